@@ -161,6 +161,15 @@ void BM_Dual_Relief_Sample_Inches_Hg_Supply(benchmark::State& state) {
     Set(s, 24, "298575");
   }, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
 }
+// The failed regulator of the sample on a site 2,000 m up, where the generated stations ran
+// their longest (the stepped searches of the relief valves ask their capacity thousands of
+// times of one gas).
+void BM_Dual_Relief_Sample_Failed_At_2000_m(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    s.Set_Text(kx::Role::UNIT_LST, 3, "Metres");
+    Set(s, 3, "2000");
+  });
+}
 void BM_Dual_Relief_Sample_Normal(benchmark::State& state) {
   Run_Sample(state, 0, true, [](kx::Calc_Snapshot&) {});
 }
@@ -173,6 +182,7 @@ BENCHMARK(BM_Dual_Relief_Sample_Huge_Valve_2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Mpa_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Atm_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Inches_Hg_Supply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Failed_At_2000_m)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Normal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Branch_Search)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dual_Relief_Normal)->Unit(benchmark::kMillisecond);

@@ -126,11 +126,11 @@ void BM_Full_Run(benchmark::State& state) {
 BENCHMARK(BM_Full_Run)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 // The vent screen's sample (1000 ft of 12 in through 10 ft of 2 in, Weymouth, 60 to 1 psig) at
-// a vent efficiency of 0.0001 %: the pressure falls by one step of single precision a second,
-// and the elapsed-time run steps to its limit of 110,000 s and fails, its history written to a
-// file as the screen writes it; the final pressure after 110,000 s at the same efficiency.
-void BM_Vent_Sample_At_0_0001_Percent(benchmark::State& state) {
-  const bool elapsed = state.range(0) == 0;
+// a low vent efficiency, its history written to a file as the screen writes it: at 0.0001 % the
+// pressure falls by one step of single precision a second, and the elapsed-time run steps to
+// its limit of 110,000 s and fails (so it does at 0.05 %, where the vent would take about
+// 138,000 s); the final pressure after 110,000 s at 0.0001 %.
+void Vent_Sample_At(benchmark::State& state, float efficiency, bool elapsed) {
   const std::string path = (std::filesystem::temp_directory_path() / "kx_bench_calcpipevent.log").string();
   int code = 0;
   for (auto _ : state) {
@@ -138,7 +138,7 @@ void BM_Vent_Sample_At_0_0001_Percent(benchmark::State& state) {
     Common(a);
     a.Selector = elapsed ? "ET" : "PF";
     a.Eq_Code = 4;
-    a.E = 1e-6f;
+    a.E = efficiency;
     a.R = 0.0018f;
     a.Ds = 12;
     a.Ls = 1000;
@@ -155,7 +155,10 @@ void BM_Vent_Sample_At_0_0001_Percent(benchmark::State& state) {
   std::filesystem::remove(path);
   state.SetLabel("code " + std::to_string(code));
 }
+void BM_Vent_Sample_At_0_0001_Percent(benchmark::State& state) { Vent_Sample_At(state, 1e-6f, state.range(0) == 0); }
 BENCHMARK(BM_Vent_Sample_At_0_0001_Percent)->ArgName("final_pressure")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_Vent_Sample_At_0_05_Percent(benchmark::State& state) { Vent_Sample_At(state, 0.0005f, true); }
+BENCHMARK(BM_Vent_Sample_At_0_05_Percent)->Unit(benchmark::kMillisecond);
 
 // The final pressure after 110,000 s, the longest elapsed time the vent screen takes: 100 miles
 // of 48 in at 1000 psig through 10 ft of 0.5 in, the detail compressibility at every step,

@@ -70,3 +70,23 @@ void BM_Purge_Short_Step(benchmark::State& state) {
 BENCHMARK(BM_Purge_Short_Step)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The Purge Test's sample with its supply pressure in Pascals and its profile left as typed: a
+// supply of 10 Pa (0.00145 psig) that moves the front a few feet in the hour the run lasts,
+// every step stored.
+void BM_Purge_Supply_Of_10_Pascals(benchmark::State& state) {
+  kx::Tran_Args line = Purge_Of_Miles(1);
+  const float pa = 0.000145038f;  // psi
+  line.Inlet_Pressure = 10 * pa;
+  line.Pressure_Unit = "Pascals";
+  line.Pressure_Unit_Factor = pa;
+  line.Time_Duration = 3600;
+  line.Profile_Times = {0, 0, 60};
+  line.Profile_Flows = {0, 10 * pa * 1000, 10 * pa * 1000};
+  Run_Purge(state, line);
+}
+BENCHMARK(BM_Purge_Supply_Of_10_Pascals)->Unit(benchmark::kMillisecond);
+
+}  // namespace

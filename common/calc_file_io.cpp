@@ -26,23 +26,135 @@
 
 namespace kx {
 
-std::string Format_Number(double value, Num_Kind kind) {
-  if (std::isnan(value)) return "0";
+namespace {
+
+constexpr double Exact_Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The text of "%.*G" (7 or 15 digits, trailing zeros dropped, no zero before the point) for a
+// value of about 1E-22 to 1E+22, rounded from the value itself: the value times a power of ten
+// (both exact) with its rounding error recovered by a fused multiply-add, so that the product's
+// fraction is known to far better than a thousandth. Within that of a halfway point the general
+// conversion decides (0 is returned), as it does beyond the exact powers.
+std::size_t Rounded_G(char* out, double value, int digits) {
+  const double x = std::fabs(value);
+  if (!(x > 1e-21 && x < 1e21)) return 0;
+  int binary = 0;
+  std::frexp(x, &binary);
+  int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+  if (e >= -1 && e < 22 && x >= Exact_Pow10[e + 1]) ++e;
+  const auto top = static_cast<std::uint64_t>(Exact_Pow10[digits]);
+  std::uint64_t n = 0;
+  for (int attempt = 0;; ++attempt) {
+    const int s = digits - 1 - e;
+    if (attempt == 3 || s > 22 || s < -22) return 0;
+    double y = 0, error = 0;
+    if (s >= 0) {
+      const double p = Exact_Pow10[s];
+      y = x * p;
+      error = std::fma(x, p, -y);
+    } else {
+      const double p = Exact_Pow10[-s];
+      y = x / p;
+      error = std::fma(-y, p, x) / p;
+    }
+    if (!(y < 9.0e15)) return 0;
+    const double whole = std::floor(y);
+    const double fraction = (y - whole) + error;
+    if (std::fabs(fraction - 0.5) < 1e-3) return 0;
+    n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (n >= top)
+      ++e;
+    else if (n < top / 10)
+      --e;
+    else
+      break;
+  }
+  char d[24];
+  const int count = static_cast<int>(std::to_chars(d, d + sizeof d, n).ptr - d);
+  if (count != digits) return 0;
+  int k = count;
+  while (k > 1 && d[k - 1] == '0') --k;
+  char* at = out;
+  if (value < 0) *at++ = '-';
+  if (e < -4 || e >= digits) {
+    *at++ = d[0];
+    if (k > 1) {
+      *at++ = '.';
+      std::memcpy(at, d + 1, static_cast<std::size_t>(k - 1));
+      at += k - 1;
+    }
+    *at++ = 'E';
+    *at++ = e < 0 ? '-' : '+';
+    const int magnitude = e < 0 ? -e : e;
+    if (magnitude < 10) *at++ = '0';
+    at = std::to_chars(at, at + 4, magnitude).ptr;
+  } else if (e < 0) {
+    *at++ = '.';
+    for (int z = 0; z < -e - 1; ++z) *at++ = '0';
+    std::memcpy(at, d, static_cast<std::size_t>(k));
+    at += k;
+  } else if (k <= e + 1) {
+    std::memcpy(at, d, static_cast<std::size_t>(k));
+    at += k;
+    for (int z = k; z < e + 1; ++z) *at++ = '0';
+  } else {
+    std::memcpy(at, d, static_cast<std::size_t>(e + 1));
+    at += e + 1;
+    *at++ = '.';
+    std::memcpy(at, d + e + 1, static_cast<std::size_t>(k - e - 1));
+    at += k - e - 1;
+  }
+  return static_cast<std::size_t>(at - out);
+}
+
+}  // namespace
+
+std::size_t Format_Number_To(char* out, double value, Num_Kind kind) {
+  auto put = [out](const char* text) {
+    const std::size_t n = std::strlen(text);
+    std::memcpy(out, text, n);
+    return n;
+  };
+  if (std::isnan(value)) return put("0");
   if (kind == Num_Kind::Integer) {
     double r = std::nearbyint(value);
-    return Plain_Fixed(r == 0 ? 0.0 : r, 0);
+    // Cut as a 32-character buffer always cut it, so that no value runs past `out`.
+    const std::string whole = Plain_Fixed(r == 0 ? 0.0 : r, 0);
+    const std::size_t n = std::min<std::size_t>(whole.size(), 31);
+    std::memcpy(out, whole.data(), n);
+    return n;
   }
   int digits = kind == Num_Kind::Single ? 7 : 15;
   if (kind == Num_Kind::Single) value = static_cast<float>(value);
-  if (value == 0) return "0";
-  // The text of printf's "%.*G", trailing zeros of the mantissa dropped.
-  std::string text = Plain_General(value, digits);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (value == 0) return put("0");
+  // A whole number of fewer digits than the width carries prints as its digits (a stepped
+  // time of 10000 s), as the general form below would print it.
+  if (std::fabs(value) < (kind == Num_Kind::Single ? 1e7 : 1e15) && value == std::trunc(value))
+    return static_cast<std::size_t>(std::to_chars(out, out + Number_Text_Max, static_cast<std::int64_t>(value)).ptr - out);
+  // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
+  // (a vent's history prints a hundred thousand lines of these).
+  if (const std::size_t n = Rounded_G(out, value, digits)) return n;
+  char buf[64];
+  char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+  for (char* c = buf; c != end; ++c)
+    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
   // No zero before the point.
-  if (text.size() >= 2 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
-  else if (text.size() >= 3 && text[0] == '-' && text[1] == '0' && text[2] == '.') text.erase(1, 1);
-  return text;
+  const char* begin = buf;
+  if (end - buf >= 2 && buf[0] == '0' && buf[1] == '.') {
+    begin = buf + 1;
+  } else if (end - buf >= 3 && buf[0] == '-' && buf[1] == '0' && buf[2] == '.') {
+    buf[1] = '-';
+    begin = buf + 1;
+  }
+  const auto n = static_cast<std::size_t>(end - begin);
+  std::memcpy(out, begin, n);
+  return n;
+}
+
+std::string Format_Number(double value, Num_Kind kind) {
+  char text[Number_Text_Max];
+  return std::string(text, Format_Number_To(text, value, kind));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 // line, notes) are read as whole lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,9 @@ enum class Num_Kind { Single, Double, Integer };
 
 // The shortest decimal form, no zero before the point (".5", "-.25", "1E+07", "300").
 std::string Format_Number(double value, Num_Kind kind = Num_Kind::Single);
+// The same written into `out`, which holds Number_Text_Max characters; returns its length.
+inline constexpr std::size_t Number_Text_Max = 48;
+std::size_t Format_Number_To(char* out, double value, Num_Kind kind = Num_Kind::Single);
 
 class Calc_Writer {
  public:

@@ -62,6 +62,87 @@ struct Gptc_Case {
   static float S_Hi(float D, float t, float P) { return Checked(Divided(static_cast<double>(D) * P, 2.0 * t)); }
 };
 
+// A value between floor and ceiling (the pipes' range) whose stress is within 1 psi of S_T, the
+// one nearest `near` among those found: grid values that meet it, a crossing of S_T between two
+// grid values halved down, and the turn of the stress between two grid values where it peaks
+// below S_T or bottoms out above it (the stress meets it there, or just beyond, when S_T is the
+// peak's own stress). None when no value of the range meets it.
+template <class Stress_Or_None>
+std::optional<float> Scan_For(float S_T, Stress_Or_None stress_of, float floor, float ceiling, float near) {
+  if (!(ceiling > floor) || !std::isfinite(ceiling)) return std::nullopt;
+  constexpr int Points = 400;
+  const double lo = floor > 0 ? floor : ceiling * 1e-4, span = std::log(ceiling / lo);
+  std::vector<std::pair<float, float>> grid;  // the values and their stresses
+  for (int i = 0; i <= Points; ++i) {
+    float v = static_cast<float>(lo * std::exp(span * i / Points));
+    if (v <= floor) v = std::nextafter(floor, ceiling);
+    if (v >= ceiling) v = std::nextafter(ceiling, floor);
+    if (const std::optional<float> S = stress_of(v)) grid.emplace_back(v, *S);
+  }
+  auto meets = [&](float S) { return std::fabs(static_cast<float>(S_T - S)) < 1; };
+  std::vector<float> found;
+  // Halving [a, b], whose ends lie on either side of S_T.
+  auto halve = [&](float a, float S_a, float b) {
+    for (int round = 0; round < 200; ++round) {
+      const float mid = a + (b - a) / 2;
+      const std::optional<float> S = stress_of(mid);
+      if (!S) return;
+      if (meets(*S)) {
+        found.push_back(mid);
+        return;
+      }
+      if (mid == a || mid == b) return;
+      ((*S > S_T) == (S_a > S_T) ? a : b) = mid;
+    }
+  };
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    const auto [v, S] = grid[i];
+    if (meets(S)) found.push_back(v);
+    if (i + 1 < grid.size() && (S > S_T) != (grid[i + 1].second > S_T)) halve(v, S, grid[i + 1].first);
+    if (i == 0 || i + 1 >= grid.size()) continue;
+    const float before = grid[i - 1].second, after = grid[i + 1].second;
+    const bool peak = S >= before && S >= after && S < S_T, trough = S <= before && S <= after && S > S_T;
+    if (!peak && !trough) continue;
+    // The turn between the neighbours, by golden sections towards S_T.
+    double a = grid[i - 1].first, b = grid[i + 1].first;
+    const double g = 0.6180339887498949;
+    auto toward = [&](double at) {
+      const std::optional<float> T = stress_of(static_cast<float>(at));
+      return T ? (peak ? *T : -*T) : -1e30;
+    };
+    double c = b - g * (b - a), d = a + g * (b - a);
+    double f_c = toward(c), f_d = toward(d);
+    for (int round = 0; round < 80 && b - a > 1e-7 * b; ++round) {
+      if (f_c > f_d) {
+        b = d;
+        d = c;
+        f_d = f_c;
+        c = b - g * (b - a);
+        f_c = toward(c);
+      } else {
+        a = c;
+        c = d;
+        f_c = f_d;
+        d = a + g * (b - a);
+        f_d = toward(d);
+      }
+    }
+    const float turn = static_cast<float>(f_c > f_d ? c : d);
+    const std::optional<float> S_turn = stress_of(turn);
+    if (!S_turn) continue;
+    if (meets(*S_turn))
+      found.push_back(turn);
+    else if ((*S_turn > S_T) != (S > S_T))
+      halve(turn, *S_turn, v);
+  }
+  if (found.empty()) return std::nullopt;
+  const double at = std::isfinite(near) && near > floor ? near : lo;
+  float best = found.front();
+  for (float v : found)
+    if (std::fabs(std::log(v / at)) < std::fabs(std::log(best / at))) best = v;
+  return best;
+}
+
 // The iteration that solves for a wall or a diameter, x := next(x, S), from x until the combined
 // stress S is within 1 psi of the allowed S_T; S_T then holds the stress reached. Where the load
 // stress is most of the total that update swings about its answer, or creeps towards it, and
@@ -150,6 +231,16 @@ bool Settle(float& x, float& S_T, int rounds, Stress stress_at, Next next, float
       if (mid == lo || mid == hi) break;
       (above(S) == lo_above ? lo : hi) = mid;
     }
+  }
+  // Neither the rounds nor the steps from them met it: the rounds may head for the solid bar
+  // (a diameter of twice the wall), or the stress may reach the allowed one only about its peak,
+  // between two steps. The pipes' whole range is looked over, every value on a fine grid, and
+  // about each peak and trough of the stress the turn itself; the answer nearest where the
+  // rounds ended is taken.
+  if (std::optional<float> found = Scan_For(S_T, stress_or_none, floor, ceiling, x)) {
+    x = *found;
+    S_T = stress_at(x);
+    return true;
   }
   stress_or_none(x);
   return false;

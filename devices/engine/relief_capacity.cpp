@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "common/engineering.h"
 #include "common/globals.h"
@@ -17,14 +19,38 @@ using cap::Pow;
 using cap::Root;
 using cap::Sgl;
 
+namespace {
+
+// A function of the gas's ratio of specific heats alone, kept for the last ratio asked: a
+// station's stepped searches ask it of one gas thousands of times. A ratio it has no answer
+// for is never kept, so that it is refused each time.
+template <class Of_K>
+float Kept_For_Ratio(float k, std::uint32_t& kept_bits, float& kept, bool& has, Of_K of_k) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &k, sizeof bits);
+  if (has && bits == kept_bits) return kept;
+  const float value = of_k(static_cast<double>(k));
+  kept_bits = bits;
+  kept = value;
+  has = true;
+  return value;
+}
+
+}  // namespace
+
 float Relief_Gas_Coef(float k) {
-  const double kd = k;
-  return Sgl(520 * Root(kd * Pow(Div(2, kd + 1), Div(kd + 1, kd - 1))));
+  thread_local std::uint32_t bits = 0;
+  thread_local float kept = 0;
+  thread_local bool has = false;
+  return Kept_For_Ratio(k, bits, kept, has,
+                        [](double kd) { return Sgl(520 * Root(kd * Pow(Div(2, kd + 1), Div(kd + 1, kd - 1)))); });
 }
 
 float Relief_Critical_Ratio(float k) {
-  const double kd = k;
-  return Sgl(Pow(Div(2, kd + 1), Div(kd, kd - 1)));
+  thread_local std::uint32_t bits = 0;
+  thread_local float kept = 0;
+  thread_local bool has = false;
+  return Kept_For_Ratio(k, bits, kept, has, [](double kd) { return Sgl(Pow(Div(2, kd + 1), Div(kd, kd - 1))); });
 }
 
 namespace {

@@ -16,9 +16,10 @@ namespace {
 
 // A number as the settings files print it: a leading blank or its minus sign, a trailing blank.
 void Print_To(std::string& line, double value, Num_Kind kind) {
-  const std::string text = Format_Number(value, kind);
-  if (!text.starts_with('-')) line += ' ';
-  line += text;
+  char text[Number_Text_Max];
+  const std::size_t n = Format_Number_To(text, value, kind);
+  if (text[0] != '-') line += ' ';
+  line.append(text, n);
   line += ' ';
 }
 
@@ -29,10 +30,10 @@ std::string Printed(double value, Num_Kind kind) {
 }
 
 // Values laid out in print zones of 14 characters; a value that runs past its zone pushes the
-// next one to the zone after. Built in place: a long run writes a hundred thousand of these.
-std::string Zoned(std::initializer_list<std::pair<double, Num_Kind>> values) {
-  std::string line;
-  line.reserve(14 * values.size() + 16);
+// next one to the zone after. Built in place, into a line kept from step to step: a long run
+// writes a hundred thousand of these.
+const std::string& Zoned(std::string& line, std::initializer_list<std::pair<double, Num_Kind>> values) {
+  line.clear();
   for (const auto& [value, kind] : values) {
     if (!line.empty()) line.append((14 - line.size() % 14) % 14, ' ');
     Print_To(line, value, kind);
@@ -252,10 +253,20 @@ int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log, Fill_Vent_Progres
         rc = Fill_Vent_Flow_Failed;
         break;
       }
-      const double vn = v + q * dt / 3600.0;
+      double vn = v + q * dt / 3600.0;
+      const float before = p;
       p = Follow(p, a.Patm, vn, v);
+      if (p > a.Ps && before < a.Ps) {
+        // The step fills the section up to its supply: no flow takes it above the pressure it
+        // fills from, and the gas it holds is what it holds there.
+        vn = v * (static_cast<double>(a.Ps) + a.Patm) / (static_cast<double>(before) + a.Patm);
+        p = a.Ps;
+      }
       v = last = vn;
-      if (p >= a.Ps) break;
+      if (p >= a.Ps) {
+        a.Filled = before < a.Ps;
+        break;
+      }
     }
     a.Pf = p;
     a.Vf = last;
@@ -264,13 +275,14 @@ int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log, Fill_Vent_Progres
 
   const double target = Content(a.D1, a.L1, a.Pf + a.Patm, a, 1.0f);
   Open_History history(log, a.Units);
+  std::string line;
   auto step_fill = [&](double t, double dt) {
     if (progress) progress->Reached(t);
     float velocity = 0;
     if (!solve(velocity)) return Step_End::Failed;
     const double vn = v + q * dt / 3600.0;
     const bool full = vn >= target;
-    history.Line(Zoned({{t, Num_Kind::Double},
+    history.Line(Zoned(line, {{t, Num_Kind::Double},
                         {p, Num_Kind::Single},
                         {q, Num_Kind::Double},
                         {full ? target : vn, Num_Kind::Double},
@@ -371,12 +383,22 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
         rc = Fill_Vent_Flow_Failed;
         break;
       }
-      const double vn = v - q * dt / 3600.0 * n;
+      double vn = v - q * dt / 3600.0 * n;
+      const float before = p;
       p = Follow(p, a.Patm, vn, v);
       z = z_at(p);
       if (z <= 0) z = 1.0f;
+      if (p < a.Po && before > a.Po) {
+        // The step empties the section down to its outlet: no flow takes it below the pressure
+        // it vents to, and the gas left is what the section holds there.
+        vn = v * (static_cast<double>(a.Po) + a.Patm) / (static_cast<double>(before) + a.Patm);
+        p = a.Po;
+      }
       v = last = vn;
-      if (p <= a.Po) break;
+      if (p <= a.Po) {
+        a.Vented = before > a.Po;
+        break;
+      }
     }
     a.Pf = p;
     a.Vf = last;
@@ -398,13 +420,14 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
   const double target = Content(a, a.Pf + a.Patm, zo);
 
   Open_History history(log, a.Units);
+  std::string line;
   double v = a.Vi;
   auto step_vent = [&](double t, double dt) {
     if (progress) progress->Reached(t);
     if (!solve(1.0f)) return Step_End::Failed;
     const double vn = v - q * dt / 3600.0 * n;
     const bool down = vn <= target;
-    history.Line(Zoned({{t, Num_Kind::Double},
+    history.Line(Zoned(line, {{t, Num_Kind::Double},
                         {p, Num_Kind::Single},
                         {q, Num_Kind::Double},
                         {down ? target : vn, Num_Kind::Double},

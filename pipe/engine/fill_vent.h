@@ -92,6 +92,7 @@ struct Fill_Args {
   double Vi = 0, Vf = 0;         // out: section content at the start and the end, scf
   float ET = 0;                  // elapsed time, s
   History_Units Units;
+  bool Filled = false;           // out ("PF"): the section was up to the supply pressure by the time
 };
 
 // Told the time each step of a run begins at, s: a window that runs a long fill or vent lets
@@ -106,7 +107,8 @@ class Fill_Vent_Progress {
 // into Pf and keeps the history of the last pass (1 s steps, passes of 10000 s extended up to
 // ten times; a fill reached in under 60 s is rerun from the start at 0.1 s steps, that pass
 // never extended); the step ends at the target content or once the pressure passes the supply
-// pressure. "PF" writes Pf and Vf and no history.
+// pressure. "PF" writes Pf and Vf and no history; a section filled up to its supply before the
+// time ends stops there, at the supply pressure (Filled).
 int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log, Fill_Vent_Progress* progress = nullptr);
 
 struct Vent_Args {
@@ -124,13 +126,15 @@ struct Vent_Args {
   std::int16_t Violation = 0;    // set when the user accepts a state outside a method's range
   int Vents = 1;                 // identical vent connections; 0 counts as one
   History_Units Units;
+  bool Vented = false;           // out ("PF"): the section was down to the outlet pressure by the time
 };
 
 // The vent. "ET" takes the target content at the final pressure with the compressibility of
 // the outlet pressure and steps with Z = 1, writing every step (six values in print zones of 14
 // characters); it also ends once the pressure falls below the outlet pressure or 0.01 psig. An
 // output a run does not reach keeps the value passed in. "PF" follows the compressibility at
-// each step and writes the trailer alone. Compressibility notices go to the dialogue; an
+// each step and writes the trailer alone; a section vented down to its outlet before the time
+// ends stops there, at the outlet pressure (Vented). Compressibility notices go to the dialogue; an
 // unsupported method ends the run at its message with code 0 and no history.
 int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& dialogue,
               Fill_Vent_Progress* progress = nullptr);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/atmosphere.h"
+#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -31,6 +32,14 @@ const char* Failure_Message(int code, bool fill) {
     case Fill_Vent_No_Content: return "Error Calculating Initial Volume Value...";
     default: return nullptr;
   }
+}
+
+// A run that found no answer: its message, on the field of the quantity solved for where the
+// time ran out before the target was reached; no result of an earlier run stays beside it.
+Fill_Vent_Run Run_Failed(Fill_Vent_Run& out, int code, const char* message, int quantity) {
+  out.Refuse(message, code == Fill_Vent_Time_Exceeded ? std::optional<Control_Ref>(Dat(quantity)) : std::nullopt);
+  out.Failed = true;
+  return out;
 }
 
 // The results of a completed run: the quantity solved for and the three volumes.
@@ -110,7 +119,8 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   a.Units = Units_Of(in, 0);
   const int code = Calc_Fill(a, flow, log, progress);
   out.History = a.Selector == "ET" && code != Fill_Vent_No_Content;
-  if (const char* failure = Failure_Message(code, true)) return refuse(failure, {});
+  if (const char* failure = Failure_Message(code, true)) return Run_Failed(out, code, failure, quantity);
+  if (a.Filled) out.Notice = Filled_Before_Time_Ends;
   Show_Fill_Vent(out, in, 0, a.Pf, a.ET, a.Vi, a.Vf, a.Vf - a.Vi);
   return out;
 }
@@ -184,7 +194,8 @@ Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   const int code = Calc_Vent(a, flow, log, dialogue, progress);
   out.Violation_Ignored = a.Violation;
   out.History = a.Selector == "ET" && code != Fill_Vent_No_Content;
-  if (const char* failure = Failure_Message(code, false)) return refuse(failure, {});
+  if (const char* failure = Failure_Message(code, false)) return Run_Failed(out, code, failure, quantity);
+  if (a.Vented && in.report) dialogue.Tell({Vented_Before_Time_Ends, Title_Message, Msg_Icon::Information});
   Show_Fill_Vent(out, in, 4, a.Pf, a.ET, a.Vi, a.Vf, a.Vi - a.Vf);
   return out;
 }

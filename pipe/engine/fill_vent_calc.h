@@ -19,6 +19,8 @@ struct Fill_Vent_Run : Calc_Outcome {
   float Atm_Pressure = 0;  // psia
   std::int16_t Violation_Ignored = 0;
   bool History = false;  // an elapsed-time run wrote its history
+  bool Failed = false;   // the run found no answer: the field solved for shows none
+  std::string Notice;    // a fill's word to the user beside its results, empty when none
 };
 
 // Solving the time to a final pressure the pipe is already past.
@@ -28,6 +30,16 @@ inline constexpr const char* Vent_Final_Above_Initial = "Final Pressure Must Be 
 // than its supply, a vent no lower than its outlet.
 inline constexpr const char* Fill_Final_Above_Supply = "Final Pressure Must Be Less Than Supply Pressure...";
 inline constexpr const char* Vent_Final_Below_Outlet = "Final Pressure Must Be Greater Than Outlet Pressure...";
+// The final pressure after a time by which the section has filled up to its supply: the supply
+// pressure is shown, and the user told why.
+inline constexpr const char* Filled_Before_Time_Ends =
+    "The Segments Are Filled To The Supply Pressure Before The Elapsed Time Ends - The Final Pressure Is The "
+    "Supply Pressure...";
+// The final pressure after a time by which the section has vented down to its outlet: the
+// outlet pressure is shown, and the user told why.
+inline constexpr const char* Vented_Before_Time_Ends =
+    "The Segments Are Vented Down To The Outlet Pressure Before The Elapsed Time Ends - The Final Pressure Is The "
+    "Outlet Pressure...";
 
 // Fill: COMP 0 the segments, COMP 1 the fill connection, DAT 0 supply pressure (UNIT_LST 0,
 // the unit of all three pressures), DAT 1 elevation or atmospheric pressure, DAT 2

@@ -36,26 +36,30 @@ bool Uses_Viscosity(const Flow_Eq_Info& info) {
 // absolute pressure squares into a positive one, a negative roughness or a zero viscosity
 // drives a logarithm to its huge stand-in), so they are refused before any equation runs.
 bool Impossible_Inputs(const Pipe_Flow_Args& a, const Flow_Eq_Info& info) {
+  // The unknown is named once: a stepped run asks this a hundred thousand times.
+  enum Name { D, L, E, R, Q, P1, P2, Other, Blank };
   const std::string& u = a.Unknown;
+  const Name solving = u == "Q" ? Q : u == "D" ? D : u == "L" ? L : u == "E" ? E : u == "R" ? R : u == "P1" ? P1
+                       : u == "P2" ? P2 : u.empty() ? Blank : Other;
   // Every input a number: a NaN or an infinity carried through the equations comes out as an
-  // answer that looks like one.
-  const std::pair<const char*, double> inputs[] = {
-      {"D", a.D},   {"L", a.L},   {"E", a.E},   {"R", a.R},         {"Q", a.Q},          {"P1", a.P1},
-      {"P2", a.P2}, {"", a.Elev_In}, {"", a.Elev_Out}, {"", a.Pb}, {"", a.Tb}, {"", a.T},
-      {"", a.G},    {"", a.Visc}, {"", a.K},    {"", a.Patm_In},    {"", a.Patm_Out},    {"", a.Z}};
+  // answer that looks like one. (An input of no name is not read when nothing is solved for.)
+  const std::pair<Name, double> inputs[] = {
+      {D, a.D},         {L, a.L},          {E, a.E},      {R, a.R},      {Q, a.Q},          {P1, a.P1},
+      {P2, a.P2},       {Blank, a.Elev_In}, {Blank, a.Elev_Out}, {Blank, a.Pb}, {Blank, a.Tb}, {Blank, a.T},
+      {Blank, a.G},     {Blank, a.Visc},   {Blank, a.K},  {Blank, a.Patm_In}, {Blank, a.Patm_Out}, {Blank, a.Z}};
   for (const auto& [name, value] : inputs)
-    if (u != name && !std::isfinite(value)) return true;
+    if (solving != name && !std::isfinite(value)) return true;
   // Temperatures, a gravity, atmospheres and a compressibility no gas has; a negative size,
   // length or efficiency (0 stands for a piece that is not there).
   if (!(a.Tb > 0) || !(a.T > 0) || !(a.G > 0) || a.Patm_In < 0 || a.Patm_Out < 0) return true;
-  if ((u != "D" && a.D < 0) || (u != "L" && a.L < 0) || (u != "E" && a.E < 0)) return true;
+  if ((solving != D && a.D < 0) || (solving != L && a.L < 0) || (solving != E && a.E < 0)) return true;
   if (info.Family == Flow_Family::High_Pressure && !(a.Z > 0)) return true;
   if (!(a.Pb > 0)) return true;
-  if (u != "P1" && a.P1 + a.Patm_In < 0) return true;
-  if (u != "P2" && a.P2 + a.Patm_Out < 0) return true;
-  if (u != "Q" && a.Q < 0) return true;
-  if (u == "L" && !(a.D > 0)) return true;
-  if (u != "R" && Uses_Roughness(info.Code) && a.R < 0) return true;
+  if (solving != P1 && a.P1 + a.Patm_In < 0) return true;
+  if (solving != P2 && a.P2 + a.Patm_Out < 0) return true;
+  if (solving != Q && a.Q < 0) return true;
+  if (solving == L && !(a.D > 0)) return true;
+  if (solving != R && Uses_Roughness(info.Code) && a.R < 0) return true;
   if (Uses_Viscosity(info) && !(a.Visc > 0)) return true;
   return false;
 }
@@ -65,13 +69,12 @@ bool Impossible_Inputs(const Pipe_Flow_Args& a, const Flow_Eq_Info& info) {
 // that uses up the whole pressure, which the chains read as "no pressure left"), or, with gas
 // flowing along a line that does not fall, an outlet pressure above the inlet's (equal, to
 // the rounding of the equations' single-precision pressures, for a line of no length).
-bool Impossible_Result(const Pipe_Flow_Args& a) {
-  const std::string& u = a.Unknown;
-  if ((u == "D" && !(a.D > 0)) || (u == "L" && !(a.L > 0)) || (u == "E" && !(a.E > 0)) || (u == "Q" && !(a.Q > 0)) ||
-      (u == "R" && !(a.R >= 0)))
+bool Impossible_Result(const Pipe_Flow_Args& a, const double* solved) {
+  if ((solved == &a.D && !(a.D > 0)) || (solved == &a.L && !(a.L > 0)) || (solved == &a.E && !(a.E > 0)) ||
+      (solved == &a.Q && !(a.Q > 0)) || (solved == &a.R && !(a.R >= 0)))
     return true;
   const double p1 = a.P1 + a.Patm_In, p2 = a.P2 + a.Patm_Out;
-  if ((u == "P1" && !(p1 >= 0)) || (u == "P2" && !(p2 >= 0))) return true;
+  if ((solved == &a.P1 && !(p1 >= 0)) || (solved == &a.P2 && !(p2 >= 0))) return true;
   return a.Q > 0 && a.Elev_Out >= a.Elev_In && p2 - p1 > 1e-6 * std::fabs(p1);
 }
 
@@ -88,8 +91,10 @@ int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
   const Flow_Eq_Info* info = Find_Flow_Eq(a.Eq_Code);
   if (!info) return -1;
   a.Note = Solve_Settled;
+  // The quantity named by the unknown, found once.
+  double* const solved = Solved_Quantity(a);
   if (Impossible_Inputs(a, *info)) {
-    if (double* solved = Solved_Quantity(a)) *solved = No_Solution;
+    if (solved) *solved = No_Solution;
     return -1;
   }
   switch (info->Family) {
@@ -110,14 +115,14 @@ int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
 
   // A root of a negative number or an overflow inside an equation is no answer: report it as
   // the no-solution value rather than hand a NaN or an infinity to the caller.
-  if (double* solved = Solved_Quantity(a); solved && !std::isfinite(*solved)) *solved = No_Solution;
+  if (solved && !std::isfinite(*solved)) *solved = No_Solution;
   if (!std::isfinite(a.Velocity)) a.Velocity = No_Solution;
   if (!std::isfinite(a.Choke)) a.Choke = 0;
   if (a.Note == Solve_Not_Converged) {
-    if (double* solved = Solved_Quantity(a)) *solved = No_Solution;
+    if (solved) *solved = No_Solution;
     return -1;
   }
-  if (double* solved = Solved_Quantity(a); solved && *solved != No_Solution && Impossible_Result(a)) {
+  if (solved && *solved != No_Solution && Impossible_Result(a, solved)) {
     *solved = No_Solution;
     return -1;
   }

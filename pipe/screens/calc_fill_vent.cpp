@@ -306,8 +306,9 @@ void Fill_Vent_Screen::Fix_Field(int dat, bool fixed, const std::string& value) 
   Set_Input_Style(field, fixed ? 1 : 0, 0);
 }
 
-void Fill_Vent_Screen::After_Run(bool history) {
+void Fill_Vent_Screen::After_Run(bool history, bool failed) {
   CMD(7)->setEnabled(history && std::filesystem::exists(History_Path()));
+  if (failed && DAT(Solve_For_Index)) DAT(Solve_For_Index)->clear();
 }
 
 void Fill_Vent_Screen::Plot_Results() {
@@ -365,8 +366,9 @@ void CalcPipeFill::Run_Calculation(bool report) {
   });
   Atm_Pressure = run.Atm_Pressure;
   Violation_Ignored = 0;
+  if (report && run.Done() && !run.Notice.empty()) Messenger_Dialogue().Tell({run.Notice, Title_Message, Msg_Icon::Information});
   const bool done = Show_Outcome(run, report);
-  After_Run(done && run.History);
+  After_Run(done && run.History, run.Failed);
 }
 
 // ---- vent ---------------------------------------------------------------------------------
@@ -396,7 +398,7 @@ void CalcPipeVent::Run_Calculation(bool report) {
   Atm_Pressure = run.Atm_Pressure;
   Violation_Ignored = run.Violation_Ignored;
   const bool done = Show_Outcome(run, report);
-  After_Run(done && run.History);
+  After_Run(done && run.History, run.Failed);
 }
 
 QWidget* Create_CalcPipeFill() { return Create_Screen<CalcPipeFill>(); }

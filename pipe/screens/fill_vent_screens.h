@@ -28,8 +28,9 @@ class Fill_Vent_Screen : public Small_Pipe_Screen {
   void Build_Own() override;
   void Results_Cleared() override;
   void closeEvent(QCloseEvent* event) override;
-  // After a calculation: the plot command follows the history of an elapsed-time run.
-  void After_Run(bool history);
+  // After a calculation: the plot command follows the history of an elapsed-time run, and a run
+  // that found no answer empties the field solved for.
+  void After_Run(bool history, bool failed);
   // A check box that fixes a pressure field at a value: locked and filled, or free again.
   void Fix_Field(int dat, bool fixed, const std::string& value);
   virtual void Check_Clicked(int ck) = 0;

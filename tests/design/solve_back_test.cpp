@@ -275,6 +275,10 @@ TEST(Solve_Back, WallAndDiameterThatTheWrittenIterationMisses) {
       {1, crossing(28.6569, 0.725291, 62.1136, 3.18057, 14.5961, 19610.7, 4, 0, 6, 129.674), "7563.934", "0.725"},
       {0, crossing(10.2547, 0.218578, 954.922, 4.67696, 15.4303, 11180.3, 0, 2, 0, 139.743), "65820.352", "9.717"},
       {0, crossing(39.1777, 0.5846, 277.262, 6.38364, 12.7264, 4548.75, 4, 3, 1, 110.503), "35336.082", "36.866"},
+      // The case's own stress is the peak of its curve: the rounds creep up to below it, every
+      // step from them misses the narrow span about the peak that meets it, and the search ran
+      // down to the solid bar of twice the wall (0.686 in), refused as meeting nothing.
+      {0, crossing(28.716, 0.3428, 139.25, 5.37042, 8.72697, 16895, 1, 2, 3, 115.198), "30304.783", "28.746"},
   };
   for (const Row& r : rows) {
     const External_Run forward = Run_External(r.c.Snapshot(100));

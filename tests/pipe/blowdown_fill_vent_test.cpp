@@ -271,6 +271,17 @@ TEST(Fill, FinalPressureAfterATimeWritesNoHistory) {
   broken.rc = -1;
   EXPECT_EQ(Calc_Fill(failed, broken, log), Fill_Vent_Flow_Failed);
   EXPECT_EQ(failed.Vf, 0);
+
+  // Filled up to its supply before the time ends: the step that would take it above stops at
+  // the supply pressure, with the gas the section holds there (it stepped on past the supply).
+  Fill_Args to_supply = Fill_Case("PF", 0);
+  to_supply.ET = 500;
+  to_supply.Ps = Gauge_For_Content(150.5);
+  ASSERT_EQ(Calc_Fill(to_supply, flow, log), Fill_Vent_Done);
+  EXPECT_EQ(to_supply.Pf, to_supply.Ps);
+  EXPECT_NEAR(to_supply.Vf, 150.5, 1e-3);
+  EXPECT_TRUE(to_supply.Filled);
+  EXPECT_FALSE(a.Filled);
 }
 
 Vent_Args Vent_Case(const std::string& selector, double target_scf) {
@@ -369,12 +380,17 @@ TEST(Vent, FinalPressureAfterATimeFollowsTheOutlet) {
   EXPECT_EQ(log.lines.size(), 7u);
   EXPECT_EQ(log.lines[1], " .1 ");
 
+  // Vented down to its outlet before the time ends: the step that would take it below stops at
+  // the outlet pressure, with the gas the section holds there (it stepped on to 150 scf and a
+  // pressure below the outlet's).
   Vent_Args to_outlet = Vent_Case("PF", 0);
   to_outlet.ET = 500;
   to_outlet.Po = Gauge_For_Content(150.5);
   ASSERT_EQ(Calc_Vent(to_outlet, flow, log, dialogue), Fill_Vent_Done);
-  EXPECT_LE(to_outlet.Pf, to_outlet.Po);
-  EXPECT_NEAR(to_outlet.Vf, 150, 1e-3);
+  EXPECT_EQ(to_outlet.Pf, to_outlet.Po);
+  EXPECT_NEAR(to_outlet.Vf, 150.5, 1e-3);
+  EXPECT_TRUE(to_outlet.Vented);
+  EXPECT_FALSE(a.Vented);
 }
 
 TEST(Vent, UnsupportedCompressibilityAndFailures) {

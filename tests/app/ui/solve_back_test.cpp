@@ -50,8 +50,11 @@ double Push_Factor(std::mt19937& random) {
 const std::vector<test::Excused_Fault> Excused_Faults = {
     {"CalcPipeVent", "CALC 5 (own",
      "the vent's two questions follow two gas laws: the time to a final pressure steps with Z = 1 towards a "
-     "content taken at the outlet's compressibility, the pressure after a time follows the compressibility at "
-     "each step; 73 s to 0.837 psig, yet 0.623 psig after 73 s. Making them one changes every vent time shown"},
+     "content taken at the outlet's compressibility while the stepped pressure keeps the initial one, the "
+     "pressure after a time follows the compressibility at each step. The sample: 69 s to 1 psig, yet 0.756 psig "
+     "after 69 s, of which 0.14 psi is the target's compressibility (the time is that to 0.863 psig as the "
+     "pressure is stepped), 0.07 psi the whole step the pressure after a time runs to, 0.04 psi the flow's Z = 1. "
+     "Making them one changes every vent time shown"},
 };
 
 std::string Trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }

@@ -23,6 +23,8 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/fill_vent_calc.h"
 #include "pipe/engine/velocity_calc.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
@@ -737,6 +739,9 @@ TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
 // done once the run has ended, and the caption is its own again.
 TEST_F(Small_Pipe_Screens, ALongVentShowsTheTimeReachedAndClosesAfterIt) {
   auto* s = Fill_Vent(Open<CalcPipeVent>("mnuP", 18), Gas());
+  // The compressibility of a gross characterisation method at every step, so that the run
+  // outlasts the caption's interval however quick the machine.
+  s->Screen_Gas_Record.ZF_Method = ZF_AGA8_Gross1;
   QTest::mouseClick(s->CALC(5), Qt::LeftButton);
   s->DAT(6)->setText("0.0001");
   s->DAT(8)->setText("110000");
@@ -922,6 +927,73 @@ TEST_F(Small_Pipe_Screens, AbsolutePressuresAskTheSampleAgain) {
                   {{Role::DAT, 8}, {Role::DAT, 100}, {Role::DAT, 101}},
                   {{{Role::DAT, 8}, "21.138"}}});
   for (const test::Asked_Both_Ways& row : rows) test::Expect_Same_Answer(row, messenger);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// The vent's sample (1000 ft of 12 in vented from 60 psig through 10 ft of 2 in into 0 psig)
+// asked both ways. Its time to 1 psig, and the pressure after a time; after 120 s or 300 s the
+// line is vented down to its outlet, which the screen shows and says (it showed -0.004 psig,
+// below the pressure it vents to); at an efficiency of 0.05 % the vent takes longer than the
+// 110,000 s the stepping covers: refused on the time, which no longer shows the 69 s of the run
+// before. A fill after a time by which it is up to its supply likewise shows the supply.
+TEST_F(Small_Pipe_Screens, VentSampleAskedBothWaysAndVentedOut) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  struct Row {
+    const char* what;
+    int solve_for;
+    std::vector<test::Retyped> typed;
+    bool shown;
+    const char* pressure;  // DAT 5
+    const char* time;      // DAT 8
+    const char* final_volume;
+    const char* said;
+  };
+  const char* vented = Vented_Before_Time_Ends;
+  const Row rows[] = {
+      {"the sample: time to 1 psig", 8, {}, true, "1", "69.000", "840.615", ""},
+      {"pressure after 69 s", 5, {{{Role::DAT, 8}, "69"}}, true, "0.756", "69", "834.881", ""},
+      {"pressure after 120 s", 5, {{{Role::DAT, 8}, "120"}}, true, "0.000", "120", "794.120", vented},
+      {"pressure after 300 s", 5, {{{Role::DAT, 8}, "300"}}, true, "0.000", "300", "794.120", vented},
+      {"0.05 % efficiency", 8, {{{Role::DAT, 6}, "0.05"}}, false, "1", "", "", "Error Calculating Elapsed Vent Time Value..."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::vector<QPointer<Calc_Screen>> open;
+    Calc_Screen* s = test::Sample_Asked(open, "CalcPipeVent", {}, messenger);
+    ASSERT_TRUE(s && s->Results_Shown);
+    EXPECT_EQ(test::Shown(s, {Role::DAT, 8}), "69.000");
+    if (s->Solve_For_Index != r.solve_for) s->Solve_For_Click(r.solve_for);
+    for (const test::Retyped& t : r.typed) s->DAT(t.control.index)->setText(QString::fromStdString(t.text));
+    messenger.Clear();
+    s->Calculate();
+    EXPECT_EQ(s->Results_Shown, r.shown);
+    EXPECT_EQ(test::Shown(s, {Role::DAT, 5}), r.pressure);
+    EXPECT_EQ(test::Shown(s, {Role::DAT, 8}), r.time);
+    EXPECT_EQ(test::Shown(s, {Role::DAT, 101}), r.final_volume);
+    EXPECT_EQ(messenger.Shown().empty() ? "" : messenger.Last().text, r.said);
+    if (!r.shown) {
+      EXPECT_EQ(QApplication::focusWidget(), s->DAT(8));
+    }
+    test::Cancel_Screens(open);
+  }
+  // The fill's sample after 300 s is up to its 60 psig supply (it showed 60.033 psig).
+  std::vector<QPointer<Calc_Screen>> open;
+  Calc_Screen* fill = test::Sample_Asked(open, "CalcPipeFill", {}, messenger);
+  ASSERT_TRUE(fill && fill->Results_Shown);
+  fill->Solve_For_Click(5);
+  fill->DAT(8)->setText("300");
+  messenger.Clear();
+  fill->Calculate();
+  EXPECT_TRUE(fill->Results_Shown);
+  EXPECT_EQ(test::Shown(fill, {Role::DAT, 5}), "60.000");
+  EXPECT_EQ(messenger.Shown().empty() ? "" : messenger.Last().text, Filled_Before_Time_Ends);
+  test::Cancel_Screens(open);
 }
 
 }  // namespace
