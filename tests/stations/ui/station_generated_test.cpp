@@ -578,6 +578,20 @@ void Expect_Named(const Station_Run& run) {
   EXPECT_TRUE(run.focus || run.focus_tab >= 0) << "no focus: " << run.message;
 }
 
+// The sample in the i-th of its form's styles (each in turn) and, for the monitor, configuration
+// `config` (-1 a station without), described for the trace.
+Calc_Snapshot In_Style(const Station_Form& form, const Sample& sample, int i, int config, std::string& what) {
+  Calc_Snapshot s = sample.snapshot;
+  const int style = form.styles[static_cast<std::size_t>(i) % form.styles.size()];
+  s.controls[form.style].code = style;
+  what = form.window + " style " + std::to_string(style);
+  if (config >= 0) {
+    s.controls[{Role::DAT_LST, 6}].code = config;
+    what += " config " + std::to_string(config);
+  }
+  return s;
+}
+
 class Generated_Seeds : public Generated_Stations, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
@@ -591,15 +605,12 @@ TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
     Sample sample;
     ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
     for (int i = 0; i < Per_Station; ++i) {
-      Calc_Snapshot s = sample.snapshot;
-      const int style = form.styles[static_cast<std::size_t>(i) % form.styles.size()];
-      s.controls[form.style].code = style;
-      std::string what = form.window + " style " + std::to_string(style);
-      if (form.configs.front() >= 0) {
-        const int config = form.configs[std::uniform_int_distribution<std::size_t>(0, form.configs.size() - 1)(rng)];
-        s.controls[{Role::DAT_LST, 6}].code = config;
-        what += " config " + std::to_string(config);
-      }
+      const int config = form.configs.front() < 0
+                             ? -1
+                             : form.configs[std::uniform_int_distribution<std::size_t>(0, form.configs.size() - 1)(rng)];
+      std::string what;
+      Calc_Snapshot s = In_Style(form, sample, i, config, what);
+      const int style = s.Code(form.style.role, form.style.index);
       // The preference that limits pipe velocities to sonic: a new install has it on.
       const bool sonic = rng() % 4 != 0;
       Pref_Options()[1] = sonic ? 1 : 0;
@@ -634,6 +645,165 @@ TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
     std::printf("%s: %d done, %d refused (%d a capacity too small for its box), %d refused by the frame; dearest %.3f s:%s\n",
                 window.c_str(), n, refused[window], too_small[window], frame_refused[window], slowest[window].first,
                 slowest[window].second.c_str());
+}
+
+// ---- the same station in another unit ------------------------------------------------------------
+
+// A result's number, the half of its last printed digit, and the unit written after it ("" none).
+struct Printed {
+  double value = 0, half_digit = 0;
+  std::string unit;
+};
+std::optional<Printed> Printed_Of(const std::string& text) {
+  if (!Numeric(text)) return std::nullopt;
+  std::size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  std::size_t end = at;
+  while (end < text.size() && std::string_view("0123456789.,-+Ee").find(text[end]) != std::string_view::npos) ++end;
+  if (end == at) return std::nullopt;
+  const std::string number = text.substr(at, end - at);
+  Printed p;
+  p.value = Number(number);
+  const std::size_t dot = number.find('.');
+  const std::size_t exponent = number.find_first_of("Ee");
+  const int decimals = dot == std::string::npos ? 0 : int((exponent == std::string::npos ? number.size() : exponent) - dot - 1);
+  p.half_digit = 0.5 * std::pow(10.0, -decimals);
+  if (exponent != std::string::npos) p.half_digit *= std::pow(10.0, Number(number.substr(exponent + 1)));
+  std::size_t u = text.find_first_not_of(' ', end);
+  if (u != std::string::npos) p.unit = text.substr(u);
+  return p;
+}
+
+// Every pressure list of the station shown in `unit`, each value of it converted: the same case
+// asked in another unit. False where the list lacks the unit.
+bool In_Pressure_Unit(const Sample& sample, Calc_Snapshot& s, const std::string& unit) {
+  for (const auto& [list, keyword] : sample.unit_class) {
+    if (keyword.rfind("PUS", 0) != 0 || s.Unit(list).empty()) continue;
+    const auto& entries = sample.units.at(list);
+    if (std::find(entries.begin(), entries.end(), unit) == entries.end()) return false;
+    const std::string was = s.Unit(list);
+    s.Set_Text(Role::UNIT_LST, list, unit);
+    for (int dat : sample.unit_fields.at(list)) {
+      if (!Numeric(s.Text(Role::DAT, dat))) continue;
+      const auto v = Converted(keyword, was, unit, s.Value(dat));
+      if (!v) return false;
+      char text[40];
+      std::snprintf(text, sizeof text, "%.9g", *v);
+      s.Set_Text(Role::DAT, dat, text);
+    }
+  }
+  return true;
+}
+
+// The station moved to a site at 2,000 m: its elevation DAT(3), in UNIT_LST(3), typed in metres.
+bool At_2000_M(const Sample& sample, Calc_Snapshot& s) {
+  if (!sample.unit_class.contains(3) || sample.unit_class.at(3) != "LUS") return false;
+  const auto& entries = sample.units.at(3);
+  for (const char* metres : {"m", "Meters"})
+    if (std::find(entries.begin(), entries.end(), metres) != entries.end()) {
+      s.Set_Text(Role::UNIT_LST, 3, metres);
+      s.Set_Text(Role::DAT, 3, "2000");
+      return true;
+    }
+  return false;
+}
+
+// What a twin shows against its psig run: the same outcome, message and results, each number
+// equal to its psig twin's converted back to psi to the digits both print, and the same colour
+// (a limit judged on the value, whatever unit shows it). A pressure printed without its unit
+// is in the twin's unit, as every pressure list is. The first difference, "" none.
+std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, const std::string& unit) {
+  if (psig.Done() != twin.Done()) return "psig " + (psig.Done() ? std::string("done") : psig.message) + ", " + unit + " " + (twin.Done() ? std::string("done") : twin.message);
+  if (!psig.Done()) return psig.message == twin.message ? "" : "psig " + psig.message + ", " + unit + " " + twin.message;
+  const double f = Get_Unit_Factor("PUS", unit);
+  auto in_psi = [](const Printed& p, double factor) {
+    return Printed{p.value * factor, p.half_digit * factor, p.unit};
+  };
+  for (const Result_Text& a : psig.results) {
+    const Result_Text* b = twin.Result(a.control.role, a.control.index);
+    const std::string where = "box " + std::to_string(a.control.index) + " (" + a.text + " psig twin, " +
+                              (b ? b->text : std::string("none")) + " in " + unit + ")";
+    if (!b) return where;
+    if (a.color != b->color) return "colour of " + where;
+    const auto pa = Printed_Of(a.text), pb = Printed_Of(b->text);
+    if (!pa || !pb) {
+      if (a.text != b->text && (pa || pb)) return where;
+      continue;
+    }
+    const bool pressure_a = !pa->unit.empty() && Unit_Class_Of({"PUS"}, pa->unit) == "PUS";
+    std::vector<Printed> readings;
+    if (pressure_a) {
+      readings.push_back(in_psi(*pb, Get_Unit_Factor("PUS", pb->unit)));
+    } else if (pb->unit.empty()) {
+      readings = {*pb, in_psi(*pb, f)};  // a number alone, or a pressure printed without its unit
+    } else {
+      readings = {*pb};
+    }
+    const Printed base = pressure_a ? in_psi(*pa, Get_Unit_Factor("PUS", pa->unit)) : *pa;
+    bool same = false;
+    for (const Printed& r : readings)
+      same = same || std::fabs(r.value - base.value) <= r.half_digit + base.half_digit + 1e-6 * std::fabs(base.value);
+    if (!same) return where;
+  }
+  // The capacity's share of the most the station should carry (the pressure rows' maximums are
+  // typed in the units of their rows).
+  for (const Station_Grid_Cell& a : psig.grid_cells) {
+    if (a.grid != 0 || a.row != 1 || a.col != 5) continue;
+    for (const Station_Grid_Cell& b : twin.grid_cells) {
+      if (b.grid != a.grid || b.row != a.row || b.col != a.col) continue;
+      const auto pa = Printed_Of(a.text), pb = Printed_Of(b.text);
+      const std::string where = "limit row " + std::to_string(a.row) + " (" + a.text + "% psig twin, " + b.text + "% in " + unit + ")";
+      if (!pa || !pb) {
+        if (a.text != b.text) return where;
+      } else if (std::fabs(pa->value - pb->value) > pa->half_digit + pb->half_digit + 1e-6 * std::fabs(pa->value)) {
+        return where;
+      }
+    }
+  }
+  return "";
+}
+
+// Every generated station asked again in kPa and in bar (every pressure list and its values
+// converted), at its own site and at 2,000 m: each outcome is its psig twin's, a success's every
+// number that twin's converted back to its printed digits, and a refusal its message.
+std::vector<unsigned> Seeds();
+TEST_P(Generated_Seeds, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
+  if (GetParam() != Seeds().front()) GTEST_SKIP() << "the unit twins run on the first seed";
+  std::mt19937 rng(GetParam() + 96u);
+  const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
+  const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 36;
+  for (const Station_Form& form : forms) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
+    int compared = 0, shown = 0;
+    for (int i = 0; i < Per_Station; ++i) {
+      const std::size_t round = static_cast<std::size_t>(i) / form.styles.size();
+      std::string what;
+      Calc_Snapshot s = In_Style(form, sample, i, form.configs[round % form.configs.size()], what);
+      Pref_Options()[1] = 1;
+      what += ':';
+      if (i >= static_cast<int>(form.styles.size() * form.configs.size())) what += Change(form, sample, s, rng);
+      const bool high = i % 2 == 1;
+      if (high && !At_2000_M(sample, s)) continue;
+      what += high ? " at 2000 m" : "";
+      Calc_Snapshot psig = s;
+      if (!In_Pressure_Unit(sample, psig, "Psi") || !Frame_Takes(sample, psig)) continue;
+      Yes_Dialogue said;
+      const Station_Run base = form.run(psig, sample.gas, said);
+      for (const char* unit : {"kPa", "Bar"}) {
+        Calc_Snapshot twin = psig;
+        if (!In_Pressure_Unit(sample, twin, unit) || !Frame_Takes(sample, twin)) continue;
+        SCOPED_TRACE(what + " in " + unit);
+        Yes_Dialogue dialogue;
+        const Station_Run run = form.run(twin, sample.gas, dialogue);
+        EXPECT_EQ(Twin_Difference(base, run, unit), "");
+        ++compared;
+        if (base.Done()) ++shown;
+      }
+    }
+    std::printf("%s: %d twins, %d of them shown\n", form.window.c_str(), compared, shown);
+    EXPECT_GT(shown, 0) << form.window;
+  }
 }
 
 // ---- relief valves set where their regulator holds them open ----------------------------------
@@ -809,7 +979,19 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // Above 2,048 psig the failed regulator's single-precision pressure search narrowed onto
       // a pressure that failed and sampled it to its pass limit: the general calculation error.
       {dual, 1, -1, true, {dat(2, "2653.91")}, ""},
+      // A maximum inlet of 20,000 to 40,000 psig (the frame takes up to 40,610 psia) cooled
+      // through the failed regulator beyond the gas methods ended in the general calculation
+      // error on no page: said as the temperature, on the page of the pipe that failed at it.
+      {dual, 1, -1, true, {dat(2, "17500")}, Temperature_Outside_Methods, {}, 2},
+      {dual, 1, -1, true, {dat(2, "20000")}, Temperature_Outside_Methods, {}, 6},
+      {dual, 1, -1, true, {dat(2, "30000")}, Temperature_Outside_Methods, {}, 6},
+      {dual, 1, -1, true, {dat(2, "40000")}, Temperature_Outside_Methods, {}, 6},
+      {dual, 1, -1, true, {unit(2, "Ksi"), dat(2, "40"), dat(6, "0.12")}, Temperature_Outside_Methods, {}, 6},
       {two, 5, -1, true, {}, ""},
+      // The failed downstream stage reads the least downstream flow and never the most: a most
+      // of 0 or left empty refused the least "Unacceptable Minimum Downstream Flow Value...".
+      {two, 4, -1, true, {dat(23, "100"), dat(24, "0")}, ""},
+      {two, 4, -1, true, {dat(23, "100"), dat(24, "")}, ""},
       // The dearest station the generator found (0.45 s on one core): both regulators failed, a
       // small demand and no supply piping, the repetition of the two stages swinging between two
       // flows a hundred passes long. The swing is seen at once, and the balance between it found.
