@@ -279,7 +279,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   const bool p3 = Calculated(a.P3, Pressure_Preset), p5 = Calculated(a.P5, Pressure_Preset);
 
   auto pressure_text = [&](int dat, float psi, int unit_list) {
-    return d.Number(dat, psi / in.Factor("PUS", unit_list)) + " " + in.Unit(unit_list);
+    return d.Number(dat, Gauge_As_Shown(psi, out.Screen_Patm) / in.Factor("PUS", unit_list)) + " " + in.Unit(unit_list);
   };
   auto colour = [&](const Box_Row& r, float value) -> std::optional<Result_Color> {
     switch (r.red) {
@@ -293,7 +293,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
       case Red::Below_Set:
         return Red_When((config == 1 ? a.Up_Set_P : a.Dn_Set_P) > value);
       case Red::Not_Positive:
-        return Red_When(value <= 0);
+        return Red_When(Gauge_As_Shown(value, out.Screen_Patm) <= 0);
       default:
         return std::nullopt;
     }

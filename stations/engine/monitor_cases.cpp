@@ -297,10 +297,14 @@ class Walk : protected Station_Case {
       if (step()) return 1;
     return -2;
   }
-  // Whether a pressure stands within Tol_Pressure of the one remembered; else it is remembered.
-  static bool Settled(float p, float& remembered) {
+  // Whether a pressure stands where the one remembered stood; else it is remembered. Settled in
+  // the pressure's own terms, a few digits short of what a single carries of its absolute
+  // pressure, not to a fixed hundredth of a psi: a regulator wide open at its capacity drops a
+  // hundredth of a psi or so, and the valve factor it needs, which goes as one over the root of
+  // that drop, had moved by a third with the rounding of the unit the case was typed in.
+  bool Settled(float p, float& remembered) const {
     const float change = p - remembered;
-    if (std::fabs(change) <= Tol_Pressure) return true;
+    if (std::fabs(change) <= 1e-6f * std::fabs(p + patm_)) return true;
     remembered = p;
     return false;
   }

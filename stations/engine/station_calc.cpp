@@ -43,6 +43,7 @@ Station_Display::Station_Display(const Calc_Snapshot& in, const Gas_Record& gas,
 std::string Station_Display::Number(int dat, double value) const { return Result_Value_Text(value, in_.Decimals(dat)); }
 
 void Station_Display::Value(int dat, double value, const char* unit_class, int unit_list, Result_Color c) {
+  if (std::string_view(unit_class) == "PUS") value = Gauge_As_Shown(value, out_.Screen_Patm);
   out_.Show(Dat(dat), Number(dat, value / in_.Factor(unit_class, unit_list)) + " " + in_.Unit(unit_list), c);
 }
 

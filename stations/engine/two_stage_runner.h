@@ -624,7 +624,7 @@ class Runner : public Station_Case {
   // ---- results ----
   std::string Num(int dat, double v) const { return Result_Value_Text(v, in_.Decimals(dat)); }
   void P(int dat, float p, int unit_list) {
-    out_.Show(Dat(dat), Num(dat, p / in_.Factor("PUS", unit_list)) + " " + in_.Unit(unit_list));
+    out_.Show(Dat(dat), Num(dat, Gauge_As_Shown(p, patm_) / in_.Factor("PUS", unit_list)) + " " + in_.Unit(unit_list));
   }
   void Q(int dat, double q, Result_Color c = Result_Color::Normal) {
     out_.Show(Dat(dat), Num(dat, q / in_.Factor("QUS", 23)) + " " + in_.Unit(23), c);

@@ -708,6 +708,11 @@ bool At_2000_M(const Sample& sample, Calc_Snapshot& s) {
   return false;
 }
 
+// The stations work in single precision and a value typed in kPa is not the psig value to its
+// last bit: a hundred-thousandth of a value is the rounding of its inputs, not another answer
+// (a capacity of 5697.586 Cfh shown to seven digits is 5697.617 Cfh from the same case in bar).
+constexpr double Single_Room = 1e-5;
+
 // What a twin shows against its psig run: the same outcome, message and results, each number
 // equal to its psig twin's converted back to psi to the digits both print, and the same colour
 // (a limit judged on the value, whatever unit shows it). A pressure printed without its unit
@@ -742,7 +747,7 @@ std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, co
     const Printed base = pressure_a ? in_psi(*pa, Get_Unit_Factor("PUS", pa->unit)) : *pa;
     bool same = false;
     for (const Printed& r : readings)
-      same = same || std::fabs(r.value - base.value) <= r.half_digit + base.half_digit + 1e-6 * std::fabs(base.value);
+      same = same || std::fabs(r.value - base.value) <= r.half_digit + base.half_digit + Single_Room * std::fabs(base.value);
     if (!same) return where;
   }
   // The capacity's share of the most the station should carry (the pressure rows' maximums are
@@ -755,7 +760,7 @@ std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, co
       const std::string where = "limit row " + std::to_string(a.row) + " (" + a.text + "% psig twin, " + b.text + "% in " + unit + ")";
       if (!pa || !pb) {
         if (a.text != b.text) return where;
-      } else if (std::fabs(pa->value - pb->value) > pa->half_digit + pb->half_digit + 1e-6 * std::fabs(pa->value)) {
+      } else if (std::fabs(pa->value - pb->value) > pa->half_digit + pb->half_digit + Single_Room * std::fabs(pa->value)) {
         return where;
       }
     }
@@ -766,10 +771,10 @@ std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, co
 // Every generated station asked again in kPa and in bar (every pressure list and its values
 // converted), at its own site and at 2,000 m: each outcome is its psig twin's, a success's every
 // number that twin's converted back to its printed digits, and a refusal its message.
+// The twins run on the first seed alone: each case is asked five times over.
 std::vector<unsigned> Seeds();
-TEST_P(Generated_Seeds, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
-  if (GetParam() != Seeds().front()) GTEST_SKIP() << "the unit twins run on the first seed";
-  std::mt19937 rng(GetParam() + 96u);
+TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
+  std::mt19937 rng(Seeds().front() + 96u);
   const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
   const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 36;
   for (const Station_Form& form : forms) {
@@ -803,6 +808,147 @@ TEST_P(Generated_Seeds, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
     }
     std::printf("%s: %d twins, %d of them shown\n", form.window.c_str(), compared, shown);
     EXPECT_GT(shown, 0) << form.window;
+  }
+}
+
+// The monitor station with its upstream regulator in control (configuration 1) at its capacity,
+// the minimum differentials ignored and the supply a little above its set point: the upstream
+// regulator stands wide open across a drop of thousandths of a psi, and the valve factor it
+// needs goes as one over the root of that drop. A drop settled only to 0.01 psi had made the
+// same station need 72 % of its rated factor in kPa where in psig it needed 100 %.
+TEST_F(Generated_Stations, AWideOpenRegulatorAtItsCapacityNeedsTheSameFactorInEveryUnit) {
+  const Station_Form monitor = Monitor_Form();
+  Sample sample;
+  ASSERT_TRUE(Open_Sample(monitor.window, sample));
+  Pref_Options()[1] = 1;
+  // The regulators' minimum differentials ignored, for this test alone.
+  const int ignored_before = Pref_Options()[11];
+  Pref_Options()[11] = 1;
+  struct Restore {
+    int was;
+    ~Restore() { Pref_Options()[11] = was; }
+  } restore{ignored_before};
+  for (int style : {2, 3})
+    for (const char* supply : {"40.01", "40.02", "40.05", "40.1", "40.3", "41", "45"})
+      for (const char* site : {"0", "2000"}) {
+        Calc_Snapshot s = sample.snapshot;
+        s.controls[monitor.style].code = style;
+        s.controls[{Role::DAT_LST, 6}].code = 1;
+        s.Set_Text(Role::DAT, 7, "40");
+        s.Set_Text(Role::DAT, 9, "45");
+        s.Set_Text(Role::DAT, 2, supply);
+        s.Set_Text(Role::DAT, 1, supply);
+        if (std::string(site) != "0") {
+          ASSERT_TRUE(At_2000_M(sample, s));
+        }
+        Calc_Snapshot psig = s;
+        ASSERT_TRUE(In_Pressure_Unit(sample, psig, "Psi"));
+        Yes_Dialogue said;
+        const Station_Run base = monitor.run(psig, sample.gas, said);
+        for (const char* unit : {"kPa", "Bar"}) {
+          SCOPED_TRACE(std::string("style ") + std::to_string(style) + " supply " + supply + " psig at " + site +
+                       " ft in " + unit + ": " + (base.Done() ? "" : base.message));
+          Calc_Snapshot twin = psig;
+          ASSERT_TRUE(In_Pressure_Unit(sample, twin, unit));
+          Yes_Dialogue dialogue;
+          EXPECT_EQ(Twin_Difference(base, monitor.run(twin, sample.gas, dialogue), unit), "");
+        }
+      }
+}
+
+// A delivery at the atmosphere, where a capacity ends or a walk reaches it: the same 0 in every
+// unit, at the same limit colour. Its digits below what single precision carries of the
+// atmosphere had been shown ("0.00000963 Psi", "0.000000794 Bar" for the same case), and a
+// delivery "0.000 Psi" in its limit colour was "0.000239 kPa" in the usual one.
+TEST_F(Generated_Stations, ADeliveryAtTheAtmosphereIsTheSameInEveryUnit) {
+  const Station_Form monitor = Monitor_Form(), regrlf = RegRlf_Form();
+  using Change_Of = std::function<void(Calc_Snapshot&)>;
+  auto dat = [](int i, std::string text) -> Change_Of {
+    return [i, text](Calc_Snapshot& s) { s.Set_Text(Role::DAT, i, text); };
+  };
+  auto outlet = [](const char* feet) -> Change_Of {
+    return [feet](Calc_Snapshot& s) {
+      s.controls[{Role::COMP, 2}].lines = {std::string("P: 1/2 STL STD  L: ") + feet + " Feet"};
+    };
+  };
+  auto decimals = [](int box, int count) -> Change_Of { return [box, count](Calc_Snapshot& s) { Set_Decimals(s, box, count); }; };
+  struct Row {
+    const Station_Form& form;
+    int style, config;
+    std::vector<Change_Of> changes;
+    bool high = false;  // at 2,000 m
+  };
+  const Row rows[] = {
+      {monitor, 2, 0, {outlet("500")}},
+      {monitor, 2, 2, {outlet("2000")}},
+      {monitor, 2, 1, {dat(7, "40"), dat(9, "45"), outlet("8000")}},
+      {monitor, 2, 1, {dat(7, "14.4422"), decimals(101, 1), dat(11, "703671")}},
+      {regrlf, 3, -1, {dat(7, "0"), dat(6, "1.2484"), [](Calc_Snapshot& s) { s.controls[{Role::COMP, 0}].lines.clear(); },
+                       [](Calc_Snapshot& s) { s.Set_Text(Role::UNIT_LST, 0, "Percent - %"); }},
+       true},
+  };
+  Pref_Options()[1] = 1;
+  std::map<std::string, Sample> samples;
+  for (const Row& r : rows) {
+    Sample& sample = samples[r.form.window];
+    if (sample.snapshot.controls.empty()) {
+      ASSERT_TRUE(Open_Sample(r.form.window, sample));
+    }
+    std::string what;
+    Calc_Snapshot s = In_Style(r.form, sample, 0, r.config, what);
+    s.controls[r.form.style].code = r.style;
+    for (const Change_Of& change : r.changes) change(s);
+    if (r.high) {
+      ASSERT_TRUE(At_2000_M(sample, s));
+    }
+    Calc_Snapshot psig = s;
+    ASSERT_TRUE(In_Pressure_Unit(sample, psig, "Psi"));
+    Yes_Dialogue said;
+    const Station_Run base = r.form.run(psig, sample.gas, said);
+    SCOPED_TRACE(r.form.window + " style " + std::to_string(r.style) + " config " + std::to_string(r.config) + ": " +
+                 (base.Done() ? "" : base.message));
+    EXPECT_TRUE(base.Done());
+    for (const char* unit : {"kPa", "Bar"}) {
+      Calc_Snapshot twin = psig;
+      ASSERT_TRUE(In_Pressure_Unit(sample, twin, unit));
+      Yes_Dialogue dialogue;
+      EXPECT_EQ(Twin_Difference(base, r.form.run(twin, sample.gas, dialogue), unit), "") << unit;
+    }
+  }
+}
+
+// Every failed style of every station with its supply pushed to the top of what the frame
+// takes (40,610 psia): shown as a state gas can be in, or refused naming what it could not do,
+// never the general calculation error.
+TEST_F(Generated_Stations, EveryFailedStyleAtItsHighestSupplyIsShownOrNamed) {
+  struct Failed {
+    Station_Form form;
+    std::vector<int> styles;
+  };
+  const Failed stations[] = {{Monitor_Form(), {1}}, {RegRlf_Form(), {1}}, {Dual_Form(), {1}},
+                             {Two_Stage_Form(), {0, 1, 3, 4}}};
+  Pref_Options()[1] = 1;
+  for (const Failed& f : stations) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(f.form.window, sample)) << f.form.window;
+    for (int style : f.styles)
+      for (int config : f.form.configs)
+        for (const char* supply : {"2000", "5000", "10000", "17500", "20000", "30000", "40000", "40595"}) {
+          std::string what;
+          Calc_Snapshot s = In_Style(f.form, sample, 0, config, what);
+          s.controls[f.form.style].code = style;
+          for (int dat : f.form.inlets) s.Set_Text(Role::DAT, dat, supply);
+          SCOPED_TRACE(f.form.window + " style " + std::to_string(style) + " config " + std::to_string(config) +
+                       ", supply " + supply + " psig");
+          if (!Frame_Takes(sample, s)) continue;
+          Yes_Dialogue dialogue;
+          const Station_Run run = f.form.run(s, sample.gas, dialogue);
+          if (run.Done()) {
+            EXPECT_EQ(Shown_Fault(f.form, s, sample.gas, run), "");
+          } else {
+            Expect_Named(run);
+          }
+        }
   }
 }
 
