@@ -880,7 +880,7 @@ TEST_F(Generated_Stations, ADeliveryAtTheAtmosphereIsTheSameInEveryUnit) {
   };
   const Row rows[] = {
       {monitor, 2, 0, {outlet("500")}},
-      {monitor, 2, 2, {outlet("2000")}},
+      {monitor, 2, 2, {dat(9, "39.9"), outlet("2000")}},
       {monitor, 2, 1, {dat(7, "40"), dat(9, "45"), outlet("8000")}},
       {monitor, 2, 1, {dat(7, "14.4422"), decimals(101, 1), dat(11, "703671")}},
       {regrlf, 3, -1, {dat(7, "0"), dat(6, "1.2484"), [](Calc_Snapshot& s) { s.controls[{Role::COMP, 0}].lines.clear(); },
@@ -1146,19 +1146,25 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // Regulator 2 short of its set point gave a capacity of 0 as a success.
       {two, 5, -1, true, {dat(6, "12")},
        "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"},
-      // Capacities the generator found cut to their box: 0.001 Mm3d and 0.001 MMcfd that did not
-      // hold fed back and 0.000 MMcfh, each less than the least its box shows; 4.799 Cfd where
-      // 1.01 of it held.
-      {monitor, 3, 2, true, {unit(11, "Mm3d"), dat(11, "33146.1"), empty(0), pipe(1, half_inch)},
-       too_small("Mm3d")},
-      {monitor, 2, 2, true, {empty(1), dat(11, "5624.82"), unit(11, "MMcfd")},
-       too_small("MMcfd")},
-      {monitor, 2, 2, true, {dat(4, "3.86868"), empty(1), unit(11, "MMcfh"), unit(4, "Celsius"), dat(11, "77.8802")},
+      // The working monitor's set points (45 and 40 psig) no further apart than the downstream
+      // regulator's 5 psi differential leave no room for any drop between them: its capacity had
+      // rested on the ten-thousandth of a psi normal operation allows a differential, 136.087 Cfh
+      // in psig and 129.375 Cfh in bar. Said as the differential, in any unit.
+      {monitor, 2, 2, true, {}, "Error Calculating Maximum Downstream Regulator Capacity - Minimum Differential Could Not Be Achieved...", {}, 4},
+      {monitor, 3, 2, true, {unit(9, "Bar"), dat(9, "2.75790")}, "Error Calculating Maximum Downstream Regulator Capacity - Minimum Differential Could Not Be Achieved...", {}, 4},
+      // Capacities the generator found cut to their box, the set points a thousandth of a psi
+      // further apart than the differential: 0.001 Mm3d and 0.001 MMcfd that did not hold fed
+      // back and 0.000 MMcfh, each less than the least its box shows; 4.799 Cfd where 1.01 of it
+      // held.
+      {monitor, 3, 2, true, {dat(9, "39.999"), unit(11, "Mm3d"), dat(11, "33146.1"), empty(0), pipe(1, half_inch)},
+       ""},
+      {monitor, 2, 2, true, {dat(9, "39.999"), empty(1), dat(11, "5624.82"), unit(11, "MMcfd")}, ""},
+      {monitor, 2, 2, true, {dat(9, "39.999"), dat(4, "3.86868"), empty(1), unit(11, "MMcfh"), unit(4, "Celsius"), dat(11, "77.8802")},
        too_small("MMcfh")},
-      {monitor, 2, 2, false, {unit(0, "Percent - %"), dat(11, "1.98514e+06"), unit(139, "Meters/sec"), unit(11, "Cfd"),
+      {monitor, 2, 2, false, {dat(9, "39.999"), unit(0, "Percent - %"), dat(11, "1.98514e+06"), unit(139, "Meters/sec"), unit(11, "Cfd"),
                               pipe(0, half_inch)}, ""},
       // A capacity of less than a cubic foot an hour, in Cfh to three decimals.
-      {monitor, 3, 2, true, {pipe(3, half_inch), empty(2), pipe(0, half_inch)}, ""},
+      {monitor, 3, 2, true, {dat(9, "39.999"), pipe(3, half_inch), empty(2), pipe(0, half_inch)}, ""},
       // Failures that named a part without pointing at it: each on its part's page now.
       {two, 3, -1, false, {swap(18, 1), unit(9, "MPa")}, "Error Calculating First Stage Regulator Values...", {}, 1},
       // A supply of thousands of psi cooled through the regulator beyond the gas methods, the
