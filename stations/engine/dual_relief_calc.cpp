@@ -287,9 +287,12 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
   calculated[2] = in.Text(Role::DAT, 2);
   calculated[3] = first_word(104);
   const int units[4] = {0, -1, 2, 6};
+  // Each row's share of its maximum from the value calculated, not the digits its box shows.
+  const double values[4] = {0, v.Q_Reg_Capacity / in.Factor("QUS", 7), Text_To_Value(calculated[2]),
+                            calculated[3].empty() ? 0.0 : v.P_Reg_Out / in.Factor("PUS", 6)};
   for (int row = 1; row <= 3; ++row) {
     out.grid_cells.push_back({0, row, 3, calculated[row]});
-    const float c = static_cast<float>(Text_To_Value(calculated[row]));
+    const float c = static_cast<float>(values[row]);
     const float m = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
     const bool has_value = calculated[row] != Not_Calculated;
     out.grid_cells.push_back({0, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
@@ -354,11 +357,19 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     std::string message = Dual_Relief_Result_Message(style, result);
     // A pipe solve that failed points at its section's page; one whose gas was cooled beyond
     // the gas methods says so.
+    // In the failed style such a solve ends the case as its fault code: said the same way, on
+    // the section's page, never as the general error (a supply of 20,000 psig cooled through the
+    // wide-open regulator beyond the gas methods).
+    auto pipe_page = [](int comp) {
+      return comp == 0 ? 1 : comp == 1 ? 3 : comp == 4 ? 6 : comp == 3 ? 9 : -1;
+    };
     if (style == 0 && result == -5) {
-      const int comp = env.failed_pipe.comp;
-      const int page = comp == 0 ? 1 : comp == 1 ? 3 : comp == 4 ? 6 : comp == 3 ? 9 : -1;
+      const int page = pipe_page(env.failed_pipe.comp);
       out.focus_tab = page;
       if (page > 0 && env.failed_pipe.outside_methods) message = Temperature_Outside_Methods;
+    } else if (style == 1 && result == -2 && pipe_page(env.ended_by_pipe.comp) > 0) {
+      out.focus_tab = pipe_page(env.ended_by_pipe.comp);
+      message = env.ended_by_pipe.outside_methods ? Temperature_Outside_Methods : Dual_Relief_Result_Message(0, -5);
     }
     out.Refuse(message);
     return out;

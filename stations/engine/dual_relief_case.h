@@ -225,7 +225,10 @@ class Dual_Case : public Station_Case {
  protected:
   // A piping section solved for "P1" or "P2"; a refused solve ends the case with `code`.
   void Solve(int code, const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t) {
-    if (Run_Pipe(unknown, s, q, p1, p2, t) != 0) throw Case_End{code};
+    if (Run_Pipe(unknown, s, q, p1, p2, t) != 0) {
+      env_.ended_by_pipe = env_.failed_pipe;
+      throw Case_End{code};
+    }
   }
   float Speed(double q, float d, float p, float t) const { return d > 0 ? Velocity(q, d, p, t) : 0; }
 

@@ -112,6 +112,8 @@ struct Dual_Env : Case_Context {
   const Calc_Snapshot& in;
   int allow_empty_lists = 0;
   float Station_Patm = 0;
+  // The section whose refused pipe solve ended the case, to name it (comp -1: none did).
+  Pipe_Failure ended_by_pipe;
 };
 
 // The normal case: 1, -1 supply, -2 regulator, -3 intermediate 1 without capacity, -5 a pipe

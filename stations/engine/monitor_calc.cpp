@@ -279,7 +279,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   const bool p3 = Calculated(a.P3, Pressure_Preset), p5 = Calculated(a.P5, Pressure_Preset);
 
   auto pressure_text = [&](int dat, float psi, int unit_list) {
-    return d.Number(dat, psi / in.Factor("PUS", unit_list)) + " " + in.Unit(unit_list);
+    return d.Number(dat, Gauge_As_Shown(psi, out.Screen_Patm) / in.Factor("PUS", unit_list)) + " " + in.Unit(unit_list);
   };
   auto colour = [&](const Box_Row& r, float value) -> std::optional<Result_Color> {
     switch (r.red) {
@@ -293,7 +293,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
       case Red::Below_Set:
         return Red_When((config == 1 ? a.Up_Set_P : a.Dn_Set_P) > value);
       case Red::Not_Positive:
-        return Red_When(value <= 0);
+        return Red_When(Gauge_As_Shown(value, out.Screen_Patm) <= 0);
       default:
         return std::nullopt;
     }
@@ -422,12 +422,19 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   const std::string calculated[] = {calc_style == 2 || calc_style == 3 ? First_Word(shown(125)) : "*Not Calculated*",
                                     First_Word(shown(128)), First_Word(shown(134))};
   const int units[] = {11, 2, 9};
+  // Each row's share of its maximum is worked out from the value calculated, not from the
+  // digits its box shows in the unit chosen.
+  auto pressure_of = [&](int dat, int unit_list) {
+    const Boxes::Box& b = boxes.Of(dat);
+    return b.psi ? *b.psi / in.Factor("PUS", unit_list) : Text_To_Value(b.text);
+  };
+  const double values[] = {a.Q_Out / in.Factor("QUS", 11), pressure_of(128, 2), pressure_of(134, 9)};
   for (int row = 1; row <= 3; ++row) {
     const std::string& value = calculated[row - 1];
     out.grid_cells.push_back({0, row, 3, value});
     out.grid_cells.push_back({0, row, 4, in.Unit(units[row - 1])});
     const float maximum = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
-    const float c = static_cast<float>(Text_To_Value(value));
+    const float c = static_cast<float>(values[row - 1]);
     const bool has_value = !value.empty() && value.front() != '*';
     out.grid_cells.push_back(
         {0, row, 5, maximum != 0 && has_value ? Format_Value(double(c) / maximum * 100, "0.00") : "N/C"});

@@ -297,10 +297,14 @@ class Walk : protected Station_Case {
       if (step()) return 1;
     return -2;
   }
-  // Whether a pressure stands within Tol_Pressure of the one remembered; else it is remembered.
-  static bool Settled(float p, float& remembered) {
+  // Whether a pressure stands where the one remembered stood; else it is remembered. Settled in
+  // the pressure's own terms, a few digits short of what a single carries of its absolute
+  // pressure, not to a fixed hundredth of a psi: a regulator wide open at its capacity drops a
+  // hundredth of a psi or so, and the valve factor it needs, which goes as one over the root of
+  // that drop, had moved by a third with the rounding of the unit the case was typed in.
+  bool Settled(float p, float& remembered) const {
     const float change = p - remembered;
-    if (std::fabs(change) <= Tol_Pressure) return true;
+    if (std::fabs(change) <= 1e-6f * std::fabs(p + patm_)) return true;
     remembered = p;
     return false;
   }
@@ -505,6 +509,14 @@ class Max_Walk : Walk {
     if (const int r = Check_Station(); r != 1) return r;
     if (!Known_Config()) return -2;
     if (const int r = Check_Set_Pressures(); r != 1) return r;
+    // The working monitor's set points no further apart than the downstream regulator's
+    // minimum differential leave no room for a drop in the piping between them: any flow a
+    // search found would rest on the ten-thousandth of a psi normal operation allows a
+    // differential, and move with the rounding of the unit the set points were typed in (136 Cfh
+    // in psig was 129 Cfh in bar). Said as the differential it is.
+    if (a_.Monitor_Config == 2 &&
+        a_.Up_Set_P - a_.Dn_Set_P - a_.Dn_Min_DP <= 1e-5f * std::fabs(a_.Up_Set_P + patm_))
+      return -53;
     return Walked([&] {
       const int c = a_.Monitor_Config;
       // The searches over the supply and a regulator start from 1,000,000,000 Cfh, the one of

@@ -43,6 +43,7 @@ Station_Display::Station_Display(const Calc_Snapshot& in, const Gas_Record& gas,
 std::string Station_Display::Number(int dat, double value) const { return Result_Value_Text(value, in_.Decimals(dat)); }
 
 void Station_Display::Value(int dat, double value, const char* unit_class, int unit_list, Result_Color c) {
+  if (std::string_view(unit_class) == "PUS") value = Gauge_As_Shown(value, out_.Screen_Patm);
   out_.Show(Dat(dat), Number(dat, value / in_.Factor(unit_class, unit_list)) + " " + in_.Unit(unit_list), c);
 }
 
@@ -183,9 +184,12 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   calculated[3] = in.Text(Role::DAT, 6);
   out.grid_cells.push_back({0, 2, 4, in.Unit(2)});
   out.grid_cells.push_back({0, 3, 4, in.Unit(6)});
+  // The capacity's share of its maximum from the capacity calculated, not the digits its box shows.
+  const double values[4] = {0, v.Q_Max_Station / in.Factor("QUS", 7), Text_To_Value(calculated[2]),
+                            Text_To_Value(calculated[3])};
   for (int row = 1; row <= 3; ++row) {
     out.grid_cells.push_back({0, row, 3, calculated[row]});
-    const float c = static_cast<float>(Text_To_Value(calculated[row]));
+    const float c = static_cast<float>(values[row]);
     const float m = static_cast<float>(Text_To_Value(cell(row, 2)));
     const bool has_value = calculated[row] != Not_Calculated;
     out.grid_cells.push_back({0, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});

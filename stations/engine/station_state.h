@@ -16,6 +16,7 @@
 // pipe carrying no flow has its outlet equal to its inlet.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -36,6 +37,12 @@ inline constexpr const char* Temperature_Outside_Methods =
 // delivery alike, so that a capacity found holds fed back as the flow.
 inline constexpr double Delivery_Tolerance = 1e-5;
 inline bool Delivered(double psig) { return psig >= -Delivery_Tolerance; }
+// A gauge pressure worked out in single precision carries some six digits of its absolute
+// pressure: one within a hundred-thousandth of the atmosphere of 0 psig is the atmosphere itself,
+// its further digits rounding that moves with the unit the station is asked in (a delivery at the
+// capacity showed 0.00000963 Psi, and 0.000000794 Bar for the same case). Shown, and judged
+// against a limit of 0, as 0.
+inline double Gauge_As_Shown(double psig, double patm) { return std::fabs(psig) <= 1e-5 * patm ? 0.0 : psig; }
 
 class Station_State_Check {
  public:

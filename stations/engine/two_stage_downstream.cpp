@@ -175,12 +175,13 @@ void Runner::Show_Downstream(const Downstream_State& d) {
   // The whole station flow beside what all the second relief valves carry together.
   Relief_Capacity(304, pt.f, 305, relief_cap);
   Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
-  Compliance(26, Shown(107), 0, 6, 309, true);
+  const float f6 = in_.Factor("PUS", 6);
+  Compliance(26, pc / f6, 0, 6, 309, true);
   Copy(219, 108);
   Stage_Run(200, reg2_in, 6, pt.f, 101, pt.main_in, pt.tee, 15, v_s2, v_i2, 1);
   Open_Stage(200, pt, status, pstk, 15, 18, v_stack);
   const float f15 = in_.Factor("PUS", 15);
-  Compliance(27, Shown(108), 0, 6, 312, true);
+  Compliance(27, ps2 / f6, 0, 6, 312, true);
   Compliance(28, pt.main_in / f15, 1, 15, 315, true);
   Copy(300, 208);
   P(302, delivery, 15);

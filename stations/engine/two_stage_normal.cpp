@@ -215,18 +215,21 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
         "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"};
     out_.Show({Role::LBL, 304}, sentence[w.flag], w.flag != 0 ? Result_Color::Red : Result_Color::Normal);
   }
+  // Each MAOP against the pressure calculated, in its own unit: the value, not the digits its box
+  // shows (a pressure in bar to two decimals moved the % of MAOP in its third digit).
+  const float f6 = in_.Factor("PUS", 6), f15 = in_.Factor("PUS", 15);
   Compliance(25, static_cast<float>(in_.Value(1)), 0, 2, 306, false);
-  Compliance(26, Shown(107), 0, 6, 309, true);
+  Compliance(26, w.reg1_out / f6, 0, 6, 309, true);
   Copy(219, 108);
   Stage_Run(200, w.s2_out, 6, q, 101, w.reg2_out, w.i2_out, 15, v_s2, v_i2, 0);
   Closed_Stage(200, 208, s2.stack_out_typed, 18, 0);
-  Compliance(27, Shown(108), 0, 6, 312, true);
-  Compliance(28, Shown(207), 0, 15, 315, true);
+  Compliance(27, w.i1_out / f6, 0, 6, 312, true);
+  Compliance(28, w.reg2_out / f15, 0, 15, 315, true);
   Copy(300, 208);
   P(302, w.out, 15);
   Q(301, q);
   V(303, v_o, 0);
-  Compliance(29, Shown(208), 0, 15, 318, true);
+  Compliance(29, w.i2_out / f15, 0, 15, 318, true);
 }
 
 }  // namespace kx::two_stage

@@ -377,15 +377,17 @@ class Runner : public Station_Case {
     return Trial::Over;
   }
 
-  // A downstream flow is one the searches can hold (at most the top of their bracket), and the
-  // least the station must deliver is not above the most.
+  // A downstream flow is one the searches can hold (at most the top of their bracket). Each case
+  // reads only one of the least and the most flow (the failed cases the least, the normal ones
+  // the most), so neither is judged against the other: a failed case with the most left empty
+  // or at 0 is still a case.
   bool Bad_Min_Flow() const {
     const Outlet_Piping& o = st_.outlet;
-    return o.q_min < 0 || o.q_min > Flow_Ceiling || o.q_min > o.q_max;
+    return o.q_min < 0 || o.q_min > Flow_Ceiling;
   }
   bool Bad_Max_Flow() const {
     const Outlet_Piping& o = st_.outlet;
-    return o.q_max < 0 || o.q_max > Flow_Ceiling || o.q_min > o.q_max;
+    return o.q_max < 0 || o.q_max > Flow_Ceiling;
   }
 
   // ---- the state reached ----
@@ -623,7 +625,7 @@ class Runner : public Station_Case {
   // ---- results ----
   std::string Num(int dat, double v) const { return Result_Value_Text(v, in_.Decimals(dat)); }
   void P(int dat, float p, int unit_list) {
-    out_.Show(Dat(dat), Num(dat, p / in_.Factor("PUS", unit_list)) + " " + in_.Unit(unit_list));
+    out_.Show(Dat(dat), Num(dat, Gauge_As_Shown(p, patm_) / in_.Factor("PUS", unit_list)) + " " + in_.Unit(unit_list));
   }
   void Q(int dat, double q, Result_Color c = Result_Color::Normal) {
     out_.Show(Dat(dat), Num(dat, q / in_.Factor("QUS", 23)) + " " + in_.Unit(23), c);
@@ -645,11 +647,6 @@ class Runner : public Station_Case {
     out_.Show(Dat(dat), r ? r->text : std::string());
   }
   void Text(int dat, const std::string& text) { out_.Show(Dat(dat), text); }
-  // The leading number of a result text.
-  float Shown(int dat) const {
-    const Result_Text* r = out_.Result(Role::DAT, dat);
-    return r ? static_cast<float>(Text_To_Value(r->text)) : 0.0f;
-  }
   void Compliance(int maop_dat, float v, int apply, int unit_list, int first_box, bool allowable_coloured) {
     Show_Compliance(in_, out_, {maop_dat, v, apply, unit_list, first_box, allowable_coloured});
   }

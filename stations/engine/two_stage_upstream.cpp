@@ -225,12 +225,13 @@ void Runner::Show_Upstream(const Upstream_State& u) {
   Copy(223, 216);
   Copy(217, 214);
   V(218, 0, 0);
-  Compliance(28, Shown(207), 0, 15, 315, true);
+  const float f15 = in_.Factor("PUS", 15);
+  Compliance(28, reg2_out / f15, 0, 15, 315, true);
   Copy(300, 208);
   P(302, delivery, 15);
   Q(301, qmin);
   V(303, v_o, 0);
-  Compliance(29, Shown(208), 0, 15, 318, true);
+  Compliance(29, inter2_out / f15, 0, 15, 318, true);
 }
 
 }  // namespace kx::two_stage

@@ -163,12 +163,16 @@ TEST_F(Two_Stage_Test, RuleBoundaries) {
       {Failed_Single, 23, "0", ""},
       {Normal_Both, 24, "0", "", 23},
       {Normal_Both, 24, "-1", "Unacceptable Maximum Downstream Flow Value..."},
-      // The least the station delivers is not above the most.
-      {Normal_Both, 24, "1000", ""},
-      {Normal_Both, 24, "999.9", "Unacceptable Maximum Downstream Flow Value..."},
-      {Failed_Single, 23, "2000", ""},
-      {Failed_Single, 23, "2000.1", "Unacceptable Minimum Downstream Flow Value..."},
-      {Failed_Downstream, 23, "2000.1", "Unacceptable Minimum Downstream Flow Value..."},
+      // Each case reads one of the least (1000) and the most (2000) downstream flow and is not
+      // refused on the other: a normal case with the most below the least, a failed case with
+      // the least above the most, or the most at 0 or empty.
+      {Normal_Both, 24, "999.9", ""},
+      {Normal_Max, 24, "999.9", ""},
+      {Failed_Single, 23, "2000.1", ""},
+      {Failed_Downstream, 23, "2000.1", ""},
+      {Failed_Downstream, 24, "0", ""},
+      {Failed_Downstream, 24, "", ""},
+      {Failed_Upstream, 24, "", ""},
       // Bounds: a flowing temperature beyond the gas methods' range (143 K to 673 K, -202.27 F
       // to 751.73 F), an efficiency above 1.
       {Failed_Single, 4, "751.7", ""},

@@ -578,6 +578,20 @@ void Expect_Named(const Station_Run& run) {
   EXPECT_TRUE(run.focus || run.focus_tab >= 0) << "no focus: " << run.message;
 }
 
+// The sample in the i-th of its form's styles (each in turn) and, for the monitor, configuration
+// `config` (-1 a station without), described for the trace.
+Calc_Snapshot In_Style(const Station_Form& form, const Sample& sample, int i, int config, std::string& what) {
+  Calc_Snapshot s = sample.snapshot;
+  const int style = form.styles[static_cast<std::size_t>(i) % form.styles.size()];
+  s.controls[form.style].code = style;
+  what = form.window + " style " + std::to_string(style);
+  if (config >= 0) {
+    s.controls[{Role::DAT_LST, 6}].code = config;
+    what += " config " + std::to_string(config);
+  }
+  return s;
+}
+
 class Generated_Seeds : public Generated_Stations, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
@@ -591,15 +605,12 @@ TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
     Sample sample;
     ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
     for (int i = 0; i < Per_Station; ++i) {
-      Calc_Snapshot s = sample.snapshot;
-      const int style = form.styles[static_cast<std::size_t>(i) % form.styles.size()];
-      s.controls[form.style].code = style;
-      std::string what = form.window + " style " + std::to_string(style);
-      if (form.configs.front() >= 0) {
-        const int config = form.configs[std::uniform_int_distribution<std::size_t>(0, form.configs.size() - 1)(rng)];
-        s.controls[{Role::DAT_LST, 6}].code = config;
-        what += " config " + std::to_string(config);
-      }
+      const int config = form.configs.front() < 0
+                             ? -1
+                             : form.configs[std::uniform_int_distribution<std::size_t>(0, form.configs.size() - 1)(rng)];
+      std::string what;
+      Calc_Snapshot s = In_Style(form, sample, i, config, what);
+      const int style = s.Code(form.style.role, form.style.index);
       // The preference that limits pipe velocities to sonic: a new install has it on.
       const bool sonic = rng() % 4 != 0;
       Pref_Options()[1] = sonic ? 1 : 0;
@@ -634,6 +645,311 @@ TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
     std::printf("%s: %d done, %d refused (%d a capacity too small for its box), %d refused by the frame; dearest %.3f s:%s\n",
                 window.c_str(), n, refused[window], too_small[window], frame_refused[window], slowest[window].first,
                 slowest[window].second.c_str());
+}
+
+// ---- the same station in another unit ------------------------------------------------------------
+
+// A result's number, the half of its last printed digit, and the unit written after it ("" none).
+struct Printed {
+  double value = 0, half_digit = 0;
+  std::string unit;
+};
+std::optional<Printed> Printed_Of(const std::string& text) {
+  if (!Numeric(text)) return std::nullopt;
+  std::size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  std::size_t end = at;
+  while (end < text.size() && std::string_view("0123456789.,-+Ee").find(text[end]) != std::string_view::npos) ++end;
+  if (end == at) return std::nullopt;
+  const std::string number = text.substr(at, end - at);
+  Printed p;
+  p.value = Number(number);
+  const std::size_t dot = number.find('.');
+  const std::size_t exponent = number.find_first_of("Ee");
+  const int decimals = dot == std::string::npos ? 0 : int((exponent == std::string::npos ? number.size() : exponent) - dot - 1);
+  p.half_digit = 0.5 * std::pow(10.0, -decimals);
+  if (exponent != std::string::npos) p.half_digit *= std::pow(10.0, Number(number.substr(exponent + 1)));
+  std::size_t u = text.find_first_not_of(' ', end);
+  if (u != std::string::npos) p.unit = text.substr(u);
+  return p;
+}
+
+// Every pressure list of the station shown in `unit`, each value of it converted: the same case
+// asked in another unit. False where the list lacks the unit.
+bool In_Pressure_Unit(const Sample& sample, Calc_Snapshot& s, const std::string& unit) {
+  for (const auto& [list, keyword] : sample.unit_class) {
+    if (keyword.rfind("PUS", 0) != 0 || s.Unit(list).empty()) continue;
+    const auto& entries = sample.units.at(list);
+    if (std::find(entries.begin(), entries.end(), unit) == entries.end()) return false;
+    const std::string was = s.Unit(list);
+    s.Set_Text(Role::UNIT_LST, list, unit);
+    for (int dat : sample.unit_fields.at(list)) {
+      if (!Numeric(s.Text(Role::DAT, dat))) continue;
+      const auto v = Converted(keyword, was, unit, s.Value(dat));
+      if (!v) return false;
+      char text[40];
+      std::snprintf(text, sizeof text, "%.9g", *v);
+      s.Set_Text(Role::DAT, dat, text);
+    }
+  }
+  return true;
+}
+
+// The station moved to a site at 2,000 m: its elevation DAT(3), in UNIT_LST(3), typed in metres.
+bool At_2000_M(const Sample& sample, Calc_Snapshot& s) {
+  if (!sample.unit_class.contains(3) || sample.unit_class.at(3) != "LUS") return false;
+  const auto& entries = sample.units.at(3);
+  for (const char* metres : {"m", "Meters"})
+    if (std::find(entries.begin(), entries.end(), metres) != entries.end()) {
+      s.Set_Text(Role::UNIT_LST, 3, metres);
+      s.Set_Text(Role::DAT, 3, "2000");
+      return true;
+    }
+  return false;
+}
+
+// The stations work in single precision and a value typed in kPa is not the psig value to its
+// last bit: a hundred-thousandth of a value is the rounding of its inputs, not another answer
+// (a capacity of 5697.586 Cfh shown to seven digits is 5697.617 Cfh from the same case in bar).
+constexpr double Single_Room = 1e-5;
+
+// What a twin shows against its psig run: the same outcome, message and results, each number
+// equal to its psig twin's converted back to psi to the digits both print, and the same colour
+// (a limit judged on the value, whatever unit shows it). A pressure printed without its unit
+// is in the twin's unit, as every pressure list is. The first difference, "" none.
+std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, const std::string& unit) {
+  if (psig.Done() != twin.Done()) return "psig " + (psig.Done() ? std::string("done") : psig.message) + ", " + unit + " " + (twin.Done() ? std::string("done") : twin.message);
+  if (!psig.Done()) return psig.message == twin.message ? "" : "psig " + psig.message + ", " + unit + " " + twin.message;
+  const double f = Get_Unit_Factor("PUS", unit);
+  auto in_psi = [](const Printed& p, double factor) {
+    return Printed{p.value * factor, p.half_digit * factor, p.unit};
+  };
+  for (const Result_Text& a : psig.results) {
+    const Result_Text* b = twin.Result(a.control.role, a.control.index);
+    const std::string where = "box " + std::to_string(a.control.index) + " (" + a.text + " psig twin, " +
+                              (b ? b->text : std::string("none")) + " in " + unit + ")";
+    if (!b) return where;
+    if (a.color != b->color) return "colour of " + where;
+    const auto pa = Printed_Of(a.text), pb = Printed_Of(b->text);
+    if (!pa || !pb) {
+      if (a.text != b->text && (pa || pb)) return where;
+      continue;
+    }
+    const bool pressure_a = !pa->unit.empty() && Unit_Class_Of({"PUS"}, pa->unit) == "PUS";
+    std::vector<Printed> readings;
+    if (pressure_a) {
+      readings.push_back(in_psi(*pb, Get_Unit_Factor("PUS", pb->unit)));
+    } else if (pb->unit.empty()) {
+      readings = {*pb, in_psi(*pb, f)};  // a number alone, or a pressure printed without its unit
+    } else {
+      readings = {*pb};
+    }
+    const Printed base = pressure_a ? in_psi(*pa, Get_Unit_Factor("PUS", pa->unit)) : *pa;
+    bool same = false;
+    for (const Printed& r : readings)
+      same = same || std::fabs(r.value - base.value) <= r.half_digit + base.half_digit + Single_Room * std::fabs(base.value);
+    if (!same) return where;
+  }
+  // The capacity's share of the most the station should carry (the pressure rows' maximums are
+  // typed in the units of their rows).
+  for (const Station_Grid_Cell& a : psig.grid_cells) {
+    if (a.grid != 0 || a.row != 1 || a.col != 5) continue;
+    for (const Station_Grid_Cell& b : twin.grid_cells) {
+      if (b.grid != a.grid || b.row != a.row || b.col != a.col) continue;
+      const auto pa = Printed_Of(a.text), pb = Printed_Of(b.text);
+      const std::string where = "limit row " + std::to_string(a.row) + " (" + a.text + "% psig twin, " + b.text + "% in " + unit + ")";
+      if (!pa || !pb) {
+        if (a.text != b.text) return where;
+      } else if (std::fabs(pa->value - pb->value) > pa->half_digit + pb->half_digit + Single_Room * std::fabs(pa->value)) {
+        return where;
+      }
+    }
+  }
+  return "";
+}
+
+// Every generated station asked again in kPa and in bar (every pressure list and its values
+// converted), at its own site and at 2,000 m: each outcome is its psig twin's, a success's every
+// number that twin's converted back to its printed digits, and a refusal its message.
+// The twins run on the first seed alone: each case is asked five times over.
+std::vector<unsigned> Seeds();
+TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
+  std::mt19937 rng(Seeds().front() + 96u);
+  const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
+  const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 36;
+  for (const Station_Form& form : forms) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
+    int compared = 0, shown = 0;
+    for (int i = 0; i < Per_Station; ++i) {
+      const std::size_t round = static_cast<std::size_t>(i) / form.styles.size();
+      std::string what;
+      Calc_Snapshot s = In_Style(form, sample, i, form.configs[round % form.configs.size()], what);
+      Pref_Options()[1] = 1;
+      what += ':';
+      if (i >= static_cast<int>(form.styles.size() * form.configs.size())) what += Change(form, sample, s, rng);
+      const bool high = i % 2 == 1;
+      if (high && !At_2000_M(sample, s)) continue;
+      what += high ? " at 2000 m" : "";
+      Calc_Snapshot psig = s;
+      if (!In_Pressure_Unit(sample, psig, "Psi") || !Frame_Takes(sample, psig)) continue;
+      Yes_Dialogue said;
+      const Station_Run base = form.run(psig, sample.gas, said);
+      for (const char* unit : {"kPa", "Bar"}) {
+        Calc_Snapshot twin = psig;
+        if (!In_Pressure_Unit(sample, twin, unit) || !Frame_Takes(sample, twin)) continue;
+        SCOPED_TRACE(what + " in " + unit);
+        Yes_Dialogue dialogue;
+        const Station_Run run = form.run(twin, sample.gas, dialogue);
+        EXPECT_EQ(Twin_Difference(base, run, unit), "");
+        ++compared;
+        if (base.Done()) ++shown;
+      }
+    }
+    std::printf("%s: %d twins, %d of them shown\n", form.window.c_str(), compared, shown);
+    EXPECT_GT(shown, 0) << form.window;
+  }
+}
+
+// The monitor station with its upstream regulator in control (configuration 1) at its capacity,
+// the minimum differentials ignored and the supply a little above its set point: the upstream
+// regulator stands wide open across a drop of thousandths of a psi, and the valve factor it
+// needs goes as one over the root of that drop. A drop settled only to 0.01 psi had made the
+// same station need 72 % of its rated factor in kPa where in psig it needed 100 %.
+TEST_F(Generated_Stations, AWideOpenRegulatorAtItsCapacityNeedsTheSameFactorInEveryUnit) {
+  const Station_Form monitor = Monitor_Form();
+  Sample sample;
+  ASSERT_TRUE(Open_Sample(monitor.window, sample));
+  Pref_Options()[1] = 1;
+  // The regulators' minimum differentials ignored, for this test alone.
+  const int ignored_before = Pref_Options()[11];
+  Pref_Options()[11] = 1;
+  struct Restore {
+    int was;
+    ~Restore() { Pref_Options()[11] = was; }
+  } restore{ignored_before};
+  for (int style : {2, 3})
+    for (const char* supply : {"40.01", "40.02", "40.05", "40.1", "40.3", "41", "45"})
+      for (const char* site : {"0", "2000"}) {
+        Calc_Snapshot s = sample.snapshot;
+        s.controls[monitor.style].code = style;
+        s.controls[{Role::DAT_LST, 6}].code = 1;
+        s.Set_Text(Role::DAT, 7, "40");
+        s.Set_Text(Role::DAT, 9, "45");
+        s.Set_Text(Role::DAT, 2, supply);
+        s.Set_Text(Role::DAT, 1, supply);
+        if (std::string(site) != "0") {
+          ASSERT_TRUE(At_2000_M(sample, s));
+        }
+        Calc_Snapshot psig = s;
+        ASSERT_TRUE(In_Pressure_Unit(sample, psig, "Psi"));
+        Yes_Dialogue said;
+        const Station_Run base = monitor.run(psig, sample.gas, said);
+        for (const char* unit : {"kPa", "Bar"}) {
+          SCOPED_TRACE(std::string("style ") + std::to_string(style) + " supply " + supply + " psig at " + site +
+                       " ft in " + unit + ": " + (base.Done() ? "" : base.message));
+          Calc_Snapshot twin = psig;
+          ASSERT_TRUE(In_Pressure_Unit(sample, twin, unit));
+          Yes_Dialogue dialogue;
+          EXPECT_EQ(Twin_Difference(base, monitor.run(twin, sample.gas, dialogue), unit), "");
+        }
+      }
+}
+
+// A delivery at the atmosphere, where a capacity ends or a walk reaches it: the same 0 in every
+// unit, at the same limit colour. Its digits below what single precision carries of the
+// atmosphere had been shown ("0.00000963 Psi", "0.000000794 Bar" for the same case), and a
+// delivery "0.000 Psi" in its limit colour was "0.000239 kPa" in the usual one.
+TEST_F(Generated_Stations, ADeliveryAtTheAtmosphereIsTheSameInEveryUnit) {
+  const Station_Form monitor = Monitor_Form(), regrlf = RegRlf_Form();
+  using Change_Of = std::function<void(Calc_Snapshot&)>;
+  auto dat = [](int i, std::string text) -> Change_Of {
+    return [i, text](Calc_Snapshot& s) { s.Set_Text(Role::DAT, i, text); };
+  };
+  auto outlet = [](const char* feet) -> Change_Of {
+    return [feet](Calc_Snapshot& s) {
+      s.controls[{Role::COMP, 2}].lines = {std::string("P: 1/2 STL STD  L: ") + feet + " Feet"};
+    };
+  };
+  auto decimals = [](int box, int count) -> Change_Of { return [box, count](Calc_Snapshot& s) { Set_Decimals(s, box, count); }; };
+  struct Row {
+    const Station_Form& form;
+    int style, config;
+    std::vector<Change_Of> changes;
+    bool high = false;  // at 2,000 m
+  };
+  const Row rows[] = {
+      {monitor, 2, 0, {outlet("500")}},
+      {monitor, 2, 2, {dat(9, "39.9"), outlet("2000")}},
+      {monitor, 2, 1, {dat(7, "40"), dat(9, "45"), outlet("8000")}},
+      {monitor, 2, 1, {dat(7, "14.4422"), decimals(101, 1), dat(11, "703671")}},
+      {regrlf, 3, -1, {dat(7, "0"), dat(6, "1.2484"), [](Calc_Snapshot& s) { s.controls[{Role::COMP, 0}].lines.clear(); },
+                       [](Calc_Snapshot& s) { s.Set_Text(Role::UNIT_LST, 0, "Percent - %"); }},
+       true},
+  };
+  Pref_Options()[1] = 1;
+  std::map<std::string, Sample> samples;
+  for (const Row& r : rows) {
+    Sample& sample = samples[r.form.window];
+    if (sample.snapshot.controls.empty()) {
+      ASSERT_TRUE(Open_Sample(r.form.window, sample));
+    }
+    std::string what;
+    Calc_Snapshot s = In_Style(r.form, sample, 0, r.config, what);
+    s.controls[r.form.style].code = r.style;
+    for (const Change_Of& change : r.changes) change(s);
+    if (r.high) {
+      ASSERT_TRUE(At_2000_M(sample, s));
+    }
+    Calc_Snapshot psig = s;
+    ASSERT_TRUE(In_Pressure_Unit(sample, psig, "Psi"));
+    Yes_Dialogue said;
+    const Station_Run base = r.form.run(psig, sample.gas, said);
+    SCOPED_TRACE(r.form.window + " style " + std::to_string(r.style) + " config " + std::to_string(r.config) + ": " +
+                 (base.Done() ? "" : base.message));
+    EXPECT_TRUE(base.Done());
+    for (const char* unit : {"kPa", "Bar"}) {
+      Calc_Snapshot twin = psig;
+      ASSERT_TRUE(In_Pressure_Unit(sample, twin, unit));
+      Yes_Dialogue dialogue;
+      EXPECT_EQ(Twin_Difference(base, r.form.run(twin, sample.gas, dialogue), unit), "") << unit;
+    }
+  }
+}
+
+// Every failed style of every station with its supply pushed to the top of what the frame
+// takes (40,610 psia): shown as a state gas can be in, or refused naming what it could not do,
+// never the general calculation error.
+TEST_F(Generated_Stations, EveryFailedStyleAtItsHighestSupplyIsShownOrNamed) {
+  struct Failed {
+    Station_Form form;
+    std::vector<int> styles;
+  };
+  const Failed stations[] = {{Monitor_Form(), {1}}, {RegRlf_Form(), {1}}, {Dual_Form(), {1}},
+                             {Two_Stage_Form(), {0, 1, 3, 4}}};
+  Pref_Options()[1] = 1;
+  for (const Failed& f : stations) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(f.form.window, sample)) << f.form.window;
+    for (int style : f.styles)
+      for (int config : f.form.configs)
+        for (const char* supply : {"2000", "5000", "10000", "17500", "20000", "30000", "40000", "40595"}) {
+          std::string what;
+          Calc_Snapshot s = In_Style(f.form, sample, 0, config, what);
+          s.controls[f.form.style].code = style;
+          for (int dat : f.form.inlets) s.Set_Text(Role::DAT, dat, supply);
+          SCOPED_TRACE(f.form.window + " style " + std::to_string(style) + " config " + std::to_string(config) +
+                       ", supply " + supply + " psig");
+          if (!Frame_Takes(sample, s)) continue;
+          Yes_Dialogue dialogue;
+          const Station_Run run = f.form.run(s, sample.gas, dialogue);
+          if (run.Done()) {
+            EXPECT_EQ(Shown_Fault(f.form, s, sample.gas, run), "");
+          } else {
+            Expect_Named(run);
+          }
+        }
+  }
 }
 
 // ---- relief valves set where their regulator holds them open ----------------------------------
@@ -809,7 +1125,19 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // Above 2,048 psig the failed regulator's single-precision pressure search narrowed onto
       // a pressure that failed and sampled it to its pass limit: the general calculation error.
       {dual, 1, -1, true, {dat(2, "2653.91")}, ""},
+      // A maximum inlet of 20,000 to 40,000 psig (the frame takes up to 40,610 psia) cooled
+      // through the failed regulator beyond the gas methods ended in the general calculation
+      // error on no page: said as the temperature, on the page of the pipe that failed at it.
+      {dual, 1, -1, true, {dat(2, "17500")}, Temperature_Outside_Methods, {}, 2},
+      {dual, 1, -1, true, {dat(2, "20000")}, Temperature_Outside_Methods, {}, 6},
+      {dual, 1, -1, true, {dat(2, "30000")}, Temperature_Outside_Methods, {}, 6},
+      {dual, 1, -1, true, {dat(2, "40000")}, Temperature_Outside_Methods, {}, 6},
+      {dual, 1, -1, true, {unit(2, "Ksi"), dat(2, "40"), dat(6, "0.12")}, Temperature_Outside_Methods, {}, 6},
       {two, 5, -1, true, {}, ""},
+      // The failed downstream stage reads the least downstream flow and never the most: a most
+      // of 0 or left empty refused the least "Unacceptable Minimum Downstream Flow Value...".
+      {two, 4, -1, true, {dat(23, "100"), dat(24, "0")}, ""},
+      {two, 4, -1, true, {dat(23, "100"), dat(24, "")}, ""},
       // The dearest station the generator found (0.45 s on one core): both regulators failed, a
       // small demand and no supply piping, the repetition of the two stages swinging between two
       // flows a hundred passes long. The swing is seen at once, and the balance between it found.
@@ -818,19 +1146,25 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // Regulator 2 short of its set point gave a capacity of 0 as a success.
       {two, 5, -1, true, {dat(6, "12")},
        "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"},
-      // Capacities the generator found cut to their box: 0.001 Mm3d and 0.001 MMcfd that did not
-      // hold fed back and 0.000 MMcfh, each less than the least its box shows; 4.799 Cfd where
-      // 1.01 of it held.
-      {monitor, 3, 2, true, {unit(11, "Mm3d"), dat(11, "33146.1"), empty(0), pipe(1, half_inch)},
-       too_small("Mm3d")},
-      {monitor, 2, 2, true, {empty(1), dat(11, "5624.82"), unit(11, "MMcfd")},
-       too_small("MMcfd")},
-      {monitor, 2, 2, true, {dat(4, "3.86868"), empty(1), unit(11, "MMcfh"), unit(4, "Celsius"), dat(11, "77.8802")},
+      // The working monitor's set points (45 and 40 psig) no further apart than the downstream
+      // regulator's 5 psi differential leave no room for any drop between them: its capacity had
+      // rested on the ten-thousandth of a psi normal operation allows a differential, 136.087 Cfh
+      // in psig and 129.375 Cfh in bar. Said as the differential, in any unit.
+      {monitor, 2, 2, true, {}, "Error Calculating Maximum Downstream Regulator Capacity - Minimum Differential Could Not Be Achieved...", {}, 4},
+      {monitor, 3, 2, true, {unit(9, "Bar"), dat(9, "2.75790")}, "Error Calculating Maximum Downstream Regulator Capacity - Minimum Differential Could Not Be Achieved...", {}, 4},
+      // Capacities the generator found cut to their box, the set points a thousandth of a psi
+      // further apart than the differential: 0.001 Mm3d and 0.001 MMcfd that did not hold fed
+      // back and 0.000 MMcfh, each less than the least its box shows; 4.799 Cfd where 1.01 of it
+      // held.
+      {monitor, 3, 2, true, {dat(9, "39.999"), unit(11, "Mm3d"), dat(11, "33146.1"), empty(0), pipe(1, half_inch)},
+       ""},
+      {monitor, 2, 2, true, {dat(9, "39.999"), empty(1), dat(11, "5624.82"), unit(11, "MMcfd")}, ""},
+      {monitor, 2, 2, true, {dat(9, "39.999"), dat(4, "3.86868"), empty(1), unit(11, "MMcfh"), unit(4, "Celsius"), dat(11, "77.8802")},
        too_small("MMcfh")},
-      {monitor, 2, 2, false, {unit(0, "Percent - %"), dat(11, "1.98514e+06"), unit(139, "Meters/sec"), unit(11, "Cfd"),
+      {monitor, 2, 2, false, {dat(9, "39.999"), unit(0, "Percent - %"), dat(11, "1.98514e+06"), unit(139, "Meters/sec"), unit(11, "Cfd"),
                               pipe(0, half_inch)}, ""},
       // A capacity of less than a cubic foot an hour, in Cfh to three decimals.
-      {monitor, 3, 2, true, {pipe(3, half_inch), empty(2), pipe(0, half_inch)}, ""},
+      {monitor, 3, 2, true, {dat(9, "39.999"), pipe(3, half_inch), empty(2), pipe(0, half_inch)}, ""},
       // Failures that named a part without pointing at it: each on its part's page now.
       {two, 3, -1, false, {swap(18, 1), unit(9, "MPa")}, "Error Calculating First Stage Regulator Values...", {}, 1},
       // A supply of thousands of psi cooled through the regulator beyond the gas methods, the

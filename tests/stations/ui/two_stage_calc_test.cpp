@@ -178,8 +178,6 @@ TEST_F(Two_Stage_End_To_End, ARefusalShowsItsPageItsStagePageAndItsField) {
       {Failed_Double, {Role::DAT, 211}, "0", "Unacceptable Relief Factor...", {2, 3}},
       {Normal_Both, {Role::DAT, 7}, "0", "Unacceptable Intermediate Efficiency Value...", {2, 2}},
       {Failed_Single, {Role::DAT, 23}, "-1", "Unacceptable Minimum Downstream Flow Value...", {3, -1}},
-      // A least downstream flow above the most (2000) contradicts it.
-      {Failed_Single, {Role::DAT, 23}, "5000", "Unacceptable Minimum Downstream Flow Value...", {3, -1}},
       {Normal_Max, {Role::DAT, 4}, "1000", "Unacceptable Average Temperature...", {1, 0}},
       {Failed_Single, {Role::DAT, 26}, "-1", "Unacceptable Intermediate MAOP Value...", {4, -1}},
   };
