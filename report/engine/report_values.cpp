@@ -33,6 +33,10 @@ std::string General_Text(double value) {
   const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(single)))));
   if (exponent >= std::min(digits, 7) && exponent < 15)
     std::snprintf(buf, sizeof buf, "%.*g", exponent + 1, static_cast<double>(single));
+  // A small one is written out too, in its first digits ("0.0000069", not "6.9e-06"): a report
+  // prints the figures an engineer reads off a field, never a number writer's exponent.
+  if (exponent < -4 && exponent >= -15)
+    std::snprintf(buf, sizeof buf, "%.*f", std::min(digits, 7) - 1 - exponent, static_cast<double>(single));
   std::string text = buf;
   auto point = text.find('.');
   if (point != std::string::npos) text.replace(point, 1, Decimal_Symbol());
