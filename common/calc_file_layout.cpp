@@ -601,7 +601,9 @@ class Lines_Reader {
     if (ok && single) f = *To_Single(written);
     if (ok && !single) v = written;
     if (single) v = f;
-    if (ok) c.text = !l.shortest ? Format_Value(v, Shown(l)) : single ? Exact_Value_Text(f) : Exact_Value_Text(v);
+    // A field shows the figures the file holds at its decimals (123428.369, not the 123428.367 of
+    // the Single it keeps); the Single is what it calculates with and saves, which reads back the same.
+    if (ok) c.text = !l.shortest ? Format_Value(written, Shown(l)) : single ? Exact_Value_Text(f) : Exact_Value_Text(v);
     if (ok) c.exact = written_double ? Exact_Value_Text(single ? written : v) : Exact_Value_Text(f);
     return ok;
   }

@@ -72,6 +72,10 @@ void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel) {
   new Dialog_Key_Filter(dialog, ok, cancel);
 }
 
+void Mark_Keyboard_Focus(QWidget* w) {
+  if (QWidget* window = w ? w->window() : nullptr) window->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 QWidget* Dialog_Next_Field(QWidget* from) {
   if (!from) return nullptr;
   auto* dialog = qobject_cast<QDialog*>(from->window());

@@ -20,4 +20,8 @@ void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel);
 // Null when `from` is not in a dialog given its keys.
 QWidget* Dialog_Next_Field(QWidget* from);
 
+// Enter moving the focus on is the keyboard's move as much as Tab's: the window of `w` draws the
+// focus mark from then on (a check box reached by Enter shows it has the focus), as after a Tab.
+void Mark_Keyboard_Focus(QWidget* w);
+
 }  // namespace kx

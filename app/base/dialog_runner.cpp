@@ -1,9 +1,15 @@
 #include "app/base/dialog_runner.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
 
 #include "app/base/app_context.h"
 
@@ -19,6 +25,56 @@ Dialog_Runner* current = &exec_runner;
 }  // namespace
 
 Dialog_Runner& Dialogs() { return *current; }
+
+namespace {
+// Where the focus belongs: a window inside the main window's area is a window of its own.
+QWidget* Holder_Of(QWidget* w) {
+  for (QWidget* p = w; p; p = p->parentWidget()) {
+    if (qobject_cast<QMdiSubWindow*>(p)) return p;
+    if (p->isWindow()) return p;
+  }
+  return nullptr;
+}
+}  // namespace
+
+int Title_Width(const QWidget& window) {
+  QFont font = QApplication::font();
+  font.setBold(true);  // as title bars commonly draw their text
+  const QFontMetrics metrics(font);
+  const int bar = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height() + 8);
+  // The text, the window's icon and its title-bar buttons, with a margin each side.
+  return metrics.horizontalAdvance(window.windowTitle()) + 4 * bar;
+}
+
+void Fit_Title(QWidget& window) {
+  int need = Title_Width(window);
+  if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+    need = std::min(need, screen->availableGeometry().width() * 9 / 10);
+  if (window.minimumWidth() < need) window.setMinimumWidth(need);
+}
+
+int Run_Modal(QDialog& dialog) {
+  Fit_Title(dialog);
+  const Focus_Return back;
+  return Dialogs().Run(dialog);
+}
+
+Focus_Return::Focus_Return() : focus_(QApplication::focusWidget()) {
+  window_ = focus_ ? focus_->window() : QApplication::activeWindow();
+}
+
+Focus_Return::~Focus_Return() {
+  if (!window_ || !window_->isVisible()) return;
+  // Another modal window that came up meanwhile keeps the keyboard.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_) return;
+  if (QApplication::activeWindow() != window_) window_->activateWindow();
+  QWidget* now = QApplication::focusWidget();
+  if (now && (focus_ ? Holder_Of(now) == Holder_Of(focus_) : now->window() == window_)) return;
+  if (focus_ && focus_->isVisible() && focus_->isEnabled())
+    focus_->setFocus(Qt::ActiveWindowFocusReason);
+  else if (QWidget* first = First_Focus_Of(window_))
+    first->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 namespace {
 class Show_Placer : public QObject {

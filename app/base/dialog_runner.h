@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 namespace kx {
@@ -18,8 +19,32 @@ class Dialog_Runner {
 Dialog_Runner& Dialogs();
 Dialog_Runner* Set_Dialog_Runner(Dialog_Runner* runner);
 
-// Shorthand for Dialogs().Run(dialog).
-inline int Run_Modal(QDialog& dialog) { return Dialogs().Run(dialog); }
+// Dialogs().Run(dialog), with the keyboard given back to the window that asked (Focus_Return),
+// the dialog at least as wide as its title (Fit_Title).
+int Run_Modal(QDialog& dialog);
+
+// The width a window needs for its title to show whole in its title bar, beside the bar's
+// icon and buttons ("Number Of Decimals To Display...", not "Numb... lay...").
+int Title_Width(const QWidget& window);
+// Widens the window to Title_Width, as far as the screen allows.
+void Fit_Title(QWidget& window);
+
+// Kept over a modal question or dialog: when it is over, the window that asked is the active
+// window again and, unless the answer put the focus on one of its controls, the control that
+// had the focus has it again. A window manager that has not yet handed the activation back to
+// a dialog when the dialog's own question closes leaves the dialog, as it hides, with nothing to
+// give it back to, and the keyboard reaches no window at all.
+class Focus_Return {
+ public:
+  Focus_Return();
+  ~Focus_Return();
+  Focus_Return(const Focus_Return&) = delete;
+  Focus_Return& operator=(const Focus_Return&) = delete;
+
+ private:
+  QPointer<QWidget> focus_;
+  QPointer<QWidget> window_;
+};
 
 // Runs `place` each time the window is shown, before it appears: its layout has given it its
 // final size by then (texts set after it was built included), so a window centred there is

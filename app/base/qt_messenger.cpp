@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/base/dialog_runner.h"
+
 namespace kx {
 
 Msg_Answer Qt_Messenger::Show(const Msg_Request& r) {
@@ -33,7 +35,12 @@ Msg_Answer Qt_Messenger::Show(const Msg_Request& r) {
   int def = r.default_button;
   if (def < 0 || def >= buttons.size()) def = 0;
   box.setDefaultButton(buttons[def]);
-  switch (box.exec()) {
+  int answer = 0;
+  {
+    const Focus_Return back;
+    answer = box.exec();
+  }
+  switch (answer) {
     case QMessageBox::Yes: return Msg_Answer::Yes;
     case QMessageBox::No: return Msg_Answer::No;
     case QMessageBox::Cancel: return Msg_Answer::Cancel;

@@ -62,6 +62,25 @@
 
 namespace kx {
 
+namespace {
+// A field showing a text the last calculation put there, for as long as it shows that text.
+constexpr const char* Result_Text_Property = "kxResultText";
+
+// The quantity solved for still showing the last case's answer: a refusal or a stopped run
+// empties it, or it would read as the answer to the inputs beside it (Hoop Stress kept 40000.000
+// beside a refused pressure). A value the user typed there, never calculated, is kept: it is an
+// input again once another quantity is solved for.
+void Clear_Last_Solved_Results(Calc_Screen& s) {
+  for (const Field_Spec& f : s.Spec().fields) {
+    if (f.dat >= 100 || f.calc < 0 || (f.calc != s.Solve_For_Index && f.calc != s.Solve_For_Index_2)) continue;
+    QLineEdit* e = s.DAT(f.dat);
+    if (!e || e->text().isEmpty()) continue;
+    const QVariant shown = e->property(Result_Text_Property);
+    if (shown.isValid() && shown.toString() == e->text()) e->clear();
+  }
+}
+}  // namespace
+
 bool Calc_Screen::Clears_Result(int dat) const {
   // A device's value from its table (a rated factor) shows the code's device, no case's result.
   for (const Device_Pick_Spec& p : spec_.device_picks)
@@ -187,7 +206,9 @@ void Calc_Screen::Empty_Results() {
 bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
   const QPointer<Calc_Screen> self(this);
   return Run_Guarded_Command(step, Calc_Error_Message(), [self] {
-    if (self) self->Empty_Results();
+    if (!self) return;
+    self->Empty_Results();
+    Clear_Last_Solved_Results(*self);
   });
 }
 
@@ -218,6 +239,7 @@ void Calc_Screen::Run_Checked(const std::function<void()>& run) {
             e && e->property("kxCalculated").toBool() &&
             !(f.calc >= 0 && (f.calc == Solve_For_Index || f.calc == Solve_For_Index_2)))
           e->clear();
+      Clear_Last_Solved_Results(*this);
       Msg().Error(refused->message);
       Focus_Control(Find_Control(this, refused->control.role, refused->control.index));
       return;
@@ -265,6 +287,7 @@ void Calc_Screen::Show_Result(int dat, double value, const std::string& unit) {
   if (Unusable_Result_Text(text)) throw Calc_Fault{};  // more digits than a field shows, a marker
   if (!unit.empty() || dat >= 100) text += " " + unit;
   e->setText(QString::fromStdString(text));
+  e->setProperty(Result_Text_Property, e->text());
 }
 
 Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
@@ -335,6 +358,8 @@ bool Calc_Screen::Show_Outcome(const Calc_Outcome& run, bool report) {
   auto control = [this](const std::optional<Control_Ref>& c) {
     return c ? Find_Control(this, c->role, c->index) : nullptr;
   };
+  if (outcome.status == Calc_Outcome::Status::Refused || outcome.status == Calc_Outcome::Status::Stopped)
+    Clear_Last_Solved_Results(*this);
   if (outcome.status == Calc_Outcome::Status::Refused && report) {
     Msg().Error(outcome.message);
     Focus_Control(control(outcome.focus));
@@ -351,6 +376,7 @@ bool Calc_Screen::Show_Outcome(const Calc_Outcome& run, bool report) {
       combo->setEditText(text);
     else
       Set_Control_Text(w, r.text);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setProperty(Result_Text_Property, e->text());
     if (r.show) w->show();
     if (r.color == Result_Color::Red) {
       const bool yellow = w->property("kxCalculated").toBool();

@@ -132,7 +132,9 @@ class Place_When_Shown : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show) return false;
     auto* window = qobject_cast<QWidget*>(watched);
-    if (!window || !qobject_cast<QMdiSubWindow*>(window->parentWidget())) return false;
+    // A dialog is placed again too: its layout gives it its size only as it is shown, and
+    // placed at the size it had when built it stood right of and below the middle.
+    if (!window || (!qobject_cast<QMdiSubWindow*>(window->parentWidget()) && !window->isWindow())) return false;
     window->removeEventFilter(this);
     window->setProperty(Place_Pending, false);
     if (centred_)
@@ -438,6 +440,7 @@ void Enter_Moves_Focus(QWidget* field) {
 void Next_Field(QWidget* from) {
   QWidget* w = from ? from : QApplication::focusWidget();
   if (!w) return;
+  Mark_Keyboard_Focus(w);
   if (QWidget* field = Dialog_Next_Field(w)) {
     field->setFocus(Qt::TabFocusReason);
     return;

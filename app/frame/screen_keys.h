@@ -1,19 +1,44 @@
-// The keyboard of a calculation screen inside the main window: while a screen has the focus,
-// Alt with the underlined letter of one of its buttons presses that button, even where a menu
-// of the main window has the same letter (Alt+P prints, not the Pipe menu). The menus stay
-// reachable by F10 and by Alt with a letter no button of the screen has.
+// The keyboard of a window inside the main window (a calculation screen, Preference Settings):
+// while it has the focus, Alt with an underlined letter of its own controls reaches that control
+// first, even where a menu of the main window has the same letter (Alt+P prints, not the Pipe
+// menu; Alt+G shows a station's General page, not the Gas Properties menu), as the active
+// window's access keys win over its parent's menu bar on a desktop. The controls are its
+// buttons, check boxes and options, its tabs, its titled frames and labels with a buddy. A letter
+// one control has acts on it (a button is pressed, a tab shown); a letter several share moves to
+// the next of them at each press (a tab is shown, a button only takes the focus), the toolkit's
+// way with an ambiguous key. Ctrl+PageDown and Ctrl+PageUp show the next and the previous page
+// of the window's tabs. The menus stay reachable by F10 and by Alt with a letter the window has
+// not.
 #pragma once
 
-class QAbstractButton;
+#include <QChar>
+#include <QPointer>
+#include <vector>
+
 class QWidget;
 
 namespace kx {
 
-// Installs the handling once for the application (the frame does so with its first screen).
+// Installs the handling once for the application (the frame does so with its first screen, the
+// main window when it is made).
 void Install_Screen_Mnemonics();
 
-// The enabled, visible button of the window holding `focus` whose mnemonic is the letter (or
-// digit) of the key, nullptr when there is none.
-QAbstractButton* Screen_Mnemonic_Button(QWidget* focus, int key);
+// What an access key reaches: a control, or the tab `tab` of the tab bar `widget`.
+struct Access_Target {
+  QPointer<QWidget> widget;
+  int tab = -1;
+  bool operator==(const Access_Target& o) const { return widget == o.widget && tab == o.tab; }
+};
+
+// The window inside the main window that holds `focus` (the widget a sub-window shows, or a
+// screen), nullptr when `focus` is in none, or in a dialog of its own.
+QWidget* Keyed_Window_Of(QWidget* focus);
+
+// The controls of `window` whose access key is `letter`, in the order the key visits them:
+// the order of the focus chain, a tab bar's tabs by their place.
+std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter);
+
+// The letter a caption underlines ("&Print" -> P), none for none ("&&" is a plain ampersand).
+QChar Access_Letter(const QString& caption);
 
 }  // namespace kx

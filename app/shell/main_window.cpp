@@ -19,6 +19,7 @@
 #include "app/base/dialog_runner.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_keys.h"
 #include "app/shell/about.h"
 #include "app/shell/app_menu.h"
 #include "app/shell/desktop.h"
@@ -143,6 +144,8 @@ Main_Window::Main_Window(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiAr
   setCentralWidget(mdi_);
   resize(1024, 768);
   Set_Main_Window(this, mdi_);
+  // The windows inside it (Preference Settings as much as a screen) have their keys before its menus.
+  Install_Screen_Mnemonics();
   Build_Menus();
   Set_Menu_Command_Runner([this](const std::string& array, int index) { Run_Command(array, index); });
 }
@@ -363,7 +366,10 @@ void Main_Window::On_Window_Menu() {
   sep->setProperty("window_list", true);
   int n = 0;
   for (QMdiSubWindow* sub : subs) {
-    QAction* a = menu->addAction(QString("&%1 %2").arg(++n).arg(sub->windowTitle()));
+    // A caption's "&" is a plain ampersand here, not the mark of an access key.
+    QString title = sub->windowTitle();
+    title.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QAction* a = menu->addAction(QString("&%1 %2").arg(++n).arg(title));
     a->setProperty("window_list", true);
     a->setCheckable(true);
     a->setChecked(sub == mdi_->activeSubWindow());

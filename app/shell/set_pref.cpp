@@ -1,3 +1,4 @@
+#include "app/base/dialog_keys.h"
 #include "app/shell/set_pref.h"
 
 #include <QCheckBox>
@@ -295,10 +296,23 @@ void Set_Pref::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// Escape that no control took leaves the window as Cancel does, as in every dialog of the
+// program: nothing typed is stored by a key that did not confirm it.
+void Set_Pref::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (auto* cancel = findChild<QPushButton*>(QStringLiteral("CMD_0")); cancel && cancel->isEnabled()) {
+      cancel->click();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
 bool Set_Pref::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      Mark_Keyboard_Focus(this);
       focusNextChild();
       return true;
     }

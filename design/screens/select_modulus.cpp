@@ -91,6 +91,8 @@ Select_Modulus::Select_Modulus(bool backfill, QWidget* parent) : QDialog(parent)
   layout->addWidget(frame);
   layout->addLayout(buttons);
   Set_Dialog_Keys(*this, apply, cancel);
+  // Centred on the program's window at the size its layout gives it, as every dialog opens.
+  Place_When_Shown(this, [this] { Centre_On_Main_Window(this); });
   resize(backfill ? 740 : 570, backfill ? 308 : 292);
 
   const Modulus_Cell match = backfill ? Match_Backfill_Modulus(cells, Modulus_Value())

@@ -62,8 +62,11 @@ float Get_EFV_Value(const EFV_Curve& curve, const std::string& key, float pressu
   if (key == "RESET") return curve.Reset_Divisor == 0 ? 0.0f : raw / curve.Reset_Divisor;
   const double rated_p = static_cast<double>(curve.Rated_Pressure) * Get_Unit_Factor("PUS", curve.Pressure_Unit);
   const double rated_t = Convert_Temp(curve.Temperature_Unit, "R", curve.Rated_Temperature);
-  // A flow at the file's rated base, restated at the calculation's base.
-  const double value = raw * rated_p / pb * tb / rated_t;
+  // A flow at the file's rated base, restated at the calculation's base. The calculation's base
+  // is held as Singles: the rated base is taken to the same precision, so that a curve rated at
+  // that very base gives its values as the file holds them (1940, not 1939.999).
+  const double value = raw * static_cast<double>(static_cast<float>(rated_p)) / static_cast<double>(pb) *
+                       static_cast<double>(tb) / static_cast<double>(static_cast<float>(rated_t));
   if (!std::isfinite(value) || rated_p == 0 || tb == 0) throw Calc_Fault{};
   return static_cast<float>(value);
 }

@@ -33,6 +33,9 @@ std::string General_Text(double value) {
   // "1e+03"); only a tiny or huge one keeps its exponent.
   const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(single)))));
   if (exponent >= std::min(digits, 7) && exponent < 15) text = Plain_General(single, exponent + 1);
+  // A small one is written out too, in its first digits ("0.0000069", not "6.9e-06"): a report
+  // prints the figures an engineer reads off a field, never a number writer's exponent.
+  if (exponent < -4 && exponent >= -15) text = Plain_Fixed(single, std::min(digits, 7) - 1 - exponent);
   return Shown_Number(text);
 }
 

@@ -375,6 +375,7 @@ bool SetPrint::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      Mark_Keyboard_Focus(this);
       focusNextChild();
       return true;
     }

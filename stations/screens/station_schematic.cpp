@@ -139,6 +139,14 @@ void Station_Schematic::Place_Labels() {
       if (lx > left && lx <= x + size.width() && to >= y && from <= y + size.height())
         x = std::max(0, lx - 2 - size.width());
     }
+    // So too a label reaching a device on its right (a relief valve's spring): it ends a blank
+    // before the device's picture.
+    const int blank = label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    for (const Schematic_Picture& p : geometry_.pictures) {
+      const int from = px(p.left), top_px = px(p.top), foot = px(p.top + p.height);
+      if (from > left && from < x + size.width() + blank && foot > y && top_px < y + size.height())
+        x = std::max(0, std::min(x, from - blank - size.width()));
+    }
     label->setGeometry(x, y, size.width(), size.height());
   }
 }

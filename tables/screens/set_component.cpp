@@ -243,6 +243,8 @@ void Set_Component_Dialog::Build_Commands(QVBoxLayout* layout, bool editing) {
     reject();
   });
   Set_Dialog_Keys(*this, add_, cancel);
+  // Centred on the program's window at the size its layout gives it, as every dialog opens.
+  Place_When_Shown(this, [this] { Centre_On_Main_Window(this); });
 }
 
 void Set_Component_Dialog::Load(bool segment_tab, bool fitting_tab) {

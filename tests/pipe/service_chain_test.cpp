@@ -201,8 +201,10 @@ TEST(EFV_Curve, LookupInterpolatesAndRestatesToTheCalculationsBase) {
   ASSERT_TRUE(curve.has_value());
   ASSERT_EQ(curve->Rows.size(), 3u);
   EXPECT_FLOAT_EQ(Get_EFV_Value(*curve, "QMIN", 15, 14.73f, 519.67f), 150);
-  EXPECT_FLOAT_EQ(Get_EFV_Value(*curve, "QMAX", 20, 14.73f, 519.67f), 250);  // on a row
-  EXPECT_FLOAT_EQ(Get_EFV_Value(*curve, "BYPASS", 5, 14.73f, 519.67f), 5);   // below the first
+  // On a row, at the curve's own base: the value exactly as the file holds it (a shade off
+  // printed 1939.999 for a row's 1940).
+  EXPECT_EQ(Get_EFV_Value(*curve, "QMAX", 20, 14.73f, 519.67f), 250.0f);
+  EXPECT_EQ(Get_EFV_Value(*curve, "BYPASS", 5, 14.73f, 519.67f), 5.0f);  // below the first
   EXPECT_EQ(Get_EFV_Value(*curve, "QMAX", 61, 14.73f, 519.67f), 0);          // above the last
   EXPECT_FLOAT_EQ(Get_EFV_Value(*curve, "RESET", 40, 14.73f, 519.67f), 27.5f);
   EXPECT_EQ(Get_EFV_Value(*curve, "qmin", 15, 14.73f, 519.67f), 0);

@@ -220,6 +220,15 @@ inline std::vector<std::string> Refusal_Faults(const Calc_Screen& s, const Scree
   for (const auto& [role, index] : spec.result_notes)  // a run's note ("*Choked Flow Present ...")
     if (QWidget* w = Find_Control(&s, role, index); w && !w->isHidden() && !Control_Text(w).empty())
       faults.push_back("refused (" + said + ") with the note " + Name_Of(w) + " still showing " + Control_Text(w));
+  // Nor the last case's answer in the field solved for (Hoop Stress kept 40000.000 beside a
+  // refused pressure): a text the calculation put there and nothing has changed since.
+  for (const Field_Spec& f : spec.fields)
+    if (const QLineEdit* e = f.dat < 100 && f.calc >= 0 && (f.calc == s.Solve_For_Index || f.calc == s.Solve_For_Index_2)
+                                 ? s.DAT(f.dat)
+                                 : nullptr;
+        e && !e->text().isEmpty() && e->property("kxResultText").toString() == e->text())
+      faults.push_back("refused (" + said + ") with the last answer in " + Name_Of(e) + " still showing " +
+                       e->text().toStdString());
   if (said.empty()) return faults;  // stopped by a question answered No: nothing shown
   const QWidget* focus = Focused_Control(&s);
   const bool far_fault = far_off && (said == s.Calc_Error_Message() || said.rfind("Error Calculating ", 0) == 0);

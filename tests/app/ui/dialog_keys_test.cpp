@@ -11,7 +11,11 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -254,6 +258,12 @@ TEST_P(Dialog_Keys, EnterFromEachFieldReachesTheDefault) {
         }
         QTest::keyClick(focus && d.isAncestorOf(focus) ? focus : &d, Qt::Key_Return);
         QApplication::processEvents();
+        // A check box or an option reached by Enter shows that it has the focus, as after Tab.
+        if (QWidget* now = QApplication::focusWidget();
+            (qobject_cast<QCheckBox*>(now) || qobject_cast<QRadioButton*>(now)) && d.isAncestorOf(now)) {
+          EXPECT_TRUE(d.testAttribute(Qt::WA_KeyboardFocusChange))
+              << now->objectName().toStdString() << " reached by Enter draws no focus mark";
+        }
         if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget()); b && b->text() != QLatin1String(GetParam().ok))
           break;  // Enter on another button presses that one
       }
@@ -340,8 +350,79 @@ TEST(Print_Dialogs, OpenCentred) {
   }
 }
 
+// Every dialog opens centred on the program's window, at the size its layout gives it (placed at
+// the size it had when built, Path Settings and Property Table Selection stood right of centre).
+TEST_P(Dialog_Keys, OpensCentredOnTheMainWindow) {
+  // Find Value and Select Columns are centred on the table editor that opens them.
+  if (std::string(GetParam().name) == "FindValue" || std::string(GetParam().name) == "SelectColumns")
+    GTEST_SKIP() << "centred on its table editor";
+  QMainWindow main;
+  auto* area = new QMdiArea;
+  main.setCentralWidget(area);
+  main.setGeometry(100, 80, 1200, 860);
+  main.show();
+  Set_Main_Window(&main, area);
+  QPoint centre;
+  Press([&](QDialog& d, QPushButton*, QPushButton*) {
+    QApplication::processEvents();
+    centre = d.frameGeometry().center();
+  });
+  Set_Main_Window(nullptr, nullptr);
+  EXPECT_LE((centre - main.geometry().center()).manhattanLength(), 4)
+      << "centred at " << centre.x() << "," << centre.y() << " for " << main.geometry().center().x() << ","
+      << main.geometry().center().y();
+}
+
+// Every dialog is wide enough for its title beside the title bar's buttons: the decimals
+// dialog read "Numb... lay...".
+TEST_P(Dialog_Keys, ItsTitleShowsWhole) {
+  int width = 0, needed = 0;
+  Press([&](QDialog& d, QPushButton*, QPushButton*) {
+    width = d.frameGeometry().width();
+    needed = Title_Width(d);
+  });
+  EXPECT_GE(width, needed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, Dialog_Keys, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Dialog_Case>& p) { return std::string(p.param.name); });
+
+// From Number Of Copies Enter walks onto Print Border: the check box draws its focus mark there
+// (drawn only once the window knows the keyboard moved the focus).
+TEST(Print_Dialogs, ACheckBoxReachedByEnterShowsItsFocus) {
+  test::Temp_Dir dir;
+  test::Use_Screen_Folders(dir);
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  Reset_Form_Registry();
+  bool checked = false;
+  dialogs.Answer([&](QDialog& d) {
+    d.show();
+    d.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* copies = d.findChild<QLineEdit*>(QStringLiteral("DAT_6"));
+    EXPECT_TRUE(copies);
+    if (!copies) return int(QDialog::Rejected);
+    copies->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(copies, Qt::Key_Return);
+    QApplication::processEvents();
+    auto* box = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+    EXPECT_TRUE(box) << "Enter in Number Of Copies did not reach a check box";
+    if (box) {
+      checked = true;
+      const QImage marked = box->grab().toImage();
+      d.setAttribute(Qt::WA_KeyboardFocusChange, false);
+      const QImage unmarked = box->grab().toImage();
+      EXPECT_NE(marked, unmarked) << box->text().toStdString() << " shows no focus mark";
+    }
+    d.hide();
+    return int(QDialog::Rejected);
+  });
+  SetPrint print(nullptr);
+  Run_Modal(print);
+  EXPECT_TRUE(checked);
+}
 
 }  // namespace
 }  // namespace kx

@@ -157,9 +157,21 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
         const std::string shown = text_of(f.dat).toStdString(), held = opened[f.dat].toStdString();
         // A result left empty (none found) is held as 0: a number line cannot hold "none".
         if (shown.empty() && Number_Like(held) && Text_To_Value(held) == 0) continue;
-        if (Number_Like(shown) && Number_Like(held))
+        if (Number_Like(shown) && Number_Like(held)) {
           EXPECT_EQ(As_Single(Text_To_Value(shown)), As_Single(Text_To_Value(held)))
               << "DAT " << f.dat << " shows " << shown << ", the file holds " << held;
+          // And the opened field showed the figures the file holds, as the calculation shows
+          // them (123428.369, not the 123428.367 of the Single a file line reads): a value shown
+          // to more figures than a Single's seven has them from the file.
+          std::string figures;
+          for (char c : held)
+            if (c >= '0' && c <= '9') figures += c;
+          figures.erase(0, figures.find_first_not_of('0'));
+          if (const auto last = figures.find_last_not_of('0'); last != std::string::npos) figures.erase(last + 1);
+          if (figures.size() > 7 && As_Single(Text_To_Value(shown)) == As_Single(Text_To_Value(held))) {
+            EXPECT_EQ(held, shown) << "DAT " << f.dat << " opened as " << held << ", calculated " << shown;
+          }
+        }
         else
           EXPECT_EQ(shown, held) << "DAT " << f.dat << " as calculated";
       }

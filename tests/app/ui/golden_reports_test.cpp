@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -106,6 +108,10 @@ TEST_P(Golden_Reports, EachStyleOfTheSolvedSampleReadsAsItsExpectedText) {
     Replace_All(text, world->opened.Path(), "<folder>/files/");
     text = Masked(text, world->dir.Path());
     ASSERT_FALSE(text.find_first_not_of("\n\f") == std::string::npos) << "the report prints no text";
+    // A value prints in the figures of its field, never in a number writer's exponent.
+    static const std::regex exponent(R"((^|[^A-Za-z0-9])[0-9]+([.,][0-9]+)?[eE][-+][0-9]+)");
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(text, found, exponent)) << "e-notation \"" << found.str() << "\" in " << name;
     const std::filesystem::path golden = reports / name;
     if (Writing_Goldens()) {
       std::filesystem::create_directories(reports);

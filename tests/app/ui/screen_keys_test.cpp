@@ -1,9 +1,18 @@
 // The keyboard of a screen inside the main window, through the real focus chain (offscreen):
-// Alt with a letter one of the screen's buttons underlines presses that button, though a menu
-// of the main window has the same letter; Alt with another letter and F10 still open the menus.
+// Alt with a letter one of the screen's controls underlines reaches that control, though a menu
+// of the main window has the same letter; a letter several share visits each in turn; Alt with
+// another letter and F10 still open the menus.
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -15,9 +24,14 @@
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_keys.h"
 #include "app/shell/main_window.h"
+#include "app/shell/set_pref.h"
 #include "shell_fixture.h"
 #include "support/open_screens.h"
+
+#include <map>
+#include <set>
 
 namespace kx {
 namespace {
@@ -49,6 +63,14 @@ class ScreenKeys : public test::Shell_Test {
   }
   void Alt(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    QApplication::processEvents();
+  }
+  bool Menu_Open() const {
+    return QApplication::activePopupWidget() != nullptr || window->menuBar()->activeAction() != nullptr;
+  }
+  void Close_Menus() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    window->menuBar()->setActiveAction(nullptr);
     QApplication::processEvents();
   }
 
@@ -135,6 +157,250 @@ TEST_F(ScreenKeys, TheMenusStayReachable) {
     ASSERT_FALSE(b->text().contains(QLatin1String("&U"), Qt::CaseInsensitive) && b->isVisible()) << "a screen's &U";
   Alt(Qt::Key_U);
   EXPECT_NE(window->menuBar()->activeAction(), nullptr) << "the Utilities menu opens";
+}
+
+// What a key reached, read from the widgets: the tab bar's shown tab when the focus is on it.
+std::pair<QWidget*, int> Reached() {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* bar = qobject_cast<QTabBar*>(focus)) return {bar, bar->currentIndex()};
+  return {focus, -1};
+}
+
+// Every access key a window inside the main window shows, by letter: its buttons, frames and
+// tabs as the user sees them, read from their captions.
+std::map<QChar, std::set<std::pair<QWidget*, int>>> Shown_Access_Keys(QWidget* w) {
+  std::map<QChar, std::set<std::pair<QWidget*, int>>> keys;
+  auto shown = [w](QWidget* c) { return c->isVisibleTo(w) && c->isEnabled(); };
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+    if (shown(b) && !Access_Letter(b->text()).isNull()) keys[Access_Letter(b->text())].insert({b, -1});
+  for (QGroupBox* g : w->findChildren<QGroupBox*>())
+    if (shown(g) && !Access_Letter(g->title()).isNull()) keys[Access_Letter(g->title())].insert({g, -1});
+  for (QTabBar* bar : w->findChildren<QTabBar*>())
+    if (shown(bar))
+      for (int i = 0; i < bar->count(); ++i)
+        if (bar->isTabEnabled(i) && bar->isTabVisible(i) && !Access_Letter(bar->tabText(i)).isNull())
+          keys[Access_Letter(bar->tabText(i))].insert({bar, i});
+  return keys;
+}
+
+// Where a frame's key puts the focus: on a control inside it.
+bool Reaches(const std::pair<QWidget*, int>& target, const std::pair<QWidget*, int>& reached) {
+  if (target == reached) return true;
+  return qobject_cast<QGroupBox*>(target.first) && reached.first && target.first->isAncestorOf(reached.first);
+}
+
+// The keys of every window the main window holds, each on each of its pages, with the window
+// inside the main window: a letter the window shows never opens a menu; a letter on one control
+// only is taken from the menus for it (a tab is shown at once); a letter several controls share
+// visits every one of them in turn, each press moving on, a button only taking the focus.
+TEST_F(ScreenKeys, EveryWindowsAccessKeysReachItsOwnControls) {
+  std::vector<QWidget*> windows;
+  std::vector<QPointer<QWidget>> others;
+  for (const Screen_Entry& e : Screen_Catalogue()) {
+    if (!e.create) continue;
+    QWidget* w = e.create();
+    ASSERT_TRUE(w) << e.window_name;
+    if (auto* s = qobject_cast<Calc_Screen*>(w)) open_.emplace_back(s);
+    else others.emplace_back(w);
+    Show_Child(w);
+    QApplication::processEvents();
+    windows.push_back(w);
+  }
+  QPointer<Set_Pref> pref = Show_Set_Pref(0);
+  QApplication::processEvents();
+  windows.push_back(pref);
+  ASSERT_GT(windows.size(), 60u);
+  for (QWidget* w : windows) {
+    const std::string name = w->objectName().toStdString() + " \"" + w->windowTitle().toStdString() + "\"";
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) window->Mdi()->setActiveSubWindow(sub);
+    QTabWidget* pages = nullptr;
+    for (QTabWidget* t : w->findChildren<QTabWidget*>())
+      if (t->isVisibleTo(w) && !pages) pages = t;
+    const int page_count = pages ? pages->count() : 1;
+    for (int page = 0; page < page_count; ++page) {
+      if (pages) {
+        if (!pages->isTabEnabled(page)) continue;
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+      }
+      for (const auto& [letter, targets] : Shown_Access_Keys(w)) {
+        const std::string where = name + " page " + std::to_string(page) + " Alt+" + QString(letter).toStdString();
+        // Start from a control the letter does not name.
+        QWidget* start = nullptr;
+        for (QLineEdit* f : w->findChildren<QLineEdit*>())
+          if (!start && f->isVisible() && f->isEnabled() && (f->focusPolicy() & Qt::TabFocus)) start = f;
+        if (!start) start = pages ? static_cast<QWidget*>(pages->findChild<QTabBar*>()) : w;
+        start->setFocus();
+        QApplication::processEvents();
+        const auto key = static_cast<Qt::Key>(QKeySequence::fromString(QString(letter))[0].key());
+        const bool one_button = targets.size() == 1 && targets.begin()->second < 0 &&
+                                qobject_cast<QAbstractButton*>(targets.begin()->first);
+        if (one_button) {
+          // Its press is the button's own click (held above for Help, Print and Clear): here
+          // only that the menus let the key through to the window.
+          QKeyEvent over(QEvent::ShortcutOverride, key, Qt::AltModifier, QString(letter).toLower());
+          over.ignore();
+          QApplication::sendEvent(QApplication::focusWidget(), &over);
+          EXPECT_TRUE(over.isAccepted()) << where << ": the menus take the key";
+          continue;
+        }
+        std::set<std::pair<QWidget*, int>> reached;
+        for (size_t i = 0; i < targets.size() + 2; ++i) {
+          Alt(key);
+          EXPECT_FALSE(Menu_Open()) << where << ": a menu opened";
+          Close_Menus();
+          const auto now = Reached();
+          ASSERT_TRUE(now.first && w->isAncestorOf(now.first)) << where << ": the key left the window";
+          for (const auto& t : targets)
+            if (Reaches(t, now)) reached.insert(t);
+        }
+        for (const auto& t : targets) {
+          const QString caption = t.second >= 0 ? static_cast<QTabBar*>(t.first)->tabText(t.second)
+                                  : qobject_cast<QGroupBox*>(t.first) ? static_cast<QGroupBox*>(t.first)->title()
+                                                                      : static_cast<QAbstractButton*>(t.first)->text();
+          EXPECT_TRUE(reached.count(t)) << where << ": \"" << caption.toStdString() << "\" never reached";
+        }
+        if (pages && pages->currentIndex() != page) {
+          pages->setCurrentIndex(page);
+          QApplication::processEvents();
+        }
+      }
+    }
+  }
+  if (pref) pref->Close_Window();
+  for (auto& o : others)
+    if (o) o->close();
+}
+
+// A station's own keys: Alt+G shows General (not the Gas Properties menu), Alt+D visits Down Reg
+// and then Down Piping, Alt+T the Outlet tab and the Notes button in turn; Ctrl+PageDown and
+// Ctrl+PageUp step through the pages, Ctrl+PageUp from the first to the last.
+TEST_F(ScreenKeys, AStationsTabsAreItsOwnKeys) {
+  auto* station = test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcMonitor")->create()));
+  ASSERT_TRUE(station);
+  auto* tabs = station->findChild<QTabWidget*>();
+  ASSERT_TRUE(tabs);
+  ASSERT_EQ(tabs->tabText(0), "&General");
+  tabs->setCurrentIndex(1);
+  QApplication::processEvents();
+  First_Focus_Of(tabs->currentWidget())->setFocus();
+  QApplication::processEvents();
+  Alt(Qt::Key_G);
+  EXPECT_FALSE(Menu_Open());
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  Alt(Qt::Key_D);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Down Reg");
+  Alt(Qt::Key_D);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Down Piping");
+  Alt(Qt::Key_D);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Down Reg") << "the third press comes round again";
+  std::set<QString> t_reached;
+  for (int i = 0; i < 2; ++i) {
+    Alt(Qt::Key_T);
+    if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) t_reached.insert(b->text());
+    else t_reached.insert(tabs->tabText(tabs->currentIndex()));
+  }
+  EXPECT_EQ(t_reached, (std::set<QString>{"Ou&tlet", "No&tes"}));
+  EXPECT_FALSE(Menu_Open());
+
+  tabs->setCurrentIndex(0);
+  First_Focus_Of(tabs->currentWidget())->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus && station->isAncestorOf(focus) && focus->isVisible()) << "the keyboard stays on the screen";
+}
+
+// Preference Settings inside the main window: Alt+F is its "Pre&ferences" tab, not the File
+// menu, also when it has just been opened from the menu with the focus on the main window; Escape
+// leaves it as Cancel does, storing nothing.
+TEST_F(ScreenKeys, PreferenceSettingsHasItsOwnKeysAndEscape) {
+  window->setFocus();
+  QApplication::processEvents();
+  QPointer<Set_Pref> pref = Show_Set_Pref(0);
+  QApplication::processEvents();
+  ASSERT_TRUE(pref);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_TRUE(focus && pref->isAncestorOf(focus)) << "the window shown takes the keyboard";
+  Alt(Qt::Key_F);
+  EXPECT_FALSE(Menu_Open());
+  EXPECT_EQ(pref->TB()->currentIndex(), 1);
+  const Qt::CheckState before = pref->PREF_LST()->item(0)->checkState();
+  pref->PREF_LST()->item(0)->setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  pref->PREF_LST()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(!pref || !pref->isVisible()) << "Escape left Preference Settings open";
+  QPointer<Set_Pref> again = Show_Set_Pref(1);
+  QApplication::processEvents();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->PREF_LST()->item(0)->checkState(), before) << "Escape stored the change";
+  again->Close_Window();
+  QApplication::processEvents();
+}
+
+// Save over a file that exists, as the user meets it: the file dialog asks its replace question,
+// the user answers Yes, and the window manager, which had not yet given the activation back to
+// the file dialog when its question closed, leaves it to another window as the dialog hides.
+// The keyboard comes back to the screen that asked: Tab and typing reach its fields.
+TEST_F(ScreenKeys, AfterSavesReplaceQuestionTheKeyboardIsTheScreens) {
+  auto* compressor =
+      test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcCompressor")->create()));
+  ASSERT_TRUE(compressor);
+  const std::string path = root.Path() + "kept.cmp";
+  test::Write_Bytes(path, "old");
+  QWidget stray;  // the window the activation went to
+  stray.setWindowTitle("elsewhere");
+  bool asked = false;
+  dialogs.Answer([&](QDialog& d) {
+    auto& files = dynamic_cast<QFileDialog&>(d);
+    files.selectFile(QString::fromStdString(path));
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    d.activateWindow();
+    QMessageBox replace(QMessageBox::Warning, d.windowTitle(), "kept.cmp already exists.\nDo you want to replace it?",
+                        QMessageBox::Yes | QMessageBox::No, &d);
+    QTimer::singleShot(0, &replace, [&replace, &asked] {
+      asked = true;
+      replace.button(QMessageBox::Yes)->click();
+    });
+    replace.exec();
+    stray.show();
+    stray.activateWindow();
+    QApplication::processEvents();
+    d.hide();
+    return int(QDialog::Accepted);
+  });
+  QPushButton* save = compressor->Command_Button(Command::Save);
+  ASSERT_TRUE(save);
+  save->setFocus();
+  QApplication::processEvents();
+  save->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(asked) << "the replace question was not asked";
+  EXPECT_NE(test::Read_Bytes(path), "old") << "the file was not saved";
+  EXPECT_EQ(QApplication::activeWindow(), window.get()) << "the main window is not active";
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_TRUE(focus && compressor->isAncestorOf(focus)) << "the keyboard reaches no control of the screen";
+  QLineEdit* field = nullptr;
+  for (int i = 0; i < 60 && !field; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    auto* now = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (now && !now->isReadOnly() && compressor->isAncestorOf(now)) field = now;
+  }
+  ASSERT_TRUE(field) << "Tab reached no field";
+  field->selectAll();
+  QTest::keyClicks(field, "12");
+  EXPECT_EQ(field->text(), "12");
+  stray.hide();
 }
 
 }  // namespace

@@ -384,7 +384,8 @@ TEST_F(ShellMenus, AboutTextListsFoldersAndDropsMissingFileDates) {
 TEST_F(ShellMenus, WindowMenuListsTheOpenChildWindowsAndActivatesThePickedOne) {
   auto w = Window();
   w->show();
-  for (const char* title : {"First...", "Second..."}) {
+  // A caption's "&" is listed as an ampersand, not as the mark of an access key.
+  for (const char* title : {"First...", "Regulator & Dual Relief Valve System..."}) {
     auto* child = new QWidget;
     child->setWindowTitle(title);
     Show_Child(child);
@@ -395,7 +396,7 @@ TEST_F(ShellMenus, WindowMenuListsTheOpenChildWindowsAndActivatesThePickedOne) {
     std::vector<std::string> listed;
     for (QAction* a : menu->actions())
       if (a->property("window_list").toBool() && !a->isSeparator()) listed.push_back(a->text().toStdString());
-    EXPECT_EQ(listed, (std::vector<std::string>{"&1 First...", "&2 Second..."}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"&1 First...", "&2 Regulator && Dual Relief Valve System..."}));
   }
   for (QAction* a : menu->actions())
     if (a->text() == "&1 First...") a->trigger();

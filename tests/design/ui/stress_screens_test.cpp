@@ -137,6 +137,27 @@ TEST_F(Stress_Screens, HoopStressWorkedCaseFileAndReport) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// A pressure typed "1,000" is refused on its field, and the last case's 40000.000 and 76.923 no
+// longer stand beside it as its answers; a value the user typed where nothing was calculated
+// stays for when another quantity is solved for.
+TEST_F(Stress_Screens, HoopStressRefusalClearsTheLastAnswers) {
+  CalcHoopStress* s = Fill_Hoop(Open<CalcHoopStress>(34));
+  Calculate(s);
+  ASSERT_EQ(s->DAT(3)->text(), "40000.000");
+  s->DAT(2)->setText("1,000");
+  messenger.Clear();
+  Calculate(s);
+  EXPECT_FALSE(s->Results_Shown);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Gauge Pressure Value...");
+  EXPECT_EQ(s->DAT(3)->text(), "") << "the last hoop stress beside the refused pressure";
+  EXPECT_EQ(s->DAT(5)->text(), "") << "the last percent SMYS beside the refused pressure";
+  s->DAT(3)->setText("30000");
+  s->DAT(2)->setText("1,000");
+  Calculate(s);
+  EXPECT_EQ(s->DAT(3)->text(), "30000") << "a typed value is no answer to clear";
+}
+
 TEST_F(Stress_Screens, HoopStressOlderVersionsRemapTheirUnknowns) {
   CalcHoopStress* s = Open<CalcHoopStress>(34);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.hop")));

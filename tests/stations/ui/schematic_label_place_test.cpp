@@ -71,6 +71,14 @@ TEST_P(Schematic_Label_Place, NoLabelLiesOnALineAtAnyDesktopFont) {
       EXPECT_TRUE(QRectF(schematic->rect()).contains(r)) << l.caption;
       for (const Schematic_Line& line : d.geometry().lines)
         EXPECT_FALSE(Crosses(r, line)) << l.caption << " lies on ln(" << line.index << ")";
+      // Nor does it run into a device ("Relief Valve 1..." into its valve's spring), up to a
+      // common desktop's largest font: at the largest the drawing has no room beside them.
+      const auto px = &Station_Schematic::Twips_To_Pixels;
+      if (GetParam() <= 15) {
+        for (const Schematic_Picture& p : d.geometry().pictures)
+          EXPECT_FALSE(r.intersects(QRectF(px(p.left), px(p.top), px(p.width), px(p.height))))
+              << l.caption << " lies on img(" << p.index << ")";
+      }
     }
   }
   QApplication::setFont(saved);
