@@ -430,8 +430,8 @@ void Bring_To_Front(QWidget* w) {
 // those fields in texts of their own, which their rows must carry (`refusal`), and the stations
 // take some rows empty where the frame reads an empty field as 0, before the locks can become
 // `Lock_With_Page`. The list only shrinks: a screen it no longer needs fails the test.
-const std::set<std::string> Page_Locked_By_Hand = {"CalcPipeFlow", "CalcLoss",       "CalcRlfSys",   "CalcRegRlf",
-                                                   "CalcMonitor",  "CalcRegRlf2Cut", "CalcRegRlfRlf"};
+const std::set<std::string> Page_Locked_By_Hand = {"CalcLoss", "CalcRegRlf", "CalcMonitor", "CalcRegRlf2Cut",
+                                                   "CalcRegRlfRlf"};
 
 // The innermost tab page that holds `w`.
 const QWidget* Own_Page(const QWidget* w) {
