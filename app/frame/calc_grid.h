@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/input_rules.h"
+
 class QComboBox;
 class QLabel;
 
@@ -29,6 +31,12 @@ struct Grid_Column {
   // An added row continues the times of the rows above: one row t doubles it, more add the
   // last step; a negative result repeats the last time.
   bool extrapolated = false;
+  // What Calculate holds a cell to, as it holds a field: the kind its unit's class gives (a
+  // length not below zero, an elevation with an atmosphere), or the one declared where no unit
+  // tells it, in `unit_text` (an efficiency in "%"). A code list's cell is a code unless a
+  // number is typed into it. An empty cell is the calculation's default.
+  Value_Kind kind = Value_Kind::By_Unit;
+  std::string unit_text;
 };
 
 // A unit several columns may share (both elevations of a segment).

@@ -231,11 +231,17 @@ class Calc_Screen : public QWidget {
   // (common/input_rules.h), with the row's text. Rows not shown, disabled, locked as the
   // quantity solved for or a value the screen works out, and codes in a code list, are the
   // screen's own. Calculate shows it with the focus on the row.
+  // A grid's cell is held to the rules of its column as a field is to its row's, after the
+  // fields; its refusal names the row and column and selects the cell.
   struct Input_Refusal {
     Control_Ref control;
     std::string message;
+    int row = 0, col = 0;  // the cell of a grid (GRD) at fault
   };
   std::optional<Input_Refusal> Frame_Input_Refusal() const;
+  // The kind and unit a grid column's cells are held to (1-based column).
+  Value_Kind Cell_Kind(const Input_Grid_Spec& g, int col) const;
+  std::string Cell_Unit(const Input_Grid_Spec& g, int col) const;
   // The first quantity the last run solved for that its row would not take as an input.
   std::optional<Control_Ref> Unphysical_Solved_Value() const;
   // Whether Calculate applies the frame's input rules; a test turns them off to see what a

@@ -2,6 +2,7 @@
 // run, the snapshot a calculation reads, its outcome shown, and the results made stale.
 #include "app/frame/calc_screen.h"
 #include "app/frame/calc_screen_parts.h"
+#include "app/frame/calc_grid.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -242,6 +243,8 @@ void Calc_Screen::Run_Checked(const std::function<void()>& run) {
       Clear_Last_Solved_Results(*this);
       Msg().Error(refused->message);
       Focus_Control(Find_Control(this, refused->control.role, refused->control.index));
+      if (Calc_Grid* grid = refused->control.role == Role::GRD ? GRD(refused->control.index) : nullptr)
+        grid->Set_Current(refused->row, refused->col);
       return;
     }
   // A quantity solved for is held to what its row takes as an input: a temperature solved at

@@ -164,8 +164,28 @@ bool Shown_On_Page(const QWidget* control, const QWidget* window) {
   return control != nullptr;
 }
 
+namespace {
+const char* const Page_Lock = "kxPageLocked";
+
+// Enabled, or disabled by nothing but the locks of pages not in front.
+bool Enabled_But_For_Pages(const QWidget* control, const QWidget* window) {
+  if (control->isEnabled()) return true;
+  for (const QWidget* at = control; at; at = at->parentWidget()) {
+    if (at->testAttribute(Qt::WA_ForceDisabled) && !at->property(Page_Lock).toBool()) return false;
+    if (at == window) break;
+  }
+  return true;
+}
+}  // namespace
+
+void Lock_With_Page(QWidget* page_part, bool locked) {
+  if (!page_part) return;
+  page_part->setProperty(Page_Lock, locked);
+  page_part->setEnabled(!locked);
+}
+
 bool Shown_As_Input(const QWidget* control, const QWidget* window) {
-  if (!control || !control->isEnabled() || control->property("kxCalculated").toBool()) return false;
+  if (!control || !Enabled_But_For_Pages(control, window) || control->property("kxCalculated").toBool()) return false;
   if (const auto* edit = qobject_cast<const QLineEdit*>(control); edit && edit->isReadOnly()) return false;
   if (const auto* list = qobject_cast<const QComboBox*>(control);
       list && list->lineEdit() && list->lineEdit()->isReadOnly())

@@ -46,7 +46,13 @@ std::string Value_Text(const QWidget* control);
 // Whether a control shows on its window, on whichever page of a tab control it lies (a page
 // not in front hides nothing).
 bool Shown_On_Page(const QWidget* control, const QWidget* window);
+// A page's frame or a tab page locked while another page is in front (only the shown page takes
+// the keyboard) is disabled for that reason alone: what it holds is an input of the case all the
+// same, held to its rules whichever page Calculate is pressed from.
 bool Shown_As_Input(const QWidget* control, const QWidget* window);
+// Disables a page's frame or a tab page while its page is not in front, and enables it again,
+// as one of those locks.
+void Lock_With_Page(QWidget* page_part, bool locked);
 
 // Makes a list editable as a field is: what is typed stays as typed. Nothing completes it from
 // the entries (a typed 3 never becomes "3/4 STL SCH40", a dimension ratio 3 never "32.5") and

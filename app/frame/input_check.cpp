@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frame/calc_grid.h"
 #include "app/frame/calc_screen.h"
 #include "common/atmosphere.h"
 #include "common/number_entry.h"
@@ -31,6 +32,43 @@ int List_Index(const Field_Spec& f) { return f.unit_index >= 0 ? f.unit_index : 
 bool Is_Percent_Unit(std::string unit) {
   for (char& c : unit) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
   return unit == "%" || unit == "PERCENT" || unit == "PERCENT (ABS)";
+}
+
+// The typed-number rule of every door a value comes in by (a field, an editable list, a grid
+// cell, a file's line): only what a number field lets be typed ("0x10", "1_000", "&H10" and
+// "inf" are none), and wholly one number ("1,000", "12abc" and "1e400" are none).
+std::optional<double> Typed_Number(const std::string& text) {
+  if (!Is_Number_Entry_Text(text)) return std::nullopt;
+  return Whole_Number_Value(text);
+}
+
+// Whether an editable list's text is one of its entries (compared as a pick compares it):
+// a code, the screen's to look up; any other text is typed and must be a number.
+bool Is_List_Entry(const QWidget* control, const std::string& text) {
+  const auto* list = qobject_cast<const QComboBox*>(control);
+  if (!list) return false;
+  const QString wanted = QString::fromStdString(text).trimmed();
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+// Whether a text begins as a number does ("12abc", "0x10", "1,000", "&H10", "-.5") or is what a
+// damaged file holds for one ("inf", "nan"): typed into a list of codes, such a text is a number
+// mistyped, where one that begins otherwise is a code.
+bool Begins_As_Number(const std::string& text) {
+  const QString t = QString::fromStdString(text).trimmed().toLower();
+  if (t.startsWith(QLatin1String("&h")) || t.startsWith(QLatin1String("&o"))) return true;
+  QString rest = t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')) ? t.mid(1) : t;
+  if (rest == QLatin1String("inf") || rest == QLatin1String("infinity") || rest == QLatin1String("nan")) return true;
+  if (rest.startsWith(QLatin1Char('.'))) rest = rest.mid(1);
+  return !rest.isEmpty() && rest.front().isDigit();
+}
+
+// A grid column's caption without its unit: "Length, Feet" -> "Length".
+std::string Column_Caption(const Grid_Column& c) {
+  std::string caption = c.caption.substr(0, c.caption.find(','));
+  return Without_Colon(caption);
 }
 
 }  // namespace
@@ -132,6 +170,23 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
   if (!spec_.solve_for_optional && !chosen(spec_.solve_for, Solve_For_Index)) return std::nullopt;
   const double atmosphere = Input_Atmosphere();
   const int method = spec_.gas_record ? Patm_Method() : 0;
+  // A value of its kind, with the screen's atmosphere (an elevation's own at its height).
+  const auto physical = [&](Value_Kind kind, double value, const std::string& unit, bool any_magnitude = false) {
+    Typed_Value v{kind, value, unit, atmosphere};
+    if (any_magnitude) v.typed = false;  // any size a number has; still finite and whole
+    v.gas_method = spec_.gas_record;
+    if (kind == Value_Kind::Elevation && Is_Abs_Unit(v.unit) == 0) {
+      v.atmosphere = Standard_Atmosphere_Psia;  // no formula: any height
+      if (method != 0 && method != 11) {
+        try {
+          v.atmosphere = std::fabs(v.value) > 1e30 ? 0 : Site_Atmosphere(method, v.value, v.unit);
+        } catch (...) {
+          v.atmosphere = 0;
+        }
+      }
+    }
+    return Physical_Value(v);
+  };
   for (const Field_Spec& f : spec_.fields) {
     if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only) continue;
     const bool list = !f.code_list.empty() || !f.choices.empty();
@@ -144,38 +199,62 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     if (f.required && !list && text.empty())
       return Input_Refusal{ref, "Unacceptable " + Input_Caption(f) + " Value..."};
     if (!f.number) continue;  // a text, or a list of codes only (a meter's size/type)
-    // A code picked or typed is the screen's to check; a number typed into the list is a value.
-    if (list && !Is_Number_Entry_Text(text)) continue;
+    // An entry picked or typed letter for letter is a code, the screen's to check (a number
+    // among the entries is a value all the same), and so is a text typed into a list of codes
+    // that does not begin as a number ("NO SUCH"); any other text typed or pasted into a list is
+    // a value, held to the typed-number rule as a field's.
+    if (list && !Is_Number_Entry_Text(text) &&
+        (Is_List_Entry(control, text) || (!f.code_list.empty() && !Begins_As_Number(text))))
+      continue;
     // What is typed is what is calculated: a number that ends before the text does ("1,000",
     // "12abc") is not read as the number it starts with.
-    const std::optional<double> number = text.empty() ? 0.0 : Whole_Number_Value(text);
+    const std::optional<double> number = text.empty() ? 0.0 : Typed_Number(text);
     if (!number) return Input_Refusal{ref, refusal};
-    const Value_Kind kind = Input_Kind(f);
-    Typed_Value v{kind, *number, Input_Unit(f), atmosphere};
     // A "%" typed after a value whose unit is already a percent would read as a hundredth of it
     // ("95%" Percent is 0.95 %): which the user meant cannot be told, so it is refused.
-    if (text.ends_with('%') && Is_Percent_Unit(v.unit)) return Input_Refusal{ref, refusal};
-    v.gas_method = spec_.gas_record;
-    if (kind == Value_Kind::Elevation && Is_Abs_Unit(v.unit) == 0) {
-      v.atmosphere = Standard_Atmosphere_Psia;  // no formula: any height
-      if (method != 0 && method != 11) {
-        try {
-          v.atmosphere = std::fabs(v.value) > 1e30 ? 0 : Site_Atmosphere(method, v.value, v.unit);
-        } catch (...) {
-          v.atmosphere = 0;
-        }
-      }
-    }
-    if (f.any_magnitude) v.typed = false;  // any size a number has; still finite and whole
-    if (!Physical_Value(v)) return Input_Refusal{ref, refusal};
+    if (text.ends_with('%') && Is_Percent_Unit(Input_Unit(f))) return Input_Refusal{ref, refusal};
+    if (!physical(Input_Kind(f), *number, Input_Unit(f), f.any_magnitude)) return Input_Refusal{ref, refusal};
     // A point on a span lies on it (a span being solved for is not known yet).
     if (f.within >= 0)
       if (const QLineEdit* span = DAT(f.within); span && Shown_As_Input(span, this)) {
         const double length = Text_To_Value(Value_Text(span));
-        if (!(v.value >= 0 && v.value <= length)) return Input_Refusal{ref, refusal};
+        if (!(*number >= 0 && *number <= length)) return Input_Refusal{ref, refusal};
+      }
+  }
+  // Every cell of a grid by the rules of its column, row by row.
+  for (const Input_Grid_Spec& g : spec_.grids) {
+    const Calc_Grid* grid = GRD(g.index);
+    if (!grid || !Shown_As_Input(grid, this)) continue;
+    for (int row = 1; row <= grid->Data_Rows(); ++row)
+      for (int col = 1; col <= grid->Data_Columns(); ++col) {
+        const Grid_Column& c = g.columns[static_cast<size_t>(col - 1)];
+        const std::string text = QString::fromStdString(grid->Cell(row, col)).trimmed().toStdString();
+        if (c.editor == Grid_Editor::None || text.empty()) continue;
+        if (c.editor == Grid_Editor::Code_List && !Is_Number_Entry_Text(text)) continue;  // a code
+        const std::optional<double> number = Typed_Number(text);
+        if (!number || !physical(Cell_Kind(g, col), *number, Cell_Unit(g, col)))
+          return Input_Refusal{{Role::GRD, g.index},
+                               "Unacceptable " + Column_Caption(c) + " Value - " + g.number_caption + " " +
+                                   std::to_string(row) + "...",
+                               row,
+                               col};
       }
   }
   return std::nullopt;
+}
+
+std::string Calc_Screen::Cell_Unit(const Input_Grid_Spec& g, int col) const {
+  const Grid_Column& c = g.columns.at(static_cast<size_t>(col - 1));
+  const Calc_Grid* grid = GRD(g.index);
+  return grid && c.unit >= 0 && c.unit < static_cast<int>(g.units.size()) ? grid->Unit(c.unit) : c.unit_text;
+}
+
+Value_Kind Calc_Screen::Cell_Kind(const Input_Grid_Spec& g, int col) const {
+  const Grid_Column& c = g.columns.at(static_cast<size_t>(col - 1));
+  if (c.kind != Value_Kind::By_Unit) return c.kind;
+  if (c.unit < 0 || c.unit >= static_cast<int>(g.units.size())) return Value_Kind::Any;
+  // The unit class of the column's unit slot; a unit in none of it gives no rule.
+  return Kind_Of_Unit_Class(Unit_Class_Of({g.units[static_cast<size_t>(c.unit)].keyword}, Cell_Unit(g, col)));
 }
 
 std::optional<Control_Ref> Calc_Screen::Unphysical_Solved_Value() const {

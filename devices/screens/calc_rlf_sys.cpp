@@ -228,16 +228,18 @@ Screen_Spec Rlf_Sys_Spec() {
       {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
       {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = 4, .caption = "Temperature:", .lbl = 4, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
+      {.dat = 4, .caption = "Temperature:", .lbl = 4, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .refusal = "Unacceptable Flowing Temperature Value..."},
       {.dat = 5, .caption = "Flow Rate:", .calc = 5, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
-      {.dat = 0, .caption = "Efficiency:", .lbl = 0, .unit_list = "EUS", .unit_entry = 2, .frame = 5},
+      {.dat = 0, .caption = "Efficiency:", .lbl = 0, .unit_list = "EUS", .unit_entry = 2, .frame = 5,
+       .refusal = "Unacceptable Supply Efficiency Value..."},
       {.dat = 100, .caption = "Outlet Pressure:", .lbl = 100, .frame = 6},
       {.dat = 101, .caption = "Maximum Velocity:", .lbl = 101, .unit_list = "VELUS", .unit_entry = 2, .frame = 6},
       {.dat = 102, .caption = "Sizing Factor:", .lbl = 102, .unit_list = "AUS", .unit_entry = 2, .frame = 2,
        .input_only = true, .after_options = true},
       {.dat = 7, .caption = "Set Pressure:", .lbl = 7, .units_of = 2, .frame = 2, .after_options = true},
       {.dat = 8, .caption = "Minimum Build-Up:", .lbl = 8, .units_of = 2, .frame = 2, .after_options = true,
-       .kind = Value_Kind::Not_Negative},
+       .kind = Value_Kind::Not_Negative, .refusal = "Unacceptable Minimum Build-Up Pressure Value..."},
       {.dat = 10, .caption = "Downstream Flow:", .lbl = 10, .units_of = 5, .frame = 2, .after_options = true},
       {.dat = 103, .caption = "Inlet (Build-Up) Pressure:", .lbl = 103, .frame = 7},
       {.dat = 104, .caption = "Outlet (Back) Pressure:", .lbl = 104, .frame = 7},
@@ -245,7 +247,8 @@ Screen_Spec Rlf_Sys_Spec() {
       {.dat = 116, .caption = "Outlet Velocity:", .lbl = 116, .frame = 7},
       {.dat = 118, .caption = "Outlet Temperature:", .lbl = 118, .frame = 7},
       {.dat = 106, .caption = "Status:", .lbl = 106, .frame = 8, .text_box = true},
-      {.dat = 1, .caption = "Efficiency:", .lbl = 1, .units_of = 0, .frame = 3},
+      {.dat = 1, .caption = "Efficiency:", .lbl = 1, .units_of = 0, .frame = 3,
+       .refusal = "Unacceptable Stack Efficiency Value..."},
       {.dat = 9, .caption = "Outlet Pressure:", .lbl = 9, .units_of = 2, .frame = 9},
       {.dat = 107, .caption = "Inlet Pressure:", .lbl = 107, .frame = 10},
       {.dat = 109, .caption = "Flow Rate:", .lbl = 109, .frame = 10},
@@ -562,7 +565,7 @@ void CalcRlfSys::Tab_Shown() {
   if (const QTabWidget* tb = TB())
     for (const Frame_Spec& f : Spec().frames)
       if (f.tab >= 0)
-        if (QWidget* frame = Find_Control(this, Role::FRM, f.index)) frame->setEnabled(f.tab == tb->currentIndex());
+        Lock_With_Page(Find_Control(this, Role::FRM, f.index), f.tab != tb->currentIndex());
   Reset_Tmr(0);
   if (!Pref_Option(4) || !schematic_ || !TB()) return;
   auto blink = [this](Schematic_Item item) {

@@ -16,6 +16,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
 #include "common/engineering.h"
@@ -274,7 +275,7 @@ void CalcPipeFlow::Build_Own() {
   // A tab's frame is the only one the keyboard reaches.
   connect(TB(), &QTabWidget::currentChanged, this, Guarded([this](int tab) {
     for (int i = 0; i < 3; ++i)
-      if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
+      Lock_With_Page(Find_Control(this, Role::FRM, i), i != tab);
     QWidget* target = tab == 0 ? static_cast<QWidget*>(DAT_LST(0)) : tab == 1 ? LST(4) : LST(2);
     if (target && target->isEnabled() && target->isVisible()) target->setFocus();
   }));

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
 #include "common/notices.h"
@@ -39,12 +40,14 @@ Input_Grid_Spec Tran_Segment_Grid_Spec() {
   g.index = Tran_Segment_Grid;
   g.frame = 2;
   g.number_caption = "Segment";
-  g.columns = {{.caption = "Size/Type", .editor = Grid_Editor::Code_List, .code_list = "PIPE", .new_text = "Select Size..."},
+  // A number typed for the size is an inside diameter in inches.
+  g.columns = {{.caption = "Size/Type", .editor = Grid_Editor::Code_List, .code_list = "PIPE", .new_text = "Select Size...",
+                .kind = Value_Kind::Positive, .unit_text = "Inches"},
                {.caption = "Length, ", .unit = 0, .new_text = "Enter Value..."},
                {.caption = "In Elevation, ", .unit = 1, .new_text = "0"},
                {.caption = "Out Elevation, ", .unit = 1, .new_text = "0"},
-               {.caption = "Efficiency, %", .new_text = "100"},
-               {.caption = "Segments", .new_text = "1"}};
+               {.caption = "Efficiency, %", .new_text = "100", .kind = Value_Kind::Fraction, .unit_text = "%"},
+               {.caption = "Segments", .new_text = "1", .kind = Value_Kind::Not_Negative}};
   g.units = {{"LUS", "Feet"}, {"ZUS", "Feet"}};
   g.chain_out = 4;
   g.chain_in = 3;
@@ -282,7 +285,7 @@ void CalcPipeTran::Make_Node_List() {
 
 void CalcPipeTran::Tab_Changed(int tab) {
   for (int f : {0, 1, 2})
-    if (QWidget* frame = Find_Control(this, Role::FRM, f)) frame->setEnabled(tab == 0);
+    Lock_With_Page(Find_Control(this, Role::FRM, f), tab != 0);
   // The plot was drawn (or its play buttons prepared) when the run ended.
   if (tab == 2 && !Results_Shown) Make_Node_List();
 }
@@ -368,10 +371,10 @@ void CalcPipeTran::Run_Calculation(bool report) {
     const Tran_Refusal& r = *prepared.refusal;
     if (report) Msg().Error(r.Message);
     if (r.Grid >= 0) {
-      if (Calc_Grid* grid = GRD(r.Grid); grid && r.Row >= 1 && r.Row <= grid->Data_Rows()) {
-        if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
-        grid->Set_Current(r.Row, r.Col);
-        grid->setFocus();
+      // The grid at fault, on its cell when it has one (an empty grid has none to select).
+      if (Calc_Grid* grid = GRD(r.Grid)) {
+        Focus_Control(grid);
+        if (r.Row >= 1 && r.Row <= grid->Data_Rows()) grid->Set_Current(r.Row, r.Col);
       }
     } else if (r.Control == "DAT_LST") {
       if (QComboBox* list = DAT_LST(r.Index)) list->setFocus();

@@ -16,10 +16,13 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 
 #include "app/frame/calc_files.h"
+#include "app/frame/controls.h"
+#include "app/frame/calc_grid.h"
 #include "app/frame/calc_screen.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
@@ -349,6 +352,80 @@ TEST_P(Damaged_Sample, OpensWithTheNoticeAndNotUnderItsNameOrReadsWhole) {
     EXPECT_TRUE(Same_Values(saved, held))
         << "opened silently, and Save would write other values: " << First_Difference(Joined(saved), d.bytes);
   }
+}
+
+// A number no file holds ("nan", "inf", "1e400") in the line of a grid cell or of an editable
+// list that takes a number, each such line of the sample in turn: the copy opens with the
+// damage notice (or is refused with a word), and what it shows of that line never reaches the
+// calculation: Calculate refuses it on its cell or list.
+TEST_P(Damaged_Sample, ANumberNoFileHoldsInAGridCellOrListNeverReachesCalculate) {
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  const Screen_Spec& spec = s->Spec();
+  const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
+  if (!std::filesystem::exists(sample) || !s->Command_Button(Command::Calculate)) GTEST_SKIP() << "no sample to calculate";
+  const std::string good = dir.File("files/good." + spec.extension);
+  test::Write_Bytes(good, test::Read_Bytes(sample.string()));
+  // Each door by the control it shows in and the way a marker is put into it.
+  struct Door {
+    std::string name;
+    QWidget* control;
+    std::function<void(const std::string&)> put;
+    std::function<std::string()> shown;
+  };
+  std::vector<Door> doors;
+  for (const Input_Grid_Spec& g : spec.grids)
+    if (Calc_Grid* grid = s->GRD(g.index)) {
+      ASSERT_TRUE(s->Open_Path(good));
+      for (int row = 1; row <= grid->Data_Rows(); ++row)
+        for (int col = 1; col <= grid->Data_Columns(); ++col)
+          doors.push_back({"GRD " + std::to_string(g.index) + " row " + std::to_string(row) + " column " +
+                               std::to_string(col),
+                           grid, [grid, row, col](const std::string& t) { grid->Set_Cell(row, col, t); },
+                           [grid, row, col] { return grid->Cell(row, col); }});
+    }
+  for (const Field_Spec& f : spec.fields)
+    if (QComboBox* list = f.dat < 100 && f.number && (!f.code_list.empty() || !f.choices.empty()) ? s->DAT_LST(f.dat)
+                                                                                                  : nullptr;
+        list && list->isEditable())
+      doors.push_back({"DAT_LST " + std::to_string(f.dat), list,
+                       [list](const std::string& t) { Set_Control_Text(list, t); },
+                       [list] { return list->currentText().toStdString(); }});
+  if (doors.empty()) GTEST_SKIP() << "no input grid or editable list";
+  const std::string marker = "424242.125";
+  int n = 0, held = 0;
+  for (const Door& door : doors) {
+    ASSERT_TRUE(s->Open_Path(good));
+    if (!Shown_As_Input(door.control, s)) continue;
+    door.put(marker);
+    const std::vector<std::string> lines = Lines_Of(s->File_Bytes());
+    std::vector<size_t> at;
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(marker) != std::string::npos) at.push_back(i);
+    if (at.size() != 1) continue;  // a value the file does not keep as typed
+    for (const std::string bad : {"nan", "inf", "1e400"}) {
+      const std::string what = door.name + " as \"" + bad + "\"";
+      std::vector<std::string> d = lines;
+      d[at[0]].replace(d[at[0]].find(marker), marker.size(), bad);
+      const std::string path = dir.File("files/cell_" + std::to_string(++n) + "." + spec.extension);
+      test::Write_Bytes(path, Joined(d));
+      ASSERT_TRUE(s->Open_Path(good));
+      messenger.Clear();
+      const bool opened = s->Open_Path(path);
+      EXPECT_FALSE(opened && !Noticed(path)) << what << ": opened as the screen's own file";
+      if (QString::fromStdString(door.shown()).trimmed().toStdString() != bad) continue;  // not shown: not used
+      s->Command_Button(Command::Calculate)->setFocus();
+      messenger.Clear();
+      s->Calculate();
+      ++held;
+      EXPECT_FALSE(s->Results_Shown) << what << ": calculated";
+      const QWidget* focus = s->focusWidget();
+      while (focus && focus != door.control) focus = focus->parentWidget();
+      EXPECT_EQ(focus, door.control) << what << ": refused with \""
+                                     << (messenger.Shown().empty() ? "" : messenger.Last().text) << "\" off its door";
+    }
+  }
+  if (held == 0) GTEST_SKIP() << "no such line is shown as it was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Damaged_Sample, ::testing::ValuesIn(File_Screens()),

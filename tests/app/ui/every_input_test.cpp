@@ -29,6 +29,7 @@
 #include <sstream>
 
 #include "app/catalogue.h"
+#include "app/frame/calc_grid.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
@@ -403,6 +404,18 @@ std::string Just_Outside(Value_Kind kind, const std::string& unit, bool gas_meth
   }
 }
 
+// The values just outside a row's kind: Just_Outside's, and for a pressure one a psi below zero
+// absolute with the screen's atmosphere (a gauge value below the atmosphere).
+std::vector<std::string> Values_Just_Outside(Value_Kind kind, const std::string& unit, bool gas_method,
+                                             double atmosphere) {
+  std::vector<std::string> values;
+  if (std::string v = Just_Outside(kind, unit, gas_method); !v.empty()) values.push_back(std::move(v));
+  if (kind == Value_Kind::Pressure)
+    if (const float factor = Get_Unit_Factor("PUS", unit); factor > 0)
+      values.push_back(Number_Text(-((Is_Abs_Unit(unit) != 0 ? 0 : atmosphere) + 1) / factor));
+  return values;
+}
+
 // The pages of tabs that hold `w` shown, the outermost first, as a user picks them to reach it.
 void Bring_To_Front(QWidget* w) {
   std::vector<std::pair<QTabWidget*, QWidget*>> pages;
@@ -412,11 +425,38 @@ void Bring_To_Front(QWidget* w) {
   for (auto p = pages.rbegin(); p != pages.rend(); ++p) p->first->setCurrentWidget(p->second);
 }
 
+// Screens whose pages lock the other pages' frames by hand, so that the frame's rules do not
+// reach a field while Calculate is pressed from another page: each screen's own checks word
+// those fields in texts of their own, which their rows must carry (`refusal`), and the stations
+// take some rows empty where the frame reads an empty field as 0, before the locks can become
+// `Lock_With_Page`. The list only shrinks: a screen it no longer needs fails the test.
+const std::set<std::string> Page_Locked_By_Hand = {"CalcLoss", "CalcRegRlf", "CalcMonitor", "CalcRegRlf2Cut",
+                                                   "CalcRegRlfRlf"};
+
+// The innermost tab page that holds `w`.
+const QWidget* Own_Page(const QWidget* w) {
+  for (const QWidget* at = w; at && at->parentWidget(); at = at->parentWidget())
+    if (qobject_cast<const QStackedWidget*>(at->parentWidget()) &&
+        qobject_cast<const QTabWidget*>(at->parentWidget()->parentWidget()))
+      return at;
+  return nullptr;
+}
+
+// Every page of every tab control of a screen, as a user shows it: the outer pages first.
+std::vector<std::pair<QWidget*, std::string>> Every_Page(Calc_Screen* s) {
+  std::vector<std::pair<QWidget*, std::string>> pages;
+  for (QTabWidget* tabs : s->findChildren<QTabWidget*>())
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->isTabEnabled(i)) pages.push_back({tabs->widget(i), "\"" + tabs->tabText(i).toStdString() + "\""});
+  return pages;
+}
+
 // Every declared numeric input of a physics kind, on the sample and on the sample with its lists
 // picked at random (a fixed seed, the screen's name: a station's style and configuration among
-// them, showing the rows of another case), set just outside its kind: the frame refuses it on its
-// own field with its row's text before the calculation runs, and nothing is shown. The rule is
-// the frame's, so the screen's own check never gets to word it otherwise.
+// them, showing the rows of another case), set just outside its kind (a pressure also below zero
+// absolute): the frame refuses it on its own field with its row's text before the calculation
+// runs, and nothing is shown, whichever page Calculate is pressed from. The rule is the frame's,
+// so the screen's own check never gets to word it otherwise.
 TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
   Calc_Screen* s = Calculated_Sample();
   if (!s) GTEST_SKIP() << "calculates nothing";
@@ -437,7 +477,8 @@ TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
       if (rng() % 2) v.push_back({dat, std::uniform_int_distribution<int>(0, count - 1)(rng)});
     variations.push_back(std::move(v));
   }
-  int held = 0;
+  int held = 0, excused_faults = 0;
+  const bool excused = Page_Locked_By_Hand.count(GetParam()) > 0;
   std::vector<std::string> faults;
   for (const auto& variation : variations) {
     std::string name = "sample";
@@ -459,32 +500,164 @@ TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
       Bring_To_Front(w);
       if (!w || !Shown_As_Input(w, s)) continue;
       if (list && !qobject_cast<QComboBox*>(w)->isEditable()) continue;
-      const std::string value = Just_Outside(s->Input_Kind(f), s->Input_Unit(f), spec.gas_record);
-      if (value.empty()) continue;
-      const std::string c = name + ": " + (list ? "DAT_LST " : "DAT ") + std::to_string(f.dat) + " = " + value + " " +
-                            s->Input_Unit(f);
-      restore();
-      Bring_To_Front(w);
-      test::Type_Value(*s, f.dat, list, value);
-      const std::optional<Calc_Screen::Input_Refusal> frame = s->Frame_Input_Refusal();
-      if (!frame || !(frame->control == here)) {
-        faults.push_back(c + ": the frame " + (frame ? "refuses " + Name_Of(Find_Control(s, frame->control.role,
-                                                                                     frame->control.index))
-                                                     : std::string("takes it")));
-        continue;
+      for (const std::string& value :
+           Values_Just_Outside(s->Input_Kind(f), s->Input_Unit(f), spec.gas_record, s->Input_Atmosphere())) {
+        const std::string c = name + ": " + (list ? "DAT_LST " : "DAT ") + std::to_string(f.dat) + " = " + value +
+                              " " + s->Input_Unit(f);
+        restore();
+        Bring_To_Front(w);
+        test::Type_Value(*s, f.dat, list, value);
+        const std::optional<Calc_Screen::Input_Refusal> frame = s->Frame_Input_Refusal();
+        if (!frame || !(frame->control == here)) {
+          faults.push_back(c + ": the frame " + (frame ? "refuses " + Name_Of(Find_Control(s, frame->control.role,
+                                                                                       frame->control.index))
+                                                       : std::string("takes it")));
+          continue;
+        }
+        // Calculate pressed from each page in turn, the field's own among them.
+        const auto pressed = [&](const std::string& from) {
+          // The frame's words as this page shows the caption.
+          const std::optional<Calc_Screen::Input_Refusal> refusal = s->Frame_Input_Refusal();
+          s->Command_Button(Command::Calculate)->setFocus();
+          messenger.Clear();
+          s->Calculate();
+          const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
+          if (s->Results_Shown) faults.push_back(from + ": calculated");
+          if (!refusal || said != refusal->message)
+            faults.push_back(from + ": said \"" + said + "\", not the frame's refusal");
+          if (test::Focused_Control(s) != w) faults.push_back(from + ": the focus on " + Name_Of(test::Focused_Control(s)));
+        };
+        const std::vector<std::pair<QWidget*, std::string>> pages = Every_Page(s);
+        if (pages.empty()) pressed(c);
+        for (const auto& [page, caption] : pages) {
+          Bring_To_Front(page);
+          const size_t before = faults.size();
+          pressed(c + ", Calculate on the page " + caption);
+          // On another page than the field's own, a listed screen's miss is counted, not failed.
+          if (excused && page != Own_Page(w) && faults.size() > before) {
+            faults.resize(before);
+            ++excused_faults;
+          }
+        }
+        ++held;
       }
-      s->Command_Button(Command::Calculate)->setFocus();
-      messenger.Clear();
-      s->Calculate();
-      const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
-      if (s->Results_Shown) faults.push_back(c + ": calculated");
-      if (said != frame->message) faults.push_back(c + ": said \"" + said + "\", not \"" + frame->message + "\"");
-      if (test::Focused_Control(s) != w) faults.push_back(c + ": the focus on " + Name_Of(test::Focused_Control(s)));
-      ++held;
     }
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
+  if (excused && excused_faults == 0)
+    ADD_FAILURE() << "listed in Page_Locked_By_Hand, but every field is refused from every page";
   if (held == 0) GTEST_SKIP() << "no input of a physics kind";
+}
+
+// Every cell of every input grid of the sample, and every editable list that takes a number,
+// given what people type and paste and what a damaged file holds, as the fields are: the texts
+// that are no number as a field takes it ("1,5", "12abc", "0x10", "1_000", "&H10", "inf",
+// "1e400"), the ends of a double (1e308, 1e-300) and a value just outside the kind of its column
+// are refused before the calculation runs, on the list, or on the grid with the cell selected and
+// its row named; a number with blanks (" 2 ") is a number. Each row deleted, a row added at the
+// end and one inserted before the first end in results or in a refusal that names its field.
+TEST_P(Every_Input, EveryGridCellAndEditableListIsHeldToTheRulesOfAField) {
+  Calc_Screen* s = Calculated_Sample();
+  if (!s) GTEST_SKIP() << "calculates nothing";
+  const Screen_Spec spec = s->Spec();
+  std::vector<std::string> faults;
+  int doors = 0;
+  const auto calculate = [&] {
+    s->Command_Button(Command::Calculate)->setFocus();
+    messenger.Clear();
+    s->Calculate();
+    return messenger.Shown().empty() ? std::string() : messenger.Last().text;
+  };
+  // An end in usable results, or in a refusal that names its field and leaves nothing on view.
+  const auto usable = [&](const std::string& c, const std::string& said) {
+    if (s->Results_Shown)
+      for (const std::string& f : test::Result_Faults(*s, spec)) faults.push_back(c + ": " + f);
+    else
+      for (const std::string& f : test::Refusal_Faults(*s, spec, said, true)) faults.push_back(c + ": " + f);
+  };
+
+  for (const Input_Grid_Spec& g : spec.grids) {
+    Calc_Grid* grid = s->GRD(g.index);
+    if (!grid) continue;
+    const std::string name = "GRD " + std::to_string(g.index);
+    s->Fill_Sample();
+    const int rows = grid->Data_Rows();
+    for (int row = 1; row <= rows; ++row)
+      for (int col = 1; col <= grid->Data_Columns(); ++col) {
+        if (g.columns[static_cast<size_t>(col - 1)].editor == Grid_Editor::None) continue;
+        const bool code = g.columns[static_cast<size_t>(col - 1)].editor == Grid_Editor::Code_List;
+        std::vector<std::pair<std::string, bool>> texts = {{"1,5", true}, {"1e308", true}, {"1e-300", true},
+                                                           {"1e400", true}, {" 2 ", false}};
+        // A code list's text that is no number is a code, looked up (and not found) by the screen.
+        if (!code)
+          for (const char* t : {"12abc", "0x10", "&H10", "inf", "nan"}) texts.push_back({t, true});
+        for (const std::string& v : Values_Just_Outside(s->Cell_Kind(g, col), s->Cell_Unit(g, col), spec.gas_record,
+                                                        s->Input_Atmosphere()))
+          texts.push_back({v, true});
+        for (const auto& [text, refused] : texts) {
+          const std::string c = name + " row " + std::to_string(row) + " column " + std::to_string(col) + " = \"" +
+                                text + "\"";
+          s->Fill_Sample();
+          grid->Set_Cell(row, col, text);
+          const std::string said = calculate();
+          ++doors;
+          if (!refused) {
+            usable(c, said);
+            continue;
+          }
+          if (s->Results_Shown) {
+            faults.push_back(c + ": calculated");
+            continue;
+          }
+          if (said == s->Calc_Error_Message()) faults.push_back(c + ": the calculation error");
+          if (test::Focused_Control(s) != grid)
+            faults.push_back(c + ": refused with \"" + said + "\" and the focus on " + Name_Of(test::Focused_Control(s)));
+          else if (grid->Current_Row() != row || grid->currentColumn() != col)
+            faults.push_back(c + ": refused with \"" + said + "\" on the cell " + std::to_string(grid->Current_Row()) +
+                             ", " + std::to_string(grid->currentColumn()));
+          for (const std::string& f : test::Refusal_Faults(*s, spec, said, false)) faults.push_back(c + ": " + f);
+        }
+      }
+    // The rows: each deleted, one added at the end, one inserted before the first.
+    std::vector<std::pair<std::string, std::function<void()>>> edits;
+    for (int row = 1; row <= rows; ++row)
+      edits.push_back({"row " + std::to_string(row) + " deleted", [grid, row] {
+                         grid->Set_Current(row, 1);
+                         grid->Del_Record();
+                       }});
+    edits.push_back({"a row added", [grid] { grid->Add_Record(0); }});
+    edits.push_back({"a row inserted before the first", [grid] {
+                       grid->Set_Current(1, 1);
+                       grid->Add_Record(1);
+                     }});
+    for (const auto& [what, edit] : edits) {
+      s->Fill_Sample();
+      edit();
+      grid->Hide_Edit(true);
+      usable(name + " " + what, calculate());
+      ++doors;
+    }
+  }
+
+  for (const Field_Spec& f : spec.fields) {
+    if (f.dat >= 100 || !f.number || (f.code_list.empty() && f.choices.empty())) continue;
+    s->Fill_Sample();
+    QComboBox* list = s->DAT_LST(f.dat);
+    if (!list || !list->isEditable() || !Shown_As_Input(list, s)) continue;
+    for (const char* text : {"0x10", "1_000", "&H10", "12abc", "1,000", "inf", "1e400"}) {
+      const std::string c = "DAT_LST " + std::to_string(f.dat) + " = \"" + text + "\"";
+      s->Fill_Sample();
+      Set_Control_Text(list, text);  // pasted
+      const std::string said = calculate();
+      ++doors;
+      if (s->Results_Shown)
+        faults.push_back(c + ": calculated");
+      else if (test::Focused_Control(s) != list)
+        faults.push_back(c + ": refused with \"" + said + "\" and the focus on " + Name_Of(test::Focused_Control(s)));
+    }
+  }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  if (doors == 0) GTEST_SKIP() << "no input grid or editable list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Input, ::testing::ValuesIn(Calculation_Screens()),
@@ -566,6 +739,11 @@ const std::vector<Input_Row>& Input_Rows() {
        -1,
        std::nullopt},
       {"Average_Temperature_Below_Absolute_Zero", "CalcTAve", {Unit(0, "Rankine"), Typed(0, "-1")}, -1, D(0)},
+      // Editable lists take no text that is not wholly a number.
+      {"Transient_Display_Increment_Hex", "CalcPipeTran", {{H::Set, Role::DAT_LST, 4, "&H10"}}, -1, L(4)},
+      {"Transient_Maximum_Time_Step_0x10", "CalcPipeTran", {{H::Set, Role::DAT_LST, 0, "0x10"}}, -1, L(0)},
+      {"MAOP_Outside_Diameter_1_000", "CalcMAOP", {{H::Set, Role::DAT_LST, 0, "1,000"}}, -1, L(0)},
+      {"MAOP_Outside_Diameter_12abc", "CalcMAOP", {{H::Set, Role::DAT_LST, 0, "12abc"}}, -1, L(0)},
   };
   return rows;
 }
