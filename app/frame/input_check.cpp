@@ -153,6 +153,11 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
         const double length = Text_To_Value(Value_Text(span));
         if (!(v.value >= 0 && v.value <= length)) return Input_Refusal{ref, refusal};
       }
+    // The least of a range lies at or below its greatest.
+    if (f.at_most >= 0)
+      if (const QLineEdit* most = DAT(f.at_most); most && Shown_As_Input(most, this))
+        if (const std::optional<double> greatest = Whole_Number_Value(Value_Text(most)); greatest && v.value > *greatest)
+          return Input_Refusal{ref, refusal};
   }
   return std::nullopt;
 }
