@@ -59,7 +59,7 @@ std::string Trimmed(const std::string& text) {
 
 // A list box's entries: the count less one, then up to that many items. A count beyond any
 // list a screen holds comes from a damaged file: what is there is read.
-std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l) {
+std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l, bool own) {
   std::int32_t n = -1;
   if (!r.Number(n) || n < -1 || n > 32766) r.Mark_Damaged();
   const int count = n >= -1 ? std::min<std::int32_t>(n, 32766) + 1 : 0;
@@ -68,6 +68,7 @@ std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l) {
     std::string item;
     if (!(l.whole ? r.Line(item) : r.Item(item))) continue;
     std::string entry = l.entry_of ? l.entry_of(item) : item;
+    if (own && l.entry_whole && !entry.empty() && !l.entry_whole(entry)) r.Mark_Damaged();
     if (!entry.empty()) entries.push_back(std::move(entry));
   }
   return entries;
@@ -384,8 +385,8 @@ namespace {
 // on with the next line.
 class Lines_Reader {
  public:
-  Lines_Reader(Calc_Reader& r, const std::vector<File_Line>& lines, Calc_Snapshot& read)
-      : r_(r), lines_(lines), read_(read), past_end_(r.Reads_Past_End()) {}
+  Lines_Reader(Calc_Reader& r, const std::vector<File_Line>& lines, Calc_Snapshot& read, bool own)
+      : r_(r), lines_(lines), read_(read), past_end_(r.Reads_Past_End()), own_(own) {}
 
   void Run() {
     for (const File_Line& l : lines_) Line(l);
@@ -422,18 +423,39 @@ class Lines_Reader {
     }
   }
 
-  // Passed over, but a number written there is still a number.
+  // Passed over, but a number written there is still a number, and a line that repeats one
+  // read before it (the quantity solved for, a unit or a text written again for the station
+  // MatchMaker) says what that line said: two lines that contradict each other leave no
+  // telling which one the file means.
   void Passed_Over(const File_Line& l) {
     std::string passed;
-    if (r_.Line(passed) && Is_Number_Line(l) && !Parse_File_Number(Item_Of(passed))) Damaged();
+    if (!r_.Line(passed)) return;
+    const std::optional<double> number = Parse_File_Number(Item_Of(passed));
+    if (Is_Number_Line(l) && !number) return Damaged();
+    if (!own_) return;  // an older version's repeats are its own
+    if (l.kind == File_Line::Kind::Solve_For) {
+      if (solve_for_written_ && (!number || *number != *solve_for_written_)) Damaged();
+      return;
+    }
+    if (l.kind != File_Line::Kind::Whole_Line && l.kind != File_Line::Kind::Text && l.kind != File_Line::Kind::List_Text)
+      return;
+    const auto it = read_.controls.find({l.role, l.index});
+    if (it == read_.controls.end()) return;
+    auto bare = [](std::string text) {
+      Trim_Null(text);
+      return Trimmed(Unquoted_Line(text));
+    };
+    if (bare(passed) != bare(it->second.text)) Damaged();
   }
 
   void Solve_For(const File_Line& l) {
     std::int32_t v = 0;
-    if (r_.Number(v))
-      (l.kind == File_Line::Kind::Solve_For ? read_.solve_for : read_.solve_for_2) = Today(l, v);
-    else
-      Damaged();
+    if (!r_.Number(v)) return Damaged();
+    (l.kind == File_Line::Kind::Solve_For ? read_.solve_for : read_.solve_for_2) = Today(l, v);
+    if (l.kind == File_Line::Kind::Solve_For) solve_for_written_ = v;
+    // This program writes a quantity it numbers, or -1 for none: a number the layout turns
+    // into none names no quantity.
+    if (own_ && l.number_of && v >= 0 && Today(l, v) < 0) Damaged();
   }
 
   void ZF_Method(const File_Line& l) {
@@ -547,7 +569,7 @@ class Lines_Reader {
       case File_Line::Kind::List_Code: ok = List_Code(l, c, no_value); break;
       case File_Line::Kind::Check: ok = Check(l, c); break;
       case File_Line::Kind::List_Lines:
-        c.lines = Read_List_Lines(r_, l);
+        c.lines = Read_List_Lines(r_, l, own_);
         ok = true;  // an unreadable count is an empty list, and damage (marked there)
         break;
       case File_Line::Kind::Grid_Unit: ok = Grid_Unit(l, c); break;
@@ -569,7 +591,11 @@ class Lines_Reader {
     }
     if (!ok) {
       read_.controls.erase({l.role, l.index});
-      if (!no_value) Damaged();
+      // This program writes a number in every value line, 0 for an empty field: an empty one
+      // is damage there.
+      const bool written = own_ && (l.kind == File_Line::Kind::Value_Double || l.kind == File_Line::Kind::Value_Single ||
+                                    l.kind == File_Line::Kind::Value_Integer);
+      if (!no_value || written) Damaged();
     }
   }
 
@@ -612,6 +638,12 @@ class Lines_Reader {
     const bool ok = r_.Item(c.text);
     if (ok && l.code_of_name) c.code = l.code_of_name(c.text);
     if (ok && Spells_No_Double(c.text)) Damaged();
+    // A unit list always shows a unit, and this program writes it: an empty unit line, or a
+    // number there, is damage, whatever entry the list would take for it. (A list a method
+    // refills after the gas block may stand empty.)
+    if (ok && own_ && l.role == Role::UNIT_LST && !l.late && !l.keep_when_empty && !l.empty_clears &&
+        (Trimmed(c.text).empty() || Parse_File_Number(c.text)))
+      Damaged();
     return ok;
   }
 
@@ -679,7 +711,9 @@ class Lines_Reader {
 
   bool Check(const File_Line& l, Control_State& c) {
     std::int32_t v = 0;
-    const bool ok = r_.Number(v) && (l.check_max < 0 || (v >= 0 && v <= l.check_max));
+    // This program writes a box as 1 or 0: any other number is a line out of its place.
+    const int most = l.check_max >= 0 ? l.check_max : own_ ? 1 : -1;
+    const bool ok = r_.Number(v) && (most < 0 || (v >= 0 && v <= most));
     c.checked = v != 0;
     return ok;
   }
@@ -778,14 +812,16 @@ class Lines_Reader {
   const std::vector<File_Line>& lines_;
   Calc_Snapshot& read_;
   const int past_end_;
+  const bool own_;  // the layout this program writes
+  std::optional<std::int32_t> solve_for_written_;  // the number of the quantity solved for, once read
 };
 
 }  // namespace
 
 void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
-                     Calc_Snapshot& read) {
+                     Calc_Snapshot& read, bool own_layout) {
   if (read.decimals.empty()) read.decimals = decimals;
-  Lines_Reader(r, lines, read).Run();
+  Lines_Reader(r, lines, read, own_layout).Run();
 }
 
 void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only, bool keep_others) {

@@ -106,10 +106,14 @@ struct File_Line {
   int (*code_of_name)(const std::string& name) = nullptr;
   // List_Code, Solve_For, ZF_Method: the number an older version wrote becomes today's.
   int (*number_of)(int number) = nullptr;
-  // Check: a number above check_max (or below 0) leaves the box as it is; -1 takes any number.
+  // Check: a number above check_max (or below 0) leaves the box as it is; -1 takes any number
+  // of an older layout, and 1 or 0 of the one this program writes.
   int check_max = -1;
   // List_Lines: the entry a stored item becomes ("" drops it); nullptr keeps the item.
   std::string (*entry_of)(std::string item) = nullptr;
+  // List_Lines of the layout this program writes: whether an entry is one the list can hold (a
+  // piping line with its length); one that is not is damage, and is kept as the file has it.
+  bool (*entry_whole)(const std::string& entry) = nullptr;
   // List_Text: a text no entry has selects the list's first entry (the shared list rule)
   // instead of leaving the selection as it is.
   bool first_when_missing = false;
@@ -331,9 +335,13 @@ int Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vec
 // name, the name in `text` too), a check box in `checked`, a list box's entries in `lines`
 // (always set: a missing count is an empty list), the index solved for in `read.solve_for`.
 // An item not of its line's kind is damage; a number line left empty (an older version's
-// empty field) is only no value.
+// empty field) is only no value. `own_layout`: the lines are those this program writes, so
+// that what it never writes is damage too: an empty value line, a check box other than 1 or 0,
+// an empty unit or a number in a unit line, a quantity solved for that the layout numbers
+// none, a list entry its line says is not whole, and a line that repeats one read before it
+// (read_back false) saying other than that one.
 void Read_Calc_Lines(Calc_Reader& file, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
-                     Calc_Snapshot& read);
+                     Calc_Snapshot& read, bool own_layout = false);
 // The four notes lines (only the title line when title_only, the other three then emptied
 // unless keep_others) and the rest of the file as the notes text. A missing line leaves its
 // text as it was; a file that ends before the first line of the notes text (always written,

@@ -389,7 +389,12 @@ class Calc_Screen : public QWidget {
   void Note_File_Damage(const Calc_Reader& r);
   File_Damage file_damage_ = File_Damage::None;
   void Apply_Read(const File_Line& line, const Control_State& state);
-  void Apply_Grids(const Calc_Snapshot& read);
+  void Apply_Grids(const Calc_Snapshot& read, bool own = false);
+  // The numbers the value lines of this program's own layout held, by field, and the damage
+  // of a field that no longer shows its number once the file is read and the form cleared.
+  void Keep_Read_Values(const std::vector<File_Line>& lines, const Calc_Snapshot& read);
+  void Note_Overruled_Values();
+  std::map<int, double> read_values_;
   void Apply_Cells(const Calc_Snapshot& read);
   // The kept lines' numbers as a file gave them (File_Line::kept), for the next save.
   void Keep_Read(const std::vector<File_Line>& lines, const Calc_Snapshot& read);

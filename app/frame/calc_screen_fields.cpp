@@ -226,10 +226,10 @@ void Calc_Screen::Apply_Solve_For(const File_Line& l, int stored) {
 
 void Calc_Screen::Apply_Solve_For_2(int stored) {
   // The second group's own label, or none: a label of the first group there contradicts the
-  // line before it, which names the first group's.
-  if (!spec_.solve_for_2_toggles && stored >= 0 &&
-      std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), stored) == spec_.solve_for_2.end() &&
-      std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) != spec_.solve_for.end())
+  // line before it, which names the first group's, and a number that names no label is no
+  // quantity of the screen's (it would leave the mark where it was).
+  if (!spec_.solve_for_2_toggles && stored >= 0 && !spec_.solve_for_2.empty() &&
+      std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), stored) == spec_.solve_for_2.end())
     file_damage_ = File_Damage::Lines;
   // A toggled group takes exactly what the file says: its label, or none.
   if (spec_.solve_for_2_toggles &&

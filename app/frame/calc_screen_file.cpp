@@ -207,6 +207,7 @@ std::string Damaged_File_Notice(const std::string& path) {
 
 bool Calc_Screen::Read_Calc_File(const std::string& path) {
   file_damage_ = File_Damage::None;
+  read_values_.clear();
   auto reader = Calc_Reader::Open(path);
   if (!reader) return false;
   std::string signature;
@@ -248,6 +249,7 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   Clear_Form();
   --holding_results_;
   held_results_ = std::move(results);
+  Note_Overruled_Values();
   return true;
 }
 
@@ -475,7 +477,7 @@ void Calc_Screen::Apply_Tab_Page(const File_Line& l, const Calc_Snapshot& read) 
         Select_Inner_Tab(inner.index, shown->second.code);
 }
 
-void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
+void Calc_Screen::Apply_Grids(const Calc_Snapshot& read, bool own) {
   // Before the other lines: a list of a grid's rows (the nodes of a line) is rebuilt from them
   // before the file's pick in it is selected.
   for (const Input_Grid_Spec& g : spec_.grids) {
@@ -495,6 +497,9 @@ void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
       }
       grid->Set_Unit(static_cast<int>(slot), Unit_Of_Older_Spelling(text).empty() ? text : unit);
     }
+    // This program writes a grid's rows with its own columns: another count is a line out of
+    // its place, and every cell after it would be read into another column.
+    if (own && it->second.checked && it->second.code != grid->Data_Columns()) file_damage_ = File_Damage::Lines;
     if (it->second.checked) grid->Set_Rows(it->second.lines, it->second.code);
   }
 }
@@ -544,10 +549,12 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(count);
   }
   Calc_Snapshot read;
-  Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
+  // The layout this program writes holds only what it writes; an older one may hold less.
+  const bool own = layout.bounds_written;
+  Read_Calc_Lines(r, layout.lines, Field_Decimals, read, own);
   // Counts an older layout gives item by item.
   if (read.decimals.size() == Field_Decimals.size()) Field_Decimals = read.decimals;
-  Apply_Grids(read);
+  Apply_Grids(read, own);
   Apply_Cells(read);
   Keep_Read(layout.lines, read);
   // Into the controls in the file's order, so that a list's pick precedes what depends on it;
@@ -606,10 +613,12 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);
     Set_ZF(read.zf_method);
   }
+  Calc_Snapshot after;
   if (gas_whole && !layout.after_gas.empty()) {
-    Calc_Snapshot after;
     after.gas_lines = std::move(gas_lines);
-    Read_Calc_Lines(r, layout.after_gas, Field_Decimals, after);
+    // What the lines before the block read, for a line after it that repeats one of them.
+    after.controls = read.controls;
+    Read_Calc_Lines(r, layout.after_gas, Field_Decimals, after, own);
     Apply_Cells(after);
     Keep_Read(layout.after_gas, after);
     for (const File_Line& l : layout.after_gas)
@@ -651,6 +660,33 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   for (const auto& [hand_over, number] : layout.read_into) hand_over(*this, number);
   Note_File_Damage(r);
   File_Read();
+  if (own) {
+    Keep_Read_Values(layout.lines, read);
+    Keep_Read_Values(layout.after_gas, after);
+  }
+}
+
+void Calc_Screen::Keep_Read_Values(const std::vector<File_Line>& lines, const Calc_Snapshot& read) {
+  for (const File_Line& l : lines) {
+    if ((l.kind != File_Line::Kind::Value_Double && l.kind != File_Line::Kind::Value_Single) || l.role != Role::DAT ||
+        l.index >= 100 || l.kept || !l.read_back || l.place_of || l.screen_number || l.match_number)
+      continue;
+    if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end())
+      read_values_[l.index] = Text_To_Value(it->second.exact.empty() ? it->second.text : it->second.exact);
+  }
+}
+
+void Calc_Screen::Note_Overruled_Values() {
+  // A value the file holds that another line's rule replaced once it was read (an outlet the
+  // atmosphere's check box holds at 0, read as 10; a limit a checked box empties) contradicts
+  // that line: this program never writes the two together, and the file cannot say which it
+  // means.
+  for (const auto& [dat, held] : read_values_)
+    if (const auto* field = qobject_cast<const QLineEdit*>(Find_Control(this, Role::DAT, dat))) {
+      const double shown = Text_To_Value(Value_Text(field));
+      if (std::fabs(shown - held) > 1e-6 * std::max(std::fabs(shown), std::fabs(held))) file_damage_ = File_Damage::Lines;
+    }
+  read_values_.clear();
 }
 
 }  // namespace kx

@@ -239,6 +239,11 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
                                row,
                                col};
       }
+    // The least of a range lies at or below its greatest.
+    if (f.at_most >= 0)
+      if (const QLineEdit* most = DAT(f.at_most); most && Shown_As_Input(most, this))
+        if (const std::optional<double> greatest = Whole_Number_Value(Value_Text(most)); greatest && v.value > *greatest)
+          return Input_Refusal{ref, refusal};
   }
   return std::nullopt;
 }

@@ -125,6 +125,9 @@ struct Field_Spec {
   // A point on a span: from 0 up to the value of DAT(within), in the unit they share (the
   // location of a point load on its span).
   int within = -1;
+  // A least value of a range: at most the value of DAT(at_most), its greatest, in the unit they
+  // share (a station's minimum inlet pressure, under its maximum).
+  int at_most = -1;
   // The refusal of a value outside the row's kind where the screen's own text for it is not
   // "Unacceptable <caption without its colon> Value...".
   std::string refusal;

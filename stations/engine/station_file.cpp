@@ -2,6 +2,7 @@
 
 #include "common/file_utils.h"
 #include "stations/engine/station_design.h"
+#include "tables/engine/component_list.h"
 
 namespace kx {
 
@@ -52,6 +53,8 @@ File_Line Station_Components(int index, std::string (*entry_of)(std::string)) {
   File_Line l{File_Line::Kind::List_Lines, Role::COMP, index};
   l.whole = true;
   l.entry_of = entry_of;
+  // The lines this program writes are whole piping lines.
+  l.entry_whole = Component_Line_Whole;
   return l;
 }
 

@@ -65,7 +65,7 @@ Screen_Spec RegRlf_Spec() {
        .buttons = {{21, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
-      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1},
+      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1, .at_most = 2},
       {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1},
       {.dat = 3, .caption = "Elevation:", .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},

@@ -315,7 +315,7 @@ Screen_Spec RegRlf2Cut_Spec() {
         return f;
       }(),
       // The first stage's supply: the station's inlet, elevation and temperature.
-      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 100},
+      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 100, .at_most = 2},
       {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 100},
       {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 100, .atm = atm},
       {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 100},

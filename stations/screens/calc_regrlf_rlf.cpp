@@ -109,7 +109,7 @@ Screen_Spec RegRlfRlf_Spec() {
       {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
       {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1,
        .after_options = true},
-      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1, .after_options = true},
+      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1, .after_options = true, .at_most = 2},
       {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .after_options = true, .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
       {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1, .after_options = true},

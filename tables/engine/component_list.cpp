@@ -82,6 +82,20 @@ std::string Make_Fitting_Entry(const std::string& code, double quantity) {
 
 std::string Make_Marker_Entry(const std::string& marker) { return "F: " + marker + Qty_Sep + "N/A"; }
 
+bool Component_Line_Whole(const std::string& line) {
+  try {
+    const Parsed p = Parse(line);
+    if (p.kind == 'F') return !Trim_Both(p.rest).empty();
+    if (p.kind != 'P') return true;
+    if (Trim_Both(p.code).empty()) return false;
+    const size_t blank = p.rest.find(' ');
+    return blank != std::string::npos && Parse_File_Number(p.rest.substr(0, blank)) &&
+           !Trim_Both(p.rest.substr(blank + 1)).empty();
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
 std::string Get_Component_Code(const std::string& line) { return Parse(line).code; }
 
 float Get_Component_Dia(const std::string& line) {

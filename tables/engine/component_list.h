@@ -20,6 +20,10 @@ std::string Make_Fitting_Entry(const std::string& code, double quantity);
 // "F: " + marker + "  Qty: N/A".
 std::string Make_Marker_Entry(const std::string& marker);
 
+// A line as a list of piping between two points holds it: a segment ("P") with its code, a
+// length and the length's unit, a fitting or marker ("F") with its quantity, or a line of
+// another kind, which the totals pass over. A segment cut before its length is not.
+bool Component_Line_Whole(const std::string& line);
 // The code of a "P" or "F" line; empty for any other line. Throws std::invalid_argument for
 // a "P" or "F" line without its separator.
 std::string Get_Component_Code(const std::string& line);

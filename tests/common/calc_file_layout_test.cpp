@@ -252,6 +252,57 @@ TEST(CalcFileLayout, ItemsNotOfTheirKindMarkTheFileDamaged) {
   EXPECT_TRUE(ends.Damaged()) << "a line the file ends before";
 }
 
+// What this program never writes is damage in its own layout, and an older version's own
+// business elsewhere: an empty value line, a check box other than 1 or 0, an empty unit line
+// or a number in one, a piping segment without its length, and a repeated line that says other
+// than the line it repeats.
+TEST(CalcFileLayout, WhatThisProgramNeverWritesIsDamageInItsOwnLayoutOnly) {
+  using K = File_Line::Kind;
+  const File_Line value{K::Value_Double, Role::DAT, 1}, check{K::Check, Role::CK, 0},
+      unit{K::List_Text, Role::UNIT_LST, 2}, solve{K::Solve_For, Role::DAT, 0};
+  File_Line late = unit, piping{K::List_Lines, Role::COMP, 0}, solve_copy = solve, text{K::Text, Role::DAT, 16},
+            text_copy{K::Whole_Line, Role::DAT, 16};
+  late.late = true;
+  piping.whole = true;
+  // As the piping lists judge a line: a segment with its length, a fitting with its quantity.
+  piping.entry_whole = [](const std::string& e) { return e.find("  L: ") != std::string::npos || e.rfind("F: ", 0) == 0; };
+  solve_copy.read_back = false;
+  text_copy.read_back = false;
+  struct Case {
+    const char* name;
+    std::vector<File_Line> lines;
+    std::string bytes;
+    bool damaged_own;  // in an older layout none is damage
+  };
+  const Case cases[] = {
+      {"an empty value line", {value}, "\r\n", true},
+      {"a value line", {value}, "0\r\n", false},
+      {"a check box of 8", {check}, " 8 \r\n", true},
+      {"a check box of 1", {check}, " 1 \r\n", false},
+      {"an empty unit line", {unit}, "\r\n", true},
+      {"a number in a unit line", {unit}, "14.73\r\n", true},
+      {"an empty unit a method refills", {late}, "\r\n", false},
+      {"a segment without its length", {piping}, " 0 \r\nP: 2 STL STD\r\n", true},
+      {"a segment", {piping}, " 0 \r\nP: 2 STL STD  L: 10 Feet\r\n", false},
+      {"a fitting", {piping}, " 0 \r\nF: EL90  Qty: 2\r\n", false},
+      {"a second copy of another quantity", {solve, solve_copy}, " 2 \r\n 3 \r\n", true},
+      {"a second copy of the quantity", {solve, solve_copy}, " 2 \r\n 2 \r\n", false},
+      {"a repeated text of another", {text, text_copy}, "\"Main St\"\r\nMON-1\r\n", true},
+      {"a repeated text", {text, text_copy}, "\"Main St\"\r\nMain St\r\n", false},
+  };
+  for (const Case& c : cases)
+    for (const bool own : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (own ? " (own layout)" : " (older layout)"));
+      Calc_Reader r(c.bytes + "next\r\n");
+      Calc_Snapshot read;
+      std::vector<File_Line> lines = c.lines;
+      lines.push_back({K::Whole_Line, Role::DAT, 9});
+      Read_Calc_Lines(r, lines, std::vector<std::int16_t>(101, 3), read, own);
+      EXPECT_EQ(r.Damaged(), own && c.damaged_own);
+      EXPECT_EQ(read.Text(Role::DAT, 9), "next") << "the lines after it are in step";
+    }
+}
+
 // What is out of place around the lines: a revision line that is a number (a line before it
 // lost), a file that ends before the first line of its notes text or inside its last line,
 // a notes line that is a number in the print form (another version's line of inputs).

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -59,15 +60,6 @@ std::string Joined(const std::vector<std::string>& lines, size_t from = 0) {
   for (size_t i = from; i < lines.size(); ++i) s += lines[i];
   return s;
 }
-// Where two files first differ, for a failure message.
-std::string First_Difference(const std::string& got, const std::string& expected) {
-  const std::vector<std::string> a = Lines_Of(got), b = Lines_Of(expected);
-  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    const std::string x = i < a.size() ? a[i] : "<none>", y = i < b.size() ? b[i] : "<none>";
-    if (x != y) return "line " + std::to_string(i + 1) + " \"" + x + "\" for \"" + y + "\"";
-  }
-  return "nowhere";
-}
 bool Number_Line(const std::string& line) {
   std::string item = Item_Of(line);
   return !item.empty() && Parse_File_Number(item).has_value();
@@ -83,16 +75,27 @@ std::string Bare(std::string line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   return line;
 }
-// Two files of the same values, line by line: the same text (quoted or not), or the same
-// number in another spelling (" 0 " and "0", "-0", ".50"), whatever their line ends.
+// Two lines of the same value: the same text (quoted or not), or the same number in another
+// spelling (" 0 " and "0", "-0", ".50"), whatever their line ends.
+bool Same_Value(const std::string& a, const std::string& b) {
+  if (Unquoted_Line(Bare(a)) == Unquoted_Line(Bare(b))) return true;
+  const std::optional<double> x = Parse_File_Number(Item_Of(a)), y = Parse_File_Number(Item_Of(b));
+  return x && y && *x == *y;
+}
 bool Same_Values(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Unquoted_Line(Bare(a[i])) == Unquoted_Line(Bare(b[i]))) continue;
-    const std::optional<double> x = Parse_File_Number(Item_Of(a[i])), y = Parse_File_Number(Item_Of(b[i]));
-    if (!x || !y || *x != *y) return false;
-  }
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!Same_Value(a[i], b[i])) return false;
   return true;
+}
+// Where two files first hold other values, for a failure message.
+std::string First_Difference(const std::string& got, const std::string& expected) {
+  const std::vector<std::string> a = Lines_Of(got), b = Lines_Of(expected);
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "<none>", y = i < b.size() ? b[i] : "<none>";
+    if (!Same_Value(x, y)) return "line " + std::to_string(i + 1) + " \"" + Bare(x) + "\" for \"" + Bare(y) + "\"";
+  }
+  return "nowhere";
 }
 
 // Where a sample's parts lie, as line numbers from 0: its gas block (empty when it has none)
@@ -256,27 +259,24 @@ class Damaged_World : public test::New_Install_Screens {
 class Damaged_Sample : public Damaged_World, public ::testing::TestWithParam<std::string> {
  protected:
   Calc_Screen* Open() { return Damaged_World::Open(GetParam()); }
+  Calc_Screen* Sample_Opened(std::string& bytes, std::string& good);
+  // A copy named in `kept` may read whole with another value: a rule of the screen's own says
+  // what the line then shows. Each one named is needed.
+  void Judge(Calc_Screen* s, const std::string& bytes, const std::string& good, const std::vector<Damaged_Copy>& copies,
+             std::map<std::string, std::string> kept = {});
 };
 
-TEST_P(Damaged_Sample, OpensWithTheNoticeAndNotUnderItsNameOrReadsWhole) {
-  Calc_Screen* s = Open();
-  ASSERT_TRUE(s);
+// Each copy opened on the screen as it held the sample (its own file `good`): it opens with the
+// notice and not under its name, or is refused with a word, or reads whole and saves to the
+// values it holds.
+void Damaged_Sample::Judge(Calc_Screen* s, const std::string& bytes, const std::string& good,
+                           const std::vector<Damaged_Copy>& copies, std::map<std::string, std::string> kept) {
   const Screen_Spec& spec = s->Spec();
-  if (!s->Command_Button(Command::Open)) GTEST_SKIP() << "no Open command";
-  const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
-  ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
-  const std::string bytes = test::Read_Bytes(sample.string());
-  const std::string good = dir.File("files/good." + spec.extension);
-  test::Write_Bytes(good, bytes);
-  ASSERT_TRUE(s->Open_Path(good));
-  ASSERT_EQ(s->File_Bytes(), bytes);
   const size_t decimals_held = s->Field_Decimals.size();
   const Parts parts = Parts_Of(Lines_Of(bytes), *s);
-  ASSERT_GE(parts.notes_first, parts.gas_end);
   const bool gas_properties_kept = parts.gas_end > parts.gas_first && Pref_Option(7) != 0;
-
   int n = 0;
-  for (const Damaged_Copy& d : Damaged_Copies(bytes, parts, spec)) {
+  for (const Damaged_Copy& d : copies) {
     SCOPED_TRACE(d.what);
     const std::string path = dir.File("files/damaged_" + std::to_string(++n) + "." + spec.extension);
     test::Write_Bytes(path, d.bytes);
@@ -349,9 +349,92 @@ TEST_P(Damaged_Sample, OpensWithTheNoticeAndNotUnderItsNameOrReadsWhole) {
           (gas_properties_kept && held.size() == Lines_Of(bytes).size() && i >= parts.gas_first + 5 &&
            i <= parts.gas_first + 11))
         saved[i] = held[i];
+    if (const auto rule = kept.find(d.what); rule != kept.end() && !Same_Values(saved, held)) {
+      kept.erase(rule);
+      continue;
+    }
     EXPECT_TRUE(Same_Values(saved, held))
         << "opened silently, and Save would write other values: " << First_Difference(Joined(saved), d.bytes);
   }
+  for (const auto& [what, rule] : kept) ADD_FAILURE() << what << " is no longer read by its rule: " << rule;
+}
+
+// The screen with its sample opened as its own file (`good`, of `bytes`); nullptr for a screen
+// without the Open command (skipped) or one whose sample does not open so.
+Calc_Screen* Damaged_Sample::Sample_Opened(std::string& bytes, std::string& good) {
+  Calc_Screen* s = Open();
+  if (!s) return nullptr;
+  if (!s->Command_Button(Command::Open)) {
+    [] { GTEST_SKIP() << "no Open command"; }();
+    return nullptr;
+  }
+  const Screen_Spec& spec = s->Spec();
+  const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
+  EXPECT_TRUE(std::filesystem::exists(sample)) << sample;
+  bytes = test::Read_Bytes(sample.string());
+  good = dir.File("files/good." + spec.extension);
+  test::Write_Bytes(good, bytes);
+  EXPECT_TRUE(s->Open_Path(good));
+  EXPECT_EQ(s->File_Bytes(), bytes);
+  const Parts parts = Parts_Of(Lines_Of(bytes), *s);
+  EXPECT_GE(parts.notes_first, parts.gas_end);
+  return HasFailure() ? nullptr : s;
+}
+
+TEST_P(Damaged_Sample, OpensWithTheNoticeAndNotUnderItsNameOrReadsWhole) {
+  std::string bytes, good;
+  if (Calc_Screen* s = Sample_Opened(bytes, good))
+    Judge(s, bytes, good, Damaged_Copies(bytes, Parts_Of(Lines_Of(bytes), *s), s->Spec()));
+}
+
+// The copies of the sweep below that read whole and show another value by a rule the screen
+// holds for that line, with the rule.
+const std::map<std::string, std::map<std::string, std::string>>& Kept_By_Own_Rules() {
+  static const std::string first = "a list text that no entry of a list of the property tables holds selects its first entry";
+  static const std::string as_was = "a list text that no entry of a list of the property tables holds leaves the list as it was";
+  static const std::map<std::string, std::map<std::string, std::string>> kept = {
+      {"CalcAtmoP", {{"\"-0\" in line 12", "a method code that no entry carries selects the first method"}}},
+      {"CalcUltraSonic", {{"\"-0\" in line 4", "the bore's decimals are the screen's own, whatever the file holds"}}},
+      {"CalcFitting",
+       {{"lines 17 and 18 swapped", "a Single field holds a Double's 18020.297 as the seven digits 18020.3"}}},
+      {"CalcSDesign",
+       {{"lines 22 and 23 swapped", first}, {"lines 23 and 24 swapped", first}, {"lines 24 and 25 swapped", first}}},
+      {"CalcMAOP", {{"lines 33 and 34 swapped", first}, {"lines 34 and 35 swapped", first}}},
+      {"CalcService", {{"lines 48 and 49 swapped", as_was}, {"lines 49 and 50 swapped", as_was}}},
+  };
+  return kept;
+}
+
+// Every line of every sample damaged as a line is damaged in the copies above: each pair of
+// neighbouring lines swapped, and "-0" in each number line, in the line's own form. An empty
+// text in a number or unit line, a number in a unit line, a check box or a grid's column count
+// of a number this program never writes, a quantity solved for that names none, a repeated
+// line that says other than the line it repeats and a value a check box overrules each
+// opened silently with a value the file did not hold; each is damage now.
+TEST_P(Damaged_Sample, EveryLineSwappedOrMadeMinusZero) {
+  std::string bytes, good;
+  Calc_Screen* s = Sample_Opened(bytes, good);
+  if (!s) return;
+  const std::vector<std::string> lines = Lines_Of(bytes);
+  const Parts parts = Parts_Of(lines, *s);
+  std::vector<Damaged_Copy> copies{{"unchanged", bytes}};  // the first copy goes through the dialog
+  for (size_t line = 1; line + 1 < lines.size(); ++line) {
+    if (Item_Of(lines[line]) == Item_Of(lines[line + 1])) continue;  // the same value
+    std::vector<std::string> d = lines;
+    std::swap(d[line], d[line + 1]);
+    copies.push_back({"lines " + std::to_string(line + 1) + " and " + std::to_string(line + 2) + " swapped", Joined(d)});
+  }
+  for (size_t line = 1; line < parts.notes_first; ++line) {
+    if (!Number_Line(lines[line])) continue;
+    std::vector<std::string> d = lines;
+    const std::string& l = lines[line];
+    d[line] = l.front() == '"' ? "\"-0\"\r\n"
+              : l.size() > 3 && (l.front() == ' ' || l.front() == '-') && l[l.size() - 3] == ' ' ? "-0 \r\n"
+                                                                                                : "-0\r\n";
+    copies.push_back({"\"-0\" in line " + std::to_string(line + 1), Joined(d)});
+  }
+  const auto kept = Kept_By_Own_Rules().find(GetParam());
+  Judge(s, bytes, good, copies, kept == Kept_By_Own_Rules().end() ? std::map<std::string, std::string>{} : kept->second);
 }
 
 // A number no file holds ("nan", "inf", "1e400") in the line of a grid cell or of an editable

@@ -78,9 +78,9 @@ TEST_F(Dual_Relief_Files, GoldenFileRoundTrip) {
   EXPECT_TRUE(s->CK(1)->isChecked());
   EXPECT_FALSE(s->CK(2)->isChecked());
   EXPECT_TRUE(s->CK(0)->isChecked());
-  EXPECT_EQ(Entries(s->COMP(1)), (std::vector<std::string>{"P: int 1", "F: Elbow  Qty: 2"}));
+  EXPECT_EQ(Entries(s->COMP(1)), (std::vector<std::string>{"P: int 1  L: 10 Feet", "F: Elbow  Qty: 2"}));
   EXPECT_TRUE(Entries(s->COMP(3)).empty());
-  EXPECT_EQ(Entries(s->COMP(5)), std::vector<std::string>{"P: stack 2"});
+  EXPECT_EQ(Entries(s->COMP(5)), std::vector<std::string>{"P: stack 2  L: 10 Feet"});
   EXPECT_EQ(s->Notes.Notes_Text, "Line one\r\nLine two, with a comma");
   EXPECT_FALSE(s->Results_Shown);
 }
@@ -95,13 +95,13 @@ TEST_F(Dual_Relief_Files, TheLinesOfAFilledStation) {
   s->DAT(42)->setText("7.25");
   s->Design(1)->Set_Cell(1, 2, "0.72");
   s->Design(1)->Set_Cell(2, 2, "0");
-  s->COMP(1)->addItem("P: int 1");
+  s->COMP(1)->addItem("P: int 1  L: 10 Feet");
   const std::vector<std::string> lines = Lines_Of(s->File_Bytes());
   const std::vector<std::pair<int, std::string>> expected = {
       {1, "KX51_RVV"}, {2, Title_Revision}, {3, " 170 "}, {4, " 42 "}, {5, " 3 "}, {118, " 3 "},
       {119, ".95"},    {130, "\"04/01/2010\""}, {131, "0"},  // an empty number is saved as 0
       {144, "0"},      {146, "7.25"},
-      {166, "-1 "},    {167, " 0 "}, {168, "P: int 1"}, {169, "-1 "}, {170, "-1 "}, {171, "-1 "}, {172, "-1 "},
+      {166, "-1 "},    {167, " 0 "}, {168, "P: int 1  L: 10 Feet"}, {169, "-1 "}, {170, "-1 "}, {171, "-1 "}, {172, "-1 "},
       {173, " 1 "},    {174, " 0 "}, {175, "-1 "}};  // no mode chosen
   for (const auto& [line, text] : expected) EXPECT_EQ(lines[static_cast<size_t>(line - 1)], text) << "line " << line;
   const std::string path = dir.File("files/filled.rvv");
@@ -113,7 +113,7 @@ TEST_F(Dual_Relief_Files, TheLinesOfAFilledStation) {
   EXPECT_EQ(Text(t, 42), "7.25");
   EXPECT_EQ(t->Design(1)->Cell(1, 2), "0.720");
   EXPECT_EQ(t->Design(1)->Cell(2, 2), "") << "a design factor of 0 comes back empty";
-  EXPECT_EQ(Entries(t->COMP(1)), std::vector<std::string>{"P: int 1"});
+  EXPECT_EQ(Entries(t->COMP(1)), std::vector<std::string>{"P: int 1  L: 10 Feet"});
   EXPECT_EQ(t->COMP(0)->count(), 0);
 }
 

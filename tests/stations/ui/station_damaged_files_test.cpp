@@ -21,6 +21,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/selection_lists.h"
 #include "../monitor_fixture.h"
+#include "station_sample_world.h"
 
 namespace kx {
 namespace {
@@ -61,11 +62,12 @@ std::string Joined(const std::vector<std::string>& lines) {
   return s;
 }
 
+struct Station {
+  const char* sample;
+  std::function<Calc_Screen*()> open;
+};
+
 TEST_F(Station_Damaged_Files, OpenSaysSoAndKeepsNoNameForWhatItDidNotFill) {
-  struct Station {
-    const char* sample;
-    std::function<Calc_Screen*()> open;
-  };
   auto opener = [&]<class Screen>(int entry) {
     return [this, entry]() -> Calc_Screen* {
       Calc_Screen* s = test::Open_Menu_Screen<Screen>(open_, "mnuV", entry);
@@ -121,6 +123,62 @@ TEST_F(Station_Damaged_Files, OpenSaysSoAndKeepsNoNameForWhatItDidNotFill) {
       test::Cancel_Screens(open_);
       open_.clear();
     }
+  }
+}
+
+// A piping line cut before its length ("P: 2 STL STD") read silently, and Calculate then said
+// only "A General Calculation Error Has Occured..."; and a station whose minimum inlet pressure
+// lay above its maximum (120 and 100, the two lines swapped) read whole and calculated. The cut
+// line is damage, in every piping list of every station's sample; the range is refused on the
+// minimum at Calculate.
+class Station_Sample_Damage : public test::Station_Sample_World, public ::testing::Test {};
+
+TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndAnInletRangeUpsideDownIsRefused) {
+  for (const auto& [window, inlet_range] : {std::pair{"CalcRegRlf", true}, std::pair{"CalcMonitor", false},
+                                            std::pair{"CalcRegRlfRlf", true}, std::pair{"CalcRegRlf2Cut", true}}) {
+    SCOPED_TRACE(window);
+    Station_Screen* s = Open_Sample(window);
+    ASSERT_TRUE(s);
+    const std::string good = s->Calc_File_Path;
+    const std::vector<std::string> lines = Lines_Of(test::Read_Bytes(good));
+    int segments = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const size_t length = lines[i].find("  L: ");
+      if (lines[i].rfind("P: ", 0) != 0 || length == std::string::npos) continue;
+      ++segments;
+      std::vector<std::string> cut = lines;
+      cut[i] = lines[i].substr(0, length) + "\r\n";
+      const std::string path = dir.File("files/cut." + s->Spec().extension);
+      test::Write_Bytes(path, Joined(cut));
+      messenger.Clear();
+      EXPECT_FALSE(s->Open_Path(path)) << cut[i];
+      EXPECT_FALSE(messenger.Shown().empty() || messenger.Last().text != Damaged_File_Notice(path)) << cut[i];
+      EXPECT_EQ(s->Calc_File_Path, "");
+    }
+    EXPECT_GE(segments, 2) << "the sample's piping";
+    if (!inlet_range) continue;
+    // The range upside down, as a file holds it: it reads whole, and Calculate refuses it.
+    ASSERT_TRUE(s->Open_Path(good));
+    s->DAT(1)->setText(QStringLiteral("120"));
+    s->DAT(2)->setText(QStringLiteral("100"));
+    const std::string upside_down = dir.File("files/upside_down." + s->Spec().extension);
+    test::Write_Bytes(upside_down, s->File_Bytes());
+    ASSERT_TRUE(s->Open_Path(upside_down)) << "a file of values this program writes";
+    // Calculate on the page of the inlet pressures, as a user who typed them would.
+    for (int page = 0; page < s->TB()->count() && !s->DAT(1)->isEnabled(); ++page) s->Select_Tab(page);
+    ASSERT_TRUE(s->DAT(1)->isEnabled());
+    messenger.Clear();
+    s->Run_Command(Command::Calculate);
+    ASSERT_FALSE(messenger.Shown().empty());
+    EXPECT_EQ(messenger.Last().text, "Unacceptable Min Inlet Pressure Value...");
+    EXPECT_FALSE(s->Results_Shown);
+    EXPECT_EQ(s->focusWidget(), s->DAT(1));
+    // The same station with its range the right way up is not refused on it.
+    s->DAT(1)->setText(QStringLiteral("100"));
+    s->DAT(2)->setText(QStringLiteral("120"));
+    messenger.Clear();
+    s->Run_Command(Command::Calculate);
+    for (const Msg_Request& m : messenger.Shown()) EXPECT_NE(m.text, "Unacceptable Min Inlet Pressure Value...");
   }
 }
 

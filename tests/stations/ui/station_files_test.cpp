@@ -87,7 +87,7 @@ class Station_Files : public ::testing::Test {
     Pick(s->DAT_LST(5), "REG-B");
     Pick(s->DAT_LST(8), "RLF-2");
     Pick(s->DAT_LST(11), "2");
-    for (int c = 0; c <= 3; ++c) s->COMP(c)->addItem(QString("P: pipe %1, sch 40").arg(c));
+    for (int c = 0; c <= 3; ++c) s->COMP(c)->addItem(QString("P: pipe %1, sch 40  L: 10 Feet").arg(c));
     s->CK(0)->setChecked(true);
     s->CK(1)->setChecked(true);
     Select_By_Item_Data(s->LST(0), 1);
@@ -131,7 +131,7 @@ TEST_F(Station_Files, CurrentLayoutLineByLine) {
       {76, "1.5"}, {86, "11.5"}, {87, "\"04/01/2010\""}, {88, "13.5"}, {91, "23.5"}, {92, "25.5"},
       {93, "\"STA-9\""}, {94, "\"Main St, \"North\" gate\""}, {100, "\"R. Viewer\""}, {101, "Decimal"},
       {102, "Psi"}, {108, "Inches sq"}, {109, "Ft/sec"}, {110, " 4 "}, {111, "REG-B"}, {112, "RLF-2"},
-      {113, "2"}, {114, " 6 "}, {115, " 1 "}, {116, " 0 "}, {117, "P: pipe 0, sch 40"}, {124, " 1 "},
+      {113, "2"}, {114, " 6 "}, {115, " 1 "}, {116, " 0 "}, {117, "P: pipe 0, sch 40  L: 10 Feet"}, {124, " 1 "},
       {125, " 1 "}, {126, " 14.73 "}, {127, "Psi (Abs)"}, {141, "0.72"}, {142, "API 5L - Grade X52"},
       {143, " 52000 "}, {144, ""}, {146, "-1 "}, {153, ""}, {154, "Special, see notes"}, {155, "-1 "},
       {186, "[/MATCH_VALUES]"}, {187, " 1 "}, {188, "1,000"}, {189, "5000"}, {190, "Cfh"},
@@ -168,7 +168,7 @@ TEST_F(Station_Files, RoundTripKeepsEveryTextWhole) {
   EXPECT_EQ(b->Item(1, 5, 0)->data(Qt::UserRole).toInt(), -1);
   EXPECT_EQ(List(b->DAT_LST(5)), "REG-B");
   EXPECT_EQ(b->DAT_LST(25)->currentData().toInt(), 6);
-  EXPECT_EQ(Entries(b->COMP(0)), std::vector<std::string>{"P: pipe 0, sch 40"});
+  EXPECT_EQ(Entries(b->COMP(0)), std::vector<std::string>{"P: pipe 0, sch 40  L: 10 Feet"});
   EXPECT_TRUE(b->CK(0)->isChecked());
   EXPECT_EQ(b->LST(0)->currentData().toInt(), 1);
   EXPECT_EQ(b->Notes.Calc_Title, "Station 9");
@@ -280,8 +280,8 @@ TEST_F(Station_Files, Version50LayoutByLine) {
   EXPECT_EQ(List(s->DAT_LST(5)), "REG-B");
   EXPECT_EQ(List(s->DAT_LST(11)), "2");
   EXPECT_EQ(s->DAT_LST(25)->currentData().toInt(), 6);
-  EXPECT_EQ(Entries(s->COMP(2)), (std::vector<std::string>{"P: stack pipe", "F: stack elbow  Qty: 2"}));
-  EXPECT_EQ(Entries(s->COMP(3)), std::vector<std::string>{"P: outlet pipe"});
+  EXPECT_EQ(Entries(s->COMP(2)), (std::vector<std::string>{"P: stack pipe  L: 10 Feet", "F: stack elbow  Qty: 2"}));
+  EXPECT_EQ(Entries(s->COMP(3)), std::vector<std::string>{"P: outlet pipe  L: 10 Feet"});
   EXPECT_TRUE(s->CK(1)->isChecked());
   EXPECT_EQ(List(s->LST(0)), "Failed - Regulator Failed Wide Open, Relief Valve Open");
   EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Pressure, 14.73f);  // lines 126 to 140
@@ -328,7 +328,7 @@ TEST_F(Station_Files, Version4Layouts) {
     EXPECT_EQ(s->DAT_LST(1)->currentData().toInt(), 4);
     EXPECT_EQ(s->DAT_LST(26)->currentData().toInt(), 4);
     EXPECT_EQ(List(s->DAT_LST(5)), "REG-A");
-    EXPECT_EQ(Entries(s->COMP(0)), (std::vector<std::string>{"P: old supply", "F: old elbow  Qty: 1"}));
+    EXPECT_EQ(Entries(s->COMP(0)), (std::vector<std::string>{"P: old supply  L: 10 Feet", "F: old elbow  Qty: 1"}));
     EXPECT_TRUE(Entries(s->COMP(1)).empty());
     EXPECT_TRUE(Entries(s->COMP(2)).empty());  // a lower-case "p" is no pipe
     EXPECT_TRUE(Entries(s->COMP(3)).empty());

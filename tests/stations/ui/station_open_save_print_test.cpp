@@ -84,7 +84,7 @@ TEST_F(Station_Open_Save_Print, SaveOpenAndPrintEveryReport) {
   a->DAT(800)->setText("sta-9.pdf");
   a->DAT_LST(5)->setCurrentIndex(a->DAT_LST(5)->findText("REG A"));
   ASSERT_EQ(a->DAT_LST(5)->currentText().toStdString(), "REG A");
-  a->COMP(0)->addItem("P: supply pipe");
+  a->COMP(0)->addItem("P: supply pipe  L: 10 Feet");
   a->Design(0)->Set_Cell(1, 1, "1000");
   a->Design(0)->Set_Cell(1, 2, "5,000");
   a->Design(1)->Set_Cell(1, 2, "0.72");
