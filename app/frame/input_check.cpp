@@ -220,6 +220,11 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
         const double length = Text_To_Value(Value_Text(span));
         if (!(*number >= 0 && *number <= length)) return Input_Refusal{ref, refusal};
       }
+    // The least of a range lies at or below its greatest.
+    if (f.at_most >= 0)
+      if (const QLineEdit* most = DAT(f.at_most); most && Shown_As_Input(most, this))
+        if (const std::optional<double> greatest = Whole_Number_Value(Value_Text(most)); greatest && *number > *greatest)
+          return Input_Refusal{ref, refusal};
   }
   // Every cell of a grid by the rules of its column, row by row.
   for (const Input_Grid_Spec& g : spec_.grids) {
@@ -239,11 +244,6 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
                                row,
                                col};
       }
-    // The least of a range lies at or below its greatest.
-    if (f.at_most >= 0)
-      if (const QLineEdit* most = DAT(f.at_most); most && Shown_As_Input(most, this))
-        if (const std::optional<double> greatest = Whole_Number_Value(Value_Text(most)); greatest && v.value > *greatest)
-          return Input_Refusal{ref, refusal};
   }
   return std::nullopt;
 }
