@@ -187,6 +187,7 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     }
     return Physical_Value(v);
   };
+  std::optional<Input_Refusal> range_refusal;
   for (const Field_Spec& f : spec_.fields) {
     if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only) continue;
     const bool list = !f.code_list.empty() || !f.choices.empty();
@@ -220,12 +221,14 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
         const double length = Text_To_Value(Value_Text(span));
         if (!(*number >= 0 && *number <= length)) return Input_Refusal{ref, refusal};
       }
-    // The least of a range lies at or below its greatest.
-    if (f.at_most >= 0)
+    // The least of a range lies at or below its greatest: judged once every field is of its
+    // kind, so that a greatest typed out of its kind is refused on itself, not on the least.
+    if (f.at_most >= 0 && !range_refusal)
       if (const QLineEdit* most = DAT(f.at_most); most && Shown_As_Input(most, this))
         if (const std::optional<double> greatest = Whole_Number_Value(Value_Text(most)); greatest && *number > *greatest)
-          return Input_Refusal{ref, refusal};
+          range_refusal = Input_Refusal{ref, refusal};
   }
+  if (range_refusal) return range_refusal;
   // Every cell of a grid by the rules of its column, row by row.
   for (const Input_Grid_Spec& g : spec_.grids) {
     const Calc_Grid* grid = GRD(g.index);
