@@ -279,15 +279,33 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   double W = 1000 * std::sqrt((Cp / Cv) * 0.00831451 * T / M * (z + rho * dZdRho));
   if (!std::isfinite(W)) throw Engineering_Fault("speed of sound of this gas");
   double kappa = W * W * M / (1E+06 * z * 0.00831451 * T);
-  detail_text = "Molar Density = " + Detail_Value(rho) + " moles/dm^3" + CRLF + "Molar Mass = " + Detail_Value(M) +
-                " kg/kg-mol" + CRLF + "Compressibility Factor = " + Detail_Value(z) + CRLF + CRLF +
-                "dZ/dT = " + Detail_Value(dZdT) + CRLF + "d2Z/dT2 = " + Detail_Value(d2ZdT2) + CRLF +
-                "dZ/dRoe = " + Detail_Value(dZdRho) + CRLF + "dB/dT = " + Detail_Value(s.Terms.dB_dT) + CRLF +
-                "d2B/dT2 = " + Detail_Value(s.Terms.d2B_dT2) + CRLF + CRLF + "Cp0 (Ideal Gas) = " +
-                Detail_Value(cp0 / M) + " kJ/kg-K" + CRLF + "Cp (Real Gas) = " + Detail_Value(Cp / M) + " kJ/kg-K" +
-                CRLF + "Cv (Real Gas) = " + Detail_Value(Cv / M) + " kJ/kg-K" + CRLF + CRLF +
-                "Specific Heat Ratio (Cp/Cv) = " + Detail_Value(Cp / Cv) + CRLF + "Isentropic Exponent (k) = " +
-                Detail_Value(kappa) + CRLF;
+  // One string appended to, line by line: the temporaries of a chain of + cost more than the
+  // speed of sound itself.
+  std::string& t = detail_text;
+  t.clear();
+  t.reserve(640);
+  auto line = [&t](const char* label, const std::string& value, const char* unit) {
+    t += label;
+    t += value;
+    t += unit;
+    t += CRLF;
+  };
+  line("Molar Density = ", Detail_Value(rho), " moles/dm^3");
+  line("Molar Mass = ", Detail_Value(M), " kg/kg-mol");
+  line("Compressibility Factor = ", Detail_Value(z), "");
+  t += CRLF;
+  line("dZ/dT = ", Detail_Value(dZdT), "");
+  line("d2Z/dT2 = ", Detail_Value(d2ZdT2), "");
+  line("dZ/dRoe = ", Detail_Value(dZdRho), "");
+  line("dB/dT = ", Detail_Value(s.Terms.dB_dT), "");
+  line("d2B/dT2 = ", Detail_Value(s.Terms.d2B_dT2), "");
+  t += CRLF;
+  line("Cp0 (Ideal Gas) = ", Detail_Value(cp0 / M), " kJ/kg-K");
+  line("Cp (Real Gas) = ", Detail_Value(Cp / M), " kJ/kg-K");
+  line("Cv (Real Gas) = ", Detail_Value(Cv / M), " kJ/kg-K");
+  t += CRLF;
+  line("Specific Heat Ratio (Cp/Cv) = ", Detail_Value(Cp / Cv), "");
+  line("Isentropic Exponent (k) = ", Detail_Value(kappa), "");
   return W * to_fps;
 }
 

@@ -352,6 +352,18 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
     d = 0;
     return P == 0;
   }
+  // The last density found is kept: a property calculation asks for the density of the state
+  // its compressibility has just solved (the speed of sound, the enthalpy and entropy).
+  struct Solved {
+    bool valid = false;
+    double P = 0, T = 0, d = 0;
+    AGA8_Fractions x{};
+  };
+  thread_local Solved last;
+  if (last.valid && last.P == P && last.T == tt.T && last.x == mix.x) {
+    d = last.d;
+    return true;
+  }
   // Newton's method on P = d R T Z(d) from the ideal-gas density; where the pressure does
   // not rise with the density (no gas root near the estimate) a damped substitution step
   // is taken instead.
@@ -370,7 +382,10 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
     if (next <= 0) next = d / 2;
     bool done = std::fabs(next - d) <= 1e-11 * d;
     d = next;
-    if (done) return true;
+    if (done) {
+      last = Solved{true, P, tt.T, d, mix.x};
+      return true;
+    }
   }
   return false;
 }
