@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "common/notices.h"
 #include "gas/engine/aga8_tables.h"
@@ -266,27 +267,52 @@ AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
 
 namespace {
 
+// One term n of Z at a reduced density: its shape (b - c k Dr^k) Dr^b exp(-c Dr^k) weighted by
+// C and by the two temperature-derivative weights, and its Dr-derivative weighted by C. The
+// term's exponents are constants, so that each term is a few products of the powers at hand;
+// a term without the exponential (c = 0) leaves out only what would be an exact 0 or 1.
+template <int n, bool with_temperature>
+inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& tt, double& z, double& slope,
+                     double& zt, double& ztt) {
+  constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
+  constexpr double b = t.b, bb = t.b * t.b, b2k = 2 * t.b + t.k;
+  double shape, s;
+  if constexpr (t.c != 0) {
+    const double ck = t.k * pw[t.k], e = ex[t.k];
+    shape = (b - ck) * pw[t.b] * e;
+    s = tt.C[n] * pw[t.b - 1] * e * (bb - ck * (b2k - ck));
+  } else {
+    shape = b * pw[t.b];
+    s = tt.C[n] * pw[t.b - 1] * bb;
+  }
+  z += tt.C[n] * shape;
+  slope += s;
+  if constexpr (with_temperature) {
+    zt += tt.CU[n] * shape;
+    ztt += tt.CUU[n] * shape;
+  }
+}
+
+template <bool with_temperature, int... i>
+inline void Add_Terms(std::integer_sequence<int, i...>, const double* pw, const double* ex, const AGA8_Temp_Terms& tt,
+                      double& z, double& slope, double& zt, double& ztt) {
+  (Add_Term<i + 13, with_temperature>(pw, ex, tt, z, slope, zt, ztt), ...);  // n = 13 .. 58 in turn
+}
+
 // Z at a molar density and its derivatives; with_temperature false leaves the two temperature
 // derivatives 0, the density search needing Z and its slope alone at every step. The sums
 // each derivative has are made alike either way, so their values are the same to the last bit.
 template <bool with_temperature>
 AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
   double Dr = mix.K3 * d;
-  Density_Parts dp(Dr);
-  // Each term's shape (b - c k Dr^k) Dr^b exp(-c Dr^k) and its Dr-derivative, weighted by C
-  // and by the two temperature-derivative weights.
+  double pw[10];  // Dr^0 .. Dr^9
+  pw[0] = 1;
+  for (int i = 1; i < 10; ++i) pw[i] = pw[i - 1] * Dr;
+  double ex[5];  // exp(-Dr^k), k = 1..4
+  ex[0] = 1;
+  for (int k = 1; k <= 4; ++k) ex[k] = std::exp(-pw[k]);
   double z = 0, slope = 0, zt = 0, ztt = 0;
-  for (int n = 13; n <= 58; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    double ck = dp.CK(t), e = dp.E(t);
-    double shape = (t.b - ck) * dp.pw[t.b] * e;
-    z += tt.C[n] * shape;
-    slope += tt.C[n] * dp.pw[t.b - 1] * e * (t.b * t.b - ck * (2 * t.b + t.k - ck));
-    if constexpr (with_temperature) {
-      zt += tt.CU[n] * shape;
-      ztt += tt.CUU[n] * shape;
-    }
-  }
+  Add_Terms<with_temperature>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z, slope, zt, ztt);
   AGA8_Density_Values v;
   v.Z = 1 + tt.B * d - Dr * tt.S1 + z;
   v.dZ_dRho = tt.B - mix.K3 * tt.S1 + mix.K3 * slope;
