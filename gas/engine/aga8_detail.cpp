@@ -60,11 +60,27 @@ const Half_Powers& Halves() {
 // parameter: the only ones a pair of plain hydrocarbons (and most other pairs) has.
 constexpr int Plain_Terms[] = {1, 2, 3, 4, 5, 6, 14, 15, 17, 18};
 
+// The 18 terms of B in the order their sums are held: the plain ones first, so that a plain
+// pair adds to the first ten and another to all, two at a time.
+constexpr int B_Order[18] = {1, 2, 3, 4, 5, 6, 14, 15, 17, 18, 7, 8, 9, 10, 11, 12, 13, 16};
+typedef double Two __attribute__((vector_size(16)));  // two sums side by side, each its own
+
+// Of the plain terms only 5 and 6 (the third slot) have a factor; the others' is exactly 1.
+constexpr bool Unit_Factor(int n) {
+  const auto& t = gas::AGA8_Term_Constants[n];
+  return !t.g && !t.q && !t.f && !t.s && !t.w;
+}
+static_assert(Unit_Factor(B_Order[0]) && Unit_Factor(B_Order[1]) && Unit_Factor(B_Order[2]) &&
+              Unit_Factor(B_Order[3]) && !Unit_Factor(B_Order[4]) && !Unit_Factor(B_Order[5]) &&
+              Unit_Factor(B_Order[6]) && Unit_Factor(B_Order[7]) && Unit_Factor(B_Order[8]) &&
+              Unit_Factor(B_Order[9]));
+
 // What depends on the components alone, worked out once: the powers of the component and
 // pair parameters that every mixture sums with its own fractions. Each factor is kept as it
 // was computed per mixture, so the sums come out the same to the last bit.
 struct Pair_Terms {
   bool Has_U = false, Has_K = false, Has_G = false;
+  bool Has_Binary = false;      // any of the three
   bool Plain = true;            // every term but the plain ones is zero
   double U5 = 0, EE25 = 0;      // U_ij^5 - 1, (E_i E_j)^2.5
   double K5 = 0, KK25 = 0;      // K_ij^5 - 1, (K_i K_j)^2.5
@@ -72,6 +88,7 @@ struct Pair_Terms {
   double KK15 = 0;              // (K_i K_j)^1.5
   double Eu[19] = {};           // E_ij^u(n), n = 1..18
   double Bs[19] = {};           // the G, Q, F, S and W factors of term n
+  Two Eu2[9] = {}, Bs2[9] = {};  // Eu and Bs in B_Order, two terms a slot
 };
 
 struct Pair_Tables {
@@ -88,6 +105,7 @@ struct Pair_Tables {
         p.Has_U = bin.U[i][j] != 1.0;
         p.Has_K = bin.K[i][j] != 1.0;
         p.Has_G = bin.Gstar[i][j] != 1.0;
+        p.Has_Binary = p.Has_U || p.Has_K || p.Has_G;
         p.U5 = std::pow(bin.U[i][j], 5) - 1;
         p.EE25 = std::pow(cp[i].E * cp[j].E, 2.5);
         p.K5 = std::pow(bin.K[i][j], 5) - 1;
@@ -109,6 +127,10 @@ struct Pair_Tables {
           p.Bs[n] = bs;
           if (bs != 0 && std::find(std::begin(Plain_Terms), std::end(Plain_Terms), n) == std::end(Plain_Terms))
             p.Plain = false;
+        }
+        for (int q = 0; q < 18; ++q) {
+          p.Eu2[q / 2][q % 2] = p.Eu[B_Order[q]];
+          p.Bs2[q / 2][q % 2] = p.Bs[B_Order[q]];
         }
       }
     }
@@ -155,7 +177,14 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
   for (int i = 1; i <= N_Comp; ++i)
     if (x[i] != 0) present[count++] = i;
 
+  // One pass over the pairs i <= j of the present components. The energy, size and
+  // orientation pair parts add to their sums only where the binary parameter is not 1 (the
+  // part is an exact zero there). The second virial coefficient: the composition sums of each
+  // of its 18 terms, pair by pair; a plain pair's other terms are exact zeros and are left out,
+  // and so are the products by a factor of exactly 1.
+  // Each sum takes its parts in the same order as one sum at a time would.
   double u1 = 0, k1 = 0, u2 = 0, k2 = 0;
+  Two sum[9] = {};
   for (int a = 0; a < count; ++a) {
     int i = present[a];
     m.M += x[i] * cp[i].M;
@@ -163,13 +192,24 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
     k1 += x[i] * pt.K25[i];
     m.G += x[i] * cp[i].G;
     m.Q += x[i] * cp[i].Q;
-    for (int b = a + 1; b < count; ++b) {
+    for (int b = a; b < count; ++b) {
       int j = present[b];
       const Pair_Terms& p = pt.Pair[i][j];
-      double xij = x[i] * x[j];
-      if (p.Has_U) u2 += xij * p.U5 * p.EE25;
-      if (p.Has_K) k2 += xij * p.K5 * p.KK25;
-      if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
+      if (p.Has_Binary && b != a) {
+        double xij = x[i] * x[j];
+        if (p.Has_U) u2 += xij * p.U5 * p.EE25;
+        if (p.Has_K) k2 += xij * p.K5 * p.KK25;
+        if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
+      }
+      double w = (i == j ? 1.0 : 2.0) * x[i] * x[j];
+      const Two w2 = {w, w}, k2_15 = {p.KK15, p.KK15};
+      sum[0] += w2 * p.Eu2[0] * k2_15;
+      sum[1] += w2 * p.Eu2[1] * k2_15;
+      sum[2] += w2 * p.Eu2[2] * k2_15 * p.Bs2[2];
+      sum[3] += w2 * p.Eu2[3] * k2_15;
+      sum[4] += w2 * p.Eu2[4] * k2_15;
+      if (!p.Plain)
+        for (int q = 5; q < 9; ++q) sum[q] += w2 * p.Eu2[q] * k2_15 * p.Bs2[q];
     }
   }
   double u5 = u1 * u1 + 2 * u2;
@@ -177,24 +217,7 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
   m.U = u5 > 0 ? std::pow(u5, 0.2) : 0.0;
   m.K3 = k5 > 0 ? std::pow(k5, 0.6) : 0.0;
   m.F = x[8] * x[8];
-
-  // Second virial coefficient: the composition sums of each of the 18 terms, pair by pair in
-  // the order i <= j. A pair term that vanishes adds an exact zero.
-  double sum[19] = {};
-  for (int a = 0; a < count; ++a) {
-    int i = present[a];
-    for (int b = a; b < count; ++b) {
-      int j = present[b];
-      const Pair_Terms& p = pt.Pair[i][j];
-      double w = (i == j ? 1.0 : 2.0) * x[i] * x[j];
-      if (p.Plain) {
-        for (int n : Plain_Terms) sum[n] += w * p.Eu[n] * p.KK15 * p.Bs[n];
-      } else {
-        for (int n = 1; n <= 18; ++n) sum[n] += w * p.Eu[n] * p.KK15 * p.Bs[n];
-      }
-    }
-  }
-  for (int n = 1; n <= 18; ++n) m.Bs[n] = sum[n];
+  for (int q = 0; q < 18; ++q) m.Bs[B_Order[q]] = sum[q / 2][q % 2];
 
   m.Energy_Ok = m.U > 0;
   if (m.Energy_Ok) {
@@ -237,7 +260,12 @@ std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
   return m;
 }
 
-AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
+namespace {
+
+// The terms at a temperature; without derivatives the temperature-derivative weights are left
+// 0, a compressibility alone needing none of them (and they cost a division each).
+template <bool derivatives>
+AGA8_Temp_Terms Temp_Terms(const AGA8_Mixture& mix, double T) {
   AGA8_Temp_Terms tt;
   tt.T = T;
   double p[Pow_High - Pow_Low + 1];
@@ -248,22 +276,32 @@ AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
     double tu = p[h.k[n] - Pow_Low];  // T^-u
     double term = t.a * tu * mix.Bs[n];
     tt.B += term;
-    tt.dB_dT -= t.u * term / T;
-    tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
+    if constexpr (derivatives) {
+      tt.dB_dT -= t.u * term / T;
+      tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
+    }
   }
   for (int n = 13; n <= 58; ++n) {
     double u = AGA8_Term_Constants[n].u;
     tt.C[n] = mix.Cs[n] * p[h.k[n] - Pow_Low];
-    tt.CU[n] = u * tt.C[n] / T;
-    tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
+    if constexpr (derivatives) {
+      tt.CU[n] = u * tt.C[n] / T;
+      tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
+    }
     if (n <= 18) {
       tt.S1 += tt.C[n];
-      tt.S1U += tt.CU[n];
-      tt.S1UU += tt.CUU[n];
+      if constexpr (derivatives) {
+        tt.S1U += tt.CU[n];
+        tt.S1UU += tt.CUU[n];
+      }
     }
   }
   return tt;
 }
+
+}  // namespace
+
+AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) { return Temp_Terms<true>(mix, T); }
 
 namespace {
 
@@ -481,13 +519,14 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
     if (check != 0) dialogue.Tell(Error_Request("Error Calculating Energy Parameter..."));
   } else {
     if (mix->K3 == 0) return AGA8_Size_Zero;
-    // The terms of the last temperature and mixture are kept: a run stepping the pressure at
+    // The terms (without their temperature derivatives, which Z does not need) of the last
+    // temperature and mixture are kept: a run stepping the pressure at
     // one temperature (a vent's final pressure, a transient line) asks for them every time.
     thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
     thread_local float kept_t = 0;
     thread_local AGA8_Temp_Terms kept_terms;
     if (kept_mix != mix || kept_t != T) {
-      kept_terms = Make_AGA8_Temp_Terms(*mix, T);
+      kept_terms = Temp_Terms<false>(*mix, T);
       kept_mix = mix;
       kept_t = T;
     }
