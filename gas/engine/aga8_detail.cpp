@@ -46,9 +46,13 @@ const Binary_Tables& Binaries() {
 constexpr int Pow_Low = -26, Pow_High = 46;
 
 struct Half_Powers {
-  int k[59];  // 2 u(n)
+  int k[59];     // 2 u(n)
+  double u[59];  // u(n), read at run time so that each power of U is the library's pow
   Half_Powers() {
-    for (int n = 1; n <= 58; ++n) k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
+    for (int n = 1; n <= 58; ++n) {
+      k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
+      u[n] = AGA8_Term_Constants[n].u;
+    }
   }
 };
 const Half_Powers& Halves() {
@@ -165,6 +169,32 @@ struct Density_Parts {
   double CK(const gas::AGA8_Term& t) const { return t.c ? t.k * pw[t.k] : 0.0; }
 };
 
+// The first term from 13 on with the exponent u of term n: U^u is worked out there once.
+constexpr int First_Same_U(int n) {
+  for (int m = 13; m < n; ++m)
+    if (gas::AGA8_Term_Constants[m].u == gas::AGA8_Term_Constants[n].u) return m;
+  return n;
+}
+
+// Term n's coefficient without T^-u: a_n times the mixture's G, Q^2 and F where the term has
+// them, times U^u.
+template <int n>
+inline void Add_Energy_Term(const double* u, double* Uu, AGA8_Mixture& m) {
+  constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
+  double c = t.a;
+  if constexpr (t.g != 0) c *= m.G;
+  if constexpr (t.q != 0) c *= m.Q * m.Q;
+  if constexpr (t.f != 0) c *= m.F;
+  constexpr int first = First_Same_U(n);
+  if constexpr (first == n) Uu[n] = std::pow(m.U, u[n]);
+  m.Cs[n] = c * Uu[first];
+}
+
+template <int... i>
+inline void Add_Energy_Terms(std::integer_sequence<int, i...>, const double* u, double* Uu, AGA8_Mixture& m) {
+  (Add_Energy_Term<i + 13>(u, Uu, m), ...);
+}
+
 }  // namespace
 
 AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
@@ -221,22 +251,8 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
 
   m.Energy_Ok = m.U > 0;
   if (m.Energy_Ok) {
-    const auto& h = Halves();
-    double Uu[Pow_High - Pow_Low + 1];
-    bool have[Pow_High - Pow_Low + 1] = {};
-    for (int n = 13; n <= 58; ++n) {
-      const auto& t = AGA8_Term_Constants[n];
-      double c = t.a;
-      if (t.g) c *= m.G;
-      if (t.q) c *= m.Q * m.Q;
-      if (t.f) c *= m.F;
-      int k = h.k[n] - Pow_Low;
-      if (!have[k]) {
-        Uu[k] = std::pow(m.U, t.u);
-        have[k] = true;
-      }
-      m.Cs[n] = c * Uu[k];
-    }
+    double Uu[59];
+    Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, Halves().u, Uu, m);
   }
   return m;
 }
@@ -268,8 +284,20 @@ template <bool derivatives>
 AGA8_Temp_Terms Temp_Terms(const AGA8_Mixture& mix, double T) {
   AGA8_Temp_Terms tt;
   tt.T = T;
-  double p[Pow_High - Pow_Low + 1];
-  Fill_Half_Powers(T, p);
+  // The powers of the last temperature are kept: a new gas at the same temperature needs them
+  // again.
+  struct Powers {
+    bool valid = false;
+    double T = 0;
+    double p[Pow_High - Pow_Low + 1];
+  };
+  thread_local Powers kept;
+  if (!kept.valid || kept.T != T) {
+    Fill_Half_Powers(T, kept.p);
+    kept.T = T;
+    kept.valid = true;
+  }
+  const double* p = kept.p;
   const auto& h = Halves();
   for (int n = 1; n <= 18; ++n) {
     const auto& t = AGA8_Term_Constants[n];
@@ -309,22 +337,23 @@ namespace {
 // C and by the two temperature-derivative weights, and its Dr-derivative weighted by C. The
 // term's exponents are constants, so that each term is a few products of the powers at hand;
 // a term without the exponential (c = 0) leaves out only what would be an exact 0 or 1.
+// Z's and the slope's sums are held side by side: z + C shape and slope + C Dr^(b-1) e (b^2 -
+// ck (2b + k - ck)), the z side's extra factors being an exact 1.
 template <int n, bool with_temperature>
-inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& tt, double& z, double& slope,
-                     double& zt, double& ztt) {
+inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& tt, Two& z_slope, double& zt,
+                     double& ztt) {
   constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
   constexpr double b = t.b, bb = t.b * t.b, b2k = 2 * t.b + t.k;
-  double shape, s;
+  const Two C = {tt.C[n], tt.C[n]};
+  double shape;
   if constexpr (t.c != 0) {
     const double ck = t.k * pw[t.k], e = ex[t.k];
     shape = (b - ck) * pw[t.b] * e;
-    s = tt.C[n] * pw[t.b - 1] * e * (bb - ck * (b2k - ck));
+    z_slope += C * Two{1, pw[t.b - 1]} * Two{1, e} * Two{shape, bb - ck * (b2k - ck)};
   } else {
     shape = b * pw[t.b];
-    s = tt.C[n] * pw[t.b - 1] * bb;
+    z_slope += C * Two{1, pw[t.b - 1]} * Two{shape, bb};
   }
-  z += tt.C[n] * shape;
-  slope += s;
   if constexpr (with_temperature) {
     zt += tt.CU[n] * shape;
     ztt += tt.CUU[n] * shape;
@@ -333,8 +362,8 @@ inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& 
 
 template <bool with_temperature, int... i>
 inline void Add_Terms(std::integer_sequence<int, i...>, const double* pw, const double* ex, const AGA8_Temp_Terms& tt,
-                      double& z, double& slope, double& zt, double& ztt) {
-  (Add_Term<i + 13, with_temperature>(pw, ex, tt, z, slope, zt, ztt), ...);  // n = 13 .. 58 in turn
+                      Two& z_slope, double& zt, double& ztt) {
+  (Add_Term<i + 13, with_temperature>(pw, ex, tt, z_slope, zt, ztt), ...);  // n = 13 .. 58 in turn
 }
 
 // Z at a molar density and its derivatives; with_temperature false leaves the two temperature
@@ -349,8 +378,10 @@ AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Term
   double ex[5];  // exp(-Dr^k), k = 1..4
   ex[0] = 1;
   for (int k = 1; k <= 4; ++k) ex[k] = std::exp(-pw[k]);
-  double z = 0, slope = 0, zt = 0, ztt = 0;
-  Add_Terms<with_temperature>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z, slope, zt, ztt);
+  Two z_slope = {0, 0};
+  double zt = 0, ztt = 0;
+  Add_Terms<with_temperature>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z_slope, zt, ztt);
+  const double z = z_slope[0], slope = z_slope[1];
   AGA8_Density_Values v;
   v.Z = 1 + tt.B * d - Dr * tt.S1 + z;
   v.dZ_dRho = tt.B - mix.K3 * tt.S1 + mix.K3 * slope;
