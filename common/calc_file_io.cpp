@@ -19,6 +19,92 @@
 
 namespace kx {
 
+namespace {
+
+// The text std::to_chars gives for a finite non-zero value in the general form with `digits`
+// significant digits, without its general rounding (the dearest part of writing a file or a
+// detail text). The value times the power of ten that brings its digits before the point is
+// held exactly as the sum of two doubles (Dekker's product, the power exact up to 1E+22), so
+// that the rounding to the nearest integer is decided exactly; a tie, or a value that needs
+// another power, gives false and the caller rounds the value itself.
+bool General_From_Product(double value, int digits, char* out, char*& end) {
+  static constexpr double Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const bool negative = value < 0;
+  const double v = negative ? -value : value;
+  const double low = Ten[digits - 1], high = Ten[digits];
+  // The decimal exponent, from the binary one: at most one too small.
+  int exponent = static_cast<int>(std::floor(std::ilogb(v) * 0.30102999566398120));
+  double whole = 0;
+  for (int tries = 0;; ++tries) {
+    const int k = digits - 1 - exponent;
+    if (k < 0 || k > 22 || tries > 2) return false;
+    const double p = Ten[k];
+    // hi + lo == v p exactly.
+    const double hi = v * p;
+#ifdef __FMA__
+    const double lo = std::fma(v, p, -hi);
+#else
+    constexpr double Split = 134217729.0;  // 2^27 + 1
+    const double va = v * Split, vh = va - (va - v), vl = v - vh;
+    const double pa = p * Split, ph = pa - (pa - p), pl = p - ph;
+    const double lo = ((vh * ph - hi) + vh * pl + vl * ph) + vl * pl;
+#endif
+    if (hi < low || (hi == low && lo < 0)) {
+      --exponent;
+      continue;
+    }
+    if (hi >= high) {
+      ++exponent;
+      continue;
+    }
+    const double i = std::floor(hi);
+    // hi - i - 0.5 is exact, and a sum has the sign of its exact value.
+    if ((hi - i - 0.5) == -lo) return false;  // a tie
+    const double above_half = (hi - i - 0.5) + lo;
+    whole = above_half > 0 ? i + 1 : i;
+    if (whole >= high) {
+      whole = low;
+      ++exponent;
+    }
+    break;
+  }
+  char d[24];
+  std::to_chars(d, d + sizeof d, static_cast<long long>(whole));
+  int n = digits;
+  while (n > 1 && d[n - 1] == '0') --n;
+  char* o = out;
+  if (negative) *o++ = '-';
+  if (exponent < -4 || exponent >= digits) {
+    *o++ = d[0];
+    if (n > 1) {
+      *o++ = '.';
+      for (int i = 1; i < n; ++i) *o++ = d[i];
+    }
+    *o++ = 'e';
+    *o++ = exponent < 0 ? '-' : '+';
+    const int e = exponent < 0 ? -exponent : exponent;
+    if (e >= 100) *o++ = static_cast<char>('0' + e / 100);
+    *o++ = static_cast<char>('0' + e / 10 % 10);
+    *o++ = static_cast<char>('0' + e % 10);
+  } else if (exponent >= 0) {
+    for (int i = 0; i <= exponent; ++i) *o++ = i < n ? d[i] : '0';
+    if (n > exponent + 1) {
+      *o++ = '.';
+      for (int i = exponent + 1; i < n; ++i) *o++ = d[i];
+    }
+  } else {
+    *o++ = '0';
+    *o++ = '.';
+    for (int i = -1; i > exponent; --i) *o++ = '0';
+    for (int i = 0; i < n; ++i) *o++ = d[i];
+  }
+  end = o;
+  return true;
+}
+
+}  // namespace
+
 std::string Format_Number(double value, Num_Kind kind) {
   if (std::isnan(value)) return "0";
   if (kind == Num_Kind::Integer) {
@@ -33,7 +119,9 @@ std::string Format_Number(double value, Num_Kind kind) {
   // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
   // (a vent's history prints a hundred thousand lines of these).
   char buf[64];
-  char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+  char* end = nullptr;
+  if (!std::isfinite(value) || !General_From_Product(value, digits, buf, end))
+    end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
   for (char* c = buf; c != end; ++c)
     if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
   // No zero before the point.
