@@ -22,7 +22,7 @@ namespace kx {
 namespace {
 
 // The text std::to_chars gives for a finite non-zero value in the general form with `digits`
-// significant digits, without its general rounding (the dearest part of writing a file or a
+// significant digits (its exponent's E in capitals), without its general rounding (the dearest part of writing a file or a
 // detail text). The value times the power of ten that brings its digits before the point is
 // held exactly as the sum of two doubles (Dekker's product, the power exact up to 1E+22), so
 // that the rounding to the nearest integer is decided exactly; a tie, or a value that needs
@@ -69,8 +69,9 @@ bool General_From_Product(double value, int digits, char* out, char*& end) {
     }
     break;
   }
-  char d[24];
-  std::to_chars(d, d + sizeof d, static_cast<long long>(whole));
+  char d[16];
+  auto w = static_cast<unsigned long long>(whole);
+  for (int i = digits - 1; i >= 0; --i, w /= 10) d[i] = static_cast<char>('0' + w % 10);
   int n = digits;
   while (n > 1 && d[n - 1] == '0') --n;
   char* o = out;
@@ -81,7 +82,7 @@ bool General_From_Product(double value, int digits, char* out, char*& end) {
       *o++ = '.';
       for (int i = 1; i < n; ++i) *o++ = d[i];
     }
-    *o++ = 'e';
+    *o++ = 'E';
     *o++ = exponent < 0 ? '-' : '+';
     const int e = exponent < 0 ? -exponent : exponent;
     if (e >= 100) *o++ = static_cast<char>('0' + e / 100);
@@ -120,10 +121,11 @@ std::string Format_Number(double value, Num_Kind kind) {
   // (a vent's history prints a hundred thousand lines of these).
   char buf[64];
   char* end = nullptr;
-  if (!std::isfinite(value) || !General_From_Product(value, digits, buf, end))
+  if (!std::isfinite(value) || !General_From_Product(value, digits, buf, end)) {
     end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
-  for (char* c = buf; c != end; ++c)
-    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+    for (char* c = buf; c != end; ++c)
+      if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+  }
   // No zero before the point.
   const char* begin = buf;
   if (end - buf >= 2 && buf[0] == '0' && buf[1] == '.') {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
@@ -40,7 +42,7 @@ std::string General(double value, Num_Kind kind) {
   // The detail texts keep the zero before the point.
   if (s.rfind(".", 0) == 0) s.insert(s.begin(), '0');
   else if (s.rfind("-.", 0) == 0) s.insert(s.begin() + 1, '0');
-  return With_Symbol(s);
+  return With_Symbol(std::move(s));
 }
 
 // The composition limits of the method: pass inside [lo, hi]; ask inside [qlo, qhi];
@@ -159,7 +161,17 @@ bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_
   s.T = T;
   s.Z = Z;
   s.Mix = AGA8_Mixture_Of(x);
-  s.Terms = Make_AGA8_Temp_Terms(*s.Mix, T);
+  // The terms of the last gas and temperature are kept: a run stepping the pressure at one
+  // temperature asks for them every time.
+  thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
+  thread_local float kept_t = 0;
+  thread_local AGA8_Temp_Terms kept_terms;
+  if (kept_mix != s.Mix || kept_t != T) {
+    kept_terms = Make_AGA8_Temp_Terms(*s.Mix, T);
+    kept_mix = s.Mix;
+    kept_t = T;
+  }
+  s.Terms = kept_terms;
   s.M = static_cast<float>(s.Mix->M);
   double d = 0;
   if (!s.Mix->Energy_Ok || !Calc_AGA8_Density(*s.Mix, s.Terms, P, d)) return false;
