@@ -95,9 +95,17 @@ struct Pair_Terms {
   Two Eu2[9] = {}, Bs2[9] = {};  // Eu and Bs in B_Order, two terms a slot
 };
 
+// What every pair of a mixture reads, in two cache lines: (K_i K_j)^1.5 and the plain terms'
+// E_ij^u(n) two a slot, the factor of terms 5 and 6, and the two tests.
+struct alignas(64) Pair_Hot {
+  Two KK15 = {}, Eu[5] = {}, Bs56 = {};
+  bool Has_Binary = false, Plain = true;
+};
+
 struct Pair_Tables {
   double E25[22] = {}, K25[22] = {};
   Pair_Terms Pair[22][22];
+  Pair_Hot Hot[22][22];
   Pair_Tables() {
     const auto& bin = Binaries();
     const auto* cp = AGA8_Component_Params;
@@ -136,6 +144,12 @@ struct Pair_Tables {
           p.Eu2[q / 2][q % 2] = p.Eu[B_Order[q]];
           p.Bs2[q / 2][q % 2] = p.Bs[B_Order[q]];
         }
+        Pair_Hot& h = Hot[i][j];
+        h.KK15 = Two{p.KK15, p.KK15};
+        for (int q = 0; q < 5; ++q) h.Eu[q] = p.Eu2[q];
+        h.Bs56 = p.Bs2[2];
+        h.Has_Binary = p.Has_Binary;
+        h.Plain = p.Plain;
       }
     }
   }
@@ -215,6 +229,8 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
   // Each sum takes its parts in the same order as one sum at a time would.
   double u1 = 0, k1 = 0, u2 = 0, k2 = 0;
   Two sum[9] = {};
+  Two xx[N_Comp];  // each present fraction, twice
+  for (int a = 0; a < count; ++a) xx[a] = Two{x[present[a]], x[present[a]]};
   for (int a = 0; a < count; ++a) {
     int i = present[a];
     m.M += x[i] * cp[i].M;
@@ -222,24 +238,30 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
     k1 += x[i] * pt.K25[i];
     m.G += x[i] * cp[i].G;
     m.Q += x[i] * cp[i].Q;
+    const Pair_Hot* hot = pt.Hot[i];
+    const Pair_Terms* full = pt.Pair[i];
+    // The weight of B's pair (i, j): x_i x_j once for i = j, (2 x_i) x_j twice otherwise.
+    const Two once = {x[i], x[i]}, twice = {2.0 * x[i], 2.0 * x[i]};
     for (int b = a; b < count; ++b) {
       int j = present[b];
-      const Pair_Terms& p = pt.Pair[i][j];
-      if (p.Has_Binary && b != a) {
+      const Pair_Hot& h = hot[j];
+      if (h.Has_Binary && b != a) {
+        const Pair_Terms& p = full[j];
         double xij = x[i] * x[j];
         if (p.Has_U) u2 += xij * p.U5 * p.EE25;
         if (p.Has_K) k2 += xij * p.K5 * p.KK25;
         if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
       }
-      double w = (i == j ? 1.0 : 2.0) * x[i] * x[j];
-      const Two w2 = {w, w}, k2_15 = {p.KK15, p.KK15};
-      sum[0] += w2 * p.Eu2[0] * k2_15;
-      sum[1] += w2 * p.Eu2[1] * k2_15;
-      sum[2] += w2 * p.Eu2[2] * k2_15 * p.Bs2[2];
-      sum[3] += w2 * p.Eu2[3] * k2_15;
-      sum[4] += w2 * p.Eu2[4] * k2_15;
-      if (!p.Plain)
-        for (int q = 5; q < 9; ++q) sum[q] += w2 * p.Eu2[q] * k2_15 * p.Bs2[q];
+      const Two w2 = (b == a ? once : twice) * xx[b];
+      sum[0] += w2 * h.Eu[0] * h.KK15;
+      sum[1] += w2 * h.Eu[1] * h.KK15;
+      sum[2] += w2 * h.Eu[2] * h.KK15 * h.Bs56;
+      sum[3] += w2 * h.Eu[3] * h.KK15;
+      sum[4] += w2 * h.Eu[4] * h.KK15;
+      if (!h.Plain) {
+        const Pair_Terms& p = full[j];
+        for (int q = 5; q < 9; ++q) sum[q] += w2 * p.Eu2[q] * h.KK15 * p.Bs2[q];
+      }
     }
   }
   double u5 = u1 * u1 + 2 * u2;
