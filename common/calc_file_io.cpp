@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <limits>
@@ -32,9 +34,14 @@ bool General_From_Product(double value, int digits, char* out, char*& end) {
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const bool negative = value < 0;
   const double v = negative ? -value : value;
+  if (!(v >= std::numeric_limits<double>::min())) return false;  // subnormal
   const double low = Ten[digits - 1], high = Ten[digits];
-  // The decimal exponent, from the binary one: at most one too small.
-  int exponent = static_cast<int>(std::floor(std::ilogb(v) * 0.30102999566398120));
+  // The decimal exponent, from the binary one (floor(e2 log10 2) exactly, for |e2| < 1700):
+  // at most one too small.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  int exponent = (e2 * 78913) >> 18;
   double whole = 0;
   for (int tries = 0;; ++tries) {
     const int k = digits - 1 - exponent;
@@ -58,7 +65,7 @@ bool General_From_Product(double value, int digits, char* out, char*& end) {
       ++exponent;
       continue;
     }
-    const double i = std::floor(hi);
+    const double i = static_cast<double>(static_cast<std::int64_t>(hi));  // floor: 0 < hi < 2^53
     // hi - i - 0.5 is exact, and a sum has the sign of its exact value.
     if ((hi - i - 0.5) == -lo) return false;  // a tie
     const double above_half = (hi - i - 0.5) + lo;
@@ -70,8 +77,12 @@ bool General_From_Product(double value, int digits, char* out, char*& end) {
     break;
   }
   char d[16];
-  auto w = static_cast<unsigned long long>(whole);
-  for (int i = digits - 1; i >= 0; --i, w /= 10) d[i] = static_cast<char>('0' + w % 10);
+  // The digits, the last eight and the first ones each in 32 bits.
+  const auto w = static_cast<std::uint64_t>(whole);
+  auto first = static_cast<std::uint32_t>(w / 100000000), last = static_cast<std::uint32_t>(w % 100000000);
+  int at = digits - 1;
+  for (int k = 0; k < 8 && at >= 0; ++k, last /= 10) d[at--] = static_cast<char>('0' + last % 10);
+  for (; at >= 0; first /= 10) d[at--] = static_cast<char>('0' + first % 10);
   int n = digits;
   while (n > 1 && d[n - 1] == '0') --n;
   char* o = out;

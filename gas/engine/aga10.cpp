@@ -144,6 +144,15 @@ double Calc_Mixing_Entropy(const AGA8_Fractions& x) {
 }
 
 double Calc_Ideal_Gas_Cp(double T, const AGA8_Fractions& x) {
+  // The last gas and temperature's value is kept: its twenty hyperbolic functions cost more
+  // than the rest of a speed of sound, and a run stepping the pressure asks it again.
+  struct Kept {
+    bool valid = false;
+    double T = 0, cp = 0;
+    AGA8_Fractions x{};
+  };
+  thread_local Kept kept;
+  if (kept.valid && kept.T == T && kept.x == x) return kept.cp;
   double sum = 0;
   for (int i = 1; i <= 21; ++i) {
     if (x[i] == 0) continue;
@@ -153,7 +162,8 @@ double Calc_Ideal_Gas_Cp(double T, const AGA8_Fractions& x) {
                   c.G * std::pow(h / std::sinh(h), 2) + c.I * std::pow(j / std::cosh(j), 2);
     if (std::isfinite(term)) sum += x[i] * term;
   }
-  return 4.184 * sum;
+  kept = Kept{true, T, 4.184 * sum, x};
+  return kept.cp;
 }
 
 bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_State& s) {
