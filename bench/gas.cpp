@@ -45,10 +45,14 @@ void BM_Calc_AGA10(benchmark::State& state) {
   rec.Specific_Gravity = 0.605f;
   rec.Gas_Prop_File_Name = Gas_File();
   rec.ZF_Method = kx::ZF_AGA8_Detail;
+  int step = 0;
   for (auto _ : state) {
     float Z = 0;
     std::string text;
-    double w = kx::Calc_AGA10(1000, 519.67f, Z, 14.7f, rec, text, kx_boxes());
+    // A new state every call, so that no density is left from the call before.
+    const float p = 1000.0f + 0.01f * static_cast<float>(step);
+    step = (step + 1) % 1000;
+    double w = kx::Calc_AGA10(p, 519.67f, Z, 14.7f, rec, text, kx_boxes());
     benchmark::DoNotOptimize(w);
   }
 }
@@ -75,19 +79,43 @@ void BM_AGA8_Density(benchmark::State& state) {
                       0.001037, 0.001563, 0.000321, 0.000443, 0.000393};
   for (int i = 1; i <= 15; ++i) x[i] = v[i];
   auto mix = kx::AGA8_Mixture_Of(x);
+  int step = 0;
   for (auto _ : state) {
     kx::AGA8_Temp_Terms tt = kx::Make_AGA8_Temp_Terms(*mix, 288.7056);
     double d = 0;
-    benchmark::DoNotOptimize(kx::Calc_AGA8_Density(*mix, tt, 6.894757, d));
+    const double p = 6.894757 + 1E-04 * step;  // a new state every call
+    step = (step + 1) % 1000;
+    benchmark::DoNotOptimize(kx::Calc_AGA8_Density(*mix, tt, p, d));
     benchmark::DoNotOptimize(d);
   }
 }
 BENCHMARK(BM_AGA8_Density);
 
 
-// Z by the detail method for the same composition each time (its mixture kept from the first
-// call) and for a new composition each time (the mixture built anew): building a mixture
-// should cost no more than the Z itself.
+// Z by the detail method for one gas (its mixture kept from the first call) at a new pressure
+// every call, as a solver steps a line, and for a new composition every call (the mixture
+// built anew) of 2, 11 or 21 components: building a mixture should cost no more than the Z.
+// The components a gas of n holds, in turn: methane and the 20 others of the method.
+constexpr int Detail_Components[] = {kx::EC_Methane, kx::EC_Ethane,   kx::EC_Nitrogen, kx::EC_CO2,
+                                     kx::EC_Propane, kx::EC_IButane,  kx::EC_NButane,  kx::EC_IPentane,
+                                     kx::EC_NPentane, kx::EC_Hexane,  kx::EC_Heptane,  kx::EC_Octane,
+                                     kx::EC_Nonane,  kx::EC_Decane,   kx::EC_Hydrogen, kx::EC_Oxygen,
+                                     kx::EC_CO,      kx::EC_Water,    kx::EC_H2S,      kx::EC_Helium,
+                                     kx::EC_Argon};
+
+// A pipeline gas of n components in per cent: 0.2 % of each but methane and ethane, 4 % ethane.
+std::array<float, 24> Gas_Of(int n) {
+  std::array<float, 24> c{};
+  float rest = 100;
+  for (int i = 1; i < n; ++i) {
+    c[Detail_Components[i]] = i == 1 ? 4.0f : 0.2f;
+    rest -= c[Detail_Components[i]];
+  }
+  c[kx::EC_Methane] = rest;
+  return c;
+}
+
+// The Amarillo gas of AGA Report No. 8.
 std::array<float, 24> Amarillo_Composition() {
   std::array<float, 24> c{};
   c[kx::EC_Methane] = 90.6724f;
@@ -103,27 +131,41 @@ std::array<float, 24> Amarillo_Composition() {
   return c;
 }
 
-void BM_AGA8_Z_Cached_Composition(benchmark::State& state) {
+void BM_AGA8_Z_One_Gas(benchmark::State& state) {
+  auto c = Amarillo_Composition();
+  int step = 0;
+  for (auto _ : state) {
+    const float p = 1000.0f + 0.01f * static_cast<float>(step);
+    step = (step + 1) % 1000;
+    float density = 0;
+    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(p, 519.67f, c.data(), density, 1, kx_boxes()));
+  }
+}
+BENCHMARK(BM_AGA8_Z_One_Gas);
+
+// The same state asked again, as the properties of a state ask for its density: the density
+// found last is taken as it is.
+void BM_AGA8_Z_Same_State(benchmark::State& state) {
   auto c = Amarillo_Composition();
   for (auto _ : state) {
     float density = 0;
     benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes()));
   }
 }
-BENCHMARK(BM_AGA8_Z_Cached_Composition);
+BENCHMARK(BM_AGA8_Z_Same_State);
 
 void BM_AGA8_Z_New_Composition(benchmark::State& state) {
-  auto c = Amarillo_Composition();
+  auto c = Gas_Of(static_cast<int>(state.range(0)));
   const float methane = c[kx::EC_Methane];
   int step = 0;
   for (auto _ : state) {
     // A thousand compositions in turn, far more than the mixtures kept.
-    c[kx::EC_Methane] = methane + 1E-04f * static_cast<float>(step);
+    c[kx::EC_Methane] = methane - 1E-04f * static_cast<float>(step);
     step = (step + 1) % 1000;
     float density = 0;
     benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes()));
   }
 }
-BENCHMARK(BM_AGA8_Z_New_Composition);
+BENCHMARK(BM_AGA8_Z_New_Composition)->ArgName("components")->Arg(2)->Arg(11)->Arg(21);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
@@ -40,7 +42,7 @@ std::string General(double value, Num_Kind kind) {
   // The detail texts keep the zero before the point.
   if (s.rfind(".", 0) == 0) s.insert(s.begin(), '0');
   else if (s.rfind("-.", 0) == 0) s.insert(s.begin() + 1, '0');
-  return With_Symbol(s);
+  return With_Symbol(std::move(s));
 }
 
 // The composition limits of the method: pass inside [lo, hi]; ask inside [qlo, qhi];
@@ -142,6 +144,15 @@ double Calc_Mixing_Entropy(const AGA8_Fractions& x) {
 }
 
 double Calc_Ideal_Gas_Cp(double T, const AGA8_Fractions& x) {
+  // The last gas and temperature's value is kept: its twenty hyperbolic functions cost more
+  // than the rest of a speed of sound, and a run stepping the pressure asks it again.
+  struct Kept {
+    bool valid = false;
+    double T = 0, cp = 0;
+    AGA8_Fractions x{};
+  };
+  thread_local Kept kept;
+  if (kept.valid && kept.T == T && kept.x == x) return kept.cp;
   double sum = 0;
   for (int i = 1; i <= 21; ++i) {
     if (x[i] == 0) continue;
@@ -151,7 +162,8 @@ double Calc_Ideal_Gas_Cp(double T, const AGA8_Fractions& x) {
                   c.G * std::pow(h / std::sinh(h), 2) + c.I * std::pow(j / std::cosh(j), 2);
     if (std::isfinite(term)) sum += x[i] * term;
   }
-  return 4.184 * sum;
+  kept = Kept{true, T, 4.184 * sum, x};
+  return kept.cp;
 }
 
 bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_State& s) {
@@ -159,7 +171,17 @@ bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_
   s.T = T;
   s.Z = Z;
   s.Mix = AGA8_Mixture_Of(x);
-  s.Terms = Make_AGA8_Temp_Terms(*s.Mix, T);
+  // The terms of the last gas and temperature are kept: a run stepping the pressure at one
+  // temperature asks for them every time.
+  thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
+  thread_local float kept_t = 0;
+  thread_local AGA8_Temp_Terms kept_terms;
+  if (kept_mix != s.Mix || kept_t != T) {
+    kept_terms = Make_AGA8_Temp_Terms(*s.Mix, T);
+    kept_mix = s.Mix;
+    kept_t = T;
+  }
+  s.Terms = kept_terms;
   s.M = static_cast<float>(s.Mix->M);
   double d = 0;
   if (!s.Mix->Energy_Ok || !Calc_AGA8_Density(*s.Mix, s.Terms, P, d)) return false;
@@ -279,15 +301,33 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   double W = 1000 * std::sqrt((Cp / Cv) * 0.00831451 * T / M * (z + rho * dZdRho));
   if (!std::isfinite(W)) throw Engineering_Fault("speed of sound of this gas");
   double kappa = W * W * M / (1E+06 * z * 0.00831451 * T);
-  detail_text = "Molar Density = " + Detail_Value(rho) + " moles/dm^3" + CRLF + "Molar Mass = " + Detail_Value(M) +
-                " kg/kg-mol" + CRLF + "Compressibility Factor = " + Detail_Value(z) + CRLF + CRLF +
-                "dZ/dT = " + Detail_Value(dZdT) + CRLF + "d2Z/dT2 = " + Detail_Value(d2ZdT2) + CRLF +
-                "dZ/dRoe = " + Detail_Value(dZdRho) + CRLF + "dB/dT = " + Detail_Value(s.Terms.dB_dT) + CRLF +
-                "d2B/dT2 = " + Detail_Value(s.Terms.d2B_dT2) + CRLF + CRLF + "Cp0 (Ideal Gas) = " +
-                Detail_Value(cp0 / M) + " kJ/kg-K" + CRLF + "Cp (Real Gas) = " + Detail_Value(Cp / M) + " kJ/kg-K" +
-                CRLF + "Cv (Real Gas) = " + Detail_Value(Cv / M) + " kJ/kg-K" + CRLF + CRLF +
-                "Specific Heat Ratio (Cp/Cv) = " + Detail_Value(Cp / Cv) + CRLF + "Isentropic Exponent (k) = " +
-                Detail_Value(kappa) + CRLF;
+  // One string appended to, line by line: the temporaries of a chain of + cost more than the
+  // speed of sound itself.
+  std::string& t = detail_text;
+  t.clear();
+  t.reserve(640);
+  auto line = [&t](const char* label, const std::string& value, const char* unit) {
+    t += label;
+    t += value;
+    t += unit;
+    t += CRLF;
+  };
+  line("Molar Density = ", Detail_Value(rho), " moles/dm^3");
+  line("Molar Mass = ", Detail_Value(M), " kg/kg-mol");
+  line("Compressibility Factor = ", Detail_Value(z), "");
+  t += CRLF;
+  line("dZ/dT = ", Detail_Value(dZdT), "");
+  line("d2Z/dT2 = ", Detail_Value(d2ZdT2), "");
+  line("dZ/dRoe = ", Detail_Value(dZdRho), "");
+  line("dB/dT = ", Detail_Value(s.Terms.dB_dT), "");
+  line("d2B/dT2 = ", Detail_Value(s.Terms.d2B_dT2), "");
+  t += CRLF;
+  line("Cp0 (Ideal Gas) = ", Detail_Value(cp0 / M), " kJ/kg-K");
+  line("Cp (Real Gas) = ", Detail_Value(Cp / M), " kJ/kg-K");
+  line("Cv (Real Gas) = ", Detail_Value(Cv / M), " kJ/kg-K");
+  t += CRLF;
+  line("Specific Heat Ratio (Cp/Cv) = ", Detail_Value(Cp / Cv), "");
+  line("Isentropic Exponent (k) = ", Detail_Value(kappa), "");
   return W * to_fps;
 }
 

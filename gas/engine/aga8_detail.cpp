@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "common/notices.h"
 #include "gas/engine/aga8_tables.h"
@@ -45,9 +46,13 @@ const Binary_Tables& Binaries() {
 constexpr int Pow_Low = -26, Pow_High = 46;
 
 struct Half_Powers {
-  int k[59];  // 2 u(n)
+  int k[59];     // 2 u(n)
+  double u[59];  // u(n), read at run time so that each power of U is the library's pow
   Half_Powers() {
-    for (int n = 1; n <= 58; ++n) k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
+    for (int n = 1; n <= 58; ++n) {
+      k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
+      u[n] = AGA8_Term_Constants[n].u;
+    }
   }
 };
 const Half_Powers& Halves() {
@@ -59,11 +64,27 @@ const Half_Powers& Halves() {
 // parameter: the only ones a pair of plain hydrocarbons (and most other pairs) has.
 constexpr int Plain_Terms[] = {1, 2, 3, 4, 5, 6, 14, 15, 17, 18};
 
+// The 18 terms of B in the order their sums are held: the plain ones first, so that a plain
+// pair adds to the first ten and another to all, two at a time.
+constexpr int B_Order[18] = {1, 2, 3, 4, 5, 6, 14, 15, 17, 18, 7, 8, 9, 10, 11, 12, 13, 16};
+typedef double Two __attribute__((vector_size(16)));  // two sums side by side, each its own
+
+// Of the plain terms only 5 and 6 (the third slot) have a factor; the others' is exactly 1.
+constexpr bool Unit_Factor(int n) {
+  const auto& t = gas::AGA8_Term_Constants[n];
+  return !t.g && !t.q && !t.f && !t.s && !t.w;
+}
+static_assert(Unit_Factor(B_Order[0]) && Unit_Factor(B_Order[1]) && Unit_Factor(B_Order[2]) &&
+              Unit_Factor(B_Order[3]) && !Unit_Factor(B_Order[4]) && !Unit_Factor(B_Order[5]) &&
+              Unit_Factor(B_Order[6]) && Unit_Factor(B_Order[7]) && Unit_Factor(B_Order[8]) &&
+              Unit_Factor(B_Order[9]));
+
 // What depends on the components alone, worked out once: the powers of the component and
 // pair parameters that every mixture sums with its own fractions. Each factor is kept as it
 // was computed per mixture, so the sums come out the same to the last bit.
 struct Pair_Terms {
   bool Has_U = false, Has_K = false, Has_G = false;
+  bool Has_Binary = false;      // any of the three
   bool Plain = true;            // every term but the plain ones is zero
   double U5 = 0, EE25 = 0;      // U_ij^5 - 1, (E_i E_j)^2.5
   double K5 = 0, KK25 = 0;      // K_ij^5 - 1, (K_i K_j)^2.5
@@ -71,11 +92,20 @@ struct Pair_Terms {
   double KK15 = 0;              // (K_i K_j)^1.5
   double Eu[19] = {};           // E_ij^u(n), n = 1..18
   double Bs[19] = {};           // the G, Q, F, S and W factors of term n
+  Two Eu2[9] = {}, Bs2[9] = {};  // Eu and Bs in B_Order, two terms a slot
+};
+
+// What every pair of a mixture reads, in two cache lines: (K_i K_j)^1.5 and the plain terms'
+// E_ij^u(n) two a slot, the factor of terms 5 and 6, and the two tests.
+struct alignas(64) Pair_Hot {
+  Two KK15 = {}, Eu[5] = {}, Bs56 = {};
+  bool Has_Binary = false, Plain = true;
 };
 
 struct Pair_Tables {
   double E25[22] = {}, K25[22] = {};
   Pair_Terms Pair[22][22];
+  Pair_Hot Hot[22][22];
   Pair_Tables() {
     const auto& bin = Binaries();
     const auto* cp = AGA8_Component_Params;
@@ -87,6 +117,7 @@ struct Pair_Tables {
         p.Has_U = bin.U[i][j] != 1.0;
         p.Has_K = bin.K[i][j] != 1.0;
         p.Has_G = bin.Gstar[i][j] != 1.0;
+        p.Has_Binary = p.Has_U || p.Has_K || p.Has_G;
         p.U5 = std::pow(bin.U[i][j], 5) - 1;
         p.EE25 = std::pow(cp[i].E * cp[j].E, 2.5);
         p.K5 = std::pow(bin.K[i][j], 5) - 1;
@@ -109,6 +140,16 @@ struct Pair_Tables {
           if (bs != 0 && std::find(std::begin(Plain_Terms), std::end(Plain_Terms), n) == std::end(Plain_Terms))
             p.Plain = false;
         }
+        for (int q = 0; q < 18; ++q) {
+          p.Eu2[q / 2][q % 2] = p.Eu[B_Order[q]];
+          p.Bs2[q / 2][q % 2] = p.Bs[B_Order[q]];
+        }
+        Pair_Hot& h = Hot[i][j];
+        h.KK15 = Two{p.KK15, p.KK15};
+        for (int q = 0; q < 5; ++q) h.Eu[q] = p.Eu2[q];
+        h.Bs56 = p.Bs2[2];
+        h.Has_Binary = p.Has_Binary;
+        h.Plain = p.Plain;
       }
     }
   }
@@ -142,6 +183,32 @@ struct Density_Parts {
   double CK(const gas::AGA8_Term& t) const { return t.c ? t.k * pw[t.k] : 0.0; }
 };
 
+// The first term from 13 on with the exponent u of term n: U^u is worked out there once.
+constexpr int First_Same_U(int n) {
+  for (int m = 13; m < n; ++m)
+    if (gas::AGA8_Term_Constants[m].u == gas::AGA8_Term_Constants[n].u) return m;
+  return n;
+}
+
+// Term n's coefficient without T^-u: a_n times the mixture's G, Q^2 and F where the term has
+// them, times U^u.
+template <int n>
+inline void Add_Energy_Term(const double* u, double* Uu, AGA8_Mixture& m) {
+  constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
+  double c = t.a;
+  if constexpr (t.g != 0) c *= m.G;
+  if constexpr (t.q != 0) c *= m.Q * m.Q;
+  if constexpr (t.f != 0) c *= m.F;
+  constexpr int first = First_Same_U(n);
+  if constexpr (first == n) Uu[n] = std::pow(m.U, u[n]);
+  m.Cs[n] = c * Uu[first];
+}
+
+template <int... i>
+inline void Add_Energy_Terms(std::integer_sequence<int, i...>, const double* u, double* Uu, AGA8_Mixture& m) {
+  (Add_Energy_Term<i + 13>(u, Uu, m), ...);
+}
+
 }  // namespace
 
 AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
@@ -154,7 +221,16 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
   for (int i = 1; i <= N_Comp; ++i)
     if (x[i] != 0) present[count++] = i;
 
+  // One pass over the pairs i <= j of the present components. The energy, size and
+  // orientation pair parts add to their sums only where the binary parameter is not 1 (the
+  // part is an exact zero there). The second virial coefficient: the composition sums of each
+  // of its 18 terms, pair by pair; a plain pair's other terms are exact zeros and are left out,
+  // and so are the products by a factor of exactly 1.
+  // Each sum takes its parts in the same order as one sum at a time would.
   double u1 = 0, k1 = 0, u2 = 0, k2 = 0;
+  Two sum[9] = {};
+  Two xx[N_Comp];  // each present fraction, twice
+  for (int a = 0; a < count; ++a) xx[a] = Two{x[present[a]], x[present[a]]};
   for (int a = 0; a < count; ++a) {
     int i = present[a];
     m.M += x[i] * cp[i].M;
@@ -162,13 +238,30 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
     k1 += x[i] * pt.K25[i];
     m.G += x[i] * cp[i].G;
     m.Q += x[i] * cp[i].Q;
-    for (int b = a + 1; b < count; ++b) {
+    const Pair_Hot* hot = pt.Hot[i];
+    const Pair_Terms* full = pt.Pair[i];
+    // The weight of B's pair (i, j): x_i x_j once for i = j, (2 x_i) x_j twice otherwise.
+    const Two once = {x[i], x[i]}, twice = {2.0 * x[i], 2.0 * x[i]};
+    for (int b = a; b < count; ++b) {
       int j = present[b];
-      const Pair_Terms& p = pt.Pair[i][j];
-      double xij = x[i] * x[j];
-      if (p.Has_U) u2 += xij * p.U5 * p.EE25;
-      if (p.Has_K) k2 += xij * p.K5 * p.KK25;
-      if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
+      const Pair_Hot& h = hot[j];
+      if (h.Has_Binary && b != a) {
+        const Pair_Terms& p = full[j];
+        double xij = x[i] * x[j];
+        if (p.Has_U) u2 += xij * p.U5 * p.EE25;
+        if (p.Has_K) k2 += xij * p.K5 * p.KK25;
+        if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
+      }
+      const Two w2 = (b == a ? once : twice) * xx[b];
+      sum[0] += w2 * h.Eu[0] * h.KK15;
+      sum[1] += w2 * h.Eu[1] * h.KK15;
+      sum[2] += w2 * h.Eu[2] * h.KK15 * h.Bs56;
+      sum[3] += w2 * h.Eu[3] * h.KK15;
+      sum[4] += w2 * h.Eu[4] * h.KK15;
+      if (!h.Plain) {
+        const Pair_Terms& p = full[j];
+        for (int q = 5; q < 9; ++q) sum[q] += w2 * p.Eu2[q] * h.KK15 * p.Bs2[q];
+      }
     }
   }
   double u5 = u1 * u1 + 2 * u2;
@@ -176,43 +269,12 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
   m.U = u5 > 0 ? std::pow(u5, 0.2) : 0.0;
   m.K3 = k5 > 0 ? std::pow(k5, 0.6) : 0.0;
   m.F = x[8] * x[8];
-
-  // Second virial coefficient: the composition sums of each of the 18 terms, pair by pair in
-  // the order i <= j. A pair term that vanishes adds an exact zero.
-  double sum[19] = {};
-  for (int a = 0; a < count; ++a) {
-    int i = present[a];
-    for (int b = a; b < count; ++b) {
-      int j = present[b];
-      const Pair_Terms& p = pt.Pair[i][j];
-      double w = (i == j ? 1.0 : 2.0) * x[i] * x[j];
-      if (p.Plain) {
-        for (int n : Plain_Terms) sum[n] += w * p.Eu[n] * p.KK15 * p.Bs[n];
-      } else {
-        for (int n = 1; n <= 18; ++n) sum[n] += w * p.Eu[n] * p.KK15 * p.Bs[n];
-      }
-    }
-  }
-  for (int n = 1; n <= 18; ++n) m.Bs[n] = sum[n];
+  for (int q = 0; q < 18; ++q) m.Bs[B_Order[q]] = sum[q / 2][q % 2];
 
   m.Energy_Ok = m.U > 0;
   if (m.Energy_Ok) {
-    const auto& h = Halves();
-    double Uu[Pow_High - Pow_Low + 1];
-    bool have[Pow_High - Pow_Low + 1] = {};
-    for (int n = 13; n <= 58; ++n) {
-      const auto& t = AGA8_Term_Constants[n];
-      double c = t.a;
-      if (t.g) c *= m.G;
-      if (t.q) c *= m.Q * m.Q;
-      if (t.f) c *= m.F;
-      int k = h.k[n] - Pow_Low;
-      if (!have[k]) {
-        Uu[k] = std::pow(m.U, t.u);
-        have[k] = true;
-      }
-      m.Cs[n] = c * Uu[k];
-    }
+    double Uu[59];
+    Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, Halves().u, Uu, m);
   }
   return m;
 }
@@ -236,35 +298,95 @@ std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
   return m;
 }
 
-AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
+namespace {
+
+// The terms at a temperature; without derivatives the temperature-derivative weights are left
+// 0, a compressibility alone needing none of them (and they cost a division each).
+template <bool derivatives>
+AGA8_Temp_Terms Temp_Terms(const AGA8_Mixture& mix, double T) {
   AGA8_Temp_Terms tt;
   tt.T = T;
-  double p[Pow_High - Pow_Low + 1];
-  Fill_Half_Powers(T, p);
+  // The powers of the last temperature are kept: a new gas at the same temperature needs them
+  // again.
+  struct Powers {
+    bool valid = false;
+    double T = 0;
+    double p[Pow_High - Pow_Low + 1];
+  };
+  thread_local Powers kept;
+  if (!kept.valid || kept.T != T) {
+    Fill_Half_Powers(T, kept.p);
+    kept.T = T;
+    kept.valid = true;
+  }
+  const double* p = kept.p;
   const auto& h = Halves();
   for (int n = 1; n <= 18; ++n) {
     const auto& t = AGA8_Term_Constants[n];
     double tu = p[h.k[n] - Pow_Low];  // T^-u
     double term = t.a * tu * mix.Bs[n];
     tt.B += term;
-    tt.dB_dT -= t.u * term / T;
-    tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
+    if constexpr (derivatives) {
+      tt.dB_dT -= t.u * term / T;
+      tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
+    }
   }
   for (int n = 13; n <= 58; ++n) {
     double u = AGA8_Term_Constants[n].u;
     tt.C[n] = mix.Cs[n] * p[h.k[n] - Pow_Low];
-    tt.CU[n] = u * tt.C[n] / T;
-    tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
+    if constexpr (derivatives) {
+      tt.CU[n] = u * tt.C[n] / T;
+      tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
+    }
     if (n <= 18) {
       tt.S1 += tt.C[n];
-      tt.S1U += tt.CU[n];
-      tt.S1UU += tt.CUU[n];
+      if constexpr (derivatives) {
+        tt.S1U += tt.CU[n];
+        tt.S1UU += tt.CUU[n];
+      }
     }
   }
   return tt;
 }
 
+}  // namespace
+
+AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) { return Temp_Terms<true>(mix, T); }
+
 namespace {
+
+// One term n of Z at a reduced density: its shape (b - c k Dr^k) Dr^b exp(-c Dr^k) weighted by
+// C and by the two temperature-derivative weights, and its Dr-derivative weighted by C. The
+// term's exponents are constants, so that each term is a few products of the powers at hand;
+// a term without the exponential (c = 0) leaves out only what would be an exact 0 or 1.
+// Z's and the slope's sums are held side by side: z + C shape and slope + C Dr^(b-1) e (b^2 -
+// ck (2b + k - ck)), the z side's extra factors being an exact 1.
+template <int n, bool with_temperature>
+inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& tt, Two& z_slope, double& zt,
+                     double& ztt) {
+  constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
+  constexpr double b = t.b, bb = t.b * t.b, b2k = 2 * t.b + t.k;
+  const Two C = {tt.C[n], tt.C[n]};
+  double shape;
+  if constexpr (t.c != 0) {
+    const double ck = t.k * pw[t.k], e = ex[t.k];
+    shape = (b - ck) * pw[t.b] * e;
+    z_slope += C * Two{1, pw[t.b - 1]} * Two{1, e} * Two{shape, bb - ck * (b2k - ck)};
+  } else {
+    shape = b * pw[t.b];
+    z_slope += C * Two{1, pw[t.b - 1]} * Two{shape, bb};
+  }
+  if constexpr (with_temperature) {
+    zt += tt.CU[n] * shape;
+    ztt += tt.CUU[n] * shape;
+  }
+}
+
+template <bool with_temperature, int... i>
+inline void Add_Terms(std::integer_sequence<int, i...>, const double* pw, const double* ex, const AGA8_Temp_Terms& tt,
+                      Two& z_slope, double& zt, double& ztt) {
+  (Add_Term<i + 13, with_temperature>(pw, ex, tt, z_slope, zt, ztt), ...);  // n = 13 .. 58 in turn
+}
 
 // Z at a molar density and its derivatives; with_temperature false leaves the two temperature
 // derivatives 0, the density search needing Z and its slope alone at every step. The sums
@@ -272,21 +394,16 @@ namespace {
 template <bool with_temperature>
 AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
   double Dr = mix.K3 * d;
-  Density_Parts dp(Dr);
-  // Each term's shape (b - c k Dr^k) Dr^b exp(-c Dr^k) and its Dr-derivative, weighted by C
-  // and by the two temperature-derivative weights.
-  double z = 0, slope = 0, zt = 0, ztt = 0;
-  for (int n = 13; n <= 58; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    double ck = dp.CK(t), e = dp.E(t);
-    double shape = (t.b - ck) * dp.pw[t.b] * e;
-    z += tt.C[n] * shape;
-    slope += tt.C[n] * dp.pw[t.b - 1] * e * (t.b * t.b - ck * (2 * t.b + t.k - ck));
-    if constexpr (with_temperature) {
-      zt += tt.CU[n] * shape;
-      ztt += tt.CUU[n] * shape;
-    }
-  }
+  double pw[10];  // Dr^0 .. Dr^9
+  pw[0] = 1;
+  for (int i = 1; i < 10; ++i) pw[i] = pw[i - 1] * Dr;
+  double ex[5];  // exp(-Dr^k), k = 1..4
+  ex[0] = 1;
+  for (int k = 1; k <= 4; ++k) ex[k] = std::exp(-pw[k]);
+  Two z_slope = {0, 0};
+  double zt = 0, ztt = 0;
+  Add_Terms<with_temperature>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z_slope, zt, ztt);
+  const double z = z_slope[0], slope = z_slope[1];
   AGA8_Density_Values v;
   v.Z = 1 + tt.B * d - Dr * tt.S1 + z;
   v.dZ_dRho = tt.B - mix.K3 * tt.S1 + mix.K3 * slope;
@@ -352,6 +469,18 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
     d = 0;
     return P == 0;
   }
+  // The last density found is kept: a property calculation asks for the density of the state
+  // its compressibility has just solved (the speed of sound, the enthalpy and entropy).
+  struct Solved {
+    bool valid = false;
+    double P = 0, T = 0, d = 0;
+    AGA8_Fractions x{};
+  };
+  thread_local Solved last;
+  if (last.valid && last.P == P && last.T == tt.T && last.x == mix.x) {
+    d = last.d;
+    return true;
+  }
   // Newton's method on P = d R T Z(d) from the ideal-gas density; where the pressure does
   // not rise with the density (no gas root near the estimate) a damped substitution step
   // is taken instead.
@@ -370,7 +499,10 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
     if (next <= 0) next = d / 2;
     bool done = std::fabs(next - d) <= 1e-11 * d;
     d = next;
-    if (done) return true;
+    if (done) {
+      last = Solved{true, P, tt.T, d, mix.x};
+      return true;
+    }
   }
   return false;
 }
@@ -440,13 +572,14 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
     if (check != 0) dialogue.Tell(Error_Request("Error Calculating Energy Parameter..."));
   } else {
     if (mix->K3 == 0) return AGA8_Size_Zero;
-    // The terms of the last temperature and mixture are kept: a run stepping the pressure at
+    // The terms (without their temperature derivatives, which Z does not need) of the last
+    // temperature and mixture are kept: a run stepping the pressure at
     // one temperature (a vent's final pressure, a transient line) asks for them every time.
     thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
     thread_local float kept_t = 0;
     thread_local AGA8_Temp_Terms kept_terms;
     if (kept_mix != mix || kept_t != T) {
-      kept_terms = Make_AGA8_Temp_Terms(*mix, T);
+      kept_terms = Temp_Terms<false>(*mix, T);
       kept_mix = mix;
       kept_t = T;
     }

@@ -53,9 +53,14 @@ std::string Find_Last_Inputs(const std::string& name, std::string& path) {
 }
 
 bool Names_A_File(const std::string& name) {
-  std::string n = name;
-  while (!n.empty() && (n.back() == ' ' || n.back() == '\0')) n.pop_back();
-  return !n.empty() && Lower(n) != "none";
+  // Without a copy: every compressibility asks this of its gas file's name.
+  size_t n = name.size();
+  while (n > 0 && (name[n - 1] == ' ' || name[n - 1] == '\0')) --n;
+  if (n == 0) return false;
+  if (n != 4) return true;
+  for (size_t i = 0; i < 4; ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != "none"[i]) return true;
+  return false;
 }
 
 std::optional<File_Stamp> Stamp_Of(const std::string& path) {

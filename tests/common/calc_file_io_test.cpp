@@ -51,6 +51,26 @@ TEST(CalcFileIo, NumberFormsAreThoseOfPrintf) {
     values.push_back(-static_cast<double>(random() % 10000000) / std::pow(10.0, static_cast<int>(random() % 12)));
   }
   for (int i = -2000; i <= 2000; ++i) values.push_back(i * 0.125);
+  // Decimals of 8 and of 16 digits, about a halfway point of the rounding to 7 and to 15
+  // digits or on it, or all nines, and the doubles on either side of each; and the powers of
+  // ten with theirs.
+  for (int i = 0; i < 40000; ++i) {
+    const int length = i % 2 == 0 ? 8 : 16;
+    std::string digits;
+    for (int j = 0; j < length; ++j) digits += static_cast<char>('0' + random() % 10);
+    if (i % 5 == 0) digits.assign(static_cast<size_t>(length), '9');
+    digits[static_cast<size_t>(length - 1)] = static_cast<char>('3' + random() % 5);
+    digits[0] = digits[0] == '0' ? '1' : digits[0];
+    const double v = std::strtod(("0." + digits + "e" + std::to_string(static_cast<int>(random() % 60) - 30)).c_str(), nullptr);
+    for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) {
+      values.push_back(w);
+      values.push_back(static_cast<double>(std::nextafter(static_cast<float>(w), 0.0f)));
+    }
+  }
+  for (int e = -30; e <= 30; ++e) {
+    const double v = std::pow(10.0, e);
+    for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) values.push_back(w);
+  }
   for (const double v : values)
     for (const kx::Num_Kind k : {kx::Num_Kind::Single, kx::Num_Kind::Double}) {
       if (v == 0 || (k == kx::Num_Kind::Single && static_cast<float>(v) == 0)) continue;

@@ -56,6 +56,33 @@ TEST(AGA8Detail, TwentyOneComponentTestGas) {
   EXPECT_NEAR(Calc_AGA8_Z_At_Density(mix, tt, d), 1.173801364147326, 1e-10);
 }
 
+// The density found last is taken again for the same state only: another pressure, temperature
+// or gas in between, or a second gas at the same state, each solves its own.
+TEST(AGA8Detail, ADensityAskedAgainIsTheOneItsStateSolves) {
+  AGA8_Mixture a = Make_AGA8_Mixture(test::AGA8_Test_Gas_21());
+  AGA8_Fractions pure{};
+  pure[1] = 1;
+  AGA8_Mixture methane = Make_AGA8_Mixture(pure);
+  AGA8_Temp_Terms ta = Make_AGA8_Temp_Terms(a, 400), ta2 = Make_AGA8_Temp_Terms(a, 300);
+  AGA8_Temp_Terms tm = Make_AGA8_Temp_Terms(methane, 400);
+  auto solve = [](const AGA8_Mixture& m, const AGA8_Temp_Terms& t, double p) {
+    double d = 0;
+    EXPECT_TRUE(Calc_AGA8_Density(m, t, p, d));
+    return d;
+  };
+  const double first = solve(a, ta, 50);
+  EXPECT_NEAR(first, 12.80792403648801, 1e-9);
+  const double at_40 = solve(a, ta, 40), at_300 = solve(a, ta2, 50);
+  const double of_methane = solve(methane, tm, 50);
+  EXPECT_NE(at_40, first);
+  EXPECT_NE(at_300, first);
+  EXPECT_NE(of_methane, first);
+  EXPECT_EQ(solve(a, ta, 50), first);
+  EXPECT_EQ(solve(a, ta, 50), first);  // asked twice in a row
+  EXPECT_EQ(solve(methane, tm, 50), of_methane);
+  EXPECT_EQ(solve(a, ta, 40), at_40);
+}
+
 TEST(AGA8Detail, RangeCodesAtTheirBounds) {
   test::Temp_Dir dir;
   using test::Screen_Percent;
