@@ -132,7 +132,7 @@ set(KX_TEST_OPTIMIZE -O0)
 # test-reports/, which scripts/test-summary reads into a count of single tests. A test that needs
 # a process of its own (one that leaves the process in a state the next test must not see) says
 # so by its suite's name, Fresh_...: it runs alone, as ctest test of its own, and never in a shard.
-set(KX_TEST_SHARDS_uitest_app 10)
+set(KX_TEST_SHARDS_uitest_app 16)
 set(KX_TEST_SHARDS_uitest_stations 3)
 set(KX_TEST_SHARDS_uitest_pipe 2)
 set(KX_FRESH_TESTS "Fresh_*:*/Fresh_*")
