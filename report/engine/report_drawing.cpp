@@ -60,43 +60,79 @@ std::vector<Placed_Label> Place_Labels(const Report_Drawing& d, double left, dou
       if (b.Meets(o)) return false;
     return true;
   };
+  // A text of several lines keeps a third of a line clear above and below it, or a text
+  // against it reads as one more of its lines.
+  std::vector<bool> taken_lines;  // of each taken box: more than one line
+  auto clear_of_taken = [&](const Box& b, bool lines) {
+    for (size_t i = 0; i < taken.size(); ++i) {
+      const double gap = lines || taken_lines[i] ? line / 3 : 0;
+      if (Box{b.x1, b.y1 - gap, b.x2, b.y2 + gap}.Meets(taken[i])) return false;
+    }
+    return true;
+  };
   // Every text placed keeping the devices' blanks clear; where the drawing has no room for that,
   // every text placed again clear of the devices themselves.
   for (;; roomy = false) {
     placed.clear();
     taken.clear();
+    taken_lines.clear();
     bool all_free = true;
     for (const Report_Drawing::Text& t : d.texts) {
-      Placed_Label label{left + t.left * scale, top + t.top * scale, 0, t.text};
-      // A text wider than the drawing is cut to it.
-      while (label.text.size() > 1 && surface.Text_Width(label.text) > right - inside_left) label.text.pop_back();
-      label.width = surface.Text_Width(label.text);
-      // At the printer's font a text is larger than the label the screen places for it: where it
-      // would lie on a pipe, a connection, a device or a text placed before it, it moves to the
-      // nearest place clear of them inside the drawing, a move up or down counting for less than
-      // one to the side, so that it stays by the part it names.
-      const double x0 = std::max(inside_left, std::min(label.x, right - label.width)), y0 = label.y;
-      double best = -1, best_x = x0, best_y = y0;
-      // Steps of 0.01 inch up and down and 0.02 inch to the sides, from the text's own place.
-      const int rows = static_cast<int>((height + below) / 0.01), cols = static_cast<int>(width / 4 / 0.02);
-      for (int j = -rows; j <= rows; ++j)
-        for (int k = -cols; k <= cols; ++k) {
-          const double dy = j * 0.01, dx = k * 0.02;
-          const Box b{x0 + dx, y0 + dy, x0 + dx + label.width, y0 + dy + line};
-          // Under the frame's foot only where the frame holds no place for it.
-          const double cost = dy * dy + 4 * dx * dx + (b.y2 > top + height ? 100 + b.y2 - top - height : 0);
-          if (best >= 0 && cost >= best) continue;
-          if (!free_at(b)) continue;
-          best = cost;
-          best_x = b.x1;
-          best_y = b.y1;
+      // The text placed in one of its forms: its cost (below 0 where the drawing holds no place).
+      auto place = [&](const std::string& form, Placed_Label& label) {
+        label = {left + t.left * scale, top + t.top * scale, 0, {}};
+        for (size_t from = 0;;) {
+          const size_t end = form.find('\n', from);
+          std::string text = form.substr(from, end == std::string::npos ? std::string::npos : end - from);
+          // A line wider than the drawing is cut to it.
+          while (text.size() > 1 && surface.Text_Width(text) > right - inside_left) text.pop_back();
+          label.width = std::max(label.width, surface.Text_Width(text));
+          label.lines.push_back(std::move(text));
+          if (end == std::string::npos) break;
+          from = end + 1;
         }
-      if (best < 0) all_free = false;
-      label.x = best_x;
-      label.y = best_y;
+        const double height_of = line * static_cast<double>(label.lines.size());
+        // At the printer's font a text is larger than the label the screen places for it: where
+        // it would lie on a pipe, a connection, a device or a text placed before it, it moves to
+        // the nearest place clear of them inside the drawing, a move up or down counting for less
+        // than one to the side, so that it stays by the part it names.
+        const double x0 = std::max(inside_left, std::min(label.x, right - label.width)), y0 = label.y;
+        double best = -1, best_x = x0, best_y = y0;
+        // Steps of 0.01 inch up and down and 0.02 inch to the sides, from the text's own place.
+        const int rows = static_cast<int>((height + below) / 0.01), cols = static_cast<int>(width / 4 / 0.02);
+        for (int j = -rows; j <= rows; ++j)
+          for (int k = -cols; k <= cols; ++k) {
+            const double dy = j * 0.01, dx = k * 0.02;
+            const Box b{x0 + dx, y0 + dy, x0 + dx + label.width, y0 + dy + height_of};
+            // Under the frame's foot only where the frame holds no place for it.
+            const double cost = dy * dy + 4 * dx * dx + (b.y2 > top + height ? 100 + b.y2 - top - height : 0);
+            if (best >= 0 && cost >= best) continue;
+            if (!free_at(b) || !clear_of_taken(b, label.lines.size() > 1)) continue;
+            best = cost;
+            best_x = b.x1;
+            best_y = b.y1;
+          }
+        label.x = best_x;
+        label.y = best_y;
+        return best;
+      };
+      Placed_Label label;
+      double cost = place(t.text, label);
+      // A text with another form takes it where that stands nearer its place.
+      if (!t.other_form.empty() && (cost < 0 || cost > 1e-12)) {
+        Placed_Label other;
+        const double other_cost = place(t.other_form, other);
+        if (other_cost >= 0 && (cost < 0 || other_cost < cost)) {
+          label = other;
+          cost = other_cost;
+        }
+      }
+      if (cost < 0) all_free = false;
+      const double height_of = line * static_cast<double>(label.lines.size());
       // Two texts side by side keep two blanks apart, so that they read as two.
       const double apart = surface.Text_Width("  ");
-      taken.push_back({label.x - apart, label.y, label.x + label.width + apart, label.y + line});
+      taken.push_back({label.x - apart, label.y, label.x + label.width + apart, label.y + height_of});
+      taken_lines.push_back(label.lines.size() > 1);
       placed.push_back(label);
     }
     if (all_free || !roomy) break;
@@ -116,7 +152,8 @@ void Print_Drawing(const Report_Drawing& d, const std::string& heading, std::int
   surface.Set_Bold(false);
   const std::vector<Placed_Label> placed = Place_Labels(d, left, width, 0, drawing_height, 6 * surface.Line_Height());
   double needed = drawing_height;
-  for (const Placed_Label& t : placed) needed = std::max(needed, t.y + surface.Line_Height());
+  for (const Placed_Label& t : placed)
+    needed = std::max(needed, t.y + surface.Line_Height() * static_cast<double>(t.lines.size()));
   // The heading (an empty line and its own) and the drawing stand on one page: one that would
   // run past the page's body starts a new page first, unless it already stands at the top of one.
   const double heading_height = 2 * surface.Line_Height();
@@ -128,11 +165,12 @@ void Print_Drawing(const Report_Drawing& d, const std::string& heading, std::int
   Print_Heading(heading, page, 0);
   const double y0 = surface.Y;
   surface.Set_Bold(false);
-  for (const Placed_Label& t : placed) {
-    surface.X = t.x;
-    surface.Y = y0 + t.y;
-    surface.Print(t.text, true);
-  }
+  for (const Placed_Label& t : placed)
+    for (size_t i = 0; i < t.lines.size(); ++i) {
+      surface.X = t.x;
+      surface.Y = y0 + t.y + surface.Line_Height() * static_cast<double>(i);
+      surface.Print(t.lines[i], true);
+    }
   const double twips_per_pixel = surface.Twips_Per_Pixel_Y();
   const int thin = std::max(1, static_cast<int>(std::lround(14.4 / twips_per_pixel)));
   const int thick = std::max(1, static_cast<int>(std::lround(28.8 / twips_per_pixel)));

@@ -14,7 +14,10 @@ struct Report_Drawing {
   double width_twips = 0, height_twips = 0;  // the frame
   struct Text {
     double left = 0, top = 0;  // the label's top-left corner
-    std::string text;          // printed whole on one line, in the report's font
+    std::string text;          // in the report's font, each line ('\n' between) whole, left-aligned
+    // The same text in another number of lines, printed instead where it stands nearer the
+    // text's place.
+    std::string other_form;
   };
   struct Line {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -38,10 +41,10 @@ struct Report_Drawing {
 // it would lie on a visible line (at its pen's width), a shown picture or a text placed before
 // it, or run out of the drawing, at the nearest place clear of them inside the drawing (a move
 // up or down counting for less than one to the side), which may lie up to `below` inches under
-// the drawing's foot; a text wider than the drawing is cut.
+// the drawing's foot; a line wider than the drawing is cut.
 struct Placed_Label {
-  double x = 0, y = 0, width = 0;
-  std::string text;
+  double x = 0, y = 0, width = 0;  // the widest line's width
+  std::vector<std::string> lines;
 };
 std::vector<Placed_Label> Place_Labels(const Report_Drawing& drawing, double left, double width, double top,
                                        double height, double below = 0);

@@ -201,13 +201,39 @@ const std::vector<Schematic_Data_Label>& RegRlf_Data_Labels() {
   return labels;
 }
 
+namespace {
+
+// A data text in two lines: a piping entry's size over its length (they stand two blanks
+// apart), any other text broken at the blank nearest its middle; empty for a single word or a
+// text short enough to stand on one line beside any part.
+std::string Two_Lines(const std::string& text) {
+  if (text.size() <= 12) return {};
+  const size_t apart = text.find("  ");
+  if (apart != std::string::npos && apart > 0) {
+    const size_t next = text.find_first_not_of(' ', apart);
+    if (next != std::string::npos) return text.substr(0, apart) + "\n" + text.substr(next);
+  }
+  size_t best = std::string::npos;
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] != ' ') continue;
+    const auto off = [&](size_t at) { return at > text.size() / 2 ? at - text.size() / 2 : text.size() / 2 - at; };
+    if (best == std::string::npos || off(i) < off(best)) best = i;
+  }
+  if (best == std::string::npos) return {};
+  return text.substr(0, best) + "\n" + text.substr(best + 1);
+}
+
+}  // namespace
+
 Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
   const Shown shown(d);
   const Station_Schematic_State schematic = d.take_schematic ? d.take_schematic() : d.schematic;
   std::vector<std::string> texts;
+  std::vector<Schematic_Data_Label> anchors;
   if (data_flag != 0) {
     for (const auto& l : schematic.labels) {
       std::string text = l.caption;
+      Schematic_Data_Label at;
       for (const Schematic_Data_Label& data : d.data_labels) {
         if (data.lbl != l.index) continue;
         if (data.control.role == Role::COMP) {
@@ -216,11 +242,27 @@ Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
           text = shown.Text(data.control.role, data.control.index);
           if (data.count_list >= 0) text = "(" + shown.List(data.count_list) + ") " + text;
         }
+        at = data;
       }
       texts.push_back(text);
+      anchors.push_back(at);
     }
   }
-  return Schematic_Drawing(schematic, texts);
+  Report_Drawing drawing = Schematic_Drawing(schematic, texts);
+  if (d.two_line_data && data_flag != 0) {
+    for (size_t i = 0; i < anchors.size() && i < drawing.texts.size(); ++i) {
+      Report_Drawing::Text& t = drawing.texts[i];
+      if (anchors[i].print_left >= 0) t.left = anchors[i].print_left;
+      if (anchors[i].print_top >= 0) t.top = anchors[i].print_top;
+      const std::string two = Two_Lines(t.text);
+      if (two.empty()) continue;
+      t.other_form = t.text;
+      t.text = two;
+    }
+    // Room under the pipes for a row of two-line texts at a large printer font.
+    drawing.height_twips += 300;
+  }
+  return drawing;
 }
 
 bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& page) {

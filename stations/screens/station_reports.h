@@ -36,6 +36,8 @@ struct Schematic_Data_Label {
   Control_Ref control{Role::COMP, 0};
   std::string none;
   int count_list = -1;  // DAT_LST
+  // Where the data text prints in the frame (twips), where that differs from the label's place.
+  int print_left = -1, print_top = -1;
 };
 // The regulator and relief-valve station's: supply, regulator, intermediate, outlet, the
 // relief valves with their count, stack.
@@ -53,6 +55,10 @@ struct Station_Print_Data {
   // The drawing as the screen shows it, taken once the blinking is paused; empty: `schematic`.
   std::function<Station_Schematic_State()> take_schematic;
   std::vector<Schematic_Data_Label> data_labels = RegRlf_Data_Labels();
+  // The data texts print in two lines (a pipe's size over its length, a device's text broken at
+  // its middle blank), or on one where that stands nearer their place, in a frame a little
+  // taller: for a drawing whose parts stand too close for them on one line.
+  bool two_line_data = false;
   // Fields the screen hides (a working monitor's pressure under another configuration), and
   // whether its elevation row is on (an atmospheric-pressure method other than 0).
   std::set<int> hidden_fields;

@@ -418,17 +418,19 @@ int Two_Stage_Valve_Factor(int stage, int calc_style) {
 }
 
 const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels() {
-  static const std::vector<Schematic_Data_Label> labels = {{200, {Role::COMP, 0}, "No Supply Piping"},
-                                                           {201, {Role::DAT_LST, 5}},
-                                                           {202, {Role::COMP, 1}, "No Int Piping"},
-                                                           {203, {Role::COMP, 2}, "No Stack Piping"},
-                                                           {204, {Role::DAT_LST, 8}, "", 11},
-                                                           {205, {Role::COMP, 3}, "No Supply Piping"},
-                                                           {206, {Role::DAT_LST, 14}},
-                                                           {207, {Role::COMP, 4}, "No Int Piping"},
-                                                           {208, {Role::DAT_LST, 17}, "", 20},
-                                                           {209, {Role::COMP, 5}, "No Stack Piping"},
-                                                           {210, {Role::COMP, 6}, "No Outlet Piping"}};
+  // The data texts print beside their parts: the pipes' under them, the regulators' above them,
+  // each relief valve's right of it and each stack's right of its top.
+  static const std::vector<Schematic_Data_Label> labels = {{200, {Role::COMP, 0}, "No Supply Piping", -1, 494, 1582},
+                                                           {201, {Role::DAT_LST, 5}, "", -1, 1747, 494},
+                                                           {202, {Role::COMP, 1}, "No Int Piping", -1, 2530, 1582},
+                                                           {203, {Role::COMP, 2}, "No Stack Piping", -1, 3873, 40},
+                                                           {204, {Role::DAT_LST, 8}, "", 11, 3956, 791},
+                                                           {205, {Role::COMP, 3}, "No Supply Piping", -1, 4368, 1582},
+                                                           {206, {Role::DAT_LST, 14}, "", -1, 5769, 494},
+                                                           {207, {Role::COMP, 4}, "No Int Piping", -1, 6264, 1582},
+                                                           {208, {Role::DAT_LST, 17}, "", 20, 7730, 791},
+                                                           {209, {Role::COMP, 5}, "No Stack Piping", -1, 7665, 40},
+                                                           {210, {Role::COMP, 6}, "No Outlet Piping", -1, 8159, 1582}};
   return labels;
 }
 
@@ -440,7 +442,11 @@ const std::vector<Control_Ref>& Two_Stage_Watched_Controls() {
 }
 
 Station_Print_Data Two_Stage_Print_Data_Of(Station_Screen& screen) {
-  return Live_Print_Data_Of(screen, Two_Stage_Data_Labels(), Two_Stage_Watched_Controls());
+  Station_Print_Data d = Live_Print_Data_Of(screen, Two_Stage_Data_Labels(), Two_Stage_Watched_Controls());
+  // Two stations' parts share the width of one drawing: on one line the data texts run past
+  // the parts they name.
+  d.two_line_data = true;
+  return d;
 }
 
 int Print_Two_Stage_Calc(const Station_Print_Data& d) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -234,6 +235,116 @@ TEST_P(Printed_Schematic_Label_Place, EachShippedStationsReportsPrintTheirLabels
         EXPECT_FALSE(names.empty());
       }
       EXPECT_TRUE(found) << "no schematic printed";
+    }
+  }
+}
+
+// The two-stage station's short report names eleven parts in the width the other stations give
+// five or six: at each printer font each data text prints beside the part it names (within a
+// quarter inch, and no nearer another part of its kind, a pipe or a device), every part named,
+// stack 2 too, and no text against another: a blank apart side by side, a part of a line above
+// and below.
+TEST_P(Printed_Schematic_Label_Place, TheTwoStageShortReportPrintsEachLabelBesideItsPart) {
+  test::Station_Sample_World world;
+  Station_Screen* s = world.Open_Sample("CalcRegRlf2Cut");
+  ASSERT_TRUE(s);
+  s->Calculate();
+  ASSERT_TRUE(test::Print_To_Pdf(world.dir.File("report.pdf")));
+  Print_Settings()[1] = GetParam();
+  Printer_Surface_Scope printer;
+  const Station_Print_Data data = Two_Stage_Print_Data_Of(*s);
+  ASSERT_EQ(Print_Two_Stage_Calc_Short(data), Status_Printed);
+  Report_Surface& surface = printer.Surface();
+  const Report_Drawing drawing = Station_Drawing(data, 1);
+  const Schematic_Geometry& g = Two_Stage_Schematic();
+  ASSERT_EQ(drawing.texts.size(), g.labels.size());
+
+  const std::vector<Draw_Op>* page = nullptr;
+  for (const Recorded_Page& p : surface.Last_Document())
+    if (std::any_of(p.ops.begin(), p.ops.end(),
+                    [](const Draw_Op& op) { return op.kind == Draw_Op::Kind::Text && op.text == "Schematic..."; }))
+      page = &p.ops;
+  ASSERT_TRUE(page);
+  auto op = std::find_if(page->begin(), page->end(),
+                         [](const Draw_Op& o) { return o.kind == Draw_Op::Kind::Text && o.text == "Schematic..."; });
+  ++op;
+  // The texts print first, each label's lines in turn, in either of its forms.
+  surface.Set_Bold(false);
+  const double line = surface.Line_Height(), blank = surface.Text_Width(" ");
+  std::vector<Paper_Box> labels;
+  std::vector<size_t> line_counts;
+  for (const Report_Drawing::Text& t : drawing.texts) {
+    while (op != page->end() && (op->kind != Draw_Op::Kind::Text || op->text.empty())) ++op;
+    std::vector<std::string> lines;
+    for (const std::string& form : {t.text, t.other_form}) {
+      std::vector<std::string> split;
+      std::string rest = form;
+      for (size_t at; (at = rest.find('\n')) != std::string::npos; rest = rest.substr(at + 1))
+        split.push_back(rest.substr(0, at));
+      split.push_back(rest);
+      if (op != page->end() && op->kind == Draw_Op::Kind::Text && op->text == split[0]) {
+        lines = split;
+        break;
+      }
+    }
+    ASSERT_FALSE(lines.empty()) << t.text << " not printed";
+    Paper_Box box{op->x, op->y, op->x, op->y};
+    for (const std::string& text : lines) {
+      ASSERT_TRUE(op != page->end() && op->kind == Draw_Op::Kind::Text && op->text == text) << t.text;
+      box = {std::min(box.x1, op->x), std::min(box.y1, op->y), std::max(box.x2, op->x + surface.Text_Width(text)),
+             std::max(box.y2, op->y + line)};
+      ++op;
+    }
+    labels.push_back(box);
+    line_counts.push_back(lines.size());
+  }
+  // The parts where they print: the drawing's top from its first pipe's stroke.
+  const auto first_line = std::find_if(op, page->end(), [](const Draw_Op& o) { return o.kind == Draw_Op::Kind::Line; });
+  ASSERT_NE(first_line, page->end());
+  const auto visible = std::find_if(drawing.lines.begin(), drawing.lines.end(), [](const auto& l) { return l.visible; });
+  ASSERT_NE(visible, drawing.lines.end());
+  const double scale = Page_Geometry().Print_Width / drawing.width_twips, left = Page_Geometry().Margin_Left;
+  const double top = first_line->y - visible->y1 * scale;
+  struct Part {
+    Paper_Box box;
+    bool device;
+  };
+  std::vector<Part> parts;
+  for (const Schematic_Label& l : g.labels) {
+    const Schematic_Blink* b = g.Blink(l.tab);
+    ASSERT_TRUE(b) << l.caption;
+    Part part{};
+    for (const Schematic_Line& ln : g.lines)
+      if (b->line >= 0 && ln.index == b->line)
+        part = {{left + std::min(ln.x1, ln.x2) * scale, top + std::min(ln.y1, ln.y2) * scale,
+                 left + std::max(ln.x1, ln.x2) * scale, top + std::max(ln.y1, ln.y2) * scale},
+                false};
+    for (const Schematic_Picture& p : g.pictures)
+      if (b->line < 0 && p.index == b->first)
+        part = {{left + p.left * scale, top + p.top * scale, left + p.left * scale + p.width / 1440.0,
+                 top + p.top * scale + p.height / 1440.0},
+                true};
+    ASSERT_GT(part.box.x2, 0) << l.caption;
+    parts.push_back(part);
+  }
+  const auto gap = [](const Paper_Box& a, const Paper_Box& b) {
+    return std::hypot(std::max({0.0, a.x1 - b.x2, b.x1 - a.x2}), std::max({0.0, a.y1 - b.y2, b.y1 - a.y2}));
+  };
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const std::string& name = g.labels[i].caption;
+    const double own = gap(labels[i], parts[i].box);
+    EXPECT_LE(own, 0.25) << drawing.texts[i].text << " stands " << own << " in from " << name;
+    // At 12 points the second regulator's text finds no room above it clear of both relief
+    // valves' texts: it stands over the regulator, a corner from the relief valve beside it.
+    for (size_t j = 0; j < parts.size() && GetParam() < 12; ++j)
+      if (j != i && parts[j].device == parts[i].device) {
+        EXPECT_LE(own, gap(labels[i], parts[j].box))
+            << drawing.texts[i].text << " stands nearer " << g.labels[j].caption << " than " << name;
+      }
+    for (size_t j = 0; j < i; ++j) {
+      const double apart_y = line_counts[i] > 1 || line_counts[j] > 1 ? line / 4 : 0;
+      const Paper_Box around{labels[i].x1 - blank, labels[i].y1 - apart_y, labels[i].x2 + blank, labels[i].y2 + apart_y};
+      EXPECT_FALSE(around.Meets(labels[j])) << name << "'s text touches " << g.labels[j].caption << "'s";
     }
   }
 }

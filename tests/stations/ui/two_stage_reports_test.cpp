@@ -282,11 +282,19 @@ TEST_F(Two_Stage_Reports, SchematicOnASevenInchWidth) {
   EXPECT_GE(surface.Y, before + 2175 * scale + 2 * surface.Line_Height() - 1e-6);
   surface.End_Doc(true);
   const auto texts = test::Strings_Of(surface.Last_Document());
-  for (const char* want : {"No Outlet Piping", "(2) RV 1", "(1) RV 1", "REG 2"})
-    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
+  // A data text prints whole, on one line or on two (a piping entry's two data, or a text
+  // broken at a blank).
+  const auto printed = [&](const std::string& want) {
+    for (size_t i = 0; i < texts.size(); ++i)
+      if (texts[i] == want || (i + 1 < texts.size() && (texts[i] + " " + texts[i + 1] == want ||
+                                                        texts[i] + "  " + texts[i + 1] == want)))
+        return true;
+    return false;
+  };
+  for (const char* want : {"No Outlet Piping", "(2) RV 1", "(1) RV 1", "REG 2"}) EXPECT_TRUE(printed(want)) << want;
   const std::string first = s->COMP(0)->item(0)->text().toStdString();
-  EXPECT_NE(std::find(texts.begin(), texts.end(), first + "..."), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), s->COMP(1)->item(0)->text().toStdString()), texts.end());
+  EXPECT_TRUE(printed(first + "...")) << first;
+  EXPECT_TRUE(printed(s->COMP(1)->item(0)->text().toStdString()));
   // With captions: the screen's own at the labels' places.
   ASSERT_EQ(Begin_Print(), -1);
   ASSERT_TRUE(Print_Schematic(d, 0, page));
@@ -310,7 +318,12 @@ TEST_F(Two_Stage_Reports, SchematicLabelsDoNotOverlap) {
     ASSERT_TRUE(Print_Schematic(d, flag, page));
     surface.End_Doc(true);
     const std::vector<test::Placed_Text> labels = test::Schematic_Labels(surface.Last_Document());
-    ASSERT_EQ(labels.size(), 11u);
+    // The captions on one line each, the data on one or two.
+    if (flag == 0) {
+      ASSERT_EQ(labels.size(), 11u);
+    }
+    ASSERT_GE(labels.size(), 11u);
+    ASSERT_LE(labels.size(), 22u);
     EXPECT_TRUE(test::Labels_Apart(labels, surface));
   }
 }
