@@ -62,12 +62,7 @@ constexpr int Cases_Per_Seed = 8;
 
 // Faults a case finds today inside one screen's calculation or file, each with its reason. The
 // list only ever shrinks: a row no case needs any more fails the test.
-const std::vector<test::Excused_Fault> Excused_Faults = {
-    // Reached once the inputs of the Purge Test's first page count after a run moved it to the
-    // results: a supply far above the line ends the purge engine with its code -3, which has no
-    // message or field of its own yet.
-    {"CalcPurgeTest", "Unknown Calculation Error...-3", "a supply profile far above the line: purge code -3"},
-};
+const std::vector<test::Excused_Fault> Excused_Faults = {};
 
 // Inputs given per unit of their list (the pulse meter's factor: pulses per volume unit): a unit
 // switched with them converts them by the inverse of its factor, which no unit class says.
