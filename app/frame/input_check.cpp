@@ -200,6 +200,7 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     if (f.required && !list && text.empty())
       return Input_Refusal{ref, "Unacceptable " + Input_Caption(f) + " Value..."};
     if (!f.number) continue;  // a text, or a list of codes only (a meter's size/type)
+    if (text.empty() && f.empty_is_screens) continue;
     // An entry picked or typed letter for letter is a code, the screen's to check (a number
     // among the entries is a value all the same), and so is a text typed into a list of codes
     // that does not begin as a number ("NO SUCH"); any other text typed or pasted into a list is

@@ -134,6 +134,10 @@ struct Field_Spec {
   // A quantity of any size, a converter's: what is typed is still read whole (the typed-number
   // rule), but no bound of the magnitudes a calculation's physical inputs have applies to it.
   bool any_magnitude = false;
+  // An input the screen takes empty and words itself (a station section's efficiency, which a
+  // section without components leaves blank): the frame holds only a value typed to its rules,
+  // never reads the empty field as 0.
+  bool empty_is_screens = false;
 };
 
 // Fields laid out as a table in their frame: column headings over the values, a caption

@@ -303,6 +303,18 @@ Station_Parts Monitor_Parts() {
       pictures(1, others, {100, 201}, green, green, blue),
       pictures(2, others, {104, 200}, blue, green, blue),
   };
+  p.refusals = {{0, "Unacceptable Supply Efficiency Value..."},
+                {2, "Unacceptable Inlet Pressure Value..."},
+                {4, "Unacceptable Average Temperature Value..."},
+                {7, "Unacceptable Upstream Set Pressure Value..."},
+                {24, "Unacceptable Intermediate Efficiency Value..."},
+                {9, "Unacceptable Downstream Set Pressure Value..."},
+                {26, "Unacceptable Downstream Efficiency Value..."},
+                {11, "Unacceptable Downstream Flow Value..."},
+                {21, "Unacceptable Upstream MAOP Value..."},
+                {22, "Unacceptable Intermediate MAOP Value..."},
+                {23, "Unacceptable Downstream MAOP Value..."},
+                {29, "Unacceptable Outlet MAOP Value..."}};
   return p;
 }
 

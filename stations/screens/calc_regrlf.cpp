@@ -228,7 +228,27 @@ Station_Parts RegRlf_Parts() {
   };
   p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Relief Valve:", {101, 201}, failed),
              look({-1, 0, 2, 3}, "Controlling Valve Factor:", "Maximum Station:", "Required:", {100, 200}, normal)};
+  p.refusals = Relief_Station_Refusals();
   return p;
+}
+
+std::vector<Station_Parts::Refusal> Relief_Station_Refusals() {
+  const std::vector<int> failed = {1};
+  return {{4, "Unacceptable Supply Temperature Value...", failed},
+          {4, "Unacceptable Average Temperature Value..."},
+          {0, "Unacceptable Upstream Pipe Efficiency Value...", failed},
+          {0, "Unacceptable Upstream Efficiency Value..."},
+          {8, "Unacceptable Intermediate Pipe Efficiency Value...", failed},
+          {8, "Unacceptable Intermediate Efficiency Value..."},
+          {5, "Unacceptable Stack Pipe Efficiency Value...", failed},
+          {5, "Unacceptable Stack Efficiency Value..."},
+          {1, "Unacceptable Inlet Pressure Value..."},
+          {2, "Unacceptable Inlet Pressure Value..."},
+          {6, "Unacceptable Regulator Set Pressure Value..."},
+          {9, "Unacceptable Relief Valve Set Pressure Value..."},
+          {14, "Unacceptable Outlet MAOP Value..."},
+          {7, "Unacceptable Minimum Flow Rate Value..."},
+          {24, "Unacceptable Maximum Flow Rate Value..."}};
 }
 
 CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(), RegRlf_Parts()) {}

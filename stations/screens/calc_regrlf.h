@@ -21,6 +21,10 @@ class CalcRegRlf : public Station_Screen {
 
 Screen_Spec RegRlf_Spec();
 Station_Parts RegRlf_Parts();
+// The words the regulator and relief-valve checks refuse an input with, in each style (the
+// failed regulator's own for its pipes and its supply), which the dual relief-valve station
+// shares.
+std::vector<Station_Parts::Refusal> Relief_Station_Refusals();
 
 QWidget* Create_CalcRegRlf();
 

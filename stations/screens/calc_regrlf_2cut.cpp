@@ -11,6 +11,7 @@
 #include "app/frame/report_styles.h"
 #include "report/qt/set_output.h"
 #include "stations/engine/two_stage_calc.h"
+#include "stations/engine/two_stage_cases.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/station_files.h"
 #include "stations/screens/station_share.h"
@@ -467,6 +468,29 @@ Station_Parts RegRlf2Cut_Parts() {
   for (const Style_Row& row : styles)
     p.looks.push_back({.styles = {row.style}, .texts = row.captions, .hidden = row.hidden, .sets_pictures = true,
                        .pictures = row.pictures, .colours = row.colours});
+  // The stage failures word the supply and the first set point as the stages' checks do, the
+  // failed downstream regulator its supply as the first stage's, the others as the normal case.
+  const std::vector<int> stages = {two_stage::Failed_Single, two_stage::Failed_Double};
+  p.refusals = {{0, "Unacceptable Supply Efficiency Value...", stages},
+                {0, "Unacceptable First Stage Supply Efficiency Value...", {two_stage::Failed_Downstream}},
+                {0, "Unacceptable Efficiency Value..."},
+                {6, "Unacceptable First Stage Regulator Set Pressure...", stages},
+                {6, "Unacceptable First Stage Regulator Set Pressure Value..."},
+                {1, "Unacceptable Inlet Pressure Value..."},
+                {2, "Unacceptable Inlet Pressure Value..."},
+                {4, "Unacceptable Average Temperature..."},
+                {21, "Unacceptable Intermediate Efficiency Value..."},
+                {7, "Unacceptable Intermediate Efficiency Value..."},
+                {40, "Unacceptable Stack Efficiency Value..."},
+                {9, "Unacceptable First Stage Relief Set Pressure + Minimum Build-Up Pressure Value..."},
+                {18, "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value..."},
+                {15, "Unacceptable Second Stage Regulator Set Pressure Value..."},
+                {13, "Unacceptable First Stage Stack Outlet Pressure Value..."},
+                {22, "Unacceptable Second Stage Stack Outlet Pressure Value..."},
+                {23, "Unacceptable Minimum Downstream Flow Value..."},
+                {24, "Unacceptable Maximum Downstream Flow Value..."},
+                {26, "Unacceptable Intermediate MAOP Value..."},
+                {28, "Unacceptable Intermediate MAOP Value..."}};
   return p;
 }
 

@@ -16,6 +16,7 @@
 #include "stations/engine/dual_relief_file.h"
 #include "stations/engine/dual_relief_station.h"
 #include "stations/engine/station_design.h"
+#include "stations/screens/calc_regrlf.h"
 #include "stations/screens/dual_relief_reports.h"
 #include "stations/screens/station_share.h"
 
@@ -295,6 +296,7 @@ Station_Parts RegRlfRlf_Parts() {
   };
   p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Total Relief Valves:", {101, 201}, failed),
              look({-1, 0}, "Controlling Valve Factor:", "Maximum Station:", "Required:", {100, 200}, normal)};
+  p.refusals = Relief_Station_Refusals();
   return p;
 }
 

@@ -122,6 +122,19 @@ Screen_Spec With_Device_Picks(Screen_Spec spec, const Station_Parts& parts) {
   return spec;
 }
 
+// A piping section without components leaves its efficiency blank, which the station's check
+// asks to pass over: its efficiency rows (the efficiency units' own row and those that repeat
+// it) are the station's to word empty.
+Screen_Spec With_Empty_Efficiencies(Screen_Spec spec) {
+  std::vector<int> lists;
+  for (const Field_Spec& f : spec.fields)
+    if (f.unit_list == "EUS") lists.push_back(f.unit_index >= 0 ? f.unit_index : f.dat);
+  for (Field_Spec& f : spec.fields)
+    if (f.unit_list == "EUS" || std::find(lists.begin(), lists.end(), f.units_of) != lists.end())
+      f.empty_is_screens = true;
+  return spec;
+}
+
 }  // namespace
 
 Button_Spec Station_Device_Picker(int command, int list) {
@@ -140,7 +153,15 @@ void Station_Screen::Set_Drawing_Opener(std::function<bool(const std::string&)> 
 }
 
 Station_Screen::Station_Screen(Screen_Spec spec, Station_Parts parts)
-    : Calc_Screen(With_Device_Picks(std::move(spec), parts)), parts_(std::move(parts)) {}
+    : Calc_Screen(With_Empty_Efficiencies(With_Device_Picks(std::move(spec), parts))), parts_(std::move(parts)) {}
+
+std::string Station_Screen::Input_Refusal_Text(const Field_Spec& f) const {
+  const int style = Calc_Style();
+  for (const Station_Parts::Refusal& r : parts_.refusals)
+    if (r.dat == f.dat && (r.styles.empty() || std::find(r.styles.begin(), r.styles.end(), style) != r.styles.end()))
+      return r.words;
+  return Calc_Screen::Input_Refusal_Text(f);
+}
 
 Design_Table* Station_Screen::Design(int i) const { return qobject_cast<Design_Table*>(Find_Control(this, Role::GRD, i)); }
 
@@ -477,7 +498,7 @@ void Station_Screen::Tab_Changed(int tab) {
   if (shown_tab_ == parts_.design_tab) Hide_Edit(true);
   if (QTabWidget* tb = TB())
     for (int i = 0; i < tb->count(); ++i)
-      if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
+      Lock_With_Page(Find_Control(this, Role::FRM, i), i != tab);
   Reset_Tmr(0);
   Start_Blink(tab);
 }
@@ -540,7 +561,7 @@ void Station_Screen::Outer_Changed(int tab) {
       const std::string& name = parts_.page_names[static_cast<size_t>(i)];
       tb->setTabText(i, QString::fromStdString(i == tab ? "> " + name + " <" : name));
     }
-    if (QWidget* page = tb->widget(i)) page->setEnabled(i == tab);
+    Lock_With_Page(tb->widget(i), i != tab);
   }
   // A stage always opens on its first page.
   int inner_here = -1;
@@ -564,7 +585,7 @@ void Station_Screen::Inner_Changed(int k, int tab) {
   QTabWidget* inner = TB(k);
   if (!inner) return;
   for (int i = 0; i < inner->count(); ++i)
-    if (QWidget* page = inner->widget(i)) page->setEnabled(i == tab);
+    Lock_With_Page(inner->widget(i), i != tab);
   Reset_Tmr(0);
   const QTabWidget* outer = Outer_Tabs();
   for (const Inner_Tabs_Spec& in : Spec().inner_tabs)

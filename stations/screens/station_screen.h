@@ -131,6 +131,15 @@ struct Station_Parts {
   bool no_decimals_beep = false;
   // Unit list -> the GRD(0) row whose Units cell (column 4) repeats its text.
   std::map<int, int> limit_rows;
+  // The words the station's own checks refuse an input with, which the frame then says when its
+  // rules refuse that input first, from whichever page: per field, the first entry whose styles
+  // (Calc_Style codes; empty: every one) hold. A field without one is refused in the frame's.
+  struct Refusal {
+    int dat = 0;
+    std::string words;
+    std::vector<int> styles;
+  };
+  std::vector<Refusal> refusals;
 };
 
 class Station_Screen : public Calc_Screen {
@@ -193,6 +202,7 @@ class Station_Screen : public Calc_Screen {
  protected:
   void Build_Own() override;
   void Set_Up() override;
+  std::string Input_Refusal_Text(const Field_Spec& f) const override;
   void Results_Cleared() override;
   bool Keeps_Result(int dat) const override;
   void Code_Picked(int dat) override;

@@ -427,11 +427,9 @@ void Bring_To_Front(QWidget* w) {
 
 // Screens whose pages lock the other pages' frames by hand, so that the frame's rules do not
 // reach a field while Calculate is pressed from another page: each screen's own checks word
-// those fields in texts of their own, which their rows must carry (`refusal`), and the stations
-// take some rows empty where the frame reads an empty field as 0, before the locks can become
-// `Lock_With_Page`. The list only shrinks: a screen it no longer needs fails the test.
-const std::set<std::string> Page_Locked_By_Hand = {"CalcLoss", "CalcRegRlf", "CalcMonitor", "CalcRegRlf2Cut",
-                                                   "CalcRegRlfRlf"};
+// those fields in texts of their own, which their rows must carry (`refusal`), before the locks
+// can become `Lock_With_Page`. The list only shrinks: a screen it no longer needs fails the test.
+const std::set<std::string> Page_Locked_By_Hand = {"CalcLoss"};
 
 // The innermost tab page that holds `w`.
 const QWidget* Own_Page(const QWidget* w) {

@@ -17,18 +17,12 @@
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_schematic.h"
 #include "stations/ui/dual_relief_support.h"
+#include "stations/ui/stand_in_inputs.h"
 
 namespace kx {
 namespace {
 
-// The stand-ins below answer for an empty station, whose inputs the frame would refuse before
-// any calculation: while one is held, the frame leaves its checks to the calculation.
-struct Stand_In_Inputs {
-  Stand_In_Inputs() { Calc_Screen::Frame_Checks_Inputs() = false; }
-  ~Stand_In_Inputs() { Calc_Screen::Frame_Checks_Inputs() = true; }
-  Stand_In_Inputs(const Stand_In_Inputs&) = delete;
-  Stand_In_Inputs& operator=(const Stand_In_Inputs&) = delete;
-};
+using test::Stand_In_Inputs;
 
 // The dual relief station with a calculation that shows the second intermediate piping's
 // velocity and the relief capacities red.
@@ -92,9 +86,10 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
     QTest::mouseClick(s->LBL(lbl), Qt::LeftButton);
     EXPECT_EQ(s->TB()->currentIndex(), 9) << lbl;
   }
-  // A new station has no set pressure: Calculate refuses it and shows nothing.
+  // A new station has no inlet pressure (nor an atmosphere to gauge it by), the first of its
+  // inputs: Calculate refuses it, from whichever page, and shows nothing.
   s->Calculate();
-  EXPECT_EQ(messenger.Last().text, "Unacceptable Regulator Set Pressure Value...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Inlet Pressure Value...");
   EXPECT_FALSE(s->Results_Shown);
 }
 

@@ -21,6 +21,7 @@
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_schematic.h"
 #include "stations/ui/monitor_support.h"
+#include "stations/ui/stand_in_inputs.h"
 
 namespace kx {
 namespace {
@@ -87,9 +88,10 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
   EXPECT_EQ(s->Field_Decimals.size(), 155u);
   // The sound levels are never shown.
   for (int dat : {144, 148, 150}) EXPECT_TRUE(s->DAT(dat)->isHidden()) << dat;
-  // A new station has no efficiency to calculate with, the first of its inputs.
+  // A new station has no inlet pressure (nor an atmosphere to gauge it by), the first of its
+  // inputs the frame holds: its efficiency is the station's to ask about with its components.
   s->Calculate();
-  EXPECT_EQ(messenger.Last().text, "Unacceptable Efficiency Value...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Inlet Pressure Value...");
   EXPECT_FALSE(s->Results_Shown);
 }
 
@@ -312,6 +314,7 @@ TEST_F(Monitor_Screen, DesignGridsOfTheMonitorStation) {
 }
 
 TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
+  const test::Stand_In_Inputs stand_in;
   Pref_Options()[4] = Pref_Options()[5] = 1;
   auto* s = Keep(static_cast<Red_Monitor*>(Create_Screen<Red_Monitor>()));
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());

@@ -11,6 +11,9 @@
 // holds at 1.00 of it and fails at 1.01 and at the next value its box shows; and a capacity
 // refused as too small for its box is one that more decimals show below it.
 #include <QComboBox>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +27,8 @@
 #include <random>
 #include <sstream>
 
+#include "common/atmosphere.h"
+#include "app/frame/controls.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/input_rules.h"
@@ -311,10 +316,11 @@ struct Sample {
   std::map<int, std::pair<Value_Kind, int>> inputs;
 };
 
-// Whether the frame takes every input as typed (common/input_rules.h), as Calculate holds them
-// before a station's own checks: a value no engineer could mean (a supply of 130 GPa, beyond
-// the pressures the gas methods cover) never reaches the engine.
-bool Frame_Takes(const Sample& sample, const Calc_Snapshot& s) {
+// The first input the frame refuses as typed (common/input_rules.h), as Calculate holds them
+// before a station's own checks, with a site's atmosphere `psia` for the gauge pressures: a
+// value no engineer could mean (a supply of 130 GPa, beyond the pressures the gas methods
+// cover; a stack outlet typed below 0 psia) never reaches the engine. -1 none.
+int Refused_Input(const Sample& sample, const Calc_Snapshot& s, double psia) {
   for (const auto& [dat, kind_list] : sample.inputs) {
     const auto [declared, list] = kind_list;
     const std::string& text = s.Text(Role::DAT, dat);
@@ -325,9 +331,26 @@ bool Frame_Takes(const Sample& sample, const Calc_Snapshot& s) {
       if (keyword.empty()) continue;
       kind = Kind_Of_Unit_Class(keyword);
     }
-    if (!Physical_Value({kind, s.Value(dat), s.Unit(list), Standard_Atmosphere_Psia})) return false;
+    if (!Physical_Value({kind, s.Value(dat), s.Unit(list), psia})) return dat;
   }
-  return true;
+  return -1;
+}
+
+// Whether the frame takes every input, its gauge pressures on the site's atmosphere as the
+// elevation row gives it (none under "None"; an elevation no formula takes leaves the standard
+// one, the elevation refused in its turn).
+bool Frame_Takes(const Sample& sample, const Calc_Snapshot& s) {
+  const int method = sample.gas.Patm_Method;
+  double psia = Standard_Atmosphere_Psia;
+  if (method == 0) {
+    psia = 0;
+  } else {
+    try {
+      psia = Site_Atmosphere(s, method, 3);
+    } catch (...) {
+    }
+  }
+  return Refused_Input(sample, s, std::isfinite(psia) ? std::max(psia, 0.0) : 0.0) < 0;
 }
 
 // A value typed in `from` as the same quantity in `to`; nullopt where the class does not tell.
@@ -637,6 +660,8 @@ TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
         continue;
       }
       ++done[form.window];
+      // What is shown was typed as a value of its kind at the atmosphere it was calculated on.
+      EXPECT_EQ(Refused_Input(sample, s, run.Screen_Patm), -1) << "site at " << run.Screen_Patm << " psia";
       EXPECT_EQ(Shown_Fault(form, s, sample.gas, run), "");
       if (const auto c = form.capacity(style)) Expect_Round_Trip(form, sample, s, style, *c, run);
     }
@@ -854,6 +879,40 @@ TEST_F(Generated_Stations, AWideOpenRegulatorAtItsCapacityNeedsTheSameFactorInEv
           EXPECT_EQ(Twin_Difference(base, monitor.run(twin, sample.gas, dialogue), unit), "");
         }
       }
+}
+
+// A stack outlet typed below 0 psia ("-20" Psi at the sample's site) on a station opened as a
+// user opens it, in every style, Calculate pressed from the General page: refused on the
+// outlet, its page shown, nothing shown back (the normal styles showed "-20.000 Psi").
+TEST_F(Generated_Stations, AStackOutletBelowZeroAbsoluteIsRefusedOnItsFieldInEveryStyle) {
+  int held = 0;
+  for (const Station_Form& form : {RegRlf_Form(), Dual_Form(), Two_Stage_Form()}) {
+    for (int style : form.styles) {
+      Station_Screen* s = world.Open_Sample(form.window);
+      ASSERT_TRUE(s) << form.window;
+      auto* list = qobject_cast<QComboBox*>(Find_Control(s, form.style.role, form.style.index));
+      ASSERT_TRUE(list);
+      list->setCurrentIndex(list->findData(style));
+      for (const Station_Stack& stack : s->Parts().stacks) {
+        SCOPED_TRACE(form.window + " style " + std::to_string(style) + " DAT " + std::to_string(stack.outlet));
+        if (QCheckBox* check = s->CK(stack.check)) check->setChecked(false);
+        QLineEdit* outlet = s->DAT(stack.outlet);
+        ASSERT_TRUE(outlet);
+        const std::string was = outlet->text().toStdString();
+        outlet->setText("-20");
+        if (!Shown_On_Page(outlet, s)) continue;  // a style that takes no stack
+        s->Show_Page(0);
+        world.messenger.Clear();
+        s->Calculate();
+        EXPECT_FALSE(s->Results_Shown);
+        EXPECT_FALSE(world.messenger.Shown().empty());
+        EXPECT_EQ(QApplication::focusWidget(), outlet);
+        outlet->setText(QString::fromStdString(was));
+        ++held;
+      }
+    }
+  }
+  EXPECT_GT(held, 0);
 }
 
 // A delivery at the atmosphere, where a capacity ends or a walk reaches it: the same 0 in every

@@ -29,6 +29,7 @@
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_schematic.h"
 #include "support/open_screens.h"
+#include "stations/ui/stand_in_inputs.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -424,6 +425,7 @@ TEST_F(Station_Screen_Test, TheShownPagesPartBlinks) {
 }
 
 TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {
+  const test::Stand_In_Inputs stand_in;
   Pref_Options()[5] = 1;
   auto* s = Keep(static_cast<Red_Station*>(Create_Screen<Red_Station>()));
   s->Calculate();

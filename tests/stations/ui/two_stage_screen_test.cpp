@@ -25,6 +25,7 @@
 #include "stations/screens/calc_regrlf_2cut.h"
 #include "stations/screens/station_schematic.h"
 #include "stations/ui/monitor_support.h"
+#include "stations/ui/stand_in_inputs.h"
 
 namespace kx {
 namespace {
@@ -235,6 +236,7 @@ TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
 }
 
 TEST_F(Two_Stage_Screen, AStylePickClearsTheResultsAndTheirColours) {
+  const test::Stand_In_Inputs stand_in;
   Pref_Options()[5] = 1;
   Red_Two_Stage* s = Open_Red({304});
   s->red_verdict = true;
@@ -391,6 +393,7 @@ TEST_F(Two_Stage_Screen, CloseAsksAfterAnEditOfASavedStation) {
 }
 
 TEST_F(Two_Stage_Screen, ACalculationAloneMarksNothingChanged) {
+  const test::Stand_In_Inputs stand_in;
   Red_Two_Stage* s = Open_Red({});
   s->Inputs_Changed = false;
   s->Run_Command(Command::Calculate);
@@ -399,6 +402,7 @@ TEST_F(Two_Stage_Screen, ACalculationAloneMarksNothingChanged) {
 }
 
 TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
+  const test::Stand_In_Inputs stand_in;
   Pref_Options()[5] = 1;
   const struct {
     std::vector<int> red;
