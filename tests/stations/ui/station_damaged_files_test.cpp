@@ -170,7 +170,8 @@ TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndAnInletRange
     messenger.Clear();
     s->Run_Command(Command::Calculate);
     ASSERT_FALSE(messenger.Shown().empty());
-    EXPECT_EQ(messenger.Last().text, "Unacceptable Min Inlet Pressure Value...");
+    // In the stations' own words for either inlet pressure.
+    EXPECT_EQ(messenger.Last().text, "Unacceptable Inlet Pressure Value...");
     EXPECT_FALSE(s->Results_Shown);
     EXPECT_EQ(s->focusWidget(), s->DAT(1));
     // The same station with its range the right way up is not refused on it.
