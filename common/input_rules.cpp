@@ -74,9 +74,9 @@ bool Physical_Value(const Typed_Value& v) {
       return std::fabs(v.value * (v.unit.empty() ? 1.0 : static_cast<double>(Get_Unit_Factor("JTUS", v.unit)))) <=
              Largest_Joule_Thomson_F_Per_Psi * (1 + 1e-6);
     case Value_Kind::Portion: {
+      const bool percent = Is_Percent_Unit(v.unit);
       std::string unit;
       for (char c : v.unit) unit.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
-      const bool percent = unit == "%" || unit == "PERCENT" || unit == "PERCENT (ABS)";
       if (percent || unit == "DECIMAL") return v.value >= 0 && v.value * (percent ? 0.01 : 1.0) < 1;
       return v.value >= 0;  // a difference of pressures
     }
@@ -92,6 +92,12 @@ bool Physical_Value(const Typed_Value& v) {
     case Value_Kind::Any: return true;
   }
   return true;
+}
+
+bool Is_Percent_Unit(std::string_view unit) {
+  std::string upper;
+  for (char c : unit) upper.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
+  return upper == "%" || upper == "PERCENT" || upper == "PERCENT (ABS)";
 }
 
 }  // namespace kx

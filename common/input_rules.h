@@ -111,4 +111,7 @@ struct Typed_Value {
 // True when the value is one an engineer could mean for its kind.
 bool Physical_Value(const Typed_Value& v);
 
+// Whether a unit is a percent ("Percent", "Percent (Abs)", "%"), in any case of its letters.
+bool Is_Percent_Unit(std::string_view unit);
+
 }  // namespace kx

@@ -11,6 +11,7 @@
 #include "app/frame/calc_grid.h"
 #include "app/frame/calc_screen.h"
 #include "common/atmosphere.h"
+#include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 
@@ -28,11 +29,6 @@ std::string Without_Colon(std::string caption) {
 }
 
 int List_Index(const Field_Spec& f) { return f.unit_index >= 0 ? f.unit_index : f.dat; }
-
-bool Is_Percent_Unit(std::string unit) {
-  for (char& c : unit) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return unit == "%" || unit == "PERCENT" || unit == "PERCENT (ABS)";
-}
 
 // The typed-number rule of every door a value comes in by (a field, an editable list, a grid
 // cell, a file's line): only what a number field lets be typed ("0x10", "1_000", "&H10" and

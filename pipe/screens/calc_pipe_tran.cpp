@@ -334,6 +334,20 @@ void CalcPipeTran::closeEvent(QCloseEvent* event) {
 }
 
 void CalcPipeTran::Run_Calculation(bool report) {
+  // The control a refusal names, its page shown: a grid on its cell when it has one (an empty
+  // grid has none to select), else the field or list.
+  const auto focus_refusal = [this](const Tran_Refusal& r) {
+    if (r.Grid >= 0) {
+      if (Calc_Grid* grid = GRD(r.Grid)) {
+        Focus_Control(grid);
+        if (r.Row >= 1 && r.Row <= grid->Data_Rows()) grid->Set_Current(r.Row, r.Col);
+      }
+    } else if (r.Control == "DAT_LST") {
+      Focus_Control(DAT_LST(r.Index));
+    } else if (r.Control == "DAT") {
+      Focus_Control(DAT(r.Index));
+    }
+  };
   Violation_Ignored = 0;
   Tran_Screen_Input in;
   const Calc_Grid* segments = GRD(Tran_Segment_Grid);
@@ -370,17 +384,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
   if (prepared.refusal) {
     const Tran_Refusal& r = *prepared.refusal;
     if (report) Msg().Error(r.Message);
-    if (r.Grid >= 0) {
-      // The grid at fault, on its cell when it has one (an empty grid has none to select).
-      if (Calc_Grid* grid = GRD(r.Grid)) {
-        Focus_Control(grid);
-        if (r.Row >= 1 && r.Row <= grid->Data_Rows()) grid->Set_Current(r.Row, r.Col);
-      }
-    } else if (r.Control == "DAT_LST") {
-      if (QComboBox* list = DAT_LST(r.Index)) list->setFocus();
-    } else if (r.Control == "DAT") {
-      if (QLineEdit* field = DAT(r.Index)) field->setFocus();
-    }
+    focus_refusal(r);
     return;
   }
   Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
@@ -458,14 +462,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
   // The controls are live again before the focus goes to the field at fault and the plot takes
   // the ones a playback leaves on.
   if (refusal) {
-    if (refusal->Grid >= 0)
-      if (Calc_Grid* grid = GRD(refusal->Grid); grid && refusal->Row >= 1 && refusal->Row <= grid->Data_Rows()) {
-        if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
-        grid->Set_Current(refusal->Row, refusal->Col);
-        grid->setFocus();
-      }
-    if (refusal->Control == "DAT_LST") Focus_Control(DAT_LST(refusal->Index));
-    if (refusal->Control == "DAT") Focus_Control(DAT(refusal->Index));
+    focus_refusal(*refusal);
     return;
   }
   if (code != Tran_Ok) return;  // a cancelled run is no result: the report says it was not completed
