@@ -156,60 +156,6 @@ TEST(FormatValue, SmallValuesKeepTheirSignificantDigits) {
   }
 }
 
-// The value's first 15 significant digits as printf writes them, then rounded half up at the
-// decimals: what Format_Value writes, by a path of its own.
-std::string Fifteen_Digits_Then_Decimals(double value, int decimals) {
-  char sci[64];
-  std::snprintf(sci, sizeof sci, "%.14e", std::fabs(value));
-  std::string digits;
-  const char* c = sci;
-  for (; *c != 'e'; ++c)
-    if (*c >= '0' && *c <= '9') digits += *c;
-  const int exponent = value == 0 ? 0 : std::atoi(c + 1);
-  const int keep = exponent + 1 + decimals;
-  std::string kept;
-  if (keep >= 15) {
-    kept = digits + std::string(static_cast<size_t>(keep - 15), '0');
-  } else if (keep >= 0) {
-    kept = digits.substr(0, static_cast<size_t>(keep));
-    if (digits[static_cast<size_t>(keep)] >= '5') {
-      int k = keep - 1;
-      for (; k >= 0 && kept[static_cast<size_t>(k)] == '9'; --k) kept[static_cast<size_t>(k)] = '0';
-      if (k < 0) kept.insert(kept.begin(), '1');
-      else ++kept[static_cast<size_t>(k)];
-    }
-  }
-  if (static_cast<int>(kept.size()) < decimals + 1)
-    kept.insert(0, static_cast<size_t>(decimals + 1) - kept.size(), '0');
-  const bool zero = kept.find_first_not_of('0') == std::string::npos;
-  std::string out = value < 0 && !zero ? "-" : "";
-  out += kept.substr(0, kept.size() - static_cast<size_t>(decimals));
-  if (decimals > 0) out += "." + kept.substr(kept.size() - static_cast<size_t>(decimals));
-  return out;
-}
-
-// Values on and about the halfway points of their decimals, and values of every size, written
-// as their 15 digits rounded at the decimals say.
-TEST(FormatValue, IsItsFifteenDigitsRoundedAtTheDecimals) {
-  std::mt19937_64 random(20261229);
-  std::uniform_real_distribution<double> mantissa(1, 10);
-  std::uniform_int_distribution<int> power(-9, 13), places(0, 8), nudge(-3, 3);
-  for (int i = 0; i < 300000; ++i) {
-    const int decimals = places(random);
-    double value = mantissa(random) * std::pow(10.0, power(random));
-    if (i % 2 == 0) {
-      // A halfway point of the decimals and its neighbours a few ulps away.
-      const double unit = std::pow(10.0, -decimals);
-      value = (std::floor(value / unit) + 0.5) * unit;
-      for (int n = nudge(random); n > 0; --n) value = std::nextafter(value, HUGE_VAL);
-      for (int n = nudge(random); n > 0; --n) value = std::nextafter(value, 0.0);
-    }
-    if (i % 3 == 0) value = -value;
-    ASSERT_EQ(kx::Format_Value(value, decimals), Fifteen_Digits_Then_Decimals(value, decimals))
-        << std::hexfloat << value << " / " << decimals;
-  }
-}
-
 TEST(FormatValue, RoundsAndWritesTheLocaleSymbol) {
   const struct {
     double value;
@@ -283,6 +229,17 @@ TEST(FormatValue, FollowsTheFifteenDigitRuleOverTheWholeRange) {
     const int decimals = static_cast<int>(i % 13);
     ASSERT_EQ(kx::Format_Value(values[i], decimals), reference(values[i], decimals))
         << std::hexfloat << values[i] << " / " << decimals;
+  }
+  // On and a few ulps about the halfway points of a few decimals, where a value written from its
+  // product with the power of ten must still round as its 15 digits say.
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  for (int i = 0; i < 100000; ++i) {
+    const int decimals = static_cast<int>(random() % 9);
+    const double unit = std::pow(10.0, -decimals);
+    double v = (std::floor(mantissa(random) * std::pow(10.0, static_cast<int>(random() % 23) - 9) / unit) + 0.5) * unit;
+    for (int n = static_cast<int>(random() % 4); n > 0; --n) v = std::nextafter(v, (random() & 1) ? 0.0 : 1e300);
+    if (random() & 1) v = -v;
+    ASSERT_EQ(kx::Format_Value(v, decimals), reference(v, decimals)) << std::hexfloat << v << " / " << decimals;
   }
 }
 
