@@ -36,7 +36,9 @@
 option(KX_UNITY_BUILD "Compile the sources of each target a few at a time in unity files" ON)
 # Files a unity file takes: few enough that two cores share a target's groups and an edit
 # recompiles a few files, not a library.
-set(KX_UNITY_BATCH 8)
+if(NOT DEFINED KX_UNITY_BATCH)
+  set(KX_UNITY_BATCH 8)
+endif()
 set(KX_ALONE
   # GCC 12 at -O3 sees a std::string assignment or copy run past its buffer (-Warray-bounds)
   # when the precompiled header comes first, and not without it.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,44 @@ inline void Lay_Out_New_Install(const std::filesystem::path& shipped_defaults, c
   }
 }
 
+// The default property tables written from their readable sources into target_dir, as
+// Write_Tables_From_Csv writes them: converted once a process into a folder of its own and then
+// copied, so that a test's new install costs the copies of its files and not a conversion through
+// the safe writer each time (about half of a short screen test).
+inline bool Lay_Out_Default_Tables(const std::filesystem::path& source_dir, const std::string& target_dir,
+                                   std::string& error) {
+  namespace fs = std::filesystem;
+  struct Converted {
+    bool ok = false;
+    std::string error;
+    std::vector<fs::path> files;
+  };
+  static Temp_Dir folder;
+  static std::map<std::string, Converted> converted;  // by source folder
+  const std::string key = fs::weakly_canonical(source_dir).string();
+  auto it = converted.find(key);
+  if (it == converted.end()) {
+    Converted c;
+    const std::string into = folder.File("tables" + std::to_string(converted.size()));
+    fs::create_directories(into);
+    c.ok = Write_Tables_From_Csv(source_dir.string(), into, c.error);
+    for (const auto& f : fs::directory_iterator(into)) c.files.push_back(f.path());
+    it = converted.emplace(key, std::move(c)).first;
+  }
+  error = it->second.error;
+  bool ok = it->second.ok;
+  for (const fs::path& f : it->second.files) {
+    std::error_code ec;
+    const std::string target = target_dir + "/" + f.filename().string();
+    fs::copy_file(f, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      error += "cannot write " + target + "\n";
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 // A screen test's world laid out as a new install in dir's folders: the registry reset, the
 // shipped defaults and samples in place, and the default property tables written from their
 // readable sources into the program folder and loaded. The tables and the folder they were
@@ -77,7 +116,7 @@ class New_Install {
     Lay_Out_New_Install(shipped_defaults, samples);
     Folders().Properties_Dir = dir.File("app/");
     std::string error;
-    EXPECT_TRUE(Write_Tables_From_Csv((shipped_defaults / ".." / "tables").string(), Folders().Properties_Dir, error))
+    EXPECT_TRUE(Lay_Out_Default_Tables(shipped_defaults / ".." / "tables", Folders().Properties_Dir, error))
         << error;
     Show_Notices(Load_Prop_Tables());
   }

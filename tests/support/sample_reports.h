@@ -40,6 +40,9 @@ inline const std::filesystem::path& Source_Root() {
 inline std::filesystem::path Shipped_Defaults() { return Source_Root() / "data" / "defaults"; }
 inline std::filesystem::path Samples_Dir() { return std::filesystem::path(KX_SAMPLES_DIR); }
 
+// Where the folders whose paths a golden report prints lie.
+inline std::filesystem::path Golden_Base() { return "/tmp"; }
+
 // The folder the sample is opened from. The report prints its path in a proportional font and
 // cuts the line to the page: a folder named by the process number, in digits of one width, keeps
 // the printed line the same from one run to the next, where the letters of a random name would not.
@@ -48,7 +51,7 @@ class Opened_Folder {
   Opened_Folder() {
     char name[32];
     std::snprintf(name, sizeof name, "kxgolden.%07d", static_cast<int>(getpid()));
-    path_ = (std::filesystem::temp_directory_path() / name).string() + "/";
+    path_ = (Golden_Base() / name).string() + "/";
     std::filesystem::create_directories(path_);
   }
   ~Opened_Folder() {
@@ -135,7 +138,9 @@ class Sample_Report_World {
   }
 
   Kept_Shell_Settings kept_settings;
-  Temp_Dir dir;
+  // In /tmp, wherever the environment puts temporary folders: a report lays its lines out
+  // around the path it prints, so the expected texts hold for this folder's.
+  Temp_Dir dir{Golden_Base()};
   // The default property tables are written and loaded by the install, which fails the test
   // that laid it out when they cannot be.
   New_Install install{dir, Shipped_Defaults(), Samples_Dir()};

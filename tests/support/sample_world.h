@@ -25,7 +25,7 @@ class Sample_World {
     Lay_Out_New_Install(shipped, KX_SAMPLES_DIR);
     Folders().Properties_Dir = dir.File("app/");
     std::string error;
-    laid_out_ = Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, error);
+    laid_out_ = Lay_Out_Default_Tables(shipped / ".." / "tables", Folders().Properties_Dir, error);
     EXPECT_TRUE(laid_out_) << error;
     Show_Notices(Load_Prop_Tables());
   }

@@ -16,8 +16,10 @@
 
 namespace kx::test {
 
-Temp_Dir::Temp_Dir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "kxtest.XXXXXX").string();
+Temp_Dir::Temp_Dir() : Temp_Dir(std::filesystem::temp_directory_path()) {}
+
+Temp_Dir::Temp_Dir(const std::filesystem::path& base) {
+  std::string tmpl = (base / "kxtest.XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
   path_ = tmpl + "/";
 }

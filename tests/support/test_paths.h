@@ -1,6 +1,8 @@
 // Temporary folders for tests, removed when the object goes.
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 #include <string>
 
@@ -9,6 +11,8 @@ namespace kx::test {
 class Temp_Dir {
  public:
   Temp_Dir();
+  // In base rather than the temporary folder the environment names.
+  explicit Temp_Dir(const std::filesystem::path& base);
   ~Temp_Dir();
   Temp_Dir(const Temp_Dir&) = delete;
   Temp_Dir& operator=(const Temp_Dir&) = delete;
