@@ -200,8 +200,16 @@ inline void Add_Energy_Term(const double* u, double* Uu, AGA8_Mixture& m) {
   if constexpr (t.q != 0) c *= m.Q * m.Q;
   if constexpr (t.f != 0) c *= m.F;
   constexpr int first = First_Same_U(n);
-  if constexpr (first == n) Uu[n] = std::pow(m.U, u[n]);
-  m.Cs[n] = c * Uu[first];
+  // U^0 and U^1 are exact (pow's result lies within an ulp of the exact power, and these are
+  // numbers of their own): only the other exponents need pow.
+  if constexpr (t.u == 0) {
+    m.Cs[n] = c * 1.0;
+  } else if constexpr (t.u == 1) {
+    m.Cs[n] = c * m.U;
+  } else {
+    if constexpr (first == n) Uu[n] = std::pow(m.U, u[n]);
+    m.Cs[n] = c * Uu[first];
+  }
 }
 
 template <int... i>
@@ -211,10 +219,12 @@ inline void Add_Energy_Terms(std::integer_sequence<int, i...>, const double* u, 
 
 }  // namespace
 
-AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
+namespace {
+
+// Fills a mixture that holds its default values.
+void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
   const auto& pt = Pairs();
   const auto* cp = AGA8_Component_Params;
-  AGA8_Mixture m;
   m.x = x;
   int present[N_Comp];
   int count = 0;
@@ -276,6 +286,13 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
     double Uu[59];
     Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, Halves().u, Uu, m);
   }
+}
+
+}  // namespace
+
+AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
+  AGA8_Mixture m;
+  Build_Mixture(x, m);
   return m;
 }
 
@@ -286,26 +303,34 @@ std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
   static std::mutex lock;
   static std::shared_ptr<const AGA8_Mixture> kept[Kept];
   static size_t next = 0;
+  // The gas this thread asked for last, without the lock: a property run asks for it again
+  // at once.
+  thread_local std::shared_ptr<const AGA8_Mixture> last;
+  if (last && last->x == x) return last;
   {
     std::lock_guard<std::mutex> g(lock);
     for (const auto& k : kept)
-      if (k && k->x == x) return k;
+      if (k && k->x == x) return last = k;
   }
-  auto m = std::make_shared<const AGA8_Mixture>(Make_AGA8_Mixture(x));
+  auto m = std::make_shared<AGA8_Mixture>();
+  Build_Mixture(x, *m);
   std::lock_guard<std::mutex> g(lock);
   kept[next] = m;
   next = (next + 1) % Kept;
-  return m;
+  return last = m;
 }
 
 namespace {
 
 // The terms at a temperature; without derivatives the temperature-derivative weights are left
 // 0, a compressibility alone needing none of them (and they cost a division each).
+// Fills tt in place; without derivatives their weights are left as tt held them.
 template <bool derivatives>
-AGA8_Temp_Terms Temp_Terms(const AGA8_Mixture& mix, double T) {
-  AGA8_Temp_Terms tt;
+void Fill_Temp_Terms(const AGA8_Mixture& mix, double T, AGA8_Temp_Terms& tt) {
   tt.T = T;
+  tt.B = 0;
+  tt.S1 = 0;
+  if constexpr (derivatives) tt.dB_dT = tt.d2B_dT2 = tt.S1U = tt.S1UU = 0;
   // The powers of the last temperature are kept: a new gas at the same temperature needs them
   // again.
   struct Powers {
@@ -346,12 +371,15 @@ AGA8_Temp_Terms Temp_Terms(const AGA8_Mixture& mix, double T) {
       }
     }
   }
-  return tt;
 }
 
 }  // namespace
 
-AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) { return Temp_Terms<true>(mix, T); }
+AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
+  AGA8_Temp_Terms tt;
+  Fill_Temp_Terms<true>(mix, T, tt);
+  return tt;
+}
 
 namespace {
 
@@ -360,39 +388,54 @@ namespace {
 // term's exponents are constants, so that each term is a few products of the powers at hand;
 // a term without the exponential (c = 0) leaves out only what would be an exact 0 or 1.
 // Z's and the slope's sums are held side by side: z + C shape and slope + C Dr^(b-1) e (b^2 -
-// ck (2b + k - ck)), the z side's extra factors being an exact 1.
-template <int n, bool with_temperature>
+// ck (2b + k - ck)), the z side's extra factors being an exact 1. With the integrals, the
+// term's integral over Dr, Dr^b exp(-c Dr^k), is weighted by the three too.
+struct Integral_Sums {
+  double a = 0, at = 0, att = 0;
+};
+
+template <int n, bool with_temperature, bool with_integrals>
 inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& tt, Two& z_slope, double& zt,
-                     double& ztt) {
+                     double& ztt, Integral_Sums& in) {
   constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
   constexpr double b = t.b, bb = t.b * t.b, b2k = 2 * t.b + t.k;
   const Two C = {tt.C[n], tt.C[n]};
-  double shape;
+  double shape, e_int;
   if constexpr (t.c != 0) {
     const double ck = t.k * pw[t.k], e = ex[t.k];
     shape = (b - ck) * pw[t.b] * e;
     z_slope += C * Two{1, pw[t.b - 1]} * Two{1, e} * Two{shape, bb - ck * (b2k - ck)};
+    e_int = pw[t.b] * e;
   } else {
     shape = b * pw[t.b];
     z_slope += C * Two{1, pw[t.b - 1]} * Two{shape, bb};
+    e_int = pw[t.b];
   }
   if constexpr (with_temperature) {
     zt += tt.CU[n] * shape;
     ztt += tt.CUU[n] * shape;
   }
+  if constexpr (with_integrals) {
+    in.a += tt.C[n] * e_int;
+    in.at += tt.CU[n] * e_int;
+    in.att += tt.CUU[n] * e_int;
+  }
 }
 
-template <bool with_temperature, int... i>
+template <bool with_temperature, bool with_integrals, int... i>
 inline void Add_Terms(std::integer_sequence<int, i...>, const double* pw, const double* ex, const AGA8_Temp_Terms& tt,
-                      Two& z_slope, double& zt, double& ztt) {
-  (Add_Term<i + 13, with_temperature>(pw, ex, tt, z_slope, zt, ztt), ...);  // n = 13 .. 58 in turn
+                      Two& z_slope, double& zt, double& ztt, Integral_Sums& in) {
+  (Add_Term<i + 13, with_temperature, with_integrals>(pw, ex, tt, z_slope, zt, ztt, in), ...);  // n = 13 .. 58
 }
 
 // Z at a molar density and its derivatives; with_temperature false leaves the two temperature
 // derivatives 0, the density search needing Z and its slope alone at every step. The sums
 // each derivative has are made alike either way, so their values are the same to the last bit.
-template <bool with_temperature>
-AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+// With the integrals (which need the temperature terms) they are filled too, from the same
+// powers and exponentials as Calc_AGA8_Density_Integrals makes alone.
+template <bool with_temperature, bool with_integrals = false>
+AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d,
+                                   AGA8_Density_Integrals* integrals = nullptr) {
   double Dr = mix.K3 * d;
   double pw[10];  // Dr^0 .. Dr^9
   pw[0] = 1;
@@ -402,7 +445,8 @@ AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Term
   for (int k = 1; k <= 4; ++k) ex[k] = std::exp(-pw[k]);
   Two z_slope = {0, 0};
   double zt = 0, ztt = 0;
-  Add_Terms<with_temperature>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z_slope, zt, ztt);
+  Integral_Sums in;
+  Add_Terms<with_temperature, with_integrals>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z_slope, zt, ztt, in);
   const double z = z_slope[0], slope = z_slope[1];
   AGA8_Density_Values v;
   v.Z = 1 + tt.B * d - Dr * tt.S1 + z;
@@ -411,6 +455,11 @@ AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Term
     v.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - zt;
     v.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + ztt;
   }
+  if constexpr (with_integrals) {
+    integrals->Z = tt.B * d - Dr * tt.S1 + in.a;
+    integrals->dZ_dT = d * tt.dB_dT + Dr * tt.S1U - in.at;
+    integrals->d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + in.att;
+  }
   return v;
 }
 
@@ -418,6 +467,11 @@ AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Term
 
 AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
   return Density_Values<true>(mix, tt, d);
+}
+
+void Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d, AGA8_Density_Values& values,
+                          AGA8_Density_Integrals& integrals) {
+  values = Density_Values<true, true>(mix, tt, d, &integrals);
 }
 
 AGA8_Density_Integrals Calc_AGA8_Density_Integrals(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
@@ -577,9 +631,9 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
     // one temperature (a vent's final pressure, a transient line) asks for them every time.
     thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
     thread_local float kept_t = 0;
-    thread_local AGA8_Temp_Terms kept_terms;
+    thread_local AGA8_Temp_Terms kept_terms;  // the derivative weights stay 0
     if (kept_mix != mix || kept_t != T) {
-      kept_terms = Temp_Terms<false>(*mix, T);
+      Fill_Temp_Terms<false>(*mix, T, kept_terms);
       kept_mix = mix;
       kept_t = T;
     }
