@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
@@ -29,39 +30,45 @@ const std::string CRLF = "\r\n";
 
 double Coth(double x) { return std::cosh(x) / std::sinh(x); }
 
-// Appends a value as the detail texts write it: the file layer's general form with the zero
-// before the point kept and the locale's decimal symbol. Written in place, as the texts are
-// built value by value (a string of its own per value cost more than the speed of sound).
-void Append_Value(std::string& out, double value, Num_Kind kind, const std::string& symbol) {
+// Writes a value as the detail texts write it into out, which holds Value_Room(symbol)
+// characters: the file layer's general form with the zero before the point kept and the
+// locale's decimal symbol. Written in place, as the texts are built value by value (a string
+// of its own per value cost more than the speed of sound).
+std::size_t Value_Room(std::string_view symbol) { return Number_Text_Max + 1 + symbol.size(); }
+std::size_t Write_Value(char* out, double value, Num_Kind kind, std::string_view symbol) {
   if (!std::isfinite(value)) {
-    out += '0';
-    return;
+    *out = '0';
+    return 1;
   }
-  char text[Number_Text_Max + 1];
-  char* s = text + 1;
-  std::size_t n = Format_Number_To(s, value, kind);
-  if (n > 0 && s[0] == '.') {
-    *--s = '0';
+  // The number is written one place on, so that the zero before a point takes the place left.
+  std::size_t n = Format_Number_To(out + 1, value, kind);
+  if (out[1] == '.') {
+    out[0] = '0';
     ++n;
-  } else if (n > 1 && s[0] == '-' && s[1] == '.') {
-    *--s = '-';
-    s[1] = '0';
+  } else if (out[1] == '-' && n > 1 && out[2] == '.') {
+    out[0] = '-';
+    out[1] = '0';
     ++n;
+  } else {
+    std::memmove(out, out + 1, n);
   }
-  const bool plain = symbol.size() == 1 && symbol[0] == '.';
-  const char* point = plain ? nullptr : static_cast<const char*>(std::memchr(s, '.', n));
-  if (!point) {
-    out.append(s, n);
-    return;
+  if (symbol.size() == 1 && symbol[0] == '.') return n;
+  char* point = static_cast<char*>(std::memchr(out, '.', n));
+  if (!point) return n;
+  if (symbol.size() == 1) {
+    *point = symbol[0];
+    return n;
   }
-  out.append(s, static_cast<std::size_t>(point - s));
-  out += symbol;
-  out.append(point + 1, n - static_cast<std::size_t>(point - s) - 1);
+  const std::size_t after = n - static_cast<std::size_t>(point - out) - 1;
+  std::memmove(point + symbol.size(), point + 1, after);
+  std::memcpy(point, symbol.data(), symbol.size());
+  return n - 1 + symbol.size();
 }
 
 std::string General(double value, Num_Kind kind) {
-  std::string s;
-  Append_Value(s, value, kind, Decimal_Symbol());
+  const std::string& symbol = Decimal_Symbol();
+  std::string s(Value_Room(symbol), '\0');
+  s.resize(Write_Value(s.data(), value, kind, symbol));
   return s;
 }
 
@@ -339,12 +346,26 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   std::string& t = detail_text;
   t.clear();
   t.reserve(640);
-  const std::string& symbol = Decimal_Symbol();
-  auto line = [&t, &symbol](std::string_view label, double value, Num_Kind kind, std::string_view unit) {
-    t += label;
-    Append_Value(t, value, kind, symbol);
-    t += unit;
-    t += "\r\n";
+  const std::string_view symbol = Decimal_Symbol();
+  // Each line put together in one buffer and appended once (the labels and units are this
+  // function's own, none longer than 40 characters).
+  char stack[192];
+  std::vector<char> large;
+  char* buffer = stack;
+  if (const std::size_t room = 2 * 40 + Value_Room(symbol) + 2; room > sizeof stack) {
+    large.resize(room);
+    buffer = large.data();
+  }
+  auto line = [&t, &symbol, buffer](std::string_view label, double value, Num_Kind kind, std::string_view unit) {
+    char* at = buffer;
+    std::memcpy(at, label.data(), label.size());
+    at += label.size();
+    at += Write_Value(at, value, kind, symbol);
+    std::memcpy(at, unit.data(), unit.size());
+    at += unit.size();
+    *at++ = '\r';
+    *at++ = '\n';
+    t.append(buffer, static_cast<std::size_t>(at - buffer));
   };
   constexpr Num_Kind D = Num_Kind::Double;
   line("Molar Density = ", rho, D, " moles/dm^3");

@@ -46,13 +46,9 @@ const Binary_Tables& Binaries() {
 constexpr int Pow_Low = -26, Pow_High = 46;
 
 struct Half_Powers {
-  int k[59];     // 2 u(n)
-  double u[59];  // u(n), read at run time so that each power of U is the library's pow
+  int k[59];  // 2 u(n)
   Half_Powers() {
-    for (int n = 1; n <= 58; ++n) {
-      k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
-      u[n] = AGA8_Term_Constants[n].u;
-    }
+    for (int n = 1; n <= 58; ++n) k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
   }
 };
 const Half_Powers& Halves() {
@@ -183,39 +179,93 @@ struct Density_Parts {
   double CK(const gas::AGA8_Term& t) const { return t.c ? t.k * pw[t.k] : 0.0; }
 };
 
-// The first term from 13 on with the exponent u of term n: U^u is worked out there once.
-constexpr int First_Same_U(int n) {
-  for (int m = 13; m < n; ++m)
-    if (gas::AGA8_Term_Constants[m].u == gas::AGA8_Term_Constants[n].u) return m;
-  return n;
+// A number held as the unevaluated sum hi + lo, |lo| at most half an ulp of hi: products of
+// two such carry about 104 bits.
+struct Double_Double {
+  double hi = 0, lo = 0;
+};
+Double_Double Sum_Of(double a, double b) {  // |a| >= |b|
+  const double s = a + b;
+  return {s, b - (s - a)};
 }
+Double_Double operator*(Double_Double a, Double_Double b) {
+  const double p = a.hi * b.hi;
+  const double e = std::fma(a.hi, b.hi, -p) + (a.hi * b.lo + a.lo * b.hi);
+  return Sum_Of(p, e);
+}
+Double_Double Reciprocal(Double_Double a) {
+  const double q = 1 / a.hi;
+  const double e = std::fma(-q, a.hi, 1.0) - q * a.lo;
+  return Sum_Of(q, q * e);
+}
+
+// The powers U^u of the mixture's energy that the terms 13 to 58 take (u = -13 to 23, halves
+// among them): twenty calls of pow cost as much as all the rest of a new gas. Each is a
+// product of U, its square root and their reciprocals carried to about 104 bits and rounded
+// once: the correctly rounded power. pow gives the same but for about one power in a
+// thousand, where it is an ulp off.
+struct U_Powers {
+  double p[2 * 23 + 26 + 1] = {};  // p[2u + 26] = U^u
+  double operator[](double u) const { return p[static_cast<int>(2 * u) + 26]; }
+  explicit U_Powers(double U) {
+    auto set = [this](double u, Double_Double v) { p[static_cast<int>(2 * u) + 26] = v.hi; };
+    const double root = std::sqrt(U);
+    const Double_Double u1{U, 0}, r = Sum_Of(root, std::fma(-root, root, U) / (2 * root));
+    const Double_Double u2 = u1 * u1, u3 = u2 * u1, u4 = u2 * u2, u6 = u3 * u3, u7 = u4 * u3, u8 = u4 * u4,
+                        u11 = u8 * u3, u22 = u11 * u11;
+    set(0, {1, 0});
+    set(1, u1);
+    set(0.5, r);
+    set(1.5, u1 * r);
+    set(-0.5, Reciprocal(r));
+    set(-1, Reciprocal(u1));
+    set(2, u2);
+    set(3, u3);
+    set(4, u4);
+    set(5, u4 * u1);
+    set(6, u6);
+    set(7, u7);
+    set(8, u8);
+    set(9, u8 * u1);
+    set(11, u11);
+    set(-6, Reciprocal(u6));
+    set(-13, Reciprocal(u6 * u7));
+    set(21, u11 * u8 * u2);
+    set(22, u22);
+    set(23, u22 * u1);
+  }
+};
 
 // Term n's coefficient without T^-u: a_n times the mixture's G, Q^2 and F where the term has
 // them, times U^u.
 template <int n>
-inline void Add_Energy_Term(const double* u, double* Uu, AGA8_Mixture& m) {
+inline void Add_Energy_Term(const U_Powers& Uu, AGA8_Mixture& m) {
   constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
   double c = t.a;
   if constexpr (t.g != 0) c *= m.G;
   if constexpr (t.q != 0) c *= m.Q * m.Q;
   if constexpr (t.f != 0) c *= m.F;
-  constexpr int first = First_Same_U(n);
-  // U^0 and U^1 are exact (pow's result lies within an ulp of the exact power, and these are
-  // numbers of their own): only the other exponents need pow.
-  if constexpr (t.u == 0) {
-    m.Cs[n] = c * 1.0;
-  } else if constexpr (t.u == 1) {
-    m.Cs[n] = c * m.U;
-  } else {
-    if constexpr (first == n) Uu[n] = std::pow(m.U, u[n]);
-    m.Cs[n] = c * Uu[first];
-  }
+  m.Cs[n] = c * Uu[t.u];
 }
 
 template <int... i>
-inline void Add_Energy_Terms(std::integer_sequence<int, i...>, const double* u, double* Uu, AGA8_Mixture& m) {
-  (Add_Energy_Term<i + 13>(u, Uu, m), ...);
+inline void Add_Energy_Terms(std::integer_sequence<int, i...>, const U_Powers& Uu, AGA8_Mixture& m) {
+  (Add_Energy_Term<i + 13>(Uu, m), ...);
 }
+
+// Every exponent of the terms 13 to 58 is one U_Powers holds.
+constexpr bool Held_Power(double u) {
+  constexpr double held[] = {0, 1, 0.5, 1.5, -0.5, -1, 2, 3, 4, 5, 6, 7, 8, 9, 11, -6, -13, 21, 22, 23};
+  for (double h : held)
+    if (h == u) return true;
+  return false;
+}
+constexpr bool All_Powers_Held() {
+  for (int n = 13; n <= 58; ++n)
+    if (!Held_Power(gas::AGA8_Term_Constants[n].u)) return false;
+  return true;
+}
+static_assert(All_Powers_Held());
 
 }  // namespace
 
@@ -252,17 +302,10 @@ void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
     const Pair_Terms* full = pt.Pair[i];
     // The weight of B's pair (i, j): x_i x_j once for i = j, (2 x_i) x_j twice otherwise.
     const Two once = {x[i], x[i]}, twice = {2.0 * x[i], 2.0 * x[i]};
-    for (int b = a; b < count; ++b) {
-      int j = present[b];
+    auto add_b = [&](int b, const Two& weight) __attribute__((always_inline)) {
+      const int j = present[b];
       const Pair_Hot& h = hot[j];
-      if (h.Has_Binary && b != a) {
-        const Pair_Terms& p = full[j];
-        double xij = x[i] * x[j];
-        if (p.Has_U) u2 += xij * p.U5 * p.EE25;
-        if (p.Has_K) k2 += xij * p.K5 * p.KK25;
-        if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
-      }
-      const Two w2 = (b == a ? once : twice) * xx[b];
+      const Two w2 = weight * xx[b];
       sum[0] += w2 * h.Eu[0] * h.KK15;
       sum[1] += w2 * h.Eu[1] * h.KK15;
       sum[2] += w2 * h.Eu[2] * h.KK15 * h.Bs56;
@@ -272,6 +315,18 @@ void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
         const Pair_Terms& p = full[j];
         for (int q = 5; q < 9; ++q) sum[q] += w2 * p.Eu2[q] * h.KK15 * p.Bs2[q];
       }
+    };
+    add_b(a, once);  // the pair (i, i) first, without binary parts
+    for (int b = a + 1; b < count; ++b) {
+      const int j = present[b];
+      if (hot[j].Has_Binary) {
+        const Pair_Terms& p = full[j];
+        double xij = x[i] * x[j];
+        if (p.Has_U) u2 += xij * p.U5 * p.EE25;
+        if (p.Has_K) k2 += xij * p.K5 * p.KK25;
+        if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
+      }
+      add_b(b, twice);
     }
   }
   double u5 = u1 * u1 + 2 * u2;
@@ -283,8 +338,7 @@ void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
 
   m.Energy_Ok = m.U > 0;
   if (m.Energy_Ok) {
-    double Uu[59];
-    Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, Halves().u, Uu, m);
+    Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, U_Powers(m.U), m);
   }
 }
 
