@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -39,8 +40,8 @@ constexpr double Exact_Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 std::size_t Rounded_G(char* out, double value, int digits) {
   const double x = std::fabs(value);
   if (!(x > 1e-21 && x < 1e21)) return 0;
-  int binary = 0;
-  std::frexp(x, &binary);
+  // frexp's exponent, read from the bits: x is a normal number here.
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7FF) - 1022;
   int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
   if (e >= -1 && e < 22 && x >= Exact_Pow10[e + 1]) ++e;
   const auto top = static_cast<std::uint64_t>(Exact_Pow10[digits]);
@@ -70,10 +71,24 @@ std::size_t Rounded_G(char* out, double value, int digits) {
     else
       break;
   }
+  // n has exactly `digits` digits, written two at a time from the last (to_chars, which
+  // first counts them, cost as much as the rest of this).
+  static constexpr char Two_Digits[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   char d[24];
-  const int count = static_cast<int>(std::to_chars(d, d + sizeof d, n).ptr - d);
-  if (count != digits) return 0;
-  int k = count;
+  int k = digits;
+  for (std::uint64_t rest = n; k > 0; rest /= 100) {
+    const auto pair = static_cast<unsigned>(rest % 100);
+    if (k == 1) {
+      d[0] = static_cast<char>('0' + pair);
+      break;
+    }
+    d[k - 1] = Two_Digits[2 * pair + 1];
+    d[k - 2] = Two_Digits[2 * pair];
+    k -= 2;
+  }
+  k = digits;
   while (k > 1 && d[k - 1] == '0') --k;
   char* at = out;
   if (value < 0) *at++ = '-';
