@@ -42,7 +42,10 @@ std::size_t Rounded_G(char* out, double value, int digits) {
   if (!(x > 1e-21 && x < 1e21)) return 0;
   // frexp's exponent, read from the bits: x is a normal number here.
   const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7FF) - 1022;
-  int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+  // floor of a small number without the library's floor (a call of its own on this target).
+  const double estimate = (binary - 1) * 0.30102999566398120;
+  int e = static_cast<int>(estimate);
+  if (estimate < e) --e;
   if (e >= -1 && e < 22 && x >= Exact_Pow10[e + 1]) ++e;
   const auto top = static_cast<std::uint64_t>(Exact_Pow10[digits]);
   std::uint64_t n = 0;
@@ -60,7 +63,7 @@ std::size_t Rounded_G(char* out, double value, int digits) {
       error = std::fma(-y, p, x) / p;
     }
     if (!(y < 9.0e15)) return 0;
-    const double whole = std::floor(y);
+    const double whole = static_cast<double>(static_cast<std::int64_t>(y));  // y is positive: its floor
     const double fraction = (y - whole) + error;
     if (std::fabs(fraction - 0.5) < 1e-3) return 0;
     n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
@@ -78,16 +81,13 @@ std::size_t Rounded_G(char* out, double value, int digits) {
       "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   char d[24];
   int k = digits;
-  for (std::uint64_t rest = n; k > 0; rest /= 100) {
+  std::uint64_t rest = n;
+  for (; k > 1; k -= 2, rest /= 100) {
     const auto pair = static_cast<unsigned>(rest % 100);
-    if (k == 1) {
-      d[0] = static_cast<char>('0' + pair);
-      break;
-    }
     d[k - 1] = Two_Digits[2 * pair + 1];
     d[k - 2] = Two_Digits[2 * pair];
-    k -= 2;
   }
+  if (k == 1) d[0] = static_cast<char>('0' + rest);
   k = digits;
   while (k > 1 && d[k - 1] == '0') --k;
   char* at = out;
@@ -145,7 +145,8 @@ std::size_t Format_Number_To(char* out, double value, Num_Kind kind) {
   if (value == 0) return put("0");
   // A whole number of fewer digits than the width carries prints as its digits (a stepped
   // time of 10000 s), as the general form below would print it.
-  if (std::fabs(value) < (kind == Num_Kind::Single ? 1e7 : 1e15) && value == std::trunc(value))
+  if (std::fabs(value) < (kind == Num_Kind::Single ? 1e7 : 1e15) &&
+      value == static_cast<double>(static_cast<std::int64_t>(value)))
     return static_cast<std::size_t>(std::to_chars(out, out + Number_Text_Max, static_cast<std::int64_t>(value)).ptr - out);
   // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
   // (a vent's history prints a hundred thousand lines of these).
