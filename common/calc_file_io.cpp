@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -39,9 +40,12 @@ constexpr double Exact_Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 std::size_t Rounded_G(char* out, double value, int digits) {
   const double x = std::fabs(value);
   if (!(x > 1e-21 && x < 1e21)) return 0;
-  int binary = 0;
-  std::frexp(x, &binary);
-  int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+  // frexp's exponent, read from the bits: x is a normal number here.
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7FF) - 1022;
+  // floor of a small number without the library's floor (a call of its own on this target).
+  const double estimate = (binary - 1) * 0.30102999566398120;
+  int e = static_cast<int>(estimate);
+  if (estimate < e) --e;
   if (e >= -1 && e < 22 && x >= Exact_Pow10[e + 1]) ++e;
   const auto top = static_cast<std::uint64_t>(Exact_Pow10[digits]);
   std::uint64_t n = 0;
@@ -59,7 +63,7 @@ std::size_t Rounded_G(char* out, double value, int digits) {
       error = std::fma(-y, p, x) / p;
     }
     if (!(y < 9.0e15)) return 0;
-    const double whole = std::floor(y);
+    const double whole = static_cast<double>(static_cast<std::int64_t>(y));  // y is positive: its floor
     const double fraction = (y - whole) + error;
     if (std::fabs(fraction - 0.5) < 1e-3) return 0;
     n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
@@ -70,10 +74,21 @@ std::size_t Rounded_G(char* out, double value, int digits) {
     else
       break;
   }
+  // n has exactly `digits` digits, written two at a time from the last (to_chars, which
+  // first counts them, cost as much as the rest of this).
+  static constexpr char Two_Digits[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   char d[24];
-  const int count = static_cast<int>(std::to_chars(d, d + sizeof d, n).ptr - d);
-  if (count != digits) return 0;
-  int k = count;
+  int k = digits;
+  std::uint64_t rest = n;
+  for (; k > 1; k -= 2, rest /= 100) {
+    const auto pair = static_cast<unsigned>(rest % 100);
+    d[k - 1] = Two_Digits[2 * pair + 1];
+    d[k - 2] = Two_Digits[2 * pair];
+  }
+  if (k == 1) d[0] = static_cast<char>('0' + rest);
+  k = digits;
   while (k > 1 && d[k - 1] == '0') --k;
   char* at = out;
   if (value < 0) *at++ = '-';
@@ -130,7 +145,8 @@ std::size_t Format_Number_To(char* out, double value, Num_Kind kind) {
   if (value == 0) return put("0");
   // A whole number of fewer digits than the width carries prints as its digits (a stepped
   // time of 10000 s), as the general form below would print it.
-  if (std::fabs(value) < (kind == Num_Kind::Single ? 1e7 : 1e15) && value == std::trunc(value))
+  if (std::fabs(value) < (kind == Num_Kind::Single ? 1e7 : 1e15) &&
+      value == static_cast<double>(static_cast<std::int64_t>(value)))
     return static_cast<std::size_t>(std::to_chars(out, out + Number_Text_Max, static_cast<std::int64_t>(value)).ptr - out);
   // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
   // (a vent's history prints a hundred thousand lines of these).

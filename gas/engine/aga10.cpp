@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
@@ -27,22 +30,46 @@ const std::string CRLF = "\r\n";
 
 double Coth(double x) { return std::cosh(x) / std::sinh(x); }
 
-std::string With_Symbol(std::string s) {
-  const std::string& sym = Decimal_Symbol();
-  if (sym != ".") {
-    auto p = s.find('.');
-    if (p != std::string::npos) s.replace(p, 1, sym);
+// Writes a value as the detail texts write it into out, which holds Value_Room(symbol)
+// characters: the file layer's general form with the zero before the point kept and the
+// locale's decimal symbol. Written in place, as the texts are built value by value (a string
+// of its own per value cost more than the speed of sound).
+std::size_t Value_Room(std::string_view symbol) { return Number_Text_Max + 1 + symbol.size(); }
+std::size_t Write_Value(char* out, double value, Num_Kind kind, std::string_view symbol) {
+  if (!std::isfinite(value)) {
+    *out = '0';
+    return 1;
   }
-  return s;
+  // The number is written one place on, so that the zero before a point takes the place left.
+  std::size_t n = Format_Number_To(out + 1, value, kind);
+  if (out[1] == '.') {
+    out[0] = '0';
+    ++n;
+  } else if (out[1] == '-' && n > 1 && out[2] == '.') {
+    out[0] = '-';
+    out[1] = '0';
+    ++n;
+  } else {
+    std::memmove(out, out + 1, n);
+  }
+  if (symbol.size() == 1 && symbol[0] == '.') return n;
+  char* point = static_cast<char*>(std::memchr(out, '.', n));
+  if (!point) return n;
+  if (symbol.size() == 1) {
+    *point = symbol[0];
+    return n;
+  }
+  const std::size_t after = n - static_cast<std::size_t>(point - out) - 1;
+  std::memmove(point + symbol.size(), point + 1, after);
+  std::memcpy(point, symbol.data(), symbol.size());
+  return n - 1 + symbol.size();
 }
 
 std::string General(double value, Num_Kind kind) {
-  if (!std::isfinite(value)) return "0";
-  std::string s = Format_Number(value, kind);
-  // The detail texts keep the zero before the point.
-  if (s.rfind(".", 0) == 0) s.insert(s.begin(), '0');
-  else if (s.rfind("-.", 0) == 0) s.insert(s.begin() + 1, '0');
-  return With_Symbol(std::move(s));
+  const std::string& symbol = Decimal_Symbol();
+  std::string s(Value_Room(symbol), '\0');
+  s.resize(Write_Value(s.data(), value, kind, symbol));
+  return s;
 }
 
 // The composition limits of the method: pass inside [lo, hi]; ask inside [qlo, qhi];
@@ -166,22 +193,28 @@ double Calc_Ideal_Gas_Cp(double T, const AGA8_Fractions& x) {
   return kept.cp;
 }
 
+namespace {
+// The terms of the last gas and temperature are kept: a run stepping the pressure at one
+// temperature asks for them every time. The reference holds until the next call.
+const AGA8_Temp_Terms& Kept_Terms(const std::shared_ptr<const AGA8_Mixture>& mix, float T) {
+  thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
+  thread_local float kept_t = 0;
+  thread_local AGA8_Temp_Terms kept_terms;
+  if (kept_mix != mix || kept_t != T) {
+    kept_terms = Make_AGA8_Temp_Terms(*mix, T);
+    kept_mix = mix;
+    kept_t = T;
+  }
+  return kept_terms;
+}
+}  // namespace
+
 bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_State& s) {
   s.P = P;
   s.T = T;
   s.Z = Z;
   s.Mix = AGA8_Mixture_Of(x);
-  // The terms of the last gas and temperature are kept: a run stepping the pressure at one
-  // temperature asks for them every time.
-  thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
-  thread_local float kept_t = 0;
-  thread_local AGA8_Temp_Terms kept_terms;
-  if (kept_mix != s.Mix || kept_t != T) {
-    kept_terms = Make_AGA8_Temp_Terms(*s.Mix, T);
-    kept_mix = s.Mix;
-    kept_t = T;
-  }
-  s.Terms = kept_terms;
+  s.Terms = Kept_Terms(s.Mix, T);
   s.M = static_cast<float>(s.Mix->M);
   double d = 0;
   if (!s.Mix->Energy_Ok || !Calc_AGA8_Density(*s.Mix, s.Terms, P, d)) return false;
@@ -221,12 +254,14 @@ double Calc_AGA10_Entropy(const AGA10_State& s, std::string& text) {
 }
 
 namespace {
-// Cv in J/(mol K) and Cp0 in J/(mol K).
+// Cv in J/(mol K) from Cp0 in J/(mol K) and the density integrals.
+double Molar_Cv(double cp0, double T, const AGA8_Density_Integrals& In) {
+  double I = T * In.d2Z_dT2 + 2 * In.dZ_dT;
+  return cp0 - R * (1 + T * I);
+}
 double Molar_Cv(const AGA10_State& s, double& cp0) {
   cp0 = Calc_Ideal_Gas_Cp(s.T, s.Mix->x);
-  AGA8_Density_Integrals In = Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density);
-  double I = s.T * In.d2Z_dT2 + 2 * In.dZ_dT;
-  return cp0 - R * (1 + s.T * I);
+  return Molar_Cv(cp0, s.T, Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density));
 }
 }  // namespace
 
@@ -252,7 +287,8 @@ double Calc_AGA10_Cp(AGA10_State& s, float Cv, std::string& text) {
 
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
                   std::string& detail_text, Calc_Dialogue& dialogue) {
-  const double to_fps = gas::Unit_Factor("VELUS", "METERS/SEC");
+  // The unit lists are the program's own, fixed while it runs.
+  static const double to_fps = gas::Unit_Factor("VELUS", "METERS/SEC");
   auto eq = Composition_For(record.Gas_Prop_File_Name, true, dialogue);
   if (!eq) return -1 * to_fps;
   AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
@@ -281,18 +317,22 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   }
   float T = static_cast<float>(temperature / 1.8);
   float P = static_cast<float>(pressure * 0.006894757);
-  AGA10_State s;
-  if (!Make_AGA10_State(x, P, T, z, s)) {
+  // As Make_AGA10_State, with the kept terms used where they are.
+  const std::shared_ptr<const AGA8_Mixture> kept_mix = AGA8_Mixture_Of(x);
+  const AGA8_Mixture& mix = *kept_mix;
+  const AGA8_Temp_Terms& terms = Kept_Terms(kept_mix, T);
+  double rho = 0;
+  if (!mix.Energy_Ok || !Calc_AGA8_Density(mix, terms, P, rho)) {
     dialogue.Tell(Error_Request("Error Calculating Gas Density..."));
     return -1 * to_fps;
   }
-  const AGA8_Mixture& mix = *s.Mix;
-  double rho = s.Density;
-  AGA8_Density_Values v = Calc_AGA8_At_Density(mix, s.Terms, rho);
+  AGA8_Density_Values v;
+  AGA8_Density_Integrals In;
+  Calc_AGA8_At_Density(mix, terms, rho, v, In);
   double dZdT = v.dZ_dT, d2ZdT2 = v.d2Z_dT2, dZdRho = v.dZ_dRho;
   double M = mix.M;
-  double cp0 = 0;
-  double Cv = Molar_Cv(s, cp0);
+  double cp0 = Calc_Ideal_Gas_Cp(T, mix.x);
+  double Cv = Molar_Cv(cp0, T, In);
   // In a dense state beyond the gas region the equation can give a negative Cv or a pressure
   // that falls as the density rises; no sound speed exists there.
   if (!(Cv > 0) || !(z + rho * dZdRho > 0))
@@ -301,33 +341,49 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   double W = 1000 * std::sqrt((Cp / Cv) * 0.00831451 * T / M * (z + rho * dZdRho));
   if (!std::isfinite(W)) throw Engineering_Fault("speed of sound of this gas");
   double kappa = W * W * M / (1E+06 * z * 0.00831451 * T);
-  // One string appended to, line by line: the temporaries of a chain of + cost more than the
-  // speed of sound itself.
+  // One string appended to, line by line, each value written in place: the temporaries of a
+  // chain of + cost more than the speed of sound itself.
   std::string& t = detail_text;
   t.clear();
   t.reserve(640);
-  auto line = [&t](const char* label, const std::string& value, const char* unit) {
-    t += label;
-    t += value;
-    t += unit;
-    t += CRLF;
+  const std::string_view symbol = Decimal_Symbol();
+  // Each line put together in one buffer and appended once (the labels and units are this
+  // function's own, none longer than 40 characters).
+  char stack[192];
+  std::vector<char> large;
+  char* buffer = stack;
+  if (const std::size_t room = 2 * 40 + Value_Room(symbol) + 2; room > sizeof stack) {
+    large.resize(room);
+    buffer = large.data();
+  }
+  auto line = [&t, &symbol, buffer](std::string_view label, double value, Num_Kind kind, std::string_view unit) {
+    char* at = buffer;
+    std::memcpy(at, label.data(), label.size());
+    at += label.size();
+    at += Write_Value(at, value, kind, symbol);
+    std::memcpy(at, unit.data(), unit.size());
+    at += unit.size();
+    *at++ = '\r';
+    *at++ = '\n';
+    t.append(buffer, static_cast<std::size_t>(at - buffer));
   };
-  line("Molar Density = ", Detail_Value(rho), " moles/dm^3");
-  line("Molar Mass = ", Detail_Value(M), " kg/kg-mol");
-  line("Compressibility Factor = ", Detail_Value(z), "");
+  constexpr Num_Kind D = Num_Kind::Double;
+  line("Molar Density = ", rho, D, " moles/dm^3");
+  line("Molar Mass = ", M, D, " kg/kg-mol");
+  line("Compressibility Factor = ", z, Num_Kind::Single, "");
   t += CRLF;
-  line("dZ/dT = ", Detail_Value(dZdT), "");
-  line("d2Z/dT2 = ", Detail_Value(d2ZdT2), "");
-  line("dZ/dRoe = ", Detail_Value(dZdRho), "");
-  line("dB/dT = ", Detail_Value(s.Terms.dB_dT), "");
-  line("d2B/dT2 = ", Detail_Value(s.Terms.d2B_dT2), "");
+  line("dZ/dT = ", dZdT, D, "");
+  line("d2Z/dT2 = ", d2ZdT2, D, "");
+  line("dZ/dRoe = ", dZdRho, D, "");
+  line("dB/dT = ", terms.dB_dT, D, "");
+  line("d2B/dT2 = ", terms.d2B_dT2, D, "");
   t += CRLF;
-  line("Cp0 (Ideal Gas) = ", Detail_Value(cp0 / M), " kJ/kg-K");
-  line("Cp (Real Gas) = ", Detail_Value(Cp / M), " kJ/kg-K");
-  line("Cv (Real Gas) = ", Detail_Value(Cv / M), " kJ/kg-K");
+  line("Cp0 (Ideal Gas) = ", cp0 / M, D, " kJ/kg-K");
+  line("Cp (Real Gas) = ", Cp / M, D, " kJ/kg-K");
+  line("Cv (Real Gas) = ", Cv / M, D, " kJ/kg-K");
   t += CRLF;
-  line("Specific Heat Ratio (Cp/Cv) = ", Detail_Value(Cp / Cv), "");
-  line("Isentropic Exponent (k) = ", Detail_Value(kappa), "");
+  line("Specific Heat Ratio (Cp/Cv) = ", Cp / Cv, D, "");
+  line("Isentropic Exponent (k) = ", kappa, D, "");
   return W * to_fps;
 }
 

@@ -46,13 +46,9 @@ const Binary_Tables& Binaries() {
 constexpr int Pow_Low = -26, Pow_High = 46;
 
 struct Half_Powers {
-  int k[59];     // 2 u(n)
-  double u[59];  // u(n), read at run time so that each power of U is the library's pow
+  int k[59];  // 2 u(n)
   Half_Powers() {
-    for (int n = 1; n <= 58; ++n) {
-      k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
-      u[n] = AGA8_Term_Constants[n].u;
-    }
+    for (int n = 1; n <= 58; ++n) k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
   }
 };
 const Half_Powers& Halves() {
@@ -183,38 +179,102 @@ struct Density_Parts {
   double CK(const gas::AGA8_Term& t) const { return t.c ? t.k * pw[t.k] : 0.0; }
 };
 
-// The first term from 13 on with the exponent u of term n: U^u is worked out there once.
-constexpr int First_Same_U(int n) {
-  for (int m = 13; m < n; ++m)
-    if (gas::AGA8_Term_Constants[m].u == gas::AGA8_Term_Constants[n].u) return m;
-  return n;
+// A number held as the unevaluated sum hi + lo, |lo| at most half an ulp of hi: products of
+// two such carry about 104 bits.
+struct Double_Double {
+  double hi = 0, lo = 0;
+};
+Double_Double Sum_Of(double a, double b) {  // |a| >= |b|
+  const double s = a + b;
+  return {s, b - (s - a)};
 }
+Double_Double operator*(Double_Double a, Double_Double b) {
+  const double p = a.hi * b.hi;
+  const double e = std::fma(a.hi, b.hi, -p) + (a.hi * b.lo + a.lo * b.hi);
+  return Sum_Of(p, e);
+}
+Double_Double Reciprocal(Double_Double a) {
+  const double q = 1 / a.hi;
+  const double e = std::fma(-q, a.hi, 1.0) - q * a.lo;
+  return Sum_Of(q, q * e);
+}
+
+// The powers U^u of the mixture's energy that the terms 13 to 58 take (u = -13 to 23, halves
+// among them): twenty calls of pow cost as much as all the rest of a new gas. Each is a
+// product of U, its square root and their reciprocals carried to about 104 bits and rounded
+// once: the correctly rounded power. pow gives the same but for about one power in a
+// thousand, where it is an ulp off.
+struct U_Powers {
+  double p[2 * 23 + 26 + 1] = {};  // p[2u + 26] = U^u
+  double operator[](double u) const { return p[static_cast<int>(2 * u) + 26]; }
+  explicit U_Powers(double U) {
+    auto set = [this](double u, Double_Double v) { p[static_cast<int>(2 * u) + 26] = v.hi; };
+    const double root = std::sqrt(U);
+    const Double_Double u1{U, 0}, r = Sum_Of(root, std::fma(-root, root, U) / (2 * root));
+    const Double_Double u2 = u1 * u1, u3 = u2 * u1, u4 = u2 * u2, u6 = u3 * u3, u7 = u4 * u3, u8 = u4 * u4,
+                        u11 = u8 * u3, u22 = u11 * u11;
+    set(0, {1, 0});
+    set(1, u1);
+    set(0.5, r);
+    set(1.5, u1 * r);
+    set(-0.5, Reciprocal(r));
+    set(-1, Reciprocal(u1));
+    set(2, u2);
+    set(3, u3);
+    set(4, u4);
+    set(5, u4 * u1);
+    set(6, u6);
+    set(7, u7);
+    set(8, u8);
+    set(9, u8 * u1);
+    set(11, u11);
+    set(-6, Reciprocal(u6));
+    set(-13, Reciprocal(u6 * u7));
+    set(21, u11 * u8 * u2);
+    set(22, u22);
+    set(23, u22 * u1);
+  }
+};
 
 // Term n's coefficient without T^-u: a_n times the mixture's G, Q^2 and F where the term has
 // them, times U^u.
 template <int n>
-inline void Add_Energy_Term(const double* u, double* Uu, AGA8_Mixture& m) {
+inline void Add_Energy_Term(const U_Powers& Uu, AGA8_Mixture& m) {
   constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
   double c = t.a;
   if constexpr (t.g != 0) c *= m.G;
   if constexpr (t.q != 0) c *= m.Q * m.Q;
   if constexpr (t.f != 0) c *= m.F;
-  constexpr int first = First_Same_U(n);
-  if constexpr (first == n) Uu[n] = std::pow(m.U, u[n]);
-  m.Cs[n] = c * Uu[first];
+  m.Cs[n] = c * Uu[t.u];
 }
 
 template <int... i>
-inline void Add_Energy_Terms(std::integer_sequence<int, i...>, const double* u, double* Uu, AGA8_Mixture& m) {
-  (Add_Energy_Term<i + 13>(u, Uu, m), ...);
+inline void Add_Energy_Terms(std::integer_sequence<int, i...>, const U_Powers& Uu, AGA8_Mixture& m) {
+  (Add_Energy_Term<i + 13>(Uu, m), ...);
 }
+
+// Every exponent of the terms 13 to 58 is one U_Powers holds.
+constexpr bool Held_Power(double u) {
+  constexpr double held[] = {0, 1, 0.5, 1.5, -0.5, -1, 2, 3, 4, 5, 6, 7, 8, 9, 11, -6, -13, 21, 22, 23};
+  for (double h : held)
+    if (h == u) return true;
+  return false;
+}
+constexpr bool All_Powers_Held() {
+  for (int n = 13; n <= 58; ++n)
+    if (!Held_Power(gas::AGA8_Term_Constants[n].u)) return false;
+  return true;
+}
+static_assert(All_Powers_Held());
 
 }  // namespace
 
-AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
+namespace {
+
+// Fills a mixture that holds its default values.
+void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
   const auto& pt = Pairs();
   const auto* cp = AGA8_Component_Params;
-  AGA8_Mixture m;
   m.x = x;
   int present[N_Comp];
   int count = 0;
@@ -242,17 +302,10 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
     const Pair_Terms* full = pt.Pair[i];
     // The weight of B's pair (i, j): x_i x_j once for i = j, (2 x_i) x_j twice otherwise.
     const Two once = {x[i], x[i]}, twice = {2.0 * x[i], 2.0 * x[i]};
-    for (int b = a; b < count; ++b) {
-      int j = present[b];
+    auto add_b = [&](int b, const Two& weight) __attribute__((always_inline)) {
+      const int j = present[b];
       const Pair_Hot& h = hot[j];
-      if (h.Has_Binary && b != a) {
-        const Pair_Terms& p = full[j];
-        double xij = x[i] * x[j];
-        if (p.Has_U) u2 += xij * p.U5 * p.EE25;
-        if (p.Has_K) k2 += xij * p.K5 * p.KK25;
-        if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
-      }
-      const Two w2 = (b == a ? once : twice) * xx[b];
+      const Two w2 = weight * xx[b];
       sum[0] += w2 * h.Eu[0] * h.KK15;
       sum[1] += w2 * h.Eu[1] * h.KK15;
       sum[2] += w2 * h.Eu[2] * h.KK15 * h.Bs56;
@@ -262,6 +315,18 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
         const Pair_Terms& p = full[j];
         for (int q = 5; q < 9; ++q) sum[q] += w2 * p.Eu2[q] * h.KK15 * p.Bs2[q];
       }
+    };
+    add_b(a, once);  // the pair (i, i) first, without binary parts
+    for (int b = a + 1; b < count; ++b) {
+      const int j = present[b];
+      if (hot[j].Has_Binary) {
+        const Pair_Terms& p = full[j];
+        double xij = x[i] * x[j];
+        if (p.Has_U) u2 += xij * p.U5 * p.EE25;
+        if (p.Has_K) k2 += xij * p.K5 * p.KK25;
+        if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
+      }
+      add_b(b, twice);
     }
   }
   double u5 = u1 * u1 + 2 * u2;
@@ -273,9 +338,15 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
 
   m.Energy_Ok = m.U > 0;
   if (m.Energy_Ok) {
-    double Uu[59];
-    Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, Halves().u, Uu, m);
+    Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, U_Powers(m.U), m);
   }
+}
+
+}  // namespace
+
+AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
+  AGA8_Mixture m;
+  Build_Mixture(x, m);
   return m;
 }
 
@@ -286,26 +357,34 @@ std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
   static std::mutex lock;
   static std::shared_ptr<const AGA8_Mixture> kept[Kept];
   static size_t next = 0;
+  // The gas this thread asked for last, without the lock: a property run asks for it again
+  // at once.
+  thread_local std::shared_ptr<const AGA8_Mixture> last;
+  if (last && last->x == x) return last;
   {
     std::lock_guard<std::mutex> g(lock);
     for (const auto& k : kept)
-      if (k && k->x == x) return k;
+      if (k && k->x == x) return last = k;
   }
-  auto m = std::make_shared<const AGA8_Mixture>(Make_AGA8_Mixture(x));
+  auto m = std::make_shared<AGA8_Mixture>();
+  Build_Mixture(x, *m);
   std::lock_guard<std::mutex> g(lock);
   kept[next] = m;
   next = (next + 1) % Kept;
-  return m;
+  return last = m;
 }
 
 namespace {
 
 // The terms at a temperature; without derivatives the temperature-derivative weights are left
 // 0, a compressibility alone needing none of them (and they cost a division each).
+// Fills tt in place; without derivatives their weights are left as tt held them.
 template <bool derivatives>
-AGA8_Temp_Terms Temp_Terms(const AGA8_Mixture& mix, double T) {
-  AGA8_Temp_Terms tt;
+void Fill_Temp_Terms(const AGA8_Mixture& mix, double T, AGA8_Temp_Terms& tt) {
   tt.T = T;
+  tt.B = 0;
+  tt.S1 = 0;
+  if constexpr (derivatives) tt.dB_dT = tt.d2B_dT2 = tt.S1U = tt.S1UU = 0;
   // The powers of the last temperature are kept: a new gas at the same temperature needs them
   // again.
   struct Powers {
@@ -346,12 +425,15 @@ AGA8_Temp_Terms Temp_Terms(const AGA8_Mixture& mix, double T) {
       }
     }
   }
-  return tt;
 }
 
 }  // namespace
 
-AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) { return Temp_Terms<true>(mix, T); }
+AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
+  AGA8_Temp_Terms tt;
+  Fill_Temp_Terms<true>(mix, T, tt);
+  return tt;
+}
 
 namespace {
 
@@ -360,39 +442,54 @@ namespace {
 // term's exponents are constants, so that each term is a few products of the powers at hand;
 // a term without the exponential (c = 0) leaves out only what would be an exact 0 or 1.
 // Z's and the slope's sums are held side by side: z + C shape and slope + C Dr^(b-1) e (b^2 -
-// ck (2b + k - ck)), the z side's extra factors being an exact 1.
-template <int n, bool with_temperature>
+// ck (2b + k - ck)), the z side's extra factors being an exact 1. With the integrals, the
+// term's integral over Dr, Dr^b exp(-c Dr^k), is weighted by the three too.
+struct Integral_Sums {
+  double a = 0, at = 0, att = 0;
+};
+
+template <int n, bool with_temperature, bool with_integrals>
 inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& tt, Two& z_slope, double& zt,
-                     double& ztt) {
+                     double& ztt, Integral_Sums& in) {
   constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
   constexpr double b = t.b, bb = t.b * t.b, b2k = 2 * t.b + t.k;
   const Two C = {tt.C[n], tt.C[n]};
-  double shape;
+  double shape, e_int;
   if constexpr (t.c != 0) {
     const double ck = t.k * pw[t.k], e = ex[t.k];
     shape = (b - ck) * pw[t.b] * e;
     z_slope += C * Two{1, pw[t.b - 1]} * Two{1, e} * Two{shape, bb - ck * (b2k - ck)};
+    e_int = pw[t.b] * e;
   } else {
     shape = b * pw[t.b];
     z_slope += C * Two{1, pw[t.b - 1]} * Two{shape, bb};
+    e_int = pw[t.b];
   }
   if constexpr (with_temperature) {
     zt += tt.CU[n] * shape;
     ztt += tt.CUU[n] * shape;
   }
+  if constexpr (with_integrals) {
+    in.a += tt.C[n] * e_int;
+    in.at += tt.CU[n] * e_int;
+    in.att += tt.CUU[n] * e_int;
+  }
 }
 
-template <bool with_temperature, int... i>
+template <bool with_temperature, bool with_integrals, int... i>
 inline void Add_Terms(std::integer_sequence<int, i...>, const double* pw, const double* ex, const AGA8_Temp_Terms& tt,
-                      Two& z_slope, double& zt, double& ztt) {
-  (Add_Term<i + 13, with_temperature>(pw, ex, tt, z_slope, zt, ztt), ...);  // n = 13 .. 58 in turn
+                      Two& z_slope, double& zt, double& ztt, Integral_Sums& in) {
+  (Add_Term<i + 13, with_temperature, with_integrals>(pw, ex, tt, z_slope, zt, ztt, in), ...);  // n = 13 .. 58
 }
 
 // Z at a molar density and its derivatives; with_temperature false leaves the two temperature
 // derivatives 0, the density search needing Z and its slope alone at every step. The sums
 // each derivative has are made alike either way, so their values are the same to the last bit.
-template <bool with_temperature>
-AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+// With the integrals (which need the temperature terms) they are filled too, from the same
+// powers and exponentials as Calc_AGA8_Density_Integrals makes alone.
+template <bool with_temperature, bool with_integrals = false>
+AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d,
+                                   AGA8_Density_Integrals* integrals = nullptr) {
   double Dr = mix.K3 * d;
   double pw[10];  // Dr^0 .. Dr^9
   pw[0] = 1;
@@ -402,7 +499,8 @@ AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Term
   for (int k = 1; k <= 4; ++k) ex[k] = std::exp(-pw[k]);
   Two z_slope = {0, 0};
   double zt = 0, ztt = 0;
-  Add_Terms<with_temperature>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z_slope, zt, ztt);
+  Integral_Sums in;
+  Add_Terms<with_temperature, with_integrals>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z_slope, zt, ztt, in);
   const double z = z_slope[0], slope = z_slope[1];
   AGA8_Density_Values v;
   v.Z = 1 + tt.B * d - Dr * tt.S1 + z;
@@ -411,6 +509,11 @@ AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Term
     v.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - zt;
     v.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + ztt;
   }
+  if constexpr (with_integrals) {
+    integrals->Z = tt.B * d - Dr * tt.S1 + in.a;
+    integrals->dZ_dT = d * tt.dB_dT + Dr * tt.S1U - in.at;
+    integrals->d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + in.att;
+  }
   return v;
 }
 
@@ -418,6 +521,11 @@ AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Term
 
 AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
   return Density_Values<true>(mix, tt, d);
+}
+
+void Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d, AGA8_Density_Values& values,
+                          AGA8_Density_Integrals& integrals) {
+  values = Density_Values<true, true>(mix, tt, d, &integrals);
 }
 
 AGA8_Density_Integrals Calc_AGA8_Density_Integrals(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
@@ -577,9 +685,9 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
     // one temperature (a vent's final pressure, a transient line) asks for them every time.
     thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
     thread_local float kept_t = 0;
-    thread_local AGA8_Temp_Terms kept_terms;
+    thread_local AGA8_Temp_Terms kept_terms;  // the derivative weights stay 0
     if (kept_mix != mix || kept_t != T) {
-      kept_terms = Temp_Terms<false>(*mix, T);
+      Fill_Temp_Terms<false>(*mix, T, kept_terms);
       kept_mix = mix;
       kept_t = T;
     }

@@ -77,6 +77,9 @@ struct AGA8_Density_Integrals {
   double Z = 0, dZ_dT = 0, d2Z_dT2 = 0;
 };
 AGA8_Density_Integrals Calc_AGA8_Density_Integrals(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
+// Both at once, from one pass over the terms: the same values as the two calls.
+void Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d, AGA8_Density_Values& values,
+                          AGA8_Density_Integrals& integrals);
 // The same one at a time, and the temperature derivative at constant pressure for a given Z.
 double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
 double Calc_AGA8_dZ_dRho(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);

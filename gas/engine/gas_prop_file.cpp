@@ -39,10 +39,11 @@ Gas_Composition To_Screen_Order(const Gas_Composition& equation) {
   return sc;
 }
 
-std::string Gas_Prop_Path(const std::string& name) {
-  bool has_folder = name.size() <= 1 || name.find_first_of("/\\:") != std::string::npos;
-  return has_folder ? name : Folders().Files_Dir + name;
-}
+namespace {
+bool Is_Own_Path(const std::string& name) { return name.size() <= 1 || name.find_first_of("/\\:") != std::string::npos; }
+}  // namespace
+
+std::string Gas_Prop_Path(const std::string& name) { return Is_Own_Path(name) ? name : Folders().Files_Dir + name; }
 
 namespace {
 
@@ -269,7 +270,9 @@ void Gas_Prop_File_Changed(const std::string& name) {
 
 std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
   if (!gas::Names_A_File(name)) return nullptr;
-  std::string path = Gas_Prop_Path(name);
+  // A name that is its own path is looked up as it stands, without a copy.
+  std::string joined;
+  const std::string& path = Is_Own_Path(name) ? name : (joined = Gas_Prop_Path(name));
   auto now = std::chrono::steady_clock::now();
   {
     // Asking the file system costs more than the whole compressibility calculation: a copy

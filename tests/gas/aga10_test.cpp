@@ -194,7 +194,8 @@ TEST(AGA10, TwentyOneComponentGasAtTheReportsDenseState) {
 
 TEST(AGA10, DensityIntegralsAreExact) {
   // The closed forms against a fine Gauss-Legendre quadrature of their integrands, at the
-  // 21-component gas of AGA Report No. 8 from a light to its densest state.
+  // 21-component gas of AGA Report No. 8 from a light to its densest state; and the one-pass
+  // form the speed of sound uses against the two calls.
   AGA8_Fractions x = test::AGA8_Test_Gas_21();
   auto mix = AGA8_Mixture_Of(x);
   const double node[5] = {-0.9061798459386640, -0.5384693101056831, 0, 0.5384693101056831, 0.9061798459386640};
@@ -218,6 +219,17 @@ TEST(AGA10, DensityIntegralsAreExact) {
       EXPECT_NEAR(I.Z, q[0], 1e-11 * std::fabs(q[0])) << T << " " << rho;
       EXPECT_NEAR(I.dZ_dT, q[1], 1e-11 * std::fabs(q[1])) << T << " " << rho;
       EXPECT_NEAR(I.d2Z_dT2, q[2], 1e-11 * std::fabs(q[2])) << T << " " << rho;
+      // The speed of sound takes both from one pass: the same numbers to the last bit.
+      AGA8_Density_Values v1, v2 = Calc_AGA8_At_Density(*mix, tt, rho);
+      AGA8_Density_Integrals I1;
+      Calc_AGA8_At_Density(*mix, tt, rho, v1, I1);
+      EXPECT_EQ(v1.Z, v2.Z);
+      EXPECT_EQ(v1.dZ_dRho, v2.dZ_dRho);
+      EXPECT_EQ(v1.dZ_dT, v2.dZ_dT);
+      EXPECT_EQ(v1.d2Z_dT2, v2.d2Z_dT2);
+      EXPECT_EQ(I1.Z, I.Z);
+      EXPECT_EQ(I1.dZ_dT, I.dZ_dT);
+      EXPECT_EQ(I1.d2Z_dT2, I.d2Z_dT2);
     }
     AGA8_Density_Integrals zero = Calc_AGA8_Density_Integrals(*mix, tt, 0);
     EXPECT_EQ(zero.Z, 0);
