@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/frame/calc_screen.h"
+#include "devices/engine/fitting_values_calc.h"
 
 namespace kx {
 
@@ -30,8 +31,8 @@ class CalcFitting : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Unit_Picked(int index) override;
-  // DAT 100 shows the chosen fitting's equivalent length: no result.
-  bool Keeps_Result(int dat) const override { return dat == 100; }
+  // The chosen fitting's equivalent length is shown, not calculated.
+  bool Keeps_Result(int dat) const override { return dat == ftg::Equivalent_Length; }
   void Decimals_Changed(int dat) override;
   void File_Read() override;
 

@@ -22,7 +22,9 @@ class Reg_Screen : public Device_Screen {
   Reg_Screen(Screen_Spec spec, bool sweep);
 
   // The screen's state besides its controls.
-  int Pressure_Calc_Index = 4;  // 4: outlet pressure derived from the set pressure; 7: the reverse
+  // The pressure derived through the droop: the outlet pressure from the set pressure, or the
+  // reverse.
+  int Pressure_Calc_Index = reg::Outlet_Pressure;
   bool Factor_From_Code = false;
   float Atm_Pressure = 0;
 

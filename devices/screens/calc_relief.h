@@ -38,7 +38,7 @@ class CalcRelief : public Device_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Code_Picked(int dat) override;
-  bool Keeps_Result(int dat) const override { return dat == 100; }
+  bool Keeps_Result(int dat) const override { return dat == rlf::Rated; }
   void File_Read() override;
   void Decimals_Changed(int dat) override;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/frame/calc_screen.h"
+#include "devices/engine/rlf_sys_calc.h"
 #include "devices/screens/rlf_schematic.h"
 #include "devices/screens/rlf_sys_reports.h"
 
@@ -64,7 +65,7 @@ class CalcRlfSys : public Calc_Screen {
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
   void Results_Cleared() override;
-  bool Keeps_Result(int dat) const override { return dat == 102; }
+  bool Keeps_Result(int dat) const override { return dat == rss::Sizing_Factor; }
   void Solve_For_Changed(int index) override;
   void File_Read() override;
   void Decimals_Changed(int dat) override;

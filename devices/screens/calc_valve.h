@@ -32,8 +32,8 @@ class CalcValve : public Device_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  // DAT 100 shows the rated valve factor of the picked valve: no result.
-  bool Keeps_Result(int dat) const override { return dat == 100; }
+  // The rated valve factor of the picked valve is shown, not calculated.
+  bool Keeps_Result(int dat) const override { return dat == vlv::Rated_Factor; }
   void Decimals_Changed(int dat) override;
 
  private:
