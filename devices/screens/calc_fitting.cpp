@@ -134,7 +134,22 @@ Screen_Spec Fitting_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcFitting")) s.share = map->links;
+  s.share = Share_Links("CalcFitting",
+                        {Share_Code("Flow_Equation", {Role::DAT_LST, Equation}),
+                         Share_Value("Fitting_Code", {Role::DAT_LST, Fitting}),
+                         Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Outlet_Pressure", {Role::DAT, Outlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Length_Units", {Role::UNIT_LST, Equivalent_Length}),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity}),
+                         Share_Value("Code", {Role::LST, Pipe})});
   s.sample = {"Flow Through A 2 Inch Elbow",
               {{{Role::DAT_LST, Fitting}, "EX 2 ELL 90"},
                {{Role::UNIT_LST, Equivalent_Length}, "Feet"},
@@ -238,8 +253,11 @@ void CalcFitting::Clear_All_Fittings() {
 void CalcFitting::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Fitting_Run run = Run_Fitting_Values(Snapshot(report), Screen_Gas_Record, Fitting_Row(), dialogue);
-  Report_Atm_Pressure = run.Atm_Pressure;
-  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  // The velocity limit the report prints is that of the last calculation that got to it.
+  Fitting_Run kept = run;
+  if (const Fitting_Run* last = Kept_Run<Fitting_Run>(); !run.Done())
+    kept.Velocity_Limit = last ? last->Velocity_Limit : 0;
+  Keep_Run(kept);
   Show_Outcome(run, report);
 }
 

@@ -17,15 +17,14 @@ class CalcFitting : public Calc_Screen {
   CalcFitting();
 
   void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Report_Atm_Pressure;
+    const Fitting_Run* run = Kept_Run<Fitting_Run>();
+    atm = run ? run->Atm_Pressure : 0;
     z = 0;
   }
   using Calc_Screen::Set_Patm;
   // The table row of the fitting code shown; -1 for none or a typed code no row has.
   int Fitting_Row() const;
 
-  float Report_Atm_Pressure = 0;  // psia, of the last calculation
-  float Velocity_Limit = 0;       // ft/s, of the last calculation
 
  protected:
   void Run_Calculation(bool report) override;

@@ -41,7 +41,11 @@ Report_Spec Fitting_Report() {
             Report_Blank(),
             Report_Field("Pressure Drop", dat(Pressure_Drop)),
             Report_Field("Outlet Velocity", dat(Velocity), unit(Velocity)),
-            Velocity_Limit_Row(Velocity, [](const Calc_Screen& s) { return static_cast<const CalcFitting&>(s).Velocity_Limit; }),
+            Velocity_Limit_Row(Velocity,
+                               [](const Calc_Screen& s) {
+                                 const Fitting_Run* run = s.Kept_Run<Fitting_Run>();
+                                 return run ? run->Velocity_Limit : 0;
+                               }),
             Report_Blank(),
             Report_Field("Equivalent Pipe Size", {Role::LST, Pipe}),
             Report_Field("Equivalent Pipe Length", dat(Pipe_Length), Control_Ref{Role::UNITS, Pipe_Length}),

@@ -308,7 +308,21 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   if (!sweep) s.older_layouts = Reg_Older_Layouts();
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map(window_name)) s.share = map->links;
+  s.share = Share_Links(window_name,
+                        {Share_Constant("Source_Kind", "4"),
+                         Share_Value("Regulator_Code", {Role::DAT_LST, Regulator}),
+                         Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Regulator_Set_Pressure", {Role::DAT, Set_Pressure}),
+                         Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Outlet_Pressure}),
+                         Share_Value("Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity})});
   // The regulator itself, its flow and set pressure come only from a regulator station or a
   // regulator screen; a relief-valve screen lends pressure, temperature and elevation alone.
   for (Share_Link& l : s.share)
@@ -393,7 +407,7 @@ Device_Match_List Reg_Matches() {
     const double q = Text_To_Value(s.DAT(Flow)->text().toStdString()) *
                      Get_Unit_Factor("QUS", s.UNIT_LST(Flow)->currentText().toStdString());
     const Reg_Conditions c = s.Get_Calc_Vars();
-    s.Atm_Pressure = c.patm;
+    s.Keep_Atmosphere<Reg_Run>(c.patm);
     return Match_Regulators(q, c, s.Screen_Gas_Record);
   };
   m.capacity = [](Calc_Screen& screen, int row) {
@@ -499,9 +513,9 @@ Reg_Conditions Reg_Screen::Get_Calc_Vars() const {
   }
 }
 
-void Reg_Screen::Finish_Run(const Calc_Outcome& outcome, bool report, float atm_pressure) {
-  Atm_Pressure = atm_pressure;
-  if (Show_Outcome(outcome, report) && DAT(Required_Factor)->isEnabled()) CMD(List_Matches)->setEnabled(true);
+void Reg_Screen::Finish_Run(const Reg_Run& run, bool report) {
+  Keep_Run(run);
+  if (Show_Outcome(run, report) && DAT(Required_Factor)->isEnabled()) CMD(List_Matches)->setEnabled(true);
 }
 
 void Reg_Screen::Derived_Pressure_Click(int index) {
@@ -580,7 +594,7 @@ void CalcRegulator::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   Calc_Snapshot in = Snapshot(report);
   const Reg_Run run = Run_Regulator(in, Choices(), Screen_Gas_Record, dialogue);
-  Finish_Run(run, report, run.Atm_Pressure);
+  Finish_Run(run, report);
 }
 
 void CalcRegulator::Solve_For_Changed(int index) {
@@ -622,7 +636,7 @@ void CalcRegCap::Run_Calculation(bool report) {
   Solve_For_Index = Flow;
   Messenger_Dialogue dialogue;
   const Sweep_Run run = Run_Reg_Sweep(Snapshot(report), Choices(), Screen_Gas_Record, dialogue, Table_Path());
-  Finish_Run(run, report, run.Atm_Pressure);
+  Finish_Run(run, report);  // the record of the sweep's last point, as a regulator run
   // A sweep is started by Calculate alone: no later change runs it again.
   Is_Calculated = false;
   if (!run.Done() || !report) return;

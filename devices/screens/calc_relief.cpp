@@ -210,7 +210,22 @@ Screen_Spec Relief_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcRelief")) s.share = map->links;
+  s.share = Share_Links("CalcRelief",
+                        {Share_Constant("Source_Kind", "5"),
+                         Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Relief_Set_Pressure", {Role::DAT, Outlet_Pressure}),
+                         Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity}),
+                         Share_Value("Relief_Code", {Role::DAT_LST, Valve}),
+                         Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, Rated})});
   // The valve, its area unit and the outlet pressure come only from a relief-valve station,
   // the relief valve and piping system or another of these screens.
   for (Share_Link& l : s.share)
@@ -266,15 +281,15 @@ Device_Match_List Relief_Matches() {
     auto& s = static_cast<CalcRelief&>(screen);
     const Calc_Snapshot in = s.Snapshot(false);
     const Relief_Conditions c = Shown_Conditions(s, in);
-    s.Atm_Pressure = c.patm;
+    s.Keep_Atmosphere<Relief_Run>(c.patm);
     return Match_Relief_Valves(in.Value(Flow) * in.Factor("QUS", Flow), c, s.Screen_Gas_Record);
   };
   m.capacity = [](Calc_Screen& screen, int row) {
     auto& s = static_cast<CalcRelief&>(screen);
     const Calc_Snapshot in = s.Snapshot(false);
     const Relief_Conditions c = Shown_Conditions(s, in);
-    s.Atm_Pressure = c.patm;
-    return Relief_Row_Capacity(row, c, s.Atm_Pressure, s.Screen_Gas_Record);
+    s.Keep_Atmosphere<Relief_Run>(c.patm);
+    return Relief_Row_Capacity(row, c, c.patm, s.Screen_Gas_Record);
   };
   return m;
 }
@@ -331,7 +346,7 @@ void CalcRelief::Run_Calculation(bool report) {
   choices.row = Relief_Row();
   choices.area_shown = Area_Shown();
   const Relief_Run run = Run_Relief(Snapshot(report), choices, Screen_Gas_Record);
-  Atm_Pressure = run.Atm_Pressure;
+  Keep_Run(run);
   if (Show_Outcome(run, report)) CMD(List_Matches)->setEnabled(true);
 }
 

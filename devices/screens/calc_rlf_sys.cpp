@@ -297,7 +297,33 @@ Screen_Spec Rlf_Sys_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcRlfSys")) s.share = map->links;
+  s.share = Share_Links("CalcRlfSys",
+                        {Share_Constant("Source_Kind", "3"),
+                         Share_Value("Supply_Efficiency", {Role::DAT, Upstream_Efficiency}),
+                         Share_Value("Efficiency_Units", {Role::UNIT_LST, Upstream_Efficiency}),
+                         Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Upstream_Equation}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Upstream_Velocity}),
+                         Share_Components("Supply_Components", Upstream_Components),
+                         Share_Value("Relief_Code", {Role::DAT_LST, Relief_Valve}),
+                         Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, Sizing_Factor}),
+                         Share_Value("Relief_Set_Pressure", {Role::DAT, Set_Pressure}),
+                         Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Min_Buildup_Pressure", {Role::DAT, Min_Build_Up}),
+                         Share_Value("Relief_Valve_Count", {Role::DAT_LST, Valve_Count}),
+                         Share_Value("Min_Downstream_Flow", {Role::DAT, Downstream_Flow}),
+                         Share_Components("Stack_Components", Stack_Components),
+                         Share_Value("Stack_Efficiency", {Role::DAT, Stack_Efficiency}),
+                         Share_Value("Stack_Flow_Equation", {Role::DAT_LST, Stack_Equation}),
+                         Share_Value("Outlet_Set_Pressure", {Role::DAT, Stack_Outlet_Pressure})});
   for (Share_Link& l : s.share) {
     const std::string& f = l.field;
     if (f == "Supply_Components" || f == "Supply_Efficiency" || f == "Efficiency_Units" || f == "Supply_Flow_Equation")
@@ -527,9 +553,7 @@ void CalcRlfSys::Run_Calculation(bool report) {
   in.controls[{Role::DAT_LST, Relief_Valve}].code = Relief_Row();
   Messenger_Dialogue dialogue;
   const Rlf_Sys_Run run = Run_Rlf_Sys(in, Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Compressibility = run.Compressibility;
-  V_Allow = run.V_Allow;
+  Keep_Run(run);
   if (Show_Outcome(run, report))
     Ck_Error();
   else if (run.no_solution)

@@ -21,10 +21,6 @@ class CalcRlfSys : public Calc_Screen {
  public:
   CalcRlfSys();
 
-  float Atm_Pressure = 0;
-  float Compressibility = 1;
-  float V_Allow = 0;
-
   Rlf_Schematic* Schematic() const { return schematic_; }
   Flasher* Error_Flasher() const { return error_flash_; }
   Flasher* Schematic_Flasher() const { return blink_; }
@@ -49,8 +45,9 @@ class CalcRlfSys : public Calc_Screen {
   // its items with their captions, any other value with what the system holds.
   void Print_Schematic(int flag, std::int16_t& page);
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = Compressibility;
+    const Rlf_Sys_Run* run = Kept_Run<Rlf_Sys_Run>();
+    atm_pressure = run ? run->Atm_Pressure : 0;
+    compressibility = run ? run->Compressibility : 1;
   }
   using Calc_Screen::Set_Patm;
   void Clear_All() override;

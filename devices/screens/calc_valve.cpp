@@ -121,7 +121,18 @@ Screen_Spec Valve_Spec() {
   s.older_layouts = {Valve_KX40()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcValve")) s.share = map->links;
+  s.share = Share_Links("CalcValve",
+                        {Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Outlet_Pressure", {Role::DAT, Outlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity})});
   s.sample = {"Valve Factor Of A 2 Inch Valve For 100,000 Cfh",
               {{{Role::DAT_LST, Valve}, "EX CRANE 2"},
                {{Role::DAT, Required_Factor}, "120"},
@@ -175,7 +186,7 @@ Device_Match_List Valve_Matches() {
     } catch (...) {
       // The list goes on with the conditions as far as they could be read.
     }
-    s.Report_Atm_Pressure = c.Pa;
+    s.Keep_Atmosphere<Valve_Run>(c.Pa);
     return Match_Valves(in.Value(Flow) * in.Factor("QUS", Flow), c, s.Screen_Gas_Record.Specific_Gravity,
                         s.Screen_Gas_Record.Specific_Heat_Ratio, lower, upper);
   };
@@ -204,8 +215,11 @@ void CalcValve::Decimals_Changed(int dat) {
 void CalcValve::Run_Calculation(bool report) {
   const float* limits = Settings().Sizing_Limits[1];
   const Valve_Run run = Run_Valve_Values(Snapshot(report), Screen_Gas_Record, limits[0], limits[1]);
-  Report_Atm_Pressure = run.Atm_Pressure;
-  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  // The velocity limit the report prints is that of the last calculation that got to it.
+  Valve_Run kept = run;
+  if (const Valve_Run* last = Kept_Run<Valve_Run>(); !run.Done())
+    kept.Velocity_Limit = last ? last->Velocity_Limit : 0;
+  Keep_Run(kept);
   if (!Show_Outcome(run, report)) return;
   Result_Grid_Of(0)->Command()->setEnabled(true);
 }

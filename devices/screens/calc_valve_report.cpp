@@ -46,7 +46,11 @@ Report_Spec Valve_Report() {
             Report_Blank(),
             Report_Field("Pressure Drop", dat(Pressure_Drop)),
             Report_Field("Maximum Velocity", dat(Velocity), unit(Velocity)),
-            Velocity_Limit_Row(Velocity, [](const Calc_Screen& s) { return static_cast<const CalcValve&>(s).Velocity_Limit; }),
+            Velocity_Limit_Row(Velocity,
+                               [](const Calc_Screen& s) {
+                                 const Valve_Run* run = s.Kept_Run<Valve_Run>();
+                                 return run ? run->Velocity_Limit : 0;
+                               }),
             // The valve equations are worked with a compressibility of 1, not by the record's
             // method: the factor prints, the method does not.
             gas,

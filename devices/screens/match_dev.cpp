@@ -99,7 +99,18 @@ Screen_Spec MatchDev_Spec() {
   s.base_cond_screen = true;
   s.last_inputs_reported = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("MatchDev")) s.share = map->links;
+  s.share = Share_Links("MatchDev",
+                        {Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Min_Inlet_Pressure}),
+                         Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
+                         Share_Value("Regulator_Set_Pressure", {Role::DAT, Set_Pressure}),
+                         Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Set_Pressure}),
+                         Share_Value("Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity})});
   s.result_grids = {Match_Screen::Grid_Spec(
       {Text_Column("Size/Type Code"), Number_Column("Flow, Min"), Number_Column("Flow, Max"),
        Number_Column("Out Velocity"), Number_Column("In P, Max"), Number_Column("Set P, Min"),

@@ -62,7 +62,14 @@ Screen_Spec MatchSta_Spec() {
   s.base_cond_screen = true;
   s.last_inputs_reported = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("MatchSta")) s.share = map->links;
+  s.share = Share_Links("MatchSta",
+                        {Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
+                         Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Min_Inlet_Pressure}),
+                         Share_Value("Regulator_Set_Pressure", {Role::DAT, Outlet_Pressure}),
+                         Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Outlet_Pressure})});
   Result_Grid_Spec grid = Match_Screen::Grid_Spec(
       {Text_Column("Description", 1, true), Number_Column("Q, Min"), Number_Column("Q, Max"),
        Number_Column("In P, Min"), Number_Column("In P, Max"), Number_Column("Out P, Min"),
