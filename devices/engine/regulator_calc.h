@@ -40,7 +40,8 @@ inline constexpr int Outlet_Calc = 0, Max_Inlet_Calc = 4, Inlet_Increment_Calc =
                      Outlet_Increment_Calc = 7;
 inline constexpr int Outlet_Heading = 50;
 inline constexpr int Normal = 0, Wide_Open = 1;
-inline constexpr int Regulator_Picker = 10, Regulator_Data = 11, List_Matches = 6;
+inline constexpr int Regulator_Picker = 10, Regulator_Data = 11;
+using dev_match::List_Matches;
 }  // namespace reg
 
 struct Gas_Record;

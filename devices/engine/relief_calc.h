@@ -26,7 +26,8 @@ inline constexpr int Valve = 0, Required = 0, Flow = 1, Inlet_Pressure = 2, Outl
                      Outlet_Temperature = 105;
 inline constexpr int Rated_Label = 4, Temperature_Label = 6, Drop_Label = 20, Velocity_Label = 9, Flow_Mode_Label = 11,
                      Outlet_Temperature_Label = 1;
-inline constexpr int Valve_Picker = 10, Valve_Data = 11, List_Matches = 6;
+inline constexpr int Valve_Picker = 10, Valve_Data = 11;
+using dev_match::List_Matches;
 }  // namespace rlf
 
 struct Gas_Record;

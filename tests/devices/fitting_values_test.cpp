@@ -50,7 +50,7 @@ class Fitting_Values : public ::testing::Test {
   void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
 
   // 10 to 9.9 psig at 60 F, sea level, IGT-Improved, solving the flow.
-  static Calc_Snapshot Case(int solve_for = 1) {
+  static Calc_Snapshot Case(int solve_for = ftg::Flow) {
     Calc_Snapshot s;
     s.decimals.assign(104, 3);
     s.solve_for = solve_for;
@@ -105,7 +105,7 @@ TEST_F(Fitting_Values, RefusesInTheOrderOfItsChecks) {
        },
        "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, ftg::Elevation}},
       {"a negative flow", [](Calc_Snapshot& s, Gas_Record&) {
-         s.solve_for = 3;
+         s.solve_for = ftg::Outlet_Pressure;
          s.Set_Text(Role::DAT, ftg::Flow, "-1");
        },
        "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, ftg::Flow}},

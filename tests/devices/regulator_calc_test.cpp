@@ -425,7 +425,7 @@ TEST_F(Regulator, HostileInputsNeverShowAnUnusableResult) {
   for (int i : {1, 2, 3, 4, 5, 6, 7, 100}) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
   for (bool normal : {true, false}) {
-    for (int solve_for = 0; solve_for < 4; ++solve_for) {
+    for (int solve_for = reg::Outlet_Calc; solve_for <= reg::Inlet_Pressure; ++solve_for) {
       Reg_Choices c;
       c.normal = normal;
       std::vector<Control_Ref> positive;

@@ -258,7 +258,7 @@ TEST_F(Relief, HostileInputsNeverShowAnUnusableResult) {
   std::vector<Control_Ref> inputs;
   for (int i : {0, 1, 2, 3, 4, 5, 100}) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
-  for (int solve_for = 0; solve_for < 4; ++solve_for) {
+  for (int solve_for = rlf::Required; solve_for <= rlf::Outlet_Pressure; ++solve_for) {
     std::vector<Control_Ref> positive;
     if (solve_for == 0) positive = {{Role::DAT, rlf::Required}, {Role::DAT, rlf::Rated}};
     if (solve_for == 1) positive = {{Role::DAT, rlf::Flow}};

@@ -73,7 +73,7 @@ class Rlf_Sys : public ::testing::Test {
   }
 
   // Inlet-pressure mode for 100,000 ft3/h relieved at a 100 psig set pressure.
-  Calc_Snapshot Values(int solve_for = 2) {
+  Calc_Snapshot Values(int solve_for = rss::Inlet_Pressure) {
     Calc_Snapshot s;
     s.decimals.assign(119, 3);
     s.solve_for = solve_for;
@@ -139,9 +139,9 @@ TEST_F(Rlf_Sys, ChecksInTheirOrderWithTheirFocus) {
        "Unacceptable Supply Component Values...", {Role::COMP, rss::Upstream_Components}},
       {"supply efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Upstream_Efficiency, "0"); },
        "Unacceptable Supply Efficiency Value...", {Role::DAT, rss::Upstream_Efficiency}},
-      {"inlet below set", [](Calc_Snapshot& s) { s.solve_for = 5; s.Set_Text(Role::DAT, rss::Inlet_Pressure, "99"); },
+      {"inlet below set", [](Calc_Snapshot& s) { s.solve_for = rss::Flow; s.Set_Text(Role::DAT, rss::Inlet_Pressure, "99"); },
        "Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", {Role::DAT, rss::Inlet_Pressure}},
-      {"negative inlet", [](Calc_Snapshot& s) { s.solve_for = 5; s.Set_Text(Role::DAT, rss::Inlet_Pressure, "-1"); },
+      {"negative inlet", [](Calc_Snapshot& s) { s.solve_for = rss::Flow; s.Set_Text(Role::DAT, rss::Inlet_Pressure, "-1"); },
        "Unacceptable Inlet Pressure Value...", {Role::DAT, rss::Inlet_Pressure}},
       {"temperature", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Temperature, "-500"); },
        "Unacceptable Flowing Temperature Value...", {Role::DAT, rss::Temperature}},

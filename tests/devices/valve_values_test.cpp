@@ -43,7 +43,7 @@ class Valve_Values : public ::testing::Test {
   void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
 
   // 60 to 50 psig at 60 F, sea level, solving the flow of the Crane valve.
-  static Calc_Snapshot Case(int row = 1, int solve_for = 2) {
+  static Calc_Snapshot Case(int row = 1, int solve_for = vlv::Flow) {
     Calc_Snapshot s;
     s.decimals.assign(104, 3);
     s.solve_for = solve_for;
@@ -116,19 +116,19 @@ TEST_F(Valve_Values, RefusesInTheOrderOfItsChecks) {
        },
        "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, vlv::Elevation}},
       // A flow backwards, or none for a factor to pass: the flow is refused, not the run.
-      {"a negative flow", Solving(4, 2, "-5"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, vlv::Flow}},
-      {"no flow for the factor", Solving(1, 2, "0"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, vlv::Flow}},
+      {"a negative flow", Solving(vlv::Outlet_Pressure, vlv::Flow, "-5"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, vlv::Flow}},
+      {"no flow for the factor", Solving(vlv::Required_Factor, vlv::Flow, "0"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, vlv::Flow}},
       // More than the valve passes at its limiting drop: no outlet pressure gives it.
-      {"a flow beyond the valve", Solving(4, 2, "1000000"), Beyond_The_Valve, Control_Ref{Role::DAT, vlv::Flow}},
+      {"a flow beyond the valve", Solving(vlv::Outlet_Pressure, vlv::Flow, "1000000"), Beyond_The_Valve, Control_Ref{Role::DAT, vlv::Flow}},
       // 60 psig to the atmosphere through the 2 in valve leaves it at 2054 ft/s, faster than
       // sound at 60 F: the outlet pressure is refused when the flow is solved, the flow when
       // the valve factor is.
-      {"the outlet faster than sound", Solving(2, 4, "0"),
+      {"the outlet faster than sound", Solving(vlv::Flow, vlv::Outlet_Pressure, "0"),
        "Unacceptable Outlet Pressure Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
        Control_Ref{Role::DAT, vlv::Outlet_Pressure}},
       {"a flow leaving faster than sound",
        [](Calc_Snapshot& s, Gas_Record& g) {
-         Solving(1, 4, "0")(s, g);
+         Solving(vlv::Required_Factor, vlv::Outlet_Pressure, "0")(s, g);
          s.Set_Text(Role::DAT, vlv::Flow, "150000");
        },
        "Unacceptable Flow Rate Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
@@ -155,7 +155,7 @@ TEST_F(Valve_Values, RefusesInTheOrderOfItsChecks) {
 TEST_F(Valve_Values, AFactorTooSmallForItsDecimalsShowsItsDigits) {
   Calc_Snapshot s = Case();
   Gas_Record g = Gas();
-  Solving(1, 2, "0.1")(s, g);
+  Solving(vlv::Required_Factor, vlv::Flow, "0.1")(s, g);
   const Valve_Run r = Run(s, g);
   ASSERT_TRUE(r.Done()) << r.message;
   EXPECT_GT(Text_To_Value(Text(r, 1)), 0) << Text(r, 1);
@@ -217,7 +217,7 @@ TEST_F(Valve_Values, RatioIsRedOutsideTheCheckLimitsOnlyWhenTheFactorIsSolved) {
   EXPECT_EQ(Color(Run(s, Gas(), 1, std::nextafter(r, 0.0f)), 103), Result_Color::Red);
   EXPECT_EQ(Text(first, 103), Format_Value(r, 3) + "%");
   // Solving anything else never colours it.
-  s.solve_for = 2;
+  s.solve_for = vlv::Flow;
   const Valve_Run q = Run(s, Gas(), 1e6f, 2e6f);
   ASSERT_TRUE(q.Done());
   EXPECT_EQ(Color(q, 103), Result_Color::Normal);
@@ -362,7 +362,7 @@ TEST_F(Valve_Values, HostileInputsNeverShowAnUnusableResult) {
   for (int i : {1, 2, 3, 4, 5, 6}) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
   for (int row : {1, 2}) {
-    for (int solve_for = 1; solve_for <= 4; ++solve_for) {
+    for (int solve_for = vlv::Required_Factor; solve_for <= vlv::Outlet_Pressure; ++solve_for) {
       std::vector<Control_Ref> positive;
       if (solve_for <= 2) positive.push_back({Role::DAT, solve_for});
       cases.push_back({"row " + std::to_string(row) + " solving " + std::to_string(solve_for), Case(row, solve_for),

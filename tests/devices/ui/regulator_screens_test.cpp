@@ -628,7 +628,7 @@ TEST_F(Sizing_Editor, DataViewOpensTheRegulatorsTableInAClosedEditor) {
       view.cmd(1)->click();
       return d.result();
     });
-    s->CMD(11)->click();
+    s->CMD(reg::Regulator_Data)->click();
     QApplication::processEvents();
   };
   ASSERT_FALSE(editor());

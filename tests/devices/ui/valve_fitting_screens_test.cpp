@@ -136,7 +136,7 @@ class Valve_Fitting_Screens : public ::testing::Test {
     s->DAT(vlv::Outlet_Pressure)->setText("50");
     s->DAT(vlv::Temperature)->setText("60");
     s->DAT(vlv::Elevation)->setText("0");
-    QTest::mouseClick(s->CALC(4), Qt::LeftButton);
+    QTest::mouseClick(s->CALC(vlv::Outlet_Pressure), Qt::LeftButton);
     return s;
   }
   static CalcFitting* Fill(CalcFitting* s) {
@@ -156,7 +156,7 @@ class Valve_Fitting_Screens : public ::testing::Test {
     s->DAT(ftg::Outlet_Pressure)->setText("9.9");
     s->DAT(ftg::Temperature)->setText("60");
     s->DAT(ftg::Elevation)->setText("0");
-    QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+    QTest::mouseClick(s->CALC(ftg::Flow), Qt::LeftButton);
     return s;
   }
   static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
@@ -178,7 +178,7 @@ TEST_F(Valve_Fitting_Screens, ValvePickCopiesTheRatedFactorUnlessTheFactorIsSolv
   CalcValve* s = Fill(Valve_Screen());
   EXPECT_EQ(s->DAT(vlv::Rated_Factor)->text(), "240.000");
   EXPECT_EQ(s->DAT(vlv::Required_Factor)->text(), "240.000");
-  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(vlv::Required_Factor), Qt::LeftButton);
   s->DAT(vlv::Required_Factor)->setText("99");
   Select_List_Text(s->DAT_LST(vlv::Valve), "EX CRANE 3");
   EXPECT_EQ(s->DAT(vlv::Rated_Factor)->text(), "600.000");
@@ -216,7 +216,7 @@ TEST_F(Valve_Fitting_Screens, ValveFileKeepsItsValveFactorAndReopensUnchanged) {
   EXPECT_EQ(t->DAT(vlv::Flow)->text(), "0.000") << "an empty flow is stored as 0";
   EXPECT_EQ(t->DAT(vlv::Rated_Factor)->text(), "240.000");
   EXPECT_EQ(t->Solve_For_Index, 4);
-  EXPECT_TRUE(t->CALC(4)->font().underline());
+  EXPECT_TRUE(t->CALC(vlv::Outlet_Pressure)->font().underline());
   EXPECT_EQ(t->Screen_Gas_Record, s->Screen_Gas_Record);
   const std::string second = dir.File("files/second.vlv");
   ASSERT_TRUE(t->Save_Calc_File(second));
@@ -249,7 +249,7 @@ TEST_F(Valve_Fitting_Screens, ValveFileWithNothingSolvedForLeavesNoLabelMarked) 
   bytes.replace(at, 5, " 0 \r\n");
   test::Write_Bytes(path, bytes);
   CalcValve* t = Valve_Screen();
-  QTest::mouseClick(t->CALC(4), Qt::LeftButton);
+  QTest::mouseClick(t->CALC(vlv::Outlet_Pressure), Qt::LeftButton);
   ASSERT_EQ(t->Solve_For_Index, 4);
   ASSERT_TRUE(t->Read_Calc_File(path));
   EXPECT_EQ(t->Solve_For_Index, -1);
@@ -304,7 +304,7 @@ TEST_F(Valve_Fitting_Screens, OlderValveFileMapsItsLines) {
   EXPECT_EQ(s->UNIT_LST(vlv::Velocity)->currentText(), "Ft/sec");
   EXPECT_EQ(s->UNIT_LST(vlv::Elevation)->currentText(), "Feet");
   EXPECT_EQ(s->Solve_For_Index, 4) << "code 3: the outlet pressure";
-  EXPECT_TRUE(s->CALC(4)->font().underline());
+  EXPECT_TRUE(s->CALC(vlv::Outlet_Pressure)->font().underline());
   EXPECT_EQ(s->Notes.Calc_Title, "An old valve");
   EXPECT_EQ(s->Notes.Project_ID, "");
   EXPECT_EQ(s->Notes.Notes_Text, "Checked against the data sheet.");
@@ -321,7 +321,7 @@ TEST_F(Valve_Fitting_Screens, ValveCalculationMessages) {
   s->DAT(vlv::Temperature)->setText("60");
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "No Item Selected For Calculation...");
-  QTest::mouseClick(s->CALC(4), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(vlv::Outlet_Pressure), Qt::LeftButton);
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Error Calculating Valve Values...");
   Select_List_Text(s->DAT_LST(vlv::Valve), "EX UNIVERSAL");
@@ -337,7 +337,7 @@ TEST_F(Valve_Fitting_Screens, ValveCalculationMessages) {
 
 TEST_F(Valve_Fitting_Screens, MatchingValvesListAndTakingOne) {
   CalcValve* s = Fill(Valve_Screen());
-  QPushButton* match = s->CMD(6);
+  QPushButton* match = s->CMD(vlv::List_Matches);
   ASSERT_TRUE(match);
   EXPECT_FALSE(match->isEnabled());
   Calculate(s);
@@ -451,7 +451,7 @@ TEST_F(Valve_Fitting_Screens, FittingCalculatesWithItsEquivalentPipe) {
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_NEAR(s->DAT(ftg::Pipe_Length)->text().toDouble(), 5.2, 0.002);
   EXPECT_EQ(s->DAT(ftg::Pressure_Drop)->text(), "0.100 Psi");
-  EXPECT_EQ(s->UNITS(103)->text(), "Feet");
+  EXPECT_EQ(s->UNITS(ftg::Pipe_Length)->text(), "Feet");
   const std::string report = Report_Text(s, "fitting.pdf");
   for (const char* part : {"Fitting Values Calculation", "Equivalent Length", "Equivalent Pipe Size", "2 STL SCH40",
                            "The Flow Rate value was calculated.", "Fitting Description - Long radius elbow",
@@ -519,7 +519,7 @@ TEST_F(Valve_Fitting_Screens, FittingFilesOfEveryVersion) {
   oldest->Notes.Project_ID = "P-9";
   ASSERT_TRUE(oldest->Read_Calc_File(Fixture("kx40.fit")));
   EXPECT_EQ(oldest->Solve_For_Index, 1);
-  EXPECT_TRUE(oldest->CALC(1)->font().underline());
+  EXPECT_TRUE(oldest->CALC(ftg::Flow)->font().underline());
   EXPECT_EQ(oldest->DAT_LST(ftg::Equation)->currentText(), "Weymouth");
   EXPECT_EQ(oldest->DAT(ftg::Flow)->text(), "25000.000");
   EXPECT_EQ(oldest->DAT(ftg::Temperature)->text(), "60.00");
