@@ -11,6 +11,12 @@ namespace kx {
 class Calc_Snapshot;
 struct Gas_Record;
 
+// The controls every device screen with a matching list has: DAT_LST 0 the device's code, CMD 6
+// the command that lists the matching devices.
+namespace dev_match {
+inline constexpr int Device_Code = 0, List_Matches = 6;
+}  // namespace dev_match
+
 // The texts of flow modes 1 to 4; nullptr for any other mode (each screen shows its own text
 // for "nothing set" and "not calculated").
 const char* Device_Flow_Mode_Text(int mode);

@@ -55,17 +55,19 @@ Device_Listed Listed(int i, const Record& r) {
 
 }  // namespace
 
+using namespace mdev;
+
 Duty_Refusal Check_Device_Duty(const Device_Duty& duty, bool regulator_fields, const Gas_Record& gas) {
-  if (duty.Q < 0) return {"Unacceptable Flow Rate Value...", 0};
+  if (duty.Q < 0) return {"Unacceptable Flow Rate Value...", Flow};
   if (regulator_fields) {
-    if (duty.P1_Min < 0) return {"Unacceptable Minimum Inlet Pressure Value...", 2};
-    if (duty.P1_Max < 0) return {"Unacceptable Maximum Inlet Pressure Value...", 3};
+    if (duty.P1_Min < 0) return {"Unacceptable Minimum Inlet Pressure Value...", Min_Inlet_Pressure};
+    if (duty.P1_Max < 0) return {"Unacceptable Maximum Inlet Pressure Value...", Max_Inlet_Pressure};
     if (duty.P1_Max < duty.P1_Min)
-      return {"The Maximum Inlet Pressure Is Less Than The Minimum Inlet Pressure Value...", 2};
-    if (duty.P2 < 0) return {"Unacceptable Outlet Pressure Value...", 4};
+      return {"The Maximum Inlet Pressure Is Less Than The Minimum Inlet Pressure Value...", Min_Inlet_Pressure};
+    if (duty.P2 < 0) return {"Unacceptable Outlet Pressure Value...", Set_Pressure};
     if (duty.P2 >= duty.P1_Min)
-      return {"Unacceptable Outlet Pressure Value - Must Be Greater Than The Minimum Inlet Pressure...", 4};
-    if (duty.Velocity < 0) return {"Unacceptable Outlet Velocity Value...", 5};
+      return {"Unacceptable Outlet Pressure Value - Must Be Greater Than The Minimum Inlet Pressure...", Set_Pressure};
+    if (duty.Velocity < 0) return {"Unacceptable Outlet Velocity Value...", Velocity};
   }
   if (std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return {fault, -1};
   return {};
@@ -155,12 +157,12 @@ std::vector<std::string> Device_Grid_Cells(const Device_Listed& d, const Device_
                                            const std::vector<int>& decimals) {
   auto places = [&](size_t entry) { return entry < decimals.size() ? decimals[entry] : 3; };
   return {d.Code,
-          Format_Value(d.Flow_Min / u.Flow, places(0)),
-          Format_Value(d.Flow_Max / u.Flow, places(1)),
-          Format_Value(d.Velocity / u.Velocity, places(5)),
-          Format_Value(d.Max_Inlet / u.Inlet, places(3)),
-          Format_Value(d.Set_Min / u.Set, places(4)),
-          Format_Value(d.Set_Max / u.Set, places(4)),
+          Format_Value(d.Flow_Min / u.Flow, places(Flow)),
+          Format_Value(d.Flow_Max / u.Flow, places(1)),  // a stored count no field shows
+          Format_Value(d.Velocity / u.Velocity, places(Velocity)),
+          Format_Value(d.Max_Inlet / u.Inlet, places(Max_Inlet_Pressure)),
+          Format_Value(d.Set_Min / u.Set, places(Set_Pressure)),
+          Format_Value(d.Set_Max / u.Set, places(Set_Pressure)),
           d.Description};
 }
 

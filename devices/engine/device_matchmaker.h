@@ -9,6 +9,24 @@
 
 namespace kx {
 
+// The controls the Device and Station MatchMakers share: LST 0 the type, DAT 0 the flow
+// (UNIT_LST 0), 2 the minimum and 3 the maximum inlet pressure (UNIT_LST 2 for both); CMD 0
+// lists every device, CMD 6 the matching ones.
+namespace mm {
+inline constexpr int Type = 0, Flow = 0, Min_Inlet_Pressure = 2, Max_Inlet_Pressure = 3;
+inline constexpr int List_All = 0, List_Matching = 6;
+}  // namespace mm
+
+// The controls of the Device MatchMaker besides those: LST 1 the manufacturer (LBL 0; the type's
+// LBL 55), DAT 4 the set pressure (UNIT_LST 4), 5 the outlet velocity (UNIT_LST 5), 6 the
+// elevation or atmospheric pressure (UNIT_LST 6); the flow's LBL is 1, the others carry their
+// field's number.
+namespace mdev {
+using namespace mm;
+inline constexpr int Manufacturer = 1, Set_Pressure = 4, Velocity = 5, Elevation = 6;
+inline constexpr int Type_Label = 55, Manufacturer_Label = 0, Flow_Label = 1;
+}  // namespace mdev
+
 struct Device_Duty {
   int Style = 0;  // 0 matching devices, 1 every device of the kind and manufacturer
   std::string Manufacturer = "Any/All";
@@ -44,7 +62,7 @@ std::vector<Device_Listed> Match_RV(const Device_Duty& duty);
 
 // The grid's cells of a listed device: code, flows, velocity, maximum inlet, set range and
 // description, each number divided by its column's unit factor and shown with the decimals
-// entries 0, 1, 5, 3, 4 and 4.
+// entries of the flow, entry 1, the velocity, the maximum inlet and the set pressure (twice).
 struct Device_Grid_Units {
   double Flow = 1;
   float Inlet = 1, Set = 1, Velocity = 1;

@@ -13,15 +13,17 @@
 
 namespace kx {
 
+using namespace ftg;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
 const char* Key_Of(int solve_for) {
   switch (solve_for) {
-    case 1: return "Q";
-    case 2: return "P1";
-    case 3: return "P2";
+    case Flow: return "Q";
+    case Inlet_Pressure: return "P1";
+    case Outlet_Pressure: return "P2";
     default: return "";
   }
 }
@@ -44,26 +46,26 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   Fitting_Run out;
   // A typed code that is no fitting names its list, never a read outside the table.
   if (fitting_row < 1 || fitting_row >= static_cast<int>(Fitting_Table().size())) {
-    out.Refuse("Invalid Size/Type Code. Select Another And Retry...", Control_Ref{Role::DAT_LST, 0});
+    out.Refuse("Invalid Size/Type Code. Select Another And Retry...", Control_Ref{Role::DAT_LST, Fitting});
     return out;
   }
   const Fitting_Record& fitting = Fitting_Row(fitting_row);
   const float fd = Get_Unit_Factor("DUS", fitting.drs_units.Value());
   const float deq = fitting.equiv_dia * fd, rough = fitting.roughness * fd;
   const float leq = Fitting_Equivalent_Length(fitting_row);
-  const float fq = in.Factor("QUS", 1);
-  double q = in.Value(1) * fq;
-  const float fp = in.Factor("PUS", 2);
-  const std::string& p_unit = in.Unit(2);
+  const float fq = in.Factor("QUS", Flow);
+  double q = in.Value(Flow) * fq;
+  const float fp = in.Factor("PUS", Inlet_Pressure);
+  const std::string& p_unit = in.Unit(Inlet_Pressure);
   // The equations work in gauge pressures beside the site's atmosphere (a low-pressure one's
   // coefficient holds the atmosphere itself), whatever unit the pressures are typed in.
-  const float pa = Site_Atmosphere(in, gas.Patm_Method, 5);
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   out.Atm_Pressure = pa;
-  float p1 = Gauge_Pressure(in, 2, 2, pa);
-  float p2 = Gauge_Pressure(in, 3, 2, pa);
-  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  const float h = in.Single_Value(5) * in.Factor("LUS", 5);
-  const int equation = in.Code(Role::DAT_LST, 6);
+  float p1 = Gauge_Pressure(in, Inlet_Pressure, Inlet_Pressure, pa);
+  float p2 = Gauge_Pressure(in, Outlet_Pressure, Inlet_Pressure, pa);
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  const float h = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
+  const int equation = in.Code(Role::DAT_LST, Equation);
 
   const std::string key = Key_Of(in.solve_for);
   if (key.empty()) {
@@ -75,29 +77,29 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
     return out;
   }
   if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
     return out;
   }
   if (key != "Q" && q < 0) {
-    out.Refuse("Unacceptable Flow Rate Value...", Dat(1));
+    out.Refuse("Unacceptable Flow Rate Value...", Dat(Flow));
     return out;
   }
   if (key != "P1" && p1 < -pa) {
-    out.Refuse("Unacceptable Inlet Pressure Value...", Dat(2));
+    out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure));
     return out;
   }
   if (key != "P2" && p2 < -pa) {
-    out.Refuse("Unacceptable Outlet Pressure Value...", Dat(3));
+    out.Refuse("Unacceptable Outlet Pressure Value...", Dat(Outlet_Pressure));
     return out;
   }
   if (!(t > 0)) {
-    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
     return out;
   }
   // The equations give a flow for either sign of the drop; gas goes from the higher pressure
   // to the lower, so an outlet at or above the inlet has no forward flow to show.
   if (key == "Q" && !(p1 > p2)) {
-    out.Refuse(Inlet_Above_Outlet, Dat(3));
+    out.Refuse(Inlet_Above_Outlet, Dat(Outlet_Pressure));
     return out;
   }
 
@@ -126,23 +128,23 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   };
   Pipe_Flow_Args a = pipe(key, deq, leq, rough);
   if (Calc_Pipe_Flow(a) != 0) {
-    out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::DAT_LST, 6});
+    out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::DAT_LST, Equation});
     return out;
   }
   if (key == "Q") {
     q = a.Q;
-    out.Show(Dat(1), Positive_Result_Text(q / fq, in.Decimals(1)));
+    out.Show(Dat(Flow), Positive_Result_Text(q / fq, in.Decimals(Flow)));
   } else if (key == "P1") {
     p1 = static_cast<float>(a.P1);
-    out.Show_Value(2, Shown_From_Gauge(p1, p_unit, pa) / fp, in.Decimals(2));
+    out.Show_Value(Inlet_Pressure, Shown_From_Gauge(p1, p_unit, pa) / fp, in.Decimals(Inlet_Pressure));
   } else {
     p2 = static_cast<float>(a.P2);
     // The equations stop at absolute zero for a flow the inlet cannot drive: no outlet state.
     if (!(p2 + pa > 0)) {
-      out.Refuse(Flow_Beyond_The_Inlet, Dat(1));
+      out.Refuse(Flow_Beyond_The_Inlet, Dat(Flow));
       return out;
     }
-    out.Show_Value(3, Shown_From_Gauge(p2, p_unit, pa) / fp, in.Decimals(3));
+    out.Show_Value(Outlet_Pressure, Shown_From_Gauge(p2, p_unit, pa) / fp, in.Decimals(Outlet_Pressure));
   }
 
   const float v = deq != 0 ? Calc_Gas_Velocity_Limited(q, deq, gas.Base_Pressure, static_cast<double>(p2) + pa, t,
@@ -154,27 +156,27 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   // flow.
   if (deq != 0 && Faster_Than_Sound(v, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity))) {
     if (key == "Q")
-      out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", "Outlet"), Dat(3));
+      out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", "Outlet"), Dat(Outlet_Pressure));
     else
-      out.Refuse(Faster_Than_Sound_Text("Flow Rate", "Outlet"), Dat(1));
+      out.Refuse(Faster_Than_Sound_Text("Flow Rate", "Outlet"), Dat(Flow));
     return out;
   }
 
   float od = 0, wall = 0, id = 0, pipe_rough = 0, efficiency = 0, smys = 0;
   bool length_done = false;
-  if (Get_Pipe_Data(in.Text(Role::LST, 2), od, wall, id, pipe_rough, efficiency, smys)) {
+  if (Get_Pipe_Data(in.Text(Role::LST, Pipe), od, wall, id, pipe_rough, efficiency, smys)) {
     Pipe_Flow_Args e = pipe("L", id, 0, pipe_rough);
     // Without a flow no length gives the drop: the equations' bound is no length.
     if (Calc_Pipe_Flow(e) == 0 && e.L < No_Solution) {
-      out.Show(Dat(103), Result_Value_Text(e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, 103)), in.Decimals(103)));
+      out.Show(Dat(Pipe_Length), Result_Value_Text(e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, Pipe_Length)), in.Decimals(Pipe_Length)));
       length_done = true;
     }
   }
   if (!length_done) dialogue.Tell({"Error Calculating Equivalent Length", Title_Error, Msg_Icon::Error});
 
-  out.Show(Dat(101), Result_Value_Text((p1 - p2) / fp, in.Decimals(101)) + " " + Gauge_Unit_Label(in.Unit(2)));
+  out.Show(Dat(Pressure_Drop), Result_Value_Text((p1 - p2) / fp, in.Decimals(Pressure_Drop)) + " " + Gauge_Unit_Label(in.Unit(Inlet_Pressure)));
   out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0);
-  out.Show(Dat(102), Result_Value_Text(v / in.Factor("VELUS", 102), in.Decimals(102)),
+  out.Show(Dat(Velocity), Result_Value_Text(v / in.Factor("VELUS", Velocity), in.Decimals(Velocity)),
            Limit_Color(v, out.Velocity_Limit, 0) == Color_Red ? Result_Color::Red : Result_Color::Normal);
   out.status = Calc_Outcome::Status::Done;
   return out;

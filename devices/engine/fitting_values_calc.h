@@ -24,13 +24,26 @@ inline constexpr const char* Flow_Beyond_The_Inlet =
 // table does not hold.
 float Fitting_Equivalent_Length(int row);
 
-// The calculation on a snapshot of the screen: fitting_row the table row of the chosen
-// fitting (-1 for none or a typed code no row has: a calculation fault), DAT 1 the flow
-// (UNIT_LST 1), DAT 2 and 3 the pressures (UNIT_LST 2), DAT 4 the temperature (UNIT_LST 4),
-// DAT 5 the elevation or entered atmospheric pressure (UNIT_LST 5), DAT_LST 6 the equation
-// (its code), LST 2 the equivalent pipe's code, UNITS 103 its length unit, UNIT_LST 102 the
-// velocity unit; solve_for 1 the flow, 2 the inlet and 3 the outlet pressure. A failed
-// equivalent length is told through the dialogue and the run goes on.
+// The controls of the Fitting Values screen: DAT_LST 0 the fitting (a code list, LBL 7; CMD 10
+// its picker, 11 its data view), DAT 100 its equivalent length (LBL 4, UNIT_LST 100), DAT 1 the
+// flow (UNIT_LST 1), 2 the inlet and 3 the outlet pressure (UNIT_LST 2 for both), 4 the
+// average temperature (LBL 6, UNIT_LST 4), 5 the elevation or entered atmospheric pressure
+// (UNIT_LST 5), DAT_LST 6 the flow equation (its code, LBL 3), LST 2 the equivalent pipe's
+// code (LBL 2); results 103 the equivalent pipe's length (LBL 1, UNITS 103), 101 the pressure
+// drop (LBL 20), 102 the outlet velocity (LBL 21, UNIT_LST 102). CMD 7 is Clear. solve_for is
+// the field solved: 1, 2 or 3.
+namespace ftg {
+inline constexpr int Fitting = 0, Flow = 1, Inlet_Pressure = 2, Outlet_Pressure = 3, Temperature = 4, Elevation = 5,
+                     Equation = 6, Equivalent_Length = 100, Pressure_Drop = 101, Velocity = 102, Pipe_Length = 103;
+inline constexpr int Pipe = 2;  // LST
+inline constexpr int Fitting_Label = 7, Length_Label = 4, Temperature_Label = 6, Equation_Label = 3, Pipe_Label = 2,
+                     Pipe_Length_Label = 1, Drop_Label = 20, Velocity_Label = 21;
+inline constexpr int Fitting_Picker = 10, Fitting_Data = 11, Clear_Command = 7;
+}  // namespace ftg
+
+// The calculation on a snapshot of the screen; fitting_row is the table row of the chosen
+// fitting (-1 for none or a typed code no row has: a calculation fault). A failed equivalent
+// length is told through the dialogue and the run goes on.
 Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, int fitting_row,
                                Calc_Dialogue& dialogue);
 

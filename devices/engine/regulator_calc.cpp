@@ -22,6 +22,8 @@
 
 namespace kx {
 
+using namespace reg;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
@@ -36,7 +38,7 @@ std::string Plain(const auto& fixed) { return fixed.Value(); }
 
 float Record_Pressure_Factor(const Reg_Record& r) { return Get_Unit_Factor("PUS", Plain(r.p_units)); }
 
-float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) { return Site_Atmosphere(in, gas.Patm_Method, 6); }
+float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) { return Site_Atmosphere(in, gas.Patm_Method, Elevation); }
 
 // The minimum differential the colouring and the sweep use: none while the preference to
 // ignore it is on.
@@ -59,15 +61,15 @@ Result_Color Color_Of(Color_Value c) { return c == Color_Red ? Result_Color::Red
 // Droop bases: gauge percent, absolute percent, a pressure.
 enum class Droop_Basis { Gauge_Percent, Abs_Percent, Pressure };
 
-struct Droop {
+struct Set_Point_Droop {
   Droop_Basis basis = Droop_Basis::Gauge_Percent;
   float d = 0;
 };
 
-Droop Droop_Of(const Calc_Snapshot& in) {
-  std::string unit = in.Unit(8);
+Set_Point_Droop Droop_Of(const Calc_Snapshot& in) {
+  std::string unit = in.Unit(Droop);
   std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  Droop out;
+  Set_Point_Droop out;
   float factor = 0.01f;
   if (unit == "PERCENT") {
     out.basis = Droop_Basis::Gauge_Percent;
@@ -75,9 +77,9 @@ Droop Droop_Of(const Calc_Snapshot& in) {
     out.basis = Droop_Basis::Abs_Percent;
   } else {
     out.basis = Droop_Basis::Pressure;
-    factor = in.Factor("PUS", 8);
+    factor = in.Factor("PUS", Droop);
   }
-  out.d = cap::Sgl(Text_To_Value(in.Text(Role::DAT_LST, 8)) * factor);
+  out.d = cap::Sgl(Text_To_Value(in.Text(Role::DAT_LST, Droop)) * factor);
   return out;
 }
 
@@ -85,7 +87,7 @@ Droop Droop_Of(const Calc_Snapshot& in) {
 void Show_Velocity(Calc_Outcome& out, const Calc_Snapshot& in, const Reg_Record& r, double q, float p2_abs,
                    float t_out, const Gas_Record& gas) {
   if (r.outlet_dia == 0) {
-    out.Show(Dat(105), "*N/C*");
+    out.Show(Dat(Velocity), "*N/C*");
     return;
   }
   const float d = r.outlet_dia * Get_Unit_Factor("DUS", Plain(r.ds_units));
@@ -94,7 +96,7 @@ void Show_Velocity(Calc_Outcome& out, const Calc_Snapshot& in, const Reg_Record&
   const float v = Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, p2_abs, t_out, gas.Base_Temperature, 1.0f,
                                             1.0f, sonic);
   const float limit = Get_Velocity_Limit(k, t_out, sg, 0, 0);
-  out.Show_Value(105, cap::Div(v, in.Factor("VELUS", 105)), in.Decimals(105), "", Color_Of(Limit_Color(v, limit, 0)));
+  out.Show_Value(Velocity, cap::Div(v, in.Factor("VELUS", Velocity)), in.Decimals(Velocity), "", Color_Of(Limit_Color(v, limit, 0)));
 }
 
 std::string Dot_Number(double value, int decimals) {
@@ -139,17 +141,17 @@ Reg_Result_Message Reg_Result_Text(int result, int row) {
   switch (result) {
     case Calc_Done:
     case Calc_Done_By_Equation: return {};
-    case Calc_Bad_Valve_Factor: return {"Unacceptable Valve Factor...", 1};
-    case Calc_Bad_Flow: return {"Unacceptable Flow Rate...", 2};
-    case Calc_Bad_Pressure: return {"Unacceptable Pressure Value...", 3};
-    case Calc_Bad_Temperature: return {"Unacceptable Flowing Temperature Value...", 5};
+    case Calc_Bad_Valve_Factor: return {"Unacceptable Valve Factor...", Required_Factor};
+    case Calc_Bad_Flow: return {"Unacceptable Flow Rate...", Flow};
+    case Calc_Bad_Pressure: return {"Unacceptable Pressure Value...", Inlet_Pressure};
+    case Calc_Bad_Temperature: return {"Unacceptable Flowing Temperature Value...", Temperature};
     case Calc_Below_Min_Diff: {
       const Reg_Record* r = Row_Of(row);
       const float md = r ? r->min_differential : 0;
       const std::string unit = r ? Plain(r->p_units) : std::string();
       return {"Unacceptable Pressure Differential. This Regulator Requires A Minimum Differential Of " +
                   Format_Value(md, 3) + " " + unit + "...",
-              3};
+              Inlet_Pressure};
     }
     case Calc_Table_Out_Of_Range:
       return {"Unable To Calculate. The Entered Values Are Outside The Range Of Values Included In The Assigned "
@@ -165,9 +167,9 @@ Reg_Result_Message Reg_Result_Text(int result, int row) {
 
 Reg_Conditions Reg_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
   Reg_Conditions c;
-  c.p1 = in.Single_Value(3) * in.Factor("PUS", 3);
-  c.p2 = in.Single_Value(4) * in.Factor("PUS", 4);
-  c.t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  c.p1 = in.Single_Value(Inlet_Pressure) * in.Factor("PUS", Inlet_Pressure);
+  c.p2 = in.Single_Value(Outlet_Pressure) * in.Factor("PUS", Outlet_Pressure);
+  c.t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   c.patm = Atmosphere_Of(in, gas);
   c.p1 += c.patm;
   c.p2 += c.patm;
@@ -179,31 +181,31 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
   const int row = ch.row;
   const Reg_Record* rec = Row_Of(row);
   if (row < 0 || !rec) {
-    out.Refuse("Invalid Size/Type Code. Select Another And Retry...", Control_Ref{Role::DAT_LST, 0});
+    out.Refuse("Invalid Size/Type Code. Select Another And Retry...", Control_Ref{Role::DAT_LST, Regulator});
     return out;
   }
   const float min_diff = Min_Differential(rec);
-  const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, 100)));
-  float vf = ch.valve_factor_enabled ? in.Single_Value(1) : 0.1f;
+  const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, Rated_Factor)));
+  float vf = ch.valve_factor_enabled ? in.Single_Value(Required_Factor) : 0.1f;
   const int kind = ch.normal ? Device_Regulator : Device_Failed_Open;
-  const float fq = in.Factor("QUS", 2), f1 = in.Factor("PUS", 3), f2 = in.Factor("PUS", 4);
-  double q = double(in.Single_Value(2)) * fq;
-  float p1 = in.Single_Value(3) * f1;
-  float p2 = in.Single_Value(4) * f2;
-  float ps = in.Single_Value(7) * f2;
-  const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  const float fq = in.Factor("QUS", Flow), f1 = in.Factor("PUS", Inlet_Pressure), f2 = in.Factor("PUS", Outlet_Pressure);
+  double q = double(in.Single_Value(Flow)) * fq;
+  float p1 = in.Single_Value(Inlet_Pressure) * f1;
+  float p2 = in.Single_Value(Outlet_Pressure) * f2;
+  float ps = in.Single_Value(Set_Pressure) * f2;
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   const float pa = Atmosphere_Of(in, gas);
   out.Atm_Pressure = pa;
-  const Droop droop = Droop_Of(in);
+  const Set_Point_Droop droop = Droop_Of(in);
   const float d = droop.d;
   if (ch.normal) {
-    if (ch.pressure_calc_index == 4) {
+    if (ch.pressure_calc_index == Outlet_Pressure) {
       switch (droop.basis) {
         case Droop_Basis::Gauge_Percent: p2 = cap::Sgl((1 - d) * double(ps)); break;
         case Droop_Basis::Abs_Percent: p2 = cap::Sgl((double(ps) + pa) * (1 - d) - pa); break;
         case Droop_Basis::Pressure: p2 = ps - d; break;
       }
-    } else if (ch.pressure_calc_index == 7) {
+    } else if (ch.pressure_calc_index == Set_Pressure) {
       switch (droop.basis) {
         case Droop_Basis::Gauge_Percent: ps = cap::Sgl(cap::Div(p2, 1 - double(d))); break;
         case Droop_Basis::Abs_Percent: ps = cap::Sgl(cap::Div(double(p2) + pa, 1 - double(d)) - pa); break;
@@ -215,21 +217,27 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
   const bool drop_lost = p1 > p2 && !(p1 + pa > p2 + pa);
   p1 += pa;
   p2 += pa;
-  static const char* keys[] = {"P2", "CG", "Q", "P1"};
-  if (in.solve_for < 0 || in.solve_for > 3) {
+  const char* solved = nullptr;
+  switch (in.solve_for) {
+    case Outlet_Calc: solved = "P2"; break;
+    case Required_Factor: solved = "CG"; break;
+    case Flow: solved = "Q"; break;
+    case Inlet_Pressure: solved = "P1"; break;
+  }
+  if (!solved) {
     out.Refuse("No Item Selected For Calculation...");
     return out;
   }
-  const std::string key = keys[in.solve_for];
+  const std::string key = solved;
   if (const std::string fault = Gas_Record_Fault(gas, false); !fault.empty()) {
     out.Refuse(fault);
     return out;
   }
-  if (key != "CG" && !(vf > 0)) return out.Refuse("Unacceptable Valve Factor / Area Value...", Dat(1)), out;
-  if (key != "Q" && !(q > 0)) return out.Refuse("Unacceptable Flow Rate Value...", Dat(2)), out;
-  if (key != "P1" && !(p1 > 0)) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(3)), out;
-  if (key != "P2" && !(p2 > 0)) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(4)), out;
-  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6)), out;
+  if (key != "CG" && !(vf > 0)) return out.Refuse("Unacceptable Valve Factor / Area Value...", Dat(Required_Factor)), out;
+  if (key != "Q" && !(q > 0)) return out.Refuse("Unacceptable Flow Rate Value...", Dat(Flow)), out;
+  if (key != "P1" && !(p1 > 0)) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure)), out;
+  if (key != "P2" && !(p2 > 0)) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(Outlet_Pressure)), out;
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
   if (drop_lost && (key == "Q" || key == "CG")) throw Calc_Fault{};
   float z = 1.0f;
   int mode = -1;
@@ -244,29 +252,29 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
   const float t_out = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
   // The drop comes from the pressure given, or from the flow where a pressure is solved for.
   if (!(t_out > 0))
-    return out.Refuse(Cooled_Below_Absolute_Zero, Dat(key == "P1" || key == "P2" ? 2 : 3)), out;
+    return out.Refuse(Cooled_Below_Absolute_Zero, Dat(key == "P1" || key == "P2" ? Flow : Inlet_Pressure)), out;
   // A status of over capacity is no answer: the solved field says so, whatever value the
   // equation left in it.
   const bool no_answer = mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max;
   if (key == "CG") {
     if (no_answer)
-      out.Show(Dat(1), "Error");
+      out.Show(Dat(Required_Factor), "Error");
     else
-      out.Show(Dat(1), Positive_Result_Text(vf, in.Decimals(1)));
+      out.Show(Dat(Required_Factor), Positive_Result_Text(vf, in.Decimals(Required_Factor)));
   } else if (key == "Q") {
     // A regulator that stays shut passes no flow at all; any other flow too small to show is
     // no answer (a factor or a condition far outside what a regulator sees).
-    out.Show(Dat(2), q == 0 ? Format_Value(0, in.Decimals(2)) : Positive_Result_Text(q / fq, in.Decimals(2)));
+    out.Show(Dat(Flow), q == 0 ? Format_Value(0, in.Decimals(Flow)) : Positive_Result_Text(q / fq, in.Decimals(Flow)));
   } else if (key == "P1") {
     if (p1 > 0 && !no_answer)
-      out.Show_Value(3, cap::Div(double(p1) - pa, f1), in.Decimals(3));
+      out.Show_Value(Inlet_Pressure, cap::Div(double(p1) - pa, f1), in.Decimals(Inlet_Pressure));
     else
-      out.Show(Dat(3), "Error");
+      out.Show(Dat(Inlet_Pressure), "Error");
   } else {
     if (p2 > 0 && !no_answer) {
-      out.Show_Value(4, cap::Div(double(p2) - pa, f2), in.Decimals(4));
+      out.Show_Value(Outlet_Pressure, cap::Div(double(p2) - pa, f2), in.Decimals(Outlet_Pressure));
       if (!ch.normal) {
-        out.Show(Dat(7), "N/C");
+        out.Show(Dat(Set_Pressure), "N/C");
       } else {
         double set = 0;
         switch (droop.basis) {
@@ -274,33 +282,33 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
           case Droop_Basis::Abs_Percent: set = cap::Div(p2, 1 - double(d)) - pa; break;
           case Droop_Basis::Pressure: set = double(p2) + d - pa; break;
         }
-        out.Show_Value(7, cap::Div(cap::Sgl(set), f2), in.Decimals(7));
+        out.Show_Value(Set_Pressure, cap::Div(cap::Sgl(set), f2), in.Decimals(Set_Pressure));
       }
     } else {
-      out.Show(Dat(4), "Error");
-      out.Show(Dat(7), "Error");
+      out.Show(Dat(Outlet_Pressure), "Error");
+      out.Show(Dat(Set_Pressure), "Error");
     }
   }
   if (key != "P2") {
-    if (ch.pressure_calc_index == 4)
-      out.Show_Value(4, cap::Div(double(p2) - pa, f2), in.Decimals(4));
-    else if (ch.pressure_calc_index == 7)
-      out.Show_Value(7, cap::Div(ps, f2), in.Decimals(7));
+    if (ch.pressure_calc_index == Outlet_Pressure)
+      out.Show_Value(Outlet_Pressure, cap::Div(double(p2) - pa, f2), in.Decimals(Outlet_Pressure));
+    else if (ch.pressure_calc_index == Set_Pressure)
+      out.Show_Value(Set_Pressure, cap::Div(ps, f2), in.Decimals(Set_Pressure));
   }
-  const std::string& t_unit = in.Unit(5);
-  out.Show_Value(101, Convert_Temp("R", t_unit, t_out), in.Decimals(101), t_unit);
+  const std::string& t_unit = in.Unit(Temperature);
+  out.Show_Value(Outlet_Temperature, Convert_Temp("R", t_unit, t_out), in.Decimals(Outlet_Temperature), t_unit);
   const float dp = p1 - p2;
-  out.Show_Value(102, cap::Div(dp, f1), in.Decimals(102), Gauge_Unit_Label(in.Unit(3)),
+  out.Show_Value(Pressure_Drop, cap::Div(dp, f1), in.Decimals(Pressure_Drop), Gauge_Unit_Label(in.Unit(Inlet_Pressure)),
                  Color_Of(Limit_Color(min_diff, dp, 0)));
   if (rated > 0)
-    out.Show({Role::DAT, 103}, Result_Value_Text(double(vf) / rated * 100, in.Decimals(103)) + "%");
+    out.Show({Role::DAT, Factor_Ratio}, Result_Value_Text(double(vf) / rated * 100, in.Decimals(Factor_Ratio)) + "%");
   else
-    out.Show(Dat(103), "N/A");
-  if (const char* m = Flow_Mode_Text(mode)) out.Show(Dat(104), m);
+    out.Show(Dat(Factor_Ratio), "N/A");
+  if (const char* m = Flow_Mode_Text(mode)) out.Show(Dat(Flow_Mode_Result), m);
   // An outlet pressure that is no answer (a flow over the regulator's capacity) leaves no
   // outlet velocity either: at 0 psia it would be the velocity search's bound.
   if (key == "P2" && rec->outlet_dia != 0 && !(p2 > 0 && !no_answer))
-    out.Show(Dat(105), "Error");
+    out.Show(Dat(Velocity), "Error");
   else
     Show_Velocity(out, in, *rec, q, p2, t_out, gas);
   out.status = Calc_Outcome::Status::Done;
@@ -313,42 +321,43 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
   const int row = ch.row;
   const Reg_Record* rec = Row_Of(row);
   if (row < 0 || !rec) {
-    out.Refuse("Invalid Size/Type Code. Select Another And Retry...", Control_Ref{Role::DAT_LST, 0});
+    out.Refuse("Invalid Size/Type Code. Select Another And Retry...", Control_Ref{Role::DAT_LST, Regulator});
     return out;
   }
-  const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, 100)));
-  float vf = ch.valve_factor_enabled ? in.Single_Value(1) : 0.1f;
+  const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, Rated_Factor)));
+  float vf = ch.valve_factor_enabled ? in.Single_Value(Required_Factor) : 0.1f;
   const int kind = ch.normal ? Device_Regulator : Device_Failed_Open;
-  const float fq = in.Factor("QUS", 2), f1 = in.Factor("PUS", 3), f2 = in.Factor("PUS", 4);
-  double q = double(in.Single_Value(2)) * fq;
-  const float p1_min = in.Single_Value(3) * f1, p1_max = in.Single_Value(0) * f1, p1_inc = in.Single_Value(8) * f1;
-  const float p2_min = in.Single_Value(4) * f2, p2_max = in.Single_Value(9) * f2, p2_inc = in.Single_Value(10) * f2;
-  const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  const float fq = in.Factor("QUS", Flow), f1 = in.Factor("PUS", Inlet_Pressure), f2 = in.Factor("PUS", Outlet_Pressure);
+  double q = double(in.Single_Value(Flow)) * fq;
+  const float p1_min = in.Single_Value(Inlet_Pressure) * f1, p1_max = in.Single_Value(Max_Inlet_Pressure) * f1,
+              p1_inc = in.Single_Value(Inlet_Increment) * f1;
+  const float p2_min = in.Single_Value(Outlet_Pressure) * f2, p2_max = in.Single_Value(Max_Outlet_Pressure) * f2, p2_inc = in.Single_Value(Outlet_Increment) * f2;
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   const float r = Min_Differential(rec);
   const float pa = Atmosphere_Of(in, gas);
   out.Atm_Pressure = pa;
   if (const std::string fault = Gas_Record_Fault(gas, false); !fault.empty()) return out.Refuse(fault), out;
-  if (!(vf > 0)) return out.Refuse("Unacceptable Valve Factor / Area Value...", Dat(1)), out;
-  if (!(p1_min + pa > 0)) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(3)), out;
-  if (!(p2_min + pa > 0)) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(4)), out;
-  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6)), out;
+  if (!(vf > 0)) return out.Refuse("Unacceptable Valve Factor / Area Value...", Dat(Required_Factor)), out;
+  if (!(p1_min + pa > 0)) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure)), out;
+  if (!(p2_min + pa > 0)) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(Outlet_Pressure)), out;
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
   // A zero increment never ends and a tiny one makes a file no one can open: refused before
   // the old table is replaced.
   const long n1 = Loop_Count(p1_min, p1_max, p1_inc, Sweep_Point_Limit);
   const long n2 = Loop_Count(p2_min, p2_max, p2_inc, Sweep_Point_Limit);
-  if (n1 < 0 || (n1 > 0 && n2 < 0)) return out.Refuse(Sweep_Too_Many_Points, Dat(n1 < 0 ? 8 : 10)), out;
-  if (double(n1) * n2 > Sweep_Point_Limit) return out.Refuse(Sweep_Too_Many_Points, Dat(n1 > n2 ? 8 : 10)), out;
+  if (n1 < 0 || (n1 > 0 && n2 < 0)) return out.Refuse(Sweep_Too_Many_Points, Dat(n1 < 0 ? Inlet_Increment : Outlet_Increment)), out;
+  if (double(n1) * n2 > Sweep_Point_Limit) return out.Refuse(Sweep_Too_Many_Points, Dat(n1 > n2 ? Inlet_Increment : Outlet_Increment)), out;
 
   const int equation = ch.normal ? rec->control_eq : rec->failed_eq;
   const bool grove = equation == 6 || equation == 17;
-  std::string code = in.Text(Role::DAT_LST, 0);
+  std::string code = in.Text(Role::DAT_LST, Regulator);
   std::string csv = "Capacity Table For: " + Trim_Null(code) + "\r\n\r\n";
-  csv += "P1 (" + in.Unit(3) + "),P2(" + in.Unit(4) + "),Q (" + in.Unit(2) + "),A Factor,Z Factor,Y Factor,Q/A\r\n";
+  csv += "P1 (" + in.Unit(Inlet_Pressure) + "),P2(" + in.Unit(Outlet_Pressure) + "),Q (" + in.Unit(Flow) + "),A Factor,Z Factor,Y Factor,Q/A\r\n";
   auto finish = [&]() {
     if (!Write_File_Safely(csv_path, csv)) throw Calc_Fault{};
   };
-  const int dec3 = in.Decimals(3), dec2 = in.Decimals(2);
-  const std::string& t_unit = in.Unit(5);
+  const int dec3 = in.Decimals(Inlet_Pressure), dec2 = in.Decimals(Flow);
+  const std::string& t_unit = in.Unit(Temperature);
   // The fields show the table's last point, worked out once after the table. The flow is still
   // shown at every point, so that a flow no field can show ends the run in the calculation
   // error at whichever point it comes.
@@ -382,11 +391,11 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
       const float t2 = t + Calc_Device_Temp_Change(p1 + pa, p2 + pa, pa, pa);
       if (!(t2 > 0)) {
         finish();
-        out.Refuse(Cooled_Below_Absolute_Zero, Dat(0));
+        out.Refuse(Cooled_Below_Absolute_Zero, Dat(Max_Inlet_Pressure));
         return out;
       }
       out.results.clear();
-      out.Show_Value(2, q / fq, dec2);
+      out.Show_Value(Flow, q / fq, dec2);
       add(Dot_Number(cap::Div(p1, f1), dec3));
       add(Dot_Number(cap::Div(p2, f2), dec3));
       add(not_available ? std::string("N/A") : Dot_Number(q / fq, dec2));
@@ -405,15 +414,15 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
   }
   // Ranges that hold no point work out no flow: the field says so rather than keep a flow of
   // an earlier run, which a switched unit would relabel.
-  if (out.lines == 0) out.Show(Dat(2), "N/A");
+  if (out.lines == 0) out.Show(Dat(Flow), "N/A");
   if (out.lines > 0) {
-    out.Show_Value(101, Convert_Temp("R", t_unit, last.t2), in.Decimals(101), t_unit);
-    out.Show_Value(102, cap::Div(double(last.p1) - last.p2, f1), in.Decimals(102), Gauge_Unit_Label(in.Unit(3)));
+    out.Show_Value(Outlet_Temperature, Convert_Temp("R", t_unit, last.t2), in.Decimals(Outlet_Temperature), t_unit);
+    out.Show_Value(Pressure_Drop, cap::Div(double(last.p1) - last.p2, f1), in.Decimals(Pressure_Drop), Gauge_Unit_Label(in.Unit(Inlet_Pressure)));
     if (rated > 0)
-      out.Show(Dat(103), Result_Value_Text(double(vf) / rated * 100, in.Decimals(103)) + "%");
+      out.Show(Dat(Factor_Ratio), Result_Value_Text(double(vf) / rated * 100, in.Decimals(Factor_Ratio)) + "%");
     else
-      out.Show(Dat(103), "N/A");
-    if (const char* m = Flow_Mode_Text(last.mode)) out.Show(Dat(104), m);
+      out.Show(Dat(Factor_Ratio), "N/A");
+    if (const char* m = Flow_Mode_Text(last.mode)) out.Show(Dat(Flow_Mode_Result), m);
     Show_Velocity(out, in, *rec, last.q, last.p2 + pa, last.t2, gas);
   }
   finish();

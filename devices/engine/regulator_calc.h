@@ -15,12 +15,43 @@
 
 namespace kx {
 
+// The controls of the regulator values screen and the regulator capacity table screen:
+// DAT_LST 0 the regulator (a code list, LBL 0; CMD 10 its picker, 11 its data view), DAT 100
+// its rated factor, 1 the required valve factor, 2 the flow (UNIT_LST 2), 3 the inlet pressure
+// (UNIT_LST 3; the capacity table's minimum), 4 the outlet pressure (UNIT_LST 4, the unit of
+// the set pressure as well; the capacity table's minimum), 7 the set pressure, 5 the inlet
+// temperature (UNIT_LST 5), 6 the elevation or atmospheric pressure (UNIT_LST 6), DAT_LST 8 the
+// set point droop (UNIT_LST 8); LBL 4 and 7 choose which of the outlet and set pressures is
+// derived through the droop, LBL 50 heads them (CALC 0, the outlet pressure solved for). OPT 0
+// normal control, 1 failed wide open. Results 102 the differential pressure, 101 the outlet
+// temperature, 103 the ratio of the required to the rated factor, 105 the outlet velocity
+// (UNIT_LST 105), 104 the flow mode; CMD 6 lists the matching regulators. The capacity table
+// alone: DAT 0 the maximum inlet pressure (CALC 4), 8 the inlet pressure increment (CALC 5),
+// 9 the maximum outlet pressure (CALC 6), 10 the outlet pressure increment (CALC 7). The
+// regulator values screen solves for CALC 0 the outlet pressure, 1 the valve factor, 2 the
+// flow or 3 the inlet pressure.
+namespace reg {
+inline constexpr int Regulator = 0, Required_Factor = 1, Flow = 2, Inlet_Pressure = 3, Outlet_Pressure = 4,
+                     Temperature = 5, Elevation = 6, Set_Pressure = 7, Droop = 8, Rated_Factor = 100,
+                     Outlet_Temperature = 101, Pressure_Drop = 102, Factor_Ratio = 103, Flow_Mode_Result = 104,
+                     Velocity = 105;
+inline constexpr int Max_Inlet_Pressure = 0, Inlet_Increment = 8, Max_Outlet_Pressure = 9, Outlet_Increment = 10;
+inline constexpr int Outlet_Calc = 0, Max_Inlet_Calc = 4, Inlet_Increment_Calc = 5, Max_Outlet_Calc = 6,
+                     Outlet_Increment_Calc = 7;
+inline constexpr int Outlet_Heading = 50;
+inline constexpr int Normal = 0, Wide_Open = 1;
+inline constexpr int Regulator_Picker = 10, Regulator_Data = 11;
+using dev_match::List_Matches;
+}  // namespace reg
+
 struct Gas_Record;
 
 // What the regulator screens hold besides their controls.
 struct Reg_Choices {
   bool normal = true;               // "Normal Controlling" (else failed wide open)
-  int pressure_calc_index = 4;      // 4: outlet pressure from the set pressure; 7: the reverse
+  // The pressure derived through the droop: the outlet pressure from the set pressure, or
+  // the reverse.
+  int pressure_calc_index = reg::Outlet_Pressure;
   bool valve_factor_enabled = true; // false for a regulator sized by a sizing table
   int row = -1;                     // the regulator's row in the regulator table (-1 none)
 };
@@ -30,7 +61,7 @@ struct Reg_Run : Calc_Outcome {
 };
 
 // The text of a capacity result that stops a calculation, with the control to focus
-// (DAT index, -1 none); an empty text for a result that goes on (1, 2, -6).
+// (a DAT, -1 none); an empty text for a result that goes on (1, 2, -6).
 struct Reg_Result_Message {
   std::string text;
   int focus = -1;
@@ -40,8 +71,7 @@ inline constexpr const char* Reg_Table_Fallback_Warning =
     "The Entered Values Are Outside The Range Of Values Included In The Assigned Sizing Table. The Calculated "
     "Values Are Based On The Assigned Equation, Valve Factor & Parameters...";
 
-// The regulator values calculation (solve_for: 0 outlet pressure, 1 valve factor, 2 flow,
-// 3 inlet pressure).
+// The regulator values calculation.
 Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& choices, const Gas_Record& gas,
                       Calc_Dialogue& dialogue);
 

@@ -17,10 +17,12 @@
 
 namespace kx {
 
+using namespace rlf;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Code_List{Role::DAT_LST, 0};
+constexpr Control_Ref Code_List{Role::DAT_LST, Valve};
 
 const Relief_Record* Row_Of(int row) {
   const auto& t = Prop_Tables().relief;
@@ -46,60 +48,60 @@ float Relief_Row_Factor(int row) {
 
 Relief_Conditions Relief_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
   Relief_Conditions c;
-  const float fp = in.Factor("PUS", 2);
-  c.p1 = in.Single_Value(2) * fp;
-  c.p2 = in.Single_Value(3) * fp;
-  c.t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  c.patm = Site_Atmosphere(in, gas.Patm_Method, 5);
-  c.p1 = Absolute_Pressure(c.p1, in.Unit(2), c.patm);
-  c.p2 = Absolute_Pressure(c.p2, in.Unit(2), c.patm);
+  const float fp = in.Factor("PUS", Inlet_Pressure);
+  c.p1 = in.Single_Value(Inlet_Pressure) * fp;
+  c.p2 = in.Single_Value(Outlet_Pressure) * fp;
+  c.t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  c.patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  c.p1 = Absolute_Pressure(c.p1, in.Unit(Inlet_Pressure), c.patm);
+  c.p2 = Absolute_Pressure(c.p2, in.Unit(Inlet_Pressure), c.patm);
   return c;
 }
 
 Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const Gas_Record& gas) {
   Relief_Run out;
   const int row = ch.row;
-  const float fa = ch.area_shown ? in.Factor("AUS", 100) : 1.0f;
-  const float rated = cap::Sgl(Text_To_Value(in.Text(Role::DAT, 100)) * fa);
-  float required = in.Single_Value(0) * fa;
-  const double fq = in.Factor("QUS", 1);
-  double q = in.Value(1) * fq;
-  const float fp = in.Factor("PUS", 2);
-  float p1 = in.Single_Value(2) * fp, p2 = in.Single_Value(3) * fp;
-  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const float fa = ch.area_shown ? in.Factor("AUS", Rated) : 1.0f;
+  const float rated = cap::Sgl(Text_To_Value(in.Text(Role::DAT, Rated)) * fa);
+  float required = in.Single_Value(Required) * fa;
+  const double fq = in.Factor("QUS", Flow);
+  double q = in.Value(Flow) * fq;
+  const float fp = in.Factor("PUS", Inlet_Pressure);
+  float p1 = in.Single_Value(Inlet_Pressure) * fp, p2 = in.Single_Value(Outlet_Pressure) * fp;
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   // The valve vents to the site's atmosphere, whatever unit its pressures are typed in.
-  const float pa = Site_Atmosphere(in, gas.Patm_Method, 5), atm = pa;
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, Elevation), atm = pa;
   out.Atm_Pressure = atm;
-  const std::string& p_unit = in.Unit(2);
+  const std::string& p_unit = in.Unit(Inlet_Pressure);
   p1 = Absolute_Pressure(p1, p_unit, atm);
   p2 = Absolute_Pressure(p2, p_unit, atm);
   const int solve = in.solve_for;
-  if (solve < 0 || solve > 3) {
+  if (solve < Required || solve > Outlet_Pressure) {
     out.Refuse("No Item Selected For Calculation...");
     return out;
   }
-  if (!(required > 0) && solve != 0) {
-    out.Refuse("Unacceptable Valve Factor...", Dat(0));
+  if (!(required > 0) && solve != Required) {
+    out.Refuse("Unacceptable Valve Factor...", Dat(Required));
     return out;
   }
-  if (!(p1 > 0) && solve != 2) {
-    out.Refuse("Unacceptable Inlet Pressure Value...", Dat(2));
+  if (!(p1 > 0) && solve != Inlet_Pressure) {
+    out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure));
     return out;
   }
-  if (!(p2 > 0) && solve != 3) {
-    out.Refuse("Unacceptable Outlet Pressure Value...", Dat(3));
+  if (!(p2 > 0) && solve != Outlet_Pressure) {
+    out.Refuse("Unacceptable Outlet Pressure Value...", Dat(Outlet_Pressure));
     return out;
   }
-  if (!(p1 > p2) && (solve == 0 || solve == 1)) {
-    out.Refuse(Inlet_Above_Outlet, Dat(2));
+  if (!(p1 > p2) && (solve == Required || solve == Flow)) {
+    out.Refuse(Inlet_Above_Outlet, Dat(Inlet_Pressure));
     return out;
   }
-  if (!(q > 0) && solve != 1) {
-    out.Refuse("Unacceptable Flow Value...", Dat(1));
+  if (!(q > 0) && solve != Flow) {
+    out.Refuse("Unacceptable Flow Value...", Dat(Flow));
     return out;
   }
   if (!(t > 0)) {
-    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
     return out;
   }
   if (const std::string fault = Gas_Record_Fault(gas, false); !fault.empty()) {
@@ -107,7 +109,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
     return out;
   }
   if (!Atmosphere_Acceptable(atm, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
     return out;
   }
   float z = 1;
@@ -127,32 +129,32 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
   const float t2 = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
   // The drop comes from the pressure given, or from the flow where a pressure is solved for.
   if (!(t2 > 0)) {
-    out.Refuse(Cooled_Below_Absolute_Zero, Dat(solve == 2 || solve == 3 ? 1 : 2));
+    out.Refuse(Cooled_Below_Absolute_Zero, Dat(solve == Inlet_Pressure || solve == Outlet_Pressure ? Flow : Inlet_Pressure));
     return out;
   }
   // A status of over capacity is no answer: the solved field says so, whatever value the
   // equation left in it.
   const bool no_answer = mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max;
   switch (solve) {
-    case 0:
+    case Required:
       if (no_answer)
-        out.Show(Dat(0), "Error");
+        out.Show(Dat(Required), "Error");
       else
         // An area in a large unit (square feet or metres) shows its first digits.
-        out.Show(Dat(0), Positive_Result_Text(cap::Div(required, fa), in.Decimals(0)));
+        out.Show(Dat(Required), Positive_Result_Text(cap::Div(required, fa), in.Decimals(Required)));
       break;
-    case 1: out.Show(Dat(1), Positive_Result_Text(cap::Div(q, fq), in.Decimals(1))); break;
-    case 2:
+    case Flow: out.Show(Dat(Flow), Positive_Result_Text(cap::Div(q, fq), in.Decimals(Flow))); break;
+    case Inlet_Pressure:
       if (p1 > 0 && !no_answer)
-        out.Show_Value(2, cap::Div(Shown_From_Absolute(p1, p_unit, atm), fp), in.Decimals(2));
+        out.Show_Value(Inlet_Pressure, cap::Div(Shown_From_Absolute(p1, p_unit, atm), fp), in.Decimals(Inlet_Pressure));
       else
-        out.Show(Dat(2), "Error");
+        out.Show(Dat(Inlet_Pressure), "Error");
       break;
-    case 3:
+    case Outlet_Pressure:
       if (p2 > 0 && !no_answer)
-        out.Show_Value(3, cap::Div(Shown_From_Absolute(p2, p_unit, atm), fp), in.Decimals(3));
+        out.Show_Value(Outlet_Pressure, cap::Div(Shown_From_Absolute(p2, p_unit, atm), fp), in.Decimals(Outlet_Pressure));
       else
-        out.Show(Dat(3), "Error");
+        out.Show(Dat(Outlet_Pressure), "Error");
       break;
   }
   const float limit = Get_Velocity_Limit(k, t2, sg, 1, 0);
@@ -164,21 +166,21 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
                          : -1.0f;
   // No outlet state (over capacity, an outlet pressure not found) has no outlet velocity.
   if (v < 0 || no_answer || !(p2 > 0))
-    out.Show(Dat(102), "*Not Calculated*");
+    out.Show(Dat(Velocity), "*Not Calculated*");
   else
-    out.Show_Value(102, cap::Div(v, in.Factor("VELUS", 102)), in.Decimals(102), "",
+    out.Show_Value(Velocity, cap::Div(v, in.Factor("VELUS", Velocity)), in.Decimals(Velocity), "",
                    Color_Of(Limit_Color(v, limit, 0)));
   const float dp = p1 - p2;
-  out.Show(Dat(101), Result_Value_Text(cap::Div(dp, fp), in.Decimals(101)) + " " + Gauge_Unit_Label(in.Unit(2)),
+  out.Show(Dat(Pressure_Drop), Result_Value_Text(cap::Div(dp, fp), in.Decimals(Pressure_Drop)) + " " + Gauge_Unit_Label(in.Unit(Inlet_Pressure)),
            Color_Of(Limit_Color(0, dp, 0)));
-  out.Show(Dat(105), Result_Value_Text(Convert_Temp("R", in.Unit(4), t2), in.Decimals(105)) + " " + in.Unit(4));
-  out.Show(Dat(103), rated > 0 ? Result_Value_Text(double(required) / rated * 100, in.Decimals(103)) + "%" : " N/A");
+  out.Show(Dat(Outlet_Temperature), Result_Value_Text(Convert_Temp("R", in.Unit(Temperature), t2), in.Decimals(Outlet_Temperature)) + " " + in.Unit(Temperature));
+  out.Show(Dat(Ratio), rated > 0 ? Result_Value_Text(double(required) / rated * 100, in.Decimals(Ratio)) + "%" : " N/A");
   if (mode == 0)
-    out.Show(Dat(104), " N/A");
+    out.Show(Dat(Flow_Mode_Result), " N/A");
   else if (const char* text = Device_Flow_Mode_Text(mode))
-    out.Show(Dat(104), text);
+    out.Show(Dat(Flow_Mode_Result), text);
   else
-    out.Show(Dat(104), "");
+    out.Show(Dat(Flow_Mode_Result), "");
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

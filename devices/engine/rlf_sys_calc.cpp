@@ -25,11 +25,13 @@
 
 namespace kx {
 
+using namespace rss;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Upstream_List{Role::COMP, 0};
-constexpr Control_Ref Stack_List{Role::COMP, 1};
+constexpr Control_Ref Upstream_List{Role::COMP, Upstream_Components};
+constexpr Control_Ref Stack_List{Role::COMP, Stack_Components};
 
 Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color::Normal; }
 
@@ -58,55 +60,55 @@ Rlf_Sys_Calc::Rlf_Sys_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
     : in(in),
       gas(gas),
       dialogue(dialogue),
-      p_unit(in.Unit(2)),
-      up_lines(in.State(Role::COMP, 0).lines),
-      stack_lines(in.State(Role::COMP, 1).lines),
+      p_unit(in.Unit(Inlet_Pressure)),
+      up_lines(in.State(Role::COMP, Upstream_Components).lines),
+      stack_lines(in.State(Role::COMP, Stack_Components).lines),
       path{gas, 0, 0} {}
 
 bool Rlf_Sys_Calc::Read_Inputs() {
-  up_code = in.Code(Role::DAT_LST, 1);
-  const double n_value = std::nearbyint(Text_To_Value(in.Text(Role::DAT_LST, 0)));
+  up_code = in.Code(Role::DAT_LST, Upstream_Equation);
+  const double n_value = std::nearbyint(Text_To_Value(in.Text(Role::DAT_LST, Valve_Count)));
   if (!(std::fabs(n_value) <= 32767)) throw Calc_Fault{};  // a count beyond the Integer range
   n = static_cast<int>(n_value);
   up = Sum_Component_List(up_lines, up_code);
-  up_eff = in.Single_Value(0) * in.Factor("EUS", 0);
-  fq = in.Factor("QUS", 5);
-  fp = in.Factor("PUS", 2);
-  fv = in.Factor("VELUS", 101);
+  up_eff = in.Single_Value(Upstream_Efficiency) * in.Factor("EUS", Upstream_Efficiency);
+  fq = in.Factor("QUS", Flow);
+  fp = in.Factor("PUS", Inlet_Pressure);
+  fv = in.Factor("VELUS", Upstream_Velocity);
   // Flows are Doubles inside, but an entry beyond the Single range is no flow (a calculation
   // fault), as in every other field.
   const auto flow_entry = [&](int dat) {
     in.Single_Value(dat);
     return in.Value(dat);
   };
-  q_total = flow_entry(5) * fq;
+  q_total = flow_entry(Flow) * fq;
   // The system works in gauge pressures against the site's atmosphere, which the stack vents
   // to whatever unit the pressures are typed in; a differential takes no atmosphere.
-  patm = Site_Atmosphere(in, gas.Patm_Method, 3);
-  p_in = Gauge_Pressure(in, 2, 2, patm);
-  elevation = in.Single_Value(3) * in.Factor("LUS", 3);
-  t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  row = in.Code(Role::DAT_LST, 6);
+  patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  p_in = Gauge_Pressure(in, Inlet_Pressure, Inlet_Pressure, patm);
+  elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
+  t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  row = in.Code(Role::DAT_LST, Relief_Valve);
   if (row < 0) {
-    out.Refuse("Unacceptable Relief Size/Type Value...", Control_Ref{Role::DAT_LST, 6});
+    out.Refuse("Unacceptable Relief Size/Type Value...", Control_Ref{Role::DAT_LST, Relief_Valve});
     return false;
   }
   const auto& table = Prop_Tables().relief;
   rec = row < static_cast<int>(table.size()) ? &table[static_cast<size_t>(row)] : nullptr;
   const bool area_shown = rec && row > 0 && Relief_Area_Equation(rec->equation);
-  factor = cap::Sgl(Text_To_Value(in.Text(Role::DAT, 102)) * (area_shown ? in.Factor("AUS", 102) : 1.0f));
-  p_set = Gauge_Pressure(in, 7, 2, patm);
-  p_bu = in.Single_Value(8) * fp;
-  q_down = flow_entry(10) * fq;
+  factor = cap::Sgl(Text_To_Value(in.Text(Role::DAT, Sizing_Factor)) * (area_shown ? in.Factor("AUS", Sizing_Factor) : 1.0f));
+  p_set = Gauge_Pressure(in, Set_Pressure, Inlet_Pressure, patm);
+  p_bu = in.Single_Value(Min_Build_Up) * fp;
+  q_down = flow_entry(Downstream_Flow) * fq;
   if (rec) {
     const float f_rec = Get_Unit_Factor("PUS", rec->p_units.Value());
     dp_min = Pref_Option(11) ? 0.0f : f_rec * rec->min_differential;
     dp_reset = f_rec * rec->reset_differential;
   }
-  stack_code = in.Code(Role::DAT_LST, 21);
+  stack_code = in.Code(Role::DAT_LST, Stack_Equation);
   st = Sum_Component_List(stack_lines, stack_code);
-  stack_eff = in.Single_Value(1) * in.Factor("EUS", 0);
-  p_s0 = in.Checked(0) ? 0.0f : Gauge_Pressure(in, 9, 2, patm);
+  stack_eff = in.Single_Value(Stack_Efficiency) * in.Factor("EUS", Upstream_Efficiency);
+  p_s0 = in.Checked(Atmospheric_Outlet) ? 0.0f : Gauge_Pressure(in, Stack_Outlet_Pressure, Inlet_Pressure, patm);
   return true;
 }
 
@@ -130,13 +132,13 @@ bool Rlf_Sys_Calc::Check_Inputs() {
     out.Refuse("Unacceptable Supply Component Values...", Upstream_List);
     return false;
   }
-  if (!(up_eff > 0)) return out.Refuse("Unacceptable Supply Efficiency Value...", Dat(0)), false;
-  flow_mode = in.solve_for == 5;
-  if (flow_mode && p_in < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(2)), false;
+  if (!(up_eff > 0)) return out.Refuse("Unacceptable Supply Efficiency Value...", Dat(Upstream_Efficiency)), false;
+  flow_mode = in.solve_for == Flow;
+  if (flow_mode && p_in < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure)), false;
   if (flow_mode && p_in < p_set + p_bu)
-    return out.Refuse("Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", Dat(2)), false;
-  if (t < 0) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4)), false;
-  if (p_set < 0) return out.Refuse("Unacceptable Set Pressure Value...", Dat(7)), false;
+    return out.Refuse("Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", Dat(Inlet_Pressure)), false;
+  if (t < 0) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature)), false;
+  if (p_set < 0) return out.Refuse("Unacceptable Set Pressure Value...", Dat(Set_Pressure)), false;
   if (!empty_allowed && stack_lines.empty() &&
       !ask("No Components Are Assigned To The Stack Piping - Ignore And Continue...")) {
     out.Stop(Stack_List);
@@ -147,15 +149,15 @@ bool Rlf_Sys_Calc::Check_Inputs() {
     return false;
   }
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), false;
-  if (!Atmosphere_Acceptable(patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), false;
-  if (n < 0) return out.Refuse("Unacceptable Relief Valve Count Value...", Control_Ref{Role::DAT_LST, 0}), false;
-  if (q_down < 0) return out.Refuse("Unacceptable Downstream Flow Value...", Dat(10)), false;
-  if (!(stack_eff > 0)) return out.Refuse("Unacceptable Stack Efficiency Value...", Dat(1)), false;
-  if (p_s0 < 0) return out.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(9)), false;
-  if (p_bu < 0) return out.Refuse("Unacceptable Minimum Build-Up Pressure Value...", Dat(8)), false;
+  if (!Atmosphere_Acceptable(patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), false;
+  if (n < 0) return out.Refuse("Unacceptable Relief Valve Count Value...", Control_Ref{Role::DAT_LST, Valve_Count}), false;
+  if (q_down < 0) return out.Refuse("Unacceptable Downstream Flow Value...", Dat(Downstream_Flow)), false;
+  if (!(stack_eff > 0)) return out.Refuse("Unacceptable Stack Efficiency Value...", Dat(Stack_Efficiency)), false;
+  if (p_s0 < 0) return out.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(Stack_Outlet_Pressure)), false;
+  if (p_bu < 0) return out.Refuse("Unacceptable Minimum Build-Up Pressure Value...", Dat(Min_Build_Up)), false;
   // A valve without a positive factor or area passes no flow at any pressure: refused as the
   // relief valve screen refuses it, not left to the floor of the set pressure.
-  if (!(factor > 0)) return out.Refuse("Unacceptable Valve Factor...", Dat(102)), false;
+  if (!(factor > 0)) return out.Refuse("Unacceptable Valve Factor...", Dat(Sizing_Factor)), false;
   // No valve count is no relief path: the per-valve flow divides by it.
   if (n == 0) throw Calc_Fault{};
   return true;
@@ -180,7 +182,7 @@ bool Rlf_Sys_Calc::Solve_Inlet_Pressure() {
   s.Q_r = q_total - q_down;
   s.q = s.Q_r / n;
   if (s.q < 0) {
-    out.Refuse("Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", Dat(10));
+    out.Refuse("Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", Dat(Downstream_Flow));
     return false;
   }
   solved = Work_Back();
@@ -221,7 +223,7 @@ bool Rlf_Sys_Calc::Solve_Flow() {
   if (solved && q_down > s.Q) {
     out.Refuse("The Specified Downstream Flow Exceeds The Upstream Station Capacity, The Solution Could Not Be "
                "Completed...",
-               Dat(10));
+               Dat(Downstream_Flow));
     return false;
   }
   return true;
@@ -292,24 +294,24 @@ bool Rlf_Sys_Calc::Final_Stack_Pass() {
 
 void Rlf_Sys_Calc::Show_Results() {
   const auto dec = [&](int dat) { return in.Decimals(dat); };
-  if (in.solve_for == 2)
-    out.Show_Value(2, Shown_From_Gauge(s.P_in, p_unit, patm) / fp, dec(2));
+  if (in.solve_for == Inlet_Pressure)
+    out.Show_Value(Inlet_Pressure, Shown_From_Gauge(s.P_in, p_unit, patm) / fp, dec(Inlet_Pressure));
   else
-    out.Show_Value(5, s.Q / fq, dec(5));
-  out.Show_Value(100, Shown_From_Gauge(s.P_u, p_unit, patm) / fp, dec(100), in.Unit(2));
-  out.Show_Value(103, Shown_From_Gauge(s.P_v, p_unit, patm) / fp, dec(103), in.Unit(2));
-  out.Show_Value(104, Shown_From_Gauge(s.P_o, p_unit, patm) / fp, dec(104), in.Unit(2));
-  out.Show_Value(105, s.q / fq, dec(105), in.Unit(5));
-  out.Show(Dat(106), Rlf_Sys_Status(p_set, dp_reset, s.P_v));
-  out.Show(Dat(107), out.Result(Role::DAT, 104)->text);
-  out.Show_Value(117, Shown_From_Gauge(s.P_s, p_unit, patm) / fp, dec(117), in.Unit(2));
-  out.Show_Value(109, s.q / fq, dec(109), in.Unit(5));
-  std::string allowed = in.Text(Role::DAT, 22);
-  if (in.Checked(1) || in.Checked(2)) {
-    const float limit = in.Checked(2) ? Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0)
+    out.Show_Value(Flow, s.Q / fq, dec(Flow));
+  out.Show_Value(Upstream_Outlet, Shown_From_Gauge(s.P_u, p_unit, patm) / fp, dec(Upstream_Outlet), in.Unit(Inlet_Pressure));
+  out.Show_Value(Valve_Inlet, Shown_From_Gauge(s.P_v, p_unit, patm) / fp, dec(Valve_Inlet), in.Unit(Inlet_Pressure));
+  out.Show_Value(Valve_Outlet, Shown_From_Gauge(s.P_o, p_unit, patm) / fp, dec(Valve_Outlet), in.Unit(Inlet_Pressure));
+  out.Show_Value(Valve_Flow, s.q / fq, dec(Valve_Flow), in.Unit(Flow));
+  out.Show(Dat(Status), Rlf_Sys_Status(p_set, dp_reset, s.P_v));
+  out.Show(Dat(Stack_Inlet), out.Result(Role::DAT, Valve_Outlet)->text);
+  out.Show_Value(Stack_Outlet, Shown_From_Gauge(s.P_s, p_unit, patm) / fp, dec(Stack_Outlet), in.Unit(Inlet_Pressure));
+  out.Show_Value(Stack_Flow, s.q / fq, dec(Stack_Flow), in.Unit(Flow));
+  std::string allowed = in.Text(Role::DAT, Allowable_Velocity);
+  if (in.Checked(Sonic_Limit) || in.Checked(Preference_Limit)) {
+    const float limit = in.Checked(Preference_Limit) ? Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0)
                                       : path.Sonic(t);
-    allowed = Result_Value_Text(limit / fv, dec(22));
-    out.Show(Dat(22), allowed);
+    allowed = Result_Value_Text(limit / fv, dec(Allowable_Velocity));
+    out.Show(Dat(Allowable_Velocity), allowed);
   }
   out.V_Allow = cap::Sgl(Text_To_Value(allowed) * fv);
   const float v_allow = out.V_Allow;
@@ -318,7 +320,7 @@ void Rlf_Sys_Calc::Show_Results() {
   if (main_run.d != 0 && has_upstream) v_u = std::max(v_u, path.Velocity(s.Q, main_run.d, s.P_u, t));
   if (branch1.d != 0) v_u = std::max(v_u, path.Velocity(n * s.q, branch1.d, s.P_br, t));
   if (branch2.d != 0) v_u = std::max(v_u, path.Velocity(s.q, branch2.d, s.P_v, t));
-  out.Show_Value(101, v_u / fv, dec(101), "", Red_When(v_u > v_allow));
+  out.Show_Value(Upstream_Velocity, v_u / fv, dec(Upstream_Velocity), "", Red_When(v_u > v_allow));
 
   float v_rv = -1;
   if (rec) {
@@ -329,23 +331,23 @@ void Rlf_Sys_Calc::Show_Results() {
                       vs);
   }
   if (v_rv == -1)
-    out.Show(Dat(116), "*Not Calculated*");
+    out.Show(Dat(Valve_Velocity), "*Not Calculated*");
   else
-    out.Show_Value(116, v_rv / fv, dec(116), in.Unit(101), Red_When(v_rv > v_allow));
-  out.Show_Value(118, Convert_Temp("R", in.Unit(4), s.T_v), dec(118), in.Unit(4));
-  out.Show_Value(110, v_k / fv, dec(110), in.Unit(101), Red_When(v_k > v_allow));
+    out.Show_Value(Valve_Velocity, v_rv / fv, dec(Valve_Velocity), in.Unit(Upstream_Velocity), Red_When(v_rv > v_allow));
+  out.Show_Value(Valve_Outlet_Temperature, Convert_Temp("R", in.Unit(Temperature), s.T_v), dec(Valve_Outlet_Temperature), in.Unit(Temperature));
+  out.Show_Value(Stack_Velocity, v_k / fv, dec(Stack_Velocity), in.Unit(Upstream_Velocity), Red_When(v_k > v_allow));
   // The required capacity is compared as calculated, not as rounded for its field.
-  double required = Text_To_Value(in.Text(Role::DAT, 11)) * fq;
-  if (in.solve_for == 2) {
-    out.Show_Value(11, s.Q_r / fq, dec(11));
+  double required = Text_To_Value(in.Text(Role::DAT, Required_Capacity)) * fq;
+  if (in.solve_for == Inlet_Pressure) {
+    out.Show_Value(Required_Capacity, s.Q_r / fq, dec(Required_Capacity));
     required = s.Q_r;
   }
   const double relieved = n * s.q;
-  out.Show_Value(114, relieved / fq, dec(114), in.Unit(5), Red_When(required > relieved));
-  const float build_up = Shown_From_Gauge(in.solve_for == 2 ? s.P_in : s.P_v, p_unit, patm) / fp;
-  out.Show_Value(115, build_up, dec(115), in.Unit(2), Red_When(build_up > Text_To_Value(in.Text(Role::DAT, 12))));
+  out.Show_Value(Capacity, relieved / fq, dec(Capacity), in.Unit(Flow), Red_When(required > relieved));
+  const float build_up = Shown_From_Gauge(in.solve_for == Inlet_Pressure ? s.P_in : s.P_v, p_unit, patm) / fp;
+  out.Show_Value(Build_Up, build_up, dec(Build_Up), in.Unit(Inlet_Pressure), Red_When(build_up > Text_To_Value(in.Text(Role::DAT, Allowable_Build_Up))));
   const float v_max = std::max(v_k, v_u);
-  out.Show_Value(113, v_max / fv, dec(113), in.Unit(101), Red_When(v_max > v_allow));
+  out.Show_Value(Largest_Velocity, v_max / fv, dec(Largest_Velocity), in.Unit(Upstream_Velocity), Red_When(v_max > v_allow));
 }
 
 Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
@@ -354,7 +356,7 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   calc.Take_Atmosphere();
   if (!calc.Check_Inputs()) return calc.out;
   calc.Build_Path();
-  if (in.solve_for == 2) {
+  if (in.solve_for == Inlet_Pressure) {
     if (!calc.Solve_Inlet_Pressure()) return calc.out;
   } else if (calc.flow_mode) {
     if (!calc.Solve_Flow()) return calc.out;

@@ -5,14 +5,6 @@
 // stepped search, each sample worked from the inlet forward); then the compliance of capacity,
 // build-up pressure and velocities.
 //
-// Snapshot: DAT 0 upstream and 1 stack efficiency (UNIT_LST 0), 2 inlet pressure (UNIT_LST 2,
-// the unit of every pressure input), 3 elevation or atmospheric pressure (UNIT_LST 3),
-// 4 temperature (UNIT_LST 4), 5 flow (UNIT_LST 5, the unit of every flow input), 7 set pressure,
-// 8 minimum build-up, 9 stack outlet pressure (CK 0: atmospheric), 10 downstream flow,
-// 11 required capacity, 12 allowable build-up, 22 allowable velocity (UNIT_LST 101; CK 1 the
-// sonic velocity, CK 2 the preference limit), 102 the sizing factor (UNIT_LST 102 for an
-// area equation); DAT_LST 0 the valve count, 1 and 21 the flow equations, 6 the valve's row;
-// COMP 0 upstream and COMP 1 stack components. solve_for 2 inlet pressure, 5 flow.
 // Inside: psi (gauge against the site's atmosphere, whatever the unit), ft3/h, inches, feet, degrees
 // Rankine, ft/s.
 #pragma once
@@ -27,6 +19,45 @@
 #include "tables/engine/component_list.h"
 
 namespace kx {
+
+// The controls of the relief valve and piping system screen. General page: DAT 13 station
+// identification, 14 station description, 15 district identification, 16 legal description,
+// 17 location, 18 review date, 20 reviewed by, 6 previous review (LBL 35), 19 next review (CMD 18
+// works it out). Upstream: DAT 2 inlet pressure (UNIT_LST 2, the unit of every pressure input),
+// 3 elevation or atmospheric pressure (UNIT_LST 3), 4 temperature (UNIT_LST 4), 5 flow
+// (UNIT_LST 5, the unit of every flow input), 0 the upstream efficiency (UNIT_LST 0, the unit of
+// both efficiencies), DAT_LST 1 its flow equation (LBL 41), COMP 0 its components; results 100
+// the outlet pressure, 101 the maximum velocity (UNIT_LST 101, the unit of every velocity).
+// Relief valve: DAT_LST 6 the valve (LBL 46; CMD 17 its picker, 19 its data view), DAT_LST 0
+// the valve count (LBL 40), DAT 102 the sizing factor (UNIT_LST 102 for an area equation), 7
+// set pressure, 8 minimum build-up, 10 downstream flow; results 103 the build-up and 104 the
+// back pressure, 105 the flow, 116 the outlet velocity, 118 the outlet temperature, 106 the
+// operating status. Stack: COMP 1 its components, DAT 1 its efficiency, DAT_LST 21 its flow
+// equation (LBL 42), DAT 9 the outlet pressure (CK 0: atmospheric); results 107 the inlet
+// pressure, 109 the flow, 110 the maximum velocity, 117 the outlet pressure. Compliance: DAT 11
+// required capacity, 12 allowable build-up, 22 allowable velocity (CK 1 the sonic velocity, CK 2
+// the preference limit); results 114 the capacity, 115 the build-up, 113 the largest velocity.
+// Each LBL carries its field's number but where named. FRM 100 holds the schematic. solve_for
+// is 2, the inlet pressure, or 5, the flow.
+namespace rss {
+inline constexpr int Upstream_Efficiency = 0, Stack_Efficiency = 1, Inlet_Pressure = 2, Elevation = 3,
+                     Temperature = 4, Flow = 5, Previous_Review = 6, Set_Pressure = 7, Min_Build_Up = 8,
+                     Stack_Outlet_Pressure = 9, Downstream_Flow = 10, Required_Capacity = 11,
+                     Allowable_Build_Up = 12, Station_Id = 13, Station_Description = 14, District_Id = 15,
+                     Legal_Description = 16, Location = 17, Review_Date = 18, Next_Date = 19, Reviewed_By = 20,
+                     Allowable_Velocity = 22;
+inline constexpr int Upstream_Outlet = 100, Upstream_Velocity = 101, Sizing_Factor = 102, Valve_Inlet = 103,
+                     Valve_Outlet = 104, Valve_Flow = 105, Status = 106, Stack_Inlet = 107, Stack_Flow = 109,
+                     Stack_Velocity = 110, Largest_Velocity = 113, Capacity = 114, Build_Up = 115,
+                     Valve_Velocity = 116, Stack_Outlet = 117, Valve_Outlet_Temperature = 118;
+inline constexpr int Valve_Count = 0, Upstream_Equation = 1, Relief_Valve = 6, Stack_Equation = 21;  // DAT_LST
+inline constexpr int Upstream_Components = 0, Stack_Components = 1;                                  // COMP
+inline constexpr int Atmospheric_Outlet = 0, Sonic_Limit = 1, Preference_Limit = 2;                  // CK
+inline constexpr int Previous_Review_Label = 35, Valve_Count_Label = 40, Upstream_Equation_Label = 41,
+                     Stack_Equation_Label = 42, Relief_Valve_Label = 46;
+inline constexpr int Valve_Picker = 17, Next_Review_Command = 18, Valve_Data = 19;
+inline constexpr int Schematic_Frame = 100;
+}  // namespace rss
 
 struct Gas_Record;
 struct Relief_Record;

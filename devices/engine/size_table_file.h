@@ -14,6 +14,23 @@
 
 namespace kx {
 
+// The controls of the sizing-table editor: DAT 0 the description, 1 the reference, 2 the base
+// pressure (UNIT_LST 2), 3 the base temperature (UNIT_LST 3), 4 the gravity, 5 and 6 the
+// minimum and maximum inlet pressure, 7 and 8 the minimum and maximum outlet pressure (UNIT_LST
+// 5 the unit of all four, repeated by UNITS 6 to 8), 9 the droop (UNIT_LST 9), UNIT_LST 10 the
+// flow unit. Their captions: LBL 0 to 4 as their fields, 6 and 5 the inlet pressures, 8 and 7
+// the outlet pressures, 10 the droop, 9 the flow unit, 11 the capacity values' heading. IMG 8
+// adds a row, 9 inserts one, 10 deletes one, 13 moves one; FRM 5 holds them all.
+namespace rtb {
+inline constexpr int Description = 0, Reference = 1, Base_Pressure = 2, Base_Temperature = 3, Gravity = 4,
+                     Inlet_Min = 5, Inlet_Max = 6, Outlet_Min = 7, Outlet_Max = 8, Droop = 9, Flow_Units = 10;
+inline constexpr int Pressure_Units = Inlet_Min;  // UNIT_LST
+inline constexpr int Inlet_Min_Label = 6, Inlet_Max_Label = 5, Outlet_Min_Label = 8, Outlet_Max_Label = 7,
+                     Droop_Label = 10, Flow_Units_Label = 9, Capacity_Heading = 11;
+inline constexpr int Add_Row = 8, Insert_Row = 9, Delete_Row = 10, Move_Row = 13;
+inline constexpr int Editor_Frame = 5;
+}  // namespace rtb
+
 struct Size_Table_Doc {
   std::string description, reference, gravity;
   std::string base_pressure, base_pressure_unit;

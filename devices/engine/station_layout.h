@@ -7,6 +7,16 @@
 
 namespace kx {
 
+// The controls of the Station Calculator: LST 0 the stages (LBL 10), 1 and 2 the runs of stage
+// 1 and 2 (LBL 11, 12), 3 to 6 the configurations of stage 1 run 1, stage 1 run 2, stage 2 run
+// 1 and stage 2 run 2 (LBL 13 to 16), 7 the operating mode (LBL 5).
+namespace stc {
+inline constexpr int Stages = 0, Stage1_Runs_List = 1, Stage2_Runs_List = 2, Config_1_1 = 3, Config_1_2 = 4,
+                     Config_2_1 = 5, Config_2_2 = 6, Operating_Mode = 7;
+inline constexpr int Stages_Label = 10, Stage1_Runs_Label = 11, Stage2_Runs_Label = 12, Config_1_1_Label = 13,
+                     Config_1_2_Label = 14, Config_2_1_Label = 15, Config_2_2_Label = 16, Mode_Label = 5;
+}  // namespace stc
+
 // Run styles (the runs lists' codes): 1 one run, 2 to 5 two runs in styles 1 to 4; 0 none chosen.
 // Configurations: 0 regulator only, 1 upstream passive monitor, 2 upstream working monitor,
 // 3 downstream passive monitor, 4 regulator & relief valve, 5 relief valve only; -1 none.

@@ -15,16 +15,18 @@
 
 namespace kx {
 
+using namespace vlv;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
 const char* Key_Of(int solve_for) {
   switch (solve_for) {
-    case 1: return "CV";
-    case 2: return "Q";
-    case 3: return "P1";
-    case 4: return "P2";
+    case Required_Factor: return "CV";
+    case Flow: return "Q";
+    case Inlet_Pressure: return "P1";
+    case Outlet_Pressure: return "P2";
     default: return "";
   }
 }
@@ -33,30 +35,30 @@ const char* Key_Of(int solve_for) {
 
 Valve_Conditions Get_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
   Valve_Conditions c;
-  const float fp = in.Factor("PUS", 3);
-  c.P1 = in.Single_Value(3) * fp;
-  c.P2 = in.Single_Value(4) * fp;
-  c.T = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
-  c.Pa = Site_Atmosphere(in, gas.Patm_Method, 6);
-  c.P1 = Absolute_Pressure(c.P1, in.Unit(3), c.Pa);
-  c.P2 = Absolute_Pressure(c.P2, in.Unit(3), c.Pa);
+  const float fp = in.Factor("PUS", Inlet_Pressure);
+  c.P1 = in.Single_Value(Inlet_Pressure) * fp;
+  c.P2 = in.Single_Value(Outlet_Pressure) * fp;
+  c.T = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  c.Pa = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  c.P1 = Absolute_Pressure(c.P1, in.Unit(Inlet_Pressure), c.Pa);
+  c.P2 = Absolute_Pressure(c.P2, in.Unit(Inlet_Pressure), c.Pa);
   return c;
 }
 
 Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float lower, float upper) {
   Valve_Run out;
-  const int row = in.Code(Role::DAT_LST, 0);
-  const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, 100)));
-  float vf = in.Single_Value(1);
-  const float fq = in.Factor("QUS", 2);
-  double q = in.Value(2) * fq;
-  const float fp = in.Factor("PUS", 3);
-  float p1 = in.Single_Value(3) * fp;
-  float p2 = in.Single_Value(4) * fp;
-  const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
-  const float pa = Site_Atmosphere(in, gas.Patm_Method, 6);
+  const int row = in.Code(Role::DAT_LST, Valve);
+  const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, Rated_Factor)));
+  float vf = in.Single_Value(Required_Factor);
+  const float fq = in.Factor("QUS", Flow);
+  double q = in.Value(Flow) * fq;
+  const float fp = in.Factor("PUS", Inlet_Pressure);
+  float p1 = in.Single_Value(Inlet_Pressure) * fp;
+  float p2 = in.Single_Value(Outlet_Pressure) * fp;
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   out.Atm_Pressure = pa;
-  const std::string& p_unit = in.Unit(3);
+  const std::string& p_unit = in.Unit(Inlet_Pressure);
   p1 = Absolute_Pressure(p1, p_unit, pa);
   p2 = Absolute_Pressure(p2, p_unit, pa);
 
@@ -66,20 +68,20 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     return out;
   }
   if (key != "CV" && !(vf > 0)) {
-    out.Refuse("Unacceptable Valve Factor...", Dat(1));
+    out.Refuse("Unacceptable Valve Factor...", Dat(Required_Factor));
     return out;
   }
   // No flow backwards through a valve, and no valve factor that passes no flow at all.
   if (key != "Q" && (!(q >= 0) || (key == "CV" && q == 0))) {
-    out.Refuse("Unacceptable Flow Rate Value...", Dat(2));
+    out.Refuse("Unacceptable Flow Rate Value...", Dat(Flow));
     return out;
   }
   if (key != "P1" && key != "P2" && !(p1 > p2)) {
-    out.Refuse(Inlet_Above_Outlet, Dat(3));
+    out.Refuse(Inlet_Above_Outlet, Dat(Inlet_Pressure));
     return out;
   }
   if (!(t > 0)) {
-    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(5));
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
     return out;
   }
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
@@ -87,7 +89,7 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     return out;
   }
   if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
     return out;
   }
 
@@ -98,12 +100,12 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
                             Valve_Table()[static_cast<size_t>(row)].equation != 2);
   const int solved = Calc_Valve_Flow(key, row, vf, q, p1, p2, t, sg, k);
   if (solved == Valve_Flow_Choked && !no_equation) {
-    out.Refuse(Beyond_The_Valve, Dat(2));
+    out.Refuse(Beyond_The_Valve, Dat(Flow));
     return out;
   }
   if (solved != Valve_Flow_Done) {
     out.Refuse("Error Calculating Valve Values...",
-               no_equation ? std::optional<Control_Ref>(Control_Ref{Role::DAT_LST, 0}) : std::nullopt);
+               no_equation ? std::optional<Control_Ref>(Control_Ref{Role::DAT_LST, Valve}) : std::nullopt);
     return out;
   }
   const Valve_Record& valve = Valve_Table()[static_cast<size_t>(row)];
@@ -114,40 +116,40 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
   // solved from it, else on the flow.
   if (Faster_Than_Sound(v, Calc_Sonic_Velocity(k, t, sg))) {
     if (key == "Q")
-      out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", "Outlet"), Dat(4));
+      out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", "Outlet"), Dat(Outlet_Pressure));
     else
-      out.Refuse(Faster_Than_Sound_Text("Flow Rate", "Outlet"), Dat(2));
+      out.Refuse(Faster_Than_Sound_Text("Flow Rate", "Outlet"), Dat(Flow));
     return out;
   }
   if (key == "CV") {
-    out.Show(Dat(1), Positive_Result_Text(vf, in.Decimals(1)));
+    out.Show(Dat(Required_Factor), Positive_Result_Text(vf, in.Decimals(Required_Factor)));
   } else if (key == "Q") {
-    out.Show(Dat(2), Positive_Result_Text(q / fq, in.Decimals(2)));
+    out.Show(Dat(Flow), Positive_Result_Text(q / fq, in.Decimals(Flow)));
   } else if (key == "P1") {
     if (p1 != 0)
-      out.Show_Value(3, Shown_From_Absolute(p1, p_unit, pa) / fp, in.Decimals(3));
+      out.Show_Value(Inlet_Pressure, Shown_From_Absolute(p1, p_unit, pa) / fp, in.Decimals(Inlet_Pressure));
     else
-      out.Show(Dat(3), "Error");
+      out.Show(Dat(Inlet_Pressure), "Error");
   } else {
-    out.Show_Value(4, Shown_From_Absolute(p2, p_unit, pa) / fp, in.Decimals(4));
+    out.Show_Value(Outlet_Pressure, Shown_From_Absolute(p2, p_unit, pa) / fp, in.Decimals(Outlet_Pressure));
   }
 
   out.Velocity_Limit = Get_Velocity_Limit(k, t, sg, 0, 0);
   const auto red_if = [](bool red) { return red ? Result_Color::Red : Result_Color::Normal; };
-  out.Show(Dat(102), Result_Value_Text(v / in.Factor("VELUS", 102), in.Decimals(102)),
+  out.Show(Dat(Velocity), Result_Value_Text(v / in.Factor("VELUS", Velocity), in.Decimals(Velocity)),
            red_if(Limit_Color(v, out.Velocity_Limit, 0) == Color_Red));
 
   const float drop = p1 - p2;
-  out.Show(Dat(101), Result_Value_Text(drop / fp, in.Decimals(101)) + " " + Gauge_Unit_Label(in.Unit(3)),
+  out.Show(Dat(Pressure_Drop), Result_Value_Text(drop / fp, in.Decimals(Pressure_Drop)) + " " + Gauge_Unit_Label(in.Unit(Inlet_Pressure)),
            red_if(Limit_Color(0, drop, 0) == Color_Red));
 
   if (rated > 0) {
     const float ratio = vf / rated * 100;
     out.Ratio = ratio;
     const bool outside = key == "CV" && (ratio < lower || ratio > upper);
-    out.Show(Dat(103), Result_Value_Text(ratio, in.Decimals(103)) + "%", red_if(outside));
+    out.Show(Dat(Factor_Ratio), Result_Value_Text(ratio, in.Decimals(Factor_Ratio)) + "%", red_if(outside));
   } else {
-    out.Show(Dat(103), " N/A");
+    out.Show(Dat(Factor_Ratio), " N/A");
   }
   out.status = Calc_Outcome::Status::Done;
   return out;

@@ -25,12 +25,24 @@ struct Valve_Run : Calc_Outcome {
   float Ratio = 0;           // required to rated valve factor, percent (0 without a rated factor)
 };
 
-// The calculation on a snapshot of the screen: DAT_LST 0 the valve (its code the table row),
-// DAT 100 its rated factor, DAT 1 the valve factor, DAT 2 the flow (UNIT_LST 2), DAT 3 and 4
-// the pressures (UNIT_LST 3), DAT 5 the temperature (UNIT_LST 5), DAT 6 the elevation or the
-// entered atmospheric pressure (UNIT_LST 6), UNIT_LST 102 the velocity unit; solve_for 1 the
-// valve factor, 2 the flow, 3 the inlet and 4 the outlet pressure. lower and upper are the
-// valve check limits (percent).
+// The controls of the Valve Values screen: DAT_LST 0 the valve (its code the table row, LBL 0;
+// CMD 11 its data view), DAT 100 its rated factor (LBL 4), 1 the required valve factor, 2 the
+// flow (UNIT_LST 2), 3 the inlet and 4 the outlet pressure (UNIT_LST 3 for both), 5 the inlet
+// temperature (UNIT_LST 5), 6 the elevation or the entered atmospheric pressure (UNIT_LST 6);
+// results 101 the pressure drop (LBL 20), 102 the outlet velocity (UNIT_LST 102, LBL 9), 103
+// the ratio of the required to the rated factor (LBL 8); CMD 6 lists the matching valves.
+// solve_for is the field solved: 1, 2, 3 or 4.
+namespace vlv {
+inline constexpr int Valve = 0, Required_Factor = 1, Flow = 2, Inlet_Pressure = 3, Outlet_Pressure = 4,
+                     Temperature = 5, Elevation = 6, Rated_Factor = 100, Pressure_Drop = 101, Velocity = 102,
+                     Factor_Ratio = 103;
+inline constexpr int Rated_Factor_Label = 4, Drop_Label = 20, Velocity_Label = 9, Ratio_Label = 8,
+                     Valve_Data = 11;
+using dev_match::List_Matches;
+}  // namespace vlv
+
+// The calculation on a snapshot of the screen. lower and upper are the valve check limits
+// (percent).
 Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float lower, float upper);
 
 // The operating state the inputs give: absolute pressures (psia; gauge units get the

@@ -28,6 +28,8 @@
 
 namespace kx {
 
+using namespace ftg;
+
 namespace {
 
 // After the five values: the fitting code, the equation code (-1 for none; an older version's
@@ -36,17 +38,17 @@ namespace {
 // units, the equivalent pipe and the quantity solved for (0 for none).
 std::vector<File_Line> Fitting_Values_Lines(bool equation_by_name) {
   using K = File_Line::Kind;
-  std::vector<File_Line> lines = {{K::Value_Double, Role::DAT, 1}};
-  for (int i = 2; i <= 5; ++i) lines.push_back({K::Value_Single, Role::DAT, i});
-  lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true});
+  std::vector<File_Line> lines = {{K::Value_Double, Role::DAT, Flow}};
+  for (int i : {Inlet_Pressure, Outlet_Pressure, Temperature, Elevation}) lines.push_back({K::Value_Single, Role::DAT, i});
+  lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = Fitting, .first_when_missing = true});
   if (equation_by_name)
-    lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = 6, .code_of_name = Pipe_Eq_Code});
+    lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = Equation, .code_of_name = Pipe_Eq_Code});
   else
-    lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = 6, .no_code = -1, .empty_clears = true});
-  for (int i : {1, 2, 4, 5, 100, 102})
+    lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = Equation, .no_code = -1, .empty_clears = true});
+  for (int i : {Flow, Inlet_Pressure, Temperature, Elevation, Equivalent_Length, Velocity})
     lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
-                     .keep_when_empty = i == 5, .empty_clears = i != 5, .late = i == 5});
-  lines.push_back({.kind = K::Text, .role = Role::LST, .index = 2, .first_when_missing = true, .empty_clears = true});
+                     .keep_when_empty = i == Elevation, .empty_clears = i != Elevation, .late = i == Elevation});
+  lines.push_back({.kind = K::Text, .role = Role::LST, .index = Pipe, .first_when_missing = true, .empty_clears = true});
   lines.push_back({.kind = K::Solve_For, .solve_for_none_is_no_code = true, .off_when_none = true});
   return lines;
 }
@@ -62,18 +64,19 @@ Calc_File_Layout Fitting_KX40() {
   l.decimals_bounds = false;
   for (int entry = 0; entry <= 7; ++entry) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
   l.lines.push_back({.kind = K::Skip});
-  for (int dat = 1; dat <= 5; ++dat) l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  for (int dat : {Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation})
+    l.lines.push_back({K::Value_Single, Role::DAT, dat});
   l.lines.push_back({.kind = K::Skip});
   l.lines.push_back({.kind = K::Skip});
-  l.lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true});
+  l.lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = Fitting, .first_when_missing = true});
   auto unit = [](int i) {
     return File_Line{.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
                      .empty_clears = true, .trim = File_Line::Trim::Null};
   };
-  for (int i : {100, 1, 2, 4, 5}) l.lines.push_back(unit(i));
-  l.lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = 6, .code_of_name = Equation_Of_Line,
+  for (int i : {Equivalent_Length, Flow, Inlet_Pressure, Temperature, Elevation}) l.lines.push_back(unit(i));
+  l.lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = Equation, .code_of_name = Equation_Of_Line,
                      .whole = true});
-  l.lines.push_back(unit(102));
+  l.lines.push_back(unit(Velocity));
   l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 2 ? n + 1 : n; }});
   l.title_only = true;
   return l;
@@ -85,43 +88,44 @@ Screen_Spec Fitting_Spec() {
   s.result_decimals_max = 103;
   s.frames = {{0, "Fitting Data..."}, {1, "Operating Data..."}, {2, "Equivalent Pipe..."}, {4, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0,
+      {.dat = Fitting,
        .caption = "Size/Type:",
-       .lbl = 7,
+       .lbl = Fitting_Label,
        .frame = 0,
        .code_list = "FITTING",
-       .buttons = {{10, "?", "Click To Display Fitting Selection Screen"}, {11, "i", "Click To Display Fitting Data"}}},
-      {.dat = 100, .caption = "Equivalent Length:", .lbl = 4, .unit_list = "LUS", .unit_entry = 3, .frame = 0},
-      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 1, .initial = " "},
-      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},
-      {.dat = 4, .caption = "Average Temp:", .lbl = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .buttons = {{Fitting_Picker, "?", "Click To Display Fitting Selection Screen"},
+                   {Fitting_Data, "i", "Click To Display Fitting Data"}}},
+      {.dat = Equivalent_Length, .caption = "Equivalent Length:", .lbl = Length_Label, .unit_list = "LUS", .unit_entry = 3, .frame = 0},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1, .initial = " "},
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
+      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure, .frame = 1},
+      {.dat = Temperature, .caption = "Average Temp:", .lbl = Temperature_Label, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = 103, .caption = "Pipe Length:", .lbl = 1, .units_of = 100, .frame = 2},
-      {.dat = 101, .caption = "Pressure Drop:", .lbl = 20, .frame = 4},
-      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 21, .unit_list = "VELUS", .unit_entry = 0, .frame = 4},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
+      {.dat = Pipe_Length, .caption = "Pipe Length:", .lbl = Pipe_Length_Label, .units_of = Equivalent_Length, .frame = 2},
+      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .lbl = Drop_Label, .frame = 4},
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 0, .frame = 4},
   };
   s.lists = {// The equation, picked from only, closes the operating data; AGA-Full, Colebrook and
              // Darcy-Weisbach need a pipe the fitting is not.
-             {.index = 6,
+             {.index = Equation,
               .caption = "Flow Equation:",
-              .lbl = 3,
+              .lbl = Equation_Label,
               .keyword = "EQ",
               .codes_left_out = {10, 14, 34},
               .default_entry = -1,
               .frame = 1,
               .tooltip = "Enter A Value",
               .data_list = true,
-              .before = 103},
-             {.index = 2, .caption = "Pipe Size:", .lbl = 2, .keyword = "PIPE", .default_entry = -1, .frame = 2,
+              .before = Pipe_Length},
+             {.index = Pipe, .caption = "Pipe Size:", .lbl = Pipe_Label, .keyword = "PIPE", .default_entry = -1, .frame = 2,
               .tooltip = "Select A Pipe Size/Type From The List"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Clear}, {8, Command::Cancel},
                 {17, Command::Help}};
-  s.solve_for = {1, 2, 3};
+  s.solve_for = {Flow, Inlet_Pressure, Outlet_Pressure};
   s.file_lines = Fitting_Values_Lines(false);
   // The version before named the equation.
   Calc_File_Layout by_name{"KX50_FTG", s.input_decimals_max, s.result_decimals_max, Fitting_Values_Lines(true)};
@@ -130,22 +134,37 @@ Screen_Spec Fitting_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcFitting")) s.share = map->links;
+  s.share = Share_Links("CalcFitting",
+                        {Share_Code("Flow_Equation", {Role::DAT_LST, Equation}),
+                         Share_Value("Fitting_Code", {Role::DAT_LST, Fitting}),
+                         Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Outlet_Pressure", {Role::DAT, Outlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Length_Units", {Role::UNIT_LST, Equivalent_Length}),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity}),
+                         Share_Value("Code", {Role::LST, Pipe})});
   s.sample = {"Flow Through A 2 Inch Elbow",
-              {{{Role::DAT_LST, 0}, "EX 2 ELL 90"},
-               {{Role::UNIT_LST, 100}, "Feet"},
-               {{Role::UNIT_LST, 1}, "Cfh"},
-               {{Role::DAT, 1}, "0"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "10"},
-               {{Role::DAT, 3}, "9.9"},
-               {{Role::UNIT_LST, 4}, "Fahrenheit"},
-               {{Role::DAT, 4}, "60"},
-               {{Role::DAT, 5}, "0"},
-               {{Role::DAT_LST, 6}, "Weymouth"},
-               {{Role::UNIT_LST, 102}, "Feet/sec"},
-               {{Role::LST, 2}, "2 STL SCH40"}},
-              1};
+              {{{Role::DAT_LST, Fitting}, "EX 2 ELL 90"},
+               {{Role::UNIT_LST, Equivalent_Length}, "Feet"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, "0"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Inlet_Pressure}, "10"},
+               {{Role::DAT, Outlet_Pressure}, "9.9"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT_LST, Equation}, "Weymouth"},
+               {{Role::UNIT_LST, Velocity}, "Feet/sec"},
+               {{Role::LST, Pipe}, "2 STL SCH40"}},
+              Flow};
   s.help = {"The gas flow through one fitting of the fitting table, or the inlet or outlet pressure that goes "
             "with a flow. The fitting is taken as a straight pipe of its equivalent diameter, equivalent length "
             "and roughness and solved by the chosen pipe-flow equation; the screen also gives the pressure drop, "
@@ -154,7 +173,7 @@ Screen_Spec Fitting_Spec() {
             {"Flow Equation - the chosen pipe-flow equation with an efficiency of 100 % and a compressibility "
              "of 1.0; see the Pipe Flow screen's references."}};
   s.report = Fitting_Report();
-  s.report.solved_sentences = {{1, "Flow Rate"}, {2, "Inlet Pressure"}, {3, "Outlet Pressure"}};
+  s.report.solved_sentences = {{Flow, "Flow Rate"}, {Inlet_Pressure, "Inlet Pressure"}, {Outlet_Pressure, "Outlet Pressure"}};
   return s;
 }
 
@@ -163,7 +182,7 @@ Screen_Spec Fitting_Spec() {
 CalcFitting::CalcFitting() : Calc_Screen(Fitting_Spec()) {}
 
 int CalcFitting::Fitting_Row() const {
-  const QComboBox* codes = DAT_LST(0);
+  const QComboBox* codes = DAT_LST(Fitting);
   if (!codes) return -1;
   const QString text = codes->currentText().trimmed();
   if (codes->currentIndex() >= 0 && codes->itemText(codes->currentIndex()) == text)
@@ -173,30 +192,30 @@ int CalcFitting::Fitting_Row() const {
 }
 
 void CalcFitting::Set_Up() {
-  connect(DAT_LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] { Show_Equivalent_Length(); }));
+  connect(DAT_LST(Fitting), &QComboBox::currentIndexChanged, this, Guarded([this] { Show_Equivalent_Length(); }));
   // The code shown, however it came (typed, a sample, a shared code), shows its equivalent length.
-  connect(DAT_LST(0), &QComboBox::editTextChanged, this, Guarded([this] { Show_Equivalent_Length(); }));
-  connect(CMD(10), &QPushButton::clicked, this, Guarded([this] {
-    Selected_Fitting_Code() = DAT_LST(0)->currentText().toStdString();
+  connect(DAT_LST(Fitting), &QComboBox::editTextChanged, this, Guarded([this] { Show_Equivalent_Length(); }));
+  connect(CMD(Fitting_Picker), &QPushButton::clicked, this, Guarded([this] {
+    Selected_Fitting_Code() = DAT_LST(Fitting)->currentText().toStdString();
     Show_Select_Fitting();
     if (Dialog_Flag() == 0) {
-      Select_List_Text(DAT_LST(0), Selected_Fitting_Code());
+      Select_List_Text(DAT_LST(Fitting), Selected_Fitting_Code());
       Show_Equivalent_Length();
       CK_Calc();
     }
-    Next_Field(CMD(10));
+    Next_Field(CMD(Fitting_Picker));
   }));
-  connect(CMD(11), &QPushButton::clicked, this, Guarded([this] {
+  connect(CMD(Fitting_Data), &QPushButton::clicked, this, Guarded([this] {
     const int row = Fitting_Row();
     if (row < 0)
       Msg().Warning("No Data Available For This Size/Type Code...");
     else
       Show_Device_Dialog(5, 0, row, "", "", "");
-    Next_Field(CMD(11));
+    Next_Field(CMD(Fitting_Data));
   }));
   // The equivalent pipe's picker and data buttons beside its list.
-  Add_Pipe_List_Buttons(this, 2, LST(2));
-  if (QPushButton* clear = CMD(7)) {
+  Add_Pipe_List_Buttons(this, 2, LST(Pipe));
+  if (QPushButton* clear = CMD(Clear_Command)) {
     disconnect(clear, &QPushButton::clicked, this, nullptr);
     connect(clear, &QPushButton::clicked, this, Guarded([this] { Clear_All_Fittings(); }));
   }
@@ -207,22 +226,22 @@ void CalcFitting::Show_Equivalent_Length() {
   const int row = Fitting_Row();
   std::string text = "Not Found";
   if (row >= 1 && row < static_cast<int>(Fitting_Table().size()))
-    text = Format_Value(Fitting_Equivalent_Length(row) / Get_Unit_Factor("LUS", UNIT_LST(100)->currentText().toStdString()),
-                        Decimals_Of(100));
-  DAT(100)->setText(QString::fromStdString(text));
+    text = Format_Value(Fitting_Equivalent_Length(row) / Get_Unit_Factor("LUS", UNIT_LST(Equivalent_Length)->currentText().toStdString()),
+                        Decimals_Of(Equivalent_Length));
+  DAT(Equivalent_Length)->setText(QString::fromStdString(text));
 }
 
 void CalcFitting::Unit_Picked(int index) {
-  if (index == 100) Show_Equivalent_Length();
+  if (index == Equivalent_Length) Show_Equivalent_Length();
 }
 
 void CalcFitting::Decimals_Changed(int dat) {
-  if (dat == 100) Show_Equivalent_Length();
+  if (dat == Equivalent_Length) Show_Equivalent_Length();
 }
 
 void CalcFitting::Clear_All_Fittings() {
   Clear_All();
-  for (QComboBox* list : {DAT_LST(0), LST(2)})
+  for (QComboBox* list : {DAT_LST(Fitting), LST(Pipe)})
     if (list && list->count() > 0) {
       const QSignalBlocker block(list);
       list->setCurrentIndex(0);
@@ -234,8 +253,11 @@ void CalcFitting::Clear_All_Fittings() {
 void CalcFitting::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Fitting_Run run = Run_Fitting_Values(Snapshot(report), Screen_Gas_Record, Fitting_Row(), dialogue);
-  Report_Atm_Pressure = run.Atm_Pressure;
-  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  // The velocity limit the report prints is that of the last calculation that got to it.
+  Fitting_Run kept = run;
+  if (const Fitting_Run* last = Kept_Run<Fitting_Run>(); !run.Done())
+    kept.Velocity_Limit = last ? last->Velocity_Limit : 0;
+  Keep_Run(kept);
   Show_Outcome(run, report);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/frame/calc_screen.h"
+#include "devices/engine/fitting_values_calc.h"
 
 namespace kx {
 
@@ -16,22 +17,21 @@ class CalcFitting : public Calc_Screen {
   CalcFitting();
 
   void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Report_Atm_Pressure;
+    const Fitting_Run* run = Kept_Run<Fitting_Run>();
+    atm = run ? run->Atm_Pressure : 0;
     z = 0;
   }
   using Calc_Screen::Set_Patm;
   // The table row of the fitting code shown; -1 for none or a typed code no row has.
   int Fitting_Row() const;
 
-  float Report_Atm_Pressure = 0;  // psia, of the last calculation
-  float Velocity_Limit = 0;       // ft/s, of the last calculation
 
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Unit_Picked(int index) override;
-  // DAT 100 shows the chosen fitting's equivalent length: no result.
-  bool Keeps_Result(int dat) const override { return dat == 100; }
+  // The chosen fitting's equivalent length is shown, not calculated.
+  bool Keeps_Result(int dat) const override { return dat == ftg::Equivalent_Length; }
   void Decimals_Changed(int dat) override;
   void File_Read() override;
 

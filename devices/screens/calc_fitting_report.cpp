@@ -10,6 +10,8 @@
 
 namespace kx {
 
+using namespace ftg;
+
 Report_Spec Fitting_Report() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
@@ -18,34 +20,38 @@ Report_Spec Fitting_Report() {
   // The elevation (or atmospheric pressure) row, while the atmospheric method asks for it.
   const Report_Row elevation = Report_Expanded([](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
-    if (!s.LBL(5)->isEnabled()) return rows;
-    std::string caption = s.LBL(5)->text().toStdString();
+    if (!s.LBL(Elevation)->isEnabled()) return rows;
+    std::string caption = s.LBL(Elevation)->text().toStdString();
     if (!caption.empty()) caption.pop_back();
-    rows.push_back(Report_Value(caption, Value_With_Unit(s, 5, 5)));
+    rows.push_back(Report_Value(caption, Value_With_Unit(s, Elevation, Elevation)));
     return rows;
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  r.rows = {Report_Field("Fitting Size/Type", {Role::DAT_LST, 0}),
-            Report_Field("Equivalent Length", dat(100), unit(100)),
+  r.rows = {Report_Field("Fitting Size/Type", {Role::DAT_LST, Fitting}),
+            Report_Field("Equivalent Length", dat(Equivalent_Length), unit(Equivalent_Length)),
             Report_Blank(),
-            Report_Field("Flow Rate", dat(1), unit(1)),
-            Report_Field("Inlet Pressure", dat(2), unit(2)),
-            Report_Field("Outlet Pressure", dat(3), unit(2)),
-            Report_Field("Average Temperature", dat(4), unit(4)),
+            Report_Field("Flow Rate", dat(Flow), unit(Flow)),
+            Report_Field("Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure)),
+            Report_Field("Outlet Pressure", dat(Outlet_Pressure), unit(Inlet_Pressure)),
+            Report_Field("Average Temperature", dat(Temperature), unit(Temperature)),
             elevation,
-            Report_Field("Pipe Flow Equation", {Role::DAT_LST, 6}),
+            Report_Field("Pipe Flow Equation", {Role::DAT_LST, Equation}),
             Report_Blank(),
-            Report_Field("Pressure Drop", dat(101)),
-            Report_Field("Outlet Velocity", dat(102), unit(102)),
-            Velocity_Limit_Row(102, [](const Calc_Screen& s) { return static_cast<const CalcFitting&>(s).Velocity_Limit; }),
+            Report_Field("Pressure Drop", dat(Pressure_Drop)),
+            Report_Field("Outlet Velocity", dat(Velocity), unit(Velocity)),
+            Velocity_Limit_Row(Velocity,
+                               [](const Calc_Screen& s) {
+                                 const Fitting_Run* run = s.Kept_Run<Fitting_Run>();
+                                 return run ? run->Velocity_Limit : 0;
+                               }),
             Report_Blank(),
-            Report_Field("Equivalent Pipe Size", {Role::LST, 2}),
-            Report_Field("Equivalent Pipe Length", dat(103), Control_Ref{Role::UNITS, 103}),
+            Report_Field("Equivalent Pipe Size", {Role::LST, Pipe}),
+            Report_Field("Equivalent Pipe Length", dat(Pipe_Length), Control_Ref{Role::UNITS, Pipe_Length}),
             gas};
   r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const QComboBox* equation = s.DAT_LST(6);
+    const QComboBox* equation = s.DAT_LST(Equation);
     return std::vector<Report_Row>{Report_Text(
         "Flow Equation - " + Pipe_Eq_Ref(equation->currentIndex() >= 0 ? equation->currentData().toInt() : 0), 0.1)};
   })};

@@ -35,6 +35,8 @@
 
 namespace kx {
 
+using namespace reg;
+
 namespace {
 
 constexpr int Table_Code = 9;  // a regulator sized by its sizing table
@@ -49,10 +51,10 @@ const Reg_Record* Reg_Record_At(int row) {
 
 // The rated factor of the regulator's operation: controlling or wide open; none for a
 // regulator sized by its table.
-std::optional<Device_Value> Rated_Factor(const Calc_Screen& s, int row) {
+std::optional<Device_Value> Rated_Factor_Of(const Calc_Screen& s, int row) {
   const Reg_Record* r = Reg_Record_At(row);
   if (row < 0 || !r) return std::nullopt;
-  const bool normal = s.OPT(0)->isChecked();
+  const bool normal = s.OPT(Normal)->isChecked();
   if ((normal ? r->control_eq : r->failed_eq) == Table_Code) return Device_Value{.text = "N/A"};
   return Device_Value{.value = normal ? r->valve_factor : r->wide_open_factor};
 }
@@ -60,11 +62,11 @@ std::optional<Device_Value> Rated_Factor(const Calc_Screen& s, int row) {
 // The size/type code: the regulator picker and data view, the rated factor it brings and the
 // required factor it sets (once the screen is set up; a file's stands while it is read in).
 Device_Pick_Spec Regulator_Pick(bool sweep) {
-  Device_Pick_Spec p{.dat = 0, .kind = 0, .pick_command = 10, .data_command = 11, .select = Device_Selector(2)};
-  p.fills = {{.dat = 100, .value = Rated_Factor},
-             {.dat = 1, .value = Rated_Factor, .input = true,
+  Device_Pick_Spec p{.dat = Regulator, .kind = 0, .pick_command = Regulator_Picker, .data_command = Regulator_Data, .select = Device_Selector(2)};
+  p.fills = {{.dat = Rated_Factor, .value = Rated_Factor_Of},
+             {.dat = Required_Factor, .value = Rated_Factor_Of, .input = true,
               .when = [](const Calc_Screen& s) { return static_cast<const Reg_Screen&>(s).Factor_From_Code; }}};
-  if (!sweep) p.required_calc = 1;
+  if (!sweep) p.required_calc = Required_Factor;
   p.follows_shared_code = true;
   return p;
 }
@@ -72,10 +74,10 @@ Device_Pick_Spec Regulator_Pick(bool sweep) {
 // Neither older version had a set pressure or a droop: the outlet pressure stands as set, and
 // the set pressure is the one derived (from the outlet pressure, through no droop).
 void Set_Pressure_As_Outlet(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
-  if (const auto outlet = shown.controls.find({Role::DAT, 4}); outlet != shown.controls.end())
-    fill.controls[{Role::DAT, 7}] = outlet->second;
-  fill.controls[{Role::DAT_LST, 8}].text = "0";
-  fill.controls[{Role::UNIT_LST, 8}].text = "Percent";
+  if (const auto outlet = shown.controls.find({Role::DAT, Outlet_Pressure}); outlet != shown.controls.end())
+    fill.controls[{Role::DAT, Set_Pressure}] = outlet->second;
+  fill.controls[{Role::DAT_LST, Droop}].text = "0";
+  fill.controls[{Role::UNIT_LST, Droop}].text = "Percent";
 }
 
 // The regulator values screen's older versions. KX50 lacks the set pressure, the droop and its
@@ -90,39 +92,42 @@ std::vector<Calc_File_Layout> Reg_Older_Layouts() {
     return File_Line{.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
                      .empty_clears = true};
   };
-  const File_Line code{.kind = K::Whole_Line, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
+  const File_Line code{.kind = K::Whole_Line, .role = Role::DAT_LST, .index = Regulator, .first_when_missing = true,
                        .pick = true};
 
   Calc_File_Layout kx50{.signature = "KX50_REG", .input_decimals_max = 8, .result_decimals_max = 106};
-  for (int i = 1; i <= 6; ++i) kx50.lines.push_back({K::Value_Single, Role::DAT, i});
-  for (int i : {2, 3, 4, 5}) kx50.lines.push_back(unit(i));
-  kx50.lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 6, .first_when_missing = true,
+  for (int i : {Required_Factor, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation})
+    kx50.lines.push_back({K::Value_Single, Role::DAT, i});
+  for (int i : {Flow, Inlet_Pressure, Outlet_Pressure, Temperature}) kx50.lines.push_back(unit(i));
+  kx50.lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .first_when_missing = true,
                         .keep_when_empty = true, .late = true});
-  kx50.lines.push_back(unit(105));
+  kx50.lines.push_back(unit(Velocity));
   File_Line kx50_code = code;
   kx50_code.last = true;
   kx50.lines.push_back(kx50_code);
   kx50.lines.push_back({.kind = K::Solve_For});
-  kx50.lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2,
+  kx50.lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = Normal, .option_count = 2,
                         .read_into = Reg_Screen::Operation_Read});
   kx50.gas_record = true;
   kx50.fill_in = Set_Pressure_As_Outlet;
-  kx50.read_into = {{Reg_Screen::Derived_Pressure_Read, 7}};
+  kx50.read_into = {{Reg_Screen::Derived_Pressure_Read, Set_Pressure}};
 
   Calc_File_Layout kx40{.signature = "KX40_REG", .input_decimals_max = -1, .result_decimals_max = 99,
                         .revision_line = false, .decimals_bounds = false};
-  for (int entry : {100, 1, 2, 3, 4, 5, 6, 101, 102, 103})
+  for (int entry : {Rated_Factor, Required_Factor, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation,
+                    Outlet_Temperature, Pressure_Drop, Factor_Ratio})
     kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
-  for (int i : {100, 1, 2, 3, 4, 5, 6}) kx40.lines.push_back({K::Value_Single, Role::DAT, i});
+  for (int i : {Rated_Factor, Required_Factor, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation})
+    kx40.lines.push_back({K::Value_Single, Role::DAT, i});
   kx40.lines.push_back(code);
-  for (int i : {2, 3, 4, 5, 6}) kx40.lines.push_back(unit(i));
+  for (int i : {Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation}) kx40.lines.push_back(unit(i));
   kx40.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n + 1; }});
   kx40.title_only = true;
   kx40.fill_in = [](const Calc_Snapshot& shown, Calc_Snapshot& fill) {
-    fill.controls[{Role::OPT, 0}].checked = true;
+    fill.controls[{Role::OPT, Normal}].checked = true;
     Set_Pressure_As_Outlet(shown, fill);
   };
-  kx40.read_into = {{Reg_Screen::Operation_Read, 0}, {Reg_Screen::Derived_Pressure_Read, 7}};
+  kx40.read_into = {{Reg_Screen::Operation_Read, Normal}, {Reg_Screen::Derived_Pressure_Read, Set_Pressure}};
   return {kx50, kx40};
 }
 
@@ -134,49 +139,49 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   auto record = [](const Calc_Screen& s) { return Reg_Record_At(static_cast<const Reg_Screen&>(s).Reg_Row()); };
   r.kind = "Regulator Values Calculation";
-  r.rows = {Report_Field("Regulator Size/Type", {Role::DAT_LST, 0}),
+  r.rows = {Report_Field("Regulator Size/Type", {Role::DAT_LST, Regulator}),
             Report_Blank(),
             Report_Expanded([](const Calc_Screen& s) {
               return std::vector<Report_Row>{
-                  Report_Value("Valve Factor Type", s.OPT(0)->isChecked() ? "Normal Controlling" : "Failed Wide-Open")};
+                  Report_Value("Valve Factor Type", s.OPT(Normal)->isChecked() ? "Normal Controlling" : "Failed Wide-Open")};
             }),
             Report_Blank(),
-            Report_Field("Rated Valve Factor", dat(100)),
-            Report_Field("Required Valve Factor", dat(1)),
-            Report_Field("Ratio Of Required To Rated Valve Factors", dat(103)),
+            Report_Field("Rated Valve Factor", dat(Rated_Factor)),
+            Report_Field("Required Valve Factor", dat(Required_Factor)),
+            Report_Field("Ratio Of Required To Rated Valve Factors", dat(Factor_Ratio)),
             Report_Blank(),
-            Report_Field("Flow Rate", dat(2), unit(2)),
+            Report_Field("Flow Rate", dat(Flow), unit(Flow)),
             Report_Blank()};
   if (sweep) {
     // The capacity table is worked over ranges of pressure: the report gives them whole, for a
     // minimum beside the flow and differential of another point would contradict them.
-    for (Report_Row row : {Report_Field("Minimum Inlet Pressure", dat(3), unit(3)),
-                           Report_Field("Maximum Inlet Pressure", dat(0), unit(3)),
-                           Report_Field("Inlet Pressure Increment", dat(8), unit(3)),
-                           Report_Field("Minimum Outlet Pressure", dat(4), unit(4)),
-                           Report_Field("Maximum Outlet Pressure", dat(9), unit(4)),
-                           Report_Field("Outlet Pressure Increment", dat(10), unit(4))})
+    for (Report_Row row : {Report_Field("Minimum Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure)),
+                           Report_Field("Maximum Inlet Pressure", dat(Max_Inlet_Pressure), unit(Inlet_Pressure)),
+                           Report_Field("Inlet Pressure Increment", dat(Inlet_Increment), unit(Inlet_Pressure)),
+                           Report_Field("Minimum Outlet Pressure", dat(Outlet_Pressure), unit(Outlet_Pressure)),
+                           Report_Field("Maximum Outlet Pressure", dat(Max_Outlet_Pressure), unit(Outlet_Pressure)),
+                           Report_Field("Outlet Pressure Increment", dat(Outlet_Increment), unit(Outlet_Pressure))})
       r.rows.push_back(std::move(row));
   } else {
-    r.rows.push_back(Report_Field("Inlet Pressure", dat(3), unit(3)));
-    r.rows.push_back(Report_Field("Outlet Pressure", dat(4), unit(4)));
+    r.rows.push_back(Report_Field("Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure)));
+    r.rows.push_back(Report_Field("Outlet Pressure", dat(Outlet_Pressure), unit(Outlet_Pressure)));
   }
-  for (Report_Row row : {Report_Field("Differential Pressure (Pressure Drop)", dat(102)),
+  for (Report_Row row : {Report_Field("Differential Pressure (Pressure Drop)", dat(Pressure_Drop)),
                          Report_Blank(),
-                         Report_Field("Inlet Temperature", dat(5), unit(5)),
-                         Report_Field("Outlet Temperature", dat(101)),
+                         Report_Field("Inlet Temperature", dat(Temperature), unit(Temperature)),
+                         Report_Field("Outlet Temperature", dat(Outlet_Temperature)),
                          Report_Blank(),
-                         Report_Elevation(6),
+                         Report_Elevation(Elevation),
                          Report_Blank(),
-                         Report_Field("Outlet Velocity", dat(105), unit(105)),
-                         Report_Field("Flow Mode", dat(104)),
+                         Report_Field("Outlet Velocity", dat(Velocity), unit(Velocity)),
+                         Report_Field("Flow Mode", dat(Flow_Mode_Result)),
                          Report_Result_Grid_Lines(0),
                          Capacity_Gas_Block()})
     r.rows.push_back(std::move(row));
   Report_Row comments = Report_Expanded([sweep](const Calc_Screen& s) {
     const bool listed = s.Result_Grid_Of(0)->Listed();
     // A table whose ranges held no point has no last point to speak of (its flow shows "N/A").
-    const bool last_point = sweep && s.DAT(2) && s.DAT(2)->text().trimmed() != QStringLiteral("N/A");
+    const bool last_point = sweep && s.DAT(Flow) && s.DAT(Flow)->text().trimmed() != QStringLiteral("N/A");
     std::vector<Report_Row> lines;
     if (!listed && !last_point) return lines;
     lines = {Report_Blank(), Report_Text("Comments:")};
@@ -212,90 +217,112 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   s.input_decimals_max = 8;
   s.result_decimals_max = 106;
   s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {2, "Calculated Values..."}};
-  s.options = {{.index = 0, .caption = "Normal Controlling", .frame = 0, .starts_checked = true},
-               {1, "Failed Wide-Open", 0}};
+  s.options = {{.index = Normal, .caption = "Normal Controlling", .frame = 0, .starts_checked = true},
+               {Wide_Open, "Failed Wide-Open", 0}};
   s.options_caption = "Valve Factor Type:";
   s.fields = {
-      {.dat = 0, .caption = "Size/Type:", .lbl = 0, .frame = 0, .tooltip_kind = 4, .number = false,
+      {.dat = Regulator, .caption = "Size/Type:", .lbl = Regulator, .frame = 0, .tooltip_kind = 4, .number = false,
        .code_list = "REG_W_TABLES",
-       .buttons = {{10, "?", "Click To Display Regulator Selection Screen"},
-                   {11, "i", "Click To Display Regulator Data"}}},
-      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 100, .frame = 0},
-      {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 0, .refusal = "Unacceptable Valve Factor / Area Value..."},
-      {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
-      {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .buttons = {{Regulator_Picker, "?", "Click To Display Regulator Selection Screen"},
+                   {Regulator_Data, "i", "Click To Display Regulator Data"}}},
+      {.dat = Rated_Factor, .caption = "Rated Valve Factor:", .lbl = Rated_Factor, .frame = 0},
+      {.dat = Required_Factor, .caption = "Required Valve Factor:", .calc = Required_Factor, .frame = 0, .refusal = "Unacceptable Valve Factor / Area Value..."},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
+      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
   };
   if (sweep) {
-    s.fields.push_back({.dat = 3, .caption = "Min Inlet Pressure:", .calc = 3, .unit_list = "PUS", .unit_entry = 23,
+    s.fields.push_back({.dat = Inlet_Pressure, .caption = "Min Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS", .unit_entry = 23,
     .frame = 1,
                         .refusal = "Unacceptable Inlet Pressure Value..."});
-    s.fields.push_back({.dat = 0, .caption = "Max Inlet Pressure:", .calc = 4, .units_of = 3, .frame = 1});
-    s.fields.push_back({.dat = 8, .caption = "Inc Inlet Pressure:", .calc = 5, .units_of = 3, .frame = 1,
+    s.fields.push_back({.dat = Max_Inlet_Pressure, .caption = "Max Inlet Pressure:", .calc = Max_Inlet_Calc, .units_of = Inlet_Pressure, .frame = 1});
+    s.fields.push_back({.dat = Inlet_Increment, .caption = "Inc Inlet Pressure:", .calc = Inlet_Increment_Calc, .units_of = Inlet_Pressure, .frame = 1,
                         .kind = Value_Kind::Not_Negative});
   } else {
-    s.fields.push_back({.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS", .unit_entry = 23,
+    s.fields.push_back({.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS", .unit_entry = 23,
     .frame = 1});
   }
-  s.headings = {{.lbl = 50, .caption = "Outlet Pressure...", .frame = 1, .before = 7, .calc = 0}};
-  s.fields.push_back({.dat = 7, .caption = "Set Pressure:", .lbl = 7, .units_of = 4, .frame = 1});
+  s.headings = {{.lbl = Outlet_Heading, .caption = "Outlet Pressure...", .frame = 1, .before = Set_Pressure, .calc = Outlet_Calc}};
+  s.fields.push_back({.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .units_of = Outlet_Pressure, .frame = 1});
   if (sweep) {
-    s.fields.push_back({.dat = 4, .caption = "Min Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23,
+    s.fields.push_back({.dat = Outlet_Pressure, .caption = "Min Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS", .unit_entry = 23,
     .frame = 1,
                         .refusal = "Unacceptable Outlet Pressure Value..."});
-    s.fields.push_back({.dat = 9, .caption = "Max Outlet Pressure:", .calc = 6, .units_of = 4, .frame = 1});
-    s.fields.push_back({.dat = 10, .caption = "Inc Outlet Pressure:", .calc = 7, .units_of = 4, .frame = 1,
+    s.fields.push_back({.dat = Max_Outlet_Pressure, .caption = "Max Outlet Pressure:", .calc = Max_Outlet_Calc, .units_of = Outlet_Pressure, .frame = 1});
+    s.fields.push_back({.dat = Outlet_Increment, .caption = "Inc Outlet Pressure:", .calc = Outlet_Increment_Calc, .units_of = Outlet_Pressure, .frame = 1,
                         .kind = Value_Kind::Not_Negative});
   } else {
-    s.fields.push_back({.dat = 4, .caption = "Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23,
+    s.fields.push_back({.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS", .unit_entry = 23,
     .frame = 1});
   }
-  // DAT_LST(8) with UNIT_LST(8); on the sweep screen DAT(8) is the inlet pressure increment.
-  s.fields.push_back({.dat = 8, .caption = "Set Point Droop:", .lbl = 8, .unit_list = "PUS", .unit_entry = 0,
+  // DAT_LST(Droop) with UNIT_LST(Droop); on the sweep screen DAT(Inlet_Increment), of the same
+  // number, is the inlet pressure increment.
+  s.fields.push_back({.dat = Droop, .caption = "Set Point Droop:", .lbl = Droop, .unit_list = "PUS", .unit_entry = 0,
                       .frame = 1, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false,
                       .kind = Value_Kind::Portion});
   for (Field_Spec f : std::initializer_list<Field_Spec>{
-           {.dat = 102, .caption = "Differential Pressure:", .lbl = 102, .frame = 2},
-           {.dat = 101, .caption = "Outlet Temperature:", .lbl = 101, .frame = 2},
-           {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 103, .frame = 2},
-           {.dat = 105, .caption = "Outlet Velocity:", .lbl = 105, .unit_list = "VELUS", .unit_entry = 2, .frame = 2},
-           {.dat = 104, .caption = "Flow Mode:", .lbl = 104, .frame = 2, .whole_text = true}})
+           {.dat = Pressure_Drop, .caption = "Differential Pressure:", .lbl = Pressure_Drop, .frame = 2},
+           {.dat = Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Outlet_Temperature, .frame = 2},
+           {.dat = Factor_Ratio, .caption = "Valve Factor Ratio:", .lbl = Factor_Ratio, .frame = 2},
+           {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2, .frame = 2},
+           {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Result, .frame = 2, .whole_text = true}})
     s.fields.push_back(f);
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},   {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {7, Command::Notes},
                 {8, Command::Clear},     {9, Command::Cancel}, {17, Command::Help}};
-  if (!sweep) s.solve_for = {0, 1, 2, 3};
+  if (!sweep) s.solve_for = {Outlet_Calc, Required_Factor, Flow, Inlet_Pressure};
   using K = File_Line::Kind;
-  const int last = sweep ? 10 : 7;
-  for (int i = sweep ? 0 : 1; i <= last; ++i) s.file_lines.push_back({K::Value_Single, Role::DAT, i});
+  // The values in their numbers' order: the capacity table's maximum inlet pressure first,
+  // its maximum outlet pressure and increments last.
+  const std::vector<int> values =
+      sweep ? std::vector<int>{Max_Inlet_Pressure, Required_Factor, Flow, Inlet_Pressure, Outlet_Pressure, Temperature,
+                               Elevation, Set_Pressure, Inlet_Increment, Max_Outlet_Pressure, Outlet_Increment}
+            : std::vector<int>{Required_Factor, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation,
+                               Set_Pressure};
+  for (int i : values) s.file_lines.push_back({K::Value_Single, Role::DAT, i});
   // The droop as a number, back as it was typed.
-  s.file_lines.push_back({.kind = K::Value_Single, .role = Role::DAT_LST, .index = 8, .shortest = true});
+  s.file_lines.push_back({.kind = K::Value_Single, .role = Role::DAT_LST, .index = Droop, .shortest = true});
   // A unit no entry has is the list's first; an empty one leaves none chosen. The elevation's
   // unit waits for the atmospheric-pressure method to refill its list.
-  for (int i : {2, 3, 4, 5, 6, 8, 105})
+  for (int i : {Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation, Droop, Velocity})
     s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
-                            .keep_when_empty = i == 6, .empty_clears = i != 6, .late = i == 6});
+                            .keep_when_empty = i == Elevation, .empty_clears = i != Elevation, .late = i == Elevation});
   // The size/type code as the user's pick, once the operation is read (the rated factor is that
   // of the operation), and then the quantity solved for, which the code may not allow. The
   // capacity table solves for the flow on each Calculate and keeps what a file says until then.
   s.file_lines.push_back(
-      {.kind = K::Whole_Line, .role = Role::DAT_LST, .index = 0, .first_when_missing = true, .pick = true, .last = true});
+      {.kind = K::Whole_Line, .role = Role::DAT_LST, .index = Regulator, .first_when_missing = true, .pick = true,
+       .last = true});
   s.file_lines.push_back({.kind = K::Solve_For, .solve_for_none_is_no_code = true, .last = true,
                           .read_into = sweep ? Reg_Screen::Sweep_Solved_Read : nullptr});
-  // The pressure derived through the droop (4 the outlet pressure, 7 the set pressure), and
+  // The pressure derived through the droop (the outlet or the set pressure), and
   // normal or failed operation.
   s.file_lines.push_back({.kind = K::Value_Integer, .role = Role::DAT, .index = Derived_Pressure_Line,
                           .screen_number = Reg_Screen::Derived_Pressure_Of,
                           .read_into = Reg_Screen::Derived_Pressure_Read});
-  s.file_lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2,
+  s.file_lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = Normal, .option_count = 2,
                           .read_into = sweep ? nullptr : Reg_Screen::Operation_Read});
   s.gas_record = true;
   if (!sweep) s.older_layouts = Reg_Older_Layouts();
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map(window_name)) s.share = map->links;
+  s.share = Share_Links(window_name,
+                        {Share_Constant("Source_Kind", "4"),
+                         Share_Value("Regulator_Code", {Role::DAT_LST, Regulator}),
+                         Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Regulator_Set_Pressure", {Role::DAT, Set_Pressure}),
+                         Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Outlet_Pressure}),
+                         Share_Value("Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity})});
   // The regulator itself, its flow and set pressure come only from a regulator station or a
   // regulator screen; a relief-valve screen lends pressure, temperature and elevation alone.
   for (Share_Link& l : s.share)
@@ -308,26 +335,26 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   // factor it needs for a flow of about two thirds of its capacity, inside the sizing limits, so
   // that its matching list finds it.
   s.sample = {sweep ? "Capacity Table Of A Two Inch District Regulator" : "One Inch Service Regulator At 60 Psig",
-              {{{Role::DAT_LST, 0}, sweep ? "EXAMPLE REG 2IN" : "EXAMPLE REG 1IN"},
-               {{Role::UNIT_LST, 2}, "Cfh"},
-               {{Role::DAT, 2}, sweep ? "1000" : "3500"},
-               {{Role::UNIT_LST, 3}, "Psi"},
-               {{Role::DAT, 3}, sweep ? "45" : "60"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 7}, sweep ? "40" : "0.5"},
-               {{Role::DAT, 4}, sweep ? "30" : "0.5"},
-               {{Role::UNIT_LST, 5}, "Fahrenheit"},
-               {{Role::DAT, 5}, "60"},
-               {{Role::DAT, 6}, "0"},
-               {{Role::UNIT_LST, 105}, "Ft/sec"}},
-              sweep ? -1 : 1};
+              {{{Role::DAT_LST, Regulator}, sweep ? "EXAMPLE REG 2IN" : "EXAMPLE REG 1IN"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, sweep ? "1000" : "3500"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Inlet_Pressure}, sweep ? "45" : "60"},
+               {{Role::UNIT_LST, Outlet_Pressure}, "Psi"},
+               {{Role::DAT, Set_Pressure}, sweep ? "40" : "0.5"},
+               {{Role::DAT, Outlet_Pressure}, sweep ? "30" : "0.5"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Velocity}, "Ft/sec"}},
+              sweep ? -1 : Required_Factor};
   if (sweep) {
     // Inlets of 45 to 50 psig into outlets of 30 to 40 psig: the last point's outlet velocity
     // within the limit (inlets up to 100 psig left the regulator at 522 ft/s).
-    s.sample.values.push_back({{Role::DAT, 0}, "50"});
-    s.sample.values.push_back({{Role::DAT, 8}, "1"});
-    s.sample.values.push_back({{Role::DAT, 9}, "40"});
-    s.sample.values.push_back({{Role::DAT, 10}, "5"});
+    s.sample.values.push_back({{Role::DAT, Max_Inlet_Pressure}, "50"});
+    s.sample.values.push_back({{Role::DAT, Inlet_Increment}, "1"});
+    s.sample.values.push_back({{Role::DAT, Max_Outlet_Pressure}, "40"});
+    s.sample.values.push_back({{Role::DAT, Outlet_Increment}, "5"});
     s.sample.questions = {"Table Creation Complete - Open The Table Now..."};
   }
   s.help = {sweep ? "The capacity of one gas pressure regulator over ranges of inlet and outlet pressure, written as "
@@ -345,7 +372,10 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
     s.report.solved_sentences = {{std::nullopt, "Flow Rate"}};
   else
     s.report.solved_sentences = {
-        {0, "Outlet Pressure"}, {1, "The Required Valve Factor was calculated."}, {2, "Flow Rate"}, {3, "Inlet Pressure"}};
+        {Outlet_Calc, "Outlet Pressure"},
+        {Required_Factor, "The Required Valve Factor was calculated."},
+        {Flow, "Flow Rate"},
+        {Inlet_Pressure, "Inlet Pressure"}};
   Result_Grid_Spec match = Device_Match_Grid(2, "List &Matching Regulators",
                                              "Click To List The Regulators That Match The Calculated Values");
   match.double_clicked = nullptr;  // a click offers the regulator
@@ -371,13 +401,13 @@ void Set_Underline(QLabel* label, bool on) {
 // The regulators of the table that carry the flow within the regulator check limits; a listed
 // regulator's data view shows its capacity at the screen's conditions in the flow's unit.
 Device_Match_List Reg_Matches() {
-  Device_Match_List m{.limits = 0, .kind = 0, .flow_dat = 2};
+  Device_Match_List m{.limits = 0, .kind = 0, .flow_dat = Flow};
   m.search = [](Calc_Screen& screen, float, float) {
     auto& s = static_cast<Reg_Screen&>(screen);
-    const double q = Text_To_Value(s.DAT(2)->text().toStdString()) *
-                     Get_Unit_Factor("QUS", s.UNIT_LST(2)->currentText().toStdString());
+    const double q = Text_To_Value(s.DAT(Flow)->text().toStdString()) *
+                     Get_Unit_Factor("QUS", s.UNIT_LST(Flow)->currentText().toStdString());
     const Reg_Conditions c = s.Get_Calc_Vars();
-    s.Atm_Pressure = c.patm;
+    s.Keep_Atmosphere<Reg_Run>(c.patm);
     return Match_Regulators(q, c, s.Screen_Gas_Record);
   };
   m.capacity = [](Calc_Screen& screen, int row) {
@@ -391,18 +421,18 @@ Device_Match_List Reg_Matches() {
 
 Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Device_Screen(std::move(spec), Reg_Matches()), sweep_(sweep) {}
 
-int Reg_Screen::Reg_Row() const { return Device_Pick_Row(*this, 0); }
+int Reg_Screen::Reg_Row() const { return Device_Pick_Row(*this, Regulator); }
 
 // The droop list and its units (percentages first, then the pressure units), built before the
 // last inputs are read, so that the droop and its unit they hold come back.
 void Reg_Screen::Build_Own() {
-  if (QComboBox* droop = DAT_LST(8)) {
+  if (QComboBox* droop = DAT_LST(Droop)) {
     const QSignalBlocker block(droop);
     droop->clear();
     for (const char* d : {"0", "1", "2", "3", "4", "5", "10", "15", "20", "25", "30"}) droop->addItem(d);
     if (droop->lineEdit()) droop->lineEdit()->setValidator(new Number_Validator(droop));
   }
-  if (QComboBox* units = UNIT_LST(8)) {
+  if (QComboBox* units = UNIT_LST(Droop)) {
     const QSignalBlocker block(units);
     const QString keep = units->currentText();
     units->insertItem(0, QStringLiteral("Percent (Abs)"));
@@ -412,65 +442,65 @@ void Reg_Screen::Build_Own() {
 }
 
 void Reg_Screen::Set_Up() {
-  Set_Input_Style(DAT(100), 1, 0);
-  for (int i : {4, 7})
+  Set_Input_Style(DAT(Rated_Factor), 1, 0);
+  for (int i : {Outlet_Pressure, Set_Pressure})
     if (QLabel* l = LBL(i)) l->installEventFilter(this);
   // A new screen (no last inputs) starts as an engineer would: normal control (its declared
   // starting option) with the outlet pressure derived from the set pressure, no droop.
-  if (DAT_LST(8)->currentText().isEmpty()) DAT_LST(8)->setEditText(QStringLiteral("0"));
-  if (UNIT_LST(8)->currentIndex() < 0) UNIT_LST(8)->setCurrentIndex(0);
-  for (int i = 0; i <= 3; ++i) Set_Choosable(CALC(i), true, Choice_Red);
-  Set_Choosable(LBL(4), true, Choice_Blue);
-  Set_Choosable(LBL(7), true, Choice_Blue);
+  if (DAT_LST(Droop)->currentText().isEmpty()) DAT_LST(Droop)->setEditText(QStringLiteral("0"));
+  if (UNIT_LST(Droop)->currentIndex() < 0) UNIT_LST(Droop)->setCurrentIndex(0);
+  for (int i : {Outlet_Calc, Required_Factor, Flow, Inlet_Pressure}) Set_Choosable(CALC(i), true, Choice_Red);
+  Set_Choosable(LBL(Outlet_Pressure), true, Choice_Blue);
+  Set_Choosable(LBL(Set_Pressure), true, Choice_Blue);
   if (!sweep_) {
-    if (Solve_For_Index < 0) Solve_For_Click(0);
-    Show_Option_State(OPT(1)->isChecked() ? 1 : 0);
-    if (Solve_For_Index >= 0 && OPT(0)->isChecked()) Solve_For_Click(Solve_For_Index);
+    if (Solve_For_Index < 0) Solve_For_Click(Outlet_Calc);
+    Show_Option_State(OPT(Wide_Open)->isChecked() ? Wide_Open : Normal);
+    if (Solve_For_Index >= 0 && OPT(Normal)->isChecked()) Solve_For_Click(Solve_For_Index);
   }
   Make_Grid();
   Factor_From_Code = true;
 }
 
-void Reg_Screen::Size_Type_Picked() { Device_Picked(0); }
+void Reg_Screen::Size_Type_Picked() { Device_Picked(Regulator); }
 
 // After the pick's rated and required factors: which quantities the regulator allows.
 void Reg_Screen::Code_Picked(int dat) {
   const int row = Reg_Row();
   const Reg_Record* r = Reg_Record_At(row);
-  if (dat != 0) return;
+  if (dat != Regulator) return;
   if (row < 0 || !r) {
     // A code the table lacks keeps the rated factor shown: the oldest files store their own.
-    if (QLineEdit* rated = DAT(100)) rated_text_ = rated->text();
+    if (QLineEdit* rated = DAT(Rated_Factor)) rated_text_ = rated->text();
     return;
   }
-  const bool normal = OPT(0)->isChecked();
+  const bool normal = OPT(Normal)->isChecked();
   const int equation = normal ? r->control_eq : r->failed_eq;
-  CALC(1)->setEnabled(true);
-  DAT(1)->setEnabled(true);
-  Set_Choosable(CALC(3), true, Choice_Red);
-  Set_Choosable(CALC(0), true, Choice_Red);
-  Set_Choosable(CALC(1), true, Choice_Red);
+  CALC(Required_Factor)->setEnabled(true);
+  DAT(Required_Factor)->setEnabled(true);
+  Set_Choosable(CALC(Inlet_Pressure), true, Choice_Red);
+  Set_Choosable(CALC(Outlet_Calc), true, Choice_Red);
+  Set_Choosable(CALC(Required_Factor), true, Choice_Red);
   if (equation == Table_Code) {
-    Set_Choosable(CALC(1), false, Choice_Red);
-    CALC(1)->setEnabled(false);
-    DAT(1)->setEnabled(false);
-    DAT(1)->setText(QStringLiteral("N/A"));
-    Set_Choosable(CALC(3), false, Choice_Red);
+    Set_Choosable(CALC(Required_Factor), false, Choice_Red);
+    CALC(Required_Factor)->setEnabled(false);
+    DAT(Required_Factor)->setEnabled(false);
+    DAT(Required_Factor)->setText(QStringLiteral("N/A"));
+    Set_Choosable(CALC(Inlet_Pressure), false, Choice_Red);
   }
-  rated_text_ = DAT(100)->text();
+  rated_text_ = DAT(Rated_Factor)->text();
 }
 
 void Reg_Screen::Results_Cleared() {
   // The rated factor belongs to the code, not to the results.
-  if (QLineEdit* rated = DAT(100)) rated->setText(rated_text_);
+  if (QLineEdit* rated = DAT(Rated_Factor)) rated->setText(rated_text_);
   Turn_Off_Match();
 }
 
 Reg_Choices Reg_Screen::Choices() const {
   Reg_Choices c;
-  c.normal = OPT(0)->isChecked();
+  c.normal = OPT(Normal)->isChecked();
   c.pressure_calc_index = Pressure_Calc_Index;
-  c.valve_factor_enabled = DAT(1)->isEnabled();
+  c.valve_factor_enabled = DAT(Required_Factor)->isEnabled();
   c.row = Reg_Row();
   return c;
 }
@@ -483,15 +513,15 @@ Reg_Conditions Reg_Screen::Get_Calc_Vars() const {
   }
 }
 
-void Reg_Screen::Finish_Run(const Calc_Outcome& outcome, bool report, float atm_pressure) {
-  Atm_Pressure = atm_pressure;
-  if (Show_Outcome(outcome, report) && DAT(1)->isEnabled()) CMD(6)->setEnabled(true);
+void Reg_Screen::Finish_Run(const Reg_Run& run, bool report) {
+  Keep_Run(run);
+  if (Show_Outcome(run, report) && DAT(Required_Factor)->isEnabled()) CMD(List_Matches)->setEnabled(true);
 }
 
 void Reg_Screen::Derived_Pressure_Click(int index) {
   QLabel* label = LBL(index);
   if (!label || !label->property("kxChoosable").toBool()) return;
-  for (int i : {4, 7}) {
+  for (int i : {Outlet_Pressure, Set_Pressure}) {
     Set_Underline(LBL(i), false);
     Set_Calc_Tooltip(LBL(i), 0);
     Set_Input_Style(DAT(i), 0, 0);
@@ -505,27 +535,27 @@ void Reg_Screen::Derived_Pressure_Click(int index) {
 
 // The controls that follow normal or failed operation.
 void Reg_Screen::Show_Option_State(int index) {
-  const bool failed = index == 1;
-  for (QWidget* w : {static_cast<QWidget*>(LBL(8)), static_cast<QWidget*>(DAT_LST(8)),
-                     static_cast<QWidget*>(UNIT_LST(8)), static_cast<QWidget*>(LBL(7)),
-                     static_cast<QWidget*>(DAT(7)), static_cast<QWidget*>(UNITS(7))})
+  const bool failed = index == Wide_Open;
+  for (QWidget* w : {static_cast<QWidget*>(LBL(Droop)), static_cast<QWidget*>(DAT_LST(Droop)),
+                     static_cast<QWidget*>(UNIT_LST(Droop)), static_cast<QWidget*>(LBL(Set_Pressure)),
+                     static_cast<QWidget*>(DAT(Set_Pressure)), static_cast<QWidget*>(UNITS(Set_Pressure))})
     if (w) w->setEnabled(!failed);
   if (failed) {
-    Set_Input_Style(DAT(4), 0, 0);
-    Set_Input_Style(DAT(7), 1, 0);
-    Set_Choosable(LBL(4), false, Choice_Blue);
-    Set_Choosable(LBL(7), false, Choice_Blue);
+    Set_Input_Style(DAT(Outlet_Pressure), 0, 0);
+    Set_Input_Style(DAT(Set_Pressure), 1, 0);
+    Set_Choosable(LBL(Outlet_Pressure), false, Choice_Blue);
+    Set_Choosable(LBL(Set_Pressure), false, Choice_Blue);
     Set_Underline(LBL(Pressure_Calc_Index), false);
   } else {
-    Set_Choosable(LBL(4), true, Choice_Blue);
+    Set_Choosable(LBL(Outlet_Pressure), true, Choice_Blue);
   }
 }
 
 bool Reg_Screen::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (w && event->type() == QEvent::MouseButtonPress) {
-    if (w == LBL(4) || w == LBL(7)) {
-      if (!sweep_) Derived_Pressure_Click(w == LBL(4) ? 4 : 7);
+    if (w == LBL(Outlet_Pressure) || w == LBL(Set_Pressure)) {
+      if (!sweep_) Derived_Pressure_Click(w == LBL(Outlet_Pressure) ? Outlet_Pressure : Set_Pressure);
       return true;
     }
     if (w->objectName() == QLatin1String("CALC") && !w->property("kxChoosable").toBool()) return true;
@@ -542,7 +572,7 @@ void Reg_Screen::Derived_Pressure_Read(Calc_Screen& s, int index) {
   auto& r = static_cast<Reg_Screen&>(s);
   if (r.sweep_) {
     r.Pressure_Calc_Index = index;
-  } else if (index == 4 || index == 7) {
+  } else if (index == Outlet_Pressure || index == Set_Pressure) {
     // Kept even while its label cannot be chosen yet: the quantity solved for, read last,
     // underlines the derived pressure the file names.
     r.Pressure_Calc_Index = index;
@@ -564,30 +594,30 @@ void CalcRegulator::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   Calc_Snapshot in = Snapshot(report);
   const Reg_Run run = Run_Regulator(in, Choices(), Screen_Gas_Record, dialogue);
-  Finish_Run(run, report, run.Atm_Pressure);
+  Finish_Run(run, report);
 }
 
 void CalcRegulator::Solve_For_Changed(int index) {
-  const bool normal = OPT(0)->isChecked();
-  if (normal && index != 0) {
-    Set_Choosable(LBL(4), true, Choice_Blue);
-    Set_Choosable(LBL(7), true, Choice_Blue);
-    Derived_Pressure_Click(Pressure_Calc_Index == 7 ? 7 : 4);
+  const bool normal = OPT(Normal)->isChecked();
+  if (normal && index != Outlet_Calc) {
+    Set_Choosable(LBL(Outlet_Pressure), true, Choice_Blue);
+    Set_Choosable(LBL(Set_Pressure), true, Choice_Blue);
+    Derived_Pressure_Click(Pressure_Calc_Index == Set_Pressure ? Set_Pressure : Outlet_Pressure);
   } else if (normal) {
-    Set_Input_Style(DAT(4), 1, 0);
-    Set_Input_Style(DAT(7), 1, 0);
-    Set_Choosable(LBL(4), false, Choice_Blue);
-    Set_Choosable(LBL(7), false, Choice_Blue);
+    Set_Input_Style(DAT(Outlet_Pressure), 1, 0);
+    Set_Input_Style(DAT(Set_Pressure), 1, 0);
+    Set_Choosable(LBL(Outlet_Pressure), false, Choice_Blue);
+    Set_Choosable(LBL(Set_Pressure), false, Choice_Blue);
     Set_Underline(LBL(Pressure_Calc_Index), false);
   } else {
-    Set_Input_Style(DAT(4), index == 0 ? 1 : 0, 0);
+    Set_Input_Style(DAT(Outlet_Pressure), index == Outlet_Calc ? 1 : 0, 0);
   }
 }
 
 void CalcRegulator::Option_Clicked(int index) {
   Size_Type_Picked();
   Show_Option_State(index);
-  if (index == 0 && Solve_For_Index >= 0) {
+  if (index == Normal && Solve_For_Index >= 0) {
     Forget_Solve_For(*this);  // re-applying the choice asks no reset question
     Solve_For_Click(Solve_For_Index);
   }
@@ -603,10 +633,10 @@ CalcRegCap::CalcRegCap() : Reg_Screen(Reg_Spec("CalcRegCap", true), true) {}
 std::string CalcRegCap::Table_Path() { return Folders().Ini_Dir + "calc_reg_cap.csv"; }
 
 void CalcRegCap::Run_Calculation(bool report) {
-  Solve_For_Index = 2;
+  Solve_For_Index = Flow;
   Messenger_Dialogue dialogue;
   const Sweep_Run run = Run_Reg_Sweep(Snapshot(report), Choices(), Screen_Gas_Record, dialogue, Table_Path());
-  Finish_Run(run, report, run.Atm_Pressure);
+  Finish_Run(run, report);  // the record of the sweep's last point, as a regulator run
   // A sweep is started by Calculate alone: no later change runs it again.
   Is_Calculated = false;
   if (!run.Done() || !report) return;

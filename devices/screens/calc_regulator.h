@@ -22,9 +22,10 @@ class Reg_Screen : public Device_Screen {
   Reg_Screen(Screen_Spec spec, bool sweep);
 
   // The screen's state besides its controls.
-  int Pressure_Calc_Index = 4;  // 4: outlet pressure derived from the set pressure; 7: the reverse
+  // The pressure derived through the droop: the outlet pressure from the set pressure, or the
+  // reverse.
+  int Pressure_Calc_Index = reg::Outlet_Pressure;
   bool Factor_From_Code = false;
-  float Atm_Pressure = 0;
 
   // The regulator's row in the regulator table for the code shown; -1 for none.
   int Reg_Row() const;
@@ -33,7 +34,8 @@ class Reg_Screen : public Device_Screen {
   Reg_Conditions Get_Calc_Vars() const;
 
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
+    const Reg_Run* run = Kept_Run<Reg_Run>();
+    atm_pressure = run ? run->Atm_Pressure : 0;
     compressibility = 1;
   }
   using Calc_Screen::Set_Patm;
@@ -59,7 +61,7 @@ class Reg_Screen : public Device_Screen {
   void Derived_Pressure_Click(int index);
   void Show_Option_State(int index);
   // The calculation's end on both screens: "List Matching Regulators" follows a success.
-  void Finish_Run(const Calc_Outcome& outcome, bool report, float atm_pressure);
+  void Finish_Run(const Reg_Run& run, bool report);
 
   const bool sweep_;
 

@@ -29,6 +29,8 @@
 
 namespace kx {
 
+using namespace rlf;
+
 namespace {
 
 const Relief_Record* Relief_At(int row) {
@@ -49,25 +51,25 @@ std::optional<Device_Value> Rated_Value(const Calc_Screen&, int row) {
 // and required rows (which share one count of decimals), the required one only while it is
 // an input.
 Device_Pick_Spec Relief_Pick() {
-  Device_Pick_Spec p{.dat = 0, .kind = 1, .pick_command = 10, .data_command = 11, .select = Device_Selector(1),
+  Device_Pick_Spec p{.dat = Valve, .kind = 1, .pick_command = Valve_Picker, .data_command = Valve_Data, .select = Device_Selector(1),
                      .new_code_only = true};
-  const Device_Fill rated{.dat = 100,
+  const Device_Fill rated{.dat = Rated,
                           .value = Rated_Value,
                           .decimals = 0,
-                          .unit_list = 100,
+                          .unit_list = Rated,
                           .unit_keyword = "AUS",
                           .take_unit = Device_Fill::Unit_Take::When_Empty};
   Device_Fill required = rated;
-  required.dat = 0;
+  required.dat = Required;
   required.value = [](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
     if (row < 0 || !Relief_At(row)) return std::nullopt;
-    return Device_Value{.value = Text_To_Value(Value_Text(s.DAT(100)))};  // the rated value, as it is shown
+    return Device_Value{.value = Text_To_Value(Value_Text(s.DAT(Rated)))};  // the rated value, as it is shown
   };
   required.input = true;
-  required.unless_solved = 0;
+  required.unless_solved = Required;
   required.follows_unit = true;
   p.fills = {rated, required};
-  p.required_calc = 0;
+  p.required_calc = Required;
   p.follows_shared_code = true;
   return p;
 }
@@ -79,12 +81,14 @@ Calc_File_Layout Relief_KX40() {
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_RLF", -1, 99, {}, false};
   l.decimals_bounds = false;
-  for (int entry : {100, 0, 1, 2, 3, 4, 5, 101, 102, 103})
+  for (int entry : {Rated, Required, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation, Pressure_Drop,
+                    Velocity, Ratio})
     l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
-  for (int dat : {100, 0, 1, 2, 3, 4, 5}) l.lines.push_back({K::Value_Single, Role::DAT, dat});
-  l.lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
+  for (int dat : {Rated, Required, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation})
+    l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  l.lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = Valve, .first_when_missing = true,
                      .trim = File_Line::Trim::Both});
-  for (int i : {1, 2, 102, 4, 5, 100})
+  for (int i : {Flow, Inlet_Pressure, Velocity, Temperature, Elevation, Rated})
     l.lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
                        .empty_clears = true, .trim = File_Line::Trim::Both});
   l.lines.push_back({K::Solve_For, Role::CALC, 0});
@@ -110,33 +114,33 @@ void Declare_Relief_Report(Report_Spec& r) {
     auto value = [&s](int dat) {
       const std::string text = s.DAT(dat)->text().toStdString();
       return static_cast<const CalcRelief&>(s).Area_Shown()
-                 ? Value_With_Unit(text, s.UNIT_LST(100)->currentText().toStdString())
+                 ? Value_With_Unit(text, s.UNIT_LST(Rated)->currentText().toStdString())
                  : text;
     };
     return std::vector<Report_Row>{
-        Report_Value(caption(s.LBL(4)), value(100)), Report_Value(caption(s.CALC(0)), value(0)),
-        Report_Value(s.LBL(103)->text().contains(QLatin1String("Valve"))
+        Report_Value(caption(s.LBL(Rated_Label)), value(Rated)), Report_Value(caption(s.CALC(Required)), value(Required)),
+        Report_Value(s.LBL(Ratio)->text().contains(QLatin1String("Valve"))
                          ? "Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)"
                          : "Ratio Of Required Area Values (Area Ratio)",
-                     s.DAT(103)->text().toStdString())};
+                     s.DAT(Ratio)->text().toStdString())};
   });
-  r.rows = {Report_Field("Relief Valve Size/Type", {Role::DAT_LST, 0}),
+  r.rows = {Report_Field("Relief Valve Size/Type", {Role::DAT_LST, Valve}),
             Report_Blank(),
             valve,
             Report_Blank(),
-            Report_Field("Flow Rate", dat(1), unit(1)),
+            Report_Field("Flow Rate", dat(Flow), unit(Flow)),
             Report_Blank(),
-            Report_Field("Inlet Pressure", dat(2), unit(2)),
-            Report_Field("Outlet Pressure", dat(3), unit(2)),
-            Report_Field("Differential Pressure (Pressure Drop)", dat(101)),
+            Report_Field("Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure)),
+            Report_Field("Outlet Pressure", dat(Outlet_Pressure), unit(Inlet_Pressure)),
+            Report_Field("Differential Pressure (Pressure Drop)", dat(Pressure_Drop)),
             Report_Blank(),
-            Report_Field("Inlet Temperature", dat(4), unit(4)),
-            Report_Field("Outlet Temperature", dat(105)),
+            Report_Field("Inlet Temperature", dat(Temperature), unit(Temperature)),
+            Report_Field("Outlet Temperature", dat(Outlet_Temperature)),
             Report_Blank(),
-            Report_Elevation(5),
+            Report_Elevation(Elevation),
             Report_Blank(),
-            Report_Field("(Maximum) Outlet Velocity", dat(102), unit(102)),
-            Report_Field("Flow Mode", dat(104)),
+            Report_Field("(Maximum) Outlet Velocity", dat(Velocity), unit(Velocity)),
+            Report_Field("Flow Mode", dat(Flow_Mode_Result)),
             Report_Result_Grid_Lines(0),
             Capacity_Gas_Block()};
   Report_Row comments = Report_Expanded([](const Calc_Screen& s) {
@@ -169,43 +173,59 @@ Screen_Spec Relief_Spec() {
   s.result_decimals_max = 105;
   s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {2, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Size/Type:", .lbl = 0, .frame = 0, .tooltip_kind = 4, .number = false,
+      {.dat = Valve, .caption = "Size/Type:", .lbl = Valve, .frame = 0, .tooltip_kind = 4, .number = false,
        .code_list = "RLF",
-       .buttons = {{10, "?", "Click To Display Relief Valve Selection Screen"},
-                   {11, "i", "Click To Display Relief Valve Data"}}},
-      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .unit_list = "AUS", .unit_entry = 2, .frame = 0},
-      {.dat = 0, .caption = "Required Valve Factor:", .calc = 0, .frame = 0},
-      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+       .buttons = {{Valve_Picker, "?", "Click To Display Relief Valve Selection Screen"},
+                   {Valve_Data, "i", "Click To Display Relief Valve Data"}}},
+      {.dat = Rated, .caption = "Rated Valve Factor:", .lbl = Rated_Label, .unit_list = "AUS", .unit_entry = 2, .frame = 0},
+      {.dat = Required, .caption = "Required Valve Factor:", .calc = Required, .frame = 0},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
        .refusal = "Unacceptable Flow Value..."},
-      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},
-      {.dat = 4, .caption = "Inlet Temperature:", .lbl = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
+      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure, .frame = 1},
+      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature_Label, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = 101, .caption = "Differential Pressure:", .lbl = 20, .frame = 2},
-      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .unit_entry = 2, .frame = 2},
-      {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 103, .frame = 2},
-      {.dat = 104, .caption = "Flow Mode:", .lbl = 11, .frame = 2, .whole_text = true},
-      {.dat = 105, .caption = "Outlet Temperature:", .lbl = 1, .frame = 2},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
+      {.dat = Pressure_Drop, .caption = "Differential Pressure:", .lbl = Drop_Label, .frame = 2},
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 2, .frame = 2},
+      {.dat = Ratio, .caption = "Valve Factor Ratio:", .lbl = Ratio, .frame = 2},
+      {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Label, .frame = 2, .whole_text = true},
+      {.dat = Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Outlet_Temperature_Label, .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},   {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {7, Command::Notes},
                 {8, Command::Clear},     {9, Command::Cancel}, {17, Command::Help}};
-  s.solve_for = {0, 1, 2, 3};
-  s.default_solve_for = 1;
+  s.solve_for = {Required, Flow, Inlet_Pressure, Outlet_Pressure};
+  s.default_solve_for = Flow;
   using K = File_Line::Kind;
-  for (int i = 0; i <= 5; ++i) s.file_lines.push_back({K::Value_Single, Role::DAT, i});
-  s.file_lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
-  for (int i : {1, 2, 4}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
-  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 5, .late = true});
-  for (int i : {100, 102}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
+  for (int i : {Required, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation})
+    s.file_lines.push_back({K::Value_Single, Role::DAT, i});
+  s.file_lines.push_back({K::Whole_Line, Role::DAT_LST, Valve});
+  for (int i : {Flow, Inlet_Pressure, Temperature}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true});
+  for (int i : {Rated, Velocity}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
   s.file_lines.push_back({K::Solve_For, Role::CALC, 0});
   s.older_layouts = {Relief_KX40()};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcRelief")) s.share = map->links;
+  s.share = Share_Links("CalcRelief",
+                        {Share_Constant("Source_Kind", "5"),
+                         Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Relief_Set_Pressure", {Role::DAT, Outlet_Pressure}),
+                         Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity}),
+                         Share_Value("Relief_Code", {Role::DAT_LST, Valve}),
+                         Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, Rated})});
   // The valve, its area unit and the outlet pressure come only from a relief-valve station,
   // the relief valve and piping system or another of these screens.
   for (Share_Link& l : s.share)
@@ -214,18 +234,18 @@ Screen_Spec Relief_Spec() {
       l.take_when = From_Source_Kinds({"2", "3", "5"});
   s.device_picks = {Relief_Pick()};
   s.sample = {"Orifice Area Of A 1 x 2 Inch API 520 Valve",
-              {{{Role::DAT_LST, 0}, "EXAMPLE RV 1X2 D"},
-               {{Role::UNIT_LST, 100}, "Inches sq"},
-               {{Role::UNIT_LST, 1}, "Cfh"},
-               {{Role::DAT, 1}, "10000"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "110"},
-               {{Role::DAT, 3}, "5"},
-               {{Role::UNIT_LST, 4}, "Fahrenheit"},
-               {{Role::DAT, 4}, "60"},
-               {{Role::DAT, 5}, "0"},
-               {{Role::UNIT_LST, 102}, "Ft/sec"}},
-              0};
+              {{{Role::DAT_LST, Valve}, "EXAMPLE RV 1X2 D"},
+               {{Role::UNIT_LST, Rated}, "Inches sq"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, "10000"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Inlet_Pressure}, "110"},
+               {{Role::DAT, Outlet_Pressure}, "5"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Velocity}, "Ft/sec"}},
+              Required};
   s.help = {"One quantity of a gas relief valve: the valve factor (or orifice area) it needs, the flow it "
             "relieves, or the inlet or outlet pressure at a flow; with the differential pressure, the outlet "
             "velocity against the failed-device limit, the flow mode, the outlet temperature and the relief "
@@ -234,7 +254,10 @@ Screen_Spec Relief_Spec() {
              "Anderson Greenwood 90 or a regulator-style equation), as its relief-valve table row names it."}};
   Declare_Relief_Report(s.report);
   s.report.solved_sentences = {
-      {0, "The Required Valve Factor was calculated."}, {1, "Flow Rate"}, {2, "Inlet Pressure"}, {3, "Outlet Pressure"}};
+      {Required, "The Required Valve Factor was calculated."},
+      {Flow, "Flow Rate"},
+      {Inlet_Pressure, "Inlet Pressure"},
+      {Outlet_Pressure, "Outlet Pressure"}};
   s.result_grids = {Device_Match_Grid(2, "List &Matching Relief Valves",
                                       "Click To List The Relief Valves That Match The Calculated Values")};
   return s;
@@ -253,20 +276,20 @@ Relief_Conditions Shown_Conditions(const CalcRelief& s, const Calc_Snapshot& in)
 // The relief valves of the table that carry the flow within the relief-valve check limits; a
 // listed valve's data view shows its capacity at the screen's conditions in the flow's unit.
 Device_Match_List Relief_Matches() {
-  Device_Match_List m{.limits = 2, .kind = 1, .flow_dat = 1};
+  Device_Match_List m{.limits = 2, .kind = 1, .flow_dat = Flow};
   m.search = [](Calc_Screen& screen, float, float) {
     auto& s = static_cast<CalcRelief&>(screen);
     const Calc_Snapshot in = s.Snapshot(false);
     const Relief_Conditions c = Shown_Conditions(s, in);
-    s.Atm_Pressure = c.patm;
-    return Match_Relief_Valves(in.Value(1) * in.Factor("QUS", 1), c, s.Screen_Gas_Record);
+    s.Keep_Atmosphere<Relief_Run>(c.patm);
+    return Match_Relief_Valves(in.Value(Flow) * in.Factor("QUS", Flow), c, s.Screen_Gas_Record);
   };
   m.capacity = [](Calc_Screen& screen, int row) {
     auto& s = static_cast<CalcRelief&>(screen);
     const Calc_Snapshot in = s.Snapshot(false);
     const Relief_Conditions c = Shown_Conditions(s, in);
-    s.Atm_Pressure = c.patm;
-    return Relief_Row_Capacity(row, c, s.Atm_Pressure, s.Screen_Gas_Record);
+    s.Keep_Atmosphere<Relief_Run>(c.patm);
+    return Relief_Row_Capacity(row, c, c.patm, s.Screen_Gas_Record);
   };
   return m;
 }
@@ -275,13 +298,13 @@ Device_Match_List Relief_Matches() {
 
 CalcRelief::CalcRelief() : Device_Screen(Relief_Spec(), Relief_Matches()) {}
 
-int CalcRelief::Relief_Row() const { return Device_Pick_Row(*this, 0); }
+int CalcRelief::Relief_Row() const { return Device_Pick_Row(*this, Valve); }
 
-bool CalcRelief::Area_Shown() const { return UNIT_LST(100) && !UNIT_LST(100)->isHidden(); }
+bool CalcRelief::Area_Shown() const { return UNIT_LST(Rated) && !UNIT_LST(Rated)->isHidden(); }
 
 void CalcRelief::Set_Up() {
-  Set_Input_Style(DAT(100), 1, 0);
-  if (Solve_For_Index < 0) Solve_For_Click(1);
+  Set_Input_Style(DAT(Rated), 1, 0);
+  if (Solve_For_Index < 0) Solve_For_Click(Flow);
   Show_Valve_Data(Relief_Row());
   Make_Grid();
 }
@@ -291,27 +314,27 @@ void CalcRelief::Show_Valve_Kind(int row) {
   const Relief_Record* r = row >= 0 ? Relief_At(row) : nullptr;
   if (!r) return;
   const bool by_area = Relief_Area_Equation(r->equation);
-  LBL(4)->setText(by_area ? QStringLiteral("Rated Area:") : QStringLiteral("Rated Valve Factor:"));
-  CALC(0)->setText(by_area ? QStringLiteral("Required Area:") : QStringLiteral("Required Valve Factor:"));
-  LBL(103)->setText(by_area ? QStringLiteral("Area Ratio:") : QStringLiteral("Valve Factor Ratio:"));
-  UNIT_LST(100)->setHidden(!by_area);
+  LBL(Rated_Label)->setText(by_area ? QStringLiteral("Rated Area:") : QStringLiteral("Rated Valve Factor:"));
+  CALC(Required)->setText(by_area ? QStringLiteral("Required Area:") : QStringLiteral("Required Valve Factor:"));
+  LBL(Ratio)->setText(by_area ? QStringLiteral("Area Ratio:") : QStringLiteral("Valve Factor Ratio:"));
+  UNIT_LST(Rated)->setHidden(!by_area);
 }
 
 void CalcRelief::Show_Valve_Data(int row) {
   Show_Valve_Kind(row);
-  Show_Device_Values(*this, 0, false);
+  Show_Device_Values(*this, Valve, false);
 }
 
 void CalcRelief::Code_Picked(int dat) {
-  if (dat == 0) Show_Valve_Kind(Relief_Row());
+  if (dat == Valve) Show_Valve_Kind(Relief_Row());
 }
 
 void CalcRelief::Decimals_Changed(int dat) {
   // The required and rated values share one count.
-  if (dat != 0 && dat != 100) return;
+  if (dat != Required && dat != Rated) return;
   const std::int16_t d = Field_Decimals[static_cast<size_t>(dat)];
-  Field_Decimals[0] = Field_Decimals[100] = d;
-  Device_Picked(0);
+  Field_Decimals[Required] = Field_Decimals[Rated] = d;
+  Device_Picked(Valve);
 }
 
 void CalcRelief::File_Read() { Show_Valve_Data(Relief_Row()); }
@@ -323,8 +346,8 @@ void CalcRelief::Run_Calculation(bool report) {
   choices.row = Relief_Row();
   choices.area_shown = Area_Shown();
   const Relief_Run run = Run_Relief(Snapshot(report), choices, Screen_Gas_Record);
-  Atm_Pressure = run.Atm_Pressure;
-  if (Show_Outcome(run, report)) CMD(6)->setEnabled(true);
+  Keep_Run(run);
+  if (Show_Outcome(run, report)) CMD(List_Matches)->setEnabled(true);
 }
 
 QWidget* Create_CalcRelief() { return Create_Screen<CalcRelief>(); }

@@ -19,8 +19,6 @@ class CalcRelief : public Device_Screen {
  public:
   CalcRelief();
 
-  float Atm_Pressure = 0;
-
   // The valve's row in the relief-valve table for the code shown; -1 for none.
   int Relief_Row() const;
   // The valve's data: labels for its kind of equation, the rated value, the area unit.
@@ -29,7 +27,8 @@ class CalcRelief : public Device_Screen {
   bool Area_Shown() const;
 
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
+    const Relief_Run* run = Kept_Run<Relief_Run>();
+    atm_pressure = run ? run->Atm_Pressure : 0;
     compressibility = 1;
   }
   using Calc_Screen::Set_Patm;
@@ -38,7 +37,7 @@ class CalcRelief : public Device_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Code_Picked(int dat) override;
-  bool Keeps_Result(int dat) const override { return dat == 100; }
+  bool Keeps_Result(int dat) const override { return dat == rlf::Rated; }
   void File_Read() override;
   void Decimals_Changed(int dat) override;
 

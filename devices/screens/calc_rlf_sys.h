@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/frame/calc_screen.h"
+#include "devices/engine/rlf_sys_calc.h"
 #include "devices/screens/rlf_schematic.h"
 #include "devices/screens/rlf_sys_reports.h"
 
@@ -19,10 +20,6 @@ class CalcRlfSys : public Calc_Screen {
 
  public:
   CalcRlfSys();
-
-  float Atm_Pressure = 0;
-  float Compressibility = 1;
-  float V_Allow = 0;
 
   Rlf_Schematic* Schematic() const { return schematic_; }
   Flasher* Error_Flasher() const { return error_flash_; }
@@ -48,8 +45,9 @@ class CalcRlfSys : public Calc_Screen {
   // its items with their captions, any other value with what the system holds.
   void Print_Schematic(int flag, std::int16_t& page);
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = Compressibility;
+    const Rlf_Sys_Run* run = Kept_Run<Rlf_Sys_Run>();
+    atm_pressure = run ? run->Atm_Pressure : 0;
+    compressibility = run ? run->Compressibility : 1;
   }
   using Calc_Screen::Set_Patm;
   void Clear_All() override;
@@ -64,7 +62,7 @@ class CalcRlfSys : public Calc_Screen {
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
   void Results_Cleared() override;
-  bool Keeps_Result(int dat) const override { return dat == 102; }
+  bool Keeps_Result(int dat) const override { return dat == rss::Sizing_Factor; }
   void Solve_For_Changed(int index) override;
   void File_Read() override;
   void Decimals_Changed(int dat) override;

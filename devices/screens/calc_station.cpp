@@ -8,6 +8,8 @@
 
 namespace kx {
 
+using namespace stc;
+
 namespace {
 
 constexpr int Twips_Per_Pixel = 15;
@@ -37,30 +39,30 @@ Screen_Spec Station_Spec() {
                      .tooltip = "Select One From The List",
                      .kept_by_clear = true};
   };
-  s.lists = {list(0, "Stages:", 10, {{"1", 1}, {"2", 2}}),
-             list(1, "Runs - Stage 1:", 11, Run_Styles()),
-             list(2, "Runs - Stage 2:", 12, Run_Styles()),
-             list(3, "Configuration - Stage 1, Run 1:", 13, Configurations()),
-             list(4, "Stage 1, Run 2:", 14, Configurations()),
-             list(5, "Stage 2, Run 1:", 15, Configurations()),
-             list(6, "Stage 2, Run 2:", 16, Configurations()),
-             list(7, "Operating Mode:", 5, {})};
+  s.lists = {list(Stages, "Stages:", Stages_Label, {{"1", 1}, {"2", 2}}),
+             list(Stage1_Runs_List, "Runs - Stage 1:", Stage1_Runs_Label, Run_Styles()),
+             list(Stage2_Runs_List, "Runs - Stage 2:", Stage2_Runs_Label, Run_Styles()),
+             list(Config_1_1, "Configuration - Stage 1, Run 1:", Config_1_1_Label, Configurations()),
+             list(Config_1_2, "Stage 1, Run 2:", Config_1_2_Label, Configurations()),
+             list(Config_2_1, "Stage 2, Run 1:", Config_2_1_Label, Configurations()),
+             list(Config_2_2, "Stage 2, Run 2:", Config_2_2_Label, Configurations()),
+             list(Operating_Mode, "Operating Mode:", Mode_Label, {})};
   s.commands = {{7, Command::Cancel}, {4, Command::Close}};
   using K = File_Line::Kind;
-  for (int i = 0; i <= 7; ++i)
+  for (int i = Stages; i <= Operating_Mode; ++i)
     s.file_lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = i, .no_code = -1});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.last_inputs_reported = true;
   s.share_part = Share_Part::Passive;
   s.sample = {"Two Stages Of Two Runs Joined By Headers",
-              {{{Role::LST, 0}, "2"},
-               {{Role::LST, 1}, "2 - Style 4"},
-               {{Role::LST, 2}, "2 - Style 4"},
-               {{Role::LST, 3}, "Upstream Working Monitor"},
-               {{Role::LST, 4}, "Regulator Only"},
-               {{Role::LST, 5}, "Regulator & Relief Valve"},
-               {{Role::LST, 6}, "Relief Valve Only"}}};
+              {{{Role::LST, Stages}, "2"},
+               {{Role::LST, Stage1_Runs_List}, "2 - Style 4"},
+               {{Role::LST, Stage2_Runs_List}, "2 - Style 4"},
+               {{Role::LST, Config_1_1}, "Upstream Working Monitor"},
+               {{Role::LST, Config_1_2}, "Regulator Only"},
+               {{Role::LST, Config_2_1}, "Regulator & Relief Valve"},
+               {{Role::LST, Config_2_2}, "Relief Valve Only"}}};
   s.help = {"A schematic of a gas pressure-regulating station: one or two pressure-reduction stages, one or two runs "
             "in each stage in one of four piping styles, and for every run one of six device configurations. Every "
             "choice redraws the pipes, regulators, relief valves, vent stacks and sensing lines at once.",
@@ -145,8 +147,8 @@ CalcStation::CalcStation() : Calc_Screen(Station_Spec()) {}
 void CalcStation::Build_Own() {
   schematic_ = new Station_Calculator_Schematic(this);
   if (QVBoxLayout* body = Body_Layout()) body->addWidget(schematic_);
-  Set_Shown({LBL(15), LST(5), LBL(16), LST(6)}, false);
-  for (int i = 0; i <= 6; ++i)
+  Set_Shown({LBL(Config_2_1_Label), LST(Config_2_1), LBL(Config_2_2_Label), LST(Config_2_2)}, false);
+  for (int i = Stages; i <= Config_2_2; ++i)
     if (QComboBox* list = LST(i)) connect(list, &QComboBox::currentIndexChanged, this, Guarded([this, i] { List_Click(i); }));
 }
 
@@ -162,19 +164,21 @@ void CalcStation::Set_Up() {
 void CalcStation::List_Click(int index) {
   const int code = Code_Of(LST(index));
   switch (index) {
-    case 0:
+    case Stages:
       Stage_Count = code;
-      Set_Shown({LBL(12), LST(2), LBL(15), LST(5), LBL(16), LST(6)}, code == 2);
+      Set_Shown({LBL(Stage2_Runs_Label), LST(Stage2_Runs_List), LBL(Config_2_1_Label), LST(Config_2_1),
+                 LBL(Config_2_2_Label), LST(Config_2_2)},
+                code == 2);
       break;
-    case 1:
+    case Stage1_Runs_List:
       Stage1_Runs = code;
-      Set_Shown({LBL(14), LST(4)}, code != 1);
+      Set_Shown({LBL(Config_1_2_Label), LST(Config_1_2)}, code != 1);
       break;
-    case 2:
+    case Stage2_Runs_List:
       // With one stage the stage-2 runs keep what they were until picked again with two.
       if (Stage_Count != 1) {
         Stage2_Runs = code;
-        Set_Shown({LBL(16), LST(6)}, code != 1);
+        Set_Shown({LBL(Config_2_2_Label), LST(Config_2_2)}, code != 1);
       }
       break;
     default:
@@ -195,8 +199,8 @@ void CalcStation::Set_Devices() {
   int configs[4];
   bool shown[4];
   for (int run = 0; run < 4; ++run) {
-    configs[run] = Code_Of(LST(3 + run));
-    shown[run] = LST(3 + run) && !LST(3 + run)->isHidden();
+    configs[run] = Code_Of(LST(Config_1_1 + run));
+    shown[run] = LST(Config_1_1 + run) && !LST(Config_1_1 + run)->isHidden();
   }
   schematic_->Show(schematic_->Pipes(), Station_Devices(configs, shown));
 }

@@ -27,6 +27,8 @@
 
 namespace kx {
 
+using namespace vlv;
+
 namespace {
 
 int Selected_Row(const QComboBox* list) {
@@ -36,20 +38,20 @@ int Selected_Row(const QComboBox* list) {
 // The valve list: its data view, and the rated factor of the valve picked, which the required
 // factor takes while it is not solved for.
 Device_Pick_Spec Valve_Pick() {
-  Device_Pick_Spec p{.dat = 0, .kind = 3, .data_command = 11};
-  p.row = [](const Calc_Screen& s) { return Selected_Row(s.DAT_LST(0)); };
-  p.fills = {{.dat = 100,
+  Device_Pick_Spec p{.dat = Valve, .kind = 3, .data_command = Valve_Data};
+  p.row = [](const Calc_Screen& s) { return Selected_Row(s.DAT_LST(Valve)); };
+  p.fills = {{.dat = Rated_Factor,
               .value = [](const Calc_Screen&, int row) -> std::optional<Device_Value> {
                 const auto& table = Valve_Table();
                 if (row < 1 || row >= static_cast<int>(table.size())) return Device_Value{.text = "Not Found"};
                 return Device_Value{.value = table[static_cast<size_t>(row)].valve_factor};
               }},
-             {.dat = 1,
+             {.dat = Required_Factor,
               .value = [](const Calc_Screen& s, int) -> std::optional<Device_Value> {
-                return Device_Value{.text = s.DAT(100)->text().toStdString()};
+                return Device_Value{.text = s.DAT(Rated_Factor)->text().toStdString()};
               },
               .input = true,
-              .unless_solved = 1}};
+              .unless_solved = Required_Factor}};
   return p;
 }
 
@@ -59,12 +61,14 @@ Calc_File_Layout Valve_KX40() {
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_VLV", -1, 99, {}, false};
   l.decimals_bounds = false;
-  for (int entry : {100, 1, 2, 3, 4, 5, 6, 101, 102, 103})
+  for (int entry : {Rated_Factor, Required_Factor, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation,
+                    Pressure_Drop, Velocity, Factor_Ratio})
     l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
-  for (int dat : {100, 1, 2, 3, 4, 5, 6}) l.lines.push_back({K::Value_Single, Role::DAT, dat});
-  l.lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
+  for (int dat : {Rated_Factor, Required_Factor, Flow, Inlet_Pressure, Outlet_Pressure, Temperature, Elevation})
+    l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  l.lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = Valve, .first_when_missing = true,
                      .trim = File_Line::Trim::Null});
-  for (int i : {2, 3, 102, 5, 6})
+  for (int i : {Flow, Inlet_Pressure, Velocity, Temperature, Elevation})
     l.lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
                        .empty_clears = true, .trim = File_Line::Trim::Null});
   l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 3 ? n + 1 : n; }});
@@ -78,60 +82,71 @@ Screen_Spec Valve_Spec() {
   s.result_decimals_max = 103;
   s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {4, "Calculated Values..."}};
   s.fields = {
-      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .frame = 0},
-      {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 1},
-      {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .unit_entry = 1, .frame = 1, .initial = " "},
-      {.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = 4, .caption = "Outlet Pressure:", .calc = 4, .units_of = 3, .frame = 1},
-      {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Rated_Factor, .caption = "Rated Valve Factor:", .lbl = Rated_Factor_Label, .frame = 0},
+      {.dat = Required_Factor, .caption = "Required Valve Factor:", .calc = Required_Factor, .frame = 1},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1, .initial = " "},
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
+      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure, .frame = 1},
+      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
-      {.dat = 101, .caption = "Pressure Drop:", .lbl = 20, .frame = 4},
-      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .unit_entry = 0, .frame = 4},
-      {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 8, .frame = 4},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
+      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .lbl = Drop_Label, .frame = 4},
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 0, .frame = 4},
+      {.dat = Factor_Ratio, .caption = "Valve Factor Ratio:", .lbl = Ratio_Label, .frame = 4},
   };
-  s.lists = {{.index = 0, .caption = "Size/Type:", .lbl = 0, .keyword = "VALVE", .default_entry = -1, .frame = 0,
-              .tooltip = "Enter A Value", .data_list = true, .before = 100,
-              .buttons = {{11, "i", "Click To Display Valve Data"}}}};
+  s.lists = {{.index = Valve, .caption = "Size/Type:", .lbl = Valve, .keyword = "VALVE", .default_entry = -1, .frame = 0,
+              .tooltip = "Enter A Value", .data_list = true, .before = Rated_Factor,
+              .buttons = {{Valve_Data, "i", "Click To Display Valve Data"}}}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {7, Command::Notes},     {8, Command::Clear},  {9, Command::Cancel},
                 {10, Command::Help}};
-  s.solve_for = {1, 2, 3, 4};
+  s.solve_for = {Required_Factor, Flow, Inlet_Pressure, Outlet_Pressure};
   s.device_picks = {Valve_Pick()};
-  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Double, Role::DAT, 2},
-                  {File_Line::Kind::Value_Single, Role::DAT, 3}, {File_Line::Kind::Value_Single, Role::DAT, 4},
-                  {File_Line::Kind::Value_Single, Role::DAT, 5}, {File_Line::Kind::Value_Single, Role::DAT, 6}};
+  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, Required_Factor}, {File_Line::Kind::Value_Double, Role::DAT, Flow},
+                  {File_Line::Kind::Value_Single, Role::DAT, Inlet_Pressure}, {File_Line::Kind::Value_Single, Role::DAT, Outlet_Pressure},
+                  {File_Line::Kind::Value_Single, Role::DAT, Temperature}, {File_Line::Kind::Value_Single, Role::DAT, Elevation}};
   // After the six values: the valve, the flow, pressure and temperature units, the unit of
   // field 6 (it waits for the atmospheric-pressure method to refill its list), the velocity
   // unit and the quantity solved for (0 for none).
   using K = File_Line::Kind;
-  s.file_lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
+  s.file_lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = Valve, .first_when_missing = true,
                           .trim = File_Line::Trim::Null});
-  for (int i : {2, 3, 5, 6, 102})
+  for (int i : {Flow, Inlet_Pressure, Temperature, Elevation, Velocity})
     s.file_lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
-                            .keep_when_empty = i == 6, .empty_clears = i != 6, .late = i == 6});
+                            .keep_when_empty = i == Elevation, .empty_clears = i != Elevation, .late = i == Elevation});
   s.file_lines.push_back({.kind = K::Solve_For, .solve_for_none_is_no_code = true, .off_when_none = true});
   s.gas_record = true;
   s.older_layouts = {Valve_KX40()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcValve")) s.share = map->links;
+  s.share = Share_Links("CalcValve",
+                        {Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Outlet_Pressure", {Role::DAT, Outlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                         Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity})});
   s.sample = {"Valve Factor Of A 2 Inch Valve For 100,000 Cfh",
-              {{{Role::DAT_LST, 0}, "EX CRANE 2"},
-               {{Role::DAT, 1}, "120"},
-               {{Role::UNIT_LST, 2}, "Cfh"},
-               {{Role::DAT, 2}, "100000"},
-               {{Role::UNIT_LST, 3}, "Psi"},
+              {{{Role::DAT_LST, Valve}, "EX CRANE 2"},
+               {{Role::DAT, Required_Factor}, "120"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, "100000"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
                // At 60 psig the gas left the valve faster than the velocity limit.
-               {{Role::DAT, 3}, "100"},
-               {{Role::DAT, 4}, "90"},
-               {{Role::UNIT_LST, 5}, "Fahrenheit"},
-               {{Role::DAT, 5}, "60"},
-               {{Role::DAT, 6}, "0"},
-               {{Role::UNIT_LST, 102}, "Feet/sec"}},
-              1};
+               {{Role::DAT, Inlet_Pressure}, "100"},
+               {{Role::DAT, Outlet_Pressure}, "90"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Velocity}, "Feet/sec"}},
+              Required_Factor};
   s.help = {"The gas flow through one valve of the valve table, or the valve factor, inlet pressure or outlet "
             "pressure that goes with a flow; with the pressure drop, the outlet velocity against the velocity "
             "limit of the preferences and the ratio of the required to the rated valve factor. After a "
@@ -143,7 +158,10 @@ Screen_Spec Valve_Spec() {
              "Characteristics of Rockwell Plug Valves."}};
   s.report = Valve_Report();
   s.report.solved_sentences = {
-      {1, "The Required Valve Factor was calculated."}, {2, "Flow Rate"}, {3, "Inlet Pressure"}, {4, "Outlet Pressure"}};
+      {Required_Factor, "The Required Valve Factor was calculated."},
+      {Flow, "Flow Rate"},
+      {Inlet_Pressure, "Inlet Pressure"},
+      {Outlet_Pressure, "Outlet Pressure"}};
   // The matching valves: the device screens' list, its headings in the grid's header.
   Result_Grid_Spec match = Device_Match_Grid(4, "List &Matching Valves", "Click To List Matching Valves");
   match.columns[0].width = Column_Width::Standard;
@@ -168,8 +186,8 @@ Device_Match_List Valve_Matches() {
     } catch (...) {
       // The list goes on with the conditions as far as they could be read.
     }
-    s.Report_Atm_Pressure = c.Pa;
-    return Match_Valves(in.Value(2) * in.Factor("QUS", 2), c, s.Screen_Gas_Record.Specific_Gravity,
+    s.Keep_Atmosphere<Valve_Run>(c.Pa);
+    return Match_Valves(in.Value(Flow) * in.Factor("QUS", Flow), c, s.Screen_Gas_Record.Specific_Gravity,
                         s.Screen_Gas_Record.Specific_Heat_Ratio, lower, upper);
   };
   return m;
@@ -188,17 +206,20 @@ void CalcValve::Set_Up() {
 
 // The rated factor of the picked valve, also copied as the required factor (take_factor)
 // unless that is solved for. A file's own valve factor is never replaced while the file is read.
-void CalcValve::Valve_Picked(bool take_factor) { Show_Device_Values(*this, 0, take_factor); }
+void CalcValve::Valve_Picked(bool take_factor) { Show_Device_Values(*this, Valve, take_factor); }
 
 void CalcValve::Decimals_Changed(int dat) {
-  if (dat == 100) Valve_Picked(false);
+  if (dat == Rated_Factor) Valve_Picked(false);
 }
 
 void CalcValve::Run_Calculation(bool report) {
   const float* limits = Settings().Sizing_Limits[1];
   const Valve_Run run = Run_Valve_Values(Snapshot(report), Screen_Gas_Record, limits[0], limits[1]);
-  Report_Atm_Pressure = run.Atm_Pressure;
-  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  // The velocity limit the report prints is that of the last calculation that got to it.
+  Valve_Run kept = run;
+  if (const Valve_Run* last = Kept_Run<Valve_Run>(); !run.Done())
+    kept.Velocity_Limit = last ? last->Velocity_Limit : 0;
+  Keep_Run(kept);
   if (!Show_Outcome(run, report)) return;
   Result_Grid_Of(0)->Command()->setEnabled(true);
 }

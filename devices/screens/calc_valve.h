@@ -19,21 +19,20 @@ class CalcValve : public Device_Screen {
  public:
   CalcValve();
 
+  // The kept run's atmosphere (of the last calculation or matching list); the valve equations
+  // work with a compressibility of 1.
   void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Report_Atm_Pressure;
-    z = Report_Z;
+    const Valve_Run* run = Kept_Run<Valve_Run>();
+    atm = run ? run->Atm_Pressure : 0;
+    z = 1;
   }
   using Calc_Screen::Set_Patm;
-
-  float Report_Atm_Pressure = 0;  // psia, of the last calculation or matching list
-  float Report_Z = 1;
-  float Velocity_Limit = 0;       // ft/s, of the last calculation
 
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  // DAT 100 shows the rated valve factor of the picked valve: no result.
-  bool Keeps_Result(int dat) const override { return dat == 100; }
+  // The rated valve factor of the picked valve is shown, not calculated.
+  bool Keeps_Result(int dat) const override { return dat == vlv::Rated_Factor; }
   void Decimals_Changed(int dat) override;
 
  private:

@@ -11,11 +11,13 @@
 
 namespace kx {
 
+using namespace vlv;
+
 namespace {
 
 // The valve of the table the list shows; none for no pick.
 const Valve_Record* Valve_Shown(const Calc_Screen& s) {
-  const QComboBox* list = s.DAT_LST(0);
+  const QComboBox* list = s.DAT_LST(Valve);
   const int row = list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
   return row >= 1 && row < static_cast<int>(Valve_Table().size()) ? &Valve_Table()[static_cast<size_t>(row)] : nullptr;
 }
@@ -30,21 +32,25 @@ Report_Spec Valve_Report() {
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
-  r.rows = {Report_Field("Valve Size/Type", {Role::DAT_LST, 0}),
+  r.rows = {Report_Field("Valve Size/Type", {Role::DAT_LST, Valve}),
             Report_Blank(),
-            Report_Field("Rated Valve Factor", dat(100)),
-            Report_Field("Required Valve Factor", dat(1)),
-            Report_Field("Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)", dat(103)),
+            Report_Field("Rated Valve Factor", dat(Rated_Factor)),
+            Report_Field("Required Valve Factor", dat(Required_Factor)),
+            Report_Field("Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)", dat(Factor_Ratio)),
             Report_Blank(),
-            Report_Field("Flow Rate", dat(2), unit(2)),
-            Report_Field("Inlet Pressure", dat(3), unit(3)),
-            Report_Field("Outlet Pressure", dat(4), unit(3)),
-            Report_Field("Inlet Temperature", dat(5), unit(5)),
-            Report_Elevation(6),
+            Report_Field("Flow Rate", dat(Flow), unit(Flow)),
+            Report_Field("Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure)),
+            Report_Field("Outlet Pressure", dat(Outlet_Pressure), unit(Inlet_Pressure)),
+            Report_Field("Inlet Temperature", dat(Temperature), unit(Temperature)),
+            Report_Elevation(Elevation),
             Report_Blank(),
-            Report_Field("Pressure Drop", dat(101)),
-            Report_Field("Maximum Velocity", dat(102), unit(102)),
-            Velocity_Limit_Row(102, [](const Calc_Screen& s) { return static_cast<const CalcValve&>(s).Velocity_Limit; }),
+            Report_Field("Pressure Drop", dat(Pressure_Drop)),
+            Report_Field("Maximum Velocity", dat(Velocity), unit(Velocity)),
+            Velocity_Limit_Row(Velocity,
+                               [](const Calc_Screen& s) {
+                                 const Valve_Run* run = s.Kept_Run<Valve_Run>();
+                                 return run ? run->Velocity_Limit : 0;
+                               }),
             // The valve equations are worked with a compressibility of 1, not by the record's
             // method: the factor prints, the method does not.
             gas,

@@ -21,6 +21,7 @@
 #include "common/globals.h"
 #include "common/units.h"
 #include "common/messenger.h"
+#include "devices/engine/picker_controls.h"
 
 namespace kx {
 
@@ -161,11 +162,11 @@ void Device_Code_Picker::Tab_Rule() {
 void Device_Code_Picker::Apply() {
   const bool first_tab = tabs_->currentIndex() == 0;
   const QListWidgetItem* picked = full_list_->currentItem();
-  const std::string code = first_tab ? Text_Of(2) : (picked && picked->isSelected() ? picked->text().toStdString() : "");
+  const std::string code = first_tab ? Text_Of(pick::Code_List) : (picked && picked->isSelected() ? picked->text().toStdString() : "");
   if (code.empty()) {
     Msg().Show({"No Device Size/Type Code Selected...", Title_Warning, Msg_Icon::Error});
     if (first_tab)
-      LST(2)->setFocus();
+      LST(pick::Code_List)->setFocus();
     else
       full_list_->setFocus();
     return;

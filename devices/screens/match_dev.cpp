@@ -25,12 +25,14 @@
 
 namespace kx {
 
+using namespace mdev;
+
 namespace {
 
 // The older version has no elevation line: it opens as an elevation of 0 feet.
 void KX50_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
-  fill.Set_Text(Role::DAT, 6, "0");
-  fill.Set_Text(Role::UNIT_LST, 6, "Feet");
+  fill.Set_Text(Role::DAT, Elevation, "0");
+  fill.Set_Text(Role::UNIT_LST, Elevation, "Feet");
 }
 
 Report_Spec Device_Report();
@@ -40,47 +42,48 @@ Screen_Spec MatchDev_Spec() {
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
   s.frames = {{1, "Target Operating Data..."}};
-  s.lists = {{.index = 0,
+  s.lists = {{.index = Type,
               .caption = "Device Type:",
-              .lbl = 55,
+              .lbl = Type_Label,
               .entries = {{"Regulator", 0}, {"Relief Valve", 1}},
               .default_entry = -1,
               .frame = 1,
               .tooltip = "Select The Desired Device Type From The List",
               .kept_by_clear = true},
-             {.index = 1,
+             {.index = Manufacturer,
               .caption = "Manufacturer:",
-              .lbl = 0,
+              .lbl = Manufacturer_Label,
               .frame = 1,
               .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = 0, .caption = "Flow Rate:", .lbl = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
-      {.dat = 2, .caption = "Minimum Inlet Pressure:", .lbl = 2, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = 3, .caption = "Maximum Inlet Pressure:", .lbl = 3, .units_of = 2, .frame = 1},
-      {.dat = 4, .caption = "Set Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = 5, .caption = "Outlet Velocity:", .lbl = 5, .unit_list = "VELUS", .unit_entry = 2, .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 4}},
+      {.dat = Flow, .caption = "Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
+      {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Pressure, .units_of = Min_Inlet_Pressure, .frame = 1},
+      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2, .frame = 1},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Set_Pressure}},
   };
-  s.button_row = {{0, "List &All Devices", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"},
-                  {6, "List &Matching Devices", "Click To Display Matching Devices"}};
+  s.button_row = {{List_All, "List &All Devices", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"},
+                  {List_Matching, "List &Matching Devices", "Click To Display Matching Devices"}};
   s.commands = {{1, Command::Open},   {2, Command::Save},  {3, Command::Print}, {4, Command::Close},
                 {5, Command::Base_Conditions}, {7, Command::Notes}, {8, Command::Clear},
                 {9, Command::Cancel}, {10, Command::Help}};
   using K = File_Line::Kind;
   auto value = [](int dat) { return File_Line{.kind = K::Value_Single, .role = Role::DAT, .index = dat}; };
-  const std::vector<File_Line> head = {value(0), value(2), value(3), value(4), value(5)};
-  const std::vector<File_Line> kind_and_units = {{.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1},
-                                                 {K::List_Text, Role::LST, 1},
-                                                 {K::List_Text, Role::UNIT_LST, 0},
-                                                 {K::List_Text, Role::UNIT_LST, 2},
-                                                 {K::List_Text, Role::UNIT_LST, 4},
-                                                 {K::List_Text, Role::UNIT_LST, 5}};
+  const std::vector<File_Line> head = {value(Flow), value(Min_Inlet_Pressure), value(Max_Inlet_Pressure),
+                                       value(Set_Pressure), value(Velocity)};
+  const std::vector<File_Line> kind_and_units = {{.kind = K::List_Code, .role = Role::LST, .index = Type, .no_code = -1},
+                                                 {K::List_Text, Role::LST, Manufacturer},
+                                                 {K::List_Text, Role::UNIT_LST, Flow},
+                                                 {K::List_Text, Role::UNIT_LST, Min_Inlet_Pressure},
+                                                 {K::List_Text, Role::UNIT_LST, Set_Pressure},
+                                                 {K::List_Text, Role::UNIT_LST, Velocity}};
   std::vector<File_Line> lines = head;
-  lines.push_back(value(6));
+  lines.push_back(value(Elevation));
   lines.insert(lines.end(), kind_and_units.begin(), kind_and_units.end());
-  lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 6, .late = true});
+  lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true});
   s.file_lines = lines;
   Calc_File_Layout kx50;
   kx50.signature = "KX50_MDEV";
@@ -96,7 +99,18 @@ Screen_Spec MatchDev_Spec() {
   s.base_cond_screen = true;
   s.last_inputs_reported = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("MatchDev")) s.share = map->links;
+  s.share = Share_Links("MatchDev",
+                        {Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Min_Inlet_Pressure}),
+                         Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
+                         Share_Value("Regulator_Set_Pressure", {Role::DAT, Set_Pressure}),
+                         Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Set_Pressure}),
+                         Share_Value("Elevation", {Role::DAT, Elevation}),
+                         Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                         Share_Patm("Patm_Method"),
+                         Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity})});
   s.result_grids = {Match_Screen::Grid_Spec(
       {Text_Column("Size/Type Code"), Number_Column("Flow, Min"), Number_Column("Flow, Max"),
        Number_Column("Out Velocity"), Number_Column("In P, Max"), Number_Column("Set P, Min"),
@@ -104,20 +118,20 @@ Screen_Spec MatchDev_Spec() {
       "Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device Information")};
   s.report = Device_Report();
   s.sample = {"Every Regulator At 100 To 60 Psi",
-              {{{Role::LST, 0}, "Regulator"},
-               {{Role::LST, 1}, "Any/All"},
-               {{Role::UNIT_LST, 0}, "Cfh"},
+              {{{Role::LST, Type}, "Regulator"},
+               {{Role::LST, Manufacturer}, "Any/All"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
                // Within the sizing range of the default table's 2 in example regulator (its
                // smallest flow lies well above 5000 Cfh), so that the sample lists a match.
-               {{Role::DAT, 0}, "50000"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "100"},
-               {{Role::DAT, 3}, "150"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 4}, "60"},
-               {{Role::UNIT_LST, 5}, "Ft/sec"},
-               {{Role::DAT, 5}, "200"},
-               {{Role::DAT, 6}, "0"}}};
+               {{Role::DAT, Flow}, "50000"},
+               {{Role::UNIT_LST, Min_Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Min_Inlet_Pressure}, "100"},
+               {{Role::DAT, Max_Inlet_Pressure}, "150"},
+               {{Role::UNIT_LST, Set_Pressure}, "Psi"},
+               {{Role::DAT, Set_Pressure}, "60"},
+               {{Role::UNIT_LST, Velocity}, "Ft/sec"},
+               {{Role::DAT, Velocity}, "200"},
+               {{Role::DAT, Elevation}, "0"}}};
   s.help = {"The regulators or relief valves of the property tables that carry a duty. For every displayed device "
             "of the chosen type and manufacturer its capacity at the minimum inlet pressure and the set pressure "
             "(a relief valve: at the set pressure, discharging to the atmosphere), the range of flows between the "
@@ -136,13 +150,13 @@ int MatchDev::Device_Kind() const { return Chosen_Type(); }
 
 void MatchDev::Set_Up() {
   Connect_List_Commands();
-  connect(LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] { Type_Picked(); }));
-  connect(LST(1), &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
+  connect(LST(Type), &QComboBox::currentIndexChanged, this, Guarded([this] { Type_Picked(); }));
+  connect(LST(Manufacturer), &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
   Type_Picked();
 }
 
 void MatchDev::Fill_Manufacturers() {
-  QComboBox* makers = LST(1);
+  QComboBox* makers = LST(Manufacturer);
   const QSignalBlocker block(makers);
   makers->clear();
   makers->addItem(QStringLiteral("Any/All"), 0);
@@ -166,8 +180,8 @@ void MatchDev::Fill_Manufacturers() {
 void MatchDev::Type_Picked() {
   const int kind = Device_Kind();
   if (kind == 0 || kind == 1)
-    for (QWidget* w : std::initializer_list<QWidget*>{LBL(2), DAT(2), UNIT_LST(2), LBL(3), DAT(3), UNITS(3), LBL(5),
-                                                      DAT(5), UNIT_LST(5)})
+    for (QWidget* w : std::initializer_list<QWidget*>{LBL(Min_Inlet_Pressure), DAT(Min_Inlet_Pressure), UNIT_LST(Min_Inlet_Pressure), LBL(Max_Inlet_Pressure), DAT(Max_Inlet_Pressure), UNITS(Max_Inlet_Pressure), LBL(Velocity),
+                                                      DAT(Velocity), UNIT_LST(Velocity)})
       if (w) w->setVisible(kind == 0);
   Make_Grid();
   Fill_Manufacturers();
@@ -185,21 +199,21 @@ void MatchDev::Turn_On_Match(int style) {
   const Gas_Record& gas = Screen_Gas_Record;
   Device_Duty duty;
   duty.Style = style;
-  duty.Q = in.Value(0) * in.Factor("QUS", 0);
-  const double inlet = in.Factor("PUS", 2);
-  duty.P1_Min = static_cast<float>(in.Value(2) * inlet);
-  duty.P1_Max = static_cast<float>(in.Value(3) * inlet);
-  duty.P2 = static_cast<float>(in.Value(4) * in.Factor("PUS", 4));
-  duty.Manufacturer = Trim_Null_Text(LST(1)->currentText().toStdString());
-  duty.Velocity = static_cast<float>(in.Value(5) * in.Factor("VELUS", 5));
-  Report_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 6);
+  duty.Q = in.Value(Flow) * in.Factor("QUS", Flow);
+  const double inlet = in.Factor("PUS", Min_Inlet_Pressure);
+  duty.P1_Min = static_cast<float>(in.Value(Min_Inlet_Pressure) * inlet);
+  duty.P1_Max = static_cast<float>(in.Value(Max_Inlet_Pressure) * inlet);
+  duty.P2 = static_cast<float>(in.Value(Set_Pressure) * in.Factor("PUS", Set_Pressure));
+  duty.Manufacturer = Trim_Null_Text(LST(Manufacturer)->currentText().toStdString());
+  duty.Velocity = static_cast<float>(in.Value(Velocity) * in.Factor("VELUS", Velocity));
+  Report_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   duty.Patm = Report_Atm_Pressure;
   duty.Pb = gas.Base_Pressure;
   duty.Tb = gas.Base_Temperature;
   duty.SG = gas.Specific_Gravity;
   duty.K = gas.Specific_Heat_Ratio;
   const int kind = Device_Kind();
-  const Duty_Refusal refusal = Check_Device_Duty(duty, !DAT(2)->isHidden(), gas);
+  const Duty_Refusal refusal = Check_Device_Duty(duty, !DAT(Min_Inlet_Pressure)->isHidden(), gas);
   if (!refusal.Message.empty()) {
     Msg().Error(refusal.Message);
     if (refusal.Dat >= 0) DAT(refusal.Dat)->setFocus();
@@ -210,12 +224,12 @@ void MatchDev::Turn_On_Match(int style) {
   if (kind == 0) list = Match_Reg(duty);
   if (kind == 1) list = Match_RV(duty);
   Device_Grid_Units units;
-  units.Flow = in.Factor("QUS", 0);
+  units.Flow = in.Factor("QUS", Flow);
   units.Inlet = static_cast<float>(inlet);
-  units.Set = static_cast<float>(in.Factor("PUS", 4));
-  units.Velocity = static_cast<float>(in.Factor("VELUS", 5));
+  units.Set = static_cast<float>(in.Factor("PUS", Set_Pressure));
+  units.Velocity = static_cast<float>(in.Factor("VELUS", Velocity));
   std::vector<int> decimals;
-  for (int i = 0; i <= 6; ++i) decimals.push_back(Decimals_Of(i));
+  for (int i = Flow; i <= Elevation; ++i) decimals.push_back(Decimals_Of(i));
   std::vector<Result_Row> rows;
   for (const Device_Listed& device : list) rows.push_back({Device_Grid_Cells(device, units, decimals), device.Index});
   Grid().Fill(rows);
@@ -247,14 +261,14 @@ void MatchDev::Show_Row_Device(int row) {
 
 namespace {
 
-bool Regulator_Shown(const Calc_Screen& s) { return !s.DAT(2)->isHidden(); }
+bool Regulator_Shown(const Calc_Screen& s) { return !s.DAT(Min_Inlet_Pressure)->isHidden(); }
 
 Report_Spec Device_Report() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Row inlet = Match_Inlet_Row();
   inlet.shown = &Regulator_Shown;
-  Report_Row velocity = Report_Field("Outlet Velocity", dat(5), unit(5));
+  Report_Row velocity = Report_Field("Outlet Velocity", dat(Velocity), unit(Velocity));
   velocity.shown = &Regulator_Shown;
   // A regulator's list prints its outlet velocity; a relief valve's has none.
   const std::string title = "Matching Devices (Dimensional Units As Shown Above)...";
@@ -275,8 +289,8 @@ Report_Spec Device_Report() {
   };
   return Match_Report(
       {.kind = "Device Matching",
-       .choice = {Report_Field("Device Type", {Role::LST, 0}), Report_Field("Manufacturer", {Role::LST, 1})},
-       .target = {Report_Field("Maximum Flow Rate", dat(0), unit(0)), inlet, Report_Field("Set Pressure", dat(4), unit(4)),
+       .choice = {Report_Field("Device Type", {Role::LST, Type}), Report_Field("Manufacturer", {Role::LST, Manufacturer})},
+       .target = {Report_Field("Maximum Flow Rate", dat(Flow), unit(Flow)), inlet, Report_Field("Set Pressure", dat(Set_Pressure), unit(Set_Pressure)),
                   velocity},
        .gas = Match_Gas_Rows(),
        .listing = {regulators, reliefs, untyped},

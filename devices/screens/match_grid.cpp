@@ -37,12 +37,12 @@ Result_Grid_Spec Device_Match_Grid(int frame, std::string caption, std::string t
   Result_Grid_Spec g;
   g.frame = frame;
   g.columns = {{.caption = "Size/Type", .width = Column_Width::Like_Control, .number = false,
-                .like = {Role::DAT_LST, 0}},
+                .like = {Role::DAT_LST, dev_match::Device_Code}},
                {.caption = "Total Rating"},
                {.caption = "Flow Ratio"},
                {.caption = "Pressure Ratio"}};
   g.empty_rows = 3;
-  g.command = 6;
+  g.command = dev_match::List_Matches;
   g.command_caption = std::move(caption);
   g.command_tooltip = std::move(tooltip);
   g.list = [](Calc_Screen& screen) {
@@ -99,7 +99,7 @@ void Device_Screen::Turn_On_Match() {
 
 void Device_Screen::List_Command() {
   Turn_On_Match();
-  if (list_.focus_moves_on) Next_Field(CMD(6));
+  if (list_.focus_moves_on) Next_Field(CMD(dev_match::List_Matches));
 }
 
 void Device_Screen::Grid_Row_Clicked(int grid_row) {
@@ -114,8 +114,8 @@ void Device_Screen::Grid_Row_Clicked(int grid_row) {
   if (!Open_Row_Record(list_.kind, row, true, capacity)) return;
   // Stale before the pick, so that selecting the device never runs the results again.
   Is_Calculated = false;
-  Select_By_Item_Data(DAT_LST(0), row);
-  if (list_.pick_taken) Device_Picked(0);
+  Select_By_Item_Data(DAT_LST(dev_match::Device_Code), row);
+  if (list_.pick_taken) Device_Picked(dev_match::Device_Code);
   Clear_Form();
 }
 

@@ -70,6 +70,17 @@ class Device_Screen : public Calc_Screen {
   // screen, which then needs a new calculation. A heading or an empty row does nothing.
   void Grid_Row_Clicked(int grid_row);
 
+  // A matching list's atmosphere in the kept run of type Run, which the report prints: the
+  // list works at the site's atmosphere of the inputs as they stand, which may differ from the
+  // last calculation's.
+  template <class Run>
+  void Keep_Atmosphere(float patm) {
+    const Run* last = Kept_Run<Run>();
+    Run kept = last ? *last : Run{};
+    kept.Atm_Pressure = patm;
+    Keep_Run(std::move(kept));
+  }
+
  protected:
   void Results_Cleared() override { Turn_Off_Match(); }
 

@@ -13,8 +13,11 @@
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
+#include "devices/engine/device_matchmaker.h"
 
 namespace kx {
+
+using namespace mm;
 
 Result_Column Number_Column(std::string caption) {
   return {.caption = std::move(caption), .width = Column_Width::Number};
@@ -40,9 +43,9 @@ Result_Grid_Spec Listing_Grid(std::vector<Result_Column> columns, std::string to
 Report_Row Match_Inlet_Row() {
   Report_Row inlet;
   inlet.kind = Report_Kind::Two;
-  const Control_Ref unit{Role::UNIT_LST, 2};
-  inlet.columns = {{"Minimum Inlet Pressure", Control_Ref{Role::DAT, 2}, unit},
-                   {"Maximum Inlet Pressure", Control_Ref{Role::DAT, 3}, unit}};
+  const Control_Ref unit{Role::UNIT_LST, Min_Inlet_Pressure};
+  inlet.columns = {{"Minimum Inlet Pressure", Control_Ref{Role::DAT, Min_Inlet_Pressure}, unit},
+                   {"Maximum Inlet Pressure", Control_Ref{Role::DAT, Max_Inlet_Pressure}, unit}};
   return inlet;
 }
 
@@ -83,13 +86,13 @@ Result_Grid_Spec Match_Screen::Grid_Spec(std::vector<Result_Column> columns, std
 }
 
 int Match_Screen::Chosen_Type() const {
-  const QComboBox* list = LST(0);
+  const QComboBox* list = LST(Type);
   return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
 }
 
 void Match_Screen::Connect_List_Commands() {
-  if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, Guarded([this] { List(1); }));
-  if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, Guarded([this] { List(0); }));
+  if (QPushButton* b = CMD(List_All)) connect(b, &QPushButton::clicked, this, Guarded([this] { List(1); }));
+  if (QPushButton* b = CMD(List_Matching)) connect(b, &QPushButton::clicked, this, Guarded([this] { List(0); }));
 }
 
 void Match_Screen::Cell_Clicked(int row, int col, bool twice) {
@@ -154,15 +157,15 @@ void Match_Screen::Clear_All() {
 }
 
 void Match_Screen::Edit_Field_Decimals(int dat) {
-  if (dat != 0) {
+  if (dat != Flow) {
     Calc_Screen::Edit_Field_Decimals(dat);
     return;
   }
-  Decimals_To_Edit() = Decimals_Of(0);
+  Decimals_To_Edit() = Decimals_Of(Flow);
   Dialog_Flag() = -1;
   if (Show_Decimals_Dialog() != 0) return;
-  Field_Decimals[0] = static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, File_Max_Decimals));
-  if (!DAT(0)->text().trimmed().isEmpty() && Is_Calculated) List(flow_decimals_style_);
+  Field_Decimals[Flow] = static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, File_Max_Decimals));
+  if (!DAT(Flow)->text().trimmed().isEmpty() && Is_Calculated) List(flow_decimals_style_);
 }
 
 }  // namespace kx

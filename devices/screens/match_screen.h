@@ -75,7 +75,7 @@ class Match_Screen : public Calc_Screen {
   void File_Read() override;
   // Connects the two list commands; call from Set_Up.
   void Connect_List_Commands();
-  // The code of the chosen type (the item data of LST(0)); -1 while none is chosen.
+  // The code of the chosen type (the item data of the type list); -1 while none is chosen.
   int Chosen_Type() const;
   // Whether the grid is set up (the Device MatchMaker's only once a type is chosen).
   virtual bool Grid_Ready() const { return true; }

@@ -12,10 +12,13 @@
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "devices/engine/match_sta_controls.h"
 #include "report/engine/report.h"
 #include "stations/engine/station_match.h"
 
 namespace kx {
+
+using namespace msta;
 
 namespace {
 
@@ -26,40 +29,47 @@ Screen_Spec MatchSta_Spec() {
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
   s.frames = {{1, "Target Operating Data..."}};
-  s.lists = {{.index = 0,
+  s.lists = {{.index = Type,
               .caption = "Station Type:",
-              .lbl = 0,
+              .lbl = Type_Label,
               .entries = {{"Regulator & Monitor", 0}, {"Regulator & Relief Valve", 1}},
               .default_entry = -1,
               .frame = 1,
               .tooltip = "Station Type - Select The Desired Station Type From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = 0, .caption = "Maximum Flow Rate:", .lbl = 1, .unit_list = "QUS", .unit_entry = 12, .frame = 1,
+      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 12, .frame = 1,
        .initial = " "},
-      {.dat = 2, .caption = "Minimum Inlet Pressure:", .lbl = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = 3, .caption = "Maximum Inlet Pressure:", .lbl = 2, .units_of = 2, .frame = 1},
-      {.dat = 4, .caption = "Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Label, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Label, .units_of = Min_Inlet_Pressure, .frame = 1},
+      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
   };
-  s.button_row = {{0, "List &All Stations", "Click To Display All Stations Associted With The Selected Type"},
-                  {6, "List &Matching Stations", "Click To Display Matching Stations"}};
+  s.button_row = {{List_All, "List &All Stations", "Click To Display All Stations Associted With The Selected Type"},
+                  {List_Matching, "List &Matching Stations", "Click To Display Matching Stations"}};
   s.commands = {{1, Command::Open},   {2, Command::Save},  {3, Command::Print}, {4, Command::Close},
                 {5, Command::Base_Conditions}, {7, Command::Notes}, {8, Command::Clear},
                 {9, Command::Cancel}, {10, Command::Help}};
   using K = File_Line::Kind;
-  s.file_lines = {{K::Value_Single, Role::DAT, 0},
-                  {K::Value_Single, Role::DAT, 2},
-                  {K::Value_Single, Role::DAT, 3},
-                  {K::Value_Single, Role::DAT, 4},
-                  {.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1},
-                  {K::List_Text, Role::UNIT_LST, 0},
-                  {K::List_Text, Role::UNIT_LST, 2},
-                  {K::List_Text, Role::UNIT_LST, 4}};
+  s.file_lines = {{K::Value_Single, Role::DAT, Flow},
+                  {K::Value_Single, Role::DAT, Min_Inlet_Pressure},
+                  {K::Value_Single, Role::DAT, Max_Inlet_Pressure},
+                  {K::Value_Single, Role::DAT, Outlet_Pressure},
+                  {.kind = K::List_Code, .role = Role::LST, .index = Type, .no_code = -1},
+                  {K::List_Text, Role::UNIT_LST, Flow},
+                  {K::List_Text, Role::UNIT_LST, Min_Inlet_Pressure},
+                  {K::List_Text, Role::UNIT_LST, Outlet_Pressure}};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.last_inputs_reported = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("MatchSta")) s.share = map->links;
+  s.share = Share_Links("MatchSta",
+                        {Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                         Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                         Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
+                         Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Min_Inlet_Pressure}),
+                         Share_Value("Regulator_Set_Pressure", {Role::DAT, Outlet_Pressure}),
+                         Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Outlet_Pressure})});
   Result_Grid_Spec grid = Match_Screen::Grid_Spec(
       {Text_Column("Description", 1, true), Number_Column("Q, Min"), Number_Column("Q, Max"),
        Number_Column("In P, Min"), Number_Column("In P, Max"), Number_Column("Out P, Min"),
@@ -77,14 +87,14 @@ Screen_Spec MatchSta_Spec() {
   // The duty of the regulator and relief-valve station sample a new install holds in its Files
   // folder, marked for matching.
   s.sample = {"Regulator And Relief Stations For 1500 Cfh At 40 Psig",
-              {{{Role::LST, 0}, "Regulator & Relief Valve"},
-               {{Role::UNIT_LST, 0}, "Cfh"},
-               {{Role::DAT, 0}, "1500"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "100"},
-               {{Role::DAT, 3}, "120"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 4}, "40"}}};
+              {{{Role::LST, Type}, "Regulator & Relief Valve"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, "1500"},
+               {{Role::UNIT_LST, Min_Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Min_Inlet_Pressure}, "100"},
+               {{Role::DAT, Max_Inlet_Pressure}, "120"},
+               {{Role::UNIT_LST, Outlet_Pressure}, "Psi"},
+               {{Role::DAT, Outlet_Pressure}, "40"}}};
   s.help = {"The saved regulator station files of the Files folder whose design limits cover a duty. Every station "
             "file of the chosen type that is marked for matching is read for its design flow, inlet and outlet "
             "pressure ranges; its flow is referred to the duty's base conditions. List Matching Stations shows the "
@@ -112,12 +122,12 @@ void MatchSta::Turn_On_Match(int style) {
   const Gas_Record& gas = Screen_Gas_Record;
   Station_Duty duty;
   duty.Style = style;
-  const double q_factor = in.Factor("QUS", 0);
-  const float fi = static_cast<float>(in.Factor("PUS", 2)), fo = static_cast<float>(in.Factor("PUS", 4));
-  duty.Q = in.Value(0) * q_factor;
-  duty.P_Min = static_cast<float>(in.Value(2) * fi);
-  duty.P_Max = static_cast<float>(in.Value(3) * fi);
-  duty.P_Out = static_cast<float>(in.Value(4) * fo);
+  const double q_factor = in.Factor("QUS", Flow);
+  const float fi = static_cast<float>(in.Factor("PUS", Min_Inlet_Pressure)), fo = static_cast<float>(in.Factor("PUS", Outlet_Pressure));
+  duty.Q = in.Value(Flow) * q_factor;
+  duty.P_Min = static_cast<float>(in.Value(Min_Inlet_Pressure) * fi);
+  duty.P_Max = static_cast<float>(in.Value(Max_Inlet_Pressure) * fi);
+  duty.P_Out = static_cast<float>(in.Value(Outlet_Pressure) * fo);
   duty.Pb = gas.Base_Pressure;
   duty.Tb = gas.Base_Temperature;
   const Station_Refusal refusal = Check_Station_Duty(duty, gas);
@@ -132,7 +142,8 @@ void MatchSta::Turn_On_Match(int style) {
   const std::vector<Station_Listed> list = List_Stations(Folders().Files_Dir, duty);
   const Station_Grid_Units units{q_factor, Standard_Factor(duty.Pb, duty.Tb), fi, fo};
   std::vector<int> decimals;
-  for (int i = 0; i <= 6; ++i) decimals.push_back(Decimals_Of(i));
+  // The decimals counts in their numbers' order, those of no field among them.
+  for (int i = Flow; i <= 6; ++i) decimals.push_back(Decimals_Of(i));
   std::vector<Result_Row> rows;
   for (size_t i = 0; i < list.size(); ++i)
     rows.push_back({Station_Grid_Cells(list[i], units, decimals), static_cast<int>(i) + 1});
@@ -155,8 +166,8 @@ void MatchSta::Grid_Double_Clicked(int row, int col) {
   if (row < 1) return;
   const std::string name = Grid().Cell(row, col);
   if (name.empty()) return;
-  if (col == 7) Open_Station(name);
-  if (col == 8) Open_Drawing(name);
+  if (col == File_Column) Open_Station(name);
+  if (col == Drawing_Column) Open_Drawing(name);
 }
 
 // A listed station opens in a station window this MatchMaker owns (the same one for each
@@ -211,9 +222,9 @@ Report_Spec Station_Report() {
   gas.Base_Pressure = gas.Base_Temperature = 1;
   return Match_Report(
       {.kind = "Station Matching",
-       .choice = {Report_Field("Station Type", {Role::LST, 0})},
-       .target = {Report_Field("Maximum Flow Rate", dat(0), unit(0)), Match_Inlet_Row(),
-                  Report_Field("Outlet Pressure", dat(4), unit(4))},
+       .choice = {Report_Field("Station Type", {Role::LST, Type})},
+       .target = {Report_Field("Maximum Flow Rate", dat(Flow), unit(Flow)), Match_Inlet_Row(),
+                  Report_Field("Outlet Pressure", dat(Outlet_Pressure), unit(Outlet_Pressure))},
        .gas = gas,
        .listing = {Report_Result_Grid(0)},
        .style = [](const Calc_Screen& s) { return static_cast<const MatchSta&>(s).Match_Style; },

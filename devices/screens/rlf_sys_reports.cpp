@@ -6,6 +6,7 @@
 
 #include "app/frame/calc_screen.h"
 #include "app/shell/literature_refs.h"
+#include "devices/engine/rlf_sys_calc.h"
 #include "devices/screens/rlf_schematic.h"
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
@@ -15,16 +16,25 @@
 
 namespace kx {
 
+using namespace rss;
+
 namespace {
 
 // The screen's texts; where the screen has no UNITS label, the unit list it repeats.
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Rlf_Sys_Print_Data& d)
-      : Shown_Controls(d.shown, {{1, 0}, {7, 2}, {8, 2}, {9, 2}, {12, 2}, {10, 5}, {11, 5}, {22, 101}}),
+      : Shown_Controls(d.shown, {{Stack_Efficiency, Upstream_Efficiency},
+                                 {Set_Pressure, Inlet_Pressure},
+                                 {Min_Build_Up, Inlet_Pressure},
+                                 {Stack_Outlet_Pressure, Inlet_Pressure},
+                                 {Allowable_Build_Up, Inlet_Pressure},
+                                 {Downstream_Flow, Flow},
+                                 {Required_Capacity, Flow},
+                                 {Allowable_Velocity, Upstream_Velocity}}),
         sizing_unit_shown_(d.sizing_unit_shown) {}
-  // DAT(102) with its area unit while the unit list shows, alone while it is hidden.
-  std::string Sizing_Factor() const { return With_Shown_Unit(102, sizing_unit_shown_); }
+  // DAT(Sizing_Factor) with its area unit while the unit list shows, alone while it is hidden.
+  std::string Sizing_Factor() const { return With_Shown_Unit(rss::Sizing_Factor, sizing_unit_shown_); }
 
  private:
   bool sizing_unit_shown_;
@@ -48,16 +58,16 @@ void Schematic_Step(Report_Steps& p, const Rlf_Sys_Print_Data& d, int flag) {
 }
 
 // Review date, reviewed by, previous and next review date.
-constexpr int Review_Dats[4] = {18, 20, 6, 19};
+constexpr int Review_Dats[4] = {Review_Date, Reviewed_By, Previous_Review, Next_Date};
 
 void Compliance_Comparisons(Report_Steps& p, const Shown& v) {
   p.Heading("Compliance Data...");
   p.Blank();
   p.Wrapped("Capacity Comparision...");
-  p.Two("  Required Capacity", Shown::With(v.Dat(11), v.Units(11)), "Calculated Relief Valve Capacity", v.Dat(114));
+  p.Two("  Required Capacity", Shown::With(v.Dat(Required_Capacity), v.Units(Required_Capacity)), "Calculated Relief Valve Capacity", v.Dat(Capacity));
   p.Blank();
   p.Wrapped("Pressure Comparision...");
-  p.Two("  Allowable Build-Up", Shown::With(v.Dat(12), v.Units(12)), "Maximum Calculated", v.Dat(115));
+  p.Two("  Allowable Build-Up", Shown::With(v.Dat(Allowable_Build_Up), v.Units(Allowable_Build_Up)), "Maximum Calculated", v.Dat(Build_Up));
 }
 
 }  // namespace
@@ -70,7 +80,7 @@ Rlf_Sys_Print_Data Rlf_Sys_Print_Data_Of(const Calc_Screen& screen) {
   d.gas = screen.Screen_Gas_Record;
   screen.Gas_Block_Values(d.patm, d.z);
   d.results_shown = screen.Results_Shown;
-  if (const QComboBox* area = screen.UNIT_LST(102)) d.sizing_unit_shown = !area->isHidden();
+  if (const QComboBox* area = screen.UNIT_LST(Sizing_Factor)) d.sizing_unit_shown = !area->isHidden();
   return d;
 }
 
@@ -83,9 +93,9 @@ Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
   auto text = [&](int lbl, std::string what) {
     return Report_Drawing::Text{Schematic_Place(lbl).left(), Schematic_Place(lbl).top(), std::move(what)};
   };
-  s.texts = {text(1000, captions ? "Upstream Piping..." : First_Component(v.Components(0), "No Upstream Piping")),
-             text(1001, captions ? "Relief Valve..." : "(" + v.List(0) + ") " + v.List(6)),
-             text(1002, captions ? "Stack..." : First_Component(v.Components(1), "No Stack Piping"))};
+  s.texts = {text(1000, captions ? "Upstream Piping..." : First_Component(v.Components(Upstream_Components), "No Upstream Piping")),
+             text(1001, captions ? "Relief Valve..." : "(" + v.List(Valve_Count) + ") " + v.List(Relief_Valve)),
+             text(1002, captions ? "Stack..." : First_Component(v.Components(Stack_Components), "No Stack Piping"))};
   s.lines = {{5700, 1200, 5700, 1440, 0, false, d.branch_shown},  // ln 102, then 103: pipe to valve
              {5700, 1200, 6240, 1200, 0, false, d.branch_shown},
              {3960, 1500, 6300, 1500, Rlf_Upstream_Colour, true},   // the upstream pipe
@@ -111,7 +121,7 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
     using S = Shown;
     Report_Head(p, d.notes, "Relief Valve & Piping System Calculation - Standard Report", 0);
     p.Do([&] { Print_Section(0, p.Page()); });
-    Site_Lines(p, v, 13);
+    Site_Lines(p, v, Station_Id);
     p.Blank();
     Review_Lines(p, v, Review_Dats, false);
     p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
@@ -119,67 +129,67 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
 
     p.Heading("Upstream Data/Results...");
     p.Blank();
-    p.Field("Inlet Pressure", S::With(v.Dat(2), v.Unit(2)));
+    p.Field("Inlet Pressure", S::With(v.Dat(Inlet_Pressure), v.Unit(Inlet_Pressure)));
     p.Do([&] {
-      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(3, "Elevation:")), v.Dat(3), v.Unit(3), p.Page());
+      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation), v.Unit(Elevation), p.Page());
     });
-    p.Field("Flowing Temperature", S::With(v.Dat(4), v.Unit(4)));
-    p.Field("Flow Rate", S::With(v.Dat(5), v.Unit(5)));
+    p.Field("Flowing Temperature", S::With(v.Dat(Temperature), v.Unit(Temperature)));
+    p.Field("Flow Rate", S::With(v.Dat(Flow), v.Unit(Flow)));
     p.Blank();
-    Component_Lines(p, v.Components(0), "Upstream Piping");
+    Component_Lines(p, v.Components(Upstream_Components), "Upstream Piping");
     p.Blank();
-    p.Field("Upstream Efficiency", S::With(v.Dat(0), v.Unit(0)));
-    p.Field("Upstream Flow Equation", v.List(1));
+    p.Field("Upstream Efficiency", S::With(v.Dat(Upstream_Efficiency), v.Unit(Upstream_Efficiency)));
+    p.Field("Upstream Flow Equation", v.List(Upstream_Equation));
     p.Blank();
-    p.Field("Outlet Pressure", v.Dat(100));
-    p.Field("Maximum Velocity", S::With(v.Dat(101), v.Unit(101)));
+    p.Field("Outlet Pressure", v.Dat(Upstream_Outlet));
+    p.Field("Maximum Velocity", S::With(v.Dat(Upstream_Velocity), v.Unit(Upstream_Velocity)));
 
     p.Heading("Relief Valve Data/Results...");
     p.Blank();
-    p.Field("Relief Valve Size/Type", v.List(6));
+    p.Field("Relief Valve Size/Type", v.List(Relief_Valve));
     p.Field("Sizing Factor", v.Sizing_Factor());
-    p.Field("Number Of Valves", v.List(0));
+    p.Field("Number Of Valves", v.List(Valve_Count));
     p.Blank();
-    p.Field("Set Pressure", S::With(v.Dat(7), v.Units(7)));
-    p.Field("Minimum Build-Up Pressure", S::With(v.Dat(8), v.Units(8)));
+    p.Field("Set Pressure", S::With(v.Dat(Set_Pressure), v.Units(Set_Pressure)));
+    p.Field("Minimum Build-Up Pressure", S::With(v.Dat(Min_Build_Up), v.Units(Min_Build_Up)));
     p.Blank();
-    p.Field("Downstream Flow Rate", S::With(v.Dat(10), v.Units(10)));
+    p.Field("Downstream Flow Rate", S::With(v.Dat(Downstream_Flow), v.Units(Downstream_Flow)));
     p.Blank();
-    p.Field("Inlet (Build-Up) Pressure", v.Dat(103));
-    p.Field("Outlet (Back) Pressure", v.Dat(104));
-    p.Field("Flow Rate", v.Dat(105));
-    p.Field("Outlet Velocity", v.Dat(116));
+    p.Field("Inlet (Build-Up) Pressure", v.Dat(Valve_Inlet));
+    p.Field("Outlet (Back) Pressure", v.Dat(Valve_Outlet));
+    p.Field("Flow Rate", v.Dat(Valve_Flow));
+    p.Field("Outlet Velocity", v.Dat(Valve_Velocity));
     p.Blank();
     p.Wrapped("Operating Status...");
-    p.Wrapped(v.Dat(106), 0.1);
+    p.Wrapped(v.Dat(Status), 0.1);
 
     p.Heading("Stack Piping Data/Results...");
     p.Blank();
-    Component_Lines(p, v.Components(1), "Stack Piping");
+    Component_Lines(p, v.Components(Stack_Components), "Stack Piping");
     p.Blank();
-    p.Field("Stack Efficiency", S::With(v.Dat(1), v.Units(1)));
-    p.Field("Stack Flow Equation", v.List(21));
+    p.Field("Stack Efficiency", S::With(v.Dat(Stack_Efficiency), v.Units(Stack_Efficiency)));
+    p.Field("Stack Flow Equation", v.List(Stack_Equation));
     p.Blank();
-    p.Field("Outlet Pressure", S::With(v.Dat(9), v.Units(9)) + (v.Checked(0) ? " (Set To Atmospheric Pressure)" : ""));
-    if (v.Checked(1)) {
+    p.Field("Outlet Pressure", S::With(v.Dat(Stack_Outlet_Pressure), v.Units(Stack_Outlet_Pressure)) + (v.Checked(Atmospheric_Outlet) ? " (Set To Atmospheric Pressure)" : ""));
+    if (v.Checked(Sonic_Limit)) {
       p.Blank();
       p.Wrapped("The Stack Flow Rate May Be Limited To Sonic Velocity");
     }
     p.Blank();
-    p.Field("Inlet Pressure", v.Dat(107));
-    p.Field("Flow Rate", v.Dat(109));
-    p.Field("Maximum Velocity", v.Dat(110));
+    p.Field("Inlet Pressure", v.Dat(Stack_Inlet));
+    p.Field("Flow Rate", v.Dat(Stack_Flow));
+    p.Field("Maximum Velocity", v.Dat(Stack_Velocity));
 
     p.Heading("Compliance Data/Results...");
     p.Blank();
-    p.Field("Required Relief Valve & Stack Capacity", S::With(v.Dat(11), v.Units(11)));
-    p.Field("Calculated Capacity", v.Dat(114));
+    p.Field("Required Relief Valve & Stack Capacity", S::With(v.Dat(Required_Capacity), v.Units(Required_Capacity)));
+    p.Field("Calculated Capacity", v.Dat(Capacity));
     p.Blank();
-    p.Field("Allowable Build-Up Pressure", S::With(v.Dat(12), v.Units(12)));
-    p.Field("Calculated Maximum Pressure", v.Dat(115));
+    p.Field("Allowable Build-Up Pressure", S::With(v.Dat(Allowable_Build_Up), v.Units(Allowable_Build_Up)));
+    p.Field("Calculated Maximum Pressure", v.Dat(Build_Up));
     p.Blank();
-    p.Field("Maximum Allowable Velocity", S::With(v.Dat(22), v.Units(22)));
-    p.Field("Calculated Maximum Value", v.Dat(113));
+    p.Field("Maximum Allowable Velocity", S::With(v.Dat(Allowable_Velocity), v.Units(Allowable_Velocity)));
+    p.Field("Calculated Maximum Value", v.Dat(Largest_Velocity));
 
     Gas_Print_Flags flags;
     flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Atm_Pressure = flags.Atm_Method = 1;
@@ -188,8 +198,8 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
     p.Do([&] { Print_Notes_Heading(p.Page()); });
     p.Blank();
     if (d.results_shown) {
-      if (d.shown.solve_for == 2) p.Wrapped("The Inlet Pressure value was calculated.");
-      if (d.shown.solve_for == 5) p.Wrapped("The Flow Rate value was calculated.");
+      if (d.shown.solve_for == Inlet_Pressure) p.Wrapped("The Inlet Pressure value was calculated.");
+      if (d.shown.solve_for == Flow) p.Wrapped("The Flow Rate value was calculated.");
       p.Blank();
       p.Wrapped("Comments:");
       p.Wrapped("The Upstream Elevation is used for all piping and devices.", 0.1);
@@ -202,10 +212,10 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
 
     p.Blank();
     p.Wrapped("References:");
-    p.Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(v.Code(1)), 0.1);
-    p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(v.Code(21)), 0.1);
+    p.Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(v.Code(Upstream_Equation)), 0.1);
+    p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(v.Code(Stack_Equation)), 0.1);
     // Without a chosen valve there is no equation to cite and no data sheet to name.
-    const int row = v.Code(6);
+    const int row = v.Code(Relief_Valve);
     Device_Lines valve{.name = "Relief Valve"};
     if (const Relief_Record* r = Relief_Row(row))
       valve = {true, "Relief Valve", Relief_Eq_Ref(row), Right_Trimmed(r->reference.Value()),
@@ -221,15 +231,16 @@ int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& d) {
   if (run.Begin()) {
     Report_Steps p(run);
     using S = Shown;
-    Inspection_Opening(p, "Relief Valve & Piping System - Inspection", d.notes, d.calc_path, v, 13, 6);
+    Inspection_Opening(p, "Relief Valve & Piping System - Inspection", d.notes, d.calc_path, v, Station_Id,
+                       Previous_Review);
 
     p.Heading("Relief Valve Data...");
     p.Blank();
-    const std::string plural = Leading_Number(v.List(0)) > 1 ? "s" : "";
-    p.Two("Relief Valve Size/Type", v.List(6), "(" + v.List(0) + ") Valve" + plural, "");
-    p.Two("Sizing Factor", v.Sizing_Factor(), "Set Pressure", S::With(v.Dat(7), v.Unit(2)));
-    p.Two("Inlet (Build-Up) Pressure", v.Dat(103), "Outlet (Back) Pressure", v.Dat(104));
-    p.Field("Calculated Capacity", v.Dat(105));
+    const std::string plural = Leading_Number(v.List(Valve_Count)) > 1 ? "s" : "";
+    p.Two("Relief Valve Size/Type", v.List(Relief_Valve), "(" + v.List(Valve_Count) + ") Valve" + plural, "");
+    p.Two("Sizing Factor", v.Sizing_Factor(), "Set Pressure", S::With(v.Dat(Set_Pressure), v.Unit(Inlet_Pressure)));
+    p.Two("Inlet (Build-Up) Pressure", v.Dat(Valve_Inlet), "Outlet (Back) Pressure", v.Dat(Valve_Outlet));
+    p.Field("Calculated Capacity", v.Dat(Valve_Flow));
 
     Compliance_Comparisons(p, v);
 
@@ -237,7 +248,7 @@ int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& d) {
     p.Blank();
     Inspection_Check_List(p);
     p.Field("Set Point...", "");
-    p.Field("Relief Valve - Initial: __________     Final: __________ " + v.Unit(2) + " ", "");
+    p.Field("Relief Valve - Initial: __________     Final: __________ " + v.Unit(Inlet_Pressure) + " ", "");
     Inspection_Closing(p);
   }
   return run.Finish();
@@ -250,7 +261,7 @@ int Print_Rlf_Sys_Short(const Rlf_Sys_Print_Data& d) {
     Report_Steps p(run);
     using S = Shown;
     Report_Head(p, d.notes, "Relief Valve & Piping System Calculation - Short Report", 1);
-    Site_Lines(p, v, 13);
+    Site_Lines(p, v, Station_Id);
     Review_Lines(p, v, Review_Dats, true);
     if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
     Schematic_Step(p, d, 1);
@@ -258,14 +269,14 @@ int Print_Rlf_Sys_Short(const Rlf_Sys_Print_Data& d) {
     p.Heading("Relief Valve Data/Results...");
     p.Blank();
     p.Field("Sizing Factor", v.Sizing_Factor());
-    p.Two("Set Pressure", S::With(v.Dat(7), v.Units(7)), "Minimum Build-Up Pressure", S::With(v.Dat(8), v.Units(8)));
-    p.Two("Inlet (Build-Up) Pressure", v.Dat(103), "Outlet (Back) Pressure", v.Dat(104));
-    p.Field("Flow Rate", v.Dat(105));
+    p.Two("Set Pressure", S::With(v.Dat(Set_Pressure), v.Units(Set_Pressure)), "Minimum Build-Up Pressure", S::With(v.Dat(Min_Build_Up), v.Units(Min_Build_Up)));
+    p.Two("Inlet (Build-Up) Pressure", v.Dat(Valve_Inlet), "Outlet (Back) Pressure", v.Dat(Valve_Outlet));
+    p.Field("Flow Rate", v.Dat(Valve_Flow));
     p.Blank();
-    p.Field("Minimum Downstream Flow Rate", S::With(v.Dat(10), v.Units(10)));
+    p.Field("Minimum Downstream Flow Rate", S::With(v.Dat(Downstream_Flow), v.Units(Downstream_Flow)));
     p.Blank();
     p.Wrapped("Operating Status...");
-    p.Wrapped(v.Dat(106), 0.1);
+    p.Wrapped(v.Dat(Status), 0.1);
 
     Compliance_Comparisons(p, v);
     Closing_Notes(p, d.notes.Notes_Text);

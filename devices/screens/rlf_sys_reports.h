@@ -31,7 +31,7 @@ struct Rlf_Sys_Print_Data {
   Gas_Record gas;
   float patm = 0, z = 1;           // the last calculation's
   bool results_shown = false;      // a completed calculation is shown
-  bool sizing_unit_shown = false;  // UNIT_LST(102) is visible (an area-sized relief valve)
+  bool sizing_unit_shown = false;  // the sizing factor's area unit is shown (an area-sized relief valve)
   // The schematic's items the screen may hide: the thin branch lines to the valve and the
   // yellow valve picture drawn over the coloured one; the valve pictures (PNG bytes).
   bool branch_shown = true, yellow_valve_shown = false;

@@ -9,10 +9,13 @@
 #include "app/base/dialog_runner.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "devices/engine/picker_controls.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 
 namespace kx {
+
+using namespace sdev;
 
 int& Select_Device_Kind() {
   static int kind = 0;
@@ -62,12 +65,12 @@ SelectDevice::SelectDevice(QWidget* parent)
     : Device_Code_Picker({"SelectDevice", "Device Selection...", "Click Display Associated Data", "Manufacturer/Model"},
                   Select_Device_Form, parent),
       relief_(Select_Device_Kind() == 1) {
-  Add_List(0, "Manufacturer:", "Select An Option From The List");
-  Add_List(1, "Model:", "Select An Option From The List");
-  Add_List(3, "Body Size:", "Select An Option From The List");
-  Add_List(4, "Orifice Size:", "Select An Option From The List");
-  Add_List(2, "Size/Type Code:", "Available Codes - Select A Code From The List");
-  Set_Remembered(Folders().Ini_Dir + (relief_ ? "SelectDevice_rlf.ini" : "SelectDevice_reg.ini"), {0, 1, 3, 4});
+  Add_List(Manufacturer, "Manufacturer:", "Select An Option From The List");
+  Add_List(Model, "Model:", "Select An Option From The List");
+  Add_List(Body_Size, "Body Size:", "Select An Option From The List");
+  Add_List(Orifice_Size, "Orifice Size:", "Select An Option From The List");
+  Add_List(Code_List, "Size/Type Code:", "Available Codes - Select A Code From The List");
+  Set_Remembered(Folders().Ini_Dir + (relief_ ? "SelectDevice_rlf.ini" : "SelectDevice_reg.ini"), {Manufacturer, Model, Body_Size, Orifice_Size});
 
   const Selection_List& makers = relief_ ? Relief_Manufacturer_List() : Reg_Manufacturer_List();
   std::vector<std::string> names;
@@ -76,7 +79,7 @@ SelectDevice::SelectDevice(QWidget* parent)
     names.push_back(makers.groups[static_cast<size_t>(m)]);
     numbers.push_back(m);
   }
-  Refill(0, names, true, numbers);
+  Refill(Manufacturer, names, true, numbers);
   const int kind = Select_Device_Kind();
   Fill_Equip_List(FULL_LIST(), kind == 0 ? "REG" : kind == 1 ? "RLF" : "REG_W_TABLES", true);
 
@@ -86,19 +89,19 @@ SelectDevice::SelectDevice(QWidget* parent)
     // Regulators are found among the displayed rows, relief valves among all of them.
     for (const Device_Texts& row : Device_Rows(relief_)) {
       if ((!relief_ && !row.displayed) || row.code != code) continue;
-      Select(0, row.manufacturer);
-      Select(1, row.model);
-      Select(3, row.body_size);
-      Select(4, row.orifice_size);
-      Select(2, row.code);
+      Select(Manufacturer, row.manufacturer);
+      Select(Model, row.model);
+      Select(Body_Size, row.body_size);
+      Select(Orifice_Size, row.orifice_size);
+      Select(Code_List, row.code);
       break;
     }
   } else {
     const std::vector<std::string> remembered = Read_Remembered();
-    Select(0, remembered[0]);
-    Select(1, remembered[1]);
-    Select(3, remembered[2]);
-    Select(4, remembered[3]);
+    Select(Manufacturer, remembered[0]);
+    Select(Model, remembered[1]);
+    Select(Body_Size, remembered[2]);
+    Select(Orifice_Size, remembered[3]);
   }
   Select_List_Text(FULL_LIST(), code);
   Finish_Load();
@@ -106,42 +109,42 @@ SelectDevice::SelectDevice(QWidget* parent)
 
 void SelectDevice::List_Clicked(int index) {
   switch (index) {
-    case 0: {
+    case Manufacturer: {
       const Selection_List& makers = relief_ ? Relief_Manufacturer_List() : Reg_Manufacturer_List();
-      const int m = Get_List_Data(LST(0));
+      const int m = Get_List_Data(LST(Manufacturer));
       std::vector<std::string> models;
       if (m >= 1 && m < static_cast<int>(makers.members.size())) {
         const auto& list = makers.members[static_cast<size_t>(m)];
         for (int k = 1; k <= makers.Member_Count(m) && k < static_cast<int>(list.size()); ++k)
           models.push_back(list[static_cast<size_t>(k)]);
       }
-      Refill(1, models, false);
-      Select(1, "");
+      Refill(Model, models, false);
+      Select(Model, "");
       break;
     }
-    case 1: {
+    case Model: {
       std::vector<std::string> bodies, orifices;
       for (const Device_Texts& row : Device_Rows(relief_)) {
-        if (!row.displayed || row.manufacturer != Text_Of(0) || row.model != Text_Of(1)) continue;
+        if (!row.displayed || row.manufacturer != Text_Of(Manufacturer) || row.model != Text_Of(Model)) continue;
         Add_Once(bodies, row.body_size);
         Add_Once(orifices, row.orifice_size);
       }
-      Refill(2, {}, false);
-      Refill(3, bodies, true);
-      Refill(4, orifices, true);
+      Refill(Code_List, {}, false);
+      Refill(Body_Size, bodies, true);
+      Refill(Orifice_Size, orifices, true);
       // A relief model without a choice of sizes lists its codes at once.
-      if (relief_ && bodies.size() <= 1 && orifices.size() <= 1) List_Clicked(3);
+      if (relief_ && bodies.size() <= 1 && orifices.size() <= 1) List_Clicked(Body_Size);
       break;
     }
-    case 3:
-    case 4: {
+    case Body_Size:
+    case Orifice_Size: {
       std::vector<std::string> codes;
       for (const Device_Texts& row : Device_Rows(relief_))
-        if (row.displayed && row.manufacturer == Text_Of(0) && row.model == Text_Of(1) &&
-            row.body_size == Text_Of(3) && row.orifice_size == Text_Of(4))
+        if (row.displayed && row.manufacturer == Text_Of(Manufacturer) && row.model == Text_Of(Model) &&
+            row.body_size == Text_Of(Body_Size) && row.orifice_size == Text_Of(Orifice_Size))
           codes.push_back(row.code);
-      Refill(2, codes, true);
-      Select(2, "");
+      Refill(Code_List, codes, true);
+      Select(Code_List, "");
       break;
     }
     default: break;

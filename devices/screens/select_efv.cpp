@@ -8,10 +8,13 @@
 #include "app/base/dialog_runner.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "devices/engine/picker_controls.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 
 namespace kx {
+
+using namespace sefv;
 
 std::string& Selected_EFV_Code() {
   static std::string code;
@@ -33,10 +36,10 @@ void For_Displayed_EFVs(Fn&& fn) {
 SelectEFV::SelectEFV(QWidget* parent)
     : Device_Code_Picker({"SelectEFV", "EFV Selection...", "Click Tab To Display Associated Data", "Type/Size"},
                          Select_EFV_Form, parent) {
-  Add_List(0, "Manufacturer:", "Select An Option From The List");
-  Add_List(1, "Rating:", "Select An Option From The List");
-  Add_List(2, "Size/Type Code:", "Available Codes - Select A Code From The List");
-  Set_Remembered(Folders().Ini_Dir + "SelectEFV.ini", {0, 1});
+  Add_List(Manufacturer, "Manufacturer:", "Select An Option From The List");
+  Add_List(Rating, "Rating:", "Select An Option From The List");
+  Add_List(Code_List, "Size/Type Code:", "Available Codes - Select A Code From The List");
+  Set_Remembered(Folders().Ini_Dir + "SelectEFV.ini", {Manufacturer, Rating});
 
   const Selection_List& makers = EFV_Manufacturer_List();
   std::vector<std::string> names;
@@ -45,7 +48,7 @@ SelectEFV::SelectEFV(QWidget* parent)
     names.push_back(makers.groups[static_cast<size_t>(m)]);
     numbers.push_back(m);
   }
-  Refill(0, names, true, numbers);
+  Refill(Manufacturer, names, true, numbers);
   FULL_LIST()->setToolTip(QStringLiteral("Available Size/Type Codes - Select A Code From The List"));
   Fill_Equip_List(FULL_LIST(), "EFV", true);
 
@@ -57,23 +60,23 @@ SelectEFV::SelectEFV(QWidget* parent)
     For_Displayed_EFVs([&](const EFV_Record& row) {
       if (found || row.code.Value() != code) return;
       found = true;
-      Select(0, row.manufacturer.Value());
-      Select(1, row.model.Value());
-      Select(2, row.code.Value());
+      Select(Manufacturer, row.manufacturer.Value());
+      Select(Rating, row.model.Value());
+      Select(Code_List, row.code.Value());
     });
   }
   if (!found) {
     const std::vector<std::string> remembered = Read_Remembered();
-    Select(0, remembered[0]);
-    Select(1, remembered[1]);
+    Select(Manufacturer, remembered[0]);
+    Select(Rating, remembered[1]);
   }
   Select_List_Text(FULL_LIST(), code);
   Finish_Load();
 }
 
 void SelectEFV::List_Clicked(int index) {
-  if (index == 0) {
-    const int maker = Get_List_Data(LST(0));
+  if (index == Manufacturer) {
+    const int maker = Get_List_Data(LST(Manufacturer));
     const Selection_List& makers = EFV_Manufacturer_List();
     std::vector<std::string> models;
     if (maker >= 1 && maker < static_cast<int>(makers.members.size())) {
@@ -81,16 +84,16 @@ void SelectEFV::List_Clicked(int index) {
       for (int m = 1; m <= makers.Member_Count(maker) && m < static_cast<int>(members.size()); ++m)
         models.push_back(members[static_cast<size_t>(m)]);
     }
-    Refill(1, models, false);
-    Select(1, "");
-  } else if (index == 1) {
-    const std::string maker = Text_Of(0), model = Text_Of(1);
+    Refill(Rating, models, false);
+    Select(Rating, "");
+  } else if (index == Rating) {
+    const std::string maker = Text_Of(Manufacturer), model = Text_Of(Rating);
     std::vector<std::string> codes;
     For_Displayed_EFVs([&](const EFV_Record& row) {
       if (row.manufacturer.Value() == maker && row.model.Value() == model) codes.push_back(row.code.Value());
     });
-    Refill(2, codes, true);
-    Select(2, "");
+    Refill(Code_List, codes, true);
+    Select(Code_List, "");
   }
 }
 

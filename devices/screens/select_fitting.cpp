@@ -8,10 +8,13 @@
 #include "app/base/dialog_runner.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "devices/engine/picker_controls.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 
 namespace kx {
+
+using namespace sfit;
 
 std::string& Selected_Fitting_Code() {
   static std::string code;
@@ -33,10 +36,10 @@ void For_Displayed_Fittings(Fn&& fn) {
 SelectFitting::SelectFitting(QWidget* parent)
     : Device_Code_Picker({"SelectFitting", "Fitting Selection...", "Click Tab To Display Associated Data", "Type/Size"},
                   Select_Fitting_Form, parent) {
-  Add_List(0, "Fitting Type:", "Select An Option From The List");
-  Add_List(1, "Nominal Size:", "Select An Option From The List");
-  Add_List(2, "Size/Type Code:", "Available Codes - Select A Code From The List");
-  Set_Remembered(Folders().Ini_Dir + "SelectFitting.ini", {0, 1});
+  Add_List(Fitting_Type, "Fitting Type:", "Select An Option From The List");
+  Add_List(Nominal_Size, "Nominal Size:", "Select An Option From The List");
+  Add_List(Code_List, "Size/Type Code:", "Available Codes - Select A Code From The List");
+  Set_Remembered(Folders().Ini_Dir + "SelectFitting.ini", {Fitting_Type, Nominal_Size});
 
   const Selection_List& types = Fitting_Type_List();
   std::vector<std::string> names;
@@ -45,7 +48,7 @@ SelectFitting::SelectFitting(QWidget* parent)
     names.push_back(types.groups[static_cast<size_t>(t)]);
     numbers.push_back(t);
   }
-  Refill(0, names, true, numbers);
+  Refill(Fitting_Type, names, true, numbers);
   Fill_Equip_List(FULL_LIST(), "FITTING", true);
 
   std::string& code = Selected_Fitting_Code();
@@ -55,23 +58,23 @@ SelectFitting::SelectFitting(QWidget* parent)
     For_Displayed_Fittings([&](const Fitting_Record& row) {
       if (found || row.code.Value() != code) return;
       found = true;
-      Select(0, row.fitting_type.Value());
-      Select(1, row.nominal_size.Value());
-      Select(2, row.code.Value());
+      Select(Fitting_Type, row.fitting_type.Value());
+      Select(Nominal_Size, row.nominal_size.Value());
+      Select(Code_List, row.code.Value());
     });
   }
   if (!found) {
     const std::vector<std::string> remembered = Read_Remembered();
-    Select(0, remembered[0]);
-    Select(1, remembered[1]);
+    Select(Fitting_Type, remembered[0]);
+    Select(Nominal_Size, remembered[1]);
   }
   if (!Select_List_Text(FULL_LIST(), code) && FULL_LIST()->count() > 0) FULL_LIST()->setCurrentRow(0);
   Finish_Load();
 }
 
 void SelectFitting::List_Clicked(int index) {
-  if (index == 0) {
-    const int type = Get_List_Data(LST(0));
+  if (index == Fitting_Type) {
+    const int type = Get_List_Data(LST(Fitting_Type));
     const Selection_List& types = Fitting_Type_List();
     std::vector<std::string> sizes;
     if (type >= 1 && type < static_cast<int>(types.members.size())) {
@@ -79,16 +82,16 @@ void SelectFitting::List_Clicked(int index) {
       for (int m = 1; m <= types.Member_Count(type) && m < static_cast<int>(members.size()); ++m)
         sizes.push_back(members[static_cast<size_t>(m)]);
     }
-    Refill(1, sizes, false);
-    Select(1, "");
-  } else if (index == 1) {
-    const std::string type = Text_Of(0), size = Text_Of(1);
+    Refill(Nominal_Size, sizes, false);
+    Select(Nominal_Size, "");
+  } else if (index == Nominal_Size) {
+    const std::string type = Text_Of(Fitting_Type), size = Text_Of(Nominal_Size);
     std::vector<std::string> codes;
     For_Displayed_Fittings([&](const Fitting_Record& row) {
       if (row.fitting_type.Value() == type && row.nominal_size.Value() == size) codes.push_back(row.code.Value());
     });
-    Refill(2, codes, true);
-    Select(2, "");
+    Refill(Code_List, codes, true);
+    Select(Code_List, "");
   }
 }
 

@@ -39,6 +39,8 @@
 
 namespace kx {
 
+using namespace rtb;
+
 namespace {
 
 const QColor Hilit_Colour(223, 223, 255);
@@ -113,7 +115,7 @@ QPushButton* Table_Reg::IMG(int i) const {
 void Table_Reg::Build() {
   auto* outer = new QVBoxLayout(this);
   auto* frame = new QGroupBox;
-  Tag_Control(frame, Role::FRM, 5);
+  Tag_Control(frame, Role::FRM, Editor_Frame);
   outer->addWidget(frame);
   auto* g = new QGridLayout(frame);
   auto label = [&](int lbl, const char* caption, int row, int col) {
@@ -142,51 +144,52 @@ void Table_Reg::Build() {
     Tag_Control(u, Role::UNITS, index);
     g->addWidget(u, row, col);
   };
-  label(0, "Description:", 0, 0);
-  field(0, 0, 1, 5);
-  label(1, "Reference:", 1, 0);
-  field(1, 1, 1, 5);
-  label(2, "Base Pressure:", 2, 0);
-  field(2, 2, 1);
-  Fill_Unit_List(units(2, 2, 2), "PUS_ABS", true);
-  label(4, "Specific Gravity:", 2, 3);
-  field(4, 2, 4);
-  label(3, "Base Temperature:", 3, 0);
-  field(3, 3, 1);
-  Fill_Unit_List(units(3, 3, 2), "TUS", true);
-  label(6, "Inlet Pressure - Minimum:", 4, 0);
-  field(5, 4, 1);
-  QComboBox* pressure = units(5, 4, 2);
+  // Each control at its row and column of the editor's grid.
+  label(Description, "Description:", 0, 0);
+  field(Description, 0, 1, 5);
+  label(Reference, "Reference:", 1, 0);
+  field(Reference, 1, 1, 5);
+  label(Base_Pressure, "Base Pressure:", 2, 0);
+  field(Base_Pressure, 2, 1);
+  Fill_Unit_List(units(Base_Pressure, 2, 2), "PUS_ABS", true);
+  label(Gravity, "Specific Gravity:", 2, 3);
+  field(Gravity, 2, 4);
+  label(Base_Temperature, "Base Temperature:", 3, 0);
+  field(Base_Temperature, 3, 1);
+  Fill_Unit_List(units(Base_Temperature, 3, 2), "TUS", true);
+  label(Inlet_Min_Label, "Inlet Pressure - Minimum:", 4, 0);
+  field(Inlet_Min, 4, 1);
+  QComboBox* pressure = units(Pressure_Units, 4, 2);
   Fill_Unit_List(pressure, "PUS", true);
   Fill_Unit_List(pressure, "PUS_ABS", false);
-  label(5, "Inlet Pressure - Maximum:", 4, 3);
-  field(6, 4, 4);
-  units_label(6, 4, 5);
-  label(8, "Outlet Pressure - Minimum:", 5, 0);
-  field(7, 5, 1);
-  units_label(7, 5, 2);
-  label(7, "Outlet Pressure - Maximum:", 5, 3);
-  field(8, 5, 4);
-  units_label(8, 5, 5);
-  label(10, "Droop:", 6, 0);
-  field(9, 6, 1);
-  QComboBox* droop = units(9, 6, 2);
+  label(Inlet_Max_Label, "Inlet Pressure - Maximum:", 4, 3);
+  field(Inlet_Max, 4, 4);
+  units_label(Inlet_Max, 4, 5);
+  label(Outlet_Min_Label, "Outlet Pressure - Minimum:", 5, 0);
+  field(Outlet_Min, 5, 1);
+  units_label(Outlet_Min, 5, 2);
+  label(Outlet_Max_Label, "Outlet Pressure - Maximum:", 5, 3);
+  field(Outlet_Max, 5, 4);
+  units_label(Outlet_Max, 5, 5);
+  label(Droop_Label, "Droop:", 6, 0);
+  field(Droop, 6, 1);
+  QComboBox* droop = units(Droop, 6, 2);
   for (const char* d : {"Decimal", "%", "Percent", "Percent (Abs)"}) droop->addItem(QString::fromLatin1(d));
   Fill_Unit_List(droop, "PUS", false);
-  label(9, "Flow Units:", 6, 3);
-  QComboBox* flow = units(10, 6, 4);
+  label(Flow_Units_Label, "Flow Units:", 6, 3);
+  QComboBox* flow = units(Flow_Units, 6, 4);
   Fill_Unit_List(flow, "QUS", true);
-  for (int i : {2, 3, 5, 9, 10}) UNIT_LST(i)->setCurrentIndex(-1);
+  for (int i : {Base_Pressure, Base_Temperature, Pressure_Units, Droop, Flow_Units}) UNIT_LST(i)->setCurrentIndex(-1);
   connect(pressure, &QComboBox::currentIndexChanged, this, Guarded_Command([this] { Pressure_Unit_Picked(); }));
   connect(flow, &QComboBox::currentIndexChanged, this, Guarded_Command([this] { Flow_Unit_Picked(); }));
 
-  label(11, "Capacity Values...", 7, 0);
+  label(Capacity_Heading, "Capacity Values...", 7, 0);
   auto* ops = new QHBoxLayout;
   const std::pair<int, const char*> images[] = {
-      {8, "Click To Add A New Record To The End Of The Table"},
-      {9, "Click To Insert A Record Before The Current Row"},
-      {10, "Click To Delete The Current Row"},
-      {13, "Click To Move A Record To A New Location"}};
+      {Add_Row, "Click To Add A New Record To The End Of The Table"},
+      {Insert_Row, "Click To Insert A Record Before The Current Row"},
+      {Delete_Row, "Click To Delete The Current Row"},
+      {Move_Row, "Click To Move A Record To A New Location"}};
   const char* captions[] = {"Add", "Insert", "Delete", "Move"};
   int n = 0;
   for (const auto& [index, tip] : images) {
@@ -199,10 +202,10 @@ void Table_Reg::Build() {
     const int i = index;
     connect(b, &QPushButton::clicked, this, Guarded_Command([this, i] {
       // An open cell edit was committed when the button took the focus.
-      if (i == 8) Add_Record(0);
-      if (i == 9) Add_Record(1);
-      if (i == 10) Del_Record();
-      if (i == 13) Move_Record();
+      if (i == Add_Row) Add_Record(0);
+      if (i == Insert_Row) Add_Record(1);
+      if (i == Delete_Row) Del_Record();
+      if (i == Move_Row) Move_Record();
     }));
   }
   ops->addStretch(1);
@@ -292,10 +295,10 @@ void Table_Reg::Set_Caption(const std::string& path) {
 }
 
 void Table_Reg::Pressure_Unit_Picked() {
-  const QString unit = UNIT_LST(5)->currentText();
-  for (int i : {6, 7, 8}) UNITS(i)->setText(unit);
+  const QString unit = UNIT_LST(Pressure_Units)->currentText();
+  for (int i : {Inlet_Max, Outlet_Min, Outlet_Max}) UNITS(i)->setText(unit);
   grid_->setHorizontalHeaderLabels({QStringLiteral("Inlet Pressure, ") + unit, QStringLiteral("Outlet Pressure, ") + unit,
-                                    QStringLiteral("Flow Rate, ") + UNIT_LST(10)->currentText()});
+                                    QStringLiteral("Flow Rate, ") + UNIT_LST(Flow_Units)->currentText()});
 }
 
 void Table_Reg::Flow_Unit_Picked() { Pressure_Unit_Picked(); }
@@ -312,7 +315,7 @@ void Table_Reg::Make_Grid() {
 }
 
 void Table_Reg::Clear_All() {
-  for (int i = 0; i <= 8; ++i) DAT(i)->clear();
+  for (int i = Description; i <= Outlet_Max; ++i) DAT(i)->clear();
   Make_Grid();
   Clear_Form();
 }
@@ -443,7 +446,8 @@ bool Table_Reg::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonDblClick) {
     if (auto* e = qobject_cast<QLineEdit*>(watched)) {
       const int dat = Control_Index(e);
-      if (dat >= 2 && dat <= 9) {
+      // The numbers, from the base pressure on, take a count of decimals; the texts none.
+      if (dat >= Base_Pressure && dat <= Droop) {
         Edit_Decimals(dat);
         return true;
       }
@@ -466,21 +470,21 @@ void Table_Reg::Edit_Decimals(int dat) {
 Size_Table_Doc Table_Reg::Document() const {
   Size_Table_Doc d;
   auto t = [this](int i) { return DAT(i)->text().toStdString(); };
-  d.description = t(0);
-  d.reference = t(1);
-  d.gravity = t(4);
-  d.base_pressure = t(2);
-  d.base_pressure_unit = Control_Text(UNIT_LST(2));
-  d.base_temperature = t(3);
-  d.base_temperature_unit = Control_Text(UNIT_LST(3));
-  d.p1_min = t(5);
-  d.p1_max = t(6);
-  d.p2_min = t(7);
-  d.p2_max = t(8);
-  d.pressure_unit = Control_Text(UNIT_LST(5));
-  d.flow_unit = Control_Text(UNIT_LST(10));
-  d.droop = t(9);
-  d.droop_unit = Control_Text(UNIT_LST(9));
+  d.description = t(Description);
+  d.reference = t(Reference);
+  d.gravity = t(Gravity);
+  d.base_pressure = t(Base_Pressure);
+  d.base_pressure_unit = Control_Text(UNIT_LST(Base_Pressure));
+  d.base_temperature = t(Base_Temperature);
+  d.base_temperature_unit = Control_Text(UNIT_LST(Base_Temperature));
+  d.p1_min = t(Inlet_Min);
+  d.p1_max = t(Inlet_Max);
+  d.p2_min = t(Outlet_Min);
+  d.p2_max = t(Outlet_Max);
+  d.pressure_unit = Control_Text(UNIT_LST(Pressure_Units));
+  d.flow_unit = Control_Text(UNIT_LST(Flow_Units));
+  d.droop = t(Droop);
+  d.droop_unit = Control_Text(UNIT_LST(Droop));
   for (int r = 0; r < grid_->rowCount(); ++r) d.rows.push_back({Cell(grid_, r, 0), Cell(grid_, r, 1), Cell(grid_, r, 2)});
   return d;
 }
@@ -488,21 +492,21 @@ Size_Table_Doc Table_Reg::Document() const {
 void Table_Reg::Show_Document(const Size_Table_Doc& file) {
   const Size_Table_Doc d = Shown_Size_Table(file);
   auto set = [this](int i, const std::string& s) { DAT(i)->setText(QString::fromStdString(s)); };
-  set(0, d.description);
-  set(1, d.reference);
-  set(4, d.gravity);
-  set(2, d.base_pressure);
-  Select_Unit(UNIT_LST(2), d.base_pressure_unit);
-  set(3, d.base_temperature);
-  Select_Unit(UNIT_LST(3), d.base_temperature_unit);
-  set(5, d.p1_min);
-  set(6, d.p1_max);
-  set(7, d.p2_min);
-  set(8, d.p2_max);
-  Select_Unit(UNIT_LST(5), d.pressure_unit);
-  Select_Unit(UNIT_LST(10), d.flow_unit);
-  set(9, d.droop);
-  Select_Unit(UNIT_LST(9), d.droop_unit);
+  set(Description, d.description);
+  set(Reference, d.reference);
+  set(Gravity, d.gravity);
+  set(Base_Pressure, d.base_pressure);
+  Select_Unit(UNIT_LST(Base_Pressure), d.base_pressure_unit);
+  set(Base_Temperature, d.base_temperature);
+  Select_Unit(UNIT_LST(Base_Temperature), d.base_temperature_unit);
+  set(Inlet_Min, d.p1_min);
+  set(Inlet_Max, d.p1_max);
+  set(Outlet_Min, d.p2_min);
+  set(Outlet_Max, d.p2_max);
+  Select_Unit(UNIT_LST(Pressure_Units), d.pressure_unit);
+  Select_Unit(UNIT_LST(Flow_Units), d.flow_unit);
+  set(Droop, d.droop);
+  Select_Unit(UNIT_LST(Droop), d.droop_unit);
   Make_Grid();
   {
     const QSignalBlocker block(grid_);
@@ -617,8 +621,8 @@ void Table_Reg::Save_Editor_State(const std::string& path) const {
   w.Line(Title_Revision);
   w.Print_Number(9, Num_Kind::Integer);
   for (std::int16_t d : Field_Decimals) w.Print_Number(d, Num_Kind::Integer);
-  for (int i : {2, 3, 4}) w.Value_Number(static_cast<float>(Text_To_Value(DAT(i)->text().toStdString())));
-  for (int i : {2, 3, 5, 9, 10}) w.Line(Control_Text(UNIT_LST(i)));
+  for (int i : {Base_Pressure, Base_Temperature, Gravity}) w.Value_Number(static_cast<float>(Text_To_Value(DAT(i)->text().toStdString())));
+  for (int i : {Base_Pressure, Base_Temperature, Pressure_Units, Droop, Flow_Units}) w.Line(Control_Text(UNIT_LST(i)));
   Write_File_Safely(path, w.Bytes());
 }
 
@@ -632,14 +636,14 @@ void Table_Reg::Get_KX50_Ini(const std::string& path) {
   if (!r->Number(n)) return;
   for (int i = 0; i <= std::clamp<int>(n, 0, 99); ++i) {
     std::int16_t d = 0;
-    if (r->Number(d) && i <= 9) Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
+    if (r->Number(d) && i <= Droop) Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
   }
-  for (int i : {2, 3, 4}) {
+  for (int i : {Base_Pressure, Base_Temperature, Gravity}) {
     float v = 0;
     if (r->Number(v))
       DAT(i)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[static_cast<size_t>(i)])));
   }
-  for (int i : {2, 3, 5, 9, 10}) {
+  for (int i : {Base_Pressure, Base_Temperature, Pressure_Units, Droop, Flow_Units}) {
     std::string text;
     if (!r->Line(text)) break;
     QComboBox* list = UNIT_LST(i);
@@ -668,20 +672,20 @@ void Table_Reg::Print_Calc() {
     const std::string file = Table_File_Path.find('*') == std::string::npos ? Table_File_Path : std::string();
     run.Step([&] { Print_Filename(file, page); });
     blank();
-    field("Table Description", text(0));
-    field("Data Reference", text(1));
+    field("Table Description", text(Description));
+    field("Data Reference", text(Reference));
     blank();
-    field("Base Pressure", text(2) + " " + Control_Text(UNIT_LST(2)));
-    field("Base Temperature", text(3) + " " + Control_Text(UNIT_LST(3)));
-    field("Specific Gravity", text(4));
+    field("Base Pressure", text(Base_Pressure) + " " + Control_Text(UNIT_LST(Base_Pressure)));
+    field("Base Temperature", text(Base_Temperature) + " " + Control_Text(UNIT_LST(Base_Temperature)));
+    field("Specific Gravity", text(Gravity));
     blank();
-    const std::string unit = Control_Text(UNIT_LST(5));
-    field("Inlet Pressure - Minimum", text(5) + " " + unit);
-    field("Inlet Pressure - Maximum", text(6) + " " + unit);
-    field("Outlet Pressure - Minimum", text(7) + " " + unit);
-    field("Outlet Pressure - Maximum", text(8) + " " + unit);
+    const std::string unit = Control_Text(UNIT_LST(Pressure_Units));
+    field("Inlet Pressure - Minimum", text(Inlet_Min) + " " + unit);
+    field("Inlet Pressure - Maximum", text(Inlet_Max) + " " + unit);
+    field("Outlet Pressure - Minimum", text(Outlet_Min) + " " + unit);
+    field("Outlet Pressure - Maximum", text(Outlet_Max) + " " + unit);
     blank();
-    field("Droop", text(9) + " " + Control_Text(UNIT_LST(9)) +
+    field("Droop", text(Droop) + " " + Control_Text(UNIT_LST(Droop)) +
                        "     The Outlet Pressure Value Will Be Adjusted By The Droop Value During Sizing Calculations");
     run.Step([&] { Print_Heading("Table Values...", page, 1); });
     blank();

@@ -50,7 +50,7 @@ class Fitting_Values : public ::testing::Test {
   void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
 
   // 10 to 9.9 psig at 60 F, sea level, IGT-Improved, solving the flow.
-  static Calc_Snapshot Case(int solve_for = 1) {
+  static Calc_Snapshot Case(int solve_for = ftg::Flow) {
     Calc_Snapshot s;
     s.decimals.assign(104, 3);
     s.solve_for = solve_for;
@@ -59,9 +59,9 @@ class Fitting_Values : public ::testing::Test {
     const std::pair<int, const char*> units[] = {{1, "Cfh"}, {2, "Psi"}, {4, "Fahrenheit"}, {5, "Feet"},
                                                  {100, "Feet"}, {102, "Feet/sec"}};
     for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
-    s.Set(Role::DAT_LST, 6, {.text = "IGT-Improved", .code = 1});
-    s.Set_Text(Role::LST, 2, "2 STD");
-    s.Set_Text(Role::UNITS, 103, "Feet");
+    s.Set(Role::DAT_LST, ftg::Equation, {.text = "IGT-Improved", .code = 1});
+    s.Set_Text(Role::LST, ftg::Pipe, "2 STD");
+    s.Set_Text(Role::UNITS, ftg::Pipe_Length, "Feet");
     return s;
   }
   static Gas_Record Gas() {
@@ -101,41 +101,41 @@ TEST_F(Fitting_Values, RefusesInTheOrderOfItsChecks) {
       {"a negative entered atmosphere",
        [](Calc_Snapshot& s, Gas_Record& g) {
          g.Patm_Method = 11;
-         s.Set_Text(Role::DAT, 5, "-1");
+         s.Set_Text(Role::DAT, ftg::Elevation, "-1");
        },
-       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 5}},
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, ftg::Elevation}},
       {"a negative flow", [](Calc_Snapshot& s, Gas_Record&) {
-         s.solve_for = 3;
-         s.Set_Text(Role::DAT, 1, "-1");
+         s.solve_for = ftg::Outlet_Pressure;
+         s.Set_Text(Role::DAT, ftg::Flow, "-1");
        },
-       "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, 1}},
-      {"an inlet below absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "-15"); },
-       "Unacceptable Inlet Pressure Value...", Control_Ref{Role::DAT, 2}},
-      {"an outlet below absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "-15"); },
-       "Unacceptable Outlet Pressure Value...", Control_Ref{Role::DAT, 3}},
-      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "-460"); },
-       "Unacceptable Flowing Temperature Value...", Control_Ref{Role::DAT, 4}},
+       "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, ftg::Flow}},
+      {"an inlet below absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, ftg::Inlet_Pressure, "-15"); },
+       "Unacceptable Inlet Pressure Value...", Control_Ref{Role::DAT, ftg::Inlet_Pressure}},
+      {"an outlet below absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, ftg::Outlet_Pressure, "-15"); },
+       "Unacceptable Outlet Pressure Value...", Control_Ref{Role::DAT, ftg::Outlet_Pressure}},
+      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, ftg::Temperature, "-460"); },
+       "Unacceptable Flowing Temperature Value...", Control_Ref{Role::DAT, ftg::Temperature}},
       // Gas flows from the higher pressure to the lower: an outlet at or above the inlet
       // gives no flow through the fitting in the direction drawn.
-      {"an outlet above the inlet, solving the flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "10.5"); },
-       Inlet_Above_Outlet, Control_Ref{Role::DAT, 3}},
-      {"an outlet equal to the inlet, solving the flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "10"); },
-       Inlet_Above_Outlet, Control_Ref{Role::DAT, 3}},
-      {"no equation", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, 6, {.text = "", .code = -1}); },
-       "Unacceptable Pipe Flow Equation...", Control_Ref{Role::DAT_LST, 6}},
+      {"an outlet above the inlet, solving the flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, ftg::Outlet_Pressure, "10.5"); },
+       Inlet_Above_Outlet, Control_Ref{Role::DAT, ftg::Outlet_Pressure}},
+      {"an outlet equal to the inlet, solving the flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, ftg::Outlet_Pressure, "10"); },
+       Inlet_Above_Outlet, Control_Ref{Role::DAT, ftg::Outlet_Pressure}},
+      {"no equation", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, ftg::Equation, {.text = "", .code = -1}); },
+       "Unacceptable Pipe Flow Equation...", Control_Ref{Role::DAT_LST, ftg::Equation}},
       // The screen shows no choked flow: 10 psig to the atmosphere through the elbow would
       // leave it faster than sound, refused on the outlet pressure the flow is solved from, and
       // a flow that leaves faster than sound is refused when the outlet pressure is solved.
-      {"the outlet faster than sound", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "0"); },
+      {"the outlet faster than sound", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, ftg::Outlet_Pressure, "0"); },
        "Unacceptable Outlet Pressure Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
-       Control_Ref{Role::DAT, 3}},
+       Control_Ref{Role::DAT, ftg::Outlet_Pressure}},
       {"a flow leaving faster than sound",
        [](Calc_Snapshot& s, Gas_Record&) {
          s = Case(3);
-         s.Set_Text(Role::DAT, 1, "2e5");
+         s.Set_Text(Role::DAT, ftg::Flow, "2e5");
        },
        "Unacceptable Flow Rate Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
-       Control_Ref{Role::DAT, 1}},
+       Control_Ref{Role::DAT, ftg::Flow}},
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Case();
@@ -148,7 +148,7 @@ TEST_F(Fitting_Values, RefusesInTheOrderOfItsChecks) {
   }
   // An inlet at absolute zero and a flow of exactly 0 pass.
   Calc_Snapshot edge = Case(3);
-  edge.Set_Text(Role::DAT, 1, "0");
+  edge.Set_Text(Role::DAT, ftg::Flow, "0");
   EXPECT_TRUE(Run(edge).Done()) << Run(edge).message;
 }
 
@@ -159,18 +159,18 @@ TEST_F(Fitting_Values, SolvedPressuresGiveTheFlowBackAndAnImpossibleOutletIsRefu
   ASSERT_TRUE(flow.Done()) << flow.message;
   for (int solve_for : {2, 3}) {
     Calc_Snapshot s = Case(solve_for);
-    s.Set_Text(Role::DAT, 1, Text(flow, 1));
+    s.Set_Text(Role::DAT, ftg::Flow, Text(flow, 1));
     const Fitting_Run r = Run(s);
     ASSERT_TRUE(r.Done()) << r.message;
     EXPECT_NEAR(Text_To_Value(Text(r, solve_for)), solve_for == 2 ? 10 : 9.9, 0.002) << solve_for;
   }
   for (const char* q : {"1e6", "1e10"}) {
     Calc_Snapshot s = Case(3);
-    s.Set_Text(Role::DAT, 1, q);
+    s.Set_Text(Role::DAT, ftg::Flow, q);
     const Fitting_Run r = Run(s);
     EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << q << " gave " << Text(r, 3);
     EXPECT_EQ(r.message, Flow_Beyond_The_Inlet) << q;
-    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, 1})) << q;
+    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, ftg::Flow})) << q;
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(Fitting_Values, NoFittingRowIsRefusedOnItsList) {
     const Fitting_Run r = Run(Case(), Gas(), row);
     EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << row;
     EXPECT_EQ(r.message, "Invalid Size/Type Code. Select Another And Retry...") << row;
-    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT_LST, 0})) << row;
+    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT_LST, ftg::Fitting})) << row;
   }
 }
 
@@ -216,33 +216,33 @@ TEST_F(Fitting_Values, EquivalentLengthOfTheSamePipeIsTheFittingsLength) {
   }
   // A larger pipe is longer for the same drop.
   Calc_Snapshot large = Case();
-  large.Set_Text(Role::LST, 2, "4 STD");
+  large.Set_Text(Role::LST, ftg::Pipe, "4 STD");
   EXPECT_GT(Text_To_Value(Text(Run(large), 103)), 5.2 * 20);
   EXPECT_TRUE(dialogue.told.empty());
   // No flow gives no length: the equations' bound of 9999999 ft is not shown as one, in any
   // unit; the equivalent pipe's failure is said and the fitting's results stand.
   Calc_Snapshot none = Case(3);
-  none.Set_Text(Role::DAT, 1, "0");
+  none.Set_Text(Role::DAT, ftg::Flow, "0");
   for (const char* unit : {"Feet", "Miles"}) {
-    none.Set_Text(Role::UNITS, 103, unit);
+    none.Set_Text(Role::UNITS, ftg::Pipe_Length, unit);
     dialogue.told.clear();
     const Fitting_Run r = Run(none);
     ASSERT_TRUE(r.Done()) << r.message;
-    EXPECT_FALSE(r.Result(Role::DAT, 103)) << Text(r, 103);
+    EXPECT_FALSE(r.Result(Role::DAT, ftg::Pipe_Length)) << Text(r, 103);
     EXPECT_EQ(dialogue.told, std::vector<std::string>{"Error Calculating Equivalent Length"});
-    EXPECT_TRUE(r.Result(Role::DAT, 3));
+    EXPECT_TRUE(r.Result(Role::DAT, ftg::Outlet_Pressure));
   }
 }
 
 TEST_F(Fitting_Values, UnknownPipeSaysSoAndShowsTheRest) {
   Calc_Snapshot s = Case();
-  s.Set_Text(Role::LST, 2, "NO SUCH PIPE");
+  s.Set_Text(Role::LST, ftg::Pipe, "NO SUCH PIPE");
   const Fitting_Run r = Run(s);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(dialogue.told, std::vector<std::string>{"Error Calculating Equivalent Length"});
-  EXPECT_EQ(r.Result(Role::DAT, 103), nullptr);
-  EXPECT_NE(r.Result(Role::DAT, 101), nullptr);
-  EXPECT_NE(r.Result(Role::DAT, 102), nullptr);
+  EXPECT_EQ(r.Result(Role::DAT, ftg::Pipe_Length), nullptr);
+  EXPECT_NE(r.Result(Role::DAT, ftg::Pressure_Drop), nullptr);
+  EXPECT_NE(r.Result(Role::DAT, ftg::Velocity), nullptr);
 }
 
 TEST_F(Fitting_Values, VelocityEqualToTheLimitIsNotRed) {
@@ -252,9 +252,9 @@ TEST_F(Fitting_Values, VelocityEqualToTheLimitIsNotRed) {
   const std::string saved_units = Settings().Velocity_Limit_Units;
   Settings().Velocity_Limit_Units = "Feet/sec";
   Settings().Normal_Velocity_Limit = first.Velocity;
-  EXPECT_EQ(Run(Case()).Result(Role::DAT, 102)->color, Result_Color::Normal);
+  EXPECT_EQ(Run(Case()).Result(Role::DAT, ftg::Velocity)->color, Result_Color::Normal);
   Settings().Normal_Velocity_Limit = std::nextafter(first.Velocity, 0.0f);
-  EXPECT_EQ(Run(Case()).Result(Role::DAT, 102)->color, Result_Color::Red);
+  EXPECT_EQ(Run(Case()).Result(Role::DAT, ftg::Velocity)->color, Result_Color::Red);
   Settings().Normal_Velocity_Limit = saved;
   Settings().Velocity_Limit_Units = saved_units;
 }
@@ -269,11 +269,11 @@ TEST_F(Fitting_Values, AbsoluteUnitsGiveTheGaugeAnswer) {
   for (const Row& row : {Row{"IGT-Improved", 1}, Row{"Mueller-LP", 18}}) {
     SCOPED_TRACE(row.equation);
     Calc_Snapshot gauge = Case();
-    gauge.Set(Role::DAT_LST, 6, {.text = row.equation, .code = row.code});
+    gauge.Set(Role::DAT_LST, ftg::Equation, {.text = row.equation, .code = row.code});
     Calc_Snapshot abs = gauge;
-    abs.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-    abs.Set_Text(Role::DAT, 2, "24.7317946");
-    abs.Set_Text(Role::DAT, 3, "24.6317946");
+    abs.Set_Text(Role::UNIT_LST, ftg::Inlet_Pressure, "Psi (Abs)");
+    abs.Set_Text(Role::DAT, ftg::Inlet_Pressure, "24.7317946");
+    abs.Set_Text(Role::DAT, ftg::Outlet_Pressure, "24.6317946");
     const Fitting_Run g = Run(gauge), a = Run(abs);
     ASSERT_TRUE(g.Done()) << g.message;
     ASSERT_TRUE(a.Done()) << a.message;
@@ -292,7 +292,7 @@ TEST_F(Fitting_Values, HostileInputsNeverShowAnUnusableResult) {
   std::vector<test::Hostile_Case> cases;
   for (int solve_for : {1, 2, 3}) {
     std::vector<Control_Ref> positive;
-    if (solve_for == 1) positive.push_back({Role::DAT, 1});
+    if (solve_for == 1) positive.push_back({Role::DAT, ftg::Flow});
     cases.push_back({"solving " + std::to_string(solve_for), Case(solve_for),
                      [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, positive});
   }

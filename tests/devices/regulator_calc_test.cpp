@@ -52,23 +52,23 @@ Calc_Snapshot Values(int solve_for) {
   s.decimals.assign(107, 3);
   s.solve_for = solve_for;
   auto text = [&](Role r, int i, const char* t) { s.Set_Text(r, i, t); };
-  text(Role::DAT_LST, 0, "AMERICAN 1");
-  text(Role::DAT, 100, "100.000");
-  text(Role::DAT, 1, "100");
-  text(Role::DAT, 2, "1000");
-  text(Role::UNIT_LST, 2, "Cfh");
-  text(Role::DAT, 3, "100");
-  text(Role::UNIT_LST, 3, "Psi");
-  text(Role::DAT, 4, "60");
-  text(Role::DAT, 7, "60");
-  text(Role::UNIT_LST, 4, "Psi");
-  text(Role::DAT, 5, "60");
-  text(Role::UNIT_LST, 5, "Fahrenheit");
-  text(Role::DAT, 6, "14.7");
-  text(Role::UNIT_LST, 6, "Psi (Abs)");
-  text(Role::DAT_LST, 8, "0");
-  text(Role::UNIT_LST, 8, "Percent");
-  text(Role::UNIT_LST, 105, "Ft/sec");
+  text(Role::DAT_LST, reg::Regulator, "AMERICAN 1");
+  text(Role::DAT, reg::Rated_Factor, "100.000");
+  text(Role::DAT, reg::Required_Factor, "100");
+  text(Role::DAT, reg::Flow, "1000");
+  text(Role::UNIT_LST, reg::Flow, "Cfh");
+  text(Role::DAT, reg::Inlet_Pressure, "100");
+  text(Role::UNIT_LST, reg::Inlet_Pressure, "Psi");
+  text(Role::DAT, reg::Outlet_Pressure, "60");
+  text(Role::DAT, reg::Set_Pressure, "60");
+  text(Role::UNIT_LST, reg::Outlet_Pressure, "Psi");
+  text(Role::DAT, reg::Temperature, "60");
+  text(Role::UNIT_LST, reg::Temperature, "Fahrenheit");
+  text(Role::DAT, reg::Elevation, "14.7");
+  text(Role::UNIT_LST, reg::Elevation, "Psi (Abs)");
+  text(Role::DAT_LST, reg::Droop, "0");
+  text(Role::UNIT_LST, reg::Droop, "Percent");
+  text(Role::UNIT_LST, reg::Velocity, "Ft/sec");
   return s;
 }
 
@@ -101,10 +101,10 @@ TEST_F(Regulator, DroopGivesTheOutletPressureOfEachBasis) {
   } cases[] = {{"10", "Percent", "90.000"}, {"10", "Percent (Abs)", "88.530"}, {"5", "Psi", "95.000"}};
   for (const Case& k : cases) {
     Calc_Snapshot s = Values(2);
-    s.Set_Text(Role::DAT, 7, "100");
-    s.Set_Text(Role::DAT, 3, "150");
-    s.Set_Text(Role::DAT_LST, 8, k.droop);
-    s.Set_Text(Role::UNIT_LST, 8, k.unit);
+    s.Set_Text(Role::DAT, reg::Set_Pressure, "100");
+    s.Set_Text(Role::DAT, reg::Inlet_Pressure, "150");
+    s.Set_Text(Role::DAT_LST, reg::Droop, k.droop);
+    s.Set_Text(Role::UNIT_LST, reg::Droop, k.unit);
     const Reg_Run run = Run(s);
     ASSERT_TRUE(run.Done()) << run.message;
     EXPECT_EQ(Text(run, 4), k.outlet) << k.unit;
@@ -113,8 +113,8 @@ TEST_F(Regulator, DroopGivesTheOutletPressureOfEachBasis) {
 
 TEST_F(Regulator, SetPressureWorkedBackAndAHundredPercentDroop) {
   Calc_Snapshot s = Values(2);
-  s.Set_Text(Role::DAT, 4, "90");
-  s.Set_Text(Role::DAT_LST, 8, "10");
+  s.Set_Text(Role::DAT, reg::Outlet_Pressure, "90");
+  s.Set_Text(Role::DAT_LST, reg::Droop, "10");
   Reg_Choices c;
   c.pressure_calc_index = 7;
   Reg_Run run = Run(s, c);
@@ -122,10 +122,10 @@ TEST_F(Regulator, SetPressureWorkedBackAndAHundredPercentDroop) {
   EXPECT_EQ(Text(run, 7), "100.000");
   // A droop of the whole set pressure has no set pressure: a calculation fault, which the
   // screen shows as its calculation-error message.
-  s.Set_Text(Role::DAT_LST, 8, "100");
+  s.Set_Text(Role::DAT_LST, reg::Droop, "100");
   EXPECT_THROW(Run(s, c), Engineering_Fault);
   Calc_Snapshot solved = Values(0);
-  solved.Set_Text(Role::DAT_LST, 8, "100");
+  solved.Set_Text(Role::DAT_LST, reg::Droop, "100");
   EXPECT_THROW(Run(solved), Engineering_Fault);
 }
 
@@ -147,8 +147,8 @@ TEST_F(Regulator, EdgesOfTheResults) {
 
   // A table-sized regulator: DAT 1 disabled, the capacity call gets 0.1 and no ratio shows.
   Calc_Snapshot table_sized = Values(2);
-  table_sized.Set_Text(Role::DAT, 100, "N/A");
-  table_sized.Set_Text(Role::DAT, 1, "N/A");
+  table_sized.Set_Text(Role::DAT, reg::Rated_Factor, "N/A");
+  table_sized.Set_Text(Role::DAT, reg::Required_Factor, "N/A");
   Reg_Choices c;
   c.valve_factor_enabled = false;
   const Reg_Run t = Run(table_sized, c);
@@ -159,7 +159,7 @@ TEST_F(Regulator, EdgesOfTheResults) {
   // More flow than the regulator passes: no outlet pressure, nor a velocity at it, the rest shown.
   tables.Reg(row).outlet_dia = 2;
   Calc_Snapshot over = Values(0);
-  over.Set_Text(Role::DAT, 2, "999999");
+  over.Set_Text(Role::DAT, reg::Flow, "999999");
   const Reg_Run o = Run(over);
   ASSERT_TRUE(o.Done());
   EXPECT_EQ(Text(o, 4), "Error");
@@ -169,7 +169,7 @@ TEST_F(Regulator, EdgesOfTheResults) {
   // The same from an inlet at 0 psig (14.7 psia passes 735 Cfh): the velocity at an outlet of
   // 0 psia had ended the run in the calculation error.
   over = Values(0);
-  over.Set_Text(Role::DAT, 3, "0");
+  over.Set_Text(Role::DAT, reg::Inlet_Pressure, "0");
   const Reg_Run at_zero = Run(over);
   ASSERT_TRUE(at_zero.Done()) << at_zero.message;
   EXPECT_EQ(Text(at_zero, 4), "Error");
@@ -200,12 +200,12 @@ TEST_F(Regulator, InputChecksInTheirOrder) {
     const char* message;
     int focus;
   } cases[] = {
-      {2, Role::DAT, 1, "0", "Unacceptable Valve Factor / Area Value...", 1},
-      {1, Role::DAT, 2, "0", "Unacceptable Flow Rate Value...", 2},
-      {2, Role::DAT, 3, "-14.7", "Unacceptable Inlet Pressure Value...", 3},
-      {2, Role::DAT, 7, "-20", "Unacceptable Outlet Pressure Value...", 4},  // derived from the set
-      {2, Role::DAT, 6, "-1", "Unacceptable Atmospheric Pressure Value...", 6},
-      {7, Role::DAT, 1, "100", "No Item Selected For Calculation...", -1},
+      {2, Role::DAT, reg::Required_Factor, "0", "Unacceptable Valve Factor / Area Value...", 1},
+      {1, Role::DAT, reg::Flow, "0", "Unacceptable Flow Rate Value...", 2},
+      {2, Role::DAT, reg::Inlet_Pressure, "-14.7", "Unacceptable Inlet Pressure Value...", 3},
+      {2, Role::DAT, reg::Set_Pressure, "-20", "Unacceptable Outlet Pressure Value...", 4},  // derived from the set
+      {2, Role::DAT, reg::Elevation, "-1", "Unacceptable Atmospheric Pressure Value...", 6},
+      {7, Role::DAT, reg::Required_Factor, "100", "No Item Selected For Calculation...", -1},
   };
   for (const Case& k : cases) {
     Calc_Snapshot s = Values(k.solve_for);
@@ -289,14 +289,14 @@ class Sweep : public Regulator {
  protected:
   Calc_Snapshot Ranges() {
     Calc_Snapshot s = Values(2);
-    s.Set_Text(Role::DAT, 6, "0");  // gauge = absolute, so the pairs read as in psia
-    s.Set_Text(Role::DAT, 3, "10");
-    s.Set_Text(Role::DAT, 0, "30");
-    s.Set_Text(Role::DAT, 8, "10");
-    s.Set_Text(Role::DAT, 4, "0");
-    s.Set_Text(Role::DAT, 9, "20");
-    s.Set_Text(Role::DAT, 10, "10");
-    s.Set_Text(Role::DAT, 2, "0");
+    s.Set_Text(Role::DAT, reg::Elevation, "0");  // gauge = absolute, so the pairs read as in psia
+    s.Set_Text(Role::DAT, reg::Inlet_Pressure, "10");
+    s.Set_Text(Role::DAT, reg::Max_Inlet_Pressure, "30");
+    s.Set_Text(Role::DAT, reg::Inlet_Increment, "10");
+    s.Set_Text(Role::DAT, reg::Outlet_Pressure, "0");
+    s.Set_Text(Role::DAT, reg::Max_Outlet_Pressure, "20");
+    s.Set_Text(Role::DAT, reg::Outlet_Increment, "10");
+    s.Set_Text(Role::DAT, reg::Flow, "0");
     return s;
   }
   std::string Csv() { return Read_File(path).value_or("(missing)"); }
@@ -313,7 +313,7 @@ TEST_F(Sweep, MinimumDifferentialSkipsPointsAndTheFileReadsAsWritten) {
   tables.Reg(row).min_differential = 15;
   // An atmosphere of 1 psia, so that the outlet pressure 0 psig can be calculated.
   Calc_Snapshot s = Ranges();
-  s.Set_Text(Role::DAT, 6, "1");
+  s.Set_Text(Role::DAT, reg::Elevation, "1");
   const Sweep_Run run = Run_Sweep(s);
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(run.lines, 3);
@@ -329,28 +329,28 @@ TEST_F(Sweep, MinimumDifferentialSkipsPointsAndTheFileReadsAsWritten) {
 
 TEST_F(Sweep, EmptyRangesAndRefusedIncrements) {
   Calc_Snapshot s = Ranges();
-  s.Set_Text(Role::DAT, 6, "1");
-  s.Set_Text(Role::DAT, 3, "40");
+  s.Set_Text(Role::DAT, reg::Elevation, "1");
+  s.Set_Text(Role::DAT, reg::Inlet_Pressure, "40");
   Sweep_Run run = Run_Sweep(s);
   ASSERT_TRUE(run.Done());
   EXPECT_EQ(run.lines, 0);
   EXPECT_EQ(Csv(), "Capacity Table For: AMERICAN 1\r\n\r\nP1 (Psi),P2(Psi),Q (Cfh),A Factor,Z Factor,Y Factor,Q/A\r\n");
-  EXPECT_EQ(run.Result(Role::DAT, 101), nullptr);
+  EXPECT_EQ(run.Result(Role::DAT, reg::Outlet_Temperature), nullptr);
   // No point, no flow: the field does not keep an earlier run's flow, which a switched unit
   // relabelled (153,523 Cfh shown as MMcfh).
-  ASSERT_NE(run.Result(Role::DAT, 2), nullptr);
-  EXPECT_EQ(run.Result(Role::DAT, 2)->text, "N/A");
+  ASSERT_NE(run.Result(Role::DAT, reg::Flow), nullptr);
+  EXPECT_EQ(run.Result(Role::DAT, reg::Flow)->text, "N/A");
 
   std::filesystem::remove(path);
   // Never ending, too small to move, and a table of 3 x 40001 points: more than a sweep may
   // hold and still run within about half a second.
   for (const char* inc : {"0", "0.0000001", "0.0005"}) {
     Calc_Snapshot z = Ranges();
-    z.Set_Text(Role::DAT, 6, "1");
-    z.Set_Text(Role::DAT, 10, inc);
+    z.Set_Text(Role::DAT, reg::Elevation, "1");
+    z.Set_Text(Role::DAT, reg::Outlet_Increment, inc);
     run = Run_Sweep(z);
     EXPECT_EQ(run.message, Sweep_Too_Many_Points) << inc;
-    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, 10}));
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, reg::Outlet_Increment}));
     EXPECT_FALSE(std::filesystem::exists(path)) << "refused before the file is made";
   }
 }
@@ -361,7 +361,7 @@ TEST_F(Sweep, RangesInEveryPressureUnitGiveTheSameRows) {
   for (const char* unit : {"Psi", "kPa", "Bar", "kg/cm2", "atm", "in-wc"}) {
     SCOPED_TRACE(unit);
     Calc_Snapshot s = Ranges();
-    s.Set_Text(Role::DAT, 6, "1");
+    s.Set_Text(Role::DAT, reg::Elevation, "1");
     const double f = Get_Unit_Factor("PUS", unit);
     auto in_unit = [&](double psi) {
       char text[32];
@@ -377,12 +377,12 @@ TEST_F(Sweep, RangesInEveryPressureUnitGiveTheSameRows) {
 
 TEST_F(Sweep, ANegativeIncrementRunsDownward) {
   Calc_Snapshot s = Ranges();
-  s.Set_Text(Role::DAT, 6, "1");
-  s.Set_Text(Role::DAT, 3, "30");
-  s.Set_Text(Role::DAT, 0, "10");
-  s.Set_Text(Role::DAT, 8, "-10");
-  s.Set_Text(Role::DAT, 9, "0");
-  s.Set_Text(Role::DAT, 10, "10");
+  s.Set_Text(Role::DAT, reg::Elevation, "1");
+  s.Set_Text(Role::DAT, reg::Inlet_Pressure, "30");
+  s.Set_Text(Role::DAT, reg::Max_Inlet_Pressure, "10");
+  s.Set_Text(Role::DAT, reg::Inlet_Increment, "-10");
+  s.Set_Text(Role::DAT, reg::Max_Outlet_Pressure, "0");
+  s.Set_Text(Role::DAT, reg::Outlet_Increment, "10");
   Pref_Options()[11] = 1;
   EXPECT_EQ(Run_Sweep(s).lines, 3);  // (30, 0), (20, 0), (10, 0)
 }
@@ -420,12 +420,12 @@ TEST_F(Regulator, MatchingRanksAndWindow) {
 // open: a refusal, the calculation error, or results that are all usable numbers, with a
 // solved valve factor or flow above zero.
 TEST_F(Regulator, HostileInputsNeverShowAnUnusableResult) {
-  const Control_Ref solved[] = {{Role::DAT, 4}, {Role::DAT, 1}, {Role::DAT, 2}, {Role::DAT, 3}};
-  std::vector<Control_Ref> inputs = {{Role::DAT_LST, 8}};
+  const Control_Ref solved[] = {{Role::DAT, reg::Outlet_Pressure}, {Role::DAT, reg::Required_Factor}, {Role::DAT, reg::Flow}, {Role::DAT, reg::Inlet_Pressure}};
+  std::vector<Control_Ref> inputs = {{Role::DAT_LST, reg::Droop}};
   for (int i : {1, 2, 3, 4, 5, 6, 7, 100}) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
   for (bool normal : {true, false}) {
-    for (int solve_for = 0; solve_for < 4; ++solve_for) {
+    for (int solve_for = reg::Outlet_Calc; solve_for <= reg::Inlet_Pressure; ++solve_for) {
       Reg_Choices c;
       c.normal = normal;
       std::vector<Control_Ref> positive;

@@ -46,19 +46,19 @@ Calc_Snapshot Values(int solve_for) {
   s.decimals.assign(106, 3);
   s.solve_for = solve_for;
   auto text = [&](Role r, int i, const char* t) { s.Set_Text(r, i, t); };
-  text(Role::DAT, 100, "0.110");
-  text(Role::DAT, 0, "0.110");
-  text(Role::UNIT_LST, 100, "Inches sq");
-  text(Role::DAT, 1, "50000");
-  text(Role::UNIT_LST, 1, "Cfh");
-  text(Role::DAT, 2, "100");
-  text(Role::DAT, 3, "0");
-  text(Role::UNIT_LST, 2, "Psi");
-  text(Role::DAT, 4, "60");
-  text(Role::UNIT_LST, 4, "Fahrenheit");
-  text(Role::DAT, 5, "14.7");
-  text(Role::UNIT_LST, 5, "Psi (Abs)");
-  text(Role::UNIT_LST, 102, "Ft/sec");
+  text(Role::DAT, rlf::Rated, "0.110");
+  text(Role::DAT, rlf::Required, "0.110");
+  text(Role::UNIT_LST, rlf::Rated, "Inches sq");
+  text(Role::DAT, rlf::Flow, "50000");
+  text(Role::UNIT_LST, rlf::Flow, "Cfh");
+  text(Role::DAT, rlf::Inlet_Pressure, "100");
+  text(Role::DAT, rlf::Outlet_Pressure, "0");
+  text(Role::UNIT_LST, rlf::Inlet_Pressure, "Psi");
+  text(Role::DAT, rlf::Temperature, "60");
+  text(Role::UNIT_LST, rlf::Temperature, "Fahrenheit");
+  text(Role::DAT, rlf::Elevation, "14.7");
+  text(Role::UNIT_LST, rlf::Elevation, "Psi (Abs)");
+  text(Role::UNIT_LST, rlf::Velocity, "Ft/sec");
   return s;
 }
 
@@ -89,18 +89,18 @@ TEST_F(Relief, ChecksInTheirOrderWithTheirFocus) {
     const char* message;
     int focus;
   } cases[] = {
-      {1, Role::DAT, 0, "0", "Unacceptable Valve Factor...", 0},
-      {1, Role::DAT, 2, "-20", "Unacceptable Inlet Pressure Value...", 2},
-      {1, Role::DAT, 3, "-20", "Unacceptable Outlet Pressure Value...", 3},
-      {1, Role::DAT, 3, "100", "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...",
+      {1, Role::DAT, rlf::Required, "0", "Unacceptable Valve Factor...", 0},
+      {1, Role::DAT, rlf::Inlet_Pressure, "-20", "Unacceptable Inlet Pressure Value...", 2},
+      {1, Role::DAT, rlf::Outlet_Pressure, "-20", "Unacceptable Outlet Pressure Value...", 3},
+      {1, Role::DAT, rlf::Outlet_Pressure, "100", "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...",
        2},
-      {0, Role::DAT, 1, "0", "Unacceptable Flow Value...", 1},
-      {1, Role::DAT, 4, "-500", "Unacceptable Flowing Temperature Value...", 4},
-      {1, Role::DAT, 5, "-1", "Unacceptable Atmospheric Pressure Value...", 5},
+      {0, Role::DAT, rlf::Flow, "0", "Unacceptable Flow Value...", 1},
+      {1, Role::DAT, rlf::Temperature, "-500", "Unacceptable Flowing Temperature Value...", 4},
+      {1, Role::DAT, rlf::Elevation, "-1", "Unacceptable Atmospheric Pressure Value...", 5},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Values(c.solve_for);
-    if (c.index == 5) s.Set_Text(Role::DAT, 3, "5");  // still above 0 with a negative atmosphere
+    if (c.index == 5) s.Set_Text(Role::DAT, rlf::Outlet_Pressure, "5");  // still above 0 with a negative atmosphere
     s.Set_Text(c.role, c.index, c.text);
     const Relief_Run run = Run(s);
     EXPECT_EQ(run.message, c.message);
@@ -140,7 +140,7 @@ TEST_F(Relief, ValvesWithoutACapacityModel) {
     r.equation = static_cast<std::int16_t>(code);
     const Relief_Run run = Run(Values(1), tables.Add(r));
     EXPECT_EQ(run.message, "Unacceptable Valve Equation...") << code;
-    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 0}));
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, rlf::Valve}));
   }
   EXPECT_EQ(Run(Values(1), -1).message, "Unacceptable Valve Size/Type Value...");
 }
@@ -157,9 +157,9 @@ TEST_F(Relief, FlowAndTheResultsBesideIt) {
   // An absolute pressure unit takes the pressures as entered, beside the site's atmosphere
   // the valve vents to: the same flow, outlet velocity and atmosphere.
   Calc_Snapshot abs = Values(1);
-  abs.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-  abs.Set_Text(Role::DAT, 2, "114.7");
-  abs.Set_Text(Role::DAT, 3, "14.7");
+  abs.Set_Text(Role::UNIT_LST, rlf::Inlet_Pressure, "Psi (Abs)");
+  abs.Set_Text(Role::DAT, rlf::Inlet_Pressure, "114.7");
+  abs.Set_Text(Role::DAT, rlf::Outlet_Pressure, "14.7");
   const Relief_Run a = Run(abs);
   ASSERT_TRUE(a.Done()) << a.message;
   EXPECT_EQ(a.Atm_Pressure, run.Atm_Pressure);
@@ -168,7 +168,7 @@ TEST_F(Relief, FlowAndTheResultsBesideIt) {
 
 TEST_F(Relief, OutletPressureBeyondTheValvesCapacity) {
   Calc_Snapshot s = Values(3);
-  s.Set_Text(Role::DAT, 1, "10000000");
+  s.Set_Text(Role::DAT, rlf::Flow, "10000000");
   const Relief_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(Text(run, 3), "Error");
@@ -181,7 +181,7 @@ TEST_F(Relief, AreaInSquareFeet) {
   const Relief_Run inches = Run(Values(0));
   ASSERT_TRUE(inches.Done()) << inches.message;
   Calc_Snapshot feet = Values(0);
-  feet.Set_Text(Role::UNIT_LST, 100, "Feet sq");
+  feet.Set_Text(Role::UNIT_LST, rlf::Rated, "Feet sq");
   feet.decimals[0] = 8;
   const Relief_Run f = Run(feet);
   ASSERT_TRUE(f.Done());
@@ -190,7 +190,7 @@ TEST_F(Relief, AreaInSquareFeet) {
   // first digits: it had ended in the calculation error.
   for (const auto& [unit, per_square_inch] : {std::pair{"Feet sq", 144.0}, std::pair{"Meters sq", 1550.0031}}) {
     Calc_Snapshot three = Values(0);
-    three.Set_Text(Role::UNIT_LST, 100, unit);
+    three.Set_Text(Role::UNIT_LST, rlf::Rated, unit);
     const Relief_Run r = Run(three);
     ASSERT_TRUE(r.Done()) << unit << ": " << r.message;
     EXPECT_NEAR(std::stod(Text(r, 0)) * per_square_inch, std::stod(Text(inches, 0)), std::stod(Text(inches, 0)) * 0.01)
@@ -198,11 +198,11 @@ TEST_F(Relief, AreaInSquareFeet) {
   }
   // A required area in square feet enters times 144.
   Calc_Snapshot flow = Values(1);
-  flow.Set_Text(Role::UNIT_LST, 100, "Feet sq");
+  flow.Set_Text(Role::UNIT_LST, rlf::Rated, "Feet sq");
   char area[32];
   std::snprintf(area, sizeof area, "%.10g", 0.11 / 144);
-  flow.Set_Text(Role::DAT, 0, area);
-  flow.Set_Text(Role::DAT, 100, area);
+  flow.Set_Text(Role::DAT, rlf::Required, area);
+  flow.Set_Text(Role::DAT, rlf::Rated, area);
   EXPECT_NEAR(std::stod(Text(Run(flow), 1)), std::stod(Text(Run(Values(1)), 1)), 1.0);
 }
 
@@ -258,10 +258,10 @@ TEST_F(Relief, HostileInputsNeverShowAnUnusableResult) {
   std::vector<Control_Ref> inputs;
   for (int i : {0, 1, 2, 3, 4, 5, 100}) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
-  for (int solve_for = 0; solve_for < 4; ++solve_for) {
+  for (int solve_for = rlf::Required; solve_for <= rlf::Outlet_Pressure; ++solve_for) {
     std::vector<Control_Ref> positive;
-    if (solve_for == 0) positive = {{Role::DAT, 0}, {Role::DAT, 100}};
-    if (solve_for == 1) positive = {{Role::DAT, 1}};
+    if (solve_for == 0) positive = {{Role::DAT, rlf::Required}, {Role::DAT, rlf::Rated}};
+    if (solve_for == 1) positive = {{Role::DAT, rlf::Flow}};
     cases.push_back({"solving " + std::to_string(solve_for), Values(solve_for),
                      [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, positive});
   }

@@ -73,38 +73,38 @@ class Rlf_Sys : public ::testing::Test {
   }
 
   // Inlet-pressure mode for 100,000 ft3/h relieved at a 100 psig set pressure.
-  Calc_Snapshot Values(int solve_for = 2) {
+  Calc_Snapshot Values(int solve_for = rss::Inlet_Pressure) {
     Calc_Snapshot s;
     s.decimals.assign(119, 3);
     s.solve_for = solve_for;
     auto text = [&](Role role, int i, const char* t) { s.Set_Text(role, i, t); };
-    s.Set(Role::DAT_LST, 1, {.text = "Weymouth", .code = 4});
-    s.Set(Role::DAT_LST, 21, {.text = "Weymouth", .code = 4});
-    s.Set(Role::DAT_LST, 0, {.text = "1", .code = 1});
-    s.Set(Role::DAT_LST, 6, {.text = "API F", .code = row});
-    s.Set(Role::COMP, 0, {.lines = {"P: 4 STD  L: 100 Feet"}});
-    s.Set(Role::COMP, 1, {.lines = {"P: 2 STD  L: 10 Feet"}});
-    text(Role::DAT, 0, "100");
-    text(Role::UNIT_LST, 0, "Percent");
-    text(Role::DAT, 1, "100");
-    text(Role::DAT, 2, "150");
-    text(Role::UNIT_LST, 2, "Psi");
-    text(Role::DAT, 3, "14.7");
-    text(Role::UNIT_LST, 3, "Psi (Abs)");
-    text(Role::DAT, 4, "60");
-    text(Role::UNIT_LST, 4, "Fahrenheit");
-    text(Role::DAT, 5, "100000");
-    text(Role::UNIT_LST, 5, "Cfh");
-    text(Role::DAT, 7, "100");
-    text(Role::DAT, 8, "0");
-    text(Role::DAT, 9, "0");
-    text(Role::DAT, 10, "0");
-    text(Role::DAT, 11, "100000");
-    text(Role::DAT, 12, "150");
-    text(Role::DAT, 22, "500");
-    text(Role::UNIT_LST, 101, "Ft/sec");
-    text(Role::DAT, 102, "0.503");
-    text(Role::UNIT_LST, 102, "Inches sq");
+    s.Set(Role::DAT_LST, rss::Upstream_Equation, {.text = "Weymouth", .code = 4});
+    s.Set(Role::DAT_LST, rss::Stack_Equation, {.text = "Weymouth", .code = 4});
+    s.Set(Role::DAT_LST, rss::Valve_Count, {.text = "1", .code = 1});
+    s.Set(Role::DAT_LST, rss::Relief_Valve, {.text = "API F", .code = row});
+    s.Set(Role::COMP, rss::Upstream_Components, {.lines = {"P: 4 STD  L: 100 Feet"}});
+    s.Set(Role::COMP, rss::Stack_Components, {.lines = {"P: 2 STD  L: 10 Feet"}});
+    text(Role::DAT, rss::Upstream_Efficiency, "100");
+    text(Role::UNIT_LST, rss::Upstream_Efficiency, "Percent");
+    text(Role::DAT, rss::Stack_Efficiency, "100");
+    text(Role::DAT, rss::Inlet_Pressure, "150");
+    text(Role::UNIT_LST, rss::Inlet_Pressure, "Psi");
+    text(Role::DAT, rss::Elevation, "14.7");
+    text(Role::UNIT_LST, rss::Elevation, "Psi (Abs)");
+    text(Role::DAT, rss::Temperature, "60");
+    text(Role::UNIT_LST, rss::Temperature, "Fahrenheit");
+    text(Role::DAT, rss::Flow, "100000");
+    text(Role::UNIT_LST, rss::Flow, "Cfh");
+    text(Role::DAT, rss::Set_Pressure, "100");
+    text(Role::DAT, rss::Min_Build_Up, "0");
+    text(Role::DAT, rss::Stack_Outlet_Pressure, "0");
+    text(Role::DAT, rss::Downstream_Flow, "0");
+    text(Role::DAT, rss::Required_Capacity, "100000");
+    text(Role::DAT, rss::Allowable_Build_Up, "150");
+    text(Role::DAT, rss::Allowable_Velocity, "500");
+    text(Role::UNIT_LST, rss::Upstream_Velocity, "Ft/sec");
+    text(Role::DAT, rss::Sizing_Factor, "0.503");
+    text(Role::UNIT_LST, rss::Sizing_Factor, "Inches sq");
     return s;
   }
   Rlf_Sys_Run Run(const Calc_Snapshot& s) { return Run_Rlf_Sys(s, gas, dialogue); }
@@ -133,43 +133,43 @@ TEST_F(Rlf_Sys, ChecksInTheirOrderWithTheirFocus) {
   };
   const Control_Ref none{Role::TB, 0};
   const std::vector<Case> cases = {
-      {"no valve", [](Calc_Snapshot& s) { s.Set(Role::DAT_LST, 6, {.code = -1}); },
-       "Unacceptable Relief Size/Type Value...", {Role::DAT_LST, 6}},
-      {"supply length", [](Calc_Snapshot& s) { s.Set(Role::COMP, 0, {.lines = {Make_Marker_Entry(Relief_Branch_First)}}); },
-       "Unacceptable Supply Component Values...", {Role::COMP, 0}},
-      {"supply efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 0, "0"); },
-       "Unacceptable Supply Efficiency Value...", {Role::DAT, 0}},
-      {"inlet below set", [](Calc_Snapshot& s) { s.solve_for = 5; s.Set_Text(Role::DAT, 2, "99"); },
-       "Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", {Role::DAT, 2}},
-      {"negative inlet", [](Calc_Snapshot& s) { s.solve_for = 5; s.Set_Text(Role::DAT, 2, "-1"); },
-       "Unacceptable Inlet Pressure Value...", {Role::DAT, 2}},
-      {"temperature", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 4, "-500"); },
-       "Unacceptable Flowing Temperature Value...", {Role::DAT, 4}},
-      {"set pressure", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 7, "-1"); },
-       "Unacceptable Set Pressure Value...", {Role::DAT, 7}},
-      {"atmosphere", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 3, "-1"); },
-       "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}},
-      {"valve count", [](Calc_Snapshot& s) { s.Set(Role::DAT_LST, 0, {.text = "-1"}); },
-       "Unacceptable Relief Valve Count Value...", {Role::DAT_LST, 0}},
-      {"downstream flow", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 10, "-1"); },
-       "Unacceptable Downstream Flow Value...", {Role::DAT, 10}},
-      {"stack efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 1, ""); },
-       "Unacceptable Stack Efficiency Value...", {Role::DAT, 1}},
-      {"stack outlet", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 9, "-1"); },
-       "Unacceptable Stack Outlet Pressure Value...", {Role::DAT, 9}},
-      {"build-up", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 8, "-1"); },
-       "Unacceptable Minimum Build-Up Pressure Value...", {Role::DAT, 8}},
-      {"negative sizing factor", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 102, "-1"); },
-       "Unacceptable Valve Factor...", {Role::DAT, 102}},
-      {"no sizing factor", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 102, "0"); },
-       "Unacceptable Valve Factor...", {Role::DAT, 102}},
-      {"more downstream than upstream", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 10, "100001"); },
-       "Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", {Role::DAT, 10}},
+      {"no valve", [](Calc_Snapshot& s) { s.Set(Role::DAT_LST, rss::Relief_Valve, {.code = -1}); },
+       "Unacceptable Relief Size/Type Value...", {Role::DAT_LST, rss::Relief_Valve}},
+      {"supply length", [](Calc_Snapshot& s) { s.Set(Role::COMP, rss::Upstream_Components, {.lines = {Make_Marker_Entry(Relief_Branch_First)}}); },
+       "Unacceptable Supply Component Values...", {Role::COMP, rss::Upstream_Components}},
+      {"supply efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Upstream_Efficiency, "0"); },
+       "Unacceptable Supply Efficiency Value...", {Role::DAT, rss::Upstream_Efficiency}},
+      {"inlet below set", [](Calc_Snapshot& s) { s.solve_for = rss::Flow; s.Set_Text(Role::DAT, rss::Inlet_Pressure, "99"); },
+       "Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", {Role::DAT, rss::Inlet_Pressure}},
+      {"negative inlet", [](Calc_Snapshot& s) { s.solve_for = rss::Flow; s.Set_Text(Role::DAT, rss::Inlet_Pressure, "-1"); },
+       "Unacceptable Inlet Pressure Value...", {Role::DAT, rss::Inlet_Pressure}},
+      {"temperature", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Temperature, "-500"); },
+       "Unacceptable Flowing Temperature Value...", {Role::DAT, rss::Temperature}},
+      {"set pressure", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Set_Pressure, "-1"); },
+       "Unacceptable Set Pressure Value...", {Role::DAT, rss::Set_Pressure}},
+      {"atmosphere", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Elevation, "-1"); },
+       "Unacceptable Atmospheric Pressure Value...", {Role::DAT, rss::Elevation}},
+      {"valve count", [](Calc_Snapshot& s) { s.Set(Role::DAT_LST, rss::Valve_Count, {.text = "-1"}); },
+       "Unacceptable Relief Valve Count Value...", {Role::DAT_LST, rss::Valve_Count}},
+      {"downstream flow", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Downstream_Flow, "-1"); },
+       "Unacceptable Downstream Flow Value...", {Role::DAT, rss::Downstream_Flow}},
+      {"stack efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Stack_Efficiency, ""); },
+       "Unacceptable Stack Efficiency Value...", {Role::DAT, rss::Stack_Efficiency}},
+      {"stack outlet", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Stack_Outlet_Pressure, "-1"); },
+       "Unacceptable Stack Outlet Pressure Value...", {Role::DAT, rss::Stack_Outlet_Pressure}},
+      {"build-up", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Min_Build_Up, "-1"); },
+       "Unacceptable Minimum Build-Up Pressure Value...", {Role::DAT, rss::Min_Build_Up}},
+      {"negative sizing factor", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Sizing_Factor, "-1"); },
+       "Unacceptable Valve Factor...", {Role::DAT, rss::Sizing_Factor}},
+      {"no sizing factor", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Sizing_Factor, "0"); },
+       "Unacceptable Valve Factor...", {Role::DAT, rss::Sizing_Factor}},
+      {"more downstream than upstream", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Downstream_Flow, "100001"); },
+       "Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", {Role::DAT, rss::Downstream_Flow}},
       {"choked branch", [](Calc_Snapshot& s) {
-         s.Set(Role::COMP, 0, {.lines = {"P: 4 STD  L: 100 Feet", Make_Marker_Entry(Relief_Branch_Second),
+         s.Set(Role::COMP, rss::Upstream_Components, {.lines = {"P: 4 STD  L: 100 Feet", Make_Marker_Entry(Relief_Branch_Second),
                                          "P: 1 STD  L: 5 Feet"}});
-         s.Set_Text(Role::DAT, 5, "2000000");
-         s.Set_Text(Role::DAT, 102, "5");  // a large orifice: a low build-up, a fast branch
+         s.Set_Text(Role::DAT, rss::Flow, "2000000");
+         s.Set_Text(Role::DAT, rss::Sizing_Factor, "5");  // a large orifice: a low build-up, a fast branch
        },
        "The Required Capacity Exceeds The Unchoked Capacity Of The Upstream Piping, The Solution Could Not Be "
        "Completed...", none},
@@ -196,18 +196,18 @@ TEST_F(Rlf_Sys, AFlowBeyondTheSingleRangeIsACalculationFault) {
 
 TEST_F(Rlf_Sys, EmptyListsAskUnlessThePreferenceAllowsThem) {
   Calc_Snapshot s = Values();
-  s.Set(Role::COMP, 0, {});
+  s.Set(Role::COMP, rss::Upstream_Components, {});
   Rlf_Sys_Run out = Run(s);
   EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
-  EXPECT_EQ(out.focus, (Control_Ref{Role::COMP, 0}));
+  EXPECT_EQ(out.focus, (Control_Ref{Role::COMP, rss::Upstream_Components}));
   ASSERT_EQ(dialogue.asked.size(), 1u);
   EXPECT_EQ(dialogue.asked[0], "No Components Are Assigned To The Supply Piping - Ignore And Continue...");
 
   // Allowed: the inlet pressure is the valve's, and an empty stack leaves the back pressure at
   // the stack outlet's.
   Pref_Options()[12] = 1;
-  s.Set(Role::COMP, 1, {});
-  s.Set_Text(Role::DAT, 9, "2");
+  s.Set(Role::COMP, rss::Stack_Components, {});
+  s.Set_Text(Role::DAT, rss::Stack_Outlet_Pressure, "2");
   out = Run(s);
   ASSERT_TRUE(out.Done()) << out.message;
   EXPECT_EQ(dialogue.asked.size(), 1u);
@@ -220,7 +220,7 @@ TEST_F(Rlf_Sys, EmptyListsAskUnlessThePreferenceAllowsThem) {
 TEST_F(Rlf_Sys, NoValvesIsACalculationFault) {
   for (int mode : {2, 5}) {
     Calc_Snapshot s = Values(mode);
-    s.Set(Role::DAT_LST, 0, {.text = "0"});
+    s.Set(Role::DAT_LST, rss::Valve_Count, {.text = "0"});
     EXPECT_THROW(Run(s), Calc_Fault) << mode;
   }
 }
@@ -238,12 +238,12 @@ TEST_F(Rlf_Sys, TheFlowFoundForAnInletPressureRelievesAtThatPressure) {
   EXPECT_FALSE(Red(back, 114));
 
   Calc_Snapshot s = Values(5);
-  s.Set_Text(Role::DAT, 2, Format_Value(p_in, 3));
+  s.Set_Text(Role::DAT, rss::Inlet_Pressure, Format_Value(p_in, 3));
   const Rlf_Sys_Run forward = Run(s);
   ASSERT_TRUE(forward.Done()) << forward.message;
   EXPECT_NEAR(Number(forward, 5), 100000, 200);
   EXPECT_NEAR(Number(forward, 103), Number(back, 103), 0.1);
-  EXPECT_EQ(forward.Result(Role::DAT, 11), nullptr);  // the required capacity is typed in this mode
+  EXPECT_EQ(forward.Result(Role::DAT, rss::Required_Capacity), nullptr);  // the required capacity is typed in this mode
 }
 
 TEST_F(Rlf_Sys, FlowModeWithoutAPassingFlowHasNoSolution) {
@@ -253,7 +253,7 @@ TEST_F(Rlf_Sys, FlowModeWithoutAPassingFlowHasNoSolution) {
   };
   const std::vector<Case> cases = {
       // The stack outlet lies above the inlet: no flow passes.
-      {"outlet above inlet", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 9, "200"); }},
+      {"outlet above inlet", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, rss::Stack_Outlet_Pressure, "200"); }},
       // The valve equation calculates nothing: every sample fails rather than passing untouched values.
       {"unhandled equation", [this](Calc_Snapshot&) { tables.Relief(row).equation = 99; }},
   };
@@ -307,18 +307,18 @@ TEST(Rlf_Sys_Search, AChainThatAnswersAlikeSettlesOneThatChangesItsAnswerIsGiven
 
 TEST_F(Rlf_Sys, DownstreamFlowAboveTheCapacityFound) {
   Calc_Snapshot s = Values(5);
-  s.Set_Text(Role::DAT, 10, "90000000");
+  s.Set_Text(Role::DAT, rss::Downstream_Flow, "90000000");
   const Rlf_Sys_Run out = Run(s);
   EXPECT_EQ(out.message,
             "The Specified Downstream Flow Exceeds The Upstream Station Capacity, The Solution Could Not Be Completed...");
-  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 10}));
+  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, rss::Downstream_Flow}));
 }
 
 TEST_F(Rlf_Sys, AChokedStackRaisesItsOutletToTheChokePressure) {
   Pref_Options()[1] = 1;
   Calc_Snapshot s = Values(2);
-  s.Set(Role::COMP, 1, {.lines = {"P: 1 STD  L: 10 Feet"}});
-  s.Set_Text(Role::DAT, 5, "200000");
+  s.Set(Role::COMP, rss::Stack_Components, {.lines = {"P: 1 STD  L: 10 Feet"}});
+  s.Set_Text(Role::DAT, rss::Flow, "200000");
   const Rlf_Sys_Run out = Run(s);
   ASSERT_TRUE(out.Done()) << out.message;
   EXPECT_GT(Number(out, 117), 0);
@@ -337,13 +337,13 @@ TEST_F(Rlf_Sys, OperatingStatus) {
 
 TEST_F(Rlf_Sys, VelocitiesAgainstTheAllowable) {
   Calc_Snapshot s = Values(2);
-  s.Set_Text(Role::DAT, 22, "");  // no allowable: every velocity above 0 is red
+  s.Set_Text(Role::DAT, rss::Allowable_Velocity, "");  // no allowable: every velocity above 0 is red
   Rlf_Sys_Run out = Run(s);
   ASSERT_TRUE(out.Done()) << out.message;
   for (int dat : {101, 110, 113, 116}) EXPECT_TRUE(Red(out, dat)) << dat;
   EXPECT_EQ(out.V_Allow, 0);
 
-  s.Set(Role::CK, 1, {.checked = true});  // the sonic velocity is the allowable
+  s.Set(Role::CK, rss::Sonic_Limit, {.checked = true});  // the sonic velocity is the allowable
   out = Run(s);
   EXPECT_NEAR(Number(out, 22), 1390.4, 1);
   EXPECT_FALSE(Red(out, 101));
@@ -356,7 +356,7 @@ TEST_F(Rlf_Sys, VelocitiesAgainstTheAllowable) {
 
 TEST_F(Rlf_Sys, TheRequiredCapacityIsComparedUnrounded) {
   Calc_Snapshot s = Values(2);
-  s.Set_Text(Role::DAT, 5, "100000.4");
+  s.Set_Text(Role::DAT, rss::Flow, "100000.4");
   s.decimals[11] = 0;  // shown as 100000, the relieved flow's 100000.4 is not short of it
   s.decimals[114] = 0;
   const Rlf_Sys_Run out = Run(s);
@@ -366,7 +366,7 @@ TEST_F(Rlf_Sys, TheRequiredCapacityIsComparedUnrounded) {
 
   // In the flow mode the typed requirement is compared.
   Calc_Snapshot f = Values(5);
-  f.Set_Text(Role::DAT, 11, "900000000");
+  f.Set_Text(Role::DAT, rss::Required_Capacity, "900000000");
   EXPECT_TRUE(Red(Run(f), 114));
 }
 
@@ -374,10 +374,10 @@ TEST_F(Rlf_Sys, TheRequiredCapacityIsComparedUnrounded) {
 // same system, venting to the same air.
 TEST_F(Rlf_Sys, AnAbsolutePressureUnitGivesTheGaugeAnswer) {
   Calc_Snapshot s = Values(2);
-  s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-  s.Set_Text(Role::DAT, 7, "114.7");
-  s.Set_Text(Role::DAT, 9, "14.7");
-  s.Set_Text(Role::DAT, 12, "164.7");
+  s.Set_Text(Role::UNIT_LST, rss::Inlet_Pressure, "Psi (Abs)");
+  s.Set_Text(Role::DAT, rss::Set_Pressure, "114.7");
+  s.Set_Text(Role::DAT, rss::Stack_Outlet_Pressure, "14.7");
+  s.Set_Text(Role::DAT, rss::Allowable_Build_Up, "164.7");
   const Rlf_Sys_Run out = Run(s);
   ASSERT_TRUE(out.Done()) << out.message;
   const Rlf_Sys_Run gauge = Run(Values(2));

@@ -43,12 +43,12 @@ class Valve_Values : public ::testing::Test {
   void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
 
   // 60 to 50 psig at 60 F, sea level, solving the flow of the Crane valve.
-  static Calc_Snapshot Case(int row = 1, int solve_for = 2) {
+  static Calc_Snapshot Case(int row = 1, int solve_for = vlv::Flow) {
     Calc_Snapshot s;
     s.decimals.assign(104, 3);
     s.solve_for = solve_for;
-    s.Set(Role::DAT_LST, 0, {.text = "V", .code = row});
-    s.Set_Text(Role::DAT, 100, Format_Value(Valve_Table()[static_cast<size_t>(row)].valve_factor, 3));
+    s.Set(Role::DAT_LST, vlv::Valve, {.text = "V", .code = row});
+    s.Set_Text(Role::DAT, vlv::Rated_Factor, Format_Value(Valve_Table()[static_cast<size_t>(row)].valve_factor, 3));
     const std::pair<int, const char*> values[] = {{1, "240"}, {2, "20000"}, {3, "60"}, {4, "50"}, {5, "60"}, {6, "0"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
     const std::pair<int, const char*> units[] = {{2, "Cfh"}, {3, "Psi"}, {5, "Fahrenheit"}, {6, "Feet"}, {102, "Feet/sec"}};
@@ -98,47 +98,47 @@ TEST_F(Valve_Values, RefusesInTheOrderOfItsChecks) {
   const Row rows[] = {
       {"no quantity to solve for", [](Calc_Snapshot& s, Gas_Record&) { s.solve_for = -1; },
        "No Item Selected For Calculation...", std::nullopt},
-      {"no valve factor", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, ""); },
-       "Unacceptable Valve Factor...", Control_Ref{Role::DAT, 1}},
+      {"no valve factor", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, vlv::Required_Factor, ""); },
+       "Unacceptable Valve Factor...", Control_Ref{Role::DAT, vlv::Required_Factor}},
       {"outlet at the inlet pressure",
-       [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "60"); },
+       [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, vlv::Outlet_Pressure, "60"); },
        "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...",
-       Control_Ref{Role::DAT, 3}},
-      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 5, "-460"); },
-       "Unacceptable Flowing Temperature Value...", Control_Ref{Role::DAT, 5}},
+       Control_Ref{Role::DAT, vlv::Inlet_Pressure}},
+      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, vlv::Temperature, "-460"); },
+       "Unacceptable Flowing Temperature Value...", Control_Ref{Role::DAT, vlv::Temperature}},
       {"no base temperature", [](Calc_Snapshot&, Gas_Record& g) { g.Base_Temperature = 0; },
        "Unacceptable Base Temperature Value...", std::nullopt},
       {"a negative entered atmosphere",
        [](Calc_Snapshot& s, Gas_Record& g) {
          g.Patm_Method = 11;
-         s.Set_Text(Role::DAT, 6, "-1");
-         s.Set_Text(Role::UNIT_LST, 6, "Psi (Abs)");
+         s.Set_Text(Role::DAT, vlv::Elevation, "-1");
+         s.Set_Text(Role::UNIT_LST, vlv::Elevation, "Psi (Abs)");
        },
-       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 6}},
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, vlv::Elevation}},
       // A flow backwards, or none for a factor to pass: the flow is refused, not the run.
-      {"a negative flow", Solving(4, 2, "-5"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, 2}},
-      {"no flow for the factor", Solving(1, 2, "0"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, 2}},
+      {"a negative flow", Solving(vlv::Outlet_Pressure, vlv::Flow, "-5"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, vlv::Flow}},
+      {"no flow for the factor", Solving(vlv::Required_Factor, vlv::Flow, "0"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, vlv::Flow}},
       // More than the valve passes at its limiting drop: no outlet pressure gives it.
-      {"a flow beyond the valve", Solving(4, 2, "1000000"), Beyond_The_Valve, Control_Ref{Role::DAT, 2}},
+      {"a flow beyond the valve", Solving(vlv::Outlet_Pressure, vlv::Flow, "1000000"), Beyond_The_Valve, Control_Ref{Role::DAT, vlv::Flow}},
       // 60 psig to the atmosphere through the 2 in valve leaves it at 2054 ft/s, faster than
       // sound at 60 F: the outlet pressure is refused when the flow is solved, the flow when
       // the valve factor is.
-      {"the outlet faster than sound", Solving(2, 4, "0"),
+      {"the outlet faster than sound", Solving(vlv::Flow, vlv::Outlet_Pressure, "0"),
        "Unacceptable Outlet Pressure Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
-       Control_Ref{Role::DAT, 4}},
+       Control_Ref{Role::DAT, vlv::Outlet_Pressure}},
       {"a flow leaving faster than sound",
        [](Calc_Snapshot& s, Gas_Record& g) {
-         Solving(1, 4, "0")(s, g);
-         s.Set_Text(Role::DAT, 2, "150000");
+         Solving(vlv::Required_Factor, vlv::Outlet_Pressure, "0")(s, g);
+         s.Set_Text(Role::DAT, vlv::Flow, "150000");
        },
        "Unacceptable Flow Rate Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
-       Control_Ref{Role::DAT, 2}},
+       Control_Ref{Role::DAT, vlv::Flow}},
       // The valve list is the cause: no valve picked, or a Universal valve, which has no
       // equation (no answer, never the field's old value as a result).
-      {"no valve picked", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, 0, {.text = "", .code = -1}); },
-       "Error Calculating Valve Values...", Control_Ref{Role::DAT_LST, 0}},
-      {"a Universal valve", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, 0, {.text = "U", .code = 3}); },
-       "Error Calculating Valve Values...", Control_Ref{Role::DAT_LST, 0}},
+      {"no valve picked", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, vlv::Valve, {.text = "", .code = -1}); },
+       "Error Calculating Valve Values...", Control_Ref{Role::DAT_LST, vlv::Valve}},
+      {"a Universal valve", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, vlv::Valve, {.text = "U", .code = 3}); },
+       "Error Calculating Valve Values...", Control_Ref{Role::DAT_LST, vlv::Valve}},
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Case();
@@ -155,7 +155,7 @@ TEST_F(Valve_Values, RefusesInTheOrderOfItsChecks) {
 TEST_F(Valve_Values, AFactorTooSmallForItsDecimalsShowsItsDigits) {
   Calc_Snapshot s = Case();
   Gas_Record g = Gas();
-  Solving(1, 2, "0.1")(s, g);
+  Solving(vlv::Required_Factor, vlv::Flow, "0.1")(s, g);
   const Valve_Run r = Run(s, g);
   ASSERT_TRUE(r.Done()) << r.message;
   EXPECT_GT(Text_To_Value(Text(r, 1)), 0) << Text(r, 1);
@@ -166,7 +166,7 @@ TEST_F(Valve_Values, SolvedValuesEqualTheValveEquationsForEveryKey) {
   const float t = Convert_Temp("Fahrenheit", "R", 60);
   for (int row : {1, 2}) {
     Calc_Snapshot base = Case(row);
-    base.Set_Text(Role::DAT, 1, Format_Value(Valve_Table()[static_cast<size_t>(row)].valve_factor, 3));
+    base.Set_Text(Role::DAT, vlv::Required_Factor, Format_Value(Valve_Table()[static_cast<size_t>(row)].valve_factor, 3));
     const Valve_Run q_run = Run(base);
     ASSERT_TRUE(q_run.Done()) << row;
     const float pa = q_run.Atm_Pressure;
@@ -179,7 +179,7 @@ TEST_F(Valve_Values, SolvedValuesEqualTheValveEquationsForEveryKey) {
     for (const auto& [solve_for, key, dat] : {std::tuple{1, "CV", 1}, std::tuple{3, "P1", 3}, std::tuple{4, "P2", 4}}) {
       Calc_Snapshot s = base;
       s.solve_for = solve_for;
-      s.Set_Text(Role::DAT, 2, "20000");
+      s.Set_Text(Role::DAT, vlv::Flow, "20000");
       float vf2 = Valve_Table()[static_cast<size_t>(row)].valve_factor;
       double q2 = 20000;
       float a = 60 + pa, b = 50 + pa;
@@ -196,11 +196,11 @@ TEST_F(Valve_Values, SolvedValuesEqualTheValveEquationsForEveryKey) {
 // own estimate, not from a zero they would divide by.
 TEST_F(Valve_Values, AnEmptySolvedFieldStillSolves) {
   Calc_Snapshot cv = Case(1, 1);
-  cv.Set_Text(Role::DAT, 1, "");
-  cv.Set_Text(Role::DAT, 4, "20");  // a drop ratio well above 0.1
+  cv.Set_Text(Role::DAT, vlv::Required_Factor, "");
+  cv.Set_Text(Role::DAT, vlv::Outlet_Pressure, "20");  // a drop ratio well above 0.1
   EXPECT_TRUE(Run(cv).Done());
   Calc_Snapshot p1 = Case(1, 3);
-  p1.Set_Text(Role::DAT, 3, "");
+  p1.Set_Text(Role::DAT, vlv::Inlet_Pressure, "");
   EXPECT_TRUE(Run(p1).Done());
 }
 
@@ -217,13 +217,13 @@ TEST_F(Valve_Values, RatioIsRedOutsideTheCheckLimitsOnlyWhenTheFactorIsSolved) {
   EXPECT_EQ(Color(Run(s, Gas(), 1, std::nextafter(r, 0.0f)), 103), Result_Color::Red);
   EXPECT_EQ(Text(first, 103), Format_Value(r, 3) + "%");
   // Solving anything else never colours it.
-  s.solve_for = 2;
+  s.solve_for = vlv::Flow;
   const Valve_Run q = Run(s, Gas(), 1e6f, 2e6f);
   ASSERT_TRUE(q.Done());
   EXPECT_EQ(Color(q, 103), Result_Color::Normal);
   // Without a rated factor there is no ratio.
   for (const char* rated : {"0", "Not Found"}) {
-    s.Set_Text(Role::DAT, 100, rated);
+    s.Set_Text(Role::DAT, vlv::Rated_Factor, rated);
     EXPECT_EQ(Text(Run(s), 103), " N/A") << rated;
   }
 }
@@ -231,7 +231,7 @@ TEST_F(Valve_Values, RatioIsRedOutsideTheCheckLimitsOnlyWhenTheFactorIsSolved) {
 TEST_F(Valve_Values, PressureDropAndAtmosphere) {
   // No flow: the outlet pressure equals the inlet pressure; a zero drop is not red.
   Calc_Snapshot s = Case(1, 4);
-  s.Set_Text(Role::DAT, 2, "0");
+  s.Set_Text(Role::DAT, vlv::Flow, "0");
   Valve_Run r = Run(s);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(Text(r, 101), "0.000 Psi");
@@ -241,8 +241,8 @@ TEST_F(Valve_Values, PressureDropAndAtmosphere) {
   const Valve_Run gauge = Run(Case(1, 3));
   ASSERT_TRUE(gauge.Done());
   Calc_Snapshot abs = Case(1, 3);
-  abs.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
-  abs.Set_Text(Role::DAT, 4, "64.7317946");
+  abs.Set_Text(Role::UNIT_LST, vlv::Inlet_Pressure, "Psi (Abs)");
+  abs.Set_Text(Role::DAT, vlv::Outlet_Pressure, "64.7317946");
   r = Run(abs);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(r.Atm_Pressure, gauge.Atm_Pressure);
@@ -362,7 +362,7 @@ TEST_F(Valve_Values, HostileInputsNeverShowAnUnusableResult) {
   for (int i : {1, 2, 3, 4, 5, 6}) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
   for (int row : {1, 2}) {
-    for (int solve_for = 1; solve_for <= 4; ++solve_for) {
+    for (int solve_for = vlv::Required_Factor; solve_for <= vlv::Outlet_Pressure; ++solve_for) {
       std::vector<Control_Ref> positive;
       if (solve_for <= 2) positive.push_back({Role::DAT, solve_for});
       cases.push_back({"row " + std::to_string(row) + " solving " + std::to_string(solve_for), Case(row, solve_for),

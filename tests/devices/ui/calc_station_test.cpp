@@ -61,11 +61,11 @@ class Calc_Station_Screen : public ::testing::Test {
 TEST_F(Calc_Station_Screen, FirstStartThenTheFirstEntriesOfAWindowClosedWithoutChoices) {
   CalcStation* s = Open();
   EXPECT_TRUE(Base_Cond_Screen_Open());
-  EXPECT_EQ(s->LST(0)->currentIndex(), -1);
-  EXPECT_TRUE(s->LST(5)->isHidden());
-  EXPECT_TRUE(s->LST(6)->isHidden());
-  EXPECT_FALSE(s->LST(2)->isHidden());
-  EXPECT_FALSE(s->LST(4)->isHidden());
+  EXPECT_EQ(s->LST(stc::Stages)->currentIndex(), -1);
+  EXPECT_TRUE(s->LST(stc::Config_2_1)->isHidden());
+  EXPECT_TRUE(s->LST(stc::Config_2_2)->isHidden());
+  EXPECT_FALSE(s->LST(stc::Stage2_Runs_List)->isHidden());
+  EXPECT_FALSE(s->LST(stc::Config_1_2)->isHidden());
   EXPECT_EQ(s->Schematic()->Pipes(), Station_Pipes(1, 1, 0));  // row 1: pipes 0 to 10
   EXPECT_TRUE(s->Schematic()->Symbols().empty());
   Close(s);
@@ -75,8 +75,8 @@ TEST_F(Calc_Station_Screen, FirstStartThenTheFirstEntriesOfAWindowClosedWithoutC
   EXPECT_NE(saved.find("\r\n 106 \r\n 6 \r\n"), std::string::npos);
   // All eight codes -1: the next window picks the first entry of every list.
   CalcStation* t = Open();
-  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "1");
-  EXPECT_EQ(t->LST(3)->currentText().toStdString(), "Regulator Only");
+  EXPECT_EQ(t->LST(stc::Stages)->currentText().toStdString(), "1");
+  EXPECT_EQ(t->LST(stc::Config_1_1)->currentText().toStdString(), "Regulator Only");
   EXPECT_EQ(t->Schematic()->Pipes(), Station_Pipes(1, 1, 1));
   using P = Station_Part;
   EXPECT_EQ(t->Schematic()->Symbols(),
@@ -85,36 +85,36 @@ TEST_F(Calc_Station_Screen, FirstStartThenTheFirstEntriesOfAWindowClosedWithoutC
 
 TEST_F(Calc_Station_Screen, ChoicesShowTheirRowsAndRedrawAndCancelKeepsTheLastInputs) {
   CalcStation* s = Open();
-  Pick(s->LST(0), "2");
-  EXPECT_FALSE(s->LST(5)->isHidden());
-  EXPECT_FALSE(s->LST(6)->isHidden());  // also while the stage-2 runs are one
-  Pick(s->LST(1), "2 - Style 4");
-  Pick(s->LST(2), "2 - Style 4");
+  Pick(s->LST(stc::Stages), "2");
+  EXPECT_FALSE(s->LST(stc::Config_2_1)->isHidden());
+  EXPECT_FALSE(s->LST(stc::Config_2_2)->isHidden());  // also while the stage-2 runs are one
+  Pick(s->LST(stc::Stage1_Runs_List), "2 - Style 4");
+  Pick(s->LST(stc::Stage2_Runs_List), "2 - Style 4");
   const std::vector<int> pipes = s->Schematic()->Pipes();
   for (int hidden : {0, 5, 10}) EXPECT_FALSE(Has(pipes, hidden)) << hidden;
   for (int header : {300, 305, 311}) EXPECT_TRUE(Has(pipes, header)) << header;
-  Pick(s->LST(6), "Relief Valve Only");
+  Pick(s->LST(stc::Config_2_2), "Relief Valve Only");
   using P = Station_Part;
   EXPECT_EQ(s->Schematic()->Symbols(), (std::vector<Station_Symbol>{{P::Dn_Rv, 101}, {P::Stack, 101},
                                                                     {P::Rv_Con, 102}, {P::Rv_Con, 103}}));
-  Pick(s->LST(1), "1");
-  EXPECT_TRUE(s->LST(4)->isHidden());
+  Pick(s->LST(stc::Stage1_Runs_List), "1");
+  EXPECT_TRUE(s->LST(stc::Config_1_2)->isHidden());
   Close(s);
   const std::string saved = Last_Inputs();
   // Cancel writes nothing.
   CalcStation* t = Open();
-  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "2");
-  EXPECT_EQ(t->LST(2)->currentText().toStdString(), "2 - Style 4");
-  EXPECT_EQ(t->LST(6)->currentText().toStdString(), "Relief Valve Only");
-  Pick(t->LST(0), "1");
+  EXPECT_EQ(t->LST(stc::Stages)->currentText().toStdString(), "2");
+  EXPECT_EQ(t->LST(stc::Stage2_Runs_List)->currentText().toStdString(), "2 - Style 4");
+  EXPECT_EQ(t->LST(stc::Config_2_2)->currentText().toStdString(), "Relief Valve Only");
+  Pick(t->LST(stc::Stages), "1");
   t->Command_Button(Command::Cancel)->click();
   QApplication::processEvents();
   EXPECT_EQ(Last_Inputs(), saved);
   // With one stage the stage-2 runs list changes nothing until two stages are chosen again.
   CalcStation* u = Open();
-  Pick(u->LST(0), "1");
-  Pick(u->LST(2), "2 - Style 1");
-  Pick(u->LST(0), "2");
+  Pick(u->LST(stc::Stages), "1");
+  Pick(u->LST(stc::Stage2_Runs_List), "2 - Style 1");
+  Pick(u->LST(stc::Stages), "2");
   EXPECT_EQ(u->Stage2_Runs, 5);
   // Last inputs that cannot be written are said to be lost.
   u->Work_Folder = dir.File("no such folder/");

@@ -21,6 +21,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "devices/engine/device_matchmaker.h"
 #include "devices/screens/match_dev.h"
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
@@ -131,17 +132,17 @@ class Match_Dev_Screen : public ::testing::Test {
   }
   // 100 psia in, 80 psia set, over 14.7 psia.
   static void Duty(MatchDev* s, const char* flow) {
-    Pick(s->UNIT_LST(0), "Cfh");
-    Pick(s->UNIT_LST(2), "Psi");
-    Pick(s->UNIT_LST(4), "Psi");
-    Pick(s->UNIT_LST(5), "Ft/sec");
-    if (int i = s->UNIT_LST(6)->findText(QStringLiteral("Psi (Abs)")); i >= 0) s->UNIT_LST(6)->setCurrentIndex(i);
-    s->DAT(0)->setText(QString::fromLatin1(flow));
-    s->DAT(2)->setText(QStringLiteral("85.3"));
-    s->DAT(3)->setText(QStringLiteral("90"));
-    s->DAT(4)->setText(QStringLiteral("65.3"));
-    s->DAT(5)->setText(QStringLiteral("1000"));
-    s->DAT(6)->setText(QStringLiteral("14.7"));
+    Pick(s->UNIT_LST(mdev::Flow), "Cfh");
+    Pick(s->UNIT_LST(mdev::Min_Inlet_Pressure), "Psi");
+    Pick(s->UNIT_LST(mdev::Set_Pressure), "Psi");
+    Pick(s->UNIT_LST(mdev::Velocity), "Ft/sec");
+    if (int i = s->UNIT_LST(mdev::Elevation)->findText(QStringLiteral("Psi (Abs)")); i >= 0) s->UNIT_LST(mdev::Elevation)->setCurrentIndex(i);
+    s->DAT(mdev::Flow)->setText(QString::fromLatin1(flow));
+    s->DAT(mdev::Min_Inlet_Pressure)->setText(QStringLiteral("85.3"));
+    s->DAT(mdev::Max_Inlet_Pressure)->setText(QStringLiteral("90"));
+    s->DAT(mdev::Set_Pressure)->setText(QStringLiteral("65.3"));
+    s->DAT(mdev::Velocity)->setText(QStringLiteral("1000"));
+    s->DAT(mdev::Elevation)->setText(QStringLiteral("14.7"));
   }
   static std::vector<std::string> Column(MatchDev* s, int col) {
     std::vector<std::string> cells;
@@ -158,19 +159,19 @@ class Match_Dev_Screen : public ::testing::Test {
 TEST_F(Match_Dev_Screen, RefusalsComeBeforeTheListing) {
   MatchDev* s = Open(false);
   EXPECT_EQ(s->Device_Kind(), -1);
-  EXPECT_EQ(s->LST(1)->count(), 1);  // "Any/All" alone, nothing selected
-  Pick(s->LST(0), "Regulator");
+  EXPECT_EQ(s->LST(mdev::Manufacturer)->count(), 1);  // "Any/All" alone, nothing selected
+  Pick(s->LST(mdev::Type), "Regulator");
   // Every field empty and no base conditions, so no atmosphere: a minimum inlet pressure of 0
   // is no pressure at all, refused before anything is listed.
   messenger.Clear();
-  s->CMD(6)->click();
+  s->CMD(mdev::List_Matching)->click();
   ASSERT_EQ(messenger.Shown().size(), 1u);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Minimum Inlet Pressure Value...");
   EXPECT_EQ(s->Match_Style, -1);
   // A set pressure not below the minimum inlet pressure.
   for (int dat : {2, 3, 4}) s->DAT(dat)->setText(QStringLiteral("60"));
   messenger.Clear();
-  s->CMD(6)->click();
+  s->CMD(mdev::List_Matching)->click();
   ASSERT_EQ(messenger.Shown().size(), 1u);
   EXPECT_EQ(messenger.Last().text,
             "Unacceptable Outlet Pressure Value - Must Be Greater Than The Minimum Inlet Pressure...");
@@ -179,38 +180,38 @@ TEST_F(Match_Dev_Screen, RefusalsComeBeforeTheListing) {
   // No base conditions yet.
   Duty(s, "2000");
   messenger.Clear();
-  s->CMD(0)->click();
+  s->CMD(mdev::List_All)->click();
   ASSERT_EQ(messenger.Shown().size(), 1u);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Base Temperature Value...");
   // Relief valves: the regulator rows are hidden and not checked.
-  Pick(s->LST(0), "Relief Valve");
-  EXPECT_TRUE(s->DAT(2)->isHidden());
-  EXPECT_TRUE(s->DAT(5)->isHidden());
-  EXPECT_FALSE(s->DAT(4)->isHidden());
-  EXPECT_EQ(s->LST(1)->itemText(1).toStdString(), "Vent Co");
+  Pick(s->LST(mdev::Type), "Relief Valve");
+  EXPECT_TRUE(s->DAT(mdev::Min_Inlet_Pressure)->isHidden());
+  EXPECT_TRUE(s->DAT(mdev::Velocity)->isHidden());
+  EXPECT_FALSE(s->DAT(mdev::Set_Pressure)->isHidden());
+  EXPECT_EQ(s->LST(mdev::Manufacturer)->itemText(1).toStdString(), "Vent Co");
 }
 
 TEST_F(Match_Dev_Screen, ListsRegulatorsSortsKeepingTheirDevicesAndShowsOne) {
   std::vector<Show_Device_Request> shown;
   Set_Device_View([&](const Show_Device_Request& r) { shown.push_back(r); });
   MatchDev* s = Open();
-  Pick(s->LST(0), "Regulator");
+  Pick(s->LST(mdev::Type), "Regulator");
   Duty(s, "3200");  // the top of REG-100's range, inside REG-300's
   messenger.Clear();
-  s->CMD(6)->click();
+  s->CMD(mdev::List_Matching)->click();
   EXPECT_EQ(messenger.Last().text, "2 Matches Found...");
   EXPECT_EQ(Column(s, 0), (std::vector<std::string>{"REG-100", "REG-300"}));
   EXPECT_EQ(Column(s, 2), (std::vector<std::string>{"3200.000", "9600.000"}));
   EXPECT_EQ(Column(s, 7)[1], "Cg three hundred");
   EXPECT_EQ(s->Match_Style, 0);
   // List All Devices: every regulator of the maker.
-  Pick(s->LST(1), "Acme");
-  s->CMD(0)->click();
+  Pick(s->LST(mdev::Manufacturer), "Acme");
+  s->CMD(mdev::List_All)->click();
   EXPECT_EQ(messenger.Last().text, "2 Matches Found...");
   EXPECT_EQ(Column(s, 0), (std::vector<std::string>{"REG-100", "REG-50"}));
   // "Flow, Max" ascending, then a click opens the device that row now holds.
-  Pick(s->LST(1), "Any/All");
-  s->CMD(0)->click();
+  Pick(s->LST(mdev::Manufacturer), "Any/All");
+  s->CMD(mdev::List_All)->click();
   QTableWidget* g = s->GRD();
   emit g->cellClicked(0, 2);
   g->setCurrentCell(0, 2);
@@ -226,7 +227,7 @@ TEST_F(Match_Dev_Screen, ListsRegulatorsSortsKeepingTheirDevicesAndShowsOne) {
   // A target flow of 0 matches nothing; the empty rows show no device.
   Duty(s, "0");
   messenger.Clear();
-  s->CMD(6)->click();
+  s->CMD(mdev::List_Matching)->click();
   EXPECT_EQ(messenger.Last().text, "No Matches Found...");
   EXPECT_TRUE(g->isEnabled());
   EXPECT_EQ(g->rowCount(), 5);
@@ -234,9 +235,9 @@ TEST_F(Match_Dev_Screen, ListsRegulatorsSortsKeepingTheirDevicesAndShowsOne) {
   EXPECT_EQ(messenger.Last().text, "No Data Available For The Selected Device...");
   EXPECT_EQ(shown.size(), 1u);
   // Any edit withdraws the listing.
-  s->CMD(0)->click();
-  s->DAT(4)->setText(QStringLiteral("60"));
-  emit s->DAT(4)->textEdited(s->DAT(4)->text());
+  s->CMD(mdev::List_All)->click();
+  s->DAT(mdev::Set_Pressure)->setText(QStringLiteral("60"));
+  emit s->DAT(mdev::Set_Pressure)->textEdited(s->DAT(mdev::Set_Pressure)->text());
   EXPECT_FALSE(g->isEnabled());
   EXPECT_EQ(s->Match_Style, -1);
   Set_Device_View(nullptr);
@@ -244,20 +245,20 @@ TEST_F(Match_Dev_Screen, ListsRegulatorsSortsKeepingTheirDevicesAndShowsOne) {
 
 TEST_F(Match_Dev_Screen, ReliefValvesAtNoAtmosphereShowTheVelocityOfNoPressure) {
   MatchDev* s = Open();
-  Pick(s->LST(0), "Relief Valve");
+  Pick(s->LST(mdev::Type), "Relief Valve");
   Duty(s, "1000");
   s->Screen_Gas_Record.Patm_Method = 0;
   s->Set_Patm(0);
-  EXPECT_FALSE(s->DAT(6)->isEnabled());
-  s->CMD(0)->click();
+  EXPECT_FALSE(s->DAT(mdev::Elevation)->isEnabled());
+  s->CMD(mdev::List_All)->click();
   EXPECT_EQ(Column(s, 0), (std::vector<std::string>{"RV-1", "RV-2"}));
   EXPECT_EQ(Column(s, 3)[0], "9999999.000");
 }
 
 TEST_F(Match_Dev_Screen, FilesOfBothVersionsOpenAndTheCurrentOneRoundTrips) {
   MatchDev* s = Open();
-  Pick(s->LST(0), "Relief Valve");
-  Pick(s->LST(1), "Vent Co");
+  Pick(s->LST(mdev::Type), "Relief Valve");
+  Pick(s->LST(mdev::Manufacturer), "Vent Co");
   Duty(s, "1234");
   s->Notes.Project_ID = "P-7";
   const std::string first = dir.File("first.mmd"), second = dir.File("second.mmd");
@@ -266,11 +267,11 @@ TEST_F(Match_Dev_Screen, FilesOfBothVersionsOpenAndTheCurrentOneRoundTrips) {
   EXPECT_EQ(bytes.substr(0, 11), "KX51_MDEV\r\n");
   MatchDev* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(first));
-  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Relief Valve");
-  EXPECT_EQ(t->DAT(0)->text().toStdString(), "1234.000");
-  EXPECT_EQ(t->DAT(2)->text().toStdString(), "85.300");  // kept while hidden
-  EXPECT_EQ(t->LBL(6)->text().toStdString(), "Atm Pressure:");
-  EXPECT_EQ(t->UNIT_LST(6)->currentText().toStdString(), "Psi (Abs)");
+  EXPECT_EQ(t->LST(mdev::Type)->currentText().toStdString(), "Relief Valve");
+  EXPECT_EQ(t->DAT(mdev::Flow)->text().toStdString(), "1234.000");
+  EXPECT_EQ(t->DAT(mdev::Min_Inlet_Pressure)->text().toStdString(), "85.300");  // kept while hidden
+  EXPECT_EQ(t->LBL(mdev::Elevation)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(t->UNIT_LST(mdev::Elevation)->currentText().toStdString(), "Psi (Abs)");
   EXPECT_EQ(t->Notes.Project_ID, "P-7");
   ASSERT_TRUE(t->Save_Calc_File(second));
   EXPECT_EQ(test::Read_Bytes(second), bytes);
@@ -279,24 +280,24 @@ TEST_F(Match_Dev_Screen, FilesOfBothVersionsOpenAndTheCurrentOneRoundTrips) {
   other.replace(other.find("\r\n 1 \r\nVent Co\r\n"), 16, "\r\n-1 \r\nGone Co\r\n");
   test::Write_Bytes(dir.File("other.mmd"), other);
   ASSERT_TRUE(t->Read_Calc_File(dir.File("other.mmd")));
-  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Regulator");
-  EXPECT_EQ(t->LST(1)->currentText().toStdString(), "Any/All");
+  EXPECT_EQ(t->LST(mdev::Type)->currentText().toStdString(), "Regulator");
+  EXPECT_EQ(t->LST(mdev::Manufacturer)->currentText().toStdString(), "Any/All");
   // The older version: an elevation of 0 feet whatever its gas record says.
   ASSERT_TRUE(t->Read_Calc_File(Fixture("kx50.mmd")));
-  EXPECT_EQ(t->LBL(6)->text().toStdString(), "Elevation:");
-  EXPECT_EQ(t->DAT(6)->text().toStdString(), "0");
-  EXPECT_EQ(t->UNIT_LST(6)->currentText().toStdString(), "Feet");
-  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Regulator");
-  EXPECT_EQ(t->DAT(4)->text().toStdString(), "60.00");
+  EXPECT_EQ(t->LBL(mdev::Elevation)->text().toStdString(), "Elevation:");
+  EXPECT_EQ(t->DAT(mdev::Elevation)->text().toStdString(), "0");
+  EXPECT_EQ(t->UNIT_LST(mdev::Elevation)->currentText().toStdString(), "Feet");
+  EXPECT_EQ(t->LST(mdev::Type)->currentText().toStdString(), "Regulator");
+  EXPECT_EQ(t->DAT(mdev::Set_Pressure)->text().toStdString(), "60.00");
 }
 
 TEST_F(Match_Dev_Screen, ReportPrintsTheListAndHowTheDevicesWereChosen) {
   const std::string pdf = dir.File("match.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   MatchDev* s = Open();
-  Pick(s->LST(0), "Regulator");
+  Pick(s->LST(mdev::Type), "Regulator");
   Duty(s, "3200");
-  s->CMD(6)->click();
+  s->CMD(mdev::List_Matching)->click();
   messenger.Clear();
   s->Print_Calc();
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
@@ -306,7 +307,7 @@ TEST_F(Match_Dev_Screen, ReportPrintsTheListAndHowTheDevicesWereChosen) {
                            "800.000/3200.000", "Matching devices were selected by comparing thier flow"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   // Relief valves: no inlet pressures or velocity; no list after a change.
-  Pick(s->LST(0), "Relief Valve");
+  Pick(s->LST(mdev::Type), "Relief Valve");
   s->Print_Calc();
   text = test::Pdf_Text(pdf);
   EXPECT_EQ(text.find("Minimum Inlet Pressure"), std::string::npos);

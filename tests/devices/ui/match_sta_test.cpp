@@ -19,6 +19,7 @@
 #include "app/frame/form_registry.h"
 #include "app/shell/desktop.h"
 #include "common/globals.h"
+#include "devices/engine/match_sta_controls.h"
 #include "devices/screens/match_sta.h"
 #include "report/ui/report_ui_support.h"
 #include "stations/screens/calc_regrlf.h"
@@ -81,13 +82,13 @@ class Match_Sta_Screen : public ::testing::Test {
     list->setCurrentIndex(i);
   }
   static void Duty(MatchSta* s, const char* flow, const char* p_min, const char* p_max, const char* p_out) {
-    Pick(s->UNIT_LST(0), "Mcfh");
-    Pick(s->UNIT_LST(2), "Psi");
-    Pick(s->UNIT_LST(4), "Psi");
-    s->DAT(0)->setText(QString::fromLatin1(flow));
-    s->DAT(2)->setText(QString::fromLatin1(p_min));
-    s->DAT(3)->setText(QString::fromLatin1(p_max));
-    s->DAT(4)->setText(QString::fromLatin1(p_out));
+    Pick(s->UNIT_LST(msta::Flow), "Mcfh");
+    Pick(s->UNIT_LST(msta::Min_Inlet_Pressure), "Psi");
+    Pick(s->UNIT_LST(msta::Outlet_Pressure), "Psi");
+    s->DAT(msta::Flow)->setText(QString::fromLatin1(flow));
+    s->DAT(msta::Min_Inlet_Pressure)->setText(QString::fromLatin1(p_min));
+    s->DAT(msta::Max_Inlet_Pressure)->setText(QString::fromLatin1(p_max));
+    s->DAT(msta::Outlet_Pressure)->setText(QString::fromLatin1(p_out));
   }
   static std::vector<std::string> Column(MatchSta* s, int col) {
     std::vector<std::string> cells;
@@ -106,20 +107,20 @@ TEST_F(Match_Sta_Screen, ListsStationsOfTheTypeAndOpensTheirDrawings) {
   MatchSta* s = Open();
   // Every field empty: the outlet pressure of 0 is not below the minimum inlet pressure of 0.
   messenger.Clear();
-  s->CMD(0)->click();
+  s->CMD(msta::List_All)->click();
   ASSERT_EQ(messenger.Shown().size(), 1u);
   EXPECT_EQ(messenger.Last().text,
             "Unacceptable Outlet Pressure Value - Must Be Greater Than The Minimum Inlet Pressure...");
-  Pick(s->LST(0), "Regulator & Relief Valve");
+  Pick(s->LST(msta::Type), "Regulator & Relief Valve");
   Duty(s, "100.268", "50", "150", "20");
   messenger.Clear();
-  s->CMD(6)->click();
+  s->CMD(msta::List_Matching)->click();
   EXPECT_EQ(messenger.Last().text, "1 Matches Found...");
   // North was saved at 14.73 psia and 519.67 R: its 100 Mcfh is 100.268 Mcfh at 14.7 and 520.
   EXPECT_EQ(Column(s, 0), (std::vector<std::string>{"North Gate, Main Street"}));
   EXPECT_EQ(Column(s, 1), (std::vector<std::string>{"100.268"}));
   EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"north.rrs"}));
-  s->CMD(0)->click();
+  s->CMD(msta::List_All)->click();
   EXPECT_EQ(messenger.Last().text, "2 Matches Found...");
   EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"north.rrs", "south.rrs"}));
   // "Q, Min" ascending puts south's 10 Mcfh first; whole rows move.
@@ -136,8 +137,8 @@ TEST_F(Match_Sta_Screen, ListsStationsOfTheTypeAndOpensTheirDrawings) {
   emit s->GRD()->cellClicked(2, 8);
   EXPECT_EQ(messenger.Last().text, "The Selected Drawing File (" + Folders().Files_Dir + "north.pdf) Could Not Be Found...");
   // The monitor stations are the ".mon" files.
-  Pick(s->LST(0), "Regulator & Monitor");
-  s->CMD(0)->click();
+  Pick(s->LST(msta::Type), "Regulator & Monitor");
+  s->CMD(msta::List_All)->click();
   EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"monitor.mon"}));
   EXPECT_EQ(desktop.opened.size(), 1u);
 }
@@ -148,7 +149,7 @@ TEST_F(Match_Sta_Screen, AListedStationOpensInTheOwnedWindowUnderItsOwnPath) {
       std::filesystem::path(KX_TEST_DATA).parent_path() / "stations" / "fixtures" / "kx54.rrs";
   std::filesystem::copy_file(saved, Folders().Files_Dir + "first.rrs");
   std::filesystem::copy_file(saved, Folders().Files_Dir + "second.rrs");
-  Pick(s->LST(0), "Regulator & Relief Valve");
+  Pick(s->LST(msta::Type), "Regulator & Relief Valve");
   messenger.Clear();
   s->Open_Station("first.rrs");
   QPointer<Calc_Screen> station = s->Station_Window();
@@ -166,7 +167,7 @@ TEST_F(Match_Sta_Screen, AListedStationOpensInTheOwnedWindowUnderItsOwnPath) {
   // A monitor station opens in a monitor station window, read by its own signature.
   std::filesystem::copy_file(std::filesystem::path(KX_TEST_DATA).parent_path() / "stations" / "fixtures" / "kx55.mon",
                              Folders().Files_Dir + "golden.mon");
-  Pick(s->LST(0), "Regulator & Monitor");
+  Pick(s->LST(msta::Type), "Regulator & Monitor");
   messenger.Clear();
   s->Open_Station("golden.mon");
   QPointer<Calc_Screen> monitor = s->Station_Window();
@@ -190,7 +191,7 @@ TEST_F(Match_Sta_Screen, AListedStationCutShortOpensAsFarAsItGoesUnderNoName) {
   test::Write_Bytes(cut, whole.substr(0, whole.size() / 2));
   std::filesystem::copy_file(std::filesystem::path(KX_TEST_DATA).parent_path() / "stations" / "fixtures" / "kx55.mon",
                              Folders().Files_Dir + "golden.mon");
-  Pick(s->LST(0), "Regulator & Monitor");
+  Pick(s->LST(msta::Type), "Regulator & Monitor");
   s->Open_Station("golden.mon");
   QPointer<Calc_Screen> monitor = s->Station_Window();
   ASSERT_TRUE(monitor);
@@ -219,16 +220,16 @@ TEST_F(Match_Sta_Screen, FileRoundTripsAndTheReportPrintsTheList) {
   EXPECT_NE(bytes.find("\r\n-1 \r\nMcfh\r\n"), std::string::npos);  // no station type chosen
   MatchSta* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(first));
-  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Regulator & Monitor");
-  EXPECT_EQ(t->DAT(2)->text().toStdString(), "60.000");
-  Pick(t->LST(0), "Regulator & Relief Valve");
+  EXPECT_EQ(t->LST(msta::Type)->currentText().toStdString(), "Regulator & Monitor");
+  EXPECT_EQ(t->DAT(msta::Min_Inlet_Pressure)->text().toStdString(), "60.000");
+  Pick(t->LST(msta::Type), "Regulator & Relief Valve");
   ASSERT_TRUE(t->Save_Calc_File(second));
   ASSERT_TRUE(s->Read_Calc_File(second));
-  EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Regulator & Relief Valve");
+  EXPECT_EQ(s->LST(msta::Type)->currentText().toStdString(), "Regulator & Relief Valve");
 
   const std::string pdf = dir.File("match.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
-  s->CMD(6)->click();
+  s->CMD(msta::List_Matching)->click();
   messenger.Clear();
   s->Print_Calc();
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
@@ -237,8 +238,8 @@ TEST_F(Match_Sta_Screen, FileRoundTripsAndTheReportPrintsTheList) {
                            "Matching Stations...", "South Yard", "south.rrs",
                            "Matching stations were selected by comparing thier design flow"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
-  s->DAT(4)->setText(QStringLiteral("11"));
-  emit s->DAT(4)->textEdited(s->DAT(4)->text());
+  s->DAT(msta::Outlet_Pressure)->setText(QStringLiteral("11"));
+  emit s->DAT(msta::Outlet_Pressure)->textEdited(s->DAT(msta::Outlet_Pressure)->text());
   s->Print_Calc();
   text = test::Pdf_Text(pdf);
   EXPECT_EQ(text.find("Matching Stations..."), std::string::npos);

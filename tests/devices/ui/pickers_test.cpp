@@ -15,6 +15,7 @@
 #include "app/shell/desktop.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "devices/engine/picker_controls.h"
 #include "devices/screens/select_device.h"
 #include "devices/screens/select_efv.h"
 #include "devices/screens/select_fitting.h"
@@ -185,11 +186,11 @@ TEST_F(Pickers, RegulatorFullListLeavesOutTableRegulatorsThatTheFirstTabReaches)
   Device_Picker(0, "", [](SelectDevice& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Device Selection...");
     EXPECT_EQ(Entries(d.FULL_LIST()), (Texts{"ACME-2-1/2", "ACME-2-3/4", "ACME-1-1/2", "BETA-1"}));
-    EXPECT_EQ(Entries(d.LST(0)), (Texts{"Acme", "Beta"}));
-    Pick(d.LST(1), "T200");
-    Pick(d.LST(3), "2");
-    Pick(d.LST(4), "1");
-    EXPECT_EQ(Text(d.LST(2)), "ACME-TAB");
+    EXPECT_EQ(Entries(d.LST(sdev::Manufacturer)), (Texts{"Acme", "Beta"}));
+    Pick(d.LST(sdev::Model), "T200");
+    Pick(d.LST(sdev::Body_Size), "2");
+    Pick(d.LST(sdev::Orifice_Size), "1");
+    EXPECT_EQ(Text(d.LST(sdev::Code_List)), "ACME-TAB");
     d.CMD(0)->click();
   });
   EXPECT_EQ(Dialog_Flag(), 0);
@@ -204,9 +205,9 @@ TEST_F(Pickers, RegulatorFullListLeavesOutTableRegulatorsThatTheFirstTabReaches)
 
 TEST_F(Pickers, CallersCodeSelectsItsRowAndApplyRemembersTheChoices) {
   Device_Picker(0, "ACME-2-3/4   ", [](SelectDevice& d) {
-    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(3)), Text(d.LST(4)), Text(d.LST(2))}),
+    EXPECT_EQ((Texts{Text(d.LST(sdev::Manufacturer)), Text(d.LST(sdev::Model)), Text(d.LST(sdev::Body_Size)), Text(d.LST(sdev::Orifice_Size)), Text(d.LST(sdev::Code_List))}),
               (Texts{"Acme", "R100", "2", "3/4", "ACME-2-3/4"}));
-    EXPECT_EQ(Entries(d.LST(3)), (Texts{"1", "2"}));  // sorted, each once
+    EXPECT_EQ(Entries(d.LST(sdev::Body_Size)), (Texts{"1", "2"}));  // sorted, each once
     EXPECT_EQ(Selected(d.FULL_LIST()), "ACME-2-3/4");
     d.CMD(0)->click();
   });
@@ -215,19 +216,19 @@ TEST_F(Pickers, CallersCodeSelectsItsRowAndApplyRemembersTheChoices) {
 
   // Without a code the remembered choices come back.
   Device_Picker(0, "", [](SelectDevice& d) {
-    EXPECT_EQ(Text(d.LST(2)), "ACME-2-3/4");
+    EXPECT_EQ(Text(d.LST(sdev::Code_List)), "ACME-2-3/4");
     d.CMD(1)->click();
   });
   // The row search matches letter case; the full list's selection does not.
   Device_Picker(0, "acme-2-3/4", [](SelectDevice& d) {
-    EXPECT_EQ(d.LST(0)->currentIndex(), -1);
-    EXPECT_EQ(Text(d.LST(2)), "");
+    EXPECT_EQ(d.LST(sdev::Manufacturer)->currentIndex(), -1);
+    EXPECT_EQ(Text(d.LST(sdev::Code_List)), "");
     EXPECT_EQ(Selected(d.FULL_LIST()), "ACME-2-3/4");
     d.CMD(1)->click();
   });
   // Hidden regulators are not found; an unknown code leaves the full list unselected.
   Device_Picker(0, "BETA-HID", [](SelectDevice& d) {
-    EXPECT_EQ(d.LST(0)->currentIndex(), -1);
+    EXPECT_EQ(d.LST(sdev::Manufacturer)->currentIndex(), -1);
     EXPECT_EQ(Selected(d.FULL_LIST()), "");
     d.CMD(1)->click();
   });
@@ -236,24 +237,24 @@ TEST_F(Pickers, CallersCodeSelectsItsRowAndApplyRemembersTheChoices) {
 TEST_F(Pickers, NoRegulatorCodeUntilBodyAndOrificeAreChosen) {
   Device_Picker(0, "", [](SelectDevice& d) {
     // No file: the first of each list, and the first matching code.
-    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(3)), Text(d.LST(4)), Text(d.LST(2))}),
+    EXPECT_EQ((Texts{Text(d.LST(sdev::Manufacturer)), Text(d.LST(sdev::Model)), Text(d.LST(sdev::Body_Size)), Text(d.LST(sdev::Orifice_Size)), Text(d.LST(sdev::Code_List))}),
               (Texts{"Acme", "R100", "1", "1/2", "ACME-1-1/2"}));
-    Pick(d.LST(0), "Beta");
-    EXPECT_EQ(Text(d.LST(1)), "B1");
-    EXPECT_EQ(Entries(d.LST(3)), Texts{"1"});  // one entry each, hidden row left out
-    EXPECT_EQ(Entries(d.LST(4)), Texts{"1"});
-    EXPECT_EQ(d.LST(2)->count(), 0);
-    Pick(d.LST(3), "1");
-    EXPECT_EQ(d.LST(2)->count(), 0);
-    Pick(d.LST(4), "1");
-    EXPECT_EQ(Entries(d.LST(2)), Texts{"BETA-1"});
+    Pick(d.LST(sdev::Manufacturer), "Beta");
+    EXPECT_EQ(Text(d.LST(sdev::Model)), "B1");
+    EXPECT_EQ(Entries(d.LST(sdev::Body_Size)), Texts{"1"});  // one entry each, hidden row left out
+    EXPECT_EQ(Entries(d.LST(sdev::Orifice_Size)), Texts{"1"});
+    EXPECT_EQ(d.LST(sdev::Code_List)->count(), 0);
+    Pick(d.LST(sdev::Body_Size), "1");
+    EXPECT_EQ(d.LST(sdev::Code_List)->count(), 0);
+    Pick(d.LST(sdev::Orifice_Size), "1");
+    EXPECT_EQ(Entries(d.LST(sdev::Code_List)), Texts{"BETA-1"});
     d.CMD(1)->click();
   });
 }
 
 TEST_F(Pickers, ApplyNeedsACodeOnTheShownTab) {
   Device_Picker(0, "", [this](SelectDevice& d) {
-    Pick(d.LST(0), "Beta");
+    Pick(d.LST(sdev::Manufacturer), "Beta");
     d.CMD(0)->click();
     ASSERT_EQ(msg.Shown().size(), 1u);
     EXPECT_EQ(msg.Last().text, "No Device Size/Type Code Selected...");
@@ -273,7 +274,7 @@ TEST_F(Pickers, ApplyNeedsACodeOnTheShownTab) {
 
 TEST_F(Pickers, HelpClosesWithTheCallersCode) {
   Device_Picker(0, "ACME-2-1/2  ", [](SelectDevice& d) {
-    Pick(d.LST(4), "3/4");
+    Pick(d.LST(sdev::Orifice_Size), "3/4");
     d.CMD(5)->click();
   });
   EXPECT_EQ(Dialog_Flag(), 0);
@@ -284,15 +285,15 @@ TEST_F(Pickers, HelpClosesWithTheCallersCode) {
 
 TEST_F(Pickers, ReliefSearchFindsHiddenRowsWhileTheListsShowDisplayedOnes) {
   Device_Picker(1, "G2-HID", [](SelectDevice& d) {
-    EXPECT_EQ(Text(d.LST(0)), "Gamma");
-    EXPECT_EQ(Text(d.LST(1)), "G2");
-    EXPECT_EQ(Entries(d.LST(3)), Texts{"2"});
-    EXPECT_EQ(Entries(d.LST(2)), Texts{"G2-2E"});
+    EXPECT_EQ(Text(d.LST(sdev::Manufacturer)), "Gamma");
+    EXPECT_EQ(Text(d.LST(sdev::Model)), "G2");
+    EXPECT_EQ(Entries(d.LST(sdev::Body_Size)), Texts{"2"});
+    EXPECT_EQ(Entries(d.LST(sdev::Code_List)), Texts{"G2-2E"});
     EXPECT_EQ(Entries(d.FULL_LIST()), (Texts{"G1-B", "G1-A", "G2-2E"}));
     // A model without sizes lists its codes as soon as it is chosen.
-    Pick(d.LST(1), "G1");
-    EXPECT_EQ(Entries(d.LST(2)), (Texts{"G1-A", "G1-B"}));
-    EXPECT_EQ(Text(d.LST(2)), "G1-A");
+    Pick(d.LST(sdev::Model), "G1");
+    EXPECT_EQ(Entries(d.LST(sdev::Code_List)), (Texts{"G1-A", "G1-B"}));
+    EXPECT_EQ(Text(d.LST(sdev::Code_List)), "G1-A");
     d.CMD(0)->click();
   });
   EXPECT_EQ(Selected_Device_Code(), "G1-A");
@@ -309,18 +310,18 @@ TEST_F(Pickers, EFVCascadeFromManufacturerToRatingToCode) {
     EXPECT_EQ(d.TB()->tabText(1).toStdString(), "Full List");
     EXPECT_EQ(d.FULL_LIST()->toolTip().toStdString(), "Available Size/Type Codes - Select A Code From The List");
     // The first row of the code gives the preselection.
-    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(2))}), (Texts{"Umac", "Low", "UM-B"}));
-    EXPECT_EQ(Entries(d.LST(0)), (Texts{"Gasbreaker", "Umac"}));
-    EXPECT_EQ(Entries(d.LST(1)), (Texts{"Low", "High"}));  // order of first appearance
-    EXPECT_EQ(Entries(d.LST(2)), (Texts{"UM-A", "UM-B"}));  // sorted
+    EXPECT_EQ((Texts{Text(d.LST(sefv::Manufacturer)), Text(d.LST(sefv::Rating)), Text(d.LST(sefv::Code_List))}), (Texts{"Umac", "Low", "UM-B"}));
+    EXPECT_EQ(Entries(d.LST(sefv::Manufacturer)), (Texts{"Gasbreaker", "Umac"}));
+    EXPECT_EQ(Entries(d.LST(sefv::Rating)), (Texts{"Low", "High"}));  // order of first appearance
+    EXPECT_EQ(Entries(d.LST(sefv::Code_List)), (Texts{"UM-A", "UM-B"}));  // sorted
     EXPECT_EQ(Selected(d.FULL_LIST()), "UM-B");
     Pref_Options()[3] = 0;
-    Pick(d.LST(0), "Gasbreaker");
-    EXPECT_EQ(Text(d.LST(1)), "Std");
-    EXPECT_EQ(Entries(d.LST(2)), (Texts{"GAS-1", "UM-B"}));
-    Pick(d.LST(0), "Umac");
-    Pick(d.LST(1), "High");
-    EXPECT_EQ(Entries(d.LST(2)), Texts{"UM-H"}) << "a hidden row is never offered";
+    Pick(d.LST(sefv::Manufacturer), "Gasbreaker");
+    EXPECT_EQ(Text(d.LST(sefv::Rating)), "Std");
+    EXPECT_EQ(Entries(d.LST(sefv::Code_List)), (Texts{"GAS-1", "UM-B"}));
+    Pick(d.LST(sefv::Manufacturer), "Umac");
+    Pick(d.LST(sefv::Rating), "High");
+    EXPECT_EQ(Entries(d.LST(sefv::Code_List)), Texts{"UM-H"}) << "a hidden row is never offered";
     d.CMD(0)->click();
   });
   EXPECT_EQ(Dialog_Flag(), 0);
@@ -330,7 +331,7 @@ TEST_F(Pickers, EFVCascadeFromManufacturerToRatingToCode) {
   // A hidden row's code is not found: the remembered manufacturer and rating come back, and
   // Cancel keeps the caller's code.
   EFV_Picker("UM-X", [](SelectEFV& d) {
-    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(2))}), (Texts{"Umac", "High", "UM-H"}));
+    EXPECT_EQ((Texts{Text(d.LST(sefv::Manufacturer)), Text(d.LST(sefv::Rating)), Text(d.LST(sefv::Code_List))}), (Texts{"Umac", "High", "UM-H"}));
     d.CMD(1)->click();
   });
   EXPECT_EQ(Dialog_Flag(), -1);
@@ -343,8 +344,8 @@ TEST_F(Pickers, EFVPickerServesOtherAreasThroughTheFrame) {
   Load_EFVs();
   dialogs.Answer([](QDialog& d) {
     auto& picker = static_cast<SelectEFV&>(d);
-    EXPECT_EQ(Text(picker.LST(2)), "UM-B") << "opened on the caller's code";
-    Pick(picker.LST(1), "High");
+    EXPECT_EQ(Text(picker.LST(sefv::Code_List)), "UM-B") << "opened on the caller's code";
+    Pick(picker.LST(sefv::Rating), "High");
     picker.CMD(0)->click();
     return d.result();
   });
@@ -361,7 +362,7 @@ TEST_F(Pickers, EFVPickerServesOtherAreasThroughTheFrame) {
 
 TEST_F(Pickers, EmptyEFVTableRefusesApply) {
   EFV_Picker("", [this](SelectEFV& d) {
-    EXPECT_EQ(d.LST(2)->count(), 0);
+    EXPECT_EQ(d.LST(sefv::Code_List)->count(), 0);
     EXPECT_EQ(d.FULL_LIST()->count(), 0);
     d.CMD(0)->click();
     EXPECT_EQ(msg.Last().text, "No Device Size/Type Code Selected...");
@@ -373,15 +374,15 @@ TEST_F(Pickers, EmptyEFVTableRefusesApply) {
 TEST_F(Pickers, FittingCodeIsFoundTrimmedAndHiddenRowsAreNeverOffered) {
   Fitting_Picker("ELL-2   ", [](SelectFitting& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Fitting Selection...");
-    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(2))}), (Texts{"Elbow", "2", "ELL-2"}));
-    EXPECT_EQ(Entries(d.LST(0)), (Texts{"Elbow", "Tee"}));
-    EXPECT_EQ(Entries(d.LST(1)), (Texts{"4", "2"}));  // table order
+    EXPECT_EQ((Texts{Text(d.LST(sfit::Fitting_Type)), Text(d.LST(sfit::Nominal_Size)), Text(d.LST(sfit::Code_List))}), (Texts{"Elbow", "2", "ELL-2"}));
+    EXPECT_EQ(Entries(d.LST(sfit::Fitting_Type)), (Texts{"Elbow", "Tee"}));
+    EXPECT_EQ(Entries(d.LST(sfit::Nominal_Size)), (Texts{"4", "2"}));  // table order
     EXPECT_EQ(Entries(d.FULL_LIST()), (Texts{"TEE-4", "ELL-4", "ELL-2", "ELL-1"}));
-    Pick(d.LST(0), "Tee");
-    EXPECT_EQ(Entries(d.LST(2)), Texts{"TEE-4"});
-    Pick(d.LST(0), "Elbow");
-    EXPECT_EQ(Entries(d.LST(2)), (Texts{"ELL-1", "ELL-4"}));  // sorted
-    EXPECT_EQ(Text(d.LST(2)), "ELL-1");
+    Pick(d.LST(sfit::Fitting_Type), "Tee");
+    EXPECT_EQ(Entries(d.LST(sfit::Code_List)), Texts{"TEE-4"});
+    Pick(d.LST(sfit::Fitting_Type), "Elbow");
+    EXPECT_EQ(Entries(d.LST(sfit::Code_List)), (Texts{"ELL-1", "ELL-4"}));  // sorted
+    EXPECT_EQ(Text(d.LST(sfit::Code_List)), "ELL-1");
     d.CMD(0)->click();
   });
   EXPECT_EQ(Selected_Fitting_Code(), "ELL-1");
@@ -389,7 +390,7 @@ TEST_F(Pickers, FittingCodeIsFoundTrimmedAndHiddenRowsAreNeverOffered) {
 
   // A hidden row's code is not found: the remembered type and size are shown.
   Fitting_Picker("TEE-HID", [](SelectFitting& d) {
-    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(2))}), (Texts{"Elbow", "4", "ELL-1"}));
+    EXPECT_EQ((Texts{Text(d.LST(sfit::Fitting_Type)), Text(d.LST(sfit::Nominal_Size)), Text(d.LST(sfit::Code_List))}), (Texts{"Elbow", "4", "ELL-1"}));
     EXPECT_EQ(Selected(d.FULL_LIST()), "TEE-4");  // the first entry
     d.CMD(5)->click();
   });
@@ -400,7 +401,7 @@ TEST_F(Pickers, FittingCodeIsFoundTrimmedAndHiddenRowsAreNeverOffered) {
 TEST_F(Pickers, FittingCodeOfAnotherCaseIsSelectedOnlyInTheFullList) {
   Fitting_Picker("ell-2", [](SelectFitting& d) {
     // No file: the first type and its first size.
-    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(2))}), (Texts{"Elbow", "4", "ELL-1"}));
+    EXPECT_EQ((Texts{Text(d.LST(sfit::Fitting_Type)), Text(d.LST(sfit::Nominal_Size)), Text(d.LST(sfit::Code_List))}), (Texts{"Elbow", "4", "ELL-1"}));
     EXPECT_EQ(Selected(d.FULL_LIST()), "ELL-2");
     d.TB()->setCurrentIndex(1);
     d.CMD(0)->click();
@@ -414,7 +415,7 @@ TEST_F(Pickers, EmptyFittingTableOffersNothing) {
   Prop_Tables().fitting_count = 0;
   Build_Fitting_Lists();
   Fitting_Picker("ELL-2", [this](SelectFitting& d) {
-    EXPECT_EQ(d.LST(0)->count(), 0);
+    EXPECT_EQ(d.LST(sfit::Fitting_Type)->count(), 0);
     EXPECT_EQ(d.FULL_LIST()->count(), 0);
     d.CMD(0)->click();
     EXPECT_EQ(msg.Texts(), Texts{"No Device Size/Type Code Selected..."});
@@ -431,9 +432,9 @@ TEST_F(Pickers, PipingComponentDialogPicksItsFittingHere) {
     Select_List_Text(fitting, "TEE-4");
     dialogs.Answer([](QDialog& d) {
       auto& picker = static_cast<SelectFitting&>(d);
-      EXPECT_EQ(Text(picker.LST(2)), "TEE-4");  // the dialog's code came in
-      Pick(picker.LST(0), "Elbow");
-      Pick(picker.LST(1), "2");
+      EXPECT_EQ(Text(picker.LST(sfit::Code_List)), "TEE-4");  // the dialog's code came in
+      Pick(picker.LST(sfit::Fitting_Type), "Elbow");
+      Pick(picker.LST(sfit::Nominal_Size), "2");
       picker.CMD(0)->click();
       return d.result();
     });

@@ -122,18 +122,18 @@ class Regulator_Screens : public ::testing::Test {
     s->Screen_Gas_Record.Viscosity = 0.0000069f;
     s->Screen_Gas_Record.Patm_Method = 11;
     s->Set_Patm(11);
-    const std::pair<QComboBox*, const char*> units[] = {{s->UNIT_LST(2), "Cfh"}, {s->UNIT_LST(3), "Psi"},
-                                                        {s->UNIT_LST(4), "Psi"}, {s->UNIT_LST(5), "Rankine"},
-                                                        {s->UNIT_LST(6), "Psi (Abs)"}};
+    const std::pair<QComboBox*, const char*> units[] = {{s->UNIT_LST(reg::Flow), "Cfh"}, {s->UNIT_LST(reg::Inlet_Pressure), "Psi"},
+                                                        {s->UNIT_LST(reg::Outlet_Pressure), "Psi"}, {s->UNIT_LST(reg::Temperature), "Rankine"},
+                                                        {s->UNIT_LST(reg::Elevation), "Psi (Abs)"}};
     for (auto [list, text] : units) list->setCurrentIndex(list->findText(text));
     const std::pair<int, const char*> values[] = {{2, "1000"}, {3, "85.3"}, {7, "35.3"}, {5, "520"}, {6, "14.7"}};
     for (auto [dat, text] : values) s->DAT(dat)->setText(text);
   }
   void Pick(Reg_Screen* s, const char* code) {
-    const int i = s->DAT_LST(0)->findText(code);
+    const int i = s->DAT_LST(reg::Regulator)->findText(code);
     ASSERT_GE(i, 0) << code;
-    s->DAT_LST(0)->setCurrentIndex(i);
-    emit s->DAT_LST(0)->activated(i);
+    s->DAT_LST(reg::Regulator)->setCurrentIndex(i);
+    emit s->DAT_LST(reg::Regulator)->activated(i);
   }
   void Choose_File(const std::string& path) {
     dialogs.Answer([path](QDialog& d) {
@@ -152,31 +152,31 @@ class Regulator_Screens : public ::testing::Test {
 TEST_F(Regulator_Screens, NewScreenCalculatesNormalControlAndListsMatches) {
   auto* s = Open<CalcRegulator>("mnuV", 2);
   // First use: normal control, the outlet pressure solved from the set pressure.
-  EXPECT_TRUE(s->OPT(0)->isChecked());
+  EXPECT_TRUE(s->OPT(reg::Normal)->isChecked());
   EXPECT_EQ(s->Solve_For_Index, 0);
-  EXPECT_TRUE(s->CALC(0)->font().underline());
+  EXPECT_TRUE(s->CALC(reg::Outlet_Calc)->font().underline());
   EXPECT_EQ(s->Pressure_Calc_Index, 4);
   Fill(s);
   Pick(s, "AMERICAN 1");
-  EXPECT_EQ(s->DAT(100)->text(), "100.000");
-  EXPECT_EQ(s->DAT(1)->text(), "100.000");
-  QTest::mouseClick(s->CALC(2), Qt::LeftButton);  // solve for the flow
+  EXPECT_EQ(s->DAT(reg::Rated_Factor)->text(), "100.000");
+  EXPECT_EQ(s->DAT(reg::Required_Factor)->text(), "100.000");
+  QTest::mouseClick(s->CALC(reg::Flow), Qt::LeftButton);  // solve for the flow
   ASSERT_EQ(s->Solve_For_Index, 2);
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(4)->text(), "35.300");
-  EXPECT_EQ(s->DAT(104)->text(), "Sonic - Critical Flow");  // 100 / 50 psia
-  EXPECT_EQ(s->DAT(2)->text(), "5000.000");
-  ASSERT_TRUE(s->CMD(6)->isEnabled());
+  EXPECT_EQ(s->DAT(reg::Outlet_Pressure)->text(), "35.300");
+  EXPECT_EQ(s->DAT(reg::Flow_Mode_Result)->text(), "Sonic - Critical Flow");  // 100 / 50 psia
+  EXPECT_EQ(s->DAT(reg::Flow)->text(), "5000.000");
+  ASSERT_TRUE(s->CMD(reg::List_Matches)->isEnabled());
   // The list at 4000 Cfh: AMERICAN 1 passes 100 x 100 / 2 = 5000, the window's lower end
   // (4000 x 100 / 80); AMERICAN 2 passes 4500, below it.
-  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
-  s->DAT(2)->selectAll();
-  QTest::keyClicks(s->DAT(2), "4000");
-  EXPECT_FALSE(s->CMD(6)->isEnabled()) << "an edit empties the list";
+  QTest::mouseClick(s->CALC(reg::Required_Factor), Qt::LeftButton);
+  s->DAT(reg::Flow)->selectAll();
+  QTest::keyClicks(s->DAT(reg::Flow), "4000");
+  EXPECT_FALSE(s->CMD(reg::List_Matches)->isEnabled()) << "an edit empties the list";
   s->CMD(0)->click();
-  EXPECT_EQ(s->DAT(1)->text(), "80.000");
-  s->CMD(6)->click();
+  EXPECT_EQ(s->DAT(reg::Required_Factor)->text(), "80.000");
+  s->CMD(reg::List_Matches)->click();
   ASSERT_TRUE(s->GRD()->isEnabled());
   ASSERT_EQ(s->GRD()->rowCount(), 2);
   EXPECT_EQ(s->GRD()->item(1, 0)->text(), "AMERICAN 1");
@@ -201,44 +201,44 @@ TEST_F(Regulator_Screens, TableSizedCodeAndFailedOperation) {
   auto* s = Open<CalcRegulator>("mnuV", 2);
   Fill(s);
   Pick(s, "TABLE 1");
-  EXPECT_EQ(s->DAT(100)->text(), "N/A");
-  EXPECT_FALSE(s->DAT(1)->isEnabled());
-  QTest::mouseClick(s->CALC(3), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(reg::Rated_Factor)->text(), "N/A");
+  EXPECT_FALSE(s->DAT(reg::Required_Factor)->isEnabled());
+  QTest::mouseClick(s->CALC(reg::Inlet_Pressure), Qt::LeftButton);
   EXPECT_EQ(s->Solve_For_Index, 0) << "the inlet pressure cannot be chosen for a table-sized regulator";
   Pick(s, "AMERICAN 2");
-  EXPECT_TRUE(s->DAT(1)->isEnabled());
-  QTest::mouseClick(s->OPT(1), Qt::LeftButton);
-  EXPECT_EQ(s->DAT(100)->text(), "180.000") << "the wide-open factor";
-  EXPECT_FALSE(s->DAT(7)->isEnabled());
-  EXPECT_FALSE(s->DAT_LST(8)->isEnabled());
+  EXPECT_TRUE(s->DAT(reg::Required_Factor)->isEnabled());
+  QTest::mouseClick(s->OPT(reg::Wide_Open), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(reg::Rated_Factor)->text(), "180.000") << "the wide-open factor";
+  EXPECT_FALSE(s->DAT(reg::Set_Pressure)->isEnabled());
+  EXPECT_FALSE(s->DAT_LST(reg::Droop)->isEnabled());
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(7)->text(), "N/C");
+  EXPECT_EQ(s->DAT(reg::Set_Pressure)->text(), "N/C");
 }
 
 TEST_F(Regulator_Screens, ResetQuestionOnlyWhenTheRequiredFactorIsLeft) {
   auto* s = Open<CalcRegulator>("mnuV", 2);
   Fill(s);
   Pick(s, "AMERICAN 1");
-  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(reg::Required_Factor), Qt::LeftButton);
   ASSERT_EQ(s->Solve_For_Index, 1);
   // Normal control chosen again re-applies the quantity solved for without the question.
-  QTest::mouseClick(s->OPT(0), Qt::LeftButton);
+  QTest::mouseClick(s->OPT(reg::Normal), Qt::LeftButton);
   EXPECT_EQ(s->Solve_For_Index, 1);
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
-  s->DAT(1)->setText("80");
+  s->DAT(reg::Required_Factor)->setText("80");
   messenger.Answer(Msg_Answer::No);
-  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(reg::Flow), Qt::LeftButton);
   ASSERT_EQ(messenger.Shown().size(), 1u);
   EXPECT_EQ(messenger.Last().text, "Reset Required Valve Factor To Rated Value...");
-  EXPECT_EQ(s->DAT(1)->text(), "80");
-  QTest::mouseClick(s->CALC(3), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(reg::Required_Factor)->text(), "80");
+  QTest::mouseClick(s->CALC(reg::Inlet_Pressure), Qt::LeftButton);
   EXPECT_EQ(messenger.Shown().size(), 1u) << "asked only on leaving the required factor";
-  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(reg::Required_Factor), Qt::LeftButton);
   messenger.Answer(Msg_Answer::Yes);
-  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(reg::Flow), Qt::LeftButton);
   EXPECT_EQ(messenger.Shown().size(), 2u);
-  EXPECT_EQ(s->DAT(1)->text(), "100.000");
+  EXPECT_EQ(s->DAT(reg::Required_Factor)->text(), "100.000");
 }
 
 // A file opened over another regulator keeps the required factor it holds; the rated factor
@@ -247,19 +247,19 @@ TEST_F(Regulator_Screens, OpenedFileKeepsItsRequiredFactor) {
   auto* s = Open<CalcRegulator>("mnuV", 2);
   Fill(s);
   Pick(s, "AMERICAN 1");
-  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
-  s->DAT(1)->setText("0.457");
+  QTest::mouseClick(s->CALC(reg::Required_Factor), Qt::LeftButton);
+  s->DAT(reg::Required_Factor)->setText("0.457");
   const std::string file = dir.File("kept.reg");
   ASSERT_TRUE(s->Save_Calc_File(file));
   Pick(s, "AMERICAN 2");
-  ASSERT_NE(s->DAT(1)->text(), "0.457");
+  ASSERT_NE(s->DAT(reg::Required_Factor)->text(), "0.457");
   Choose_File(file);
   s->Run_Command(Command::Open);
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "AMERICAN 1");
-  EXPECT_EQ(s->DAT(100)->text(), "100.000") << "the rated factor follows the file's regulator";
-  EXPECT_FLOAT_EQ(s->DAT(1)->text().toFloat(), 0.457f);
+  EXPECT_EQ(s->DAT_LST(reg::Regulator)->currentText(), "AMERICAN 1");
+  EXPECT_EQ(s->DAT(reg::Rated_Factor)->text(), "100.000") << "the rated factor follows the file's regulator";
+  EXPECT_FLOAT_EQ(s->DAT(reg::Required_Factor)->text().toFloat(), 0.457f);
   Pick(s, "AMERICAN 2");
-  EXPECT_EQ(s->DAT(1)->text(), s->DAT(100)->text()) << "a pick brings the rated factor";
+  EXPECT_EQ(s->DAT(reg::Required_Factor)->text(), s->DAT(reg::Rated_Factor)->text()) << "a pick brings the rated factor";
 }
 
 // A file keeps what the screen shows besides its values: the droop as typed, normal or failed
@@ -277,11 +277,11 @@ TEST_F(Regulator_Screens, FileKeepsTheDroopOperationAndDerivedPressure) {
     auto* s = Open<CalcRegulator>("mnuV", 2);
     Fill(s);
     Pick(s, c.code.c_str());
-    if (c.failed) s->OPT(1)->click();
+    if (c.failed) s->OPT(reg::Wide_Open)->click();
     QTest::mouseClick(s->CALC(c.solve_for), Qt::LeftButton);
-    if (c.derived == 7) QTest::mouseClick(s->LBL(7), Qt::LeftButton);
-    s->DAT_LST(8)->setEditText(QString::fromStdString(c.droop));
-    s->UNIT_LST(8)->setCurrentIndex(s->UNIT_LST(8)->findText("Percent"));
+    if (c.derived == 7) QTest::mouseClick(s->LBL(reg::Set_Pressure), Qt::LeftButton);
+    s->DAT_LST(reg::Droop)->setEditText(QString::fromStdString(c.droop));
+    s->UNIT_LST(reg::Droop)->setCurrentIndex(s->UNIT_LST(reg::Droop)->findText("Percent"));
     ASSERT_EQ(s->Pressure_Calc_Index, c.derived);
     const std::string file = dir.File("kept.reg");
     ASSERT_TRUE(s->Save_Calc_File(file));
@@ -290,17 +290,17 @@ TEST_F(Regulator_Screens, FileKeepsTheDroopOperationAndDerivedPressure) {
     auto* t = Open<CalcRegulator>("mnuV", 2);
     Pick(t, "AMERICAN 2");
     ASSERT_TRUE(t->Open_Path(file));
-    EXPECT_EQ(t->DAT_LST(0)->currentText().toStdString(), c.code);
-    EXPECT_EQ(t->OPT(1)->isChecked(), c.failed);
-    EXPECT_EQ(t->DAT_LST(8)->isEnabled(), !c.failed) << "the droop row follows the operation";
-    EXPECT_EQ(t->DAT_LST(8)->currentText().toStdString(), c.droop);
-    EXPECT_EQ(t->UNIT_LST(8)->currentText(), "Percent");
+    EXPECT_EQ(t->DAT_LST(reg::Regulator)->currentText().toStdString(), c.code);
+    EXPECT_EQ(t->OPT(reg::Wide_Open)->isChecked(), c.failed);
+    EXPECT_EQ(t->DAT_LST(reg::Droop)->isEnabled(), !c.failed) << "the droop row follows the operation";
+    EXPECT_EQ(t->DAT_LST(reg::Droop)->currentText().toStdString(), c.droop);
+    EXPECT_EQ(t->UNIT_LST(reg::Droop)->currentText(), "Percent");
     EXPECT_EQ(t->Solve_For_Index, c.solve_for);
     EXPECT_EQ(t->Pressure_Calc_Index, c.derived);
     EXPECT_EQ(t->LBL(c.derived)->font().underline(), !c.failed && c.solve_for != 0);
-    EXPECT_EQ(t->DAT(1)->isEnabled(), c.code != "TABLE 1") << "a table-sized regulator has no valve factor";
+    EXPECT_EQ(t->DAT(reg::Required_Factor)->isEnabled(), c.code != "TABLE 1") << "a table-sized regulator has no valve factor";
     const char* rated = c.code == "TABLE 1" ? "N/A" : c.code == "AMERICAN 2" ? "90.000" : c.failed ? "200.000" : "100.000";
-    EXPECT_EQ(t->DAT(100)->text(), rated) << "the rated factor of the file's code and operation";
+    EXPECT_EQ(t->DAT(reg::Rated_Factor)->text(), rated) << "the rated factor of the file's code and operation";
     const std::string again = dir.File("again.reg");
     ASSERT_TRUE(t->Save_Calc_File(again));
     EXPECT_TRUE(test::Read_Bytes(again) == test::Read_Bytes(file));
@@ -312,9 +312,9 @@ TEST_F(Regulator_Screens, OlderFilesOpen) {
   auto* s = Open<CalcRegulator>("mnuV", 2);
   s->Screen_Gas_Record.Base_Pressure = 15.025f;
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.reg")));
-  EXPECT_EQ(s->DAT(7)->text(), s->DAT(4)->text());
-  EXPECT_EQ(s->DAT_LST(8)->currentText(), "0");
-  EXPECT_EQ(s->UNIT_LST(8)->currentText(), "Percent");
+  EXPECT_EQ(s->DAT(reg::Set_Pressure)->text(), s->DAT(reg::Outlet_Pressure)->text());
+  EXPECT_EQ(s->DAT_LST(reg::Droop)->currentText(), "0");
+  EXPECT_EQ(s->UNIT_LST(reg::Droop)->currentText(), "Percent");
   EXPECT_EQ(s->Pressure_Calc_Index, 7);
   EXPECT_EQ(s->Solve_For_Index, 2);
   EXPECT_EQ(s->Notes.Project_ID, "P-50");
@@ -325,12 +325,12 @@ TEST_F(Regulator_Screens, OlderFilesOpen) {
   t->Screen_Gas_Record.Base_Pressure = 15.025f;
   ASSERT_TRUE(t->Read_Calc_File(Fixture("kx40.reg")));
   EXPECT_FLOAT_EQ(t->Screen_Gas_Record.Base_Pressure, 15.025f) << "the oldest files hold no gas block";
-  EXPECT_TRUE(t->OPT(0)->isChecked());
+  EXPECT_TRUE(t->OPT(reg::Normal)->isChecked());
   EXPECT_EQ(t->Solve_For_Index, 2);
-  EXPECT_EQ(t->DAT(2)->text(), "1000.00");
+  EXPECT_EQ(t->DAT(reg::Flow)->text(), "1000.00");
   EXPECT_EQ(t->Notes.Calc_Title, "Oldest regulator file");
   EXPECT_EQ(t->Notes.Prepared_By, "");
-  EXPECT_EQ(t->DAT_LST(8)->currentText(), "0");
+  EXPECT_EQ(t->DAT_LST(reg::Droop)->currentText(), "0");
 }
 
 // Every older version, opened in a new screen, saves to the bytes stored beside its file in
@@ -353,7 +353,7 @@ TEST_F(Regulator_Screens, OlderFilesSaveAndPrintAsStored) {
     bytes.erase(a + 2, b - a);  // the program's revision line
     auto flag = [](bool on) { return on ? "1" : "0"; };
     std::string shown = "solve for " + std::to_string(s->Solve_For_Index) + ", derived pressure " +
-                        std::to_string(s->Pressure_Calc_Index) + ", failed " + flag(s->OPT(1)->isChecked()) + "\n";
+                        std::to_string(s->Pressure_Calc_Index) + ", failed " + flag(s->OPT(reg::Wide_Open)->isChecked()) + "\n";
     for (int i : {0, 1, 2, 3})
       shown += "CALC" + std::to_string(i) + " choosable " + flag(s->CALC(i)->property("kxChoosable").toBool()) +
                " underlined " + flag(s->CALC(i)->font().underline()) + "\n";
@@ -361,9 +361,9 @@ TEST_F(Regulator_Screens, OlderFilesSaveAndPrintAsStored) {
       shown += "LBL" + std::to_string(i) + " choosable " + flag(s->LBL(i)->property("kxChoosable").toBool()) +
                " underlined " + flag(s->LBL(i)->font().underline()) + " DAT enabled " + flag(s->DAT(i)->isEnabled()) +
                "\n";
-    shown += "rated " + s->DAT(100)->text().toStdString() + ", required " + s->DAT(1)->text().toStdString() +
-             " enabled " + flag(s->DAT(1)->isEnabled()) + ", droop " + s->DAT_LST(8)->currentText().toStdString() +
-             " enabled " + flag(s->DAT_LST(8)->isEnabled()) + "\n";
+    shown += "rated " + s->DAT(reg::Rated_Factor)->text().toStdString() + ", required " + s->DAT(reg::Required_Factor)->text().toStdString() +
+             " enabled " + flag(s->DAT(reg::Required_Factor)->isEnabled()) + ", droop " + s->DAT_LST(reg::Droop)->currentText().toStdString() +
+             " enabled " + flag(s->DAT_LST(reg::Droop)->isEnabled()) + "\n";
     const std::string pdf = dir.File("older.pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
     test::Print_Command(s);
@@ -388,7 +388,7 @@ TEST_F(Regulator_Screens, DamagedOlderFilesOpenWithTheNotice) {
   struct Case {
     const char* fixture;
     size_t lines_kept;  // 0: the whole file with line 3 damaged
-    const char* flow;   // DAT(2) afterwards
+    const char* flow;   // DAT(reg::Flow) afterwards
   };
   for (const Case& c : {Case{"kx50.reg", 27, "1000.000"}, Case{"kx40.reg", 18, "1000.00"}, Case{"kx50.reg", 0, "5"}}) {
     SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.lines_kept));
@@ -400,13 +400,13 @@ TEST_F(Regulator_Screens, DamagedOlderFilesOpenWithTheNotice) {
     const std::string path = dir.File("files/damaged.reg");
     test::Write_Bytes(path, bytes);
     auto* s = Open<CalcRegulator>("mnuV", 2);
-    s->DAT(2)->setText("5");
+    s->DAT(reg::Flow)->setText("5");
     messenger.Clear();
     EXPECT_FALSE(s->Open_Path(path));
     ASSERT_EQ(messenger.Shown().size(), 1u);
     EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
     EXPECT_TRUE(s->Calc_File_Path.empty()) << s->Calc_File_Path;
-    EXPECT_EQ(s->DAT(2)->text().toStdString(), c.flow);
+    EXPECT_EQ(s->DAT(reg::Flow)->text().toStdString(), c.flow);
     s->Cancel_Pressed = true;
   }
 }
@@ -418,11 +418,11 @@ TEST_F(Regulator_Screens, CapacityTableScreen) {
   const std::pair<int, const char*> ranges[] = {{3, "10"}, {0, "30"}, {8, "10"}, {4, "0"}, {9, "20"}, {10, "10"}};
   for (auto [dat, text] : ranges) s->DAT(dat)->setText(text);
   // A refused increment: no table, the old one kept.
-  s->DAT(10)->setText("0");
+  s->DAT(reg::Outlet_Increment)->setText("0");
   s->CMD(0)->click();
   EXPECT_EQ(messenger.Last().text, Sweep_Too_Many_Points);
   EXPECT_FALSE(std::filesystem::exists(CalcRegCap::Table_Path()));
-  s->DAT(10)->setText("10");
+  s->DAT(reg::Outlet_Increment)->setText("10");
   messenger.Answer(Msg_Answer::Yes);
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown);
@@ -457,11 +457,11 @@ TEST_F(Regulator_Screens, CapacityTableScreen) {
   s->Print_Calc();
   const std::string last_point = "capacity table's last point";
   EXPECT_NE(test::Pdf_Text(pdf).find(last_point), std::string::npos);
-  s->DAT(0)->setText("0");  // ranges that hold no point
+  s->DAT(reg::Max_Inlet_Pressure)->setText("0");  // ranges that hold no point
   messenger.Answer(Msg_Answer::No);
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(2)->text().toStdString(), "N/A");
+  EXPECT_EQ(s->DAT(reg::Flow)->text().toStdString(), "N/A");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   s->Print_Calc();
   EXPECT_EQ(test::Pdf_Text(pdf).find(last_point), std::string::npos);
@@ -490,7 +490,7 @@ TEST_F(Regulator_Screens, CapacityTableEntryBringsTheOpenScreenForward) {
   auto* table = qobject_cast<CalcRegCap*>(windows("CalcRegCap")[0]);
   ASSERT_TRUE(table);
   open_.emplace_back(table);
-  table->DAT(3)->setText("12.5");
+  table->DAT(reg::Inlet_Pressure)->setText("12.5");
   for (int pick = 0; pick < 2; ++pick) {
     main.Run_Command("mnuV", 2);
     QApplication::processEvents();
@@ -500,7 +500,7 @@ TEST_F(Regulator_Screens, CapacityTableEntryBringsTheOpenScreenForward) {
     QApplication::processEvents();
     ASSERT_EQ(windows("CalcRegCap").size(), 1u) << "no second capacity table screen";
     EXPECT_EQ(main.Mdi()->activeSubWindow()->widget(), table);
-    EXPECT_EQ(table->DAT(3)->text(), "12.5");
+    EXPECT_EQ(table->DAT(reg::Inlet_Pressure)->text(), "12.5");
   }
   EXPECT_EQ(windows("CalcRegulator").size(), 2u);
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
@@ -562,13 +562,13 @@ TEST_F(Sizing_Editor, FilesAndTheSaveQuestion) {
   Table_Reg* e = Editor();
   Choose_File(Fixture("old_kx51.rtb"));
   e->CMD(1)->click();
-  EXPECT_EQ(e->UNIT_LST(2)->currentText(), "Psi (Abs)");
-  EXPECT_EQ(e->UNIT_LST(3)->currentText(), "Rankine");
+  EXPECT_EQ(e->UNIT_LST(rtb::Base_Pressure)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(e->UNIT_LST(rtb::Base_Temperature)->currentText(), "Rankine");
   EXPECT_EQ(e->GRD()->rowCount(), 4);
   EXPECT_FALSE(e->Table_Changed);
   // Save into the Properties folder; a write that fails keeps the edits.
   const std::string path = dir.File("app/edited.rtb");
-  e->DAT(0)->setText("Edited");
+  e->DAT(rtb::Description)->setText("Edited");
   e->Clear_Form();
   const std::string locked = dir.File("app/locked.rtb");
   test::Write_Bytes(locked, "VER\tKX.5.2\r\n");
@@ -598,7 +598,7 @@ TEST_F(Sizing_Editor, FilesAndTheSaveQuestion) {
   e->CMD(9)->click();
   QApplication::processEvents();
   Table_Reg* f = Editor();
-  EXPECT_EQ(f->DAT(0)->text(), "Edited");
+  EXPECT_EQ(f->DAT(rtb::Description)->text(), "Edited");
   EXPECT_EQ(f->windowTitle().toStdString(), caption);
 }
 
@@ -628,7 +628,7 @@ TEST_F(Sizing_Editor, DataViewOpensTheRegulatorsTableInAClosedEditor) {
       view.cmd(1)->click();
       return d.result();
     });
-    s->CMD(11)->click();
+    s->CMD(reg::Regulator_Data)->click();
     QApplication::processEvents();
   };
   ASSERT_FALSE(editor());
@@ -638,16 +638,16 @@ TEST_F(Sizing_Editor, DataViewOpensTheRegulatorsTableInAClosedEditor) {
   open_.emplace_back(e);
   const std::string path = QString::fromStdString(dir.File("app/worked.rtb")).toLower().toStdString();
   EXPECT_EQ(e->windowTitle().toStdString(), "Regulator Sizing Table Values - " + path + "...");
-  EXPECT_EQ(e->DAT(0)->text(), "Worked table");
+  EXPECT_EQ(e->DAT(rtb::Description)->text(), "Worked table");
   EXPECT_EQ(e->GRD()->rowCount(), 6);
   EXPECT_EQ(Cell(e, 5, 2), "900");
   EXPECT_FALSE(e->Table_Changed);
 
   // Open already: shown again, its own table kept.
-  e->DAT(0)->setText("Being edited");
+  e->DAT(rtb::Description)->setText("Being edited");
   view_table_of("AMERICAN 2");
   EXPECT_EQ(editor(), e);
-  EXPECT_EQ(e->DAT(0)->text(), "Being edited");
+  EXPECT_EQ(e->DAT(rtb::Description)->text(), "Being edited");
   EXPECT_EQ(e->GRD()->rowCount(), 6);
   e->Table_Changed = false;
   e->CMD(9)->click();  // Cancel
@@ -660,7 +660,7 @@ TEST_F(Sizing_Editor, DataViewOpensTheRegulatorsTableInAClosedEditor) {
   ASSERT_TRUE(f);
   open_.emplace_back(f);
   EXPECT_EQ(f->windowTitle(), "Regulator Table Values...");
-  EXPECT_EQ(f->DAT(0)->text(), "");
+  EXPECT_EQ(f->DAT(rtb::Description)->text(), "");
   EXPECT_EQ(f->GRD()->rowCount(), 0);
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>(3, "ShowDevice_Modal")));
@@ -668,19 +668,19 @@ TEST_F(Sizing_Editor, DataViewOpensTheRegulatorsTableInAClosedEditor) {
 
 TEST_F(Sizing_Editor, StateFileKeepsBasesAndDecimalsButNotAfterCancel) {
   Table_Reg* e = Editor();
-  e->DAT(2)->setText("14.73");
+  e->DAT(rtb::Base_Pressure)->setText("14.73");
   e->Field_Decimals[2] = 1;
   e->Table_Changed = false;
   e->CMD(4)->click();
   QApplication::processEvents();
   Table_Reg* f = Editor();
-  EXPECT_EQ(f->DAT(2)->text(), "14.7");
-  EXPECT_EQ(f->DAT(3)->text(), "0.000") << "an empty base comes back as a number";
-  f->DAT(2)->setText("99");
+  EXPECT_EQ(f->DAT(rtb::Base_Pressure)->text(), "14.7");
+  EXPECT_EQ(f->DAT(rtb::Base_Temperature)->text(), "0.000") << "an empty base comes back as a number";
+  f->DAT(rtb::Base_Pressure)->setText("99");
   f->CMD(9)->click();  // Cancel: the state file stays as the last Close wrote it
   QApplication::processEvents();
   Table_Reg* g = Editor();
-  EXPECT_EQ(g->DAT(2)->text(), "14.7");
+  EXPECT_EQ(g->DAT(rtb::Base_Pressure)->text(), "14.7");
 }
 
 }  // namespace
@@ -705,10 +705,10 @@ TEST_F(Regulator_Screens, ReportsAsTheScreenStands) {
   EXPECT_NE(text.find("Regulator Description - A test regulator"), std::string::npos);
   // A list without a match prints its heading line alone.
   s->Screen_Gas_Record.Patm_Method = 11;
-  s->DAT(2)->setText("1");
+  s->DAT(reg::Flow)->setText("1");
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  s->CMD(6)->click();
+  s->CMD(reg::List_Matches)->click();
   EXPECT_EQ(messenger.Last().text, "No Matches Found...");
   ASSERT_TRUE(s->GRD()->isEnabled());
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
@@ -738,16 +738,16 @@ TEST_F(Regulator_Screens, SharedValuesByPublisherKind) {
   publish("3");  // a relief-valve screen
   auto* s = Open<CalcRegulator>("mnuV", 2);
   QApplication::processEvents();
-  EXPECT_EQ(s->DAT(3)->text(), "55");
-  EXPECT_NE(s->DAT(2)->text(), "777");
-  EXPECT_NE(s->DAT_LST(0)->currentText(), "AMERICAN 2");
+  EXPECT_EQ(s->DAT(reg::Inlet_Pressure)->text(), "55");
+  EXPECT_NE(s->DAT(reg::Flow)->text(), "777");
+  EXPECT_NE(s->DAT_LST(reg::Regulator)->currentText(), "AMERICAN 2");
   s->Cancel_Pressed = true;
   publish("4");  // a regulator screen
   auto* t = Open<CalcRegulator>("mnuV", 2);
   QApplication::processEvents();
-  EXPECT_EQ(t->DAT(2)->text(), "777");
-  EXPECT_EQ(t->DAT_LST(0)->currentText(), "AMERICAN 2");
-  EXPECT_EQ(t->DAT(100)->text(), "90.000") << "the code's rated factor comes with it";
+  EXPECT_EQ(t->DAT(reg::Flow)->text(), "777");
+  EXPECT_EQ(t->DAT_LST(reg::Regulator)->currentText(), "AMERICAN 2");
+  EXPECT_EQ(t->DAT(reg::Rated_Factor)->text(), "90.000") << "the code's rated factor comes with it";
   Pref_Options()[2] = 0;
 }
 
@@ -763,16 +763,16 @@ TEST_F(Regulator_Screens, DroopAndItsUnitComeBackFromTheLastInputs) {
   for (int index : {2, 3}) {
     auto* s = Open<Reg_Screen>("mnuV", index);
     Fill(s);
-    s->DAT_LST(8)->setEditText("2.5");
-    s->UNIT_LST(8)->setCurrentIndex(s->UNIT_LST(8)->findText("Percent (Abs)"));
+    s->DAT_LST(reg::Droop)->setEditText("2.5");
+    s->UNIT_LST(reg::Droop)->setCurrentIndex(s->UNIT_LST(reg::Droop)->findText("Percent (Abs)"));
     s->close();  // keeps the last inputs
     QApplication::processEvents();
     auto* again = Open<Reg_Screen>("mnuV", index);
-    EXPECT_EQ(again->DAT_LST(8)->currentText().toStdString(), "2.5") << index;
-    EXPECT_EQ(again->UNIT_LST(8)->currentText().toStdString(), "Percent (Abs)") << index;
+    EXPECT_EQ(again->DAT_LST(reg::Droop)->currentText().toStdString(), "2.5") << index;
+    EXPECT_EQ(again->UNIT_LST(reg::Droop)->currentText().toStdString(), "Percent (Abs)") << index;
     int percent = 0;
-    for (int i = 0; i < again->UNIT_LST(8)->count(); ++i) percent += again->UNIT_LST(8)->itemText(i) == "Percent";
-    EXPECT_EQ(again->UNIT_LST(8)->itemText(0).toStdString(), "Percent") << "the percentages first";
+    for (int i = 0; i < again->UNIT_LST(reg::Droop)->count(); ++i) percent += again->UNIT_LST(reg::Droop)->itemText(i) == "Percent";
+    EXPECT_EQ(again->UNIT_LST(reg::Droop)->itemText(0).toStdString(), "Percent") << "the percentages first";
     EXPECT_EQ(percent, 1) << "and once";
   }
 }
@@ -781,21 +781,21 @@ TEST_F(Regulator_Screens, DroopPickKeepsResultsAndClearKeepsTheDroop) {
   auto* s = Open<CalcRegCap>("mnuV", 3);
   Fill(s);
   Pick(s, "AMERICAN 2");
-  s->DAT_LST(8)->setEditText("10");
+  s->DAT_LST(reg::Droop)->setEditText("10");
   s->Clear_All();
-  EXPECT_EQ(s->DAT_LST(8)->currentText(), "10");
-  EXPECT_EQ(s->DAT(3)->text(), "");
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "AMERICAN 1") << "the first regulator, with its factor";
-  EXPECT_EQ(s->DAT(100)->text(), "100.000");
+  EXPECT_EQ(s->DAT_LST(reg::Droop)->currentText(), "10");
+  EXPECT_EQ(s->DAT(reg::Inlet_Pressure)->text(), "");
+  EXPECT_EQ(s->DAT_LST(reg::Regulator)->currentText(), "AMERICAN 1") << "the first regulator, with its factor";
+  EXPECT_EQ(s->DAT(reg::Rated_Factor)->text(), "100.000");
 
   auto* r = Open<CalcRegulator>("mnuV", 2);
   Fill(r);
   Pick(r, "AMERICAN 1");
   r->CMD(0)->click();
   ASSERT_TRUE(r->Results_Shown) << messenger.Last().text;
-  const int i = r->DAT_LST(8)->findText("5");
-  r->DAT_LST(8)->setCurrentIndex(i);
-  emit r->DAT_LST(8)->activated(i);
+  const int i = r->DAT_LST(reg::Droop)->findText("5");
+  r->DAT_LST(reg::Droop)->setCurrentIndex(i);
+  emit r->DAT_LST(reg::Droop)->activated(i);
   EXPECT_TRUE(r->Results_Shown);
 }
 

@@ -102,18 +102,18 @@ class Relief_Screen : public ::testing::Test {
     g.Viscosity = 0.0000069f;
     g.Patm_Method = 11;
     s->Set_Patm(11);
-    const std::pair<QComboBox*, const char*> units[] = {{s->UNIT_LST(1), "Cfh"}, {s->UNIT_LST(2), "Psi"},
-                                                        {s->UNIT_LST(4), "Fahrenheit"},
-                                                        {s->UNIT_LST(5), "Psi (Abs)"}};
+    const std::pair<QComboBox*, const char*> units[] = {{s->UNIT_LST(rlf::Flow), "Cfh"}, {s->UNIT_LST(rlf::Inlet_Pressure), "Psi"},
+                                                        {s->UNIT_LST(rlf::Temperature), "Fahrenheit"},
+                                                        {s->UNIT_LST(rlf::Elevation), "Psi (Abs)"}};
     for (auto [list, text] : units) list->setCurrentIndex(list->findText(text));
     const std::pair<int, const char*> values[] = {{1, "5000"}, {2, "100"}, {3, "0"}, {4, "60"}, {5, "14.7"}};
     for (auto [dat, text] : values) s->DAT(dat)->setText(text);
   }
   void Pick(CalcRelief* s, const char* code) {
-    const int i = s->DAT_LST(0)->findText(code);
+    const int i = s->DAT_LST(rlf::Valve)->findText(code);
     ASSERT_GE(i, 0) << code;
-    s->DAT_LST(0)->setCurrentIndex(i);
-    emit s->DAT_LST(0)->activated(i);
+    s->DAT_LST(rlf::Valve)->setCurrentIndex(i);
+    emit s->DAT_LST(rlf::Valve)->activated(i);
   }
 
   test::Temp_Dir dir;
@@ -125,21 +125,21 @@ class Relief_Screen : public ::testing::Test {
 TEST_F(Relief_Screen, AreaValveLabelsAndUnitRescale) {
   auto* s = Open();
   Pick(s, "API D");
-  EXPECT_EQ(s->LBL(4)->text(), "Rated Area:");
-  EXPECT_EQ(s->CALC(0)->text(), "Required Area:");
-  EXPECT_EQ(s->LBL(103)->text(), "Area Ratio:");
-  EXPECT_FALSE(s->UNIT_LST(100)->isHidden());
-  s->UNIT_LST(100)->setCurrentIndex(s->UNIT_LST(100)->findText("Inches sq"));
-  emit s->UNIT_LST(100)->activated(s->UNIT_LST(100)->currentIndex());
-  EXPECT_EQ(s->DAT(100)->text(), "0.110");
-  EXPECT_EQ(s->DAT(0)->text(), "0.110");  // the required value follows the rated one
+  EXPECT_EQ(s->LBL(rlf::Rated_Label)->text(), "Rated Area:");
+  EXPECT_EQ(s->CALC(rlf::Required)->text(), "Required Area:");
+  EXPECT_EQ(s->LBL(rlf::Ratio)->text(), "Area Ratio:");
+  EXPECT_FALSE(s->UNIT_LST(rlf::Rated)->isHidden());
+  s->UNIT_LST(rlf::Rated)->setCurrentIndex(s->UNIT_LST(rlf::Rated)->findText("Inches sq"));
+  emit s->UNIT_LST(rlf::Rated)->activated(s->UNIT_LST(rlf::Rated)->currentIndex());
+  EXPECT_EQ(s->DAT(rlf::Rated)->text(), "0.110");
+  EXPECT_EQ(s->DAT(rlf::Required)->text(), "0.110");  // the required value follows the rated one
   // In square feet or meters the valve's 0.11 in2 is too small for three decimals: it shows its
   // first digits, and so does the required area that follows it, never 0.000.
   for (const auto& [unit, rated] : {std::pair{"Feet sq", "0.000764"}, std::pair{"Meters sq", "0.000071"}}) {
-    s->UNIT_LST(100)->setCurrentIndex(s->UNIT_LST(100)->findText(unit));
-    emit s->UNIT_LST(100)->activated(s->UNIT_LST(100)->currentIndex());
-    EXPECT_EQ(s->DAT(100)->text().toStdString(), rated) << unit;
-    EXPECT_EQ(s->DAT(0)->text().toStdString(), rated) << unit;
+    s->UNIT_LST(rlf::Rated)->setCurrentIndex(s->UNIT_LST(rlf::Rated)->findText(unit));
+    emit s->UNIT_LST(rlf::Rated)->activated(s->UNIT_LST(rlf::Rated)->currentIndex());
+    EXPECT_EQ(s->DAT(rlf::Rated)->text().toStdString(), rated) << unit;
+    EXPECT_EQ(s->DAT(rlf::Required)->text().toStdString(), rated) << unit;
   }
 }
 
@@ -147,16 +147,16 @@ TEST_F(Relief_Screen, CalculatesListsMatchesAndReports) {
   auto* s = Open();
   Fill(s);
   Pick(s, "API D");
-  s->UNIT_LST(100)->setCurrentIndex(s->UNIT_LST(100)->findText("Inches sq"));
+  s->UNIT_LST(rlf::Rated)->setCurrentIndex(s->UNIT_LST(rlf::Rated)->findText("Inches sq"));
   s->Solve_For_Click(1);
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(104)->text(), "Sonic - Critical Flow");
-  ASSERT_TRUE(s->CMD(6)->isEnabled());
+  EXPECT_EQ(s->DAT(rlf::Flow_Mode_Result)->text(), "Sonic - Critical Flow");
+  ASSERT_TRUE(s->CMD(rlf::List_Matches)->isEnabled());
   // The flow of D lies in G's window as well.
-  s->DAT(1)->setText(QString::number(s->DAT(1)->text().toDouble() / 2, 'f', 0));
+  s->DAT(rlf::Flow)->setText(QString::number(s->DAT(rlf::Flow)->text().toDouble() / 2, 'f', 0));
   s->CMD(0)->click();
-  s->CMD(6)->click();
+  s->CMD(rlf::List_Matches)->click();
   ASSERT_TRUE(s->GRD()->isEnabled());
   ASSERT_GE(s->GRD()->rowCount(), 2);
   EXPECT_EQ(s->GRD()->item(1, 0)->text().left(3), "API");
@@ -182,11 +182,11 @@ TEST_F(Relief_Screen, CalculatesListsMatchesAndReports) {
   EXPECT_FALSE(s->GRD()->isEnabled());
   // A change empties the list.
   s->CMD(0)->click();
-  s->CMD(6)->click();
+  s->CMD(rlf::List_Matches)->click();
   ASSERT_TRUE(s->GRD()->isEnabled());
-  QTest::keyClick(s->DAT(2), Qt::Key_0);
+  QTest::keyClick(s->DAT(rlf::Inlet_Pressure), Qt::Key_0);
   EXPECT_FALSE(s->GRD()->isEnabled());
-  EXPECT_FALSE(s->CMD(6)->isEnabled());
+  EXPECT_FALSE(s->CMD(rlf::List_Matches)->isEnabled());
 }
 
 TEST_F(Relief_Screen, ListWithoutMatchesAndRatingsInPercent) {
@@ -194,10 +194,10 @@ TEST_F(Relief_Screen, ListWithoutMatchesAndRatingsInPercent) {
   Fill(s);
   Pick(s, "API D");
   s->Solve_For_Click(0);
-  s->DAT(1)->setText("500");  // an area of some 0.001 in2, far below any valve's window
+  s->DAT(rlf::Flow)->setText("500");  // an area of some 0.001 in2, far below any valve's window
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  s->CMD(6)->click();
+  s->CMD(rlf::List_Matches)->click();
   EXPECT_EQ(messenger.Last().text, "No Matches Found...");
   ASSERT_TRUE(s->GRD()->isEnabled());
   EXPECT_EQ(s->GRD()->rowCount(), 1);
@@ -237,10 +237,10 @@ TEST_F(Relief_Screen, ResetQuestionOnLeavingTheRequiredValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.valve) + ": " + std::to_string(c.from) + " -> " + std::to_string(c.to));
     Pick(s, c.valve);
-    if (s->UNIT_LST(100)->isVisibleTo(s)) Select_List_Text(s->UNIT_LST(100), "Inches sq");
+    if (s->UNIT_LST(rlf::Rated)->isVisibleTo(s)) Select_List_Text(s->UNIT_LST(rlf::Rated), "Inches sq");
     QTest::mouseClick(s->CALC(c.from), Qt::LeftButton);
     ASSERT_EQ(s->Solve_For_Index, c.from);
-    s->DAT(0)->setText("42");
+    s->DAT(rlf::Required)->setText("42");
     messenger.Clear();
     if (c.answer) messenger.Answer(*c.answer);
     QTest::mouseClick(s->CALC(c.to), Qt::LeftButton);
@@ -254,15 +254,15 @@ TEST_F(Relief_Screen, ResetQuestionOnLeavingTheRequiredValue) {
     } else {
       EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
     }
-    EXPECT_EQ(s->DAT(0)->text().toStdString(), c.required_after);
+    EXPECT_EQ(s->DAT(rlf::Required)->text().toStdString(), c.required_after);
     EXPECT_FALSE(s->Results_Shown);
   }
 }
 
 TEST_F(Relief_Screen, ReportWithoutAValve) {
   auto* s = Open();
-  s->DAT_LST(0)->setCurrentIndex(-1);
-  s->DAT_LST(0)->setEditText("NO SUCH VALVE");
+  s->DAT_LST(rlf::Valve)->setCurrentIndex(-1);
+  s->DAT_LST(rlf::Valve)->setEditText("NO SUCH VALVE");
   const std::string pdf = dir.File("none.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   s->Print_Calc();
@@ -288,10 +288,10 @@ TEST_F(Relief_Screen, FileWithMoreResultDecimalsIsReadWhole) {
   }
   auto* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(path));
-  EXPECT_EQ(s->DAT(2)->text(), "110.000");
-  EXPECT_EQ(s->DAT(3)->text(), "5.000");
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "EXAMPLE RV 1X2 D");
-  EXPECT_EQ(s->UNIT_LST(102)->currentText(), "Ft/sec");
+  EXPECT_EQ(s->DAT(rlf::Inlet_Pressure)->text(), "110.000");
+  EXPECT_EQ(s->DAT(rlf::Outlet_Pressure)->text(), "5.000");
+  EXPECT_EQ(s->DAT_LST(rlf::Valve)->currentText(), "EXAMPLE RV 1X2 D");
+  EXPECT_EQ(s->UNIT_LST(rlf::Velocity)->currentText(), "Ft/sec");
   EXPECT_EQ(s->Solve_For_Index, 1);
   EXPECT_NEAR(s->Screen_Gas_Record.Specific_Gravity, 0.58f, 1e-6);  // the shipped gas file's
 }
@@ -317,16 +317,16 @@ TEST_F(Relief_Screen, SharedValvesOnlyFromReliefPublishers) {
   publish("4");  // a regulator screen: pressures, not the valve
   auto* s = Open();
   QApplication::processEvents();
-  EXPECT_EQ(s->DAT(2)->text(), "55");
-  EXPECT_NE(s->DAT_LST(0)->currentText(), "API G");
-  EXPECT_NE(s->DAT(3)->text(), "7");
+  EXPECT_EQ(s->DAT(rlf::Inlet_Pressure)->text(), "55");
+  EXPECT_NE(s->DAT_LST(rlf::Valve)->currentText(), "API G");
+  EXPECT_NE(s->DAT(rlf::Outlet_Pressure)->text(), "7");
   s->Cancel_Pressed = true;
   publish("5");  // another relief valve values screen
   auto* t = Open();
   QApplication::processEvents();
-  EXPECT_EQ(t->DAT_LST(0)->currentText(), "API G");
-  EXPECT_EQ(t->DAT(3)->text(), "7");
-  EXPECT_EQ(t->LBL(4)->text(), "Rated Area:") << "the valve's data comes with it";
+  EXPECT_EQ(t->DAT_LST(rlf::Valve)->currentText(), "API G");
+  EXPECT_EQ(t->DAT(rlf::Outlet_Pressure)->text(), "7");
+  EXPECT_EQ(t->LBL(rlf::Rated_Label)->text(), "Rated Area:") << "the valve's data comes with it";
   Pref_Options()[2] = 0;
 }
 
@@ -334,9 +334,9 @@ TEST_F(Relief_Screen, OlderFileOpens) {
   auto* s = Open();
   s->Notes.Project_ID = "kept?";
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.rlf")));
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "EXAMPLE RV 1X2 D");
-  EXPECT_EQ(s->DAT(1)->text(), "50000.00");
-  EXPECT_EQ(s->UNIT_LST(102)->currentText(), "Ft/sec");
+  EXPECT_EQ(s->DAT_LST(rlf::Valve)->currentText(), "EXAMPLE RV 1X2 D");
+  EXPECT_EQ(s->DAT(rlf::Flow)->text(), "50000.00");
+  EXPECT_EQ(s->UNIT_LST(rlf::Velocity)->currentText(), "Ft/sec");
   EXPECT_EQ(s->Solve_For_Index, 1);
   EXPECT_EQ(s->Notes.Calc_Title, "Older Relief Valve");
   EXPECT_EQ(s->Notes.Project_ID, "");
@@ -350,28 +350,28 @@ TEST_F(Relief_Screen, OutletPressureFromAnAreaRoundedEitherWay) {
   auto* s = Open();
   Fill(s);
   Pick(s, "API D");
-  s->UNIT_LST(100)->setCurrentIndex(s->UNIT_LST(100)->findText("Inches sq"));
+  s->UNIT_LST(rlf::Rated)->setCurrentIndex(s->UNIT_LST(rlf::Rated)->findText("Inches sq"));
   s->Solve_For_Click(0);
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  ASSERT_EQ(s->DAT(104)->text(), "Sonic - Critical Flow");
-  const double area = s->DAT(0)->text().toDouble();
+  ASSERT_EQ(s->DAT(rlf::Flow_Mode_Result)->text(), "Sonic - Critical Flow");
+  const double area = s->DAT(rlf::Required)->text().toDouble();
   s->Solve_For_Click(3);
-  s->DAT(0)->setText(QString::number(area - 0.001, 'f', 3));
+  s->DAT(rlf::Required)->setText(QString::number(area - 0.001, 'f', 3));
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(3)->text().trimmed(), "Error");
+  EXPECT_EQ(s->DAT(rlf::Outlet_Pressure)->text().trimmed(), "Error");
   const QString above = QString::number(area + 0.001, 'f', 3);
-  s->DAT(0)->setText(above);
+  s->DAT(rlf::Required)->setText(above);
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   bool number = false;
-  s->DAT(3)->text().trimmed().toDouble(&number);
-  ASSERT_TRUE(number) << s->DAT(3)->text().toStdString();
+  s->DAT(rlf::Outlet_Pressure)->text().trimmed().toDouble(&number);
+  ASSERT_TRUE(number) << s->DAT(rlf::Outlet_Pressure)->text().toStdString();
   s->Solve_For_Click(0);
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(0)->text().trimmed(), above);
+  EXPECT_EQ(s->DAT(rlf::Required)->text().trimmed(), above);
 }
 
 // The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
@@ -382,10 +382,10 @@ TEST_F(Relief_Screen, AbsolutePressuresAskTheSampleAgain) {
   ASSERT_TRUE(world.Laid_Out());
   // 110 to 5 psig: the valve vents to the site's atmosphere.
   const test::Asked_Both_Ways row{"Orifice Area Of A 1 x 2 Inch API 520 Valve", "CalcRelief", {},
-                                  {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "124.732"}, {{Role::DAT, 3}, "19.7318"}},
-                                  {{Role::DAT, 0}, {Role::DAT, 101}, {Role::DAT, 102}, {Role::DAT, 103}, {Role::DAT, 104},
-                                   {Role::DAT, 105}},
-                                  {{{Role::DAT, 102}, "93.745"}}};
+                                  {{{Role::UNIT_LST, rlf::Inlet_Pressure}, "Psi (Abs)"}, {{Role::DAT, rlf::Inlet_Pressure}, "124.732"}, {{Role::DAT, rlf::Outlet_Pressure}, "19.7318"}},
+                                  {{Role::DAT, rlf::Required}, {Role::DAT, rlf::Pressure_Drop}, {Role::DAT, rlf::Velocity}, {Role::DAT, rlf::Ratio}, {Role::DAT, rlf::Flow_Mode_Result},
+                                   {Role::DAT, rlf::Outlet_Temperature}},
+                                  {{{Role::DAT, rlf::Velocity}, "93.745"}}};
   test::Expect_Same_Answer(row, messenger);
 }
 

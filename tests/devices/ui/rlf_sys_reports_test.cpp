@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/dll_print.h"
+#include "devices/engine/rlf_sys_calc.h"
 #include "devices/screens/rlf_schematic.h"
 #include "devices/screens/rlf_sys_reports.h"
 #include "report/engine/print_settings.h"
@@ -28,17 +29,17 @@ Rlf_Sys_Print_Data System() {
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 22; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
   for (int dat = 100; dat <= 118; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
-  s.Set_Text(Role::DAT, 13, "RV-7");
-  s.Set_Text(Role::DAT, 106, "Continuously Open.");
+  s.Set_Text(Role::DAT, rss::Station_Id, "RV-7");
+  s.Set_Text(Role::DAT, rss::Status, "Continuously Open.");
   for (auto [u, text] : std::vector<std::pair<int, const char*>>{
            {0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {5, "Cfh"}, {101, "Ft/sec"}, {102, "Inches sq"}})
     s.Set_Text(Role::UNIT_LST, u, text);
-  s.Set_Text(Role::LBL, 3, "Elevation:");
-  s.Set(Role::DAT_LST, 0, {.text = "2", .code = 2});
-  s.Set(Role::DAT_LST, 1, {.text = "Weymouth", .code = 4});
-  s.Set(Role::DAT_LST, 21, {.text = "Weymouth", .code = 4});
-  s.Set(Role::COMP, 0, {.lines = {"P: upstream one", "P: upstream two", "F: elbow"}});
-  s.Set(Role::COMP, 1, {.lines = {"P: stack"}});
+  s.Set_Text(Role::LBL, rss::Elevation, "Elevation:");
+  s.Set(Role::DAT_LST, rss::Valve_Count, {.text = "2", .code = 2});
+  s.Set(Role::DAT_LST, rss::Upstream_Equation, {.text = "Weymouth", .code = 4});
+  s.Set(Role::DAT_LST, rss::Stack_Equation, {.text = "Weymouth", .code = 4});
+  s.Set(Role::COMP, rss::Upstream_Components, {.lines = {"P: upstream one", "P: upstream two", "F: elbow"}});
+  s.Set(Role::COMP, rss::Stack_Components, {.lines = {"P: stack"}});
   d.notes = {"Relief 7", "P-7", "A. Engineer", "B. Reviewer", "A note."};
   d.gas.Base_Pressure = 14.73f;
   d.gas.Base_Temperature = 519.67f;
@@ -49,7 +50,7 @@ Rlf_Sys_Print_Data System() {
   return d;
 }
 
-void Choose_Valve(Rlf_Sys_Print_Data& d) { d.shown.Set(Role::DAT_LST, 6, {.text = "RLF-2", .code = 1}); }
+void Choose_Valve(Rlf_Sys_Print_Data& d) { d.shown.Set(Role::DAT_LST, rss::Relief_Valve, {.text = "RLF-2", .code = 1}); }
 
 class Rlf_Sys_Reports : public ::testing::Test {
  protected:
@@ -106,8 +107,8 @@ TEST_F(Rlf_Sys_Reports, StandardReportOfACalculatedSystem) {
   d.results_shown = true;
   d.sizing_unit_shown = true;
   d.shown.solve_for = 2;
-  d.shown.Set(Role::CK, 0, {.checked = true});
-  d.shown.Set(Role::CK, 1, {.checked = true});
+  d.shown.Set(Role::CK, rss::Atmospheric_Outlet, {.checked = true});
+  d.shown.Set(Role::CK, rss::Sonic_Limit, {.checked = true});
   d.calc_path = "/files/Relief7.rss";
   EXPECT_EQ(Print_Rlf_Sys_Standard(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
@@ -153,7 +154,7 @@ TEST_F(Rlf_Sys_Reports, StandardReportWithoutAValveOrResults) {
   Rlf_Sys_Print_Data d = System();
   d.shown.solve_for = 5;
   d.gas.Patm_Method = 0;
-  d.shown.Set(Role::COMP, 0, {});
+  d.shown.Set(Role::COMP, rss::Upstream_Components, {});
   // No relief valve chosen: no valve lines, and no printer prompt for the missing row.
   EXPECT_EQ(Print_Rlf_Sys_Standard(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
@@ -210,8 +211,8 @@ TEST_F(Rlf_Sys_Reports, SchematicScaleAndPens) {
   surface.End_Doc(false);
 
   // Empty lists and the branch lines hidden.
-  d.shown.Set(Role::COMP, 0, {});
-  d.shown.Set(Role::COMP, 1, {});
+  d.shown.Set(Role::COMP, rss::Upstream_Components, {});
+  d.shown.Set(Role::COMP, rss::Stack_Components, {});
   d.branch_shown = false;
   ASSERT_EQ(Begin_Print(), -1);
   ASSERT_TRUE(Print_Rlf_Sys_Schematic(d, 1, page));
@@ -247,7 +248,7 @@ TEST_F(Rlf_Sys_Reports, ShortReport) {
   Rlf_Sys_Print_Data d = System();
   Choose_Valve(d);
   d.calc_path = "/files/Relief7.rss";
-  d.shown.Set(Role::DAT_LST, 0, {.text = "1", .code = 1});
+  d.shown.Set(Role::DAT_LST, rss::Valve_Count, {.text = "1", .code = 1});
   EXPECT_EQ(Print_Rlf_Sys_Short(d), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 0);
   EXPECT_TRUE(Has_Start("Relief Valve & Piping System Calculation - Short"));
@@ -304,7 +305,7 @@ TEST_F(Rlf_Sys_Reports, InspectionForm) {
   // The valve count's plural: one valve, a count that is no number.
   for (auto [count, label] : std::vector<std::pair<const char*, const char*>>{{"1", "(1) Valve"}, {"", "() Valve"},
                                                                              {"Two", "(Two) Valve"}}) {
-    d.shown.Set(Role::DAT_LST, 0, {.text = count, .code = 1});
+    d.shown.Set(Role::DAT_LST, rss::Valve_Count, {.text = count, .code = 1});
     Print_Rlf_Sys_Inspection(d);
     EXPECT_TRUE(Has(label)) << label;
   }

@@ -156,18 +156,18 @@ TEST_F(Rlf_Sys_Screen, BackAndNextWrapAroundThePages) {
 
 TEST_F(Rlf_Sys_Screen, TheCurrentFileReadsWholeTextsAndWritesTheSameBytes) {
   CalcRlfSys* s = Open_Saved();
-  ASSERT_EQ(s->DAT_LST(6)->count(), 1);
-  EXPECT_EQ(s->DAT(14)->text(), "Relief at the gate, north side");  // a comma inside a text
-  EXPECT_EQ(s->DAT(6)->text(), "01/15/2020");
-  EXPECT_EQ(s->DAT_LST(6)->currentText(), "EXAMPLE RV 2X3 G");
-  EXPECT_EQ(s->DAT_LST(1)->currentData().toInt(), 4);
-  EXPECT_EQ(s->COMP(0)->count(), 2);
-  EXPECT_EQ(s->COMP(1)->count(), 1);
-  EXPECT_TRUE(s->CK(0)->isChecked());
-  EXPECT_EQ(s->DAT(9)->text(), "0.000");
+  ASSERT_EQ(s->DAT_LST(rss::Relief_Valve)->count(), 1);
+  EXPECT_EQ(s->DAT(rss::Station_Description)->text(), "Relief at the gate, north side");  // a comma inside a text
+  EXPECT_EQ(s->DAT(rss::Previous_Review)->text(), "01/15/2020");
+  EXPECT_EQ(s->DAT_LST(rss::Relief_Valve)->currentText(), "EXAMPLE RV 2X3 G");
+  EXPECT_EQ(s->DAT_LST(rss::Upstream_Equation)->currentData().toInt(), 4);
+  EXPECT_EQ(s->COMP(rss::Upstream_Components)->count(), 2);
+  EXPECT_EQ(s->COMP(rss::Stack_Components)->count(), 1);
+  EXPECT_TRUE(s->CK(rss::Atmospheric_Outlet)->isChecked());
+  EXPECT_EQ(s->DAT(rss::Stack_Outlet_Pressure)->text(), "0.000");
   EXPECT_EQ(s->Solve_For_Index, 2);
-  EXPECT_EQ(s->DAT(102)->text(), "0.503");
-  EXPECT_FALSE(s->UNIT_LST(102)->isHidden());
+  EXPECT_EQ(s->DAT(rss::Sizing_Factor)->text(), "0.503");
+  EXPECT_FALSE(s->UNIT_LST(rss::Sizing_Factor)->isHidden());
   const std::string saved = dir.File("again.rss");
   ASSERT_TRUE(s->Save_Calc_File(saved));
   const std::string bytes = test::Read_Bytes(saved);
@@ -176,24 +176,24 @@ TEST_F(Rlf_Sys_Screen, TheCurrentFileReadsWholeTextsAndWritesTheSameBytes) {
 
   // A double-click on the previous review takes the review date.
   s->Edit_Field_Decimals(6);
-  EXPECT_EQ(s->DAT(6)->text(), "03/01/2021");
+  EXPECT_EQ(s->DAT(rss::Previous_Review)->text(), "03/01/2021");
   // Empty lists write "-1 ".
-  s->COMP(0)->clear();
-  s->COMP(1)->clear();
+  s->COMP(rss::Upstream_Components)->clear();
+  s->COMP(rss::Stack_Components)->clear();
   ASSERT_TRUE(s->Save_Calc_File(saved));
   EXPECT_NE(test::Read_Bytes(saved).find("\r\n-1 \r\n-1 \r\n"), std::string::npos);
 }
 
 TEST_F(Rlf_Sys_Screen, AStoredNegativeStackOutletPressureKeepsItsSignAndIsRefused) {
   CalcRlfSys* s = Open_Saved();
-  s->CK(0)->setChecked(false);
-  s->DAT(9)->setText("-5");
+  s->CK(rss::Atmospheric_Outlet)->setChecked(false);
+  s->DAT(rss::Stack_Outlet_Pressure)->setText("-5");
   const std::string path = dir.File("negative.rss");
   ASSERT_TRUE(s->Save_Calc_File(path));
   CalcRlfSys* again = Open();
   ASSERT_TRUE(again->Read_Calc_File(path));
-  EXPECT_FALSE(again->CK(0)->isChecked());
-  EXPECT_EQ(Text_To_Value(again->DAT(9)->text().toStdString()), -5);
+  EXPECT_FALSE(again->CK(rss::Atmospheric_Outlet)->isChecked());
+  EXPECT_EQ(Text_To_Value(again->DAT(rss::Stack_Outlet_Pressure)->text().toStdString()), -5);
   again->Run_Command(Command::Calculate);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Stack Outlet Pressure Value...");
   EXPECT_FALSE(again->Results_Shown);
@@ -202,28 +202,28 @@ TEST_F(Rlf_Sys_Screen, AStoredNegativeStackOutletPressureKeepsItsSignAndIsRefuse
 
 TEST_F(Rlf_Sys_Screen, OlderVersionsOpenWithWhatTheyLack) {
   CalcRlfSys* s = Open();
-  s->DAT(6)->setText("05/05/2005");
+  s->DAT(rss::Previous_Review)->setText("05/05/2005");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.rss")));
-  EXPECT_EQ(s->DAT(6)->text(), "05/05/2005");  // no previous review in this version
-  EXPECT_TRUE(s->CK(0)->isChecked());          // a stack outlet of 0 is atmospheric
-  EXPECT_EQ(s->DAT(14)->text(), "Relief at the gate, north side");
+  EXPECT_EQ(s->DAT(rss::Previous_Review)->text(), "05/05/2005");  // no previous review in this version
+  EXPECT_TRUE(s->CK(rss::Atmospheric_Outlet)->isChecked());          // a stack outlet of 0 is atmospheric
+  EXPECT_EQ(s->DAT(rss::Station_Description)->text(), "Relief at the gate, north side");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.rss")));
-  EXPECT_EQ(s->DAT_LST(21)->currentData().toInt(), 4);  // the equation by its short name
+  EXPECT_EQ(s->DAT_LST(rss::Stack_Equation)->currentData().toInt(), 4);  // the equation by its short name
 
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.rss")));
   EXPECT_EQ(s->Solve_For_Index, 2);
-  EXPECT_EQ(s->DAT_LST(0)->currentIndex(), 0);
-  EXPECT_TRUE(s->CK(2)->isChecked());
-  EXPECT_TRUE(s->DAT(1)->text().isEmpty());
-  EXPECT_EQ(s->COMP(1)->item(0)->text(), "F: 2 STL 90 ELL  Qty: 1");
+  EXPECT_EQ(s->DAT_LST(rss::Valve_Count)->currentIndex(), 0);
+  EXPECT_TRUE(s->CK(rss::Preference_Limit)->isChecked());
+  EXPECT_TRUE(s->DAT(rss::Stack_Efficiency)->text().isEmpty());
+  EXPECT_EQ(s->COMP(rss::Stack_Components)->item(0)->text(), "F: 2 STL 90 ELL  Qty: 1");
   EXPECT_EQ(s->Notes.Calc_Title, "Old Relief Check");
 
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx41.rss")));
-  EXPECT_EQ(s->DAT(1)->text(), s->DAT(0)->text());
-  EXPECT_EQ(s->DAT(11)->text(), s->DAT(5)->text());
-  EXPECT_EQ(s->DAT(12)->text(), s->DAT(7)->text());
-  EXPECT_EQ(s->DAT_LST(21)->currentText(), s->DAT_LST(1)->currentText());
-  EXPECT_TRUE(s->CK(1)->isChecked());
+  EXPECT_EQ(s->DAT(rss::Stack_Efficiency)->text(), s->DAT(rss::Upstream_Efficiency)->text());
+  EXPECT_EQ(s->DAT(rss::Required_Capacity)->text(), s->DAT(rss::Flow)->text());
+  EXPECT_EQ(s->DAT(rss::Allowable_Build_Up)->text(), s->DAT(rss::Set_Pressure)->text());
+  EXPECT_EQ(s->DAT_LST(rss::Stack_Equation)->currentText(), s->DAT_LST(rss::Upstream_Equation)->currentText());
+  EXPECT_TRUE(s->CK(rss::Sonic_Limit)->isChecked());
 }
 
 // A version-4 value with more digits than its decimals count shows is saved as the file gave it,
@@ -237,7 +237,7 @@ TEST_F(Rlf_Sys_Screen, VersionFourValuesKeepTheirDigitsThroughASave) {
     lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
     at = end == std::string::npos ? bytes.size() : end + 2;
   }
-  ASSERT_EQ(lines[17], "100");  // DAT(0), the upstream efficiency, after the 16 counts
+  ASSERT_EQ(lines[17], "100");  // DAT(rss::Upstream_Efficiency), the upstream efficiency, after the 16 counts
   lines[1] = " 0 ";             // its count
   lines[17] = "99.4567";
   ASSERT_EQ(lines[37], "Old Relief Check");
@@ -249,29 +249,29 @@ TEST_F(Rlf_Sys_Screen, VersionFourValuesKeepTheirDigitsThroughASave) {
 
   CalcRlfSys* s = Open();
   ASSERT_TRUE(s->Open_Path(path)) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(0)->text(), "99");
-  EXPECT_EQ(s->DAT(1)->text(), "99");  // the stack's efficiency is the upstream one
+  EXPECT_EQ(s->DAT(rss::Upstream_Efficiency)->text(), "99");
+  EXPECT_EQ(s->DAT(rss::Stack_Efficiency)->text(), "99");  // the stack's efficiency is the upstream one
   EXPECT_EQ(s->Notes.Calc_Title, "Old Relief Check");
   const std::string saved = dir.File("digits53.rss");
   ASSERT_TRUE(s->Save_Calc_File(saved));
   const std::string current = test::Read_Bytes(saved);
-  // DAT(0) and DAT(1) are the first two values after the 45 header lines.
+  // DAT(rss::Upstream_Efficiency) and DAT(rss::Stack_Efficiency) are the first two values after the 45 header lines.
   EXPECT_NE(current.find("\r\n 0 \r\n 3 \r\n"), std::string::npos);
   EXPECT_NE(current.find("\r\n99.4567\r\n99.4567\r\n"), std::string::npos);
   CalcRlfSys* again = Open();
   ASSERT_TRUE(again->Open_Path(saved));
-  EXPECT_EQ(again->DAT(0)->text(), "99");
+  EXPECT_EQ(again->DAT(rss::Upstream_Efficiency)->text(), "99");
   EXPECT_EQ(test::Read_Bytes(saved), current);
 }
 
 TEST_F(Rlf_Sys_Screen, CalculatesAndFlashesTheTabsOfRedResults) {
   Pref_Options()[5] = 1;
   CalcRlfSys* s = Open_Saved();
-  s->DAT(22)->setText("1");  // every velocity is over this allowable
+  s->DAT(rss::Allowable_Velocity)->setText("1");  // every velocity is over this allowable
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_FALSE(s->DAT(2)->text().isEmpty());
-  EXPECT_EQ(Control_Text(Find_Control(s, Role::DAT, 106)).rfind("Continuously Open - ", 0), 0u);
+  EXPECT_FALSE(s->DAT(rss::Inlet_Pressure)->text().isEmpty());
+  EXPECT_EQ(Control_Text(Find_Control(s, Role::DAT, rss::Status)).rfind("Continuously Open - ", 0), 0u);
   Manual_Flash_Clock* clock = Clock_Of(s->Error_Flasher());
   ASSERT_TRUE(clock);
   EXPECT_EQ(clock->Interval(), 800);
@@ -285,7 +285,7 @@ TEST_F(Rlf_Sys_Screen, CalculatesAndFlashesTheTabsOfRedResults) {
   EXPECT_EQ(tb->tabText(1), "***Error***");
   // Typing restores every caption at once.
   s->Select_Tab(1);
-  QTest::keyClick(s->DAT(4), Qt::Key_1);
+  QTest::keyClick(s->DAT(rss::Temperature), Qt::Key_1);
   EXPECT_EQ(tb->tabText(1), "&Upstream Piping");
   EXPECT_FALSE(s->Results_Shown);
 }
@@ -308,17 +308,17 @@ TEST_F(Rlf_Sys_Screen, OnlyThePageShownIsEnabledAndTheControlsSayWhatTheyTake) {
   }
   EXPECT_TRUE(Find_Control(s, Role::FRM, 100)->isEnabled());  // the schematic leads to every page
   const std::pair<QWidget*, const char*> tips[] = {
-      {s->DAT(13), "Enter Information"},
-      {s->DAT(18), "Enter A Date - MM/DD/YYYY"},
-      {s->DAT(8), "Enter A Value Above The Set Pressure"},
-      {s->DAT(7), "Enter A Value"},
-      {s->DAT(103), "Calculated Value"},
-      {Find_Control(s, Role::DAT, 106), "Calculation Details"},
-      {s->UNIT_LST(2), "Dimensional Units - Select One From The List"},
+      {s->DAT(rss::Station_Id), "Enter Information"},
+      {s->DAT(rss::Review_Date), "Enter A Date - MM/DD/YYYY"},
+      {s->DAT(rss::Min_Build_Up), "Enter A Value Above The Set Pressure"},
+      {s->DAT(rss::Set_Pressure), "Enter A Value"},
+      {s->DAT(rss::Valve_Inlet), "Calculated Value"},
+      {Find_Control(s, Role::DAT, rss::Status), "Calculation Details"},
+      {s->UNIT_LST(rss::Inlet_Pressure), "Dimensional Units - Select One From The List"},
       {s->CMD(1000), "Click To Display Next Tab"},
-      {s->CMD(18), "Click To Calcuate The Next Code Required Check Date"},
-      {s->COMP(1), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"},
-      {s->CK(0), "Check To Set The Outlet Pressure To The Atmospheric Pressure"},
+      {s->CMD(rss::Next_Review_Command), "Click To Calcuate The Next Code Required Check Date"},
+      {s->COMP(rss::Stack_Components), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"},
+      {s->CK(rss::Atmospheric_Outlet), "Check To Set The Outlet Pressure To The Atmospheric Pressure"},
       {s->Schematic(), "Click To View Associated Data Tab"}};
   for (const auto& [control, tip] : tips) {
     ASSERT_TRUE(control) << tip;
@@ -490,13 +490,13 @@ TEST_F(Rlf_Sys_Screen, ThePrintedSchematicShowsTheBlinkingItemAndTheBlinkGoesOn)
 
 TEST_F(Rlf_Sys_Screen, NoValvesAndTooMuchDownstreamFlowAreRefused) {
   CalcRlfSys* s = Open_Saved();
-  s->DAT(10)->setText("200000");
+  s->DAT(rss::Downstream_Flow)->setText("200000");
   s->CMD(0)->click();
   EXPECT_EQ(messenger.Last().text, "Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...");
   EXPECT_EQ(s->TB()->currentIndex(), 2);  // the page of the downstream flow
-  s->DAT(10)->setText("0");
-  s->DAT_LST(0)->addItem("0");
-  s->DAT_LST(0)->setCurrentIndex(s->DAT_LST(0)->count() - 1);
+  s->DAT(rss::Downstream_Flow)->setText("0");
+  s->DAT_LST(rss::Valve_Count)->addItem("0");
+  s->DAT_LST(rss::Valve_Count)->setCurrentIndex(s->DAT_LST(rss::Valve_Count)->count() - 1);
   s->CMD(0)->click();
   EXPECT_EQ(messenger.Last().text,
             "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
@@ -526,22 +526,22 @@ TEST_F(Rlf_Sys_Screen, SharedValuesByTheKindOfPublisher) {
   publish("5");  // relief valve values: the common conditions and the valve, no piping
   CalcRlfSys* s = Open();
   QApplication::processEvents();
-  EXPECT_EQ(s->DAT(2)->text(), "55");
-  EXPECT_EQ(s->DAT(7)->text(), "7");
-  EXPECT_NE(s->COMP(0)->count(), 1);
-  EXPECT_NE(s->COMP(1)->count(), 1);
+  EXPECT_EQ(s->DAT(rss::Inlet_Pressure)->text(), "55");
+  EXPECT_EQ(s->DAT(rss::Set_Pressure)->text(), "7");
+  EXPECT_NE(s->COMP(rss::Upstream_Components)->count(), 1);
+  EXPECT_NE(s->COMP(rss::Stack_Components)->count(), 1);
   s->Cancel_Pressed = true;
   publish("4");  // a regulator screen: pressure, elevation, temperature, flow and velocity unit only
   CalcRlfSys* t = Open();
   QApplication::processEvents();
-  EXPECT_EQ(t->DAT(4)->text(), "70");
-  EXPECT_NE(t->DAT(7)->text(), "7");
+  EXPECT_EQ(t->DAT(rss::Temperature)->text(), "70");
+  EXPECT_NE(t->DAT(rss::Set_Pressure)->text(), "7");
   t->Cancel_Pressed = true;
   publish("3");  // another of these screens: everything
   CalcRlfSys* u = Open();
   QApplication::processEvents();
-  ASSERT_EQ(u->COMP(0)->count(), 1);
-  EXPECT_EQ(u->COMP(1)->item(0)->text(), "P: 2 STL STD  L: 5 Feet");
+  ASSERT_EQ(u->COMP(rss::Upstream_Components)->count(), 1);
+  EXPECT_EQ(u->COMP(rss::Stack_Components)->item(0)->text(), "P: 2 STL STD  L: 5 Feet");
   Pref_Options()[2] = 0;
 }
 
@@ -554,16 +554,16 @@ TEST_F(Rlf_Sys_Screen, TheStackOutletIsTakenOnlyWhileItIsNotAtmospheric) {
   Clear_Shared(2);
   Shared_Values(2)["Source_Kind"] = "2";
   Shared_Values(2)["Outlet_Set_Pressure"] = "12";
-  s->CK(0)->setChecked(true);
+  s->CK(rss::Atmospheric_Outlet)->setChecked(true);
   Take_Links(s, 2, outlet, {});
-  EXPECT_EQ(Text_To_Value(s->DAT(9)->text().toStdString()), 0);  // the atmospheric outlet stays
-  s->CK(0)->setChecked(false);
+  EXPECT_EQ(Text_To_Value(s->DAT(rss::Stack_Outlet_Pressure)->text().toStdString()), 0);  // the atmospheric outlet stays
+  s->CK(rss::Atmospheric_Outlet)->setChecked(false);
   Take_Links(s, 2, outlet, {});
-  EXPECT_EQ(s->DAT(9)->text(), "12");
+  EXPECT_EQ(s->DAT(rss::Stack_Outlet_Pressure)->text(), "12");
   Shared_Values(2)["Source_Kind"] = "5";  // a relief valve values screen has no stack
   Shared_Values(2)["Outlet_Set_Pressure"] = "30";
   Take_Links(s, 2, outlet, {});
-  EXPECT_EQ(s->DAT(9)->text(), "12");
+  EXPECT_EQ(s->DAT(rss::Stack_Outlet_Pressure)->text(), "12");
   s->Cancel_Pressed = true;
 }
 

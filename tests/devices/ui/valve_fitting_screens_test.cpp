@@ -125,38 +125,38 @@ class Valve_Fitting_Screens : public ::testing::Test {
   static CalcValve* Fill(CalcValve* s) {
     s->Screen_Gas_Record = Gas();
     s->Set_Patm(3);
-    Select_List_Text(s->DAT_LST(0), "EX CRANE 2");
-    Select_List_Text(s->UNIT_LST(2), "Cfh");
-    Select_List_Text(s->UNIT_LST(3), "Psi");
-    Select_List_Text(s->UNIT_LST(5), "Fahrenheit");
-    Select_List_Text(s->UNIT_LST(6), "Feet");
-    Select_List_Text(s->UNIT_LST(102), "Feet/sec");
-    s->DAT(2)->setText("20000");
-    s->DAT(3)->setText("60");
-    s->DAT(4)->setText("50");
-    s->DAT(5)->setText("60");
-    s->DAT(6)->setText("0");
-    QTest::mouseClick(s->CALC(4), Qt::LeftButton);
+    Select_List_Text(s->DAT_LST(vlv::Valve), "EX CRANE 2");
+    Select_List_Text(s->UNIT_LST(vlv::Flow), "Cfh");
+    Select_List_Text(s->UNIT_LST(vlv::Inlet_Pressure), "Psi");
+    Select_List_Text(s->UNIT_LST(vlv::Temperature), "Fahrenheit");
+    Select_List_Text(s->UNIT_LST(vlv::Elevation), "Feet");
+    Select_List_Text(s->UNIT_LST(vlv::Velocity), "Feet/sec");
+    s->DAT(vlv::Flow)->setText("20000");
+    s->DAT(vlv::Inlet_Pressure)->setText("60");
+    s->DAT(vlv::Outlet_Pressure)->setText("50");
+    s->DAT(vlv::Temperature)->setText("60");
+    s->DAT(vlv::Elevation)->setText("0");
+    QTest::mouseClick(s->CALC(vlv::Outlet_Pressure), Qt::LeftButton);
     return s;
   }
   static CalcFitting* Fill(CalcFitting* s) {
     s->Screen_Gas_Record = Gas();
     s->Set_Patm(3);
-    Select_List_Text(s->DAT_LST(0), "EX 2 ELL 90");
-    Select_List_Text(s->UNIT_LST(100), "Feet");
-    Select_List_Text(s->UNIT_LST(1), "Cfh");
-    Select_List_Text(s->UNIT_LST(2), "Psi");
-    Select_List_Text(s->UNIT_LST(4), "Fahrenheit");
-    Select_List_Text(s->UNIT_LST(5), "Feet");
-    Select_List_Text(s->UNIT_LST(102), "Feet/sec");
-    Select_List_Text(s->DAT_LST(6), "IGT-Improved");
-    Select_List_Text(s->LST(2), "2 STL SCH40");
-    s->DAT(1)->setText("5000");
-    s->DAT(2)->setText("10");
-    s->DAT(3)->setText("9.9");
-    s->DAT(4)->setText("60");
-    s->DAT(5)->setText("0");
-    QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+    Select_List_Text(s->DAT_LST(ftg::Fitting), "EX 2 ELL 90");
+    Select_List_Text(s->UNIT_LST(ftg::Equivalent_Length), "Feet");
+    Select_List_Text(s->UNIT_LST(ftg::Flow), "Cfh");
+    Select_List_Text(s->UNIT_LST(ftg::Inlet_Pressure), "Psi");
+    Select_List_Text(s->UNIT_LST(ftg::Temperature), "Fahrenheit");
+    Select_List_Text(s->UNIT_LST(ftg::Elevation), "Feet");
+    Select_List_Text(s->UNIT_LST(ftg::Velocity), "Feet/sec");
+    Select_List_Text(s->DAT_LST(ftg::Equation), "IGT-Improved");
+    Select_List_Text(s->LST(ftg::Pipe), "2 STL SCH40");
+    s->DAT(ftg::Flow)->setText("5000");
+    s->DAT(ftg::Inlet_Pressure)->setText("10");
+    s->DAT(ftg::Outlet_Pressure)->setText("9.9");
+    s->DAT(ftg::Temperature)->setText("60");
+    s->DAT(ftg::Elevation)->setText("0");
+    QTest::mouseClick(s->CALC(ftg::Flow), Qt::LeftButton);
     return s;
   }
   static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
@@ -176,20 +176,20 @@ class Valve_Fitting_Screens : public ::testing::Test {
 
 TEST_F(Valve_Fitting_Screens, ValvePickCopiesTheRatedFactorUnlessTheFactorIsSolved) {
   CalcValve* s = Fill(Valve_Screen());
-  EXPECT_EQ(s->DAT(100)->text(), "240.000");
-  EXPECT_EQ(s->DAT(1)->text(), "240.000");
-  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
-  s->DAT(1)->setText("99");
-  Select_List_Text(s->DAT_LST(0), "EX CRANE 3");
-  EXPECT_EQ(s->DAT(100)->text(), "600.000");
-  EXPECT_EQ(s->DAT(1)->text(), "99") << "the quantity solved for keeps its value";
+  EXPECT_EQ(s->DAT(vlv::Rated_Factor)->text(), "240.000");
+  EXPECT_EQ(s->DAT(vlv::Required_Factor)->text(), "240.000");
+  QTest::mouseClick(s->CALC(vlv::Required_Factor), Qt::LeftButton);
+  s->DAT(vlv::Required_Factor)->setText("99");
+  Select_List_Text(s->DAT_LST(vlv::Valve), "EX CRANE 3");
+  EXPECT_EQ(s->DAT(vlv::Rated_Factor)->text(), "600.000");
+  EXPECT_EQ(s->DAT(vlv::Required_Factor)->text(), "99") << "the quantity solved for keeps its value";
   // A calculation done: picking another valve recalculates at once.
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  s->DAT_LST(0)->setCurrentIndex(0);
-  emit s->DAT_LST(0)->activated(0);
+  s->DAT_LST(vlv::Valve)->setCurrentIndex(0);
+  emit s->DAT_LST(vlv::Valve)->activated(0);
   EXPECT_TRUE(s->Results_Shown);
-  EXPECT_EQ(s->DAT(100)->text(), "240.000");
+  EXPECT_EQ(s->DAT(vlv::Rated_Factor)->text(), "240.000");
   // New decimals of the rated factor show it again with them.
   test::Scripted_Dialogs dialogs;
   dialogs.Answer([](QDialog&) {
@@ -198,7 +198,7 @@ TEST_F(Valve_Fitting_Screens, ValvePickCopiesTheRatedFactorUnlessTheFactorIsSolv
     return int(QDialog::Accepted);
   });
   s->Edit_Field_Decimals(100);
-  EXPECT_EQ(s->DAT(100)->text(), "240.0");
+  EXPECT_EQ(s->DAT(vlv::Rated_Factor)->text(), "240.0");
   EXPECT_TRUE(s->Results_Shown) << "and the results are worked out again";
 }
 
@@ -206,31 +206,31 @@ TEST_F(Valve_Fitting_Screens, ValvePickCopiesTheRatedFactorUnlessTheFactorIsSolv
 // it, neither on Open nor from the last inputs at start-up.
 TEST_F(Valve_Fitting_Screens, ValveFileKeepsItsValveFactorAndReopensUnchanged) {
   CalcValve* s = Fill(Valve_Screen());
-  s->DAT(1)->setText("150");
-  s->DAT(2)->setText("");
+  s->DAT(vlv::Required_Factor)->setText("150");
+  s->DAT(vlv::Flow)->setText("");
   const std::string first = dir.File("files/first.vlv");
   ASSERT_TRUE(s->Save_Calc_File(first));
   CalcValve* t = Valve_Screen();
   ASSERT_TRUE(t->Read_Calc_File(first));
-  EXPECT_EQ(t->DAT(1)->text(), "150.000");
-  EXPECT_EQ(t->DAT(2)->text(), "0.000") << "an empty flow is stored as 0";
-  EXPECT_EQ(t->DAT(100)->text(), "240.000");
+  EXPECT_EQ(t->DAT(vlv::Required_Factor)->text(), "150.000");
+  EXPECT_EQ(t->DAT(vlv::Flow)->text(), "0.000") << "an empty flow is stored as 0";
+  EXPECT_EQ(t->DAT(vlv::Rated_Factor)->text(), "240.000");
   EXPECT_EQ(t->Solve_For_Index, 4);
-  EXPECT_TRUE(t->CALC(4)->font().underline());
+  EXPECT_TRUE(t->CALC(vlv::Outlet_Pressure)->font().underline());
   EXPECT_EQ(t->Screen_Gas_Record, s->Screen_Gas_Record);
   const std::string second = dir.File("files/second.vlv");
   ASSERT_TRUE(t->Save_Calc_File(second));
   EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
 
   // The last inputs at start-up.
-  s->DAT(2)->setText("20000");
+  s->DAT(vlv::Flow)->setText("20000");
   s->close();
   QApplication::processEvents();
   CalcValve* u = Valve_Screen();
-  EXPECT_EQ(u->DAT(1)->text(), "150.000");
-  EXPECT_EQ(u->DAT(100)->text(), "240.000");
-  EXPECT_EQ(u->DAT_LST(0)->currentText(), "EX CRANE 2");
-  EXPECT_EQ(u->UNIT_LST(6)->currentText(), "Feet");
+  EXPECT_EQ(u->DAT(vlv::Required_Factor)->text(), "150.000");
+  EXPECT_EQ(u->DAT(vlv::Rated_Factor)->text(), "240.000");
+  EXPECT_EQ(u->DAT_LST(vlv::Valve)->currentText(), "EX CRANE 2");
+  EXPECT_EQ(u->UNIT_LST(vlv::Elevation)->currentText(), "Feet");
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
@@ -249,7 +249,7 @@ TEST_F(Valve_Fitting_Screens, ValveFileWithNothingSolvedForLeavesNoLabelMarked) 
   bytes.replace(at, 5, " 0 \r\n");
   test::Write_Bytes(path, bytes);
   CalcValve* t = Valve_Screen();
-  QTest::mouseClick(t->CALC(4), Qt::LeftButton);
+  QTest::mouseClick(t->CALC(vlv::Outlet_Pressure), Qt::LeftButton);
   ASSERT_EQ(t->Solve_For_Index, 4);
   ASSERT_TRUE(t->Read_Calc_File(path));
   EXPECT_EQ(t->Solve_For_Index, -1);
@@ -270,8 +270,8 @@ TEST_F(Valve_Fitting_Screens, ValveFileOfAVanishedValveOrWiderDecimals) {
   test::Write_Bytes(path, gone);
   CalcValve* t = Valve_Screen();
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->DAT_LST(0)->currentIndex(), 0);
-  EXPECT_EQ(t->DAT(100)->text(), "240.000");
+  EXPECT_EQ(t->DAT_LST(vlv::Valve)->currentIndex(), 0);
+  EXPECT_EQ(t->DAT(vlv::Rated_Factor)->text(), "240.000");
   // Result decimals up to 104: the entries the file does not hold become 0.
   std::string wide = bytes;
   wide.replace(wide.find(" 103 "), 5, " 104 ");
@@ -283,7 +283,7 @@ TEST_F(Valve_Fitting_Screens, ValveFileOfAVanishedValveOrWiderDecimals) {
   EXPECT_EQ(t->Field_Decimals[50], 0);
   EXPECT_EQ(t->Field_Decimals[104], 5);
   EXPECT_EQ(t->Field_Decimals[103], 3);
-  EXPECT_EQ(t->DAT(1)->text(), "240.000");
+  EXPECT_EQ(t->DAT(vlv::Required_Factor)->text(), "240.000");
 }
 
 TEST_F(Valve_Fitting_Screens, OlderValveFileMapsItsLines) {
@@ -297,14 +297,14 @@ TEST_F(Valve_Fitting_Screens, OlderValveFileMapsItsLines) {
   EXPECT_EQ(s->Field_Decimals[6], 0);
   EXPECT_EQ(s->Field_Decimals[101], 2);
   EXPECT_EQ(s->Field_Decimals[102], 4);
-  EXPECT_EQ(s->DAT(1)->text(), "118.500");
-  EXPECT_EQ(s->DAT(2)->text(), "25000");
-  EXPECT_EQ(s->DAT(3)->text(), "60.00");
-  EXPECT_EQ(s->DAT(100)->text(), "240.000") << "the valve's rated factor";
-  EXPECT_EQ(s->UNIT_LST(102)->currentText(), "Ft/sec");
-  EXPECT_EQ(s->UNIT_LST(6)->currentText(), "Feet");
+  EXPECT_EQ(s->DAT(vlv::Required_Factor)->text(), "118.500");
+  EXPECT_EQ(s->DAT(vlv::Flow)->text(), "25000");
+  EXPECT_EQ(s->DAT(vlv::Inlet_Pressure)->text(), "60.00");
+  EXPECT_EQ(s->DAT(vlv::Rated_Factor)->text(), "240.000") << "the valve's rated factor";
+  EXPECT_EQ(s->UNIT_LST(vlv::Velocity)->currentText(), "Ft/sec");
+  EXPECT_EQ(s->UNIT_LST(vlv::Elevation)->currentText(), "Feet");
   EXPECT_EQ(s->Solve_For_Index, 4) << "code 3: the outlet pressure";
-  EXPECT_TRUE(s->CALC(4)->font().underline());
+  EXPECT_TRUE(s->CALC(vlv::Outlet_Pressure)->font().underline());
   EXPECT_EQ(s->Notes.Calc_Title, "An old valve");
   EXPECT_EQ(s->Notes.Project_ID, "");
   EXPECT_EQ(s->Notes.Notes_Text, "Checked against the data sheet.");
@@ -314,30 +314,30 @@ TEST_F(Valve_Fitting_Screens, OlderValveFileMapsItsLines) {
 TEST_F(Valve_Fitting_Screens, ValveCalculationMessages) {
   CalcValve* s = Valve_Screen();  // no last inputs: no valve
   s->Screen_Gas_Record = Gas();
-  s->DAT(1)->setText("240");
-  s->DAT(2)->setText("20000");
-  s->DAT(3)->setText("60");
-  s->DAT(4)->setText("50");
-  s->DAT(5)->setText("60");
+  s->DAT(vlv::Required_Factor)->setText("240");
+  s->DAT(vlv::Flow)->setText("20000");
+  s->DAT(vlv::Inlet_Pressure)->setText("60");
+  s->DAT(vlv::Outlet_Pressure)->setText("50");
+  s->DAT(vlv::Temperature)->setText("60");
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "No Item Selected For Calculation...");
-  QTest::mouseClick(s->CALC(4), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(vlv::Outlet_Pressure), Qt::LeftButton);
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Error Calculating Valve Values...");
-  Select_List_Text(s->DAT_LST(0), "EX UNIVERSAL");
+  Select_List_Text(s->DAT_LST(vlv::Valve), "EX UNIVERSAL");
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Error Calculating Valve Values...");
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_EQ(s->DAT(100)->text(), "3000.000") << "the rated factor is no result";
+  EXPECT_EQ(s->DAT(vlv::Rated_Factor)->text(), "3000.000") << "the rated factor is no result";
   // The "i" button without a valve.
-  s->DAT_LST(0)->setCurrentIndex(-1);
-  QTest::mouseClick(s->CMD(11), Qt::LeftButton);
+  s->DAT_LST(vlv::Valve)->setCurrentIndex(-1);
+  QTest::mouseClick(s->CMD(vlv::Valve_Data), Qt::LeftButton);
   EXPECT_EQ(messenger.Last().text, "No Data Available For This Size/Type Code...");
 }
 
 TEST_F(Valve_Fitting_Screens, MatchingValvesListAndTakingOne) {
   CalcValve* s = Fill(Valve_Screen());
-  QPushButton* match = s->CMD(6);
+  QPushButton* match = s->CMD(vlv::List_Matches);
   ASSERT_TRUE(match);
   EXPECT_FALSE(match->isEnabled());
   Calculate(s);
@@ -349,7 +349,8 @@ TEST_F(Valve_Fitting_Screens, MatchingValvesListAndTakingOne) {
   ASSERT_GE(grid->rowCount(), 1);
   EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Total Rating");
   EXPECT_TRUE(grid->item(0, 1)->text().endsWith('%'));
-  EXPECT_GT(s->Report_Atm_Pressure, 14);
+  ASSERT_TRUE(s->Kept_Run<Valve_Run>());
+  EXPECT_GT(s->Kept_Run<Valve_Run>()->Atm_Pressure, 14);
 
   // The report prints the list and says how it was made.
   const std::string report = Report_Text(s, "matched.pdf");
@@ -368,11 +369,11 @@ TEST_F(Valve_Fitting_Screens, MatchingValvesListAndTakingOne) {
   });
   {
     // No valve, quietly: a valve chosen from code while the results are shown runs them again.
-    const QSignalBlocker quiet(s->DAT_LST(0));
-    s->DAT_LST(0)->setCurrentIndex(-1);
+    const QSignalBlocker quiet(s->DAT_LST(vlv::Valve));
+    s->DAT_LST(vlv::Valve)->setCurrentIndex(-1);
   }
   s->Grid_Row_Clicked(0);
-  EXPECT_EQ(s->DAT_LST(0)->currentData().toInt(), row);
+  EXPECT_EQ(s->DAT_LST(vlv::Valve)->currentData().toInt(), row);
   EXPECT_FALSE(s->Is_Calculated);
   EXPECT_FALSE(grid->isEnabled());
   EXPECT_FALSE(match->isEnabled());
@@ -381,8 +382,8 @@ TEST_F(Valve_Fitting_Screens, MatchingValvesListAndTakingOne) {
   Calculate(s);
   QTest::mouseClick(match, Qt::LeftButton);
   ASSERT_TRUE(grid->isEnabled());
-  s->DAT(3)->setFocus();
-  QTest::keyClick(s->DAT(3), Qt::Key_5);
+  s->DAT(vlv::Inlet_Pressure)->setFocus();
+  QTest::keyClick(s->DAT(vlv::Inlet_Pressure), Qt::Key_5);
   EXPECT_FALSE(grid->isEnabled());
   EXPECT_FALSE(match->isEnabled());
   EXPECT_EQ(grid->item(0, 0), nullptr);
@@ -416,41 +417,41 @@ TEST_F(Valve_Fitting_Screens, FailedSavesAreReported) {
 TEST_F(Valve_Fitting_Screens, AtmosphericPressureFieldFollowsTheMethod) {
   CalcValve* s = Fill(Valve_Screen());
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(6)->text(), "Atm Pressure:");
-  EXPECT_EQ(s->UNIT_LST(6)->currentText(), "Psi (Abs)") << "the absolute form of the pressure unit";
-  Select_List_Text(s->UNIT_LST(6), "kPa (Abs)");
+  EXPECT_EQ(s->LBL(vlv::Elevation)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(vlv::Elevation)->currentText(), "Psi (Abs)") << "the absolute form of the pressure unit";
+  Select_List_Text(s->UNIT_LST(vlv::Elevation), "kPa (Abs)");
   s->Set_Patm(11);
-  EXPECT_EQ(s->UNIT_LST(6)->currentText(), "kPa (Abs)") << "an atmosphere keeps its unit";
+  EXPECT_EQ(s->UNIT_LST(vlv::Elevation)->currentText(), "kPa (Abs)") << "an atmosphere keeps its unit";
   s->Screen_Gas_Record.Patm_Method = 11;
   const std::string path = dir.File("files/atm.vlv");
   ASSERT_TRUE(s->Save_Calc_File(path));
   CalcValve* t = Valve_Screen();
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->LBL(6)->text(), "Atm Pressure:");
-  EXPECT_EQ(t->UNIT_LST(6)->currentText(), "kPa (Abs)");
+  EXPECT_EQ(t->LBL(vlv::Elevation)->text(), "Atm Pressure:");
+  EXPECT_EQ(t->UNIT_LST(vlv::Elevation)->currentText(), "kPa (Abs)");
   t->Set_Patm(3);
-  EXPECT_EQ(t->LBL(6)->text(), "Elevation:");
-  EXPECT_TRUE(t->DAT(6)->isEnabled());
+  EXPECT_EQ(t->LBL(vlv::Elevation)->text(), "Elevation:");
+  EXPECT_TRUE(t->DAT(vlv::Elevation)->isEnabled());
   t->Set_Patm(0);
-  EXPECT_FALSE(t->DAT(6)->isEnabled());
-  EXPECT_FALSE(t->UNIT_LST(6)->isEnabled());
+  EXPECT_FALSE(t->DAT(vlv::Elevation)->isEnabled());
+  EXPECT_FALSE(t->UNIT_LST(vlv::Elevation)->isEnabled());
 }
 
 // ---- Fitting Values ----
 
 TEST_F(Valve_Fitting_Screens, FittingCalculatesWithItsEquivalentPipe) {
   CalcFitting* s = Fill(Fitting_Screen());
-  EXPECT_EQ(s->DAT(100)->text(), "5.200");
+  EXPECT_EQ(s->DAT(ftg::Equivalent_Length)->text(), "5.200");
   // The equation list offers no equation the fitting cannot be (AGA-Full, Colebrook,
   // Darcy-Weisbach), and starts with AGA-Partial.
-  EXPECT_EQ(s->DAT_LST(6)->itemText(0), "AGA-Partial");
-  for (int code : {10, 14, 34}) EXPECT_EQ(s->DAT_LST(6)->findData(code), -1) << code;
-  EXPECT_EQ(s->DAT_LST(6)->count(), 20);
+  EXPECT_EQ(s->DAT_LST(ftg::Equation)->itemText(0), "AGA-Partial");
+  for (int code : {10, 14, 34}) EXPECT_EQ(s->DAT_LST(ftg::Equation)->findData(code), -1) << code;
+  EXPECT_EQ(s->DAT_LST(ftg::Equation)->count(), 20);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(s->DAT(103)->text().toDouble(), 5.2, 0.002);
-  EXPECT_EQ(s->DAT(101)->text(), "0.100 Psi");
-  EXPECT_EQ(s->UNITS(103)->text(), "Feet");
+  EXPECT_NEAR(s->DAT(ftg::Pipe_Length)->text().toDouble(), 5.2, 0.002);
+  EXPECT_EQ(s->DAT(ftg::Pressure_Drop)->text(), "0.100 Psi");
+  EXPECT_EQ(s->UNITS(ftg::Pipe_Length)->text(), "Feet");
   const std::string report = Report_Text(s, "fitting.pdf");
   for (const char* part : {"Fitting Values Calculation", "Equivalent Length", "Equivalent Pipe Size", "2 STL SCH40",
                            "The Flow Rate value was calculated.", "Fitting Description - Long radius elbow",
@@ -462,25 +463,25 @@ TEST_F(Valve_Fitting_Screens, FittingCalculatesWithItsEquivalentPipe) {
 TEST_F(Valve_Fitting_Screens, FittingMessages) {
   CalcFitting* s = Fill(Fitting_Screen());
   // A typed code no fitting has is refused on its list.
-  s->DAT_LST(0)->setFocus();
-  s->DAT_LST(0)->lineEdit()->selectAll();
-  QTest::keyClicks(s->DAT_LST(0)->lineEdit(), "NO SUCH");
-  EXPECT_EQ(s->DAT(100)->text(), "Not Found");
+  s->DAT_LST(ftg::Fitting)->setFocus();
+  s->DAT_LST(ftg::Fitting)->lineEdit()->selectAll();
+  QTest::keyClicks(s->DAT_LST(ftg::Fitting)->lineEdit(), "NO SUCH");
+  EXPECT_EQ(s->DAT(ftg::Equivalent_Length)->text(), "Not Found");
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Invalid Size/Type Code. Select Another And Retry...");
-  EXPECT_TRUE(s->DAT_LST(0)->hasFocus() || s->DAT_LST(0)->lineEdit()->hasFocus());
-  EXPECT_EQ(s->DAT(100)->text(), "Not Found");
+  EXPECT_TRUE(s->DAT_LST(ftg::Fitting)->hasFocus() || s->DAT_LST(ftg::Fitting)->lineEdit()->hasFocus());
+  EXPECT_EQ(s->DAT(ftg::Equivalent_Length)->text(), "Not Found");
   // A pipe no table has: the fitting's results stand, the equivalent length does not.
-  Select_List_Text(s->DAT_LST(0), "EX 2 TEE RUN");
-  EXPECT_EQ(s->DAT(100)->text(), "3.400");
-  s->LST(2)->setEditable(true);
-  s->LST(2)->setEditText("NO PIPE");
+  Select_List_Text(s->DAT_LST(ftg::Fitting), "EX 2 TEE RUN");
+  EXPECT_EQ(s->DAT(ftg::Equivalent_Length)->text(), "3.400");
+  s->LST(ftg::Pipe)->setEditable(true);
+  s->LST(ftg::Pipe)->setEditText("NO PIPE");
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Error Calculating Equivalent Length");
   EXPECT_TRUE(s->Results_Shown);
-  EXPECT_FALSE(s->DAT(101)->text().isEmpty());
-  EXPECT_FALSE(s->DAT(102)->text().isEmpty());
-  EXPECT_TRUE(s->DAT(103)->text().isEmpty());
+  EXPECT_FALSE(s->DAT(ftg::Pressure_Drop)->text().isEmpty());
+  EXPECT_FALSE(s->DAT(ftg::Velocity)->text().isEmpty());
+  EXPECT_TRUE(s->DAT(ftg::Pipe_Length)->text().isEmpty());
   const std::string report = Report_Text(s, "no_pipe.pdf");
   EXPECT_EQ(report.find("Fitting Description"), std::string::npos) << "a row without a description";
 }
@@ -492,10 +493,10 @@ TEST_F(Valve_Fitting_Screens, FittingFilesOfEveryVersion) {
   ASSERT_TRUE(s->Save_Calc_File(path));
   CalcFitting* t = Fitting_Screen();
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->DAT_LST(0)->currentText(), "EX 2 ELL 90");
-  EXPECT_EQ(t->DAT(100)->text(), "5.200");
-  EXPECT_EQ(t->DAT_LST(6)->currentText(), "IGT-Improved");
-  EXPECT_EQ(t->LST(2)->currentText(), "2 STL SCH40");
+  EXPECT_EQ(t->DAT_LST(ftg::Fitting)->currentText(), "EX 2 ELL 90");
+  EXPECT_EQ(t->DAT(ftg::Equivalent_Length)->text(), "5.200");
+  EXPECT_EQ(t->DAT_LST(ftg::Equation)->currentText(), "IGT-Improved");
+  EXPECT_EQ(t->LST(ftg::Pipe)->currentText(), "2 STL SCH40");
   EXPECT_EQ(t->Solve_For_Index, 1);
   EXPECT_EQ(t->Screen_Gas_Record, s->Screen_Gas_Record);
   EXPECT_EQ(t->Notes, s->Notes);
@@ -503,14 +504,14 @@ TEST_F(Valve_Fitting_Screens, FittingFilesOfEveryVersion) {
   // Version 5.0 names its equation; one this screen does not offer takes the first.
   CalcFitting* old = Fitting_Screen();
   ASSERT_TRUE(old->Read_Calc_File(Fixture("kx50.fit")));
-  EXPECT_EQ(old->DAT_LST(6)->currentText(), "IGT-Improved");
-  EXPECT_EQ(old->LST(2)->currentText(), "2 STL SCH40");
+  EXPECT_EQ(old->DAT_LST(ftg::Equation)->currentText(), "IGT-Improved");
+  EXPECT_EQ(old->LST(ftg::Pipe)->currentText(), "2 STL SCH40");
   EXPECT_EQ(old->Notes.Reviewed_By, "B. Reviewer");
   std::string bytes = test::Read_Bytes(Fixture("kx50.fit"));
   bytes.replace(bytes.find("IGT-Improved"), 12, "AGA-Full");
   test::Write_Bytes(path, bytes);
   ASSERT_TRUE(old->Read_Calc_File(path));
-  EXPECT_EQ(old->DAT_LST(6)->currentText(), "AGA-Partial");
+  EXPECT_EQ(old->DAT_LST(ftg::Equation)->currentText(), "AGA-Partial");
 
   // Version 4.0: solved quantity 0 is the flow; no gas block, no project texts.
   CalcFitting* oldest = Fitting_Screen();
@@ -518,11 +519,11 @@ TEST_F(Valve_Fitting_Screens, FittingFilesOfEveryVersion) {
   oldest->Notes.Project_ID = "P-9";
   ASSERT_TRUE(oldest->Read_Calc_File(Fixture("kx40.fit")));
   EXPECT_EQ(oldest->Solve_For_Index, 1);
-  EXPECT_TRUE(oldest->CALC(1)->font().underline());
-  EXPECT_EQ(oldest->DAT_LST(6)->currentText(), "Weymouth");
-  EXPECT_EQ(oldest->DAT(1)->text(), "25000.000");
-  EXPECT_EQ(oldest->DAT(4)->text(), "60.00");
-  EXPECT_EQ(oldest->UNIT_LST(100)->currentText(), "Feet");
+  EXPECT_TRUE(oldest->CALC(ftg::Flow)->font().underline());
+  EXPECT_EQ(oldest->DAT_LST(ftg::Equation)->currentText(), "Weymouth");
+  EXPECT_EQ(oldest->DAT(ftg::Flow)->text(), "25000.000");
+  EXPECT_EQ(oldest->DAT(ftg::Temperature)->text(), "60.00");
+  EXPECT_EQ(oldest->UNIT_LST(ftg::Equivalent_Length)->currentText(), "Feet");
   EXPECT_EQ(oldest->Notes.Calc_Title, "An old fitting");
   EXPECT_EQ(oldest->Notes.Project_ID, "");
   EXPECT_EQ(oldest->Screen_Gas_Record, Gas());
@@ -539,9 +540,9 @@ TEST_F(Valve_Fitting_Screens, AbsolutePressuresAskTheSampleAgain) {
   // coefficient.
   for (const char* equation : {"Weymouth", "Mueller-LP"}) {
     const test::Asked_Both_Ways row{std::string("Flow Through A 2 Inch Elbow by ") + equation, "CalcFitting",
-                                    {{{Role::DAT_LST, 6}, equation}},
-                                    {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "24.73179"}, {{Role::DAT, 3}, "24.63179"}},
-                                    {{Role::DAT, 1}, {Role::DAT, 101}, {Role::DAT, 102}, {Role::DAT, 103}}};
+                                    {{{Role::DAT_LST, ftg::Equation}, equation}},
+                                    {{{Role::UNIT_LST, ftg::Inlet_Pressure}, "Psi (Abs)"}, {{Role::DAT, ftg::Inlet_Pressure}, "24.73179"}, {{Role::DAT, ftg::Outlet_Pressure}, "24.63179"}},
+                                    {{Role::DAT, ftg::Flow}, {Role::DAT, ftg::Pressure_Drop}, {Role::DAT, ftg::Velocity}, {Role::DAT, ftg::Pipe_Length}}};
     test::Expect_Same_Answer(row, messenger);
   }
 }
