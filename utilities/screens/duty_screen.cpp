@@ -23,19 +23,19 @@ std::vector<File_Line> Duty_File_Lines(const std::vector<int>& unit_lists, int a
                      .keep_when_empty = i == atm_row,
                      .late = i == atm_row || std::find(after_method.begin(), after_method.end(), i) != after_method.end()});
   lines.push_back({.kind = File_Line::Kind::Solve_For, .off_when_none = true});
-  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = duty::Method, .no_code = -1});
   return lines;
 }
 
 Duty_Screen::Duty_Screen(Screen_Spec spec) : Calc_Screen(std::move(spec)) {}
 
 int Duty_Screen::Method_Code() const {
-  const QComboBox* method = LST(0);
+  const QComboBox* method = LST(duty::Method);
   return method && method->currentIndex() >= 0 ? method->currentData().toInt() : -1;
 }
 
 std::vector<Report_Row> Duty_Method_Rows() {
-  return {Report_Field("Calculation Method", {Role::LST, 0}), Report_Blank()};
+  return {Report_Field("Calculation Method", {Role::LST, duty::Method}), Report_Blank()};
 }
 
 Report_Row Duty_Gas_Block() {
