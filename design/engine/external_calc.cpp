@@ -83,14 +83,16 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
   const bool roadway = in.Opt(Roadway);
   if (letter != "T" && !(t > 0)) return out.Refuse(Thickness_Message, Dat(Wall)), out;
   const float H_min = !api ? 0.0f : roadway ? 2.9999f : 5.9999f;
-  if (letter != "H" && !(H > H_min)) return out.Refuse(Depth_Message(H_min / f_H, in.Decimals(Apparent_Modulus) + 1), Dat(Depth)), out;
+  if (letter != "H" && !(H > H_min))
+    return out.Refuse(Depth_Message(H_min / f_H, in.Decimals(Apparent_Modulus) + 1), Dat(Depth)), out;
   const float D_min = api ? 1.9999f : 0.0f, D_max = api ? 42.0f : 99.0f;
   if (letter != "D" && !(D > D_min)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
   if (letter != "D" && !(D <= D_max)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
   if (letter != "D" && letter != "T" && !Leaves_A_Bore(D, t)) return out.Refuse(Thickness_Message, Dat(Wall)), out;
   if (letter != "W" && !(static_cast<float>(12 * W) >= D))
     return out.Refuse("Unacceptable Trench/Bore Width Value...", Dat(Width)), out;
-  if (letter != "ST" && !(S_T > 0)) return out.Refuse("Unacceptable Combined Stress Value...", Dat(Combined_Stress)), out;
+  if (letter != "ST" && !(S_T > 0))
+    return out.Refuse("Unacceptable Combined Stress Value...", Dat(Combined_Stress)), out;
   if (!api && !(gamma >= 0)) return out.Refuse("Unacceptable Backfill Density Value...", Dat(Backfill_Density)), out;
 
   float S_Hi = 0, S_He = 0, S_Girth = 0, S_Long = 0;
@@ -136,7 +138,8 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
   const float S_y = in.Single_Value(Yield) * in.Factor("PUS", Yield);
   if (S_y != 0) {
     const float p = S_T * 100 / S_y;
-    out.Show(Dat(Percent_SMYS), Number(p, in.Decimals(Percent_SMYS)) + "%", p > 72 ? Result_Color::Red : Result_Color::Normal);
+    out.Show(Dat(Percent_SMYS), Number(p, in.Decimals(Percent_SMYS)) + "%",
+             p > 72 ? Result_Color::Red : Result_Color::Normal);
   } else {
     out.Show(Dat(Percent_SMYS), " N/A");
   }
@@ -189,8 +192,8 @@ External_Run Run_PPI(const Calc_Snapshot& in) {
   const float E_b = in.Single_Value(Backfill_Modulus) * f_M, E_n = in.Single_Value(Native_Modulus) * f_M;
   const auto impact = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Crossing));
   const float x = in.Opt(Roadway) ? -1.0f : in.Single_Value(Separation) * f_H / 2;
-  const float area_or_tie =
-      method == PE_Railway ? in.Single_Value(Contact) * in.Factor("LUS", Contact) : in.Single_Value(Contact) * in.Factor("AUS", Contact) / 144;
+  const float area_or_tie = method == PE_Railway ? in.Single_Value(Contact) * in.Factor("LUS", Contact)
+                                                 : in.Single_Value(Contact) * in.Factor("AUS", Contact) / 144;
   const float load = in.Single_Value(Load) * in.Factor("WTUS", Load);
   const float N = static_cast<float>(Text_To_Value(in.Text(Role::DAT, Safety_Factor)));
 
@@ -238,8 +241,8 @@ External_Run Run_PPI(const Calc_Snapshot& in) {
       {{"Pressure - Internal", pressure(P_i), ""}},
       judged("Pressure - Total Combined (For Wall Buckling)", pressure(net), pressure(P_WC), net >= P_WC),
       judged("Pressure - Total Combined (For Crown Strength)", pressure(net), pressure(P_CS), net >= P_CS),
-      judged("Compressive Stress - Total Combined ", Number(S / f_S, dec), Number(stress_limit / f_S, in.Decimals(Allowable_Stress)),
-             S >= stress_limit),
+      judged("Compressive Stress - Total Combined ", Number(S / f_S, dec),
+             Number(stress_limit / f_S, in.Decimals(Allowable_Stress)), S >= stress_limit),
       Result_Grid_Row{},
   };
   out.grid.back() = judged("", Number(deflection / f_D, in.Decimals(Wall)),

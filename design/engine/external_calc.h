@@ -40,13 +40,17 @@ namespace kx {
 // 105, 109, 113, 115 and 116 the selection lists of the field 100 below them.
 namespace ext_load {
 inline constexpr int Method = 0;
-inline constexpr int Pipe = 0, Wall = 1, Allowable_Stress = 2, Apparent_Modulus = 3, Pressure = 4, Yield = 5,
-                     Width = 6, Depth = 7, PE_Backfill_Density = 9, Separation = 11, Load = 13, Water_Table = 14,
+inline constexpr int Pipe = 0, Wall = 1, Allowable_Stress = 2, Apparent_Modulus = 3, Pressure = 4, Yield = 5, Width = 6,
+                     Depth = 7, PE_Backfill_Density = 9, Separation = 11, Load = 13, Water_Table = 14,
                      Native_Modulus = 15, Backfill_Density = 16, Backfill_Modulus = 16, Contact = 17,
                      Combined_Stress = 100, Combined_Pressure = 100, Percent_SMYS = 101, Safety_Factor = 101;
 inline constexpr int Specification = 2, Grade = 3, Support = 8, Soil = 9, Crossing = 10, Support_Label = 308,
                      Crossing_Label = 310;
 inline constexpr int Bored = 0, Trenched = 1, Roadway = 2, Railway = 3;
+// The other captions: the lists' (LBL 300 and the list's number), the option groups', and the
+// one over the results grid.
+inline constexpr int Specification_Label = 302, Grade_Label = 303, Soil_Label = 309, Excavation_Label = 200,
+                     Crossing_Type_Label = 201, Other_Values_Label = 24;
 inline constexpr int Select_Pipe = 14, Pipe_Info = 15, Select_Allowable_Stress = 102, Select_Apparent_Modulus = 103,
                      Select_Yield = 105, Select_PE_Backfill_Density = 109, Select_Load = 113,
                      Select_Native_Modulus = 115, Select_Backfill = 116;

@@ -92,7 +92,8 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
     out.Stop(Dat(focus));
     return false;
   };
-  if (c.design_known && c.design_pressure <= 0 && !ask("Unacceptable Design Pressure Value - Continue...", Design_Pressure))
+  if (c.design_known && c.design_pressure <= 0 &&
+      !ask("Unacceptable Design Pressure Value - Continue...", Design_Pressure))
     return out;
   if (!c.design_known && c.material == Material_Plastic &&
       !ask("The Design Pressure Value Is Indicated To Be Unknown - Continue...", Design_Pressure))
@@ -104,7 +105,9 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
     out.Refuse("Unacceptable Maximum Operating Pressure Value...", Dat(Intended_Pressure));
     return out;
   }
-  if (c.intended_pressure == 0 && !ask("Unacceptable Maximum Operating Pressure Value - Continue...", Intended_Pressure)) return out;
+  if (c.intended_pressure == 0 &&
+      !ask("Unacceptable Maximum Operating Pressure Value - Continue...", Intended_Pressure))
+    return out;
   if (c.test_pressure <= 0) {
     out.Refuse("Unacceptable Test Pressure Value...", Dat(Test_Pressure));
     return out;
@@ -169,7 +172,9 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
   const Result_Color red = c.intended_pressure > c.result ? Result_Color::Red : Result_Color::Normal;
   out.Show(Dat(MAOP), Result_Value_Text(Finite(c.result / in.Factor("PUS", MAOP)), in.Decimals(MAOP)), red);
   out.Show(Dat(Adjustment_Factor), c.factor == 0 ? "N/A" : Result_Value_Text(c.factor, in.Decimals(Adjustment_Factor)));
-  if (!c.design_known) out.Show(Dat(Design_Pressure), Result_Value_Text(Finite(c.design_pressure / in.Factor("PUS", Design_Pressure)), in.Decimals(Design_Pressure)));
+  if (!c.design_known)
+    out.Show(Dat(Design_Pressure), Result_Value_Text(Finite(c.design_pressure / in.Factor("PUS", Design_Pressure)),
+                                                     in.Decimals(Design_Pressure)));
   out.Show(Dat(Basis), basis);
   out.status = Calc_Outcome::Status::Done;
   return out;

@@ -22,7 +22,8 @@ namespace kx {
 // the field of the same number; CK_LST 0 the limiting conditions. Results: DAT 100 the MAOP
 // (entered under an Enter-MAOP condition), DAT 101 the adjustment factor, DAT 102 the basis.
 namespace maop {
-inline constexpr int Calc_Method = 0, Facility_Type = 1, Pipe_Material = 2, Class_Location = 3, Class_Label = 13;
+inline constexpr int Calc_Method = 0, Facility_Type = 1, Pipe_Material = 2, Class_Location = 3, Facility_Label = 11,
+                     Material_Label = 12, Class_Label = 13, Conditions_Label = 14;
 inline constexpr int Diameter = 0, Installation_Date = 1, Test_Date = 2, Intended_Pressure = 3, Test_Pressure = 4,
                      Design_Pressure = 5, Yield_Test_Pressure = 6, Appliance_Pressure = 7, MAOP = 100,
                      Adjustment_Factor = 101, Basis = 102, Limiting_Conditions = 0, Find_Design_Pressure = 105,

@@ -21,8 +21,11 @@ Calc_Outcome Run_PE_Temp_Adjust(const Calc_Snapshot& in, int method, const std::
   const float tk = Convert_Temp(in.Unit(Operating_Temperature), "R", in.Single_Value(Operating_Temperature));
   const float t = tk - 459.67f + 460;
   if (!(s > 0)) return out.Refuse("Unacceptable Rated Value...", Control_Ref{Role::DAT, Rated_Value}), out;
-  if (!(tr > 0)) return out.Refuse("Unacceptable Rated Temperature Value...", Control_Ref{Role::DAT, Rated_Temperature}), out;
-  if (!(tk > 0)) return out.Refuse("Unacceptable Operating Temperature Value...", Control_Ref{Role::DAT, Operating_Temperature}), out;
+  if (!(tr > 0))
+    return out.Refuse("Unacceptable Rated Temperature Value...", Control_Ref{Role::DAT, Rated_Temperature}), out;
+  if (!(tk > 0))
+    return out.Refuse("Unacceptable Operating Temperature Value...", Control_Ref{Role::DAT, Operating_Temperature}),
+           out;
   float adjusted = 0;
   if (method == 0) {
     std::string refusal;

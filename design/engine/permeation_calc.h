@@ -22,6 +22,9 @@ double Permeation_Area_Sum(const std::vector<std::string>& entries);
 namespace perm {
 inline constexpr int Pressure = 0, Permeability = 1, Segments = 0, Lost_Volume = 100, Area_Ratio = 101,
                      Volume_Time_Units = 102, Area_Thickness_Units = 103, Select_Permeability = 101;
+// The captions (LBL 0 and 2 those of the two "per" units) and the two headings.
+inline constexpr int Pressure_Label = 6, Permeability_Label = 8, Lost_Volume_Label = 4, Area_Ratio_Label = 1,
+                     Volume_Per_Label = 0, Area_Per_Label = 2, Conditions_Heading = 9, Segments_Heading = 11;
 }  // namespace perm
 
 // The Pipe Permeation screen's calculation: the lost volume Q and the area ratio S.

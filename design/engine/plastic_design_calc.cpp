@@ -214,8 +214,7 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
   }
 
   if (unknown == Pipe && wall) out.Show(Pipe_Field, Number(Finite(D) / fd, in.Decimals(Wall)));
-  if (unknown == Pipe && !wall)
-    out.Show(Pipe_Field, Number(Finite(DR), method == PD_API_DR ? in.Decimals(Wall) : 3));
+  if (unknown == Pipe && !wall) out.Show(Pipe_Field, Number(Finite(DR), method == PD_API_DR ? in.Decimals(Wall) : 3));
   if (unknown == Wall) out.Show(Dat(Wall), Number(Finite(t) / fd, in.Decimals(Wall)));
   if (unknown == Strength) out.Show(Dat(Strength), Strength_Text(Finite(S) / fs, in.Decimals(Pressure), P));
   if (unknown == Pressure) out.Show(Dat(Pressure), Number(Finite(P) / fp, in.Decimals(Pressure)));

@@ -18,6 +18,9 @@ inline constexpr int Class_Location = 0, Exceptions = 1, Joint = 2, Operating_Te
 inline constexpr int Pipe = 0, Wall = 1, SMYS = 2, Pressure = 3, Design_Factor = 101, Joint_Factor = 102,
                      Temperature_Factor = 103, Overall_Factor = 104, Select_Pipe = 14, Pipe_Info = 15,
                      Select_SMYS = 102;
+// The captions whose numbers are not their control's, and the heading over the factors.
+inline constexpr int Class_Label = 6, Exceptions_Label = 4, Joint_Label = 8, Temperature_Label = 9, Overall_Label = 1,
+                     Value_Heading = 5;
 }  // namespace sdesign
 
 // The factors of the selected entries: the design factor F by design code (LST 4), class

@@ -87,7 +87,8 @@ Calc_Outcome Run_Hoop_Stress(const Calc_Snapshot& in) {
   if (barlow != Hoop_Stress && !(S > 0)) return out.Refuse("Unacceptable Hoop Stress Value...", Dat(Hoop_Stress)), out;
   if (barlow != Pressure && !(P > 0)) return out.Refuse("Unacceptable Gauge Pressure Value...", Dat(Pressure)), out;
   if (strength != SMYS && !(smys > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(SMYS)), out;
-  if (strength != Percent_SMYS && !(p > 0)) return out.Refuse("Unacceptable Percent SMYS Value...", Dat(Percent_SMYS)), out;
+  if (strength != Percent_SMYS && !(p > 0))
+    return out.Refuse("Unacceptable Percent SMYS Value...", Dat(Percent_SMYS)), out;
   static const char* const keys[] = {"D", "T", "P", "S"};
   if (barlow < Pipe || barlow > Hoop_Stress) return out.Refuse("No Item Selected For Calculation..."), out;
 
@@ -109,7 +110,8 @@ Calc_Outcome Run_Hoop_Stress(const Calc_Snapshot& in) {
   if (strength == SMYS) out.Show(Dat(SMYS), Number(static_cast<float>(S / (double(f4) * p)), in.Decimals(SMYS)));
   if (strength == Percent_SMYS) {
     const float percent = static_cast<float>(double(S) / smys * 100);
-    out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)), Above_Limit(percent, Percent_SMYS_Limit, 0));
+    out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)),
+             Above_Limit(percent, Percent_SMYS_Limit, 0));
   }
   out.Show(Dat(Long_Restrained), Number(0.3 * S / f3, in.Decimals(Long_Restrained)));
   out.Show(Dat(Long_Unrestrained), Number(0.5 * S / f3, in.Decimals(Long_Unrestrained)));
@@ -189,7 +191,8 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   if (!(weight.pipe.wall > 0 && 2 * weight.pipe.wall < weight.pipe.od))
     return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
   // A span beyond the longest the searches try is no pipe span (and no scan should walk it).
-  if (sel != "L" && !(c.L > 0 && c.L <= Beam_Span_Limit)) return out.Refuse("Unacceptable Length Value...", Dat(Span)), out;
+  if (sel != "L" && !(c.L > 0 && c.L <= Beam_Span_Limit))
+    return out.Refuse("Unacceptable Length Value...", Dat(Span)), out;
   if (sel == "L" && c.w == 0)
     return out.Refuse("Unacceptable Pipe Weight Or Uniform Load Value...", Dat(Uniform_Load)), out;
   if (end_a < 0) return out.Refuse("Unacceptable Condition For End 'A'...", Control_Ref{Role::LST, End_A}), out;
@@ -235,8 +238,11 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   // A failed solve shows "Error" in the unknown, whichever it is, and its other results. A
   // span too short to show at its decimals (an allowable stress next to nothing) is no span.
   if (sel == "L") out.Show(Dat(Span), out.failed ? "Error" : Positive_Result_Text(c.L / lf, in.Decimals(Span)));
-  if (sel == "P") out.Show(Dat(Point_Load), out.failed ? "Error" : Number(c.P / units.force_factor, in.Decimals(Point_Load)));
-  if (sel == "W") out.Show(Dat(Uniform_Load), out.failed ? "Error" : Number((c.w - weight.per_foot / 12) / wf, in.Decimals(Uniform_Load)));
+  if (sel == "P")
+    out.Show(Dat(Point_Load), out.failed ? "Error" : Number(c.P / units.force_factor, in.Decimals(Point_Load)));
+  if (sel == "W")
+    out.Show(Dat(Uniform_Load),
+             out.failed ? "Error" : Number((c.w - weight.per_foot / 12) / wf, in.Decimals(Uniform_Load)));
   if (in.solve_for_2 == SMYS) {
     const double fraction = in.Value(Percent_SMYS) / 100;
     out.Show(Dat(SMYS), fraction > 0 ? Number(c.S / (fraction * sf), in.Decimals(SMYS)) : No_Result_Text);
@@ -244,7 +250,8 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
     const double yield = in.Value(SMYS) * sf;
     if (yield > 0) {
       const float percent = static_cast<float>(c.S / yield * 100);
-      out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)), Above_Limit(percent, Percent_SMYS_Limit, 0));
+      out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)),
+               Above_Limit(percent, Percent_SMYS_Limit, 0));
     } else {
       out.Show(Dat(Percent_SMYS), No_Result_Text);
     }
@@ -262,7 +269,7 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   const double per_length = weight.per_foot / wf / 12;
   const double over_span = c.L * weight.per_foot / 12 / units.force_factor;
   out.Show(Dat(Weight_Of_Pipe), Number(over_span, in.Decimals(Weight_Of_Pipe)) + " " + units.point + " - " +
-                         Number(per_length, in.Decimals(Weight_Of_Pipe)) + " " + in.Unit(Uniform_Load));
+                                    Number(per_length, in.Decimals(Weight_Of_Pipe)) + " " + in.Unit(Uniform_Load));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
@@ -301,10 +308,13 @@ Calc_Outcome Run_Thermal(const Calc_Snapshot& in) {
   if (!(a > 0)) return out.Refuse("Unacceptable Expansion Coeffient Value...", Dat(Coefficient)), out;
   if (key != "L" && !(L > 0)) return out.Refuse("Unacceptable Length Value...", Dat(Length)), out;
   if (key != "XL" && XL == 0) return out.Refuse("Unacceptable Change In Length Value...", Dat(Change)), out;
-  if (key != "T1" && !(T1 >= 0)) return out.Refuse("Unacceptable Installation Temperature Value...", Dat(Install_Temperature)), out;
-  if (key != "T2" && !(T2 >= 0)) return out.Refuse("Unacceptable Check Condition Temperature Value...", Dat(Check_Temperature)), out;
+  if (key != "T1" && !(T1 >= 0))
+    return out.Refuse("Unacceptable Installation Temperature Value...", Dat(Install_Temperature)), out;
+  if (key != "T2" && !(T2 >= 0))
+    return out.Refuse("Unacceptable Check Condition Temperature Value...", Dat(Check_Temperature)), out;
   if (!(smys > 0) && stress_unknown != SMYS) return out.Refuse("Unacceptable SMYS Value...", Dat(SMYS)), out;
-  if (!(p > 0) && stress_unknown != Percent_SMYS) return out.Refuse("Unacceptable Percent SMYS Value...", Dat(Percent_SMYS)), out;
+  if (!(p > 0) && stress_unknown != Percent_SMYS)
+    return out.Refuse("Unacceptable Percent SMYS Value...", Dat(Percent_SMYS)), out;
   if (!(E > 0)) return out.Refuse("Unacceptable Modulus Of Elacticity Value...", Dat(Modulus)), out;
   if (static_cast<float>(T2 - T1) == 0 && key != "T1" && key != "T2")
     return out.Refuse("Unacceptable Temperature Difference...", Dat(Install_Temperature)), out;
@@ -318,19 +328,21 @@ Calc_Outcome Run_Thermal(const Calc_Snapshot& in) {
     return out.Refuse(Thermal_Below_Absolute_Zero, Dat(Change)), out;
   if (key == "L") out.Show(Dat(Length), Number(L / f0, in.Decimals(Length)));
   if (key == "XL") out.Show(Dat(Change), Number(XL / f1, in.Decimals(Change)));
-  if (key == "T1") out.Show(Dat(Install_Temperature), Number(Convert_Temp("R", tu, T1), in.Decimals(Install_Temperature)));
+  if (key == "T1")
+    out.Show(Dat(Install_Temperature), Number(Convert_Temp("R", tu, T1), in.Decimals(Install_Temperature)));
   if (key == "T2") out.Show(Dat(Check_Temperature), Number(Convert_Temp("R", tu, T2), in.Decimals(Check_Temperature)));
-  if (stress_unknown == SMYS)
-    out.Show(Dat(SMYS), p > 0 ? Number(S / (f5 * p), in.Decimals(SMYS)) : No_Result_Text);
+  if (stress_unknown == SMYS) out.Show(Dat(SMYS), p > 0 ? Number(S / (f5 * p), in.Decimals(SMYS)) : No_Result_Text);
   if (stress_unknown == Percent_SMYS) {
     if (smys > 0 && S != 0) {
       const float percent = S / smys * 100;
-      out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)), Above_Limit(percent, Percent_SMYS_Limit, 0));
+      out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)),
+               Above_Limit(percent, Percent_SMYS_Limit, 0));
     } else {
       out.Show(Dat(Percent_SMYS), No_Result_Text);
     }
   }
-  out.Show(Dat(Restrained_Stress), S != 0 ? Number(S / f5, in.Decimals(Restrained_Stress)) + " " + in.Unit(SMYS) : No_Result_Text);
+  out.Show(Dat(Restrained_Stress),
+           S != 0 ? Number(S / f5, in.Decimals(Restrained_Stress)) + " " + in.Unit(SMYS) : No_Result_Text);
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
@@ -433,8 +445,9 @@ Calc_Outcome Run_Buoyancy(const Calc_Snapshot& in) {
   out.Show(Dat(Net_Buoyancy), Number(n, in.Decimals(Net_Buoyancy)) + " " + U + (n > 0 ? " (floats)" : " (sinks)"));
   const float added[] = {g * (B - W), g * (1.1f * B - W), g * (1.2f * B - W)};
   for (int i = 0; i < 3; ++i)
-    out.Show(Dat(No_Buoyancy + i), added[i] > 0 ? Number(added[i], in.Decimals(No_Buoyancy + i)) + " " + U + " (in fluid)"
-                                         : " N/A - Pipe Naturally Sinks");
+    out.Show(Dat(No_Buoyancy + i), added[i] > 0
+                                       ? Number(added[i], in.Decimals(No_Buoyancy + i)) + " " + U + " (in fluid)"
+                                       : " N/A - Pipe Naturally Sinks");
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -61,12 +61,14 @@ Load_Units Load_Units_Of(const std::string& uniform_load_unit);
 // percent the second.
 namespace bend {
 using stress_pipe::Pipe, stress_pipe::Wall;
-inline constexpr int Select_Pipe = 114, Pipe_Info = 115, Select_Modulus = 108, Select_SMYS = 109,
-                     Select_Density = 112;
-inline constexpr int Span = 2, Uniform_Load = 3, Point_Load = 4, Load_Location = 5, End_A = 6, End_B = 7,
-                     Modulus = 8, SMYS = 9, Bending_Stress = 10, Percent_SMYS = 11, Density = 12, Reaction_A = 100,
-                     Moment_A = 101, Reaction_B = 102, Moment_B = 103, Deflection = 104, Max_Moment = 105,
-                     Shear_Stress = 106, Weight_Of_Pipe = 107;
+inline constexpr int Select_Pipe = 114, Pipe_Info = 115, Select_Modulus = 108, Select_SMYS = 109, Select_Density = 112;
+inline constexpr int Span = 2, Uniform_Load = 3, Point_Load = 4, Load_Location = 5, End_A = 6, End_B = 7, Modulus = 8,
+                     SMYS = 9, Bending_Stress = 10, Percent_SMYS = 11, Density = 12, Reaction_A = 100, Moment_A = 101,
+                     Reaction_B = 102, Moment_B = 103, Deflection = 104, Max_Moment = 105, Shear_Stress = 106,
+                     Weight_Of_Pipe = 107;
+// The captions whose numbers are not their field's.
+inline constexpr int End_A_Label = 12, End_B_Label = 19, Density_Label = 2, Location_Label = 7, Modulus_Label = 13,
+                     Deflection_Label = 24, Max_Moment_Label = 6, Shear_Label = 3, Weight_Label = 4;
 }  // namespace bend
 
 // Bending stress of a span. `failed`: the beam could not solve its unknown (the results are
@@ -96,9 +98,11 @@ void Solve_Thermal_Expansion(const std::string& key, float& L, float& XL, float&
 // coefficient, SMYS and modulus. The length, change and temperatures are the first
 // group solved for, the SMYS and percent the second.
 namespace thermal_exp {
-inline constexpr int Length = 0, Change = 1, Coefficient = 2, Install_Temperature = 3, Check_Temperature = 4,
-                     SMYS = 5, Percent_SMYS = 6, Modulus = 7, Restrained_Stress = 100, Select_Coefficient = 102,
+inline constexpr int Length = 0, Change = 1, Coefficient = 2, Install_Temperature = 3, Check_Temperature = 4, SMYS = 5,
+                     Percent_SMYS = 6, Modulus = 7, Restrained_Stress = 100, Select_Coefficient = 102,
                      Select_SMYS = 105, Select_Modulus = 107;
+// The captions whose numbers are not their field's.
+inline constexpr int Coefficient_Label = 4, Modulus_Label = 13, Stress_Label = 14;
 }  // namespace thermal_exp
 
 // DAT 0 length, DAT 1 change (UNIT_LST 0, 1), DAT 2 coefficient (UNIT_LST 2), DAT 3 and 4
@@ -151,6 +155,8 @@ namespace buoy {
 using stress_pipe::Pipe, stress_pipe::Wall, stress_pipe::Select_Pipe, stress_pipe::Pipe_Info;
 inline constexpr int Density = 2, Specific_Gravity = 3, Weight_In_Air = 100, Net_Buoyancy = 101, No_Buoyancy = 102,
                      Ten_Percent = 103, Twenty_Percent = 104, Select_Density = 102;
+// LBL 5 the heading over the weights to add.
+inline constexpr int Added_Weight_Heading = 5;
 }  // namespace buoy
 
 // Buoyancy of one foot of pipe: DAT_LST 0 pipe, DAT 1 wall (UNIT_LST 0), DAT 2 density

@@ -30,14 +30,17 @@ const std::vector<std::pair<std::string, int>> End_Styles = {{"Fixed - Anchored 
 
 std::vector<File_Line> Bend_Lines() {
   std::vector<File_Line> lines;
-  for (int i : {Wall, Span, Uniform_Load, Point_Load, Load_Location, Modulus, SMYS, Bending_Stress, Percent_SMYS, Density})
+  for (int i :
+       {Wall, Span, Uniform_Load, Point_Load, Load_Location, Modulus, SMYS, Bending_Stress, Percent_SMYS, Density})
     lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
   // The pipe is taken as a pick once the diameter unit is in: a table pipe shows the wall the
   // calculation takes from the table, whatever wall the file holds.
-  lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::DAT_LST, .index = Pipe, .pick = true, .last = true});
+  lines.push_back(
+      {.kind = File_Line::Kind::Whole_Line, .role = Role::DAT_LST, .index = Pipe, .pick = true, .last = true});
   lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = End_A, .first_when_missing = true});
   lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = End_B, .first_when_missing = true});
-  for (int i : {Pipe, Span, Uniform_Load, Modulus, SMYS, Density, Deflection}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  for (int i : {Pipe, Span, Uniform_Load, Modulus, SMYS, Density, Deflection})
+    lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
   return lines;
@@ -65,8 +68,13 @@ Calc_File_Layout Bend_KX40() {
   pipe.pick = true;
   pipe.last = true;
   l.lines.push_back(pipe);
-  for (auto [role, index] : {std::pair{Role::UNIT_LST, Pipe}, {Role::UNIT_LST, Span}, {Role::UNIT_LST, Uniform_Load}, {Role::LST, End_A},
-                             {Role::LST, End_B}, {Role::UNIT_LST, SMYS}, {Role::UNIT_LST, Modulus}})
+  for (auto [role, index] : {std::pair{Role::UNIT_LST, Pipe},
+                             {Role::UNIT_LST, Span},
+                             {Role::UNIT_LST, Uniform_Load},
+                             {Role::LST, End_A},
+                             {Role::LST, End_B},
+                             {Role::UNIT_LST, SMYS},
+                             {Role::UNIT_LST, Modulus}})
     l.lines.push_back(Saved_Text_Line(role, index));
   for (int dat : {SMYS, Modulus}) l.lines.push_back({K::Text, Role::DAT, dat});
   l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n == 5 ? Bending_Stress : n; }});
@@ -88,8 +96,8 @@ Screen_Spec Bend_Spec() {
   s.revision_line = false;
   s.frames = {{0, "Pipe Data..."}, {1, "Loads..."}, {2, "Support Style..."}, {3, "Pipe Strength..."},
               {4, "End Conditions..."}, {5, "Calculated Values..."}};
-  s.lists = {{.index = End_A, .caption = "A:", .lbl = 12, .entries = End_Styles, .frame = 2},
-             {.index = End_B, .caption = "B:", .lbl = 19, .entries = End_Styles, .frame = 2}};
+  s.lists = {{.index = End_A, .caption = "A:", .lbl = End_A_Label, .entries = End_Styles, .frame = 2},
+             {.index = End_B, .caption = "B:", .lbl = End_B_Label, .entries = End_Styles, .frame = 2}};
   s.fields = {
       {.dat = Pipe,
        .caption = "Outside Diameter:",
@@ -99,29 +107,46 @@ Screen_Spec Bend_Spec() {
        .frame = 0,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"}, {Pipe_Info, "i", "Click To Display Pipe Data"}},
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Diameter Value..."},
-      {.dat = Wall, .caption = "Wall Thickness:", .lbl = Wall, .units_of = Pipe, .frame = 0, .kind = Value_Kind::Positive},
+      {.dat = Wall,
+       .caption = "Wall Thickness:",
+       .lbl = Wall,
+       .units_of = Pipe,
+       .frame = 0,
+       .kind = Value_Kind::Positive},
       {.dat = Density,
        .caption = "Material Density:",
-       .lbl = 2,
+       .lbl = Density_Label,
        .unit_list = "DENSITY_WT",
        .unit_entry = 0,
        .frame = 0,
        .tooltip_kind = 3,
        .buttons = {{Select_Density, "?", "Click To Display A Selection List"}}},
       {.dat = Span, .caption = "Length:", .calc = Span, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
-      {.dat = Uniform_Load, .caption = "Uniform Load:", .calc = Uniform_Load, .unit_list = "WT/LUS", .unit_entry = 0, .frame = 1},
+      {.dat = Uniform_Load,
+       .caption = "Uniform Load:",
+       .calc = Uniform_Load,
+       .unit_list = "WT/LUS",
+       .unit_entry = 0,
+       .frame = 1},
       {.dat = Point_Load, .caption = "Point Load:", .calc = Point_Load, .units_of = Uniform_Load, .frame = 1},
-      {.dat = Load_Location, .caption = "Location:", .lbl = 7, .units_of = Span, .frame = 1, .within = Span},
+      {.dat = Load_Location,
+       .caption = "Location:",
+       .lbl = Location_Label,
+       .units_of = Span,
+       .frame = 1,
+       .within = Span},
       {.dat = Modulus,
        .caption = "Modulus Of Elasticity:",
-       .lbl = 13,
+       .lbl = Modulus_Label,
        .unit_list = "PUS",
        .unit_entry = 13,
        .frame = 3,
        .tooltip_kind = 3,
-       .buttons = {{Select_Modulus, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
+       .buttons = {{Select_Modulus, "?", "Click To Display A Selection List"}},
+       .kind = Value_Kind::Positive},
       {.dat = SMYS,
        .caption = "Specified Minimum Yield Strength:",
        .calc = SMYS,
@@ -129,17 +154,23 @@ Screen_Spec Bend_Spec() {
        .unit_entry = 23,
        .frame = 3,
        .tooltip_kind = 3,
-       .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
+       .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
+       .kind = Value_Kind::Strength},
       {.dat = Bending_Stress, .caption = "Bending Stress:", .calc = Bending_Stress, .units_of = SMYS, .frame = 3},
       {.dat = Percent_SMYS, .caption = "Percent SMYS:", .calc = Percent_SMYS, .frame = 3},
       {.dat = Reaction_A, .caption = "End A Reaction:", .lbl = Reaction_A, .units_of = Uniform_Load, .frame = 4},
       {.dat = Moment_A, .caption = "End A Moment:", .lbl = Moment_A, .units_of = Uniform_Load, .frame = 4},
       {.dat = Reaction_B, .caption = "End B Reaction:", .lbl = Reaction_B, .units_of = Uniform_Load, .frame = 4},
       {.dat = Moment_B, .caption = "End B Moment:", .lbl = Moment_B, .units_of = Uniform_Load, .frame = 4},
-      {.dat = Deflection, .caption = "Maximum Deflection:", .lbl = 24, .unit_list = "DUS", .unit_entry = 5, .frame = 5},
-      {.dat = Max_Moment, .caption = "Maximum Moment:", .lbl = 6, .frame = 5, .whole_text = true},
-      {.dat = Shear_Stress, .caption = "Max Shear Stress:", .lbl = 3, .frame = 5, .whole_text = true},
-      {.dat = Weight_Of_Pipe, .caption = "Pipe Weight:", .lbl = 4, .frame = 5, .whole_text = true},
+      {.dat = Deflection,
+       .caption = "Maximum Deflection:",
+       .lbl = Deflection_Label,
+       .unit_list = "DUS",
+       .unit_entry = 5,
+       .frame = 5},
+      {.dat = Max_Moment, .caption = "Maximum Moment:", .lbl = Max_Moment_Label, .frame = 5, .whole_text = true},
+      {.dat = Shear_Stress, .caption = "Max Shear Stress:", .lbl = Shear_Label, .frame = 5, .whole_text = true},
+      {.dat = Weight_Of_Pipe, .caption = "Pipe Weight:", .lbl = Weight_Label, .frame = 5, .whole_text = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
@@ -151,7 +182,14 @@ Screen_Spec Bend_Spec() {
   s.file_lines = Bend_Lines();
   s.older_layouts = {Bend_KX40()};
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcBendStress")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcBendStress",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Length", {Role::DAT, Span}),
+       Share_Value("Length_Units", {Role::UNIT_LST, Span}), Share_Value("Elastic_Modulus", {Role::DAT, Modulus}),
+       Share_Value("Modulus_Units", {Role::UNIT_LST, Modulus}), Share_Value("SMYS", {Role::DAT, SMYS}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, SMYS}), Share_Value("Percent_SMYS", {Role::DAT, Percent_SMYS}),
+       Share_Value("Material_Density", {Role::DAT, Density}), Share_Value("Density_Units", {Role::UNIT_LST, Density})});
   s.sample = {"Bending Stress Of A 20 Foot Span",
               {{{Role::UNIT_LST, Pipe}, "Inches"},
                {{Role::DAT_LST, Pipe}, "6.625"},
@@ -212,8 +250,7 @@ Screen_Spec Bend_Spec() {
   r.rows.insert(r.rows.end(), {field("Modulus Of Elasticity", Modulus, unit(Modulus)),
                                field("Specified Minumum Yield Strength", SMYS, unit(SMYS)),
                                field("Bending Stress", Bending_Stress, shown(Bending_Stress)),
-                               Report_Field("Percent SMYS", {Role::DAT, Percent_SMYS}),
-                               Report_Blank(),
+                               Report_Field("Percent SMYS", {Role::DAT, Percent_SMYS}), Report_Blank(),
                                field("Maximum Deflection", Deflection, unit(Deflection)),
                                Report_Field("Maximum Moment", {Role::DAT, Max_Moment}),
                                Report_Field("Maximum Shear Stress", {Role::DAT, Shear_Stress}),
@@ -249,16 +286,16 @@ void CalcBendStress::Set_Up() {
     });
     // This screen's pipe buttons are its own.
     connect(CMD(Select_Pipe), &QPushButton::clicked, this, Guarded([this] {
-      if (Pick_Pipe_Code(DAT_LST(Pipe))) {
-        Show_Table_Wall();
-        CK_Calc();
-      }
-      Next_Field(CMD(Select_Pipe));
-    }));
+              if (Pick_Pipe_Code(DAT_LST(Pipe))) {
+                Show_Table_Wall();
+                CK_Calc();
+              }
+              Next_Field(CMD(Select_Pipe));
+            }));
     connect(CMD(Pipe_Info), &QPushButton::clicked, this, Guarded([this] {
-      Show_Pipe_Data(DAT_LST(Pipe));
-      Next_Field(CMD(Pipe_Info));
-    }));
+              Show_Pipe_Data(DAT_LST(Pipe));
+              Next_Field(CMD(Pipe_Info));
+            }));
     Connect_Reference_Picker(Select_Modulus, Modulus, 3);
     Connect_Reference_Picker(Select_SMYS, SMYS, 2);
     Connect_Reference_Picker(Select_Density, Density, 5);

@@ -37,7 +37,8 @@ void Steel_Density(const Calc_Snapshot&, Calc_Snapshot& fill) {
 // The older versions stored the fluid's specific gravity: the entry of that gravity, else the
 // number typed in.
 File_Line Fluid_Gravity() {
-  return {.kind = File_Line::Kind::Value_Single, .role = Role::DAT_LST, .index = Specific_Gravity, .match_number = true};
+  return {
+      .kind = File_Line::Kind::Value_Single, .role = Role::DAT_LST, .index = Specific_Gravity, .match_number = true};
 }
 
 std::vector<Calc_File_Layout> Older_Layouts() {
@@ -70,7 +71,10 @@ Screen_Spec Buoyancy_Spec() {
   s.input_decimals_max = 10;
   s.result_decimals_max = 104;
   s.frames = {{0, "Pipe Data..."}, {1, "Fluid Data..."}, {2, "Calculated Values..."}};
-  s.headings = {{.lbl = 5, .caption = "Additonal Weight Required To Offset Buoyancy...", .frame = 2, .before = No_Buoyancy}};
+  s.headings = {{.lbl = Added_Weight_Heading,
+                 .caption = "Additonal Weight Required To Offset Buoyancy...",
+                 .frame = 2,
+                 .before = No_Buoyancy}};
   s.fields = {
       {.dat = Pipe,
        .caption = "Outside Diameter:",
@@ -80,7 +84,8 @@ Screen_Spec Buoyancy_Spec() {
        .frame = 0,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"}, {Pipe_Info, "i", "Click To Display Pipe Data"}}},
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}}},
       {.dat = Wall, .caption = "Wall Thickness:", .lbl = Wall, .units_of = Pipe, .frame = 0},
       {.dat = Density,
        .caption = "Material Density:",
@@ -92,8 +97,17 @@ Screen_Spec Buoyancy_Spec() {
        .buttons = {{Select_Density, "?", "Click To Display A Selection List"}},
        .refusal = "Unacceptable Pipe Material Density Value..."},
       // An editable list of fluids (filled at set-up); a typed specific gravity is taken too.
-      {.dat = Specific_Gravity, .caption = "Specific Gravity Of Fluid Surrounding The Pipe:", .lbl = Specific_Gravity, .frame = 1, .code_list = "FLUID"},
-      {.dat = Weight_In_Air, .caption = "Pipe Weight In Air:", .lbl = Weight_In_Air, .unit_list = "WT/LUS", .unit_entry = 0, .frame = 2},
+      {.dat = Specific_Gravity,
+       .caption = "Specific Gravity Of Fluid Surrounding The Pipe:",
+       .lbl = Specific_Gravity,
+       .frame = 1,
+       .code_list = "FLUID"},
+      {.dat = Weight_In_Air,
+       .caption = "Pipe Weight In Air:",
+       .lbl = Weight_In_Air,
+       .unit_list = "WT/LUS",
+       .unit_entry = 0,
+       .frame = 2},
       {.dat = Net_Buoyancy, .caption = "Net Buoyancy:", .lbl = Net_Buoyancy, .frame = 2, .whole_text = true},
       {.dat = No_Buoyancy, .caption = "No Buoyancy:", .lbl = No_Buoyancy, .frame = 2, .whole_text = true},
       {.dat = Ten_Percent, .caption = "10% Negative:", .lbl = Ten_Percent, .frame = 2, .whole_text = true},
@@ -104,16 +118,21 @@ Screen_Spec Buoyancy_Spec() {
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
   // The fluid as a picked entry (minus its place) or a typed specific gravity (always with a
   // decimal point, so that a typed 0 or less never reads back as an entry).
-  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, Wall},
-                  {File_Line::Kind::Value_Double, Role::DAT, Density},
-                  {File_Line::Kind::Whole_Line, Role::DAT_LST, Pipe},
-                  {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = Specific_Gravity, .minus_index = true},
-                  Saved_Text_Line(Role::UNIT_LST, Pipe),
-                  Saved_Text_Line(Role::UNIT_LST, Density),
-                  Saved_Text_Line(Role::UNIT_LST, Weight_In_Air)};
+  s.file_lines = {
+      {File_Line::Kind::Value_Double, Role::DAT, Wall},
+      {File_Line::Kind::Value_Double, Role::DAT, Density},
+      {File_Line::Kind::Whole_Line, Role::DAT_LST, Pipe},
+      {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = Specific_Gravity, .minus_index = true},
+      Saved_Text_Line(Role::UNIT_LST, Pipe),
+      Saved_Text_Line(Role::UNIT_LST, Density),
+      Saved_Text_Line(Role::UNIT_LST, Weight_In_Air)};
   s.older_layouts = Older_Layouts();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcBuoyancy")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcBuoyancy",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Material_Density", {Role::DAT, Density}),
+       Share_Value("Density_Units", {Role::UNIT_LST, Density})});
   s.sample = {"Buoyancy Of A 12 Inch Line In Fresh Water",
               {{{Role::UNIT_LST, Pipe}, "Inches"},
                {{Role::DAT_LST, Pipe}, "12.75"},

@@ -93,7 +93,9 @@ std::vector<Variant_Spec> External_Variants() {
     return R{.dat = index, .role = Role::OPT, .caption = std::move(caption)};
   };
   auto load = [](std::string caption, bool picker = true) {
-    return R{.dat = Load, .caption = std::move(caption), .buttons = picker ? std::vector<int>{Select_Load} : std::vector<int>{}};
+    return R{.dat = Load,
+             .caption = std::move(caption),
+             .buttons = picker ? std::vector<int>{Select_Load} : std::vector<int>{}};
   };
   R class_location = list(Support, "Class Location:");
   class_location.keyword = "CLASS X";
@@ -128,7 +130,10 @@ std::vector<Variant_Spec> External_Variants() {
        {Gptc_Method},
        {list(Support, "Support Factor:", Gptc_Support, 1),
         list(Soil, "", Gptc_Backfill, 4),
-        {.dat = Backfill_Density, .caption = "Backfill Density:", .unit_list = "DENSITY_WT", .buttons = {Select_Backfill}},
+        {.dat = Backfill_Density,
+         .caption = "Backfill Density:",
+         .unit_list = "DENSITY_WT",
+         .buttons = {Select_Backfill}},
         list(Crossing, "", Gptc_Impact(), 3)}},
       {Method,
        {Api_Method},
@@ -155,8 +160,9 @@ std::vector<Variant_Spec> External_Variants() {
 std::vector<File_Line> External_Lines() {
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
-  for (int i : {Wall, Allowable_Stress, Apparent_Modulus, Pressure, Yield, Width, Depth, PE_Backfill_Density, Separation, Load,
-                Water_Table, Native_Modulus, Backfill_Density, Contact, Combined_Stress, Percent_SMYS}) {
+  for (int i :
+       {Wall, Allowable_Stress, Apparent_Modulus, Pressure, Yield, Width, Depth, PE_Backfill_Density, Separation, Load,
+        Water_Table, Native_Modulus, Backfill_Density, Contact, Combined_Stress, Percent_SMYS}) {
     File_Line l{K::Value_Double, Role::DAT, i};
     l.read_single = true;
     // The load waits for the crossing options, the tie length for the railway set-up's 8 ft.
@@ -173,7 +179,8 @@ std::vector<File_Line> External_Lines() {
     l.match_number = i == Crossing;
     lines.push_back(l);
   }
-  for (int i : {Pipe, Pressure, Yield, Width, Depth, PE_Backfill_Density, Load, Water_Table, Backfill_Density, Contact}) {
+  for (int i :
+       {Pipe, Pressure, Yield, Width, Depth, PE_Backfill_Density, Load, Water_Table, Backfill_Density, Contact}) {
     File_Line l{K::List_Text, Role::UNIT_LST, i};
     l.late = i == Backfill_Density;
     lines.push_back(l);
@@ -201,7 +208,9 @@ void Built_In_Backfill(const Calc_Snapshot&, Calc_Snapshot& fill) {
 }
 
 // Version 3 knew only the GPTC method.
-void Gptc_Only(Calc_Snapshot& set) { set.Set_Text(Role::LST, Method, "American Gas Association GPTC Appendix G-192-15"); }
+void Gptc_Only(Calc_Snapshot& set) {
+  set.Set_Text(Role::LST, Method, "American Gas Association GPTC Appendix G-192-15");
+}
 
 // What both older versions hold after their values: the units, the pipe and the three lists
 // the method and the crossing refill (applied after everything else), the wheel load's unit
@@ -234,7 +243,8 @@ std::vector<Calc_File_Layout> External_Older() {
   Calc_File_Layout kx40{"KX40_EXT", -1, 99, {}, false};
   kx40.decimals_bounds = false;
   for (int dat : {1, 4, 6, 7, 13, 100, 11, 101}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = dat});
-  for (int dat : {Wall, Pressure, Width, Depth, Load, Combined_Stress, Separation}) kx40.lines.push_back({K::Value_Single, Role::DAT, dat});
+  for (int dat : {Wall, Pressure, Width, Depth, Load, Combined_Stress, Separation})
+    kx40.lines.push_back({K::Value_Single, Role::DAT, dat});
   Older_Units_And_Lists(kx40.lines, false);
   kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, Yield));
   kx40.lines.push_back({K::Text, Role::DAT, Yield});  // the SMYS as it was written
@@ -254,7 +264,8 @@ std::vector<Calc_File_Layout> External_Older() {
   Calc_File_Layout kx30{"KX30_EXTERNAL", -1, 99, {}, false};
   kx30.decimals_bounds = false;
   kx30.lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = Pipe, .first_when_missing = true});
-  for (int dat : {Wall, Pressure, Width, Depth, Load, Combined_Stress}) kx30.lines.push_back({K::Value_Single, Role::DAT, dat});
+  for (int dat : {Wall, Pressure, Width, Depth, Load, Combined_Stress})
+    kx30.lines.push_back({K::Value_Single, Role::DAT, dat});
   Older_Units_And_Lists(kx30.lines, true);
   kx30.lines.push_back({.kind = K::Solve_For, .number_of = Old_Target});
   kx30.no_notes = true;
@@ -282,56 +293,160 @@ Screen_Spec External_Spec() {
     return b;
   };
   s.lists = {
-      {.index = Method, .entries = methods, .default_entry = 0, .frame = 5, .tooltip = "Calculation Method - Select One From The List",
+      {.index = Method,
+       .entries = methods,
+       .default_entry = 0,
+       .frame = 5,
+       .tooltip = "Calculation Method - Select One From The List",
        .kept_by_clear = true},
-      {.index = Specification, .caption = "Specification:", .lbl = 302, .keyword = "PIPE SPEC API1102", .frame = 0,
-       .kept_by_clear = true, .data_list = true},
-      {.index = Grade, .caption = "Grade:", .lbl = 303, .entries = Api_Grades, .default_entry = 1, .frame = 0,
+      {.index = Specification,
+       .caption = "Specification:",
+       .lbl = Specification_Label,
+       .keyword = "PIPE SPEC API1102",
+       .frame = 0,
+       .kept_by_clear = true,
        .data_list = true},
-      {.index = Support, .caption = "Support Factor:", .lbl = Support_Label, .entries = Gptc_Support, .default_entry = 1, .frame = 1,
+      {.index = Grade,
+       .caption = "Grade:",
+       .lbl = Grade_Label,
+       .entries = Api_Grades,
+       .default_entry = 1,
+       .frame = 0,
        .data_list = true},
-      {.index = Soil, .caption = "Backfill Type:", .lbl = 309, .entries = Gptc_Backfill, .default_entry = 4, .frame = 1,
+      {.index = Support,
+       .caption = "Support Factor:",
+       .lbl = Support_Label,
+       .entries = Gptc_Support,
+       .default_entry = 1,
+       .frame = 1,
        .data_list = true},
-      {.index = Crossing, .caption = "Impact Factor:", .lbl = Crossing_Label, .entries = Gptc_Impact(), .default_entry = 3, .frame = 2,
+      {.index = Soil,
+       .caption = "Backfill Type:",
+       .lbl = Soil_Label,
+       .entries = Gptc_Backfill,
+       .default_entry = 4,
+       .frame = 1,
+       .data_list = true},
+      {.index = Crossing,
+       .caption = "Impact Factor:",
+       .lbl = Crossing_Label,
+       .entries = Gptc_Impact(),
+       .default_entry = 3,
+       .frame = 2,
        .data_list = true},
   };
   s.fields = {
-      {.dat = Pipe, .caption = "Outside Diameter:", .calc = Pipe, .unit_list = "DUS", .unit_entry = 5, .frame = 0, .tooltip_kind = 4,
+      {.dat = Pipe,
+       .caption = "Outside Diameter:",
+       .calc = Pipe,
+       .unit_list = "DUS",
+       .unit_entry = 5,
+       .frame = 0,
+       .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"}, {Pipe_Info, "i", "Click To Display Pipe Data"}}},
-      {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = 0,
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}}},
+      {.dat = Wall,
+       .caption = "Wall Thickness:",
+       .calc = Wall,
+       .units_of = Pipe,
+       .frame = 0,
        .refusal = "Unacceptable Thickness Value..."},
-      {.dat = Allowable_Stress, .caption = "Allowable Compressive Stress:", .lbl = Allowable_Stress, .units_of = Yield, .frame = 0, .tooltip_kind = 3,
+      {.dat = Allowable_Stress,
+       .caption = "Allowable Compressive Stress:",
+       .lbl = Allowable_Stress,
+       .units_of = Yield,
+       .frame = 0,
+       .tooltip_kind = 3,
        .buttons = {picker(Select_Allowable_Stress)}},
-      {.dat = Apparent_Modulus, .caption = "Apparent Modulus:", .lbl = Apparent_Modulus, .units_of = Yield, .frame = 0, .tooltip_kind = 3,
+      {.dat = Apparent_Modulus,
+       .caption = "Apparent Modulus:",
+       .lbl = Apparent_Modulus,
+       .units_of = Yield,
+       .frame = 0,
+       .tooltip_kind = 3,
        .buttons = {picker(Select_Apparent_Modulus)}},
-      {.dat = Pressure, .caption = "Maximum Pressure:", .calc = Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 0},
-      {.dat = Yield, .caption = "SMYS:", .lbl = Yield, .unit_list = "PUS", .unit_entry = 23, .frame = 0, .tooltip_kind = 3,
-       .buttons = {picker(Select_Yield)}, .kind = Value_Kind::Strength},
+      {.dat = Pressure,
+       .caption = "Maximum Pressure:",
+       .calc = Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 0},
+      {.dat = Yield,
+       .caption = "SMYS:",
+       .lbl = Yield,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_Yield)},
+       .kind = Value_Kind::Strength},
       {.dat = Width, .caption = "Trench/Bore Width:", .calc = Width, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
-      {.dat = PE_Backfill_Density, .caption = "Backfill Density:", .lbl = PE_Backfill_Density, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
+      {.dat = PE_Backfill_Density,
+       .caption = "Backfill Density:",
+       .lbl = PE_Backfill_Density,
+       .unit_list = "DENSITY_WT",
+       .unit_entry = 0,
+       .frame = 1,
+       .tooltip_kind = 3,
        .buttons = {picker(Select_PE_Backfill_Density)}},
       {.dat = Depth, .caption = "Depth Below Grade:", .calc = Depth, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
-      {.dat = Backfill_Density, .caption = "Backfill Density:", .lbl = Backfill_Density, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
+      {.dat = Backfill_Density,
+       .caption = "Backfill Density:",
+       .lbl = Backfill_Density,
+       .unit_list = "DENSITY_WT",
+       .unit_entry = 0,
+       .frame = 1,
+       .tooltip_kind = 3,
        .buttons = {picker(Select_Backfill)}},
-      {.dat = Water_Table, .caption = "Water Table Depth:", .lbl = Water_Table, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
-      {.dat = Native_Modulus, .caption = "Native Soil Modulus:", .lbl = Native_Modulus, .units_of = Backfill_Modulus, .frame = 1, .tooltip_kind = 3,
+      {.dat = Water_Table,
+       .caption = "Water Table Depth:",
+       .lbl = Water_Table,
+       .unit_list = "LUS",
+       .unit_entry = 3,
+       .frame = 1},
+      {.dat = Native_Modulus,
+       .caption = "Native Soil Modulus:",
+       .lbl = Native_Modulus,
+       .units_of = Backfill_Modulus,
+       .frame = 1,
+       .tooltip_kind = 3,
        .buttons = {picker(Select_Native_Modulus)}},
-      {.dat = Separation, .caption = "Distance To Nearest Girth Weld:", .lbl = Separation, .units_of = Depth, .frame = 2},
+      {.dat = Separation,
+       .caption = "Distance To Nearest Girth Weld:",
+       .lbl = Separation,
+       .units_of = Depth,
+       .frame = 2},
       {.dat = Contact, .caption = "Contact Area:", .lbl = Contact, .unit_list = "AUS", .unit_entry = 2, .frame = 2},
-      {.dat = Load, .caption = "Maximum Load Per Wheel Set:", .calc = Load, .unit_list = "WTUS", .unit_entry = 3, .frame = 2,
-       .tooltip_kind = 3, .buttons = {picker(Select_Load)}},
-      {.dat = Combined_Stress, .caption = "Combined Stress:", .calc = Combined_Stress, .units_of = Pressure, .frame = 103},
+      {.dat = Load,
+       .caption = "Maximum Load Per Wheel Set:",
+       .calc = Load,
+       .unit_list = "WTUS",
+       .unit_entry = 3,
+       .frame = 2,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_Load)}},
+      {.dat = Combined_Stress,
+       .caption = "Combined Stress:",
+       .calc = Combined_Stress,
+       .units_of = Pressure,
+       .frame = 103},
       {.dat = Percent_SMYS, .caption = "Percent SMYS:", .lbl = Percent_SMYS, .frame = 103},
   };
   s.options = {{Bored, "Bored", 1, "Click To Select Excavation Type"},
-               {.index = Trenched, .caption = "Trenched", .frame = 1, .tooltip = "Click To Select Excavation Type",
+               {.index = Trenched,
+                .caption = "Trenched",
+                .frame = 1,
+                .tooltip = "Click To Select Excavation Type",
                 .starts_checked = true},
-               {.index = Roadway, .caption = "Roadway", .frame = 2, .tooltip = "Click To Select Crossing Type",
+               {.index = Roadway,
+                .caption = "Roadway",
+                .frame = 2,
+                .tooltip = "Click To Select Crossing Type",
                 .starts_checked = true},
                {Railway, "Railway", 2, "Click To Select Crossing Type"}};
-  s.option_captions = {{.frame = 1, .caption = "Excavation Type:", .lbl = 200},
-                       {.frame = 2, .caption = "Crossing Type:", .lbl = 201}};
+  s.option_captions = {{.frame = 1, .caption = "Excavation Type:", .lbl = Excavation_Label},
+                       {.frame = 2, .caption = "Crossing Type:", .lbl = Crossing_Type_Label}};
   s.calc_error_text = "Calculation Error - Check Data Settings...";
   s.commands = {{0, Command::Calculate}, {5, Command::Clear}, {17, Command::Help}, {1, Command::Notes},
                 {7, Command::Cancel},    {6, Command::Open},  {2, Command::Save},  {3, Command::Print},
@@ -342,7 +457,12 @@ Screen_Spec External_Spec() {
   s.file_lines = External_Lines();
   s.older_layouts = External_Older();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcExternal")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcExternal",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}), Share_Value("SMYS", {Role::DAT, Yield}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, Yield})});
   for (Share_Link& l : s.share) {
     // A polyethylene screen's pressure is the least inside the pipe, no inlet pressure.
     if (l.field == "Inlet_Pressure")
@@ -417,7 +537,7 @@ void CalcExternal::Build_Own() {
   grid_->setMinimumHeight(170);
   if (QGridLayout* g = frame_layout(103)) {
     auto* other = new QLabel(QStringLiteral("Other Values..."));
-    Tag_Control(other, Role::LBL, 24);
+    Tag_Control(other, Role::LBL, Other_Values_Label);
     g->addWidget(other, g->rowCount(), 0, 1, g->columnCount());
     g->addWidget(grid_, g->rowCount(), 0, 1, g->columnCount());
   }
@@ -432,31 +552,32 @@ void CalcExternal::Build_Own() {
 void CalcExternal::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
-  for (int b : {Select_Allowable_Stress, Select_Apparent_Modulus, Select_Yield, Select_PE_Backfill_Density, Select_Load})
+  for (int b :
+       {Select_Allowable_Stress, Select_Apparent_Modulus, Select_Yield, Select_PE_Backfill_Density, Select_Load})
     connect(CMD(b), &QPushButton::clicked, this, Guarded([this, b] { Show_Selection(b); }));
   connect(CMD(Select_Native_Modulus), &QPushButton::clicked, this, Guarded([this] {
-    Modulus_Unit() = UNITS(Native_Modulus)->text().toStdString();
-    Modulus_Value() = DAT(Native_Modulus)->text().toStdString();
-    if (Pick_Modulus(false)) {
-      DAT(Native_Modulus)->setText(Q(Modulus_Value()));
-      Clear_Form();
-    }
-    Next_Field(CMD(Select_Native_Modulus));
-  }));
+            Modulus_Unit() = UNITS(Native_Modulus)->text().toStdString();
+            Modulus_Value() = DAT(Native_Modulus)->text().toStdString();
+            if (Pick_Modulus(false)) {
+              DAT(Native_Modulus)->setText(Q(Modulus_Value()));
+              Clear_Form();
+            }
+            Next_Field(CMD(Select_Native_Modulus));
+          }));
   connect(CMD(Select_Backfill), &QPushButton::clicked, this, Guarded([this] {
-    if (Method() == Gptc_Method) {
-      Show_Selection(Select_Backfill);
-      return;
-    }
-    Cover_Depth_Unit() = UNIT_LST(Depth)->currentText().toStdString();
-    Modulus_Unit() = UNIT_LST(Backfill_Modulus)->currentText().toStdString();
-    Modulus_Value() = DAT(Backfill_Modulus)->text().toStdString();
-    if (Pick_Modulus(true)) {
-      DAT(Backfill_Modulus)->setText(Q(Modulus_Value()));
-      Clear_Form();
-    }
-    Next_Field(CMD(Select_Backfill));
-  }));
+            if (Method() == Gptc_Method) {
+              Show_Selection(Select_Backfill);
+              return;
+            }
+            Cover_Depth_Unit() = UNIT_LST(Depth)->currentText().toStdString();
+            Modulus_Unit() = UNIT_LST(Backfill_Modulus)->currentText().toStdString();
+            Modulus_Value() = DAT(Backfill_Modulus)->text().toStdString();
+            if (Pick_Modulus(true)) {
+              DAT(Backfill_Modulus)->setText(Q(Modulus_Value()));
+              Clear_Form();
+            }
+            Next_Field(CMD(Select_Backfill));
+          }));
   Method_Changed();
 }
 
@@ -466,12 +587,29 @@ void CalcExternal::Show_Selection(int index) {
   bool lock = false;
   std::string unit;
   switch (index) {
-    case Select_Allowable_Stress: unit = UNITS(Allowable_Stress)->text().toStdString(); kind = 9; lock = true; break;
-    case Select_Apparent_Modulus: unit = UNITS(Apparent_Modulus)->text().toStdString(); kind = 10; lock = true; break;
-    case Select_Yield: unit = UNIT_LST(Yield)->currentText().toStdString(); kind = Is_Steel_Method(Method()) ? 2 : 7; break;
+    case Select_Allowable_Stress:
+      unit = UNITS(Allowable_Stress)->text().toStdString();
+      kind = 9;
+      lock = true;
+      break;
+    case Select_Apparent_Modulus:
+      unit = UNITS(Apparent_Modulus)->text().toStdString();
+      kind = 10;
+      lock = true;
+      break;
+    case Select_Yield:
+      unit = UNIT_LST(Yield)->currentText().toStdString();
+      kind = Is_Steel_Method(Method()) ? 2 : 7;
+      break;
     case Select_PE_Backfill_Density:
-    case Select_Backfill: unit = UNIT_LST(n)->currentText().toStdString(); kind = 6; break;
-    default: unit = UNIT_LST(Load)->currentText().toStdString(); kind = wheel_load_kind_; break;
+    case Select_Backfill:
+      unit = UNIT_LST(n)->currentText().toStdString();
+      kind = 6;
+      break;
+    default:
+      unit = UNIT_LST(Load)->currentText().toStdString();
+      kind = wheel_load_kind_;
+      break;
   }
   QComboBox* units = index == Select_Allowable_Stress || index == Select_Apparent_Modulus ? nullptr : UNIT_LST(n);
   if (Pick_Reference_Field(kind, DAT(n), Decimals_Of(n), unit, units, lock)) CK_Calc();
@@ -516,8 +654,10 @@ void CalcExternal::Crossing_Changed(int index) {
     DAT_LST(Crossing)->show();
     CMD(Select_Load)->show();
     wheel_load_kind_ = road ? 0 : 1;
-    CALC(Load)->setText(road ? QStringLiteral("Maximum Load Per Wheel Set:") : QStringLiteral("Maximum Vehicle Weight:"));
-    if (!road) DAT(Load)->setToolTip(QStringLiteral("Maximum Vehicle Weight - Enter A Value Or Underline To Calculate"));
+    CALC(Load)->setText(road ? QStringLiteral("Maximum Load Per Wheel Set:")
+                             : QStringLiteral("Maximum Vehicle Weight:"));
+    if (!road)
+      DAT(Load)->setToolTip(QStringLiteral("Maximum Vehicle Weight - Enter A Value Or Underline To Calculate"));
     LBL(Separation)->setText(QStringLiteral("Distance To Nearest Girth Weld:"));
     for (QWidget* w : {static_cast<QWidget*>(LBL(Separation)), static_cast<QWidget*>(DAT(Separation)),
                        static_cast<QWidget*>(UNITS(Separation))})

@@ -67,7 +67,8 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
     field("Backfill Type", text(Role::DAT_LST, Soil));
   else
     field("Backfill Density", value(PE_Backfill_Density, unit(PE_Backfill_Density)));
-  if (m == Gptc_Method) field(Trim_Colon(T(s.LBL(Backfill_Density)->text())), value(Backfill_Density, unit(Backfill_Density)));
+  if (m == Gptc_Method)
+    field(Trim_Colon(T(s.LBL(Backfill_Density)->text())), value(Backfill_Density, unit(Backfill_Density)));
   if (pe) {
     field("Backfill Soil Modulus", value(Backfill_Modulus, unit(Backfill_Modulus)));
     field("Native Soil Modulus", value(Native_Modulus, unit(Backfill_Modulus)));
@@ -78,7 +79,8 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   const bool opt2 = s.OPT(Roadway)->isChecked();
   if (m == Api_Method) field("Crossing Type", opt2 ? "Roadway" : "Railway");
   if (m == PE_Method_B) field("Crossing Type", opt2 ? "No Vehicle Passing" : "2 Vehicle Passing");
-  if (m == Api_Method && s.OPT(Railway)->isChecked()) field("Distance To Nearest Girth Weld", value(Separation, units(Separation)));
+  if (m == Api_Method && s.OPT(Railway)->isChecked())
+    field("Distance To Nearest Girth Weld", value(Separation, units(Separation)));
   if (m == PE_Method_B) field("Vehicle Passing Separation", value(Separation, units(Separation)));
   if (m != PE_Railway) field("Impact Factor", text(Role::DAT_LST, Crossing));
   if (m == PE_Method_T) field("Contact Area", value(Contact, unit(Contact)));
@@ -118,9 +120,7 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
 bool Steel(const Calc_Screen& s) { return Is_Steel_Method(External(s).Method()); }
 
 // The API method rates a vehicle by its weight unless wheel loads are chosen.
-bool Vehicle_Weight(const Calc_Screen& s) {
-  return External(s).Method() == Api_Method && !s.OPT(Roadway)->isChecked();
-}
+bool Vehicle_Weight(const Calc_Screen& s) { return External(s).Method() == Api_Method && !s.OPT(Roadway)->isChecked(); }
 
 std::vector<Report_Row> Comments_Note(const Calc_Screen& s) {
   const bool steel = Steel(s);

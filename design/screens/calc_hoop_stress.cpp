@@ -30,14 +30,16 @@ const char* const Diameter_Captions[] = {"Inside Diameter:", "Outside Diameter:"
 
 std::vector<File_Line> Hoop_Lines() {
   std::vector<File_Line> lines;
-  for (int i : {Wall, Pressure, Hoop_Stress, SMYS, Percent_SMYS}) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  for (int i : {Wall, Pressure, Hoop_Stress, SMYS, Percent_SMYS})
+    lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
   lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, Pipe});
   for (int i : {Pipe, Pressure, Hoop_Stress, SMYS}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
   lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = Method, .no_code = -1});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
   // Which value Total Pipe Stress is handed: the restrained (0) or the unrestrained (1).
-  lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Apply_Restrained, .option_count = 2});
+  lines.push_back(
+      {.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Apply_Restrained, .option_count = 2});
   return lines;
 }
 
@@ -111,11 +113,22 @@ Screen_Spec Hoop_Spec() {
        .frame = 1,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"}, {Pipe_Info, "i", "Click To Display Pipe Data"}}},
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}}},
       {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = 1},
-      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Pressure,
+       .caption = "Pressure:",
+       .calc = Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .refusal = "Unacceptable Gauge Pressure Value..."},
-      {.dat = Hoop_Stress, .caption = "Hoop Stress:", .calc = Hoop_Stress, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Hoop_Stress,
+       .caption = "Hoop Stress:",
+       .calc = Hoop_Stress,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .kind = Value_Kind::Not_Negative},
       {.dat = SMYS,
        .caption = "Specified Minimum Yield Strength:",
@@ -125,10 +138,19 @@ Screen_Spec Hoop_Spec() {
        .frame = 2,
        .tooltip_kind = 3,
        .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
-       .kind = Value_Kind::Strength, .refusal = "Unacceptable SMYS Value..."},
+       .kind = Value_Kind::Strength,
+       .refusal = "Unacceptable SMYS Value..."},
       {.dat = Percent_SMYS, .caption = "Percent SMYS:", .calc = Percent_SMYS, .frame = 2},
-      {.dat = Long_Restrained, .caption = "Longitudinal Pressure Stress - Restrained Pipe:", .lbl = Long_Restrained, .units_of = Hoop_Stress, .frame = 3},
-      {.dat = Long_Unrestrained, .caption = "Longitudinal Pressure Stress - Unrestrained Pipe:", .lbl = Long_Unrestrained, .units_of = Hoop_Stress, .frame = 3},
+      {.dat = Long_Restrained,
+       .caption = "Longitudinal Pressure Stress - Restrained Pipe:",
+       .lbl = Long_Restrained,
+       .units_of = Hoop_Stress,
+       .frame = 3},
+      {.dat = Long_Unrestrained,
+       .caption = "Longitudinal Pressure Stress - Unrestrained Pipe:",
+       .lbl = Long_Unrestrained,
+       .units_of = Hoop_Stress,
+       .frame = 3},
       {.dat = Radial, .caption = "Radial Stress:", .lbl = Radial, .units_of = Hoop_Stress, .frame = 3},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
@@ -141,7 +163,13 @@ Screen_Spec Hoop_Spec() {
   s.file_lines = Hoop_Lines();
   s.older_layouts = Hoop_Older();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcHoopStress")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcHoopStress",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}), Share_Value("Hoop_Stress", {Role::DAT, Hoop_Stress}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Hoop_Stress}), Share_Value("SMYS", {Role::DAT, SMYS}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, SMYS}), Share_Value("Percent_SMYS", {Role::DAT, Percent_SMYS})});
   s.sample = {"Hoop Stress In A 20 Inch Line",
               {{{Role::LST, Method}, "Based On Outside Diameter Value (Traditional Industry)"},
                {{Role::UNIT_LST, Pipe}, "Inches"},
@@ -195,7 +223,8 @@ Screen_Spec Hoop_Spec() {
             field("Specified Minimum Yield Strength", SMYS, SMYS),
             Report_Field("Percent SMYS", {Role::DAT, Percent_SMYS}),
             Report_Blank()};
-  for (int i : {Long_Restrained, Long_Unrestrained, Radial}) r.rows.push_back(Caption_Report_Row(i, {Role::LBL, i}, {Role::UNITS, i}));
+  for (int i : {Long_Restrained, Long_Unrestrained, Radial})
+    r.rows.push_back(Caption_Report_Row(i, {Role::LBL, i}, {Role::UNITS, i}));
   Report_Row basis;  // which diameter the method took
   basis.kind = Report_Kind::Rows;
   basis.when = Report_When::Results;

@@ -103,9 +103,11 @@ bool For_Facility(const Condition& c, int facility) {
 std::vector<File_Line> MAOP_Lines() {
   using K = File_Line::Kind;
   std::vector<File_Line> lines = {{K::Day_Number, Role::DAT, Installation_Date}, {K::Day_Number, Role::DAT, Test_Date}};
-  for (int dat = Intended_Pressure; dat <= Appliance_Pressure; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
+  for (int dat = Intended_Pressure; dat <= Appliance_Pressure; ++dat)
+    lines.push_back({K::Value_Single, Role::DAT, dat});
   lines.push_back({K::Whole_Line, Role::DAT_LST, Diameter});
-  for (int unit : {Diameter, Intended_Pressure, Test_Pressure, Design_Pressure, Yield_Test_Pressure, Appliance_Pressure, MAOP})
+  for (int unit :
+       {Diameter, Intended_Pressure, Test_Pressure, Design_Pressure, Yield_Test_Pressure, Appliance_Pressure, MAOP})
     lines.push_back({K::List_Text, Role::UNIT_LST, unit});
   // Each choice refills the lists after it, so the next line is matched against what it offers;
   // a list saved with nothing chosen (the facility a method does not ask for) reopens so.
@@ -113,7 +115,8 @@ std::vector<File_Line> MAOP_Lines() {
     lines.push_back(
         {.kind = K::List_Text, .role = Role::LST, .index = list, .first_when_missing = true, .empty_clears = true});
   lines.push_back({K::Check_Codes, Role::CK_LST, Limiting_Conditions});
-  for (int ck : {Installation_Date, Test_Date, Design_Pressure, Yield_Test_Pressure}) lines.push_back({K::Check, Role::CK, ck});
+  for (int ck : {Installation_Date, Test_Date, Design_Pressure, Yield_Test_Pressure})
+    lines.push_back({K::Check, Role::CK, ck});
   lines.push_back({K::Value_Single, Role::DAT, MAOP});
   return lines;
 }
@@ -140,8 +143,8 @@ Report_Spec MAOP_Report() {
   };
   diameter.print = [](const Calc_Screen& s, std::int16_t& page) {
     std::string label;
-    Print_Pipe_Size(Control_Text(s.DAT_LST(Diameter)), "Outside Diameter", label, Control_Text(s.UNIT_LST(Diameter)), 0, 0,
-                    Trim_Caption(Control_Text(s.LBL(Diameter))), page);
+    Print_Pipe_Size(Control_Text(s.DAT_LST(Diameter)), "Outside Diameter", label, Control_Text(s.UNIT_LST(Diameter)), 0,
+                    0, Trim_Caption(Control_Text(s.LBL(Diameter))), page);
   };
   r.rows = {
       {"Calculation Method", {Role::LST, Calc_Method}},
@@ -149,18 +152,24 @@ Report_Spec MAOP_Report() {
       {"Facility Type", {Role::LST, Facility_Type}},
       {"Pipe Material", {Role::LST, Pipe_Material}},
       Report_Expanded([](const Calc_Screen& s) {
-        std::vector<Report_Row> rows = {Report_Value("Design Pressure", Value_Text(s, Design_Pressure, Design_Pressure))};
-        if (Shown(s.DAT(Yield_Test_Pressure))) rows.push_back(Report_Value("Yield Test Pressure", Value_Text(s, Yield_Test_Pressure, Yield_Test_Pressure)));
+        std::vector<Report_Row> rows = {
+            Report_Value("Design Pressure", Value_Text(s, Design_Pressure, Design_Pressure))};
+        if (Shown(s.DAT(Yield_Test_Pressure)))
+          rows.push_back(Report_Value("Yield Test Pressure", Value_Text(s, Yield_Test_Pressure, Yield_Test_Pressure)));
         // The caption whole, colon included: one blank then the value.
-        if (Shown(s.DAT(Appliance_Pressure))) rows.push_back(Report_Value(Control_Text(s.LBL(Appliance_Pressure)), Value_Text(s, Appliance_Pressure)));
+        if (Shown(s.DAT(Appliance_Pressure)))
+          rows.push_back(Report_Value(Control_Text(s.LBL(Appliance_Pressure)), Value_Text(s, Appliance_Pressure)));
         return rows;
       }),
       diameter,
       Report_Expanded([](const Calc_Screen& s) {
-        std::vector<Report_Row> rows = {Report_Value("Test Date", s.CK(Test_Date)->isChecked() ? "Unknown" : Control_Text(s.DAT(Test_Date)))};
+        std::vector<Report_Row> rows = {
+            Report_Value("Test Date", s.CK(Test_Date)->isChecked() ? "Unknown" : Control_Text(s.DAT(Test_Date)))};
         // "Test Pressure" also while the field is captioned as the highest operating pressure.
         if (Shown(s.DAT(Test_Pressure))) rows.push_back(Report_Value("Test Pressure", Value_Text(s, Test_Pressure)));
-        rows.push_back(Report_Value("Installation Date", s.CK(Installation_Date)->isChecked() ? "Unknown" : Control_Text(s.DAT(Installation_Date))));
+        rows.push_back(Report_Value("Installation Date", s.CK(Installation_Date)->isChecked()
+                                                             ? "Unknown"
+                                                             : Control_Text(s.DAT(Installation_Date))));
         rows.push_back(Report_Value("Maximum Intended Operating Pressure", Value_Text(s, Intended_Pressure)));
         rows.push_back(Report_Blank());
         if (s.LST(Class_Location)->isEnabled()) {
@@ -178,8 +187,7 @@ Report_Spec MAOP_Report() {
         if (!any) rows.push_back(Report_Text("None Selected", 0.1));
         rows.push_back(Report_Blank());
         rows.push_back(Report_Text("Calculated Values:"));
-        rows.push_back(Report_Text(
-            "Maximum Allowable Operating Pressure: " + Value_With_Unit(s, MAOP, MAOP), 0.1));
+        rows.push_back(Report_Text("Maximum Allowable Operating Pressure: " + Value_With_Unit(s, MAOP, MAOP), 0.1));
         rows.push_back(Report_Text("Adjustment Factor: " + Control_Text(s.DAT(Adjustment_Factor)), 0.1));
         rows.push_back(Report_Text("Basis: " + Control_Text(s.DAT(Basis)), 0.1));
         return rows;
@@ -215,41 +223,95 @@ Screen_Spec MAOP_Spec() {
               .frame = Method_Frame,
               .tooltip = "Calculation Method - Select One From The List",
               .kept_by_clear = true},
-             {.index = Facility_Type, .caption = "Facility Type:", .lbl = 11, .default_entry = -1, .frame = Segment_Frame,
-              .tooltip = pick, .kept_by_clear = true},
-             {.index = Pipe_Material, .caption = "Pipe Material:", .lbl = 12, .default_entry = -1, .frame = Segment_Frame,
-              .tooltip = pick, .kept_by_clear = true},
-             {.index = Class_Location, .caption = "Class Location:", .lbl = Class_Label, .default_entry = -1, .frame = Limits_Frame,
-              .tooltip = pick, .kept_by_clear = true}};
+             {.index = Facility_Type,
+              .caption = "Facility Type:",
+              .lbl = Facility_Label,
+              .default_entry = -1,
+              .frame = Segment_Frame,
+              .tooltip = pick,
+              .kept_by_clear = true},
+             {.index = Pipe_Material,
+              .caption = "Pipe Material:",
+              .lbl = Material_Label,
+              .default_entry = -1,
+              .frame = Segment_Frame,
+              .tooltip = pick,
+              .kept_by_clear = true},
+             {.index = Class_Location,
+              .caption = "Class Location:",
+              .lbl = Class_Label,
+              .default_entry = -1,
+              .frame = Limits_Frame,
+              .tooltip = pick,
+              .kept_by_clear = true}};
   // Each code offers its own facility types and class locations, none chosen; the appliance
   // pressure belongs to a low-pressure distribution system (and to a segment not yet described).
   auto code_lists = [](const Choices& facilities, const Choices& classes) {
     return std::vector<Variant_Row>{{.dat = Facility_Type, .role = Role::LST, .entries = facilities, .entry = -1},
                                     {.dat = Class_Location, .role = Role::LST, .entries = classes, .entry = -1}};
   };
-  s.variants = {{Calc_Method, {-1}, {{.dat = Facility_Type, .role = Role::LST}, {.dat = Class_Location, .role = Role::LST}}},
-                {Calc_Method, {MAOP_Method_DOT}, code_lists(DOT_Facilities, DOT_Classes)},
-                {Calc_Method, {MAOP_Method_B318}, code_lists(B318_Facilities, B318_Classes)},
-                {Facility_Type, {-1, Facility_LP_Distribution}, {{.dat = Appliance_Pressure}}}};
+  s.variants = {
+      {Calc_Method, {-1}, {{.dat = Facility_Type, .role = Role::LST}, {.dat = Class_Location, .role = Role::LST}}},
+      {Calc_Method, {MAOP_Method_DOT}, code_lists(DOT_Facilities, DOT_Classes)},
+      {Calc_Method, {MAOP_Method_B318}, code_lists(B318_Facilities, B318_Classes)},
+      {Facility_Type, {-1, Facility_LP_Distribution}, {{.dat = Appliance_Pressure}}}};
   auto date = [](int dat, const char* caption) {
     return Field_Spec{.dat = dat, .caption = caption, .frame = Segment_Frame, .number = false,
                       .after_options = true, .date = true};
   };
   s.fields = {
-      {.dat = Diameter, .caption = "Outside Diameter:", .lbl = Diameter, .unit_list = "DUS", .unit_entry = 5, .frame = Segment_Frame,
-       .tooltip_kind = 1, .after_options = true, .code_list = "PIPE"},
+      {.dat = Diameter,
+       .caption = "Outside Diameter:",
+       .lbl = Diameter,
+       .unit_list = "DUS",
+       .unit_entry = 5,
+       .frame = Segment_Frame,
+       .tooltip_kind = 1,
+       .after_options = true,
+       .code_list = "PIPE"},
       date(Installation_Date, "Installation Date:"),
       date(Test_Date, "Test Date:"),
-      {.dat = Intended_Pressure, .caption = "Maximum Intended Operating Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame,
-       .after_options = true, .refusal = "Unacceptable Maximum Operating Pressure Value..."},
-      {.dat = Test_Pressure, .caption = "Test Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame, .after_options = true},
-      {.dat = Design_Pressure, .caption = "Design Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame, .after_options = true,
+      {.dat = Intended_Pressure,
+       .caption = "Maximum Intended Operating Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .after_options = true,
+       .refusal = "Unacceptable Maximum Operating Pressure Value..."},
+      {.dat = Test_Pressure,
+       .caption = "Test Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .after_options = true},
+      {.dat = Design_Pressure,
+       .caption = "Design Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .after_options = true,
        .buttons = {{Find_Design_Pressure, "?", "Click To Display Calculation Screen"}}},
-      {.dat = Yield_Test_Pressure, .caption = "Yield Test Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame, .tooltip_kind = 3,
-       .after_options = true, .buttons = {{Select_Yield, "?", "Click To Display A Selection List"}}, .kept_by_clear = true},
-      {.dat = Appliance_Pressure, .caption = "Maximum Safe Appliance Operating Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame,
-       .after_options = true, .kept_by_clear = true},
-      {.dat = MAOP, .caption = "Maximum Allowable Operating Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Results_Frame,
+      {.dat = Yield_Test_Pressure,
+       .caption = "Yield Test Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .tooltip_kind = 3,
+       .after_options = true,
+       .buttons = {{Select_Yield, "?", "Click To Display A Selection List"}},
+       .kept_by_clear = true},
+      {.dat = Appliance_Pressure,
+       .caption = "Maximum Safe Appliance Operating Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .after_options = true,
+       .kept_by_clear = true},
+      {.dat = MAOP,
+       .caption = "Maximum Allowable Operating Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Results_Frame,
        .kept_by_clear = true},
       {.dat = Adjustment_Factor, .caption = "Adjustment Factor:", .frame = Results_Frame},
       {.dat = Basis, .caption = "Basis:", .frame = Results_Frame, .whole_text = true},
@@ -257,13 +319,16 @@ Screen_Spec MAOP_Spec() {
   for (int ck : {Installation_Date, Test_Date, Design_Pressure, Yield_Test_Pressure})
     s.checks.push_back({.index = ck, .caption = "Unknown", .frame = Segment_Frame,
                         .tooltip = "Check If The Value Is Unknown", .kept_by_clear = true});
-  s.check_lists = {{.index = Limiting_Conditions, .caption = "Other:", .lbl = 14, .frame = Limits_Frame}};
+  s.check_lists = {{.index = Limiting_Conditions, .caption = "Other:", .lbl = Conditions_Label, .frame = Limits_Frame}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Notes},  {6, Command::Cancel}, {7, Command::Clear},
                 {17, Command::Help}};
   s.file_lines = MAOP_Lines();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcMAOP")) s.share = map->links;
+  s.share = Share_Links("CalcMAOP", {Share_Value("Code", {Role::DAT_LST, Diameter}), Share_Empty("Thickness"),
+                                     Share_Value("Diameter_Units", {Role::UNIT_LST, Diameter}),
+                                     Share_Value("Inlet_Pressure", {Role::DAT, Design_Pressure}),
+                                     Share_Value("Pressure_Units", {Role::UNIT_LST, Design_Pressure})});
   // The pipe is published only while its row is shown (B31.8 and a known yield hide it).
   for (Share_Link& l : s.share)
     if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
@@ -273,7 +338,8 @@ Screen_Spec MAOP_Spec() {
       };
   s.report = MAOP_Report();
   s.sample = {"Class 3 Steel Pipeline",
-              {{{Role::LST, Calc_Method}, "US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines"},
+              {{{Role::LST, Calc_Method},
+                "US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines"},
                {{Role::LST, Facility_Type}, "Non-distribution Pipeline"},
                {{Role::LST, Pipe_Material}, "Steel"},
                {{Role::LST, Class_Location}, "Class 3"},
@@ -336,14 +402,16 @@ void CalcMAOP::Build_Own() {
     grid->addWidget(box, row, 3);
   }
   connect(CMD(Find_Design_Pressure), &QPushButton::clicked, this, Guarded([this] {
-    Calc_Design_P();
-    Next_Field(CMD(Find_Design_Pressure));
-  }));
+            Calc_Design_P();
+            Next_Field(CMD(Find_Design_Pressure));
+          }));
   connect(CMD(Select_Yield), &QPushButton::clicked, this, Guarded([this] {
-    QComboBox* units = UNIT_LST(Yield_Test_Pressure);
-    if (Pick_Reference_Field(SMYS_Table, DAT(Yield_Test_Pressure), Decimals_Of(Yield_Test_Pressure), units->currentText().toStdString(), units)) CK_Calc();
-    Next_Field(CMD(Select_Yield));
-  }));
+            QComboBox* units = UNIT_LST(Yield_Test_Pressure);
+            if (Pick_Reference_Field(SMYS_Table, DAT(Yield_Test_Pressure), Decimals_Of(Yield_Test_Pressure),
+                                     units->currentText().toStdString(), units))
+              CK_Calc();
+            Next_Field(CMD(Select_Yield));
+          }));
   // An entered MAOP is an input: typing in it makes the results stale.
   connect(DAT(MAOP), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
   Set_MAOP_Style();
@@ -361,8 +429,8 @@ void CalcMAOP::Run_List(int list) {
 }
 
 void CalcMAOP::Show_Row(int dat, bool shown) {
-  const std::vector<QWidget*> row = {LBL(dat), dat == Diameter ? static_cast<QWidget*>(DAT_LST(Diameter)) : DAT(dat), UNIT_LST(dat),
-                                     CK(dat), CMD(100 + dat)};
+  const std::vector<QWidget*> row = {LBL(dat), dat == Diameter ? static_cast<QWidget*>(DAT_LST(Diameter)) : DAT(dat),
+                                     UNIT_LST(dat), CK(dat), CMD(100 + dat)};
   for (QWidget* w : row)
     if (w) w->setVisible(shown);
 }
@@ -474,12 +542,12 @@ void CalcMAOP::Material_Click() {
 void CalcMAOP::Unknown_Click(int ck) {
   const bool unknown = CK(ck)->isChecked();
   switch (ck) {
-    case Installation_Date:
-      DAT(Installation_Date)->setEnabled(!unknown);
-      break;
+    case Installation_Date: DAT(Installation_Date)->setEnabled(!unknown); break;
     case Test_Date:
       if (Method() == MAOP_Method_DOT)
-        LBL(Test_Pressure)->setText(unknown ? QStringLiteral("Highest Actual Operating Pressure:") : QStringLiteral("Test Pressure:"));
+        LBL(Test_Pressure)
+            ->setText(unknown ? QStringLiteral("Highest Actual Operating Pressure:")
+                              : QStringLiteral("Test Pressure:"));
       if (Method() == MAOP_Method_DOT || Method() == MAOP_Method_B318) DAT(Test_Date)->setEnabled(!unknown);
       break;
     case Design_Pressure: {

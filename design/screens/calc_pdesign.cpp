@@ -94,7 +94,8 @@ Report_Spec PDesign_Report() {
     else
       rows.push_back(Report_Value("Dimension Ratio - SDR/DR", Trimmed(c.DAT_LST(Pipe))));
     if (temperature) rows.push_back(Report_Value("Temperature Factor", Trimmed(c.DAT_LST(Temperature_Factor))));
-    rows.push_back(Report_Value(m == PD_PPI ? "Environmental Factor" : caption(c.LBL(Design_Factor)), Trimmed(c.DAT_LST(Design_Factor))));
+    rows.push_back(Report_Value(m == PD_PPI ? "Environmental Factor" : caption(c.LBL(Design_Factor)),
+                                Trimmed(c.DAT_LST(Design_Factor))));
     const std::string strength = m == PD_B318  ? "Long Term Hydrostatic Strength"
                                  : m == PD_PPI ? "Hydrostatic Design Stress"
                                                : caption(c.CALC(Strength));
@@ -193,7 +194,10 @@ Screen_Spec PDesign_Spec() {
   s.frames = {{0, "Calculation Method..."}, {1, "Pipe Data..."}};
   std::vector<std::pair<std::string, int>> methods;
   for (int code = 5; code >= 0; --code) methods.emplace_back(Looks[code].entry, code);
-  s.lists = {{.index = Method, .entries = methods, .default_entry = -1, .frame = 0,
+  s.lists = {{.index = Method,
+              .entries = methods,
+              .default_entry = -1,
+              .frame = 0,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
       {.dat = Pipe,
@@ -205,7 +209,8 @@ Screen_Spec PDesign_Spec() {
        .tooltip_kind = 4,
        .decimals = 1,
        .code_list = "PIPE",
-       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"}, {Pipe_Info, "i", "Click To Display Device Data"}}},
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Device Data"}}},
       {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = 1},
       {.dat = Strength,
        .caption = "Hydrostatic Strength:",
@@ -214,9 +219,19 @@ Screen_Spec PDesign_Spec() {
        .unit_entry = 23,
        .frame = 1,
        .tooltip_kind = 3,
-       .buttons = {{Select_Strength, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
-      {.dat = Pressure, .caption = "Design Pressure:", .calc = Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = Temperature_Factor, .caption = "Temperature Factor:", .lbl = Temperature_Factor, .frame = 1, .code_list = "API_TSF"},
+       .buttons = {{Select_Strength, "?", "Click To Display A Selection List"}},
+       .kind = Value_Kind::Strength},
+      {.dat = Pressure,
+       .caption = "Design Pressure:",
+       .calc = Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1},
+      {.dat = Temperature_Factor,
+       .caption = "Temperature Factor:",
+       .lbl = Temperature_Factor,
+       .frame = 1,
+       .code_list = "API_TSF"},
       {.dat = Design_Factor, .caption = "Design Factor:", .lbl = Design_Factor, .frame = 1, .code_list = "P_DF"},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},   {3, Command::Print},
@@ -232,14 +247,19 @@ Screen_Spec PDesign_Spec() {
                   {K::Value_Double, Role::DAT, Strength},
                   {K::Value_Double, Role::DAT, Pressure},
                   {.kind = K::Text, .role = Role::LST, .index = Method, .first_when_missing = true, .quoted = true}};
-  for (int i : {Pipe, Temperature_Factor, Design_Factor}) s.file_lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = i, .quoted = true});
+  for (int i : {Pipe, Temperature_Factor, Design_Factor})
+    s.file_lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = i, .quoted = true});
   for (int i : {Pipe, Strength, Pressure})
     s.file_lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
                             .empty_clears = true, .quoted = true});
   s.file_lines.push_back({.kind = K::Solve_For});
   s.older_layouts = PDesign_Older();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPDesign")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcPDesign",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure})});
   // A dimension ratio is no pipe: the ratio methods publish no pipe code, wall or diameter unit.
   for (Share_Link& l : s.share)
     if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
@@ -302,11 +322,11 @@ void CalcPDesign::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
   connect(CMD(Select_Strength), &QPushButton::clicked, this, Guarded([this] {
-    if (Pick_Reference_Field(select_kind_, DAT(Strength), Decimals_Of(Strength), UNIT_LST(Strength)->currentText().toStdString(),
-                             UNIT_LST(Strength)))
-      CK_Calc();
-    Next_Field(CMD(Select_Strength));
-  }));
+            if (Pick_Reference_Field(select_kind_, DAT(Strength), Decimals_Of(Strength),
+                                     UNIT_LST(Strength)->currentText().toStdString(), UNIT_LST(Strength)))
+              CK_Calc();
+            Next_Field(CMD(Select_Strength));
+          }));
   Solve_For_Changed(Solve_For_Index);
 }
 
@@ -378,7 +398,8 @@ void CalcPDesign::Set_Wall_T() {
 void CalcPDesign::Pipe_Strength() {
   if (!Plastic_Wall_Method(Get_List_Data(LST(Method))) || Solve_For_Index == Strength) return;
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-  if (Get_Pipe_Data(DAT_LST(Pipe)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys) && smys != 0) {
+  if (Get_Pipe_Data(DAT_LST(Pipe)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys) &&
+      smys != 0) {
     const float f = Get_Unit_Factor("PUS", UNIT_LST(Strength)->currentText().toStdString());
     DAT(Strength)->setText(QString::fromStdString(Format_Value(smys / f, Decimals_Of(Pressure))));
   }

@@ -37,12 +37,17 @@ Screen_Spec Perm_Spec() {
   s.input_decimals_max = 1;
   s.result_decimals_max = 101;
   s.frames = {{0, "Pipe Data..."}, {1, "Calculated Values..."}};
-  s.headings = {{9, "Conditions...", 0, 0}, {11, "Segments...", 0}};
+  s.headings = {{Conditions_Heading, "Conditions...", 0, Pressure}, {Segments_Heading, "Segments...", 0}};
   s.fields = {
-      {.dat = Pressure, .caption = "Pressure:", .lbl = 6, .unit_list = "PUS", .unit_entry = 23, .frame = 0},
+      {.dat = Pressure,
+       .caption = "Pressure:",
+       .lbl = Pressure_Label,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 0},
       {.dat = Permeability,
        .caption = "Permeability:",
-       .lbl = 8,
+       .lbl = Permeability_Label,
        .unit_list = "PERMUS",
        .unit_entry = 0,
        .frame = 0,
@@ -51,33 +56,62 @@ Screen_Spec Perm_Spec() {
                     [](Calc_Screen& screen) {
                       // Picked or cancelled, the focus moves on.
                       QComboBox* units = screen.UNIT_LST(Permeability);
-                      if (Pick_Reference_Field(Permeation_Table, screen.DAT(Permeability), screen.Decimals_Of(Permeability),
-                                               units->currentText().toStdString(), units))
+                      if (Pick_Reference_Field(Permeation_Table, screen.DAT(Permeability),
+                                               screen.Decimals_Of(Permeability), units->currentText().toStdString(),
+                                               units))
                         screen.CK_Calc();
                       Next_Field(screen.CMD(Select_Permeability));
                     }}}},
-      {.dat = Lost_Volume, .caption = "Lost Gas Volume:", .lbl = 4, .unit_list = "VOLUS", .unit_entry = 0, .frame = 1,
-       .per_units = "TIMEUS", .per_index = Volume_Time_Units, .per_entry = 3, .per_lbl = 0},
-      {.dat = Area_Ratio, .caption = "Total Pipe Area / Wall Thickness:", .lbl = 1, .unit_list = "AUS", .unit_entry = 2, .frame = 1,
-       .per_units = "DUS", .per_index = Area_Thickness_Units, .per_entry = 5, .per_lbl = 2},
+      {.dat = Lost_Volume,
+       .caption = "Lost Gas Volume:",
+       .lbl = Lost_Volume_Label,
+       .unit_list = "VOLUS",
+       .unit_entry = 0,
+       .frame = 1,
+       .per_units = "TIMEUS",
+       .per_index = Volume_Time_Units,
+       .per_entry = 3,
+       .per_lbl = Volume_Per_Label},
+      {.dat = Area_Ratio,
+       .caption = "Total Pipe Area / Wall Thickness:",
+       .lbl = Area_Ratio_Label,
+       .unit_list = "AUS",
+       .unit_entry = 2,
+       .frame = 1,
+       .per_units = "DUS",
+       .per_index = Area_Thickness_Units,
+       .per_entry = 5,
+       .per_lbl = Area_Per_Label},
   };
   // Segments only: the dialog's fitting tab is not offered here.
-  s.component_lists = {{.index = Segments, .frame = 0, .add = 7, .remove = 9, .insert = 8, .clear = 10, .fittings = 0,
+  s.component_lists = {{.index = Segments,
+                        .frame = 0,
+                        .add = 7,
+                        .remove = 9,
+                        .insert = 8,
+                        .clear = 10,
+                        .fittings = 0,
                         .report_heading = "Pipe Segments..."}};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {6, Command::Open},
                 {11, Command::Cancel},   {12, Command::Clear}, {17, Command::Help}};
   for (int dat : {Pressure, Permeability})
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
-  for (int unit : {Pressure, Permeability, Lost_Volume, Area_Ratio, Volume_Time_Units, Area_Thickness_Units}) s.file_lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, unit});
+  for (int unit : {Pressure, Permeability, Lost_Volume, Area_Ratio, Volume_Time_Units, Area_Thickness_Units})
+    s.file_lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, unit});
   s.file_lines.push_back({File_Line::Kind::List_Lines, Role::COMP, Segments});
   s.base_cond_screen = true;  // "Set Base Conditions" stays disabled while it is open
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPipePerm")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcPipePerm",
+      {Share_Value("Inlet_Pressure", {Role::DAT, Pressure}), Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+       Share_Value("Volume_Units", {Role::UNIT_LST, Lost_Volume}), Share_Components("Component_List(0)", Segments)});
   // The area ratio's thickness unit follows the group's diameter unit; this screen has none of
   // its own to publish.
-  s.share.push_back({.field = "Diameter_Units", .role = Role::UNIT_LST, .index = Area_Thickness_Units,
-                     .when = [](const QWidget*) { return false; }});
+  s.share.push_back(
+      {.field = "Diameter_Units", .role = Role::UNIT_LST, .index = Area_Thickness_Units, .when = [](const QWidget*) {
+         return false;
+       }});
   s.report = {"Pipe Premeation Calculation",
               {Report_Component_List(Segments), Report_Blank(), Field_Row("Average Pressure", Pressure, Pressure),
                Field_Row("Average Premeability", Permeability, Permeability), Report_Blank(),

@@ -32,7 +32,8 @@ std::vector<File_Line> SDesign_Lines() {
   lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, Pipe});
   for (int i : {Pipe, SMYS, Pressure}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
   lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = Design_Code, .no_code = -1});
-  for (int i = Class_Location; i <= Operating_Temperature; ++i) lines.push_back({File_Line::Kind::List_Text, Role::LST, i});
+  for (int i = Class_Location; i <= Operating_Temperature; ++i)
+    lines.push_back({File_Line::Kind::List_Text, Role::LST, i});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   return lines;
 }
@@ -155,19 +156,41 @@ Screen_Spec SDesign_Spec() {
   std::vector<std::pair<std::string, int>> codes;
   for (const auto& [text, code] : Steel_Design_Codes()) codes.emplace_back(text, code);
   const std::string pick = "Select An Option From The List";
-  s.lists = {{.index = Design_Code, .entries = codes, .default_entry = -1, .frame = 0,
+  s.lists = {{.index = Design_Code,
+              .entries = codes,
+              .default_entry = -1,
+              .frame = 0,
               .tooltip = "Calculation Method - Select One From The List"},
-             {.index = Class_Location, .caption = "Class Location:", .lbl = 6, .default_entry = -1, .frame = 1, .tooltip = pick},
-             {.index = Exceptions, .caption = "Location Exceptions:", .lbl = 4, .default_entry = -1, .frame = 1, .tooltip = pick},
-             {.index = Joint, .caption = "Longitudinal Joint:", .lbl = 8, .default_entry = -1, .frame = 1, .tooltip = pick},
-             {.index = Operating_Temperature, .caption = "Operating Temperature:", .lbl = 9, .default_entry = -1, .frame = 1,
+             {.index = Class_Location,
+              .caption = "Class Location:",
+              .lbl = Class_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = pick},
+             {.index = Exceptions,
+              .caption = "Location Exceptions:",
+              .lbl = Exceptions_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = pick},
+             {.index = Joint,
+              .caption = "Longitudinal Joint:",
+              .lbl = Joint_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = pick},
+             {.index = Operating_Temperature,
+              .caption = "Operating Temperature:",
+              .lbl = Temperature_Label,
+              .default_entry = -1,
+              .frame = 1,
               .tooltip = pick}};
-  s.headings = {{5, "Value...", 1, Design_Factor}};
+  s.headings = {{Value_Heading, "Value...", 1, Design_Factor}};
   s.fields = {
       {.dat = Design_Factor, .caption = "Design Factor:", .lbl = Design_Factor, .frame = 1},
       {.dat = Joint_Factor, .caption = "Longitudinal Joint Factor:", .lbl = Joint_Factor, .frame = 1},
       {.dat = Temperature_Factor, .caption = "Temperature Derating Factor:", .lbl = Temperature_Factor, .frame = 1},
-      {.dat = Overall_Factor, .caption = "Overall Design Factor:", .lbl = 1, .frame = 1},
+      {.dat = Overall_Factor, .caption = "Overall Design Factor:", .lbl = Overall_Label, .frame = 1},
       {.dat = Pipe,
        .caption = "Outside Diameter:",
        .calc = Pipe,
@@ -177,7 +200,8 @@ Screen_Spec SDesign_Spec() {
        .tooltip_kind = 4,
        .decimals = 1,
        .code_list = "PIPE",
-       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"}, {Pipe_Info, "i", "Click To Display Pipe Data"}},
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Diameter Value..."},
       {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = 2},
       {.dat = SMYS,
@@ -187,7 +211,8 @@ Screen_Spec SDesign_Spec() {
        .unit_entry = 23,
        .frame = 2,
        .tooltip_kind = 3,
-       .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
+       .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
+       .kind = Value_Kind::Strength},
       {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
@@ -198,7 +223,12 @@ Screen_Spec SDesign_Spec() {
   s.file_lines = SDesign_Lines();
   s.older_layouts = SDesign_Older();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcSDesign")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcSDesign",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("SMYS", {Role::DAT, SMYS}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, SMYS}), Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure})});
   s.sample = {"Class 3 Steel Main",
               {{{Role::LST, Design_Code}, "US DOT 192.105 - 2011"},
                {{Role::LST, Class_Location}, "Class 3"},
@@ -219,8 +249,10 @@ Screen_Spec SDesign_Spec() {
             {"Calculated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
              "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
   s.report = SDesign_Report();
-  s.report.solved_sentences = {
-      {Pipe, "Outside Diameter"}, {Wall, "Wall Thickness"}, {SMYS, "Specified Minimum Yield Strength"}, {Pressure, "Design Pressure"}};
+  s.report.solved_sentences = {{Pipe, "Outside Diameter"},
+                               {Wall, "Wall Thickness"},
+                               {SMYS, "Specified Minimum Yield Strength"},
+                               {Pressure, "Design Pressure"}};
   return s;
 }
 
@@ -341,8 +373,8 @@ void CalcSDesign::Show_Factor(int list) {
 void CalcSDesign::Results_Cleared() {
   // Clear empties every result; the factors still belong to the lists' choices.
   if (!built_) return;
-  for (auto [list, factor] : {std::pair{Class_Location, Design_Factor}, {Joint, Joint_Factor},
-                              {Operating_Temperature, Temperature_Factor}})
+  for (auto [list, factor] :
+       {std::pair{Class_Location, Design_Factor}, {Joint, Joint_Factor}, {Operating_Temperature, Temperature_Factor}})
     if (DAT(factor)->text().isEmpty()) Show_Factor(list);
 }
 

@@ -24,7 +24,8 @@ std::vector<File_Line> Thermal_Lines() {
   std::vector<File_Line> lines;
   for (int i : {Length, Change, Coefficient, Install_Temperature, Check_Temperature, SMYS, Percent_SMYS, Modulus})
     lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .plain = true});
-  for (int i : {Length, Change, Coefficient, Install_Temperature, SMYS, Modulus}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  for (int i : {Length, Change, Coefficient, Install_Temperature, SMYS, Modulus})
+    lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
   return lines;
@@ -40,9 +41,12 @@ Calc_File_Layout Thermal_KX40() {
   for (int entry : {0, 1, 2, 3, 4, 5, 6, 100, 8}) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
   for (int dat : {Length, Change, Coefficient, Install_Temperature, Check_Temperature, Percent_SMYS})
     l.lines.push_back({K::Value_Single, Role::DAT, dat});
-  for (int list : {Length, Change, Coefficient, Install_Temperature, SMYS, Modulus}) l.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
+  for (int list : {Length, Change, Coefficient, Install_Temperature, SMYS, Modulus})
+    l.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
   for (int dat : {SMYS, Modulus}) l.lines.push_back({K::Text, Role::DAT, dat});
-  l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n == 2 ? Install_Temperature : n == 3 ? Check_Temperature : n; }});
+  l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) {
+                       return n == 2 ? Install_Temperature : n == 3 ? Check_Temperature : n;
+                     }});
   l.lines.push_back({.kind = K::Solve_For_2});
   l.title_only = true;
   return l;
@@ -55,23 +59,64 @@ Screen_Spec Thermal_Spec() {
   s.frames = {{0, "Pipe Data..."}, {1, "Temperature Data..."}, {2, "Pipe Stress..."}};
   auto picker = [&](int index) { return std::vector<Button_Spec>{{index, "?", "Click To Display A Selection List"}}; };
   s.fields = {
-      {.dat = Length, .caption = "Original Length:", .calc = Length, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
+      {.dat = Length,
+       .caption = "Original Length:",
+       .calc = Length,
+       .unit_list = "LUS",
+       .unit_entry = 3,
+       .frame = 0,
        .refusal = "Unacceptable Length Value..."},
       // A contraction is a change in length too.
-      {.dat = Change, .caption = "Change In Length:", .calc = Change, .unit_list = "LUS", .unit_entry = 5, .frame = 0,
+      {.dat = Change,
+       .caption = "Change In Length:",
+       .calc = Change,
+       .unit_list = "LUS",
+       .unit_entry = 5,
+       .frame = 0,
        .kind = Value_Kind::Any},
-      {.dat = Coefficient, .caption = "Expansion Coefficient:", .lbl = 4, .unit_list = "XUS", .unit_entry = 1, .frame = 0, .tooltip_kind = 3,
-       .buttons = picker(Select_Coefficient), .refusal = "Unacceptable Expansion Coeffient Value..."},
-      {.dat = Install_Temperature, .caption = "At Installation:", .calc = Install_Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Coefficient,
+       .caption = "Expansion Coefficient:",
+       .lbl = Coefficient_Label,
+       .unit_list = "XUS",
+       .unit_entry = 1,
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = picker(Select_Coefficient),
+       .refusal = "Unacceptable Expansion Coeffient Value..."},
+      {.dat = Install_Temperature,
+       .caption = "At Installation:",
+       .calc = Install_Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1,
        .refusal = "Unacceptable Installation Temperature Value..."},
-      {.dat = Check_Temperature, .caption = "At Check Condition:", .calc = Check_Temperature, .units_of = Install_Temperature, .frame = 1,
+      {.dat = Check_Temperature,
+       .caption = "At Check Condition:",
+       .calc = Check_Temperature,
+       .units_of = Install_Temperature,
+       .frame = 1,
        .refusal = "Unacceptable Check Condition Temperature Value..."},
-      {.dat = SMYS, .caption = "SMYS:", .calc = SMYS, .unit_list = "PUS", .unit_entry = 23, .frame = 2, .tooltip_kind = 3, .buttons = picker(Select_SMYS),
+      {.dat = SMYS,
+       .caption = "SMYS:",
+       .calc = SMYS,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 2,
+       .tooltip_kind = 3,
+       .buttons = picker(Select_SMYS),
        .kind = Value_Kind::Strength},
       {.dat = Percent_SMYS, .caption = "Percent SMYS:", .calc = Percent_SMYS, .frame = 2},
-      {.dat = Modulus, .caption = "Modulus Of Elasticity:", .lbl = 13, .unit_list = "PUS", .unit_entry = 13, .frame = 2, .tooltip_kind = 3,
-       .buttons = picker(Select_Modulus), .kind = Value_Kind::Positive, .refusal = "Unacceptable Modulus Of Elacticity Value..."},
-      {.dat = Restrained_Stress, .caption = "Restrained Stress:", .lbl = 14, .frame = 2, .whole_text = true},
+      {.dat = Modulus,
+       .caption = "Modulus Of Elasticity:",
+       .lbl = Modulus_Label,
+       .unit_list = "PUS",
+       .unit_entry = 13,
+       .frame = 2,
+       .tooltip_kind = 3,
+       .buttons = picker(Select_Modulus),
+       .kind = Value_Kind::Positive,
+       .refusal = "Unacceptable Modulus Of Elacticity Value..."},
+      {.dat = Restrained_Stress, .caption = "Restrained Stress:", .lbl = Stress_Label, .frame = 2, .whole_text = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
@@ -83,7 +128,14 @@ Screen_Spec Thermal_Spec() {
   s.file_lines = Thermal_Lines();
   s.older_layouts = {Thermal_KX40()};
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcThermal")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcThermal",
+      {Share_Value("Length", {Role::DAT, Length}), Share_Value("Length_Units", {Role::UNIT_LST, Length}),
+       Share_Value("Inlet_Temperature", {Role::DAT, Install_Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Install_Temperature}),
+       Share_Value("Outlet_Temperature", {Role::DAT, Check_Temperature}), Share_Value("SMYS", {Role::DAT, SMYS}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, SMYS}), Share_Value("Percent_SMYS", {Role::DAT, Percent_SMYS}),
+       Share_Value("Elastic_Modulus", {Role::DAT, Modulus}), Share_Value("Modulus_Units", {Role::UNIT_LST, Modulus})});
   s.sample = {"Thermal Contraction Of A Restrained Line",
               {{{Role::UNIT_LST, Length}, "Feet"},
                {{Role::DAT, Length}, "150"},
@@ -118,8 +170,9 @@ Screen_Spec Thermal_Spec() {
   };
   // the ratio carries its sign, not a unit list
   Report_Row percent = Report_Expanded([](const Calc_Screen& c) {
-    return std::vector<Report_Row>{Report_Value("Specified Minimum Yield Strength Ratio (Percent SMYS)",
-                                                c.DAT(Percent_SMYS)->text().isEmpty() ? std::string() : c.DAT(Percent_SMYS)->text().toStdString() + "%")};
+    return std::vector<Report_Row>{Report_Value(
+        "Specified Minimum Yield Strength Ratio (Percent SMYS)",
+        c.DAT(Percent_SMYS)->text().isEmpty() ? std::string() : c.DAT(Percent_SMYS)->text().toStdString() + "%")};
   });
   r.rows = {field("Original Length", Length, Length),
             field("Change In Length", Change, Change),

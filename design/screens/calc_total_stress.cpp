@@ -26,7 +26,8 @@ constexpr int Reserved_Frame = 5;
 
 std::vector<File_Line> Total_Lines() {
   std::vector<File_Line> lines;
-  for (int i = Thermal_Stress; i <= Intensification_Out; ++i) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  for (int i = Thermal_Stress; i <= Intensification_Out; ++i)
+    lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
   for (int i : {SMYS, In_Plane_Moment, Hoop_Stress, Temperature})
     lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true});
   lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = Duration, .no_code = -1});
@@ -57,27 +58,98 @@ Screen_Spec Total_Spec() {
     return std::vector<Button_Spec>{{index, "?", "Click To Display Calculation Screen"}};
   };
   s.fields = {
-      {.dat = Hoop_Stress, .caption = "Hoop Stress:", .lbl = Hoop_Stress, .unit_list = "PUS", .unit_entry = 23, .frame = 2, .buttons = calc_screen(Find_Hoop),
+      {.dat = Hoop_Stress,
+       .caption = "Hoop Stress:",
+       .lbl = Hoop_Stress,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 2,
+       .buttons = calc_screen(Find_Hoop),
        .kind = Value_Kind::Any},
-      {.dat = Pressure_Stress, .caption = "Longitudinal Stress Due To Internal Pressure:", .calc = Pressure_Stress, .units_of = Hoop_Stress, .frame = 2},
-      {.dat = Bending_Stress, .caption = "Longitudinal Stress Due To Bending:", .lbl = Bending_Stress, .units_of = Hoop_Stress, .frame = 2,
+      {.dat = Pressure_Stress,
+       .caption = "Longitudinal Stress Due To Internal Pressure:",
+       .calc = Pressure_Stress,
+       .units_of = Hoop_Stress,
+       .frame = 2},
+      {.dat = Bending_Stress,
+       .caption = "Longitudinal Stress Due To Bending:",
+       .lbl = Bending_Stress,
+       .units_of = Hoop_Stress,
+       .frame = 2,
        .buttons = calc_screen(Find_Bending)},
-      {.dat = Axial_Stress, .caption = "Longitudinal Stress Due To Other Axial Loading:", .lbl = Axial_Stress, .units_of = Hoop_Stress, .frame = 2},
-      {.dat = Thermal_Stress, .caption = "Longitudinal Stress Due To Thermal Change:", .lbl = Thermal_Stress, .units_of = Hoop_Stress, .frame = 2,
+      {.dat = Axial_Stress,
+       .caption = "Longitudinal Stress Due To Other Axial Loading:",
+       .lbl = Axial_Stress,
+       .units_of = Hoop_Stress,
+       .frame = 2},
+      {.dat = Thermal_Stress,
+       .caption = "Longitudinal Stress Due To Thermal Change:",
+       .lbl = Thermal_Stress,
+       .units_of = Hoop_Stress,
+       .frame = 2,
        .buttons = calc_screen(Find_Thermal)},
-      {.dat = Temperature, .caption = "Operating Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 4, .refusal = "Unacceptable Temperature Value..."},
-      {.dat = SMYS, .caption = "Specified Minimum Yield Strength:", .lbl = SMYS, .unit_list = "PUS", .unit_entry = 23, .frame = 0,
-       .tooltip_kind = 3, .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength, .refusal = "Unacceptable SMYS Value..."},
+      {.dat = Temperature,
+       .caption = "Operating Temperature:",
+       .lbl = Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 4,
+       .refusal = "Unacceptable Temperature Value..."},
+      {.dat = SMYS,
+       .caption = "Specified Minimum Yield Strength:",
+       .lbl = SMYS,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
+       .kind = Value_Kind::Strength,
+       .refusal = "Unacceptable SMYS Value..."},
       // Inputs of no offered method: kept in the file, never shown.
-      {.dat = Intensification_In, .caption = "Intensification Factor:", .lbl = Intensification_In, .frame = Reserved_Frame},
-      {.dat = Intensification_Out, .caption = "Intensification Factor:", .lbl = Intensification_Out, .frame = Reserved_Frame},
-      {.dat = In_Plane_Moment, .caption = "In Plane Bending Moment:", .lbl = In_Plane_Moment, .unit_list = "MOMENT", .unit_entry = 0, .frame = Reserved_Frame},
-      {.dat = Out_Plane_Moment, .caption = "Out Of Plane Bending Moment:", .lbl = Out_Plane_Moment, .units_of = In_Plane_Moment, .frame = Reserved_Frame},
-      {.dat = Torsional_Moment, .caption = "Torsional Moment:", .lbl = Torsional_Moment, .units_of = In_Plane_Moment, .frame = Reserved_Frame},
-      {.dat = Long_Stress, .caption = "Total Longitudinal Stress:", .lbl = Long_Stress, .units_of = Hoop_Stress, .frame = 3},
-      {.dat = Long_Allowable, .caption = "Allowable Stress:", .lbl = Long_Allowable, .units_of = Hoop_Stress, .frame = 3},
-      {.dat = Combined_Stress, .caption = "Total Combined Stress:", .lbl = Combined_Stress, .units_of = Hoop_Stress, .frame = 3},
-      {.dat = Combined_Allowable, .caption = "Allowable Stress:", .lbl = Combined_Allowable, .units_of = Hoop_Stress, .frame = 3},
+      {.dat = Intensification_In,
+       .caption = "Intensification Factor:",
+       .lbl = Intensification_In,
+       .frame = Reserved_Frame},
+      {.dat = Intensification_Out,
+       .caption = "Intensification Factor:",
+       .lbl = Intensification_Out,
+       .frame = Reserved_Frame},
+      {.dat = In_Plane_Moment,
+       .caption = "In Plane Bending Moment:",
+       .lbl = In_Plane_Moment,
+       .unit_list = "MOMENT",
+       .unit_entry = 0,
+       .frame = Reserved_Frame},
+      {.dat = Out_Plane_Moment,
+       .caption = "Out Of Plane Bending Moment:",
+       .lbl = Out_Plane_Moment,
+       .units_of = In_Plane_Moment,
+       .frame = Reserved_Frame},
+      {.dat = Torsional_Moment,
+       .caption = "Torsional Moment:",
+       .lbl = Torsional_Moment,
+       .units_of = In_Plane_Moment,
+       .frame = Reserved_Frame},
+      {.dat = Long_Stress,
+       .caption = "Total Longitudinal Stress:",
+       .lbl = Long_Stress,
+       .units_of = Hoop_Stress,
+       .frame = 3},
+      {.dat = Long_Allowable,
+       .caption = "Allowable Stress:",
+       .lbl = Long_Allowable,
+       .units_of = Hoop_Stress,
+       .frame = 3},
+      {.dat = Combined_Stress,
+       .caption = "Total Combined Stress:",
+       .lbl = Combined_Stress,
+       .units_of = Hoop_Stress,
+       .frame = 3},
+      {.dat = Combined_Allowable,
+       .caption = "Allowable Stress:",
+       .lbl = Combined_Allowable,
+       .units_of = Hoop_Stress,
+       .frame = 3},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},
@@ -86,7 +158,12 @@ Screen_Spec Total_Spec() {
   s.solve_for_optional = true;  // the stress due to pressure is worked out or entered
   s.file_lines = Total_Lines();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcTotalStress")) s.share = map->links;
+  s.share = Share_Links("CalcTotalStress",
+                        {Share_Value("Hoop_Stress", {Role::DAT, Hoop_Stress}),
+                         Share_Value("Pressure_Units", {Role::UNIT_LST, Hoop_Stress}),
+                         Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+                         Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                         Share_Value("SMYS", {Role::DAT, SMYS}), Share_Value("SMYS_Units", {Role::UNIT_LST, SMYS})});
   s.sample = {"Longitudinal Stress Of A Restrained Line",
               {{{Role::LST, Method}, "ASME B31.8.833 - 2007 - Design For Longitudinal Stress, Restrained Pipe"},
                {{Role::UNIT_LST, Hoop_Stress}, "Psi"},
@@ -165,17 +242,17 @@ void CalcTotalStress::Set_Up() {
     });
     CALC(Pressure_Stress)->installEventFilter(this);
     connect(CMD(Find_Hoop), &QPushButton::clicked, this, Guarded([this] {
-      Calc_Hoop(-1);
-      Next_Field(CMD(Find_Hoop));
-    }));
+              Calc_Hoop(-1);
+              Next_Field(CMD(Find_Hoop));
+            }));
     connect(CMD(Find_Bending), &QPushButton::clicked, this, Guarded([this] {
-      Calc_Bending();
-      Next_Field(CMD(Find_Bending));
-    }));
+              Calc_Bending();
+              Next_Field(CMD(Find_Bending));
+            }));
     connect(CMD(Find_Thermal), &QPushButton::clicked, this, Guarded([this] {
-      Calc_Thermal();
-      Next_Field(CMD(Find_Thermal));
-    }));
+              Calc_Thermal();
+              Next_Field(CMD(Find_Thermal));
+            }));
     Connect_Reference_Picker(Select_SMYS, SMYS, 2);
   }
   Show_Method_Rows();
@@ -184,8 +261,8 @@ void CalcTotalStress::Set_Up() {
 // The thermal row belongs to restrained pipe only.
 void CalcTotalStress::Show_Method_Rows() {
   const bool restrained = Get_List_Data(LST(Method)) != 1;
-  for (QWidget* w : {static_cast<QWidget*>(LBL(Thermal_Stress)), static_cast<QWidget*>(DAT(Thermal_Stress)), static_cast<QWidget*>(UNITS(Thermal_Stress)),
-                     static_cast<QWidget*>(CMD(Find_Thermal))})
+  for (QWidget* w : {static_cast<QWidget*>(LBL(Thermal_Stress)), static_cast<QWidget*>(DAT(Thermal_Stress)),
+                     static_cast<QWidget*>(UNITS(Thermal_Stress)), static_cast<QWidget*>(CMD(Find_Thermal))})
     if (w) w->setVisible(restrained);
 }
 

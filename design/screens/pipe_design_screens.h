@@ -55,7 +55,9 @@ class CalcSDesign : public Design_Screen {
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
   void Solve_For_Changed(int index) override;
-  bool Keeps_Result(int dat) const override { return dat >= sdesign::Design_Factor && dat <= sdesign::Temperature_Factor; }
+  bool Keeps_Result(int dat) const override {
+    return dat >= sdesign::Design_Factor && dat <= sdesign::Temperature_Factor;
+  }
   void Results_Cleared() override;
   void Decimals_Changed(int dat) override;
   void Inputs_Cleared() override;
