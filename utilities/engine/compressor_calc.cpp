@@ -75,20 +75,22 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
     return out;
   }
   const std::string& u = d.unknown;
-  if (!Atmosphere_Acceptable(d.Patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
+  if (!Atmosphere_Acceptable(d.Patm, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
   // A compressor that moves no gas, or has no power, compresses nothing: no pressure,
   // efficiency or power comes from it.
   if (u != "Q" && !(d.Q > 0)) return out.Refuse("Unacceptable Flow Rate Value...", Dat(Flow)), out;
   if (u != "E" && d.E <= 0) return out.Refuse("Unacceptable Efficiency Value...", Dat(Efficiency)), out;
   if (u != "HP" && !(d.HP > 0)) return out.Refuse("Unacceptable Power Value...", Dat(Power)), out;
   if (u != "P1" && d.P1 + d.Patm < 0) return out.Refuse("Unacceptable Suction Pressure Value...", Dat(Suction)), out;
-  if (u != "P2" && d.P2 + d.Patm < 0) return out.Refuse("Unacceptable Discharge Pressure Value...", Dat(Discharge)), out;
+  if (u != "P2" && d.P2 + d.Patm < 0)
+    return out.Refuse("Unacceptable Discharge Pressure Value...", Dat(Discharge)), out;
   if (d.Tf <= 0) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature)), out;
   // Equal pressures take no power: the power of a flow is 0, but no flow or efficiency spends a
   // power on them.
   if (u != "P1" && u != "P2" && (d.P2 < d.P1 || (d.P2 == d.P1 && u != "HP")))
-    return out.Refuse(
-               "Unacceptable Pressure Value - Discharge Pressure Must Be Greater Than Suction Pressure...", Dat(Suction)),
+    return out.Refuse("Unacceptable Pressure Value - Discharge Pressure Must Be Greater Than Suction Pressure...",
+                      Dat(Suction)),
            out;
   // The method list always has a choice on this screen; a code it does not know solves nothing,
   // and is refused rather than showing the inputs back as if solved.
@@ -144,11 +146,13 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
 
   const double r = Divide(static_cast<double>(d.P2) + d.Patm, static_cast<double>(d.P1) + d.Patm);
   out.Show(Dat(Ratio), Result_Value_Text(r, in.Decimals(Ratio)) + " : 1");
-  out.Show_Value(Fuel_Consumption, static_cast<double>(d.HP) * fuel_rate, in.Decimals(Fuel_Consumption), Fuel_Consumption_Unit(in.Unit(Fuel_Rate)));
+  out.Show_Value(Fuel_Consumption, static_cast<double>(d.HP) * fuel_rate, in.Decimals(Fuel_Consumption),
+                 Fuel_Consumption_Unit(in.Unit(Fuel_Rate)));
   const float e = d.E <= 0 ? 1.0f : d.E;
   const float rise = method == 1 ? Calc_Compression_Temp_Rise(d.Tf, static_cast<float>(r), d.k, 1.0f, 1.0f)
                                  : Calc_Compression_Temp_Rise(d.Tf, static_cast<float>(r), d.k, e, 0.9f);
-  out.Show_Value(Outlet_Temperature, Convert_Temp("R", in.Unit(Temperature), d.Tf + rise), in.Decimals(Outlet_Temperature), in.Unit(Temperature));
+  out.Show_Value(Outlet_Temperature, Convert_Temp("R", in.Unit(Temperature), d.Tf + rise),
+                 in.Decimals(Outlet_Temperature), in.Unit(Temperature));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

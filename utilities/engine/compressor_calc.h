@@ -18,8 +18,8 @@ namespace kx {
 // outlet temperature. The flow, the pressures, the efficiency and the power are solved for.
 namespace comp_duty {
 inline constexpr int Method = 0, Method_Label = 20;
-inline constexpr int Flow = 0, Suction = 1, Discharge = 2, Temperature = 3, Elevation = 4, Efficiency = 5,
-                     Power = 6, Fuel_Rate = 7, First_Kept = 11, Last_Kept = 13, Ratio = 100, Fuel_Consumption = 101,
+inline constexpr int Flow = 0, Suction = 1, Discharge = 2, Temperature = 3, Elevation = 4, Efficiency = 5, Power = 6,
+                     Fuel_Rate = 7, First_Kept = 11, Last_Kept = 13, Ratio = 100, Fuel_Consumption = 101,
                      Outlet_Temperature = 102;
 }  // namespace comp_duty
 

@@ -14,6 +14,8 @@ namespace kx {
 namespace energy_conv {
 inline constexpr int Known_Quantity = 0, Converted_Quantity = 100;
 inline constexpr int Known_Unit = 0, Converted_Unit = 1, Known_Fuel = 2, Converted_Fuel = 3;
+inline constexpr int Known_Quantity_Label = 0, Converted_Quantity_Label = 1, Known_Unit_Label = 10,
+                     Converted_Unit_Label = 11, Known_Fuel_Label = 12, Converted_Fuel_Label = 13;
 }  // namespace energy_conv
 
 struct Fuel {

@@ -176,19 +176,24 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
     v.h1 = static_cast<float>(in.Value(Enthalpy_In) * f);
     v.h2 = static_cast<float>(in.Value(Enthalpy_Out) * f);
   } else if (method == 2) {
-    v.cp = static_cast<float>(in.Value(Specific_Heat) * in.Factor("ENTROPY", Specific_Heat) / Joule_Per_Kg_K_Per_Btu_Per_Lbm_F);
+    v.cp = static_cast<float>(in.Value(Specific_Heat) * in.Factor("ENTROPY", Specific_Heat) /
+                              Joule_Per_Kg_K_Per_Btu_Per_Lbm_F);
   }
   v.JT = in.Single_Value(Joule_Thomson);  // its one unit is F/Psi
 
   out.Atm_Pressure = v.Patm;
 
   static const std::string q = "Q", rate = "HEAT_RATE", e = "E";
-  const std::string* key = in.solve_for == Flow ? &q : in.solve_for == Rating ? &rate : in.solve_for == Efficiency ? &e : nullptr;
+  const std::string* key = in.solve_for == Flow         ? &q
+                           : in.solve_for == Rating     ? &rate
+                           : in.solve_for == Efficiency ? &e
+                                                        : nullptr;
   if (!key) return out.Refuse("No Item Selected For Calculation..."), out;
   v.solve_for = *key;
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
   const std::string& u = v.solve_for;
-  if (!Atmosphere_Acceptable(v.Patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
+  if (!Atmosphere_Acceptable(v.Patm, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
   // An efficiency needs a flow to heat: from none it would come out 0, which no heater has.
   if (u != "Q" && (v.Qb < 0 || (u == "E" && v.Qb == 0)))
     return out.Refuse("Unacceptable Flow Rate Value...", Dat(Flow)), out;
@@ -201,11 +206,11 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   if (v.T2 <= 0) return out.Refuse("Unacceptable Outlet Temperature Value...", Dat(Required_Temperature)), out;
   // Pressure falls through a station, never rises; equal pressures are a heater with no cut.
   // An inlet of no absolute pressure has its own refusal from the method.
-  if (v.P1 + v.Patm > 0 && v.P2 > v.P1)
-    return out.Refuse(Inlet_Above_Outlet, Dat(Inlet_Pressure)), out;
+  if (v.P1 + v.Patm > 0 && v.P2 > v.P1) return out.Refuse(Inlet_Above_Outlet, Dat(Inlet_Pressure)), out;
   if (method == 2 && !(v.cp > 0)) return out.Refuse("Unacceptable Specific Heat Value...", Dat(Specific_Heat)), out;
   // The method list always has a choice on this screen; a code it does not know is refused.
-  if (method < 0 || method > 2) return out.Refuse("No Item Selected For Calculation...", Control_Ref{Role::LST, Method}), out;
+  if (method < 0 || method > 2)
+    return out.Refuse("No Item Selected For Calculation...", Control_Ref{Role::LST, Method}), out;
 
   const Heater_Status st = method == 0   ? Calc_Heat_Calc_Enthalpy(v, gas, dialogue)
                            : method == 1 ? Calc_Heat_With_H(v, gas, dialogue)
@@ -214,22 +219,27 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   if (st.code == -1)
     return out.Refuse("Unacceptable Inlet Pressure - Double Check Value And Retry......", Dat(Inlet_Pressure)), out;
   if (st.code == -3)
-    return out.Refuse("Unacceptable Joule-Thomson Value - The Heater Outlet Temperature Would Be Below Absolute "
-                      "Zero...",
-                      Dat(method == 0 ? Inlet_Pressure : Joule_Thomson)),
+    return out.Refuse(
+               "Unacceptable Joule-Thomson Value - The Heater Outlet Temperature Would Be Below Absolute "
+               "Zero...",
+               Dat(method == 0 ? Inlet_Pressure : Joule_Thomson)),
            out;
   if (st.code == -4) {
     // The entered enthalpies alone give the rise; otherwise the inlet gas is already warm
     // enough to leave the station at the required temperature.
     if (method == 1)
-      return out.Refuse("Unacceptable Enthalpy Value - Enthalpy Out Must Be Greater Than Enthalpy In...", Dat(Enthalpy_Out)), out;
-    return out.Refuse("Unacceptable Inlet Temperature Value - The Gas Needs No Heating To Reach The Required Outlet "
-                      "Temperature...",
-                      Dat(Inlet_Temperature)),
+      return out.Refuse("Unacceptable Enthalpy Value - Enthalpy Out Must Be Greater Than Enthalpy In...",
+                        Dat(Enthalpy_Out)),
+             out;
+    return out.Refuse(
+               "Unacceptable Inlet Temperature Value - The Gas Needs No Heating To Reach The Required Outlet "
+               "Temperature...",
+               Dat(Inlet_Temperature)),
            out;
   }
   if (st.code == -5)
-    return out.Refuse("Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required...", Dat(Rating)),
+    return out.Refuse("Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required...",
+                      Dat(Rating)),
            out;
   if (st.code != 0) {
     // A property step has shown its own message when it gave none here.
@@ -244,7 +254,8 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   if (u == "E") out.Show({Role::DAT, Efficiency}, Positive_Result_Text(Divide(v.E, fe), in.Decimals(Efficiency)));
   out.Show_Value(Heat_Required, static_cast<double>(v.E) * v.HR, in.Decimals(Rating), in.Unit(Rating));
   out.Show_Value(Fuel_Consumption, Divide(v.HR, gas.Heating_Value), in.Decimals(Fuel_Consumption), "Cfh");
-  out.Show_Value(Heater_Outlet_Temperature, Convert_Temp("R", in.Unit(Inlet_Temperature), v.t_out), in.Decimals(Inlet_Temperature), in.Unit(Inlet_Temperature));
+  out.Show_Value(Heater_Outlet_Temperature, Convert_Temp("R", in.Unit(Inlet_Temperature), v.t_out),
+                 in.Decimals(Inlet_Temperature), in.Unit(Inlet_Temperature));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

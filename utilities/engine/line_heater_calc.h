@@ -53,10 +53,9 @@ Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas, Calc_Di
 // heater outlet temperature. The flow, the rating and the efficiency are solved for.
 namespace line_heater {
 inline constexpr int Method = 0;
-inline constexpr int Flow = 0, Inlet_Pressure = 1, Outlet_Pressure = 2, Inlet_Temperature = 3,
-                     Required_Temperature = 4, Elevation = 5, Rating = 6, Efficiency = 7, Enthalpy_In = 8,
-                     Specific_Heat = 8, Enthalpy_Out = 9, Joule_Thomson = 10, Heat_Required = 100,
-                     Fuel_Consumption = 101, Heater_Outlet_Temperature = 102;
+inline constexpr int Flow = 0, Inlet_Pressure = 1, Outlet_Pressure = 2, Inlet_Temperature = 3, Required_Temperature = 4,
+                     Elevation = 5, Rating = 6, Efficiency = 7, Enthalpy_In = 8, Specific_Heat = 8, Enthalpy_Out = 9,
+                     Joule_Thomson = 10, Heat_Required = 100, Fuel_Consumption = 101, Heater_Outlet_Temperature = 102;
 }  // namespace line_heater
 
 // The Line Heater screen's calculation: DAT 0 flow (QUS 0), 1 inlet and 2 outlet pressure

@@ -92,11 +92,13 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
   const std::string key = keys[in.solve_for];
   const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   if (key != "Q" && v.Q < 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(Flow)), out;
-  if (key != "E" && v.E <= 0) return out.Refuse("Unacceptable Performance Factor Value...", dat(Performance_Factor)), out;
+  if (key != "E" && v.E <= 0)
+    return out.Refuse("Unacceptable Performance Factor Value...", dat(Performance_Factor)), out;
   if (key != "C" && v.C <= 0) return out.Refuse("Unacceptable Coefficient Value...", dat(Coefficient)), out;
   if (key != "N" && v.n <= 0) return out.Refuse("Unacceptable Exponent Value...", dat(Exponent)), out;
   // The pressures are judged against the site's atmosphere, which must be one.
-  if (!Atmosphere_Acceptable(v.Pa, patm_method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", dat(Elevation)), out;
+  if (!Atmosphere_Acceptable(v.Pa, patm_method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", dat(Elevation)), out;
   if (key != "P1" && static_cast<float>(v.Pa + v.Ps) < 0)
     return out.Refuse("Unacceptable Downhole Pressure Value...", dat(Shut_In_Pressure)), out;
   if (key != "P2" && static_cast<float>(v.Pa + v.Pf) < 0)
@@ -139,8 +141,10 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
   if (key == "N" && !(v.n > 0)) return out.Refuse(No_Positive_Exponent, dat(Flow)), out;
 
   if (key == "Q") out.Show_Value(Flow, Divide(v.Q, q_factor), in.Decimals(Flow));
-  if (key == "P1") out.Show_Value(Shut_In_Pressure, Divide(Shown_From_Gauge(v.Ps, p_unit, v.Pa), fp), in.Decimals(Shut_In_Pressure));
-  if (key == "P2") out.Show_Value(Flowing_Pressure, Divide(Shown_From_Gauge(v.Pf, p_unit, v.Pa), fp), in.Decimals(Flowing_Pressure));
+  if (key == "P1")
+    out.Show_Value(Shut_In_Pressure, Divide(Shown_From_Gauge(v.Ps, p_unit, v.Pa), fp), in.Decimals(Shut_In_Pressure));
+  if (key == "P2")
+    out.Show_Value(Flowing_Pressure, Divide(Shown_From_Gauge(v.Pf, p_unit, v.Pa), fp), in.Decimals(Flowing_Pressure));
   if (key == "E") out.Show_Value(Performance_Factor, Divide(v.E, e_factor), in.Decimals(Performance_Factor));
   if (key == "C") out.Show_Value(Coefficient, v.C, in.Decimals(Coefficient));
   if (key == "N") out.Show_Value(Exponent, v.n, in.Decimals(Exponent));

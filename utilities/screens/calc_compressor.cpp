@@ -23,13 +23,33 @@ Screen_Spec Compressor_Spec() {
               .tooltip = "Select A Calculation Method From The List"}};
   s.fields = {
       {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 11, .frame = 1},
-      {.dat = Suction, .caption = "Suction Pressure:", .calc = Suction, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
+      {.dat = Suction,
+       .caption = "Suction Pressure:",
+       .calc = Suction,
+       .unit_list = "PUS+PUS_ABS",
+       .unit_entry = 23,
+       .frame = 1},
       {.dat = Discharge, .caption = "Discharge Pressure:", .calc = Discharge, .units_of = Suction, .frame = 1},
-      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Temperature,
+       .caption = "Inlet Temperature:",
+       .lbl = Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1,
+      {.dat = Elevation,
+       .caption = "Elevation:",
+       .lbl = Elevation,
+       .unit_list = "ZUS",
+       .unit_entry = 1,
+       .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Suction}},
-      {.dat = Efficiency, .caption = "Efficiency:", .calc = Efficiency, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
+      {.dat = Efficiency,
+       .caption = "Efficiency:",
+       .calc = Efficiency,
+       .unit_list = "EUS",
+       .unit_entry = 0,
+       .frame = 1},
       {.dat = Power, .caption = "Power:", .calc = Power, .unit_list = "POWER", .unit_entry = 0, .frame = 1},
       {.dat = Fuel_Rate, .caption = "Fuel Rate:", .lbl = Fuel_Rate, .unit_list = "FUEL", .unit_entry = 0, .frame = 1},
       {.dat = Ratio, .caption = "Compression Ratio:", .lbl = Ratio, .frame = 2},
@@ -50,7 +70,9 @@ Screen_Spec Compressor_Spec() {
   for (int i = First_Kept; i <= Last_Kept; ++i)
     s.file_lines.push_back(
         {.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i, .decimals = File_Line_As_Stored, .kept = true});
-  for (const File_Line& l : Duty_File_Lines({Flow, Suction, Temperature, Elevation, Efficiency, Power, Fuel_Rate}, Elevation)) s.file_lines.push_back(l);
+  for (const File_Line& l :
+       Duty_File_Lines({Flow, Suction, Temperature, Elevation, Efficiency, Power, Fuel_Rate}, Elevation))
+    s.file_lines.push_back(l);
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
@@ -79,8 +101,11 @@ Screen_Spec Compressor_Spec() {
              "Theoretic (Adiabatic) and (Polytropic) - HP = C 1E-5 Q Tf Pb Z / (Tb E) N (r^(1/N) - 1); " +
                  std::string(Comp_Theoretic_Reference)}};
   s.report = Compressor_Report();
-  s.report.solved_sentences = {
-      {Flow, "Flow Rate"}, {Suction, "Suction Pressure"}, {Discharge, "Discharge Pressure"}, {Efficiency, "Efficiency"}, {Power, "Power"}};
+  s.report.solved_sentences = {{Flow, "Flow Rate"},
+                               {Suction, "Suction Pressure"},
+                               {Discharge, "Discharge Pressure"},
+                               {Efficiency, "Efficiency"},
+                               {Power, "Power"}};
   return s;
 }
 
@@ -91,8 +116,7 @@ CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec()) {}
 void CalcCompressor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Compressor_Run run = Run_Compressor(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Compressibility = run.Compressibility;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

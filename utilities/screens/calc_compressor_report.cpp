@@ -17,7 +17,7 @@ Report_Spec Compressor_Report() {
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{
         Report_Value("Average Compressibility Factor",
-                     General_Number(static_cast<const Duty_Screen&>(s).Compressibility)),
+                     General_Number(static_cast<const Duty_Screen&>(s).Run_Compressibility())),
         Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
   });
   r.rows = Duty_Method_Rows();

@@ -24,7 +24,8 @@ constexpr const char* Energy_Refusal = "Unacceptable Quantity Value...";
 // are chosen once the fuels have refilled their lists; an empty text leaves its list as it
 // is, a text no entry has chooses the first.
 std::vector<File_Line> Energy_Lines() {
-  std::vector<File_Line> lines = {{.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = Known_Quantity, .number_text = true}};
+  std::vector<File_Line> lines = {
+      {.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = Known_Quantity, .number_text = true}};
   for (int list : {Known_Unit, Converted_Unit, Known_Fuel, Converted_Fuel})
     lines.push_back({.kind = File_Line::Kind::Whole_Line,
                      .role = Role::LST,
@@ -55,13 +56,38 @@ Screen_Spec Energy_Spec() {
   const std::string unit_tip = "Dimensional Units - Select One From The List";
   const std::string fuel_tip = "Select An Energy Type From The List";
   // The quantity converts whatever its size, as long as it is one number as typed.
-  s.fields = {{.dat = Known_Quantity, .caption = "Quantity...", .lbl = 0, .frame = 0, .refusal = Energy_Refusal, .any_magnitude = true},
-              {.dat = Converted_Quantity, .caption = "Quantity...", .lbl = 1, .frame = 1}};
-  s.lists = {{.index = Known_Unit, .caption = "Unit...", .lbl = 10, .default_entry = -1, .frame = 0, .tooltip = unit_tip},
-             {.index = Known_Fuel, .caption = "Type...", .lbl = 12, .entries = fuels, .default_entry = -1, .frame = 0,
+  s.fields = {{.dat = Known_Quantity,
+               .caption = "Quantity...",
+               .lbl = Known_Quantity_Label,
+               .frame = 0,
+               .refusal = Energy_Refusal,
+               .any_magnitude = true},
+              {.dat = Converted_Quantity, .caption = "Quantity...", .lbl = Converted_Quantity_Label, .frame = 1}};
+  s.lists = {{.index = Known_Unit,
+              .caption = "Unit...",
+              .lbl = Known_Unit_Label,
+              .default_entry = -1,
+              .frame = 0,
+              .tooltip = unit_tip},
+             {.index = Known_Fuel,
+              .caption = "Type...",
+              .lbl = Known_Fuel_Label,
+              .entries = fuels,
+              .default_entry = -1,
+              .frame = 0,
               .tooltip = fuel_tip},
-             {.index = Converted_Unit, .caption = "Unit...", .lbl = 11, .default_entry = -1, .frame = 1, .tooltip = unit_tip},
-             {.index = Converted_Fuel, .caption = "Type...", .lbl = 13, .entries = fuels, .default_entry = -1, .frame = 1,
+             {.index = Converted_Unit,
+              .caption = "Unit...",
+              .lbl = Converted_Unit_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = unit_tip},
+             {.index = Converted_Fuel,
+              .caption = "Type...",
+              .lbl = Converted_Fuel_Label,
+              .entries = fuels,
+              .default_entry = -1,
+              .frame = 1,
               .tooltip = fuel_tip}};
   s.commands = {{17, Command::Help}, {0, Command::Close}};
   s.file_lines = Energy_Lines();
@@ -107,7 +133,8 @@ void CalcEnergy::Fuel_Picked(int fuel_list) {
   Select_Text(units, kept);
   // The first fuel chosen is the converted fuel as well.
   if (fuel_list == Known_Fuel)
-    if (QComboBox* other = LST(Converted_Fuel); other && other->currentIndex() < 0) Select_Text(other, Text_Of(LST(Known_Fuel)));
+    if (QComboBox* other = LST(Converted_Fuel); other && other->currentIndex() < 0)
+      Select_Text(other, Text_Of(LST(Known_Fuel)));
   CK_Calc();
 }
 
@@ -116,8 +143,8 @@ void CalcEnergy::Run_Calculation(bool report) {
   // A quantity whose heat, or whose conversion, no field can show is refused on the quantity.
   std::string text;
   try {
-    text = Convert_Energy(Value_Of(Known_Quantity), Text_Of(LST(Known_Fuel)), Text_Of(LST(Known_Unit)), Text_Of(LST(Converted_Fuel)), Text_Of(LST(Converted_Unit)),
-                          Decimals_Of(Converted_Quantity));
+    text = Convert_Energy(Value_Of(Known_Quantity), Text_Of(LST(Known_Fuel)), Text_Of(LST(Known_Unit)),
+                          Text_Of(LST(Converted_Fuel)), Text_Of(LST(Converted_Unit)), Decimals_Of(Converted_Quantity));
   } catch (const Calc_Fault&) {
   }
   if (text.empty()) {

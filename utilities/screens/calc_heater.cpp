@@ -15,7 +15,7 @@ Screen_Spec Heater_Spec() {
   s.frames = {{1, "Operating Data..."}, {2, "Calculated Values..."}};
   s.lists = {{.index = Method,
               .caption = "Calculation Method:",
-              .lbl = Flow,
+              .lbl = Method,
               .entries = {{"Theoretic (Entered Enthalpy)", 1},
                           {"Theoretic (Calculated Enthalpy)", 0},
                           {"Theoretic (Entered Specific Heat)", 2}},
@@ -23,26 +23,77 @@ Screen_Spec Heater_Spec() {
               .frame = 1,
               .tooltip = "Select A Calculation Method From The List"}};
   s.fields = {
-      {.dat = Flow, .caption = "Volumetric Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+      {.dat = Flow,
+       .caption = "Volumetric Flow Rate:",
+       .calc = Flow,
+       .unit_list = "QUS",
+       .unit_entry = 1,
+       .frame = 1,
        .refusal = "Unacceptable Flow Rate Value..."},
-      {.dat = Inlet_Pressure, .caption = "Station Inlet Pressure:", .lbl = Inlet_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Inlet_Pressure,
+       .caption = "Station Inlet Pressure:",
+       .lbl = Inlet_Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .refusal = "Unacceptable Inlet Pressure Value..."},
-      {.dat = Outlet_Pressure, .caption = "Station Outlet Pressure:", .lbl = Outlet_Pressure, .units_of = Inlet_Pressure, .frame = 1,
+      {.dat = Outlet_Pressure,
+       .caption = "Station Outlet Pressure:",
+       .lbl = Outlet_Pressure,
+       .units_of = Inlet_Pressure,
+       .frame = 1,
        .refusal = "Unacceptable Outlet Pressure Value..."},
-      {.dat = Inlet_Temperature, .caption = "Current Inlet Temperature:", .lbl = Inlet_Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Inlet_Temperature,
+       .caption = "Current Inlet Temperature:",
+       .lbl = Inlet_Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1,
        .refusal = "Unacceptable Inlet Temperature Value..."},
-      {.dat = Required_Temperature, .caption = "Required Outlet Temperature:", .lbl = Required_Temperature, .units_of = Inlet_Temperature, .frame = 1,
+      {.dat = Required_Temperature,
+       .caption = "Required Outlet Temperature:",
+       .lbl = Required_Temperature,
+       .units_of = Inlet_Temperature,
+       .frame = 1,
        .refusal = "Unacceptable Outlet Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1,
+      {.dat = Elevation,
+       .caption = "Elevation:",
+       .lbl = Elevation,
+       .unit_list = "ZUS",
+       .unit_entry = 1,
+       .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
-      {.dat = Rating, .caption = "Heater Rating:", .calc = Rating, .unit_list = "ENERGY_RATE", .unit_entry = 0, .frame = 1},
-      {.dat = Efficiency, .caption = "Efficiency:", .calc = Efficiency, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = Enthalpy_In, .caption = "Enthalpy In:", .lbl = Enthalpy_In, .unit_list = "ENTHALPY", .unit_entry = 0, .frame = 1},
+      {.dat = Rating,
+       .caption = "Heater Rating:",
+       .calc = Rating,
+       .unit_list = "ENERGY_RATE",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Efficiency,
+       .caption = "Efficiency:",
+       .calc = Efficiency,
+       .unit_list = "EUS",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Enthalpy_In,
+       .caption = "Enthalpy In:",
+       .lbl = Enthalpy_In,
+       .unit_list = "ENTHALPY",
+       .unit_entry = 0,
+       .frame = 1},
       {.dat = Enthalpy_Out, .caption = "Enthalpy Out:", .lbl = Enthalpy_Out, .units_of = Enthalpy_In, .frame = 1},
-      {.dat = Joule_Thomson, .caption = "Joule-Thomson:", .lbl = Joule_Thomson, .unit_list = "JTUS", .unit_entry = 0, .frame = 1},
+      {.dat = Joule_Thomson,
+       .caption = "Joule-Thomson:",
+       .lbl = Joule_Thomson,
+       .unit_list = "JTUS",
+       .unit_entry = 0,
+       .frame = 1},
       {.dat = Heat_Required, .caption = "Heat Required:", .lbl = Heat_Required, .frame = 2},
       {.dat = Fuel_Consumption, .caption = "Fuel Consumption:", .lbl = Fuel_Consumption, .frame = 2},
-      {.dat = Heater_Outlet_Temperature, .caption = "Heater Outlet Temperature:", .lbl = Heater_Outlet_Temperature, .frame = 2},
+      {.dat = Heater_Outlet_Temperature,
+       .caption = "Heater Outlet Temperature:",
+       .lbl = Heater_Outlet_Temperature,
+       .frame = 2},
   };
   // The calculated-enthalpy method (0) takes the enthalpies and the Joule-Thomson coefficient
   // from the gas composition and shows none of these rows.
@@ -67,8 +118,10 @@ Screen_Spec Heater_Spec() {
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
   // After the eleven values: the eight units, the quantity solved for and the method code. The
   // method refills the unit list of field 8 with its class before the file's unit is chosen.
-  for (const File_Line& l : Duty_File_Lines({Flow, Inlet_Pressure, Inlet_Temperature, Elevation, Rating, Efficiency, Enthalpy_In, Joule_Thomson},
-                                         Elevation, {Enthalpy_In})) s.file_lines.push_back(l);
+  for (const File_Line& l : Duty_File_Lines(
+           {Flow, Inlet_Pressure, Inlet_Temperature, Elevation, Rating, Efficiency, Enthalpy_In, Joule_Thomson},
+           Elevation, {Enthalpy_In}))
+    s.file_lines.push_back(l);
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
@@ -112,8 +165,7 @@ CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec()) {}
 void CalcHeater::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Heater_Run run = Run_Line_Heater(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Compressibility = run.Compressibility;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

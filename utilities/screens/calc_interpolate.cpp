@@ -42,13 +42,20 @@ struct Grid_Layout {
 
 const Grid_Layout& Layout_Of(Grid_Kind kind) {
   static const Grid_Layout interpolation{
-      "CalcInterpolate", "Interpolation Style:", "Interpolation",
+      "CalcInterpolate",
+      "Interpolation Style:",
+      "Interpolation",
       {"X 1:", "X:", "X 2:", "Y 1:", "Value @ X1, Y1:", "Value @ X2, Y1:", "Y:", "Y 2:", "Value @ X1, Y2:",
        "Value @ X2, Y2:"},
       {"Value @ X, Y1:", "Value @ X1, Y:", "Value @ X, Y:", "Value @ X2, Y:", "Value @ X, Y2:"},
-      {{interp::X1, interp::X, interp::X2, interp::V11, interp::V21, interp::At_X_Y1}, {interp::Y1, interp::V11, interp::Y, interp::Y2, interp::V12, interp::At_X1_Y}},
-      {{{"X1", interp::X1, "Value @ X1", interp::V11}, {"X", interp::X, "Value @ X", interp::At_X_Y1}, {"X2", interp::X2, "Value @ X2", interp::V21}},
-       {{"Y1", interp::Y1, "Value @ Y1", interp::V11}, {"Y", interp::Y, "Value @ Y", interp::At_X1_Y}, {"Y2", interp::Y2, "Value @ Y2", interp::V12}}},
+      {{interp::X1, interp::X, interp::X2, interp::V11, interp::V21, interp::At_X_Y1},
+       {interp::Y1, interp::V11, interp::Y, interp::Y2, interp::V12, interp::At_X1_Y}},
+      {{{"X1", interp::X1, "Value @ X1", interp::V11},
+        {"X", interp::X, "Value @ X", interp::At_X_Y1},
+        {"X2", interp::X2, "Value @ X2", interp::V21}},
+       {{"Y1", interp::Y1, "Value @ Y1", interp::V11},
+        {"Y", interp::Y, "Value @ Y", interp::At_X1_Y},
+        {"Y2", interp::Y2, "Value @ Y2", interp::V12}}},
       {{"X1", interp::X1, "Y1", interp::Y1, "Value @ X1, Y1", interp::V11},
        {"X", interp::X, "Y1", interp::Y1, "Value @ X, Y1", interp::At_X_Y1},
        {"X2", interp::X2, "Y1", interp::Y1, "Value @ X2, Y1", interp::V21},
@@ -59,13 +66,20 @@ const Grid_Layout& Layout_Of(Grid_Kind kind) {
        {"X", interp::X, "Y2", interp::Y2, "Value @ X, Y2", interp::At_X_Y2},
        {"X2", interp::X2, "Y2", interp::Y2, "Value @ X2, Y2", interp::V22}}};
   static const Grid_Layout extrapolation{
-      "CalcExtrapolate", "Extrapolation Style:", "Extrapolation",
-      {"X 1:", "X 2:", "X:", "Y 1:", "Value @ X1, Y1:", "Value @ X2, Y1:", "Y 2:", "Value @ X1, Y2:",
-       "Value @ X2, Y2:", "Y:"},
+      "CalcExtrapolate",
+      "Extrapolation Style:",
+      "Extrapolation",
+      {"X 1:", "X 2:", "X:", "Y 1:", "Value @ X1, Y1:", "Value @ X2, Y1:", "Y 2:", "Value @ X1, Y2:", "Value @ X2, Y2:",
+       "Y:"},
       {"Value @ X, Y1:", "Value @ X, Y2:", "Value @ X1, Y:", "Value @ X2, Y:", "Value @ X, Y:"},
-      {{extrap::X1, extrap::X2, extrap::X, extrap::V11, extrap::V21, extrap::At_X_Y1}, {extrap::Y1, extrap::Y2, extrap::Y, extrap::V11, extrap::V12, extrap::At_X1_Y}},
-      {{{"X1", extrap::X1, "Value @ X1", extrap::V11}, {"X2", extrap::X2, "Value @ X2", extrap::V21}, {"X", extrap::X, "Value @ X", extrap::At_X_Y1}},
-       {{"Y1", extrap::Y1, "Value @ Y1", extrap::V11}, {"Y2", extrap::Y2, "Value @ Y2", extrap::V12}, {"Y", extrap::Y, "Value @ Y", extrap::At_X1_Y}}},
+      {{extrap::X1, extrap::X2, extrap::X, extrap::V11, extrap::V21, extrap::At_X_Y1},
+       {extrap::Y1, extrap::Y2, extrap::Y, extrap::V11, extrap::V12, extrap::At_X1_Y}},
+      {{{"X1", extrap::X1, "Value @ X1", extrap::V11},
+        {"X2", extrap::X2, "Value @ X2", extrap::V21},
+        {"X", extrap::X, "Value @ X", extrap::At_X_Y1}},
+       {{"Y1", extrap::Y1, "Value @ Y1", extrap::V11},
+        {"Y2", extrap::Y2, "Value @ Y2", extrap::V12},
+        {"Y", extrap::Y, "Value @ Y", extrap::At_X1_Y}}},
       {{"X1", extrap::X1, "Y1", extrap::Y1, "Value @ X1, Y1", extrap::V11},
        {"X2", extrap::X2, "Y1", extrap::Y1, "Value @ X2, Y1", extrap::V21},
        {"X", extrap::X, "Y1", extrap::Y1, "Value @ X, Y1", extrap::At_X_Y1},
@@ -157,7 +171,8 @@ std::vector<File_Line> Grid_File_Lines(Grid_Kind kind) {
                    .role = Role::LST,
                    .index = value_grid::Style,
                    .code_of_name = [](const std::string& text) { return Grid_Style_Code(text); }});
-  lines.push_back({.kind = File_Line::Kind::Value_Integer, .role = Role::CALC, .index = 0, .kept = true});
+  lines.push_back(
+      {.kind = File_Line::Kind::Value_Integer, .role = Role::CALC, .index = value_grid::Kept_Solve_For, .kept = true});
   return lines;
 }
 
@@ -173,7 +188,8 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
               .entries = {{Grid_Style_Text(kind, 0), 0}, {Grid_Style_Text(kind, 1), 1}, {Grid_Style_Text(kind, 2), 2}},
               .default_entry = -1,
               .tooltip = "Select An Option From The List"}};
-  for (int i = value_grid::First_Value; i <= value_grid::Last_Value; ++i) s.fields.push_back({.dat = i, .caption = g.captions[i], .lbl = i, .frame = 0});
+  for (int i = value_grid::First_Value; i <= value_grid::Last_Value; ++i)
+    s.fields.push_back({.dat = i, .caption = g.captions[i], .lbl = i, .frame = 0});
   for (int i = value_grid::First_Result; i <= value_grid::Last_Result; ++i)
     s.fields.push_back({.dat = i, .caption = g.result_captions[i - value_grid::First_Result], .lbl = i, .frame = 1});
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
@@ -189,10 +205,16 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
   if (kind == Grid_Kind::Interpolation) {
     s.sample = {"Interpolation In A Grid",
                 {{{Role::LST, value_grid::Style}, Grid_Style_Text(kind, 2)},
-                 {{Role::DAT, interp::X1}, "100"}, {{Role::DAT, interp::X}, "125"}, {{Role::DAT, interp::X2}, "150"},
-                 {{Role::DAT, interp::Y1}, "40"},  {{Role::DAT, interp::Y}, "50"},  {{Role::DAT, interp::Y2}, "60"},
-                 {{Role::DAT, interp::V11}, "0.95"}, {{Role::DAT, interp::V21}, "0.97"},
-                 {{Role::DAT, interp::V12}, "0.91"}, {{Role::DAT, interp::V22}, "0.94"}}};
+                 {{Role::DAT, interp::X1}, "100"},
+                 {{Role::DAT, interp::X}, "125"},
+                 {{Role::DAT, interp::X2}, "150"},
+                 {{Role::DAT, interp::Y1}, "40"},
+                 {{Role::DAT, interp::Y}, "50"},
+                 {{Role::DAT, interp::Y2}, "60"},
+                 {{Role::DAT, interp::V11}, "0.95"},
+                 {{Role::DAT, interp::V21}, "0.97"},
+                 {{Role::DAT, interp::V12}, "0.91"},
+                 {{Role::DAT, interp::V22}, "0.94"}}};
     s.help = {"Linear interpolation between two points in one variable, or in two variables inside a grid "
               "of four corner values (bilinear interpolation done as repeated linear steps).",
               {"Calculation Method - Derived: y = y1 + (x - x1) / (x2 - x1) (y2 - y1), and the mean of the "
@@ -200,8 +222,11 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
   } else {
     s.sample = {"Extrapolation Beyond Two Points",
                 {{{Role::LST, value_grid::Style}, Grid_Style_Text(kind, 0)},
-                 {{Role::DAT, extrap::X1}, "10"}, {{Role::DAT, extrap::X2}, "20"}, {{Role::DAT, extrap::X}, "25"},
-                 {{Role::DAT, extrap::V11}, "123"}, {{Role::DAT, extrap::V21}, "208"}}};
+                 {{Role::DAT, extrap::X1}, "10"},
+                 {{Role::DAT, extrap::X2}, "20"},
+                 {{Role::DAT, extrap::X}, "25"},
+                 {{Role::DAT, extrap::V11}, "123"},
+                 {{Role::DAT, extrap::V21}, "208"}}};
     s.help = {"Linear extrapolation from two known points in one variable, or from a grid of four corner "
               "values in two variables, to a point beyond the second known coordinate.",
               {"Calculation Method - Derived: the straight line through the two known points, continued "
@@ -220,7 +245,8 @@ void Calc_Grid_Screen::Run_Calculation(bool report) {
 }
 
 void Calc_Grid_Screen::Set_Up() {
-  if (QComboBox* style = LST(value_grid::Style)) connect(style, &QComboBox::currentIndexChanged, this, Guarded([this] { Enable_By_Style(); }));
+  if (QComboBox* style = LST(value_grid::Style))
+    connect(style, &QComboBox::currentIndexChanged, this, Guarded([this] { Enable_By_Style(); }));
   Enable_By_Style();
 }
 

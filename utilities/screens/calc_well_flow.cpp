@@ -23,17 +23,54 @@ Screen_Spec Well_Spec() {
   s.result_decimals_max = 7;  // no result fields: the solved value goes back into its field
   s.frames = {{1, "Operating Data..."}};
   s.fields = {
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 11, .frame = 1, .initial = " "},
-      {.dat = Shut_In_Pressure, .caption = "Shut-In Pressure:", .calc = Shut_In_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Flow,
+       .caption = "Flow Rate:",
+       .calc = Flow,
+       .unit_list = "QUS",
+       .unit_entry = 11,
+       .frame = 1,
+       .initial = " "},
+      {.dat = Shut_In_Pressure,
+       .caption = "Shut-In Pressure:",
+       .calc = Shut_In_Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .refusal = "Unacceptable Downhole Pressure Value..."},
-      {.dat = Flowing_Pressure, .caption = "Flowing Pressure:", .calc = Flowing_Pressure, .units_of = Shut_In_Pressure, .frame = 1,
+      {.dat = Flowing_Pressure,
+       .caption = "Flowing Pressure:",
+       .calc = Flowing_Pressure,
+       .units_of = Shut_In_Pressure,
+       .frame = 1,
        .refusal = "Unacceptable Wellhead Pressure Value..."},
-      {.dat = Elevation, .caption = "Wellhead Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1,
+      {.dat = Elevation,
+       .caption = "Wellhead Elevation:",
+       .lbl = Elevation,
+       .unit_list = "ZUS",
+       .unit_entry = 1,
+       .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Shut_In_Pressure}},
-      {.dat = Performance_Factor, .caption = "Performance Factor:", .calc = Performance_Factor, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = Coefficient, .caption = "Performance Coefficient:", .calc = Coefficient, .frame = 1, .refusal = "Unacceptable Coefficient Value..."},
-      {.dat = Exponent, .caption = "Equation Exponent:", .calc = Exponent, .frame = 1, .refusal = "Unacceptable Exponent Value..."},
-      {.dat = Wells, .caption = "Number Of Wells:", .lbl = Wells, .frame = 1, .refusal = "Unacceptable Well Count Value..."},
+      {.dat = Performance_Factor,
+       .caption = "Performance Factor:",
+       .calc = Performance_Factor,
+       .unit_list = "EUS",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Coefficient,
+       .caption = "Performance Coefficient:",
+       .calc = Coefficient,
+       .frame = 1,
+       .refusal = "Unacceptable Coefficient Value..."},
+      {.dat = Exponent,
+       .caption = "Equation Exponent:",
+       .calc = Exponent,
+       .frame = 1,
+       .refusal = "Unacceptable Exponent Value..."},
+      {.dat = Wells,
+       .caption = "Number Of Wells:",
+       .lbl = Wells,
+       .frame = 1,
+       .refusal = "Unacceptable Well Count Value..."},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
@@ -46,8 +83,11 @@ Screen_Spec Well_Spec() {
   // eight inputs only: the file's result bound is 7, which means none.
   for (int i = Flow; i <= Wells; ++i) s.file_lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
   for (int i : {Flow, Shut_In_Pressure, Elevation, Performance_Factor})
-    s.file_lines.push_back(
-        {.kind = File_Line::Kind::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true, .late = i == Elevation});
+    s.file_lines.push_back({.kind = File_Line::Kind::Text,
+                            .role = Role::UNIT_LST,
+                            .index = i,
+                            .first_when_missing = true,
+                            .late = i == Elevation});
   s.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
   s.written_result_decimals_max = 7;
   s.revision_line = false;
@@ -84,10 +124,17 @@ Screen_Spec Well_Spec() {
                                {Coefficient, "Performance Coefficient"},
                                {Exponent, "Equation Exponent"}};
   s.sample = {"Deliverability Of Two Wells",
-              {{{Role::UNIT_LST, Flow}, "Mcfd"}, {{Role::UNIT_LST, Shut_In_Pressure}, "Psi"}, {{Role::UNIT_LST, Elevation}, "Feet"},
-               {{Role::UNIT_LST, Performance_Factor}, "Decimal"}, {{Role::DAT, Shut_In_Pressure}, "1200"}, {{Role::DAT, Flowing_Pressure}, "800"},
-               {{Role::DAT, Elevation}, "0"}, {{Role::DAT, Performance_Factor}, "1"}, {{Role::DAT, Coefficient}, "0.05"},
-               {{Role::DAT, Exponent}, "0.85"}, {{Role::DAT, Wells}, "2"}},
+              {{{Role::UNIT_LST, Flow}, "Mcfd"},
+               {{Role::UNIT_LST, Shut_In_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::UNIT_LST, Performance_Factor}, "Decimal"},
+               {{Role::DAT, Shut_In_Pressure}, "1200"},
+               {{Role::DAT, Flowing_Pressure}, "800"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT, Performance_Factor}, "1"},
+               {{Role::DAT, Coefficient}, "0.05"},
+               {{Role::DAT, Exponent}, "0.85"},
+               {{Role::DAT, Wells}, "2"}},
               Flow};
   s.help = {"The deliverability of a group of identical gas wells by the back-pressure equation written for "
             "wellhead pressures, Q = N C E (Ps^2 - Pf^2)^n with both pressures absolute; any one of flow, "
@@ -117,9 +164,15 @@ void CalcWellFlow::Set_Up() {
   Keep_Input_Decimals();
 }
 
+void CalcWellFlow::Gas_Block_Values(float& atm, float& z) const {
+  const Well_Run* run = Kept_Run<Well_Run>();
+  atm = run ? run->Atm_Pressure : 0;
+  z = 1;
+}
+
 void CalcWellFlow::Run_Calculation(bool report) {
   const Well_Run run = Run_Well_Flow(Snapshot(report), Screen_Gas_Record.Patm_Method);
-  Report_Atm_Pressure = run.Atm_Pressure;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

@@ -9,6 +9,8 @@
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/units.h"
+#include "utilities/engine/compressor_calc.h"
+#include "utilities/engine/line_heater_calc.h"
 
 namespace kx {
 
@@ -28,6 +30,24 @@ std::vector<File_Line> Duty_File_Lines(const std::vector<int>& unit_lists, int a
 }
 
 Duty_Screen::Duty_Screen(Screen_Spec spec) : Calc_Screen(std::move(spec)) {}
+
+void Duty_Screen::Gas_Block_Values(float& atm, float& z) const {
+  atm = 0;
+  z = 1;
+  if (const auto* run = Kept_Run<Compressor_Run>()) {
+    atm = run->Atm_Pressure;
+    z = run->Compressibility;
+  } else if (const auto* heater = Kept_Run<Heater_Run>()) {
+    atm = heater->Atm_Pressure;
+    z = heater->Compressibility;
+  }
+}
+
+float Duty_Screen::Run_Compressibility() const {
+  float atm = 0, z = 1;
+  Gas_Block_Values(atm, z);
+  return z;
+}
 
 int Duty_Screen::Method_Code() const {
   const QComboBox* method = LST(duty::Method);
