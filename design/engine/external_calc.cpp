@@ -11,10 +11,12 @@
 
 namespace kx {
 
+using namespace ext_load;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, ext_load::Pipe};
 
 std::string Number(double value, int decimals) {
   if (!std::isfinite(value)) throw Calc_Fault{};
@@ -24,11 +26,11 @@ std::string Number(double value, int decimals) {
 // The pipe: a code of the pipe table gives its diameter and wall; any other text is the outside
 // diameter, and the wall is typed in the diameter's unit.
 void Read_Pipe(const Calc_Snapshot& in, float& D, float& t) {
-  const float f_D = in.Factor("DUS", 0);
+  const float f_D = in.Factor("DUS", Pipe);
   float id = 0, roughness = 0, efficiency = 0, smys = 0;
-  if (!Get_Pipe_Data(in.Text(Role::DAT_LST, 0), D, t, id, roughness, efficiency, smys)) {
-    D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0))) * f_D;
-    t = in.Single_Value(1) * f_D;
+  if (!Get_Pipe_Data(in.Text(Role::DAT_LST, Pipe), D, t, id, roughness, efficiency, smys)) {
+    D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, Pipe))) * f_D;
+    t = in.Single_Value(Wall) * f_D;
   }
 }
 
@@ -46,55 +48,57 @@ std::string Depth_Message(float minimum, int decimals) {
 
 const char* Unknown_Name(int calc_target) {
   switch (calc_target) {
-    case 0: return "Outside Diameter";
-    case 1: return "Wall Thickness";
-    case 4: return "Maximum Pressure";
-    case 6: return "Trench/Bore Width";
-    case 7: return "Depth Below Grade";
+    case Pipe: return "Outside Diameter";
+    case Wall: return "Wall Thickness";
+    case Pressure: return "Maximum Pressure";
+    case Width: return "Trench/Bore Width";
+    case Depth: return "Depth Below Grade";
     default: return "Wheel Load";
   }
 }
 
-Control_Ref Unknown_Field(int calc_target) { return calc_target == 0 ? Pipe_Field : Dat(calc_target); }
+Control_Ref Unknown_Field(int calc_target) { return calc_target == Pipe ? Pipe_Field : Dat(calc_target); }
 
 External_Run Run_Steel(const Calc_Snapshot& in) {
   External_Run out;
-  const int method = in.Code(Role::LST, 0);
+  const int method = in.Code(Role::LST, Method);
   const bool api = method == Api_Method;
   float D = 0, t = 0;
   Read_Pipe(in, D, t);
-  const float f_P = in.Factor("PUS", 4), f_W = Feet_Per_Unit(in, 6), f_H = Feet_Per_Unit(in, 7);
-  const float f_L = in.Factor("WTUS", 13);
-  float P = in.Single_Value(4) * f_P;
-  float W = in.Single_Value(6) * f_W;
-  float H = in.Single_Value(7) * f_H;
-  const float gamma = in.Single_Value(16) * in.Factor("DENSITY_WT", 16);
-  float load = in.Single_Value(13) * f_L;
-  float S_T = in.Single_Value(100) * f_P;
-  const float L_G = in.Single_Value(11) * f_H;
-  const auto soil = static_cast<std::int16_t>(in.Code(Role::DAT_LST, 9));
-  const auto crossing = static_cast<std::int16_t>(in.Code(Role::DAT_LST, 10));
+  const float f_P = in.Factor("PUS", Pressure), f_W = Feet_Per_Unit(in, Width), f_H = Feet_Per_Unit(in, Depth);
+  const float f_L = in.Factor("WTUS", Load);
+  float P = in.Single_Value(Pressure) * f_P;
+  float W = in.Single_Value(Width) * f_W;
+  float H = in.Single_Value(Depth) * f_H;
+  const float gamma = in.Single_Value(Backfill_Density) * in.Factor("DENSITY_WT", Backfill_Density);
+  float load = in.Single_Value(Load) * f_L;
+  float S_T = in.Single_Value(Combined_Stress) * f_P;
+  const float L_G = in.Single_Value(Separation) * f_H;
+  const auto soil = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Soil));
+  const auto crossing = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Crossing));
 
   const std::string letter = External_Letter(in.solve_for);
   if (letter.empty()) return out.Refuse("No Parameter Selected For Calculation..."), out;
 
-  const bool roadway = in.Opt(2);
-  if (letter != "T" && !(t > 0)) return out.Refuse(Thickness_Message, Dat(1)), out;
+  const bool roadway = in.Opt(Roadway);
+  if (letter != "T" && !(t > 0)) return out.Refuse(Thickness_Message, Dat(Wall)), out;
   const float H_min = !api ? 0.0f : roadway ? 2.9999f : 5.9999f;
-  if (letter != "H" && !(H > H_min)) return out.Refuse(Depth_Message(H_min / f_H, in.Decimals(3) + 1), Dat(7)), out;
+  if (letter != "H" && !(H > H_min))
+    return out.Refuse(Depth_Message(H_min / f_H, in.Decimals(Apparent_Modulus) + 1), Dat(Depth)), out;
   const float D_min = api ? 1.9999f : 0.0f, D_max = api ? 42.0f : 99.0f;
   if (letter != "D" && !(D > D_min)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
   if (letter != "D" && !(D <= D_max)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
-  if (letter != "D" && letter != "T" && !Leaves_A_Bore(D, t)) return out.Refuse(Thickness_Message, Dat(1)), out;
+  if (letter != "D" && letter != "T" && !Leaves_A_Bore(D, t)) return out.Refuse(Thickness_Message, Dat(Wall)), out;
   if (letter != "W" && !(static_cast<float>(12 * W) >= D))
-    return out.Refuse("Unacceptable Trench/Bore Width Value...", Dat(6)), out;
-  if (letter != "ST" && !(S_T > 0)) return out.Refuse("Unacceptable Combined Stress Value...", Dat(100)), out;
-  if (!api && !(gamma >= 0)) return out.Refuse("Unacceptable Backfill Density Value...", Dat(16)), out;
+    return out.Refuse("Unacceptable Trench/Bore Width Value...", Dat(Width)), out;
+  if (letter != "ST" && !(S_T > 0))
+    return out.Refuse("Unacceptable Combined Stress Value...", Dat(Combined_Stress)), out;
+  if (!api && !(gamma >= 0)) return out.Refuse("Unacceptable Backfill Density Value...", Dat(Backfill_Density)), out;
 
   float S_Hi = 0, S_He = 0, S_Girth = 0, S_Long = 0;
-  const auto index8 = static_cast<std::int16_t>(in.Code(Role::DAT_LST, 8));
+  const auto index8 = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Support));
   const bool met = api ? Calc_API_1102(D, t, P, W, H, load, soil, crossing, index8, L_G, S_T, S_Hi, S_Girth, S_Long,
-                                       letter, in.Opt(0), roadway)
+                                       letter, in.Opt(Bored), roadway)
                        : Calc_GPTC(D, t, P, W, H, load, soil, crossing, index8, S_T, S_Hi, S_He, gamma, letter);
   // A diameter or wall found by a search must leave a bore: a solid bar is no pipe to load. A
   // diameter beyond the method's range would be refused typed back.
@@ -106,45 +110,46 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
            out;
   }
 
-  const float f_D = in.Factor("DUS", 0);
-  std::string stress_text = in.Text(Role::DAT, 100);
+  const float f_D = in.Factor("DUS", Pipe);
+  std::string stress_text = in.Text(Role::DAT, Combined_Stress);
   switch (in.solve_for) {
-    case 0: out.Show(Pipe_Field, Number(D / f_D, in.Decimals(1))); break;
-    case 1: out.Show(Dat(1), Number(t / f_D, in.Decimals(1))); break;
-    case 4: out.Show(Dat(4), Number(P / f_P, in.Decimals(4))); break;
-    case 6: {
+    case Pipe: out.Show(Pipe_Field, Number(D / f_D, in.Decimals(Wall))); break;
+    case Wall: out.Show(Dat(Wall), Number(t / f_D, in.Decimals(Wall))); break;
+    case Pressure: out.Show(Dat(Pressure), Number(P / f_P, in.Decimals(Pressure))); break;
+    case Width: {
       // The narrowest bore is the pipe's own width: shown to its decimals a shade below the
       // diameter, it would be refused typed back, so it is shown rounded up instead.
-      std::string width = Number(W / f_W, in.Decimals(6));
+      std::string width = Number(W / f_W, in.Decimals(Width));
       if (!(static_cast<float>(12 * (static_cast<float>(Text_To_Value(width)) * f_W)) >= D)) {
-        const double step = std::pow(10.0, in.Decimals(6));
-        width = Number(std::ceil(W / f_W * step) / step, in.Decimals(6));
+        const double step = std::pow(10.0, in.Decimals(Width));
+        width = Number(std::ceil(W / f_W * step) / step, in.Decimals(Width));
       }
-      out.Show(Dat(6), width);
+      out.Show(Dat(Width), width);
       break;
     }
-    case 7: out.Show(Dat(7), Number(H / f_H, in.Decimals(7))); break;
-    case 13: out.Show(Dat(13), Number(load / f_L, in.Decimals(13))); break;
+    case Depth: out.Show(Dat(Depth), Number(H / f_H, in.Decimals(Depth))); break;
+    case Load: out.Show(Dat(Load), Number(load / f_L, in.Decimals(Load))); break;
     default:
-      stress_text = Number(S_T / f_P, in.Decimals(100));
-      out.Show(Dat(100), stress_text);
+      stress_text = Number(S_T / f_P, in.Decimals(Combined_Stress));
+      out.Show(Dat(Combined_Stress), stress_text);
       break;
   }
 
-  const float S_y = in.Single_Value(5) * in.Factor("PUS", 5);
+  const float S_y = in.Single_Value(Yield) * in.Factor("PUS", Yield);
   if (S_y != 0) {
     const float p = S_T * 100 / S_y;
-    out.Show(Dat(101), Number(p, in.Decimals(101)) + "%", p > 72 ? Result_Color::Red : Result_Color::Normal);
+    out.Show(Dat(Percent_SMYS), Number(p, in.Decimals(Percent_SMYS)) + "%",
+             p > 72 ? Result_Color::Red : Result_Color::Normal);
   } else {
-    out.Show(Dat(101), " N/A");
+    out.Show(Dat(Percent_SMYS), " N/A");
   }
 
-  const int dec = in.Decimals(5);
+  const int dec = in.Decimals(Yield);
   auto value = [&](float psi) { return Number(psi / f_P, dec); };
   if (!api) {
     const char* included = "N/A - Included In Combined Stress";
     std::string external;
-    if (in.solve_for == 6) {
+    if (in.solve_for == Width) {
       external = value(S_He);
     } else {
       const double x = Text_To_Value(stress_text) - S_Hi / f_P;
@@ -153,9 +158,9 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
     out.grid = {{{"Hoop Stress - Due To Internal Pressure", value(S_Hi), included}},
                 {{"Hoop Stress - Due To External Load", external, included}}};
   } else {
-    const float F = static_cast<float>(in.Code(Role::DAT_LST, 8)) / 100;
-    const float E = static_cast<float>(in.Code(Role::DAT_LST, 2)) / 100;
-    const float S_FL = static_cast<float>(in.Code(Role::DAT_LST, 3));
+    const float F = static_cast<float>(in.Code(Role::DAT_LST, Support)) / 100;
+    const float E = static_cast<float>(in.Code(Role::DAT_LST, Specification)) / 100;
+    const float S_FL = static_cast<float>(in.Code(Role::DAT_LST, Grade));
     auto row = [&](const char* what, float v, float limit) {
       return Result_Grid_Row{{what, value(v), value(limit) + " - " + (v >= limit ? "Excessive" : "OK")}};
     };
@@ -170,38 +175,38 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
 
 External_Run Run_PPI(const Calc_Snapshot& in) {
   External_Run out;
-  const int method = in.Code(Role::LST, 0);
+  const int method = in.Code(Role::LST, Method);
   float D = 0, t = 0;
   Read_Pipe(in, D, t);
-  const float f_S = in.Factor("PUS", 5), f_P = in.Factor("PUS", 4), f_D = in.Factor("DUS", 0);
-  const float allowable_stress = in.Single_Value(2) * f_S;
-  const float E = in.Single_Value(3) * f_S;
-  const float P_i = in.Single_Value(4) * f_P;
-  const float S_Y = in.Single_Value(5) * f_S;
-  const float Bd = in.Single_Value(6) * Feet_Per_Unit(in, 6) * 12;
-  const float f_H = Feet_Per_Unit(in, 7);
-  const float H = in.Single_Value(7) * f_H;
-  float water = in.Single_Value(14) * in.Factor("LUS", 14);
-  const float w = in.Single_Value(9) * in.Factor("DENSITY_WT", 9);
-  const float f_M = in.Factor("PUS", 16);
-  const float E_b = in.Single_Value(16) * f_M, E_n = in.Single_Value(15) * f_M;
-  const auto impact = static_cast<std::int16_t>(in.Code(Role::DAT_LST, 10));
-  const float x = in.Opt(2) ? -1.0f : in.Single_Value(11) * f_H / 2;
-  const float area_or_tie =
-      method == PE_Railway ? in.Single_Value(17) * in.Factor("LUS", 17) : in.Single_Value(17) * in.Factor("AUS", 17) / 144;
-  const float load = in.Single_Value(13) * in.Factor("WTUS", 13);
-  const float N = static_cast<float>(Text_To_Value(in.Text(Role::DAT, 101)));
+  const float f_S = in.Factor("PUS", Yield), f_P = in.Factor("PUS", Pressure), f_D = in.Factor("DUS", Pipe);
+  const float allowable_stress = in.Single_Value(Allowable_Stress) * f_S;
+  const float E = in.Single_Value(Apparent_Modulus) * f_S;
+  const float P_i = in.Single_Value(Pressure) * f_P;
+  const float S_Y = in.Single_Value(Yield) * f_S;
+  const float Bd = in.Single_Value(Width) * Feet_Per_Unit(in, Width) * 12;
+  const float f_H = Feet_Per_Unit(in, Depth);
+  const float H = in.Single_Value(Depth) * f_H;
+  float water = in.Single_Value(Water_Table) * in.Factor("LUS", Water_Table);
+  const float w = in.Single_Value(PE_Backfill_Density) * in.Factor("DENSITY_WT", PE_Backfill_Density);
+  const float f_M = in.Factor("PUS", Backfill_Modulus);
+  const float E_b = in.Single_Value(Backfill_Modulus) * f_M, E_n = in.Single_Value(Native_Modulus) * f_M;
+  const auto impact = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Crossing));
+  const float x = in.Opt(Roadway) ? -1.0f : in.Single_Value(Separation) * f_H / 2;
+  const float area_or_tie = method == PE_Railway ? in.Single_Value(Contact) * in.Factor("LUS", Contact)
+                                                 : in.Single_Value(Contact) * in.Factor("AUS", Contact) / 144;
+  const float load = in.Single_Value(Load) * in.Factor("WTUS", Load);
+  const float N = static_cast<float>(Text_To_Value(in.Text(Role::DAT, Safety_Factor)));
 
   if (!(D > 0)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
-  if (!(t > 0) || !Leaves_A_Bore(D, t)) return out.Refuse(Thickness_Message, Dat(1)), out;
+  if (!(t > 0) || !Leaves_A_Bore(D, t)) return out.Refuse(Thickness_Message, Dat(Wall)), out;
   const float d_ft = D / 12;
   const float H_min = d_ft > 1.4999f ? d_ft : 1.4999f;
-  if (!(H > H_min)) return out.Refuse(Depth_Message(H_min / f_H, in.Decimals(7) + 1), Dat(7)), out;
-  if (Bd < D) return out.Refuse("Unacceptable Trench/Bore Width Value...", Dat(6)), out;
-  if (!(N > 0)) return out.Refuse("Unacceptable Safety Factor Value...", Dat(101)), out;
+  if (!(H > H_min)) return out.Refuse(Depth_Message(H_min / f_H, in.Decimals(Depth) + 1), Dat(Depth)), out;
+  if (Bd < D) return out.Refuse("Unacceptable Trench/Bore Width Value...", Dat(Width)), out;
+  if (!(N > 0)) return out.Refuse("Unacceptable Safety Factor Value...", Dat(Safety_Factor)), out;
   // Method B has no contact area (its field is hidden there).
   if (method != PE_Method_B && !(area_or_tie > 0))
-    return out.Refuse("Unacceptable Contact Area Value - The Value Must Be Greater Than 0...", Dat(17)), out;
+    return out.Refuse("Unacceptable Contact Area Value - The Value Must Be Greater Than 0...", Dat(Contact)), out;
 
   float P_L = 0;
   if (method == PE_Method_B)
@@ -222,10 +227,10 @@ External_Run Run_PPI(const Calc_Snapshot& in) {
   const float deflection_limit = allowable_deflection / N;
   const float net = P_T - P_i;
 
-  const int dec = in.Decimals(100);
+  const int dec = in.Decimals(Combined_Pressure);
   auto pressure = [&](float psi) { return Number(psi / f_P, dec); };
   // The combined pressure is the one result of these methods.
-  out.Show(Dat(100), pressure(net));
+  out.Show(Dat(Combined_Pressure), pressure(net));
   auto judged = [](const char* what, std::string v, std::string limit, bool excessive) {
     return Result_Grid_Row{{what, std::move(v), std::move(limit) + " - " + (excessive ? "Excessive" : "OK")}, excessive};
   };
@@ -236,13 +241,13 @@ External_Run Run_PPI(const Calc_Snapshot& in) {
       {{"Pressure - Internal", pressure(P_i), ""}},
       judged("Pressure - Total Combined (For Wall Buckling)", pressure(net), pressure(P_WC), net >= P_WC),
       judged("Pressure - Total Combined (For Crown Strength)", pressure(net), pressure(P_CS), net >= P_CS),
-      judged("Compressive Stress - Total Combined ", Number(S / f_S, dec), Number(stress_limit / f_S, in.Decimals(2)),
-             S >= stress_limit),
+      judged("Compressive Stress - Total Combined ", Number(S / f_S, dec),
+             Number(stress_limit / f_S, in.Decimals(Allowable_Stress)), S >= stress_limit),
       Result_Grid_Row{},
   };
-  out.grid.back() = judged("", Number(deflection / f_D, in.Decimals(1)),
-                           Number(deflection_limit / f_D, in.Decimals(1)), deflection > deflection_limit);
-  out.grid.back().cells[0] = "Deflection - Due To All Loads, " + in.Unit(0);
+  out.grid.back() = judged("", Number(deflection / f_D, in.Decimals(Wall)),
+                           Number(deflection_limit / f_D, in.Decimals(Wall)), deflection > deflection_limit);
+  out.grid.back().cells[0] = "Deflection - Due To All Loads, " + in.Unit(Pipe);
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
@@ -251,19 +256,19 @@ External_Run Run_PPI(const Calc_Snapshot& in) {
 
 std::string External_Letter(int calc_target) {
   switch (calc_target) {
-    case 0: return "D";
-    case 1: return "T";
-    case 4: return "P";
-    case 6: return "W";
-    case 7: return "H";
-    case 13: return "L";
-    case 100: return "ST";
+    case Pipe: return "D";
+    case Wall: return "T";
+    case Pressure: return "P";
+    case Width: return "W";
+    case Depth: return "H";
+    case Load: return "L";
+    case Combined_Stress: return "ST";
     default: return "";
   }
 }
 
 External_Run Run_External(const Calc_Snapshot& in) {
-  return Is_Steel_Method(in.Code(Role::LST, 0)) ? Run_Steel(in) : Run_PPI(in);
+  return Is_Steel_Method(in.Code(Role::LST, Method)) ? Run_Steel(in) : Run_PPI(in);
 }
 
 }  // namespace kx

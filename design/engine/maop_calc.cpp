@@ -57,31 +57,32 @@ float Finite(double v) {
 }  // namespace
 
 MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue& dialogue) {
+  using namespace maop;
   MAOP_Run out;
-  const int method = in.Code(Role::LST, 0);
+  const int method = in.Code(Role::LST, Calc_Method);
   MAOP_Case& c = out.rule_case;
-  c.facility = in.Code(Role::LST, 1);
-  c.material = in.Code(Role::LST, 2);
-  c.class_location = in.Code(Role::LST, 3);
+  c.facility = in.Code(Role::LST, Facility_Type);
+  c.material = in.Code(Role::LST, Pipe_Material);
+  c.class_location = in.Code(Role::LST, Class_Location);
 
-  const std::string& od_text = in.Text(Role::DAT_LST, 0);
+  const std::string& od_text = in.Text(Role::DAT_LST, Diameter);
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   c.outside_diameter = Get_Pipe_Data(od_text, od, wall, id, roughness, efficiency, smys)
                            ? od
-                           : Finite(Text_To_Value(od_text) * in.Factor("DUS", 0));
+                           : Finite(Text_To_Value(od_text) * in.Factor("DUS", Diameter));
   auto pressure = [&](int dat) { return Finite(in.Value(dat) * in.Factor("PUS", dat)); };
-  c.design_pressure = pressure(5);
-  c.yield_test_pressure = pressure(6);
-  c.appliance_pressure = view.appliance_shown ? pressure(7) : 0;
-  c.intended_pressure = pressure(3);
-  c.test_pressure = pressure(4);
-  const float entered_maop = Finite(in.Value(100) * in.Factor("PUS", 100));
-  c.design_known = !in.Checked(5);
-  c.yield_known = !in.Checked(6);
-  c.tested = !in.Checked(2);
-  const std::int32_t test_date = in.Code(Role::DAT, 2);
-  c.installation_date = in.Code(Role::DAT, 1);
-  const std::vector<std::int32_t>& codes = in.State(Role::CK_LST, 0).codes;
+  c.design_pressure = pressure(Design_Pressure);
+  c.yield_test_pressure = pressure(Yield_Test_Pressure);
+  c.appliance_pressure = view.appliance_shown ? pressure(Appliance_Pressure) : 0;
+  c.intended_pressure = pressure(Intended_Pressure);
+  c.test_pressure = pressure(Test_Pressure);
+  const float entered_maop = Finite(in.Value(MAOP) * in.Factor("PUS", MAOP));
+  c.design_known = !in.Checked(Design_Pressure);
+  c.yield_known = !in.Checked(Yield_Test_Pressure);
+  c.tested = !in.Checked(Test_Date);
+  const std::int32_t test_date = in.Code(Role::DAT, Test_Date);
+  c.installation_date = in.Code(Role::DAT, Installation_Date);
+  const std::vector<std::int32_t>& codes = in.State(Role::CK_LST, Limiting_Conditions).codes;
   Apply_Conditions(method, codes, c);
   bool enter_maop = false;
   for (std::int32_t code : codes) enter_maop = enter_maop || Enter_MAOP_Condition(method, code);
@@ -91,30 +92,33 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
     out.Stop(Dat(focus));
     return false;
   };
-  if (c.design_known && c.design_pressure <= 0 && !ask("Unacceptable Design Pressure Value - Continue...", 5))
+  if (c.design_known && c.design_pressure <= 0 &&
+      !ask("Unacceptable Design Pressure Value - Continue...", Design_Pressure))
     return out;
   if (!c.design_known && c.material == Material_Plastic &&
-      !ask("The Design Pressure Value Is Indicated To Be Unknown - Continue...", 5))
+      !ask("The Design Pressure Value Is Indicated To Be Unknown - Continue...", Design_Pressure))
     return out;
   if (view.yield_shown && c.yield_known && c.yield_test_pressure <= 0 &&
-      !ask("Unacceptable Yield Test Pressure Value - Continue...", 6))
+      !ask("Unacceptable Yield Test Pressure Value - Continue...", Yield_Test_Pressure))
     return out;
   if (c.intended_pressure < 0) {
-    out.Refuse("Unacceptable Maximum Operating Pressure Value...", Dat(3));
+    out.Refuse("Unacceptable Maximum Operating Pressure Value...", Dat(Intended_Pressure));
     return out;
   }
-  if (c.intended_pressure == 0 && !ask("Unacceptable Maximum Operating Pressure Value - Continue...", 3)) return out;
+  if (c.intended_pressure == 0 &&
+      !ask("Unacceptable Maximum Operating Pressure Value - Continue...", Intended_Pressure))
+    return out;
   if (c.test_pressure <= 0) {
-    out.Refuse("Unacceptable Test Pressure Value...", Dat(4));
+    out.Refuse("Unacceptable Test Pressure Value...", Dat(Test_Pressure));
     return out;
   }
   if (c.tested && test_date < 0) {
-    out.Refuse("Unacceptable Test Date Value...", Dat(2));
+    out.Refuse("Unacceptable Test Date Value...", Dat(Test_Date));
     return out;
   }
-  if (c.tested && test_date == 0 && !ask("Unacceptable Test Date Value - Continue...", 2)) return out;
+  if (c.tested && test_date == 0 && !ask("Unacceptable Test Date Value - Continue...", Test_Date)) return out;
   if (enter_maop && entered_maop <= 0) {
-    out.Refuse("Unacceptable MAOP Value...", Dat(100));
+    out.Refuse("Unacceptable MAOP Value...", Dat(MAOP));
     return out;
   }
   // Steel of unknown design and yield test pressures takes its design limit from the pipe's
@@ -122,7 +126,7 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
   // the diameter enters nothing, and the report leaves out one that is not above zero.
   if (method == MAOP_Method_DOT && c.material == Material_Steel && !c.design_known && !c.yield_known &&
       !(c.outside_diameter > 0)) {
-    out.Refuse("Unacceptable Outside Diameter Value...", Control_Ref{Role::DAT_LST, 0});
+    out.Refuse("Unacceptable Outside Diameter Value...", Control_Ref{Role::DAT_LST, Diameter});
     return out;
   }
 
@@ -137,7 +141,7 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
     // question, governs below every other limit, and the rules give it back as the MAOP, where
     // -1 to -5 would read as their failures: refused on the design pressure first.
     if (c.design_known && c.design_pressure < 0 && c.result == c.design_pressure) {
-      out.Refuse("Unacceptable Design Pressure Value...", Dat(5));
+      out.Refuse("Unacceptable Design Pressure Value...", Dat(Design_Pressure));
       return out;
     }
     if (const std::string failure = MAOP_Failure_Message(rules, c.result); !failure.empty()) {
@@ -148,14 +152,14 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
     // to a low-pressure system's appliance pressure of 0.
     if (!(c.result > 0)) {
       if (view.yield_shown && c.yield_known && c.yield_test_pressure <= 0) {
-        out.Refuse("Unacceptable Yield Test Pressure Value...", Dat(6));
+        out.Refuse("Unacceptable Yield Test Pressure Value...", Dat(Yield_Test_Pressure));
         return out;
       }
       if (view.appliance_shown && c.facility == Facility_LP_Distribution && c.appliance_pressure <= 0) {
-        out.Refuse("Unacceptable Maximum Safe Appliance Operating Pressure Value...", Dat(7));
+        out.Refuse("Unacceptable Maximum Safe Appliance Operating Pressure Value...", Dat(Appliance_Pressure));
         return out;
       }
-      out.Refuse("Unacceptable MAOP Value...", Dat(100));
+      out.Refuse("Unacceptable MAOP Value...", Dat(MAOP));
       return out;
     }
     basis = MAOP_Basis(rules, c.basis);
@@ -166,10 +170,12 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
   }
   if (!std::isfinite(c.result) || !std::isfinite(c.factor) || !std::isfinite(c.design_pressure)) throw Calc_Fault{};
   const Result_Color red = c.intended_pressure > c.result ? Result_Color::Red : Result_Color::Normal;
-  out.Show(Dat(100), Result_Value_Text(Finite(c.result / in.Factor("PUS", 100)), in.Decimals(100)), red);
-  out.Show(Dat(101), c.factor == 0 ? "N/A" : Result_Value_Text(c.factor, in.Decimals(101)));
-  if (!c.design_known) out.Show(Dat(5), Result_Value_Text(Finite(c.design_pressure / in.Factor("PUS", 5)), in.Decimals(5)));
-  out.Show(Dat(102), basis);
+  out.Show(Dat(MAOP), Result_Value_Text(Finite(c.result / in.Factor("PUS", MAOP)), in.Decimals(MAOP)), red);
+  out.Show(Dat(Adjustment_Factor), c.factor == 0 ? "N/A" : Result_Value_Text(c.factor, in.Decimals(Adjustment_Factor)));
+  if (!c.design_known)
+    out.Show(Dat(Design_Pressure), Result_Value_Text(Finite(c.design_pressure / in.Factor("PUS", Design_Pressure)),
+                                                     in.Decimals(Design_Pressure)));
+  out.Show(Dat(Basis), basis);
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -13,6 +13,23 @@
 
 namespace kx {
 
+// The controls of the MAOP screen: LST 0 the method, LST 1 the facility type, LST 2 the pipe
+// material, LST 3 the class location (captioned by LBL 13); DAT_LST 0 the outside diameter (a
+// pipe code or a typed value); DAT 1 and 2 the installation and test dates; DAT 3 the maximum
+// intended operating pressure, DAT 4 the test pressure, DAT 5 the design pressure (CMD 105
+// borrows it from a design screen), DAT 6 the yield test pressure (CMD 106 its selection list),
+// DAT 7 the maximum safe appliance operating pressure; CK 1, 2, 5 and 6 the Unknown boxes of
+// the field of the same number; CK_LST 0 the limiting conditions. Results: DAT 100 the MAOP
+// (entered under an Enter-MAOP condition), DAT 101 the adjustment factor, DAT 102 the basis.
+namespace maop {
+inline constexpr int Calc_Method = 0, Facility_Type = 1, Pipe_Material = 2, Class_Location = 3, Facility_Label = 11,
+                     Material_Label = 12, Class_Label = 13, Conditions_Label = 14;
+inline constexpr int Diameter = 0, Installation_Date = 1, Test_Date = 2, Intended_Pressure = 3, Test_Pressure = 4,
+                     Design_Pressure = 5, Yield_Test_Pressure = 6, Appliance_Pressure = 7, MAOP = 100,
+                     Adjustment_Factor = 101, Basis = 102, Limiting_Conditions = 0, Find_Design_Pressure = 105,
+                     Select_Yield = 106;
+}  // namespace maop
+
 // Calc_Method codes.
 inline constexpr int MAOP_Method_DOT = 0, MAOP_Method_B318 = 1;
 

@@ -9,6 +9,12 @@
 
 namespace kx {
 
+// The controls of the adjustment window: DAT 0 the rated value, DAT 1 the rating temperature,
+// DAT 2 the operating temperature, each with its unit list; DAT 100 the adjusted value.
+namespace petadj {
+inline constexpr int Rated_Value = 0, Rated_Temperature = 1, Operating_Temperature = 2, Adjusted_Value = 100;
+}  // namespace petadj
+
 // DAT 0 the rated value in the unit of UNIT_LST 0 ("PUS"), DAT 1 the rating temperature read
 // as degrees Fahrenheit, DAT 2 the operating temperature in the unit of UNIT_LST 2 ("TUS").
 // Method 0 the temperature factor; 1 interpolation with the row's second value (psi) at the

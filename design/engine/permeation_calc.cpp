@@ -47,18 +47,19 @@ double Permeation_Area_Sum(const std::vector<std::string>& entries) {
 }
 
 Calc_Outcome Run_Pipe_Perm(const Calc_Snapshot& in) {
+  using namespace perm;
   Calc_Outcome out;
-  const double p = in.Value(0) * in.Factor("PUS", 0) / Get_Unit_Factor("PUS", "ATMOSPHERE");
-  const double k = in.Value(1) * in.Factor("PERMUS", 1);
-  const std::vector<std::string>& entries = in.State(Role::COMP, 0).lines;
+  const double p = in.Value(Pressure) * in.Factor("PUS", Pressure) / Get_Unit_Factor("PUS", "ATMOSPHERE");
+  const double k = in.Value(Permeability) * in.Factor("PERMUS", Permeability);
+  const std::vector<std::string>& entries = in.State(Role::COMP, Segments).lines;
   const double s = Permeation_Area_Sum(entries);
-  const Control_Ref list{Role::COMP, 0};
+  const Control_Ref list{Role::COMP, Segments};
   if (p < 0) {
-    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0});
+    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, Pressure});
     return out;
   }
   if (k < 0) {
-    out.Refuse("Unacceptable Permeability Value...", Control_Ref{Role::DAT, 1});
+    out.Refuse("Unacceptable Permeability Value...", Control_Ref{Role::DAT, Permeability});
     return out;
   }
   if (!(s > 0)) {
@@ -71,11 +72,11 @@ Calc_Outcome Run_Pipe_Perm(const Calc_Snapshot& in) {
       return out;
     }
   const double q = k * s * p;  // ft3 per day
-  const double volume = q / in.Factor("VOLUS", 100) * in.Factor("TIMEUS", 102);
-  const double ratio = s / in.Factor("AUS", 101) * 144 * in.Factor("DUS", 103) * 1000;
+  const double volume = q / in.Factor("VOLUS", Lost_Volume) * in.Factor("TIMEUS", Volume_Time_Units);
+  const double ratio = s / in.Factor("AUS", Area_Ratio) * 144 * in.Factor("DUS", Area_Thickness_Units) * 1000;
   if (!std::isfinite(volume) || !std::isfinite(ratio)) throw Calc_Fault{};
-  out.Show({Role::DAT, 100}, Result_Value_Text(volume, in.Decimals(100)));
-  out.Show({Role::DAT, 101}, Result_Value_Text(ratio, in.Decimals(101)));
+  out.Show({Role::DAT, Lost_Volume}, Result_Value_Text(volume, in.Decimals(Lost_Volume)));
+  out.Show({Role::DAT, Area_Ratio}, Result_Value_Text(ratio, in.Decimals(Area_Ratio)));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -15,9 +15,19 @@ namespace kx {
 // count; fittings and unknown codes add nothing.
 double Permeation_Area_Sum(const std::vector<std::string>& entries);
 
-// The Pipe Permeation screen's calculation: DAT 0 pressure (UNIT_LST 0), DAT 1 permeability
-// (UNIT_LST 1), COMP 0 the segments; DAT 100 the lost volume in UNIT_LST 100 per UNIT_LST
-// 102, DAT 101 the area over the wall thickness in UNIT_LST 101 per UNIT_LST 103.
+// The controls of the Pipe Permeation screen: DAT 0 the average pressure, DAT 1 the
+// permeability (with CMD 101, its selection list), COMP 0 the pipe segments; results DAT 100
+// the lost gas volume per the time unit of UNIT_LST 102, DAT 101 the total pipe area per the
+// wall-thickness unit of UNIT_LST 103. Each field's unit list carries its number.
+namespace perm {
+inline constexpr int Pressure = 0, Permeability = 1, Segments = 0, Lost_Volume = 100, Area_Ratio = 101,
+                     Volume_Time_Units = 102, Area_Thickness_Units = 103, Select_Permeability = 101;
+// The captions (LBL 0 and 2 those of the two "per" units) and the two headings.
+inline constexpr int Pressure_Label = 6, Permeability_Label = 8, Lost_Volume_Label = 4, Area_Ratio_Label = 1,
+                     Volume_Per_Label = 0, Area_Per_Label = 2, Conditions_Heading = 9, Segments_Heading = 11;
+}  // namespace perm
+
+// The Pipe Permeation screen's calculation: the lost volume Q and the area ratio S.
 Calc_Outcome Run_Pipe_Perm(const Calc_Snapshot& in);
 
 }  // namespace kx

@@ -11,9 +11,9 @@ namespace kx {
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
-constexpr Control_Ref Factor_2{Role::DAT_LST, 2};
-constexpr Control_Ref Factor_3{Role::DAT_LST, 3};
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, pdesign::Pipe};
+constexpr Control_Ref Factor_2{Role::DAT_LST, pdesign::Temperature_Factor};
+constexpr Control_Ref Factor_3{Role::DAT_LST, pdesign::Design_Factor};
 
 // Every quantity this screen solves (a size, a ratio, a wall, a strength, a pressure) is above
 // zero: one that is not is the calculation error.
@@ -67,58 +67,60 @@ const char* const B318_Pressure_Over_Limit =
 bool Plastic_Wall_Method(int method) { return method == PD_DOT_Wall || method == PD_API_Wall || method == PD_B318; }
 
 std::string Plastic_Design_Refusal(int method, int dat) {
+  using namespace pdesign;
   const bool wall = Plastic_Wall_Method(method);
   switch (dat) {
-    case 0:
+    case Pipe:
       return wall                  ? "Unacceptable Diameter Value..."
              : method == PD_API_DR ? "Unacceptable Dimension Ratio Value..."
                                    : "Unacceptable Dimensional Ratio Value...";
-    case 1: return wall ? "Unacceptable Wall Thickness Value..." : "";
-    case 4:
+    case Wall: return wall ? "Unacceptable Wall Thickness Value..." : "";
+    case Strength:
       return method == PD_DOT_Wall || method == PD_DOT_DR ? "Unacceptable Hydrostatic Design Basis Value..."
              : method == PD_PPI                           ? "Unacceptable Yeild Strength Value..."
                                                           : "Unacceptable Hydrostatic Strength Value...";
-    case 5: return method == PD_PPI ? "Unacceptable Pressure Value..." : "Unacceptable Design Pressure Value...";
+    case Pressure: return method == PD_PPI ? "Unacceptable Pressure Value..." : "Unacceptable Design Pressure Value...";
     default: return "";
   }
 }
 
 Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_Dialogue& dialogue) {
+  using namespace pdesign;
   Calc_Outcome out;
-  const int method = in.Code(Role::LST, 0);
+  const int method = in.Code(Role::LST, Method);
   if (method < 0)
-    return out.Refuse("Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, 0}), out;
+    return out.Refuse("Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, Method}), out;
   if (method > 5) return out.Stop(), out;
   const int unknown = in.solve_for;
   const bool wall = Plastic_Wall_Method(method);
   const bool dot = method == PD_DOT_Wall || method == PD_DOT_DR;
   const bool api = method == PD_API_Wall || method == PD_API_DR;
 
-  const float fd = in.Factor("DUS", 0), fs = in.Factor("PUS", 4), fp = in.Factor("PUS", 5);
+  const float fd = in.Factor("DUS", Pipe), fs = in.Factor("PUS", Strength), fp = in.Factor("PUS", Pressure);
   float D = 0, t = 0, DR = 0;
   if (wall) {
     float id = 0, roughness = 0, efficiency = 0, smys = 0;
-    if (!Get_Pipe_Data(in.Text(Role::DAT_LST, 0), D, t, id, roughness, efficiency, smys)) {
-      D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0))) * fd;
-      t = in.Single_Value(1) * fd;
+    if (!Get_Pipe_Data(in.Text(Role::DAT_LST, Pipe), D, t, id, roughness, efficiency, smys)) {
+      D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, Pipe))) * fd;
+      t = in.Single_Value(Wall) * fd;
     }
   } else {
-    DR = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0)));
+    DR = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, Pipe)));
   }
-  float S = in.Single_Value(4) * fs;
-  float P = in.Single_Value(5) * fp;
-  const std::string& text_3 = in.Text(Role::DAT_LST, 3);
+  float S = in.Single_Value(Strength) * fs;
+  float P = in.Single_Value(Pressure) * fp;
+  const std::string& text_3 = in.Text(Role::DAT_LST, Design_Factor);
   float F = 0, FT = 0, FF = 0;
   if (dot) F = static_cast<float>(Text_To_Value(text_3));
   if (method == PD_PPI) {
-    FT = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 2)));
+    FT = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, Temperature_Factor)));
     FF = static_cast<float>(Text_To_Value(text_3));
   }
   if (api) {
-    FT = First_Word(in.Text(Role::DAT_LST, 2));
+    FT = First_Word(in.Text(Role::DAT_LST, Temperature_Factor));
     FF = First_Word(text_3);
   }
-  const int material = in.Code(Role::DAT_LST, 3);
+  const int material = in.Code(Role::DAT_LST, Design_Factor);
 
   // The checks, in each method's order; a check of the unknown's own quantity is skipped.
   const auto refuse = [&](int dat, Control_Ref focus) {
@@ -128,13 +130,13 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
   if (wall) {
     // The US DOT wall method lets a diameter of 0 through to the wall check below, which
     // refuses it unless the wall is the unknown: the wall of no pipe is no wall to show.
-    const bool zero_diameter_passes = method == PD_DOT_Wall && unknown != 1;
-    if (unknown != 0 && (zero_diameter_passes ? D < 0 : !(D > 0))) return refuse(0, Pipe_Field);
-    if (unknown != 5 && (method == PD_DOT_Wall ? !(P > 0) : P == 0)) return refuse(5, Dat(5));
-    if (unknown != 4 && !(S > 0)) return refuse(4, Dat(4));
-    if (unknown != 1 && !(t > 0)) return refuse(1, Dat(1));
+    const bool zero_diameter_passes = method == PD_DOT_Wall && unknown != Wall;
+    if (unknown != Pipe && (zero_diameter_passes ? D < 0 : !(D > 0))) return refuse(Pipe, Pipe_Field);
+    if (unknown != Pressure && (method == PD_DOT_Wall ? !(P > 0) : P == 0)) return refuse(Pressure, Dat(Pressure));
+    if (unknown != Strength && !(S > 0)) return refuse(Strength, Dat(Strength));
+    if (unknown != Wall && !(t > 0)) return refuse(Wall, Dat(Wall));
     // With the diameter unknown, the diameter the field holds as it stands (0 when empty).
-    if (unknown != 1 && static_cast<float>(2 * t) >= D) return refuse(1, Dat(1));
+    if (unknown != Wall && static_cast<float>(2 * t) >= D) return refuse(Wall, Dat(Wall));
     if (method == PD_DOT_Wall && !(F > 0)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
     if (method == PD_API_Wall) {
       if (!(FF > 0)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
@@ -143,11 +145,11 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
     if (method == PD_B318 && material < 0) return out.Refuse("Unacceptable Material Type...", Factor_3), out;
   } else {
     // A ratio of 1 or below is a wall as thick as the pipe: every relation divides by DR - 1.
-    if (unknown != 0) {
-      if (!(DR > 1)) return refuse(0, Pipe_Field);
+    if (unknown != Pipe) {
+      if (!(DR > 1)) return refuse(Pipe, Pipe_Field);
     }
-    if (unknown != 5 && (method == PD_API_DR ? P == 0 : !(P > 0))) return refuse(5, Dat(5));
-    if (unknown != 4 && !(S > 0)) return refuse(4, Dat(4));
+    if (unknown != Pressure && (method == PD_API_DR ? P == 0 : !(P > 0))) return refuse(Pressure, Dat(Pressure));
+    if (unknown != Strength && !(S > 0)) return refuse(Strength, Dat(Strength));
     if (method == PD_DOT_DR && !(F > 0)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
     // The PPI factors multiply the strength: a factor of 0 or below leaves no ratio, strength
     // or pressure to solve.
@@ -164,10 +166,10 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
   // The solver key of the unknown. The wall is no unknown of a ratio method: the API ratio
   // method too answers "No Item Selected" rather than solving nothing and calling it done.
   const char* key_text = nullptr;
-  if (unknown == 0) key_text = wall || method == PD_API_DR ? "D" : "DR";
-  if (unknown == 1 && wall) key_text = "T";
-  if (unknown == 4) key_text = "S";
-  if (unknown == 5) key_text = "P";
+  if (unknown == Pipe) key_text = wall || method == PD_API_DR ? "D" : "DR";
+  if (unknown == Wall && wall) key_text = "T";
+  if (unknown == Strength) key_text = "S";
+  if (unknown == Pressure) key_text = "P";
   if (!key_text) return out.Refuse("No Item Selected For Calculation..."), out;
   const std::string key(key_text);
 
@@ -211,12 +213,11 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
     }
   }
 
-  if (unknown == 0 && wall) out.Show(Pipe_Field, Number(Finite(D) / fd, in.Decimals(1)));
-  if (unknown == 0 && !wall)
-    out.Show(Pipe_Field, Number(Finite(DR), method == PD_API_DR ? in.Decimals(1) : 3));
-  if (unknown == 1) out.Show(Dat(1), Number(Finite(t) / fd, in.Decimals(1)));
-  if (unknown == 4) out.Show(Dat(4), Strength_Text(Finite(S) / fs, in.Decimals(5), P));
-  if (unknown == 5) out.Show(Dat(5), Number(Finite(P) / fp, in.Decimals(5)));
+  if (unknown == Pipe && wall) out.Show(Pipe_Field, Number(Finite(D) / fd, in.Decimals(Wall)));
+  if (unknown == Pipe && !wall) out.Show(Pipe_Field, Number(Finite(DR), method == PD_API_DR ? in.Decimals(Wall) : 3));
+  if (unknown == Wall) out.Show(Dat(Wall), Number(Finite(t) / fd, in.Decimals(Wall)));
+  if (unknown == Strength) out.Show(Dat(Strength), Strength_Text(Finite(S) / fs, in.Decimals(Pressure), P));
+  if (unknown == Pressure) out.Show(Dat(Pressure), Number(Finite(P) / fp, in.Decimals(Pressure)));
   if (!warning.empty()) Warn(dialogue, warning);
   out.status = Calc_Outcome::Status::Done;
   return out;

@@ -10,6 +10,17 @@
 
 namespace kx {
 
+// The controls of Plastic Pipe Design: LST 0 the method; DAT_LST 0 a pipe code, an outside
+// diameter (with UNIT_LST 0 and the pipe buttons CMD 14 and 15) or a dimension ratio; DAT 1 the
+// wall; DAT 4 the strength (with its selection list CMD 104); DAT 5 the design pressure;
+// DAT_LST 2 the temperature factor and DAT_LST 3 the method's second factor (design,
+// environmental or service factor, or the B31.8 material type), each with its caption LBL of
+// the same number. The pipe or ratio, the wall, the strength and the pressure are solved for.
+namespace pdesign {
+inline constexpr int Method = 0, Pipe = 0, Wall = 1, Temperature_Factor = 2, Design_Factor = 3, Strength = 4,
+                     Pressure = 5, Select_Pipe = 14, Pipe_Info = 15, Select_Strength = 104;
+}  // namespace pdesign
+
 // The method codes of the method list LST 0.
 enum Plastic_Design_Method : int {
   PD_DOT_Wall = 0,

@@ -12,7 +12,7 @@ namespace kx {
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, sdesign::Pipe};
 
 std::string Number(double value, int decimals) {
   if (!std::isfinite(value)) throw Calc_Fault{};
@@ -22,41 +22,43 @@ std::string Number(double value, int decimals) {
 }  // namespace
 
 Steel_Factors Steel_Factors_Of(const Calc_Snapshot& in) {
+  using namespace sdesign;
   Steel_Factors f;
-  const int code = in.Code(Role::LST, 4);
+  const int code = in.Code(Role::LST, Design_Code);
   if (code == Steel_Code_DOT || code == Steel_Code_B318) {
-    int exception = in.Code(Role::LST, 1);
+    int exception = in.Code(Role::LST, Exceptions);
     if (exception < 0) exception = code == Steel_Code_DOT ? 0 : 1;
-    f.F = Steel_Design_Factor(code, in.Code(Role::LST, 0), exception);
+    f.F = Steel_Design_Factor(code, in.Code(Role::LST, Class_Location), exception);
   }
-  const int joint = in.Code(Role::LST, 2), temperature = in.Code(Role::LST, 3);
+  const int joint = in.Code(Role::LST, Joint), temperature = in.Code(Role::LST, Operating_Temperature);
   f.E = joint < 0 ? 0 : static_cast<float>(joint) / 100;
   f.T = temperature < 0 ? 0 : static_cast<float>(temperature) / 1000;
   return f;
 }
 
 Calc_Outcome Run_Steel_Design(const Calc_Snapshot& in) {
+  using namespace sdesign;
   Calc_Outcome out;
-  const float a = in.Factor("DUS", 0), fs = in.Factor("PUS", 2), fp = in.Factor("PUS", 3);
+  const float a = in.Factor("DUS", Pipe), fs = in.Factor("PUS", SMYS), fp = in.Factor("PUS", Pressure);
   float D = 0, t = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   const int unknown = in.solve_for;
-  if (!Get_Pipe_Data(in.Text(Role::DAT_LST, 0), D, t, id, roughness, efficiency, smys)) {
+  if (!Get_Pipe_Data(in.Text(Role::DAT_LST, Pipe), D, t, id, roughness, efficiency, smys)) {
     // The diameter, unless it is solved for, read as the other fields are: within the
     // Single range.
-    if (unknown != 0) D = static_cast<float>(Single_Range(Text_To_Value(in.Text(Role::DAT_LST, 0)))) * a;
-    t = in.Single_Value(1) * a;
+    if (unknown != Pipe) D = static_cast<float>(Single_Range(Text_To_Value(in.Text(Role::DAT_LST, Pipe)))) * a;
+    t = in.Single_Value(Wall) * a;
   }
-  float S = in.Single_Value(2) * fs;
-  float P = in.Single_Value(3) * fp;
-  if (unknown != 0 && !(D > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
-  if (unknown != 3 && !(P > 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(3)), out;
-  if (unknown != 2 && !(S > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(2)), out;
-  if (unknown != 1 && !(t > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+  float S = in.Single_Value(SMYS) * fs;
+  float P = in.Single_Value(Pressure) * fp;
+  if (unknown != Pipe && !(D > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
+  if (unknown != Pressure && !(P > 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(Pressure)), out;
+  if (unknown != SMYS && !(S > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(SMYS)), out;
+  if (unknown != Wall && !(t > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
   // A wall of half the diameter or more leaves no bore.
-  if (unknown != 0 && unknown != 1 && !(2 * t < D))
-    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+  if (unknown != Pipe && unknown != Wall && !(2 * t < D))
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
   static const char* const keys[] = {"D", "T", "S", "P"};
-  if (unknown < 0 || unknown > 3) return out.Refuse("No Item Selected For Calculation..."), out;
+  if (unknown < Pipe || unknown > Pressure) return out.Refuse("No Item Selected For Calculation..."), out;
 
   // The factors of the selected entries, never the fields' rounded texts: a factor field
   // shown with fewer decimals must not change the design.
@@ -67,14 +69,14 @@ Calc_Outcome Run_Steel_Design(const Calc_Snapshot& in) {
   Solve_Barlow(keys[unknown], D, t, S, P, overall);
   // The quantity solved for is an answer only above zero as shown, and a solved diameter or
   // wall only with a bore between the walls (the pressure is then within what the wall holds).
-  if ((unknown == 0 || unknown == 1) && !(2 * t < D)) throw Calc_Fault{};
+  if ((unknown == Pipe || unknown == Wall) && !(2 * t < D)) throw Calc_Fault{};
   switch (unknown) {
-    case 0: out.Show(Pipe_Field, Positive_Result_Text(D / a, in.Decimals(1))); break;
-    case 1: out.Show(Dat(1), Positive_Result_Text(t / a, in.Decimals(1))); break;
-    case 2: out.Show(Dat(2), Positive_Result_Text(S / fs, in.Decimals(2))); break;
-    default: out.Show(Dat(3), Positive_Result_Text(P / fp, in.Decimals(3))); break;
+    case Pipe: out.Show(Pipe_Field, Positive_Result_Text(D / a, in.Decimals(Wall))); break;
+    case Wall: out.Show(Dat(Wall), Positive_Result_Text(t / a, in.Decimals(Wall))); break;
+    case SMYS: out.Show(Dat(SMYS), Positive_Result_Text(S / fs, in.Decimals(SMYS))); break;
+    default: out.Show(Dat(Pressure), Positive_Result_Text(P / fp, in.Decimals(Pressure))); break;
   }
-  out.Show(Dat(104), Number(overall, in.Decimals(104)));
+  out.Show(Dat(Overall_Factor), Number(overall, in.Decimals(Overall_Factor)));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

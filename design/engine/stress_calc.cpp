@@ -17,7 +17,7 @@ namespace {
 
 constexpr double Pi_As_Written = 3.141592654;
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, stress_pipe::Pipe};
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -45,12 +45,13 @@ struct Pipe_Dims {
 // The pipe field: a pipe-table code gives its diameters and wall; any other text is an
 // outside diameter (its leading number) in the diameter unit, with the wall of DAT 1.
 Pipe_Dims Pipe_Of(const Calc_Snapshot& in, float fd) {
+  using namespace stress_pipe;
   Pipe_Dims p;
   float roughness = 0, efficiency = 0, smys = 0;
-  p.found = Get_Pipe_Data(in.Text(Role::DAT_LST, 0), p.od, p.wall, p.id, roughness, efficiency, smys);
+  p.found = Get_Pipe_Data(in.Text(Role::DAT_LST, Pipe), p.od, p.wall, p.id, roughness, efficiency, smys);
   if (!p.found) {
-    p.od = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0))) * fd;
-    p.wall = in.Single_Value(1) * fd;
+    p.od = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, Pipe))) * fd;
+    p.wall = in.Single_Value(Wall) * fd;
     p.id = p.od - 2 * p.wall;
   }
   return p;
@@ -59,60 +60,63 @@ Pipe_Dims Pipe_Of(const Calc_Snapshot& in, float fd) {
 }  // namespace
 
 Calc_Outcome Run_Hoop_Stress(const Calc_Snapshot& in) {
+  using namespace hoop;
   Calc_Outcome out;
-  const int method = in.Code(Role::LST, 0);
+  const int method = in.Code(Role::LST, Method);
   if (method < 0) {
-    out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+    out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method});
     return out;
   }
-  const float f2 = in.Factor("PUS", 2), f3 = in.Factor("PUS", 3), f4 = in.Factor("PUS", 4);
-  const float fd = in.Factor("DUS", 0);
-  float S = in.Single_Value(3) * f3;
-  float P = in.Single_Value(2) * f2;
+  const float f2 = in.Factor("PUS", Pressure), f3 = in.Factor("PUS", Hoop_Stress), f4 = in.Factor("PUS", SMYS);
+  const float fd = in.Factor("DUS", Pipe);
+  float S = in.Single_Value(Hoop_Stress) * f3;
+  float P = in.Single_Value(Pressure) * f2;
   const Pipe_Dims pipe = Pipe_Of(in, fd);
   float D = pipe.od, t = pipe.wall;
   if (pipe.found) {
     if (method == 0) D = pipe.id;
-    if (method == 2) D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0))) * fd;
+    if (method == 2) D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, Pipe))) * fd;
     if (method == 3) D = pipe.od - pipe.wall;
   }
-  const float smys = in.Single_Value(4) * f4;
-  const float p = static_cast<float>(in.Value(5) / 100);
+  const float smys = in.Single_Value(SMYS) * f4;
+  const float p = static_cast<float>(in.Value(Percent_SMYS) / 100);
   const int barlow = in.solve_for, strength = in.solve_for_2;
 
-  if (barlow != 0 && !(D > 0)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
-  if (barlow != 1 && !(t > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
-  if (barlow != 3 && !(S > 0)) return out.Refuse("Unacceptable Hoop Stress Value...", Dat(3)), out;
-  if (barlow != 2 && !(P > 0)) return out.Refuse("Unacceptable Gauge Pressure Value...", Dat(2)), out;
-  if (strength != 4 && !(smys > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(4)), out;
-  if (strength != 5 && !(p > 0)) return out.Refuse("Unacceptable Percent SMYS Value...", Dat(5)), out;
+  if (barlow != Pipe && !(D > 0)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
+  if (barlow != Wall && !(t > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
+  if (barlow != Hoop_Stress && !(S > 0)) return out.Refuse("Unacceptable Hoop Stress Value...", Dat(Hoop_Stress)), out;
+  if (barlow != Pressure && !(P > 0)) return out.Refuse("Unacceptable Gauge Pressure Value...", Dat(Pressure)), out;
+  if (strength != SMYS && !(smys > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(SMYS)), out;
+  if (strength != Percent_SMYS && !(p > 0))
+    return out.Refuse("Unacceptable Percent SMYS Value...", Dat(Percent_SMYS)), out;
   static const char* const keys[] = {"D", "T", "P", "S"};
-  if (barlow < 0 || barlow > 3) return out.Refuse("No Item Selected For Calculation..."), out;
+  if (barlow < Pipe || barlow > Hoop_Stress) return out.Refuse("No Item Selected For Calculation..."), out;
 
   // A wall of half the outside diameter or more leaves no bore: no pipe to stress.
   const auto no_bore = [&](float od, float wall) { return od > 0 && wall >= od / 2; };
-  if (barlow != 0 && barlow != 1 && no_bore(pipe.found ? pipe.od : D, t))
-    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+  if (barlow != Pipe && barlow != Wall && no_bore(pipe.found ? pipe.od : D, t))
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
 
   float F = 1;
   Solve_Barlow(keys[barlow], D, t, S, P, F);
   // A diameter or wall solved for must leave a bore too (a hoop stress below the pressure).
-  if ((barlow == 0 || barlow == 1) && no_bore(pipe.found && barlow == 1 ? pipe.od : D, t))
-    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+  if ((barlow == Pipe || barlow == Wall) && no_bore(pipe.found && barlow == Wall ? pipe.od : D, t))
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
   // The quantity solved for is an answer only above zero as shown.
-  if (barlow == 0) out.Show(Pipe_Field, Positive_Result_Text(D / fd, in.Decimals(0)));
-  if (barlow == 1) out.Show(Dat(1), Positive_Result_Text(t / fd, in.Decimals(1)));
-  if (barlow == 2) out.Show(Dat(2), Positive_Result_Text(P / f2, in.Decimals(2)));
-  if (barlow == 3) out.Show(Dat(3), Positive_Result_Text(S / f3, in.Decimals(3)));
-  if (strength == 4) out.Show(Dat(4), Number(static_cast<float>(S / (double(f4) * p)), in.Decimals(4)));
-  if (strength == 5) {
+  if (barlow == Pipe) out.Show(Pipe_Field, Positive_Result_Text(D / fd, in.Decimals(Pipe)));
+  if (barlow == Wall) out.Show(Dat(Wall), Positive_Result_Text(t / fd, in.Decimals(Wall)));
+  if (barlow == Pressure) out.Show(Dat(Pressure), Positive_Result_Text(P / f2, in.Decimals(Pressure)));
+  if (barlow == Hoop_Stress) out.Show(Dat(Hoop_Stress), Positive_Result_Text(S / f3, in.Decimals(Hoop_Stress)));
+  if (strength == SMYS) out.Show(Dat(SMYS), Number(static_cast<float>(S / (double(f4) * p)), in.Decimals(SMYS)));
+  if (strength == Percent_SMYS) {
     const float percent = static_cast<float>(double(S) / smys * 100);
-    out.Show(Dat(5), Number(percent, in.Decimals(5)), Above_Limit(percent, Percent_SMYS_Limit, 0));
+    out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)),
+             Above_Limit(percent, Percent_SMYS_Limit, 0));
   }
-  out.Show(Dat(100), Number(0.3 * S / f3, in.Decimals(100)));
-  out.Show(Dat(102), Number(0.5 * S / f3, in.Decimals(102)));
+  out.Show(Dat(Long_Restrained), Number(0.3 * S / f3, in.Decimals(Long_Restrained)));
+  out.Show(Dat(Long_Unrestrained), Number(0.5 * S / f3, in.Decimals(Long_Unrestrained)));
   // The radial stress is the gauge pressure, shown in the hoop-stress unit like the other two.
-  out.Show(Dat(101), Number(P / f3, in.Decimals(101)));
+  out.Show(Dat(Radial), Number(P / f3, in.Decimals(Radial)));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
@@ -138,9 +142,10 @@ struct Pipe_Weight {
 };
 
 Pipe_Weight Weight_Of(const Calc_Snapshot& in) {
+  using namespace bend;
   Pipe_Weight w;
-  w.pipe = Pipe_Of(in, in.Factor("DUS", 0));
-  const double density = in.Value(12) * in.Factor("DENSITY_WT", 12);
+  w.pipe = Pipe_Of(in, in.Factor("DUS", Pipe));
+  const double density = in.Value(Density) * in.Factor("DENSITY_WT", Density);
   w.area = (double(w.pipe.od) * w.pipe.od - double(w.pipe.id) * w.pipe.id) * Pi_As_Written / 4;
   w.per_foot = w.area * density / (144.0 * 1000);
   return w;
@@ -151,52 +156,54 @@ Pipe_Weight Weight_Of(const Calc_Snapshot& in) {
 double Pipe_Weight_Per_Foot(const Calc_Snapshot& in) { return Weight_Of(in).per_foot * 1000; }
 
 Bending_Run Run_Bending(const Calc_Snapshot& in) {
+  using namespace bend;
   Bending_Run out;
   const Pipe_Weight weight = Weight_Of(in);
-  const double lf = double(in.Factor("LUS", 2)) * 12;
-  const double density = in.Value(12) * in.Factor("DENSITY_WT", 12);
-  const double wf = in.Factor("WT/LUS", 3);
-  const Load_Units units = Load_Units_Of(in.Unit(3));
-  const double sf = double(in.Factor("PUS", 9)) / 1000;
+  const double lf = double(in.Factor("LUS", Span)) * 12;
+  const double density = in.Value(Density) * in.Factor("DENSITY_WT", Density);
+  const double wf = in.Factor("WT/LUS", Uniform_Load);
+  const Load_Units units = Load_Units_Of(in.Unit(Uniform_Load));
+  const double sf = double(in.Factor("PUS", SMYS)) / 1000;
   Beam_Case c;
   c.D = weight.pipe.od;
   c.t = weight.pipe.wall;
-  c.L = in.Value(2) * lf;
-  c.P = in.Value(4) * units.force_factor;
-  c.a = in.Value(5) * lf;
-  c.E = in.Value(8) * in.Factor("PUS", 8) / 1000;
-  c.S = in.Value(10) * sf;
-  c.w = weight.per_foot / 12 + in.Value(3) * wf;
-  const int end_a = in.Code(Role::LST, 6), end_b = in.Code(Role::LST, 7);
+  c.L = in.Value(Span) * lf;
+  c.P = in.Value(Point_Load) * units.force_factor;
+  c.a = in.Value(Load_Location) * lf;
+  c.E = in.Value(Modulus) * in.Factor("PUS", Modulus) / 1000;
+  c.S = in.Value(Bending_Stress) * sf;
+  c.w = weight.per_foot / 12 + in.Value(Uniform_Load) * wf;
+  const int end_a = in.Code(Role::LST, End_A), end_b = in.Code(Role::LST, End_B);
 
   std::string sel;
   switch (in.solve_for) {
-    case 2: sel = "L"; break;
-    case 3: sel = "W"; break;
-    case 4: sel = "P"; break;
-    case 10: sel = "S"; break;
+    case Span: sel = "L"; break;
+    case Uniform_Load: sel = "W"; break;
+    case Point_Load: sel = "P"; break;
+    case Bending_Stress: sel = "S"; break;
     default: return out.Refuse("No Item Selected For Calculation..."), out;
   }
-  const Control_Ref location = Dat(5);
-  if (!(c.E > 0)) return out.Refuse("Unacceptable Modulus Of Elasticity Value...", Dat(8)), out;
+  const Control_Ref location = Dat(Load_Location);
+  if (!(c.E > 0)) return out.Refuse("Unacceptable Modulus Of Elasticity Value...", Dat(Modulus)), out;
   if (!(c.D > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
   // A wall of half the outside diameter or more leaves no bore, and one of 0 or below no metal:
   // the span would weigh nothing, or less, and have no section to bend.
   if (!(weight.pipe.wall > 0 && 2 * weight.pipe.wall < weight.pipe.od))
-    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
   // A span beyond the longest the searches try is no pipe span (and no scan should walk it).
-  if (sel != "L" && !(c.L > 0 && c.L <= Beam_Span_Limit)) return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
+  if (sel != "L" && !(c.L > 0 && c.L <= Beam_Span_Limit))
+    return out.Refuse("Unacceptable Length Value...", Dat(Span)), out;
   if (sel == "L" && c.w == 0)
-    return out.Refuse("Unacceptable Pipe Weight Or Uniform Load Value...", Dat(3)), out;
-  if (end_a < 0) return out.Refuse("Unacceptable Condition For End 'A'...", Control_Ref{Role::LST, 6}), out;
-  if (end_b < 0) return out.Refuse("Unacceptable Condition For End 'B'...", Control_Ref{Role::LST, 7}), out;
+    return out.Refuse("Unacceptable Pipe Weight Or Uniform Load Value...", Dat(Uniform_Load)), out;
+  if (end_a < 0) return out.Refuse("Unacceptable Condition For End 'A'...", Control_Ref{Role::LST, End_A}), out;
+  if (end_b < 0) return out.Refuse("Unacceptable Condition For End 'B'...", Control_Ref{Role::LST, End_B}), out;
   if ((end_a == 1 && end_b != 0) || (end_a == 2 && end_b == 1))
     return out.Refuse("Unacceptable End Conditions. One End Must Be Fixed Or Both Ends Must Be Supported...",
-                      Control_Ref{Role::LST, 6}),
+                      Control_Ref{Role::LST, End_A}),
            out;
-  if (!(density > 0)) return out.Refuse("Unacceptable Material Density Value...", Dat(12)), out;
+  if (!(density > 0)) return out.Refuse("Unacceptable Material Density Value...", Dat(Density)), out;
   // A span, a load or a uniform load solved from a bending stress needs a stress to reach.
-  if (sel != "S" && !(c.S > 0)) return out.Refuse("Unacceptable Bending Stress Value...", Dat(10)), out;
+  if (sel != "S" && !(c.S > 0)) return out.Refuse("Unacceptable Bending Stress Value...", Dat(Bending_Stress)), out;
   if (sel != "L" && c.a > c.L) return out.Refuse("Unacceptable Location Value...", location), out;
   // A load beyond the longest span a search tries lies on no span.
   if (sel == "L" && c.a > Beam_Span_Limit) return out.Refuse("Unacceptable Location Value...", location), out;
@@ -222,43 +229,47 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
       // The sag goes as the reciprocal of the modulus: one a pipe metal's modulus would hold
       // is the modulus's fault ("+5" Ksi, a rubber's), not the span's.
       if (r.Max_Deflection * 12 * (c.E / Stiffest_Pipe_Modulus_Ksi) < c.L)
-        return out.Refuse("Unacceptable Modulus Of Elasticity Value...", Dat(8)), out;
-      if (sel == "S") return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
-      return out.Refuse("Unacceptable Bending Stress Value...", Dat(10)), out;
+        return out.Refuse("Unacceptable Modulus Of Elasticity Value...", Dat(Modulus)), out;
+      if (sel == "S") return out.Refuse("Unacceptable Length Value...", Dat(Span)), out;
+      return out.Refuse("Unacceptable Bending Stress Value...", Dat(Bending_Stress)), out;
     }
   }
 
   // A failed solve shows "Error" in the unknown, whichever it is, and its other results. A
   // span too short to show at its decimals (an allowable stress next to nothing) is no span.
-  if (sel == "L") out.Show(Dat(2), out.failed ? "Error" : Positive_Result_Text(c.L / lf, in.Decimals(2)));
-  if (sel == "P") out.Show(Dat(4), out.failed ? "Error" : Number(c.P / units.force_factor, in.Decimals(4)));
-  if (sel == "W") out.Show(Dat(3), out.failed ? "Error" : Number((c.w - weight.per_foot / 12) / wf, in.Decimals(3)));
-  if (in.solve_for_2 == 9) {
-    const double fraction = in.Value(11) / 100;
-    out.Show(Dat(9), fraction > 0 ? Number(c.S / (fraction * sf), in.Decimals(9)) : No_Result_Text);
-  } else if (in.solve_for_2 == 11) {
-    const double yield = in.Value(9) * sf;
+  if (sel == "L") out.Show(Dat(Span), out.failed ? "Error" : Positive_Result_Text(c.L / lf, in.Decimals(Span)));
+  if (sel == "P")
+    out.Show(Dat(Point_Load), out.failed ? "Error" : Number(c.P / units.force_factor, in.Decimals(Point_Load)));
+  if (sel == "W")
+    out.Show(Dat(Uniform_Load),
+             out.failed ? "Error" : Number((c.w - weight.per_foot / 12) / wf, in.Decimals(Uniform_Load)));
+  if (in.solve_for_2 == SMYS) {
+    const double fraction = in.Value(Percent_SMYS) / 100;
+    out.Show(Dat(SMYS), fraction > 0 ? Number(c.S / (fraction * sf), in.Decimals(SMYS)) : No_Result_Text);
+  } else if (in.solve_for_2 == Percent_SMYS) {
+    const double yield = in.Value(SMYS) * sf;
     if (yield > 0) {
       const float percent = static_cast<float>(c.S / yield * 100);
-      out.Show(Dat(11), Number(percent, in.Decimals(11)), Above_Limit(percent, Percent_SMYS_Limit, 0));
+      out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)),
+               Above_Limit(percent, Percent_SMYS_Limit, 0));
     } else {
-      out.Show(Dat(11), No_Result_Text);
+      out.Show(Dat(Percent_SMYS), No_Result_Text);
     }
   }
-  out.Show(Dat(10), Number(c.S / sf, in.Decimals(10)));
-  out.Show(Dat(100), Number(r.Reaction_A / units.force_factor, in.Decimals(100)));
-  out.Show(Dat(102), Number(r.Reaction_B / units.force_factor, in.Decimals(102)));
-  out.Show(Dat(101), Number(r.Moment_A / units.moment_factor, in.Decimals(101)));
-  out.Show(Dat(103), Number(r.Moment_B / units.moment_factor, in.Decimals(103)));
+  out.Show(Dat(Bending_Stress), Number(c.S / sf, in.Decimals(Bending_Stress)));
+  out.Show(Dat(Reaction_A), Number(r.Reaction_A / units.force_factor, in.Decimals(Reaction_A)));
+  out.Show(Dat(Reaction_B), Number(r.Reaction_B / units.force_factor, in.Decimals(Reaction_B)));
+  out.Show(Dat(Moment_A), Number(r.Moment_A / units.moment_factor, in.Decimals(Moment_A)));
+  out.Show(Dat(Moment_B), Number(r.Moment_B / units.moment_factor, in.Decimals(Moment_B)));
   // The deflection list offers the diameter units (mils among them), so it converts by them.
-  out.Show(Dat(104), Number(r.Max_Deflection * 12 / in.Factor("DUS", 104), in.Decimals(104)));
-  out.Show(Dat(105), Number(r.Max_Moment / units.moment_factor, in.Decimals(105)) + " " + units.moment);
+  out.Show(Dat(Deflection), Number(r.Max_Deflection * 12 / in.Factor("DUS", Deflection), in.Decimals(Deflection)));
+  out.Show(Dat(Max_Moment), Number(r.Max_Moment / units.moment_factor, in.Decimals(Max_Moment)) + " " + units.moment);
   const double shear = std::max(r.Reaction_A, r.Reaction_B);
-  out.Show(Dat(106), Number(shear / weight.area / sf, in.Decimals(106)) + " " + in.Unit(9));
+  out.Show(Dat(Shear_Stress), Number(shear / weight.area / sf, in.Decimals(Shear_Stress)) + " " + in.Unit(SMYS));
   const double per_length = weight.per_foot / wf / 12;
   const double over_span = c.L * weight.per_foot / 12 / units.force_factor;
-  out.Show(Dat(107), Number(over_span, in.Decimals(107)) + " " + units.point + " - " +
-                         Number(per_length, in.Decimals(107)) + " " + in.Unit(3));
+  out.Show(Dat(Weight_Of_Pipe), Number(over_span, in.Decimals(Weight_Of_Pipe)) + " " + units.point + " - " +
+                                    Number(per_length, in.Decimals(Weight_Of_Pipe)) + " " + in.Unit(Uniform_Load));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
@@ -273,59 +284,65 @@ void Solve_Thermal_Expansion(const std::string& key, float& L, float& XL, float&
 }
 
 Calc_Outcome Run_Thermal(const Calc_Snapshot& in) {
+  using namespace thermal_exp;
   Calc_Outcome out;
-  const float f0 = in.Factor("LUS", 0), f1 = in.Factor("LUS", 1), f5 = in.Factor("PUS", 5);
-  float L = in.Single_Value(0) * f0;
-  float XL = in.Single_Value(1) * f1;
-  float a = in.Single_Value(2) * in.Factor("XUS", 2);
-  const std::string& tu = in.Unit(3);
-  float T1 = Convert_Temp(tu, "R", in.Single_Value(3));
-  float T2 = Convert_Temp(tu, "R", in.Single_Value(4));
-  const float smys = in.Single_Value(5) * f5;
-  const float p = static_cast<float>(in.Value(6) / 100);
-  float E = in.Single_Value(7) * in.Factor("PUS", 7);
+  const float f0 = in.Factor("LUS", Length), f1 = in.Factor("LUS", Change), f5 = in.Factor("PUS", SMYS);
+  float L = in.Single_Value(Length) * f0;
+  float XL = in.Single_Value(Change) * f1;
+  float a = in.Single_Value(Coefficient) * in.Factor("XUS", Coefficient);
+  const std::string& tu = in.Unit(Install_Temperature);
+  float T1 = Convert_Temp(tu, "R", in.Single_Value(Install_Temperature));
+  float T2 = Convert_Temp(tu, "R", in.Single_Value(Check_Temperature));
+  const float smys = in.Single_Value(SMYS) * f5;
+  const float p = static_cast<float>(in.Value(Percent_SMYS) / 100);
+  float E = in.Single_Value(Modulus) * in.Factor("PUS", Modulus);
   std::string key;
   switch (in.solve_for) {
-    case 0: key = "L"; break;
-    case 1: key = "XL"; break;
-    case 3: key = "T1"; break;
-    case 4: key = "T2"; break;
+    case Length: key = "L"; break;
+    case Change: key = "XL"; break;
+    case Install_Temperature: key = "T1"; break;
+    case Check_Temperature: key = "T2"; break;
     default: return out.Refuse("No Item Selected For Calculation..."), out;
   }
   const int stress_unknown = in.solve_for_2;
-  if (!(a > 0)) return out.Refuse("Unacceptable Expansion Coeffient Value...", Dat(2)), out;
-  if (key != "L" && !(L > 0)) return out.Refuse("Unacceptable Length Value...", Dat(0)), out;
-  if (key != "XL" && XL == 0) return out.Refuse("Unacceptable Change In Length Value...", Dat(1)), out;
-  if (key != "T1" && !(T1 >= 0)) return out.Refuse("Unacceptable Installation Temperature Value...", Dat(3)), out;
-  if (key != "T2" && !(T2 >= 0)) return out.Refuse("Unacceptable Check Condition Temperature Value...", Dat(4)), out;
-  if (!(smys > 0) && stress_unknown != 5) return out.Refuse("Unacceptable SMYS Value...", Dat(5)), out;
-  if (!(p > 0) && stress_unknown != 6) return out.Refuse("Unacceptable Percent SMYS Value...", Dat(6)), out;
-  if (!(E > 0)) return out.Refuse("Unacceptable Modulus Of Elacticity Value...", Dat(7)), out;
+  if (!(a > 0)) return out.Refuse("Unacceptable Expansion Coeffient Value...", Dat(Coefficient)), out;
+  if (key != "L" && !(L > 0)) return out.Refuse("Unacceptable Length Value...", Dat(Length)), out;
+  if (key != "XL" && XL == 0) return out.Refuse("Unacceptable Change In Length Value...", Dat(Change)), out;
+  if (key != "T1" && !(T1 >= 0))
+    return out.Refuse("Unacceptable Installation Temperature Value...", Dat(Install_Temperature)), out;
+  if (key != "T2" && !(T2 >= 0))
+    return out.Refuse("Unacceptable Check Condition Temperature Value...", Dat(Check_Temperature)), out;
+  if (!(smys > 0) && stress_unknown != SMYS) return out.Refuse("Unacceptable SMYS Value...", Dat(SMYS)), out;
+  if (!(p > 0) && stress_unknown != Percent_SMYS)
+    return out.Refuse("Unacceptable Percent SMYS Value...", Dat(Percent_SMYS)), out;
+  if (!(E > 0)) return out.Refuse("Unacceptable Modulus Of Elacticity Value...", Dat(Modulus)), out;
   if (static_cast<float>(T2 - T1) == 0 && key != "T1" && key != "T2")
-    return out.Refuse("Unacceptable Temperature Difference...", Dat(3)), out;
+    return out.Refuse("Unacceptable Temperature Difference...", Dat(Install_Temperature)), out;
 
   float S = 0;
   Solve_Thermal_Expansion(key, L, XL, a, T1, T2, S, E);
   // A pipe lengthens as it warms and shortens as it cools: a length from a change of the other
   // sign, or a temperature below absolute zero from too large a change, is no state of the pipe.
-  if (key == "L" && !(L > 0)) return out.Refuse(Thermal_Change_Against_Temperature, Dat(1)), out;
+  if (key == "L" && !(L > 0)) return out.Refuse(Thermal_Change_Against_Temperature, Dat(Change)), out;
   if ((key == "T1" && !(T1 >= 0)) || (key == "T2" && !(T2 >= 0)))
-    return out.Refuse(Thermal_Below_Absolute_Zero, Dat(1)), out;
-  if (key == "L") out.Show(Dat(0), Number(L / f0, in.Decimals(0)));
-  if (key == "XL") out.Show(Dat(1), Number(XL / f1, in.Decimals(1)));
-  if (key == "T1") out.Show(Dat(3), Number(Convert_Temp("R", tu, T1), in.Decimals(3)));
-  if (key == "T2") out.Show(Dat(4), Number(Convert_Temp("R", tu, T2), in.Decimals(4)));
-  if (stress_unknown == 5)
-    out.Show(Dat(5), p > 0 ? Number(S / (f5 * p), in.Decimals(5)) : No_Result_Text);
-  if (stress_unknown == 6) {
+    return out.Refuse(Thermal_Below_Absolute_Zero, Dat(Change)), out;
+  if (key == "L") out.Show(Dat(Length), Number(L / f0, in.Decimals(Length)));
+  if (key == "XL") out.Show(Dat(Change), Number(XL / f1, in.Decimals(Change)));
+  if (key == "T1")
+    out.Show(Dat(Install_Temperature), Number(Convert_Temp("R", tu, T1), in.Decimals(Install_Temperature)));
+  if (key == "T2") out.Show(Dat(Check_Temperature), Number(Convert_Temp("R", tu, T2), in.Decimals(Check_Temperature)));
+  if (stress_unknown == SMYS) out.Show(Dat(SMYS), p > 0 ? Number(S / (f5 * p), in.Decimals(SMYS)) : No_Result_Text);
+  if (stress_unknown == Percent_SMYS) {
     if (smys > 0 && S != 0) {
       const float percent = S / smys * 100;
-      out.Show(Dat(6), Number(percent, in.Decimals(6)), Above_Limit(percent, Percent_SMYS_Limit, 0));
+      out.Show(Dat(Percent_SMYS), Number(percent, in.Decimals(Percent_SMYS)),
+               Above_Limit(percent, Percent_SMYS_Limit, 0));
     } else {
-      out.Show(Dat(6), No_Result_Text);
+      out.Show(Dat(Percent_SMYS), No_Result_Text);
     }
   }
-  out.Show(Dat(100), S != 0 ? Number(S / f5, in.Decimals(100)) + " " + in.Unit(5) : No_Result_Text);
+  out.Show(Dat(Restrained_Stress),
+           S != 0 ? Number(S / f5, in.Decimals(Restrained_Stress)) + " " + in.Unit(SMYS) : No_Result_Text);
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
@@ -352,38 +369,39 @@ B318_Result Calc_B318(int method, double sp, double st, double sb, double sx, do
 }
 
 Calc_Outcome Run_Total_Stress(const Calc_Snapshot& in) {
+  using namespace total_stress;
   Calc_Outcome out;
-  const int method = in.Code(Role::LST, 0);
-  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0}), out;
-  const double f = in.Factor("PUS", 9);
-  const bool solve_sp = in.solve_for == 1;
-  const double sh = in.Value(9) * f;
-  const double sp = solve_sp ? -1 : in.Value(1) * f;
-  const double st = in.Value(0) * f, sb = in.Value(2) * f, sx = in.Value(3) * f;
-  const float t = Convert_Temp(in.Unit(10), "FAHRENHEIT", in.Single_Value(10));
-  const int duration = in.Code(Role::LST, 1);
-  const double smys = in.Value(4) * in.Factor("PUS", 4);
+  const int method = in.Code(Role::LST, Method);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method}), out;
+  const double f = in.Factor("PUS", Hoop_Stress);
+  const bool solve_sp = in.solve_for == Pressure_Stress;
+  const double sh = in.Value(Hoop_Stress) * f;
+  const double sp = solve_sp ? -1 : in.Value(Pressure_Stress) * f;
+  const double st = in.Value(Thermal_Stress) * f, sb = in.Value(Bending_Stress) * f, sx = in.Value(Axial_Stress) * f;
+  const float t = Convert_Temp(in.Unit(Temperature), "FAHRENHEIT", in.Single_Value(Temperature));
+  const int duration = in.Code(Role::LST, Duration);
+  const double smys = in.Value(SMYS) * in.Factor("PUS", SMYS);
   const bool restrained = method == 0;
-  if (!(sh >= 0)) return out.Refuse("Unacceptable Hoop Stress Value...", Dat(9)), out;
+  if (!(sh >= 0)) return out.Refuse("Unacceptable Hoop Stress Value...", Dat(Hoop_Stress)), out;
   if (!solve_sp && !(sp >= 0))
-    return out.Refuse("Unacceptable Longitudinal Stress Due To Intermal Pressure Value...", Dat(1)), out;
-  if (!(sb >= 0)) return out.Refuse("Unacceptable Stress Value...", Dat(2)), out;
-  if (!(sx >= 0)) return out.Refuse("Unacceptable Stress Value...", Dat(3)), out;
+    return out.Refuse("Unacceptable Longitudinal Stress Due To Intermal Pressure Value...", Dat(Pressure_Stress)), out;
+  if (!(sb >= 0)) return out.Refuse("Unacceptable Stress Value...", Dat(Bending_Stress)), out;
+  if (!(sx >= 0)) return out.Refuse("Unacceptable Stress Value...", Dat(Axial_Stress)), out;
   // The thermal row shows only for restrained pipe; a value left in it otherwise takes no part.
-  if (restrained && !(st >= 0)) return out.Refuse("Unacceptable Stress Value...", Dat(0)), out;
+  if (restrained && !(st >= 0)) return out.Refuse("Unacceptable Stress Value...", Dat(Thermal_Stress)), out;
   if (!(Convert_Temp("FAHRENHEIT", "RANKINE", t) >= 0))
-    return out.Refuse("Unacceptable Temperature Value...", Dat(10)), out;
-  if (!(smys > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(4)), out;
-  if (duration < 0) return out.Refuse("Unacceptable Load Duration Option...", Control_Ref{Role::LST, 1}), out;
+    return out.Refuse("Unacceptable Temperature Value...", Dat(Temperature)), out;
+  if (!(smys > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(SMYS)), out;
+  if (duration < 0) return out.Refuse("Unacceptable Load Duration Option...", Control_Ref{Role::LST, Duration}), out;
 
   const B318_Result r = Calc_B318(method, sp, st, sb, sx, sh, t, duration, smys);
-  if (solve_sp) out.Show(Dat(1), Number(r.SP / f, in.Decimals(1)));
-  out.Show(Dat(100), Number(r.SL / f, in.Decimals(100)),
+  if (solve_sp) out.Show(Dat(Pressure_Stress), Number(r.SP / f, in.Decimals(Pressure_Stress)));
+  out.Show(Dat(Long_Stress), Number(r.SL / f, in.Decimals(Long_Stress)),
            Above_Limit(static_cast<float>(r.SL), static_cast<float>(r.SL_Allowable), 1));
-  out.Show(Dat(101), Number(r.SC / f, in.Decimals(101)),
+  out.Show(Dat(Combined_Stress), Number(r.SC / f, in.Decimals(Combined_Stress)),
            Above_Limit(static_cast<float>(r.SC), static_cast<float>(r.SC_Allowable), 1));
-  out.Show(Dat(102), Number(r.SL_Allowable / f, in.Decimals(102)));
-  out.Show(Dat(103), Number(r.SC_Allowable / f, in.Decimals(103)));
+  out.Show(Dat(Long_Allowable), Number(r.SL_Allowable / f, in.Decimals(Long_Allowable)));
+  out.Show(Dat(Combined_Allowable), Number(r.SC_Allowable / f, in.Decimals(Combined_Allowable)));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
@@ -403,31 +421,33 @@ float Buoyancy_Display_Factor(const std::string& unit) {
 }  // namespace
 
 Calc_Outcome Run_Buoyancy(const Calc_Snapshot& in) {
+  using namespace buoy;
   Calc_Outcome out;
-  const Pipe_Dims pipe = Pipe_Of(in, in.Factor("DUS", 0));
-  const float sg = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 3)));
-  const float rho = in.Single_Value(2) * in.Factor("DENSITY_WT", 2);
+  const Pipe_Dims pipe = Pipe_Of(in, in.Factor("DUS", Pipe));
+  const float sg = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, Specific_Gravity)));
+  const float rho = in.Single_Value(Density) * in.Factor("DENSITY_WT", Density);
   if (!(pipe.od > 0)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
   // A wall of half the diameter or more leaves no bore: no pipe to weigh or float.
   if (!(pipe.wall > 0) || !(2 * pipe.wall < pipe.od))
-    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
-  if (!(rho > 0)) return out.Refuse("Unacceptable Pipe Material Density Value...", Dat(2)), out;
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
+  if (!(rho > 0)) return out.Refuse("Unacceptable Pipe Material Density Value...", Dat(Density)), out;
   // No fluid at all (a damaged file picked none) is no gravity of 0: nothing to float the pipe in.
-  if (in.Text(Role::DAT_LST, 3).find_first_not_of(" 	") == std::string::npos)
-    return out.Refuse("Unacceptable Specific Gravity Value...", Control_Ref{Role::DAT_LST, 3}), out;
+  if (in.Text(Role::DAT_LST, Specific_Gravity).find_first_not_of(" 	") == std::string::npos)
+    return out.Refuse("Unacceptable Specific Gravity Value...", Control_Ref{Role::DAT_LST, Specific_Gravity}), out;
   const float pi = static_cast<float>(Pi_As_Written);
   const float outer = pipe.od * pipe.od * pi / 576, inner = pipe.id * pipe.id * pi / 576;
   const float W = rho * (outer - inner);
   const float B = sg * outer * 62.5f;
-  const float g = Buoyancy_Display_Factor(in.Unit(100));
-  const std::string& U = in.Unit(100);
-  out.Show(Dat(100), Number(g * W, in.Decimals(100)));
+  const float g = Buoyancy_Display_Factor(in.Unit(Weight_In_Air));
+  const std::string& U = in.Unit(Weight_In_Air);
+  out.Show(Dat(Weight_In_Air), Number(g * W, in.Decimals(Weight_In_Air)));
   const float n = g * (B - W);
-  out.Show(Dat(101), Number(n, in.Decimals(101)) + " " + U + (n > 0 ? " (floats)" : " (sinks)"));
+  out.Show(Dat(Net_Buoyancy), Number(n, in.Decimals(Net_Buoyancy)) + " " + U + (n > 0 ? " (floats)" : " (sinks)"));
   const float added[] = {g * (B - W), g * (1.1f * B - W), g * (1.2f * B - W)};
   for (int i = 0; i < 3; ++i)
-    out.Show(Dat(102 + i), added[i] > 0 ? Number(added[i], in.Decimals(102 + i)) + " " + U + " (in fluid)"
-                                         : " N/A - Pipe Naturally Sinks");
+    out.Show(Dat(No_Buoyancy + i), added[i] > 0
+                                       ? Number(added[i], in.Decimals(No_Buoyancy + i)) + " " + U + " (in fluid)"
+                                       : " N/A - Pipe Naturally Sinks");
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

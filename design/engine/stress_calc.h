@@ -15,6 +15,25 @@ inline const std::string No_Result_Text = "XXXXXXXXXXXXXXXXXXXXXXXXX";
 // A percent of SMYS above this shows red.
 inline constexpr float Percent_SMYS_Limit = 72;
 
+// The pipe of the hoop stress, bending and buoyancy screens: DAT_LST 0 a pipe code or a typed
+// outside diameter, with UNIT_LST 0 the diameter unit and CMD 14 / 15 its pipe selection and
+// pipe data buttons; DAT 1 the wall thickness (a table pipe's shown locked).
+namespace stress_pipe {
+inline constexpr int Pipe = 0, Wall = 1, Select_Pipe = 14, Pipe_Info = 15;
+}  // namespace stress_pipe
+
+// The controls of Hoop Stress: LST 0 the diameter basis; DAT 2 pressure, DAT 3 hoop stress,
+// DAT 4 SMYS (with its selection list CMD 104), DAT 5 percent SMYS; results DAT 100 and 102
+// the longitudinal pressure stress of restrained and unrestrained pipe, DAT 101 the radial
+// stress. The pipe, wall, pressure and hoop stress are the first group solved for, the SMYS
+// and percent the second; OPT 0 / 1 the value handed to Total Pipe Stress.
+namespace hoop {
+using stress_pipe::Pipe, stress_pipe::Wall, stress_pipe::Select_Pipe, stress_pipe::Pipe_Info;
+inline constexpr int Method = 0, Pressure = 2, Hoop_Stress = 3, SMYS = 4, Percent_SMYS = 5, Long_Restrained = 100,
+                     Radial = 101, Long_Unrestrained = 102, Select_SMYS = 104, Apply_Restrained = 0,
+                     Apply_Unrestrained = 1;
+}  // namespace hoop
+
 // Hoop stress: LST 0 the diameter basis (0 inside, 1 outside, 2 nominal, 3 average),
 // DAT_LST 0 a pipe code or a typed diameter, DAT 1 wall, DAT 2 pressure, DAT 3 hoop stress
 // (units UNIT_LST 0, 2, 3), DAT 4 SMYS (UNIT_LST 4), DAT 5 percent SMYS; solve_for 0 to 3
@@ -30,6 +49,27 @@ struct Load_Units {
   double moment_factor = 0;             // shown moment -> inch-kips
 };
 Load_Units Load_Units_Of(const std::string& uniform_load_unit);
+
+// The controls of Bending Stress For Spans: DAT 2 the span, DAT 3 the uniform load, DAT 4 the
+// point load, DAT 5 its location, DAT 8 the modulus of elasticity, DAT 9 SMYS (its unit that of
+// the bending stress), DAT 10 the bending stress, DAT 11 percent SMYS, DAT 12 the material
+// density; LST 6 / 7 the supports of ends A and B (0 fixed, 1 free, 2 pinned). Results: DAT 100
+// and 102 the reactions at A and B, DAT 101 and 103 the moments at A and B, DAT 104 the largest
+// deflection (its own diameter-unit list), DAT 105 the largest moment, DAT 106 the shear stress,
+// DAT 107 the pipe's weight; CMD 114 / 115 the pipe buttons, CMD 108, 109 and 112 the selection
+// lists of the modulus, SMYS and density. The span and loads are the first group solved for, the SMYS and
+// percent the second.
+namespace bend {
+using stress_pipe::Pipe, stress_pipe::Wall;
+inline constexpr int Select_Pipe = 114, Pipe_Info = 115, Select_Modulus = 108, Select_SMYS = 109, Select_Density = 112;
+inline constexpr int Span = 2, Uniform_Load = 3, Point_Load = 4, Load_Location = 5, End_A = 6, End_B = 7, Modulus = 8,
+                     SMYS = 9, Bending_Stress = 10, Percent_SMYS = 11, Density = 12, Reaction_A = 100, Moment_A = 101,
+                     Reaction_B = 102, Moment_B = 103, Deflection = 104, Max_Moment = 105, Shear_Stress = 106,
+                     Weight_Of_Pipe = 107;
+// The captions whose numbers are not their field's.
+inline constexpr int End_A_Label = 12, End_B_Label = 19, Density_Label = 2, Location_Label = 7, Modulus_Label = 13,
+                     Deflection_Label = 24, Max_Moment_Label = 6, Shear_Label = 3, Weight_Label = 4;
+}  // namespace bend
 
 // Bending stress of a span. `failed`: the beam could not solve its unknown (the results are
 // shown, the unknown reads "Error", and the run does not count as completed).
@@ -51,6 +91,20 @@ double Pipe_Weight_Per_Foot(const Calc_Snapshot& in);
 // case.
 void Solve_Thermal_Expansion(const std::string& key, float& L, float& XL, float& a, float& T1, float& T2,
                              float& stress, float& E);
+// The controls of Thermal Expansion: DAT 0 the length, DAT 1 the change in length, DAT 2 the
+// expansion coefficient, DAT 3 the installation and DAT 4 the check-condition temperature (in
+// the unit of UNIT_LST 3), DAT 5 SMYS, DAT 6 percent SMYS, DAT 7 the modulus of elasticity;
+// result DAT 100 the restrained stress; CMD 102, 105 and 107 the selection lists of the
+// coefficient, SMYS and modulus. The length, change and temperatures are the first
+// group solved for, the SMYS and percent the second.
+namespace thermal_exp {
+inline constexpr int Length = 0, Change = 1, Coefficient = 2, Install_Temperature = 3, Check_Temperature = 4, SMYS = 5,
+                     Percent_SMYS = 6, Modulus = 7, Restrained_Stress = 100, Select_Coefficient = 102,
+                     Select_SMYS = 105, Select_Modulus = 107;
+// The captions whose numbers are not their field's.
+inline constexpr int Coefficient_Label = 4, Modulus_Label = 13, Stress_Label = 14;
+}  // namespace thermal_exp
+
 // DAT 0 length, DAT 1 change (UNIT_LST 0, 1), DAT 2 coefficient (UNIT_LST 2), DAT 3 and 4
 // temperatures (UNIT_LST 3), DAT 5 SMYS (UNIT_LST 5), DAT 6 percent, DAT 7 modulus
 // (UNIT_LST 7); solve_for 0, 1, 3 or 4, solve_for_2 5 or 6; DAT 100 the restrained stress.
@@ -70,10 +124,40 @@ struct B318_Result {
 B318_Result Calc_B318(int method, double sp, double st, double sb, double sx, double sh, float temperature,
                       int duration, double smys);
 float Temperature_Derating(float fahrenheit);
+// The controls of Total Pipe Stress: LST 0 the method (restrained or unrestrained pipe), LST 1
+// the load duration; DAT 9 the hoop stress (its unit that of every stress), DAT 1 the
+// longitudinal pressure stress (solved for or entered), DAT 2 the bending, DAT 3 the other
+// axial and DAT 0 the thermal stress, DAT 10 the temperature, DAT 4 SMYS. Results: DAT 100 the
+// longitudinal and DAT 101 the combined stress, DAT 102 and 103 their allowables. CMD 14, 9 and
+// 8 open Hoop Stress, Bending Stress and Thermal Expansion for the value of their row; CMD 104
+// the SMYS selection list.
+namespace total_stress {
+inline constexpr int Method = 0, Duration = 1, Thermal_Stress = 0, Pressure_Stress = 1, Bending_Stress = 2,
+                     Axial_Stress = 3, SMYS = 4, Hoop_Stress = 9, Temperature = 10, Long_Stress = 100,
+                     Combined_Stress = 101, Long_Allowable = 102, Combined_Allowable = 103, Find_Hoop = 14,
+                     Find_Bending = 9, Find_Thermal = 8, Select_SMYS = 104;
+// Inputs of no offered method, kept in the file and never shown: the in-plane and out-of-plane
+// intensification factors, the in-plane, out-of-plane and torsional moments.
+inline constexpr int Intensification_In = 5, Intensification_Out = 11, In_Plane_Moment = 7, Out_Plane_Moment = 6,
+                     Torsional_Moment = 8, Duration_Label = 110;
+}  // namespace total_stress
+
 // LST 0 method, DAT 9 hoop stress, DAT 1 pressure stress (solve_for 1 solves it), DAT 2
 // bending, DAT 3 other axial, DAT 0 thermal (restrained only), all in UNIT_LST 9; DAT 10
 // temperature (UNIT_LST 10), LST 1 the load duration, DAT 4 SMYS (UNIT_LST 4).
 Calc_Outcome Run_Total_Stress(const Calc_Snapshot& in);
+
+// The controls of Buoyancy: DAT 2 the material density (with its selection list CMD 102),
+// DAT_LST 3 the fluid's specific gravity (an entry or a typed number); results DAT 100 the
+// weight in air, DAT 101 the net buoyancy, DAT 102 to 104 the weight to add for no, 10 % and
+// 20 % negative buoyancy.
+namespace buoy {
+using stress_pipe::Pipe, stress_pipe::Wall, stress_pipe::Select_Pipe, stress_pipe::Pipe_Info;
+inline constexpr int Density = 2, Specific_Gravity = 3, Weight_In_Air = 100, Net_Buoyancy = 101, No_Buoyancy = 102,
+                     Ten_Percent = 103, Twenty_Percent = 104, Select_Density = 102;
+// LBL 5 the heading over the weights to add.
+inline constexpr int Added_Weight_Heading = 5;
+}  // namespace buoy
 
 // Buoyancy of one foot of pipe: DAT_LST 0 pipe, DAT 1 wall (UNIT_LST 0), DAT 2 density
 // (UNIT_LST 2), DAT_LST 3 the fluid's specific gravity, results in UNIT_LST 100.

@@ -17,6 +17,8 @@
 
 namespace kx {
 
+using namespace buoy;
+
 namespace {
 
 struct Fluid {
@@ -28,14 +30,15 @@ constexpr Fluid Fluids[] = {{1.00, " - Fresh Water"}, {1.03, " - Salt Water"}, {
 
 // Neither older version stored a density: their pipe was steel.
 void Steel_Density(const Calc_Snapshot&, Calc_Snapshot& fill) {
-  fill.Set_Text(Role::DAT, 2, "490");
-  fill.Set_Text(Role::UNIT_LST, 2, "LBF/CF");
+  fill.Set_Text(Role::DAT, Density, "490");
+  fill.Set_Text(Role::UNIT_LST, Density, "LBF/CF");
 }
 
 // The older versions stored the fluid's specific gravity: the entry of that gravity, else the
 // number typed in.
 File_Line Fluid_Gravity() {
-  return {.kind = File_Line::Kind::Value_Single, .role = Role::DAT_LST, .index = 3, .match_number = true};
+  return {
+      .kind = File_Line::Kind::Value_Single, .role = Role::DAT_LST, .index = Specific_Gravity, .match_number = true};
 }
 
 std::vector<Calc_File_Layout> Older_Layouts() {
@@ -44,18 +47,18 @@ std::vector<Calc_File_Layout> Older_Layouts() {
   kx40.decimals_bounds = false;
   for (int entry : {1, 0, 100, 101, 102, 103, 104})
     kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
-  kx40.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 0});
-  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 0));
-  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
+  kx40.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = Wall, .decimals = 0});
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, Pipe));
+  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, Pipe));
   kx40.lines.push_back(Fluid_Gravity());
   kx40.title_only = true;
   kx40.fill_in = Steel_Density;
   // Version 3: the diameter as a number, a line nothing takes, and no notes.
   Calc_File_Layout kx30{"KX30_BUOYANCY", -1, 99, {}, false};
   kx30.decimals_bounds = false;
-  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = 0, .decimals = 1},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 1},
-                Saved_Text_Line(Role::UNIT_LST, 0),
+  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = Pipe, .decimals = 1},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = Wall, .decimals = 1},
+                Saved_Text_Line(Role::UNIT_LST, Pipe),
                 {.kind = K::Fixed_Text},
                 Fluid_Gravity()};
   kx30.no_notes = true;
@@ -68,58 +71,76 @@ Screen_Spec Buoyancy_Spec() {
   s.input_decimals_max = 10;
   s.result_decimals_max = 104;
   s.frames = {{0, "Pipe Data..."}, {1, "Fluid Data..."}, {2, "Calculated Values..."}};
-  s.headings = {{.lbl = 5, .caption = "Additonal Weight Required To Offset Buoyancy...", .frame = 2, .before = 102}};
+  s.headings = {{.lbl = Added_Weight_Heading,
+                 .caption = "Additonal Weight Required To Offset Buoyancy...",
+                 .frame = 2,
+                 .before = No_Buoyancy}};
   s.fields = {
-      {.dat = 0,
+      {.dat = Pipe,
        .caption = "Outside Diameter:",
-       .lbl = 0,
+       .lbl = Pipe,
        .unit_list = "DUS",
        .unit_entry = 5,
        .frame = 0,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
-      {.dat = 1, .caption = "Wall Thickness:", .lbl = 1, .units_of = 0, .frame = 0},
-      {.dat = 2,
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}}},
+      {.dat = Wall, .caption = "Wall Thickness:", .lbl = Wall, .units_of = Pipe, .frame = 0},
+      {.dat = Density,
        .caption = "Material Density:",
-       .lbl = 2,
+       .lbl = Density,
        .unit_list = "DENSITY_WT",
        .unit_entry = 0,
        .frame = 0,
        .tooltip_kind = 3,
-       .buttons = {{102, "?", "Click To Display A Selection List"}},
+       .buttons = {{Select_Density, "?", "Click To Display A Selection List"}},
        .refusal = "Unacceptable Pipe Material Density Value..."},
       // An editable list of fluids (filled at set-up); a typed specific gravity is taken too.
-      {.dat = 3, .caption = "Specific Gravity Of Fluid Surrounding The Pipe:", .lbl = 3, .frame = 1, .code_list = "FLUID"},
-      {.dat = 100, .caption = "Pipe Weight In Air:", .lbl = 100, .unit_list = "WT/LUS", .unit_entry = 0, .frame = 2},
-      {.dat = 101, .caption = "Net Buoyancy:", .lbl = 101, .frame = 2, .whole_text = true},
-      {.dat = 102, .caption = "No Buoyancy:", .lbl = 102, .frame = 2, .whole_text = true},
-      {.dat = 103, .caption = "10% Negative:", .lbl = 103, .frame = 2, .whole_text = true},
-      {.dat = 104, .caption = "20% Negative:", .lbl = 104, .frame = 2, .whole_text = true},
+      {.dat = Specific_Gravity,
+       .caption = "Specific Gravity Of Fluid Surrounding The Pipe:",
+       .lbl = Specific_Gravity,
+       .frame = 1,
+       .code_list = "FLUID"},
+      {.dat = Weight_In_Air,
+       .caption = "Pipe Weight In Air:",
+       .lbl = Weight_In_Air,
+       .unit_list = "WT/LUS",
+       .unit_entry = 0,
+       .frame = 2},
+      {.dat = Net_Buoyancy, .caption = "Net Buoyancy:", .lbl = Net_Buoyancy, .frame = 2, .whole_text = true},
+      {.dat = No_Buoyancy, .caption = "No Buoyancy:", .lbl = No_Buoyancy, .frame = 2, .whole_text = true},
+      {.dat = Ten_Percent, .caption = "10% Negative:", .lbl = Ten_Percent, .frame = 2, .whole_text = true},
+      {.dat = Twenty_Percent, .caption = "20% Negative:", .lbl = Twenty_Percent, .frame = 2, .whole_text = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
   // The fluid as a picked entry (minus its place) or a typed specific gravity (always with a
   // decimal point, so that a typed 0 or less never reads back as an entry).
-  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 1},
-                  {File_Line::Kind::Value_Double, Role::DAT, 2},
-                  {File_Line::Kind::Whole_Line, Role::DAT_LST, 0},
-                  {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = 3, .minus_index = true},
-                  Saved_Text_Line(Role::UNIT_LST, 0),
-                  Saved_Text_Line(Role::UNIT_LST, 2),
-                  Saved_Text_Line(Role::UNIT_LST, 100)};
+  s.file_lines = {
+      {File_Line::Kind::Value_Double, Role::DAT, Wall},
+      {File_Line::Kind::Value_Double, Role::DAT, Density},
+      {File_Line::Kind::Whole_Line, Role::DAT_LST, Pipe},
+      {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = Specific_Gravity, .minus_index = true},
+      Saved_Text_Line(Role::UNIT_LST, Pipe),
+      Saved_Text_Line(Role::UNIT_LST, Density),
+      Saved_Text_Line(Role::UNIT_LST, Weight_In_Air)};
   s.older_layouts = Older_Layouts();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcBuoyancy")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcBuoyancy",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Material_Density", {Role::DAT, Density}),
+       Share_Value("Density_Units", {Role::UNIT_LST, Density})});
   s.sample = {"Buoyancy Of A 12 Inch Line In Fresh Water",
-              {{{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::DAT_LST, 0}, "12.75"},
-               {{Role::DAT, 1}, "0.375"},
-               {{Role::UNIT_LST, 2}, "Lbf/cf"},
-               {{Role::DAT, 2}, "490"},
-               {{Role::DAT_LST, 3}, "1.00 - Fresh Water"},
-               {{Role::UNIT_LST, 100}, "Lbf/ft"}}};
+              {{{Role::UNIT_LST, Pipe}, "Inches"},
+               {{Role::DAT_LST, Pipe}, "12.75"},
+               {{Role::DAT, Wall}, "0.375"},
+               {{Role::UNIT_LST, Density}, "Lbf/cf"},
+               {{Role::DAT, Density}, "490"},
+               {{Role::DAT_LST, Specific_Gravity}, "1.00 - Fresh Water"},
+               {{Role::UNIT_LST, Weight_In_Air}, "Lbf/ft"}}};
   s.help = {"The weight in air of one foot of empty pipe, its net buoyancy in a fluid of a given specific "
             "gravity and the weight to be added so that it does not float, and so that its weight exceeds the "
             "buoyant force by 10 % and by 20 %.",
@@ -131,18 +152,18 @@ Screen_Spec Buoyancy_Spec() {
   // each requirement's value follows its caption on one wrapped line
   Report_Row weights = Report_Expanded([](const Calc_Screen& c) {
     auto text = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
-    return std::vector<Report_Row>{Report_Text("For No Negative Buoyancy: " + text(102), 0.1),
-                                   Report_Text("For 10% Negative Buoyancy: " + text(103), 0.1),
-                                   Report_Text("For 20% Negative Buoyancy: " + text(104), 0.1)};
+    return std::vector<Report_Row>{Report_Text("For No Negative Buoyancy: " + text(No_Buoyancy), 0.1),
+                                   Report_Text("For 10% Negative Buoyancy: " + text(Ten_Percent), 0.1),
+                                   Report_Text("For 20% Negative Buoyancy: " + text(Twenty_Percent), 0.1)};
   });
   r.rows = {Pipe_Size_Report_Row(),
-            Report_Field("Pipe Wall Thickness", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 0}),
-            Report_Field("Pipe Material Density", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),
+            Report_Field("Pipe Wall Thickness", {Role::DAT, Wall}, Control_Ref{Role::UNIT_LST, Pipe}),
+            Report_Field("Pipe Material Density", {Role::DAT, Density}, Control_Ref{Role::UNIT_LST, Density}),
             Report_Blank(),
-            Report_Field("Specific Gravity Of Fluid Surrounding The Pipe", {Role::DAT_LST, 3}),
+            Report_Field("Specific Gravity Of Fluid Surrounding The Pipe", {Role::DAT_LST, Specific_Gravity}),
             Report_Blank(),
-            Report_Field("Pipe Weight In Air", {Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}),
-            Report_Field("Net Buoyancy", {Role::DAT, 101}),
+            Report_Field("Pipe Weight In Air", {Role::DAT, Weight_In_Air}, Control_Ref{Role::UNIT_LST, Weight_In_Air}),
+            Report_Field("Net Buoyancy", {Role::DAT, Net_Buoyancy}),
             Report_Blank(),
             Report_Text("Additional Weight Requirements..."),
             weights};
@@ -164,7 +185,7 @@ CalcBuoyancy::CalcBuoyancy() : Stress_Screen(Buoyancy_Spec()) {}
 
 // The fluids are there before the last inputs pick one.
 void CalcBuoyancy::Build_Own() {
-  QComboBox* list = DAT_LST(3);
+  QComboBox* list = DAT_LST(Specific_Gravity);
   const QString text = list->currentText();
   const QSignalBlocker block(list);
   for (const Fluid& f : Fluids) list->addItem(QString::fromStdString(Format_Value(f.value, 2) + f.name));
@@ -176,27 +197,27 @@ void CalcBuoyancy::Set_Up() {
   if (!set_up_) {
     set_up_ = true;
     Connect_Pipe_Buttons();
-    Connect_Reference_Picker(102, 2, 5);
-    Connect_Shift_Picker(2, 5);
-    connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(1), 0, 0); });
+    Connect_Reference_Picker(Select_Density, Density, 5);
+    Connect_Shift_Picker(Density, 5);
+    connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(Wall), 0, 0); });
   }
   Show_Table_Wall();
 }
 
 void CalcBuoyancy::Code_Picked(int dat) {
-  if (dat == 0) Show_Table_Wall();
+  if (dat == Pipe) Show_Table_Wall();
 }
 
 void CalcBuoyancy::Unit_Picked(int index) {
-  if (index == 0) Show_Table_Wall();
+  if (index == Pipe) Show_Table_Wall();
 }
 
 
 // The five results are shown alike: a count set on one is the count of all of them.
 void CalcBuoyancy::Decimals_Changed(int dat) {
-  if (dat < 100) return;
+  if (dat < Weight_In_Air) return;
   const std::int16_t count = Field_Decimals[static_cast<size_t>(dat)];
-  for (size_t i = 100; i <= 104 && i < Field_Decimals.size(); ++i) Field_Decimals[i] = count;
+  for (size_t i = Weight_In_Air; i <= Twenty_Percent && i < Field_Decimals.size(); ++i) Field_Decimals[i] = count;
 }
 
 void CalcBuoyancy::Run_Calculation(bool report) { Show_Outcome(Run_Buoyancy(Snapshot(report)), report); }

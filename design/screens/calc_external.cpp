@@ -24,6 +24,8 @@
 
 namespace kx {
 
+using namespace ext_load;
+
 Screen_Spec External_Report(Screen_Spec s);  // calc_external_report.cpp
 
 namespace {
@@ -65,11 +67,11 @@ Entries Gptc_Impact() {
 // An older version's numbering of the unknown.
 int Old_Target(int n) {
   switch (n) {
-    case 2: return 4;
-    case 3: return 6;
-    case 4: return 7;
-    case 5: return 13;
-    case 6: return 100;
+    case 2: return Pressure;
+    case 3: return Width;
+    case 4: return Depth;
+    case 5: return Load;
+    case 6: return Combined_Stress;
     default: return n;
   }
 }
@@ -91,61 +93,66 @@ std::vector<Variant_Spec> External_Variants() {
     return R{.dat = index, .role = Role::OPT, .caption = std::move(caption)};
   };
   auto load = [](std::string caption, bool picker = true) {
-    return R{.dat = 13, .caption = std::move(caption), .buttons = picker ? std::vector<int>{113} : std::vector<int>{}};
+    return R{.dat = Load,
+             .caption = std::move(caption),
+             .buttons = picker ? std::vector<int>{Select_Load} : std::vector<int>{}};
   };
-  R class_location = list(8, "Class Location:");
+  R class_location = list(Support, "Class Location:");
   class_location.keyword = "CLASS X";
   class_location.entry = 4;
   return {
-      {0,
+      {Method,
        {Gptc_Method, Api_Method},
-       {{.dat = 5, .caption = "SMYS:"},
-        {.dat = 4, .caption = "Maximum Pressure:"},
-        {.dat = 6, .caption = "Trench/Bore Width:"},
-        {.dat = 100, .caption = "Combined Stress:", .units_of = 4},
-        {.dat = 101, .caption = "Percent SMYS:"}}},
+       {{.dat = Yield, .caption = "SMYS:"},
+        {.dat = Pressure, .caption = "Maximum Pressure:"},
+        {.dat = Width, .caption = "Trench/Bore Width:"},
+        {.dat = Combined_Stress, .caption = "Combined Stress:", .units_of = Pressure},
+        {.dat = Percent_SMYS, .caption = "Percent SMYS:"}}},
       {.codes = {PE_Method_B, PE_Method_T, PE_Railway},
-       .rows = {{.dat = 2, .units_of = 5, .buttons = {102}},
-                {.dat = 3, .units_of = 5, .buttons = {103}},
-                {.dat = 5, .caption = "Yield Strength:"},
-                {.dat = 4, .caption = "Minimum Pressure:"},
-                {.dat = 6, .caption = "Trench Width:"},
-                {.dat = 9, .buttons = {109}},
-                {.dat = 16,
+       .rows = {{.dat = Allowable_Stress, .units_of = Yield, .buttons = {Select_Allowable_Stress}},
+                {.dat = Apparent_Modulus, .units_of = Yield, .buttons = {Select_Apparent_Modulus}},
+                {.dat = Yield, .caption = "Yield Strength:"},
+                {.dat = Pressure, .caption = "Minimum Pressure:"},
+                {.dat = Width, .caption = "Trench Width:"},
+                {.dat = PE_Backfill_Density, .buttons = {Select_PE_Backfill_Density}},
+                {.dat = Backfill_Modulus,
                  .caption = "Backfill Soil Modulus:",
                  .unit_list = "PUS",
                  .keep_unit = true,
                  .none_if_lost = true,
-                 .buttons = {116}},
-                {.dat = 14},
-                {.dat = 15, .units_of = 16, .buttons = {115}},
-                {.dat = 100, .caption = "Combined Pressure:", .units_of = 4},
-                {.dat = 101, .caption = "Safety Factor:"}},
-       .solve_for = 100},
-      {0,
+                 .buttons = {Select_Backfill}},
+                {.dat = Water_Table},
+                {.dat = Native_Modulus, .units_of = Backfill_Modulus, .buttons = {Select_Native_Modulus}},
+                {.dat = Combined_Pressure, .caption = "Combined Pressure:", .units_of = Pressure},
+                {.dat = Safety_Factor, .caption = "Safety Factor:"}},
+       .solve_for = Combined_Pressure},
+      {Method,
        {Gptc_Method},
-       {list(8, "Support Factor:", Gptc_Support, 1),
-        list(9, "", Gptc_Backfill, 4),
-        {.dat = 16, .caption = "Backfill Density:", .unit_list = "DENSITY_WT", .buttons = {116}},
-        list(10, "", Gptc_Impact(), 3)}},
-      {0,
+       {list(Support, "Support Factor:", Gptc_Support, 1),
+        list(Soil, "", Gptc_Backfill, 4),
+        {.dat = Backfill_Density,
+         .caption = "Backfill Density:",
+         .unit_list = "DENSITY_WT",
+         .buttons = {Select_Backfill}},
+        list(Crossing, "", Gptc_Impact(), 3)}},
+      {Method,
        {Api_Method},
-       {list(2), list(3, "", Api_Grades, 1), option(0, ""), option(1, ""), class_location, list(9, "", Api_Soil, 6),
-        option(2, "Roadway"), option(3, "Railway"), list(10), load("")}},
-      {0,
+       {list(Specification), list(Grade, "", Api_Grades, 1), option(Bored, ""), option(Trenched, ""), class_location,
+        list(Soil, "", Api_Soil, 6), option(Roadway, "Roadway"), option(Railway, "Railway"), list(Crossing), load("")}},
+      {Method,
        {PE_Method_B},
-       {option(2, "No Vehicle Passing"),
-        option(3, "2 Vehicle Passing"),
-        {.dat = 11, .caption = "Vehicle Passing Separation:", .units_of = 7}}},
-      {0, {PE_Method_B, PE_Method_T}, {list(10, "", PE_Impact, 0)}},
-      {0, {Gptc_Method, PE_Method_B}, {load("Maximum Load Per Wheel Set:")}},
-      {0,
+       {option(Roadway, "No Vehicle Passing"),
+        option(Railway, "2 Vehicle Passing"),
+        {.dat = Separation, .caption = "Vehicle Passing Separation:", .units_of = Depth}}},
+      {Method, {PE_Method_B, PE_Method_T}, {list(Crossing, "", PE_Impact, 0)}},
+      {Method, {Gptc_Method, PE_Method_B}, {load("Maximum Load Per Wheel Set:")}},
+      {Method,
        {PE_Method_T},
-       {{.dat = 17, .caption = "Contact Area:", .unit_list = "AUS", .keep_unit = true, .none_if_lost = true},
+       {{.dat = Contact, .caption = "Contact Area:", .unit_list = "AUS", .keep_unit = true, .none_if_lost = true},
         load("Load Per Track Or Wheel Set:", false)}},
-      {0,
+      {Method,
        {PE_Railway},
-       {{.dat = 17, .caption = "Tie Length:", .unit_list = "LUS", .unit_pick = "FEET", .text = "8.0"},
+       {{.dat = Contact, .caption = "Tie Length:", .unit_list = "LUS", .unit_pick = "FEET", .text = "8.0"},
         load("Maximum Load Per Axle:")}},
   };
 }
@@ -153,31 +160,34 @@ std::vector<Variant_Spec> External_Variants() {
 std::vector<File_Line> External_Lines() {
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
-  for (int i : {1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 17, 100, 101}) {
+  for (int i :
+       {Wall, Allowable_Stress, Apparent_Modulus, Pressure, Yield, Width, Depth, PE_Backfill_Density, Separation, Load,
+        Water_Table, Native_Modulus, Backfill_Density, Contact, Combined_Stress, Percent_SMYS}) {
     File_Line l{K::Value_Double, Role::DAT, i};
     l.read_single = true;
     // The load waits for the crossing options, the tie length for the railway set-up's 8 ft.
-    l.late = i == 13 || i == 17;
+    l.late = i == Load || i == Contact;
     lines.push_back(l);
   }
-  File_Line method{K::List_Code, Role::LST, 0};
+  File_Line method{K::List_Code, Role::LST, Method};
   method.no_code = -1;
   lines.push_back(method);
-  lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
-  for (int i : {2, 3, 8, 9, 10}) {
+  lines.push_back({K::Whole_Line, Role::DAT_LST, Pipe});
+  for (int i : {Specification, Grade, Support, Soil, Crossing}) {
     File_Line l{K::List_Text, Role::DAT_LST, i};
-    l.late = i >= 8;  // refilled by the method and the crossing options
-    l.match_number = i == 10;
+    l.late = i >= Support;  // refilled by the method and the crossing options
+    l.match_number = i == Crossing;
     lines.push_back(l);
   }
-  for (int i : {0, 4, 5, 6, 7, 9, 13, 14, 16, 17}) {
+  for (int i :
+       {Pipe, Pressure, Yield, Width, Depth, PE_Backfill_Density, Load, Water_Table, Backfill_Density, Contact}) {
     File_Line l{K::List_Text, Role::UNIT_LST, i};
-    l.late = i == 16;
+    l.late = i == Backfill_Density;
     lines.push_back(l);
   }
   // The excavation and the crossing, each read back as a click: the crossing refills the
   // crossing list (DAT_LST 10) and its rows before the late lines fill them.
-  for (int first : {0, 2}) {
+  for (int first : {Bored, Roadway}) {
     File_Line l{K::Option_Index, Role::OPT, first};
     l.option_count = 2;
     l.read_into = CalcExternal::Option_Read;
@@ -193,12 +203,14 @@ std::vector<File_Line> External_Lines() {
 
 // The older versions knew no backfill density: 120 lbf/ft^3 was built in.
 void Built_In_Backfill(const Calc_Snapshot&, Calc_Snapshot& fill) {
-  fill.Set_Text(Role::DAT, 16, "120");
-  fill.Set_Text(Role::UNIT_LST, 16, "LBF/CF");
+  fill.Set_Text(Role::DAT, Backfill_Density, "120");
+  fill.Set_Text(Role::UNIT_LST, Backfill_Density, "LBF/CF");
 }
 
 // Version 3 knew only the GPTC method.
-void Gptc_Only(Calc_Snapshot& set) { set.Set_Text(Role::LST, 0, "American Gas Association GPTC Appendix G-192-15"); }
+void Gptc_Only(Calc_Snapshot& set) {
+  set.Set_Text(Role::LST, Method, "American Gas Association GPTC Appendix G-192-15");
+}
 
 // What both older versions hold after their values: the units, the pipe and the three lists
 // the method and the crossing refill (applied after everything else), the wheel load's unit
@@ -207,18 +219,18 @@ void Gptc_Only(Calc_Snapshot& set) { set.Set_Text(Role::LST, 0, "American Gas As
 // one) selects the first factor in version 3 and leaves the list as it is in version 4.
 void Older_Units_And_Lists(std::vector<File_Line>& lines, bool first_when_damaged) {
   using K = File_Line::Kind;
-  for (int i : {0, 4, 6, 7}) {
+  for (int i : {Pipe, Pressure, Width, Depth}) {
     lines.push_back(Saved_Text_Line(Role::UNIT_LST, i));
-    if (i == 0) lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
+    if (i == Pipe) lines.push_back(Saved_Text_Line(Role::DAT_LST, Pipe));
   }
-  for (int i : {8, 9, 10}) {
+  for (int i : {Support, Soil, Crossing}) {
     File_Line l{K::Text, Role::DAT_LST, i};
     l.last = true;
-    l.match_number = i == 10;
-    l.first_when_damaged = i == 10 && first_when_damaged;
+    l.match_number = i == Crossing;
+    l.first_when_damaged = i == Crossing && first_when_damaged;
     lines.push_back(l);
   }
-  lines.push_back(Saved_Text_Line(Role::UNIT_LST, 13));
+  lines.push_back(Saved_Text_Line(Role::UNIT_LST, Load));
   lines.push_back({.kind = K::Fixed_Text});
 }
 
@@ -231,15 +243,16 @@ std::vector<Calc_File_Layout> External_Older() {
   Calc_File_Layout kx40{"KX40_EXT", -1, 99, {}, false};
   kx40.decimals_bounds = false;
   for (int dat : {1, 4, 6, 7, 13, 100, 11, 101}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = dat});
-  for (int dat : {1, 4, 6, 7, 13, 100, 11}) kx40.lines.push_back({K::Value_Single, Role::DAT, dat});
+  for (int dat : {Wall, Pressure, Width, Depth, Load, Combined_Stress, Separation})
+    kx40.lines.push_back({K::Value_Single, Role::DAT, dat});
   Older_Units_And_Lists(kx40.lines, false);
-  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 5));
-  kx40.lines.push_back({K::Text, Role::DAT, 5});  // the SMYS as it was written
-  kx40.lines.push_back({.kind = K::Text, .role = Role::LST, .index = 0, .first_when_missing = true});
-  for (int i : {2, 3})
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, Yield));
+  kx40.lines.push_back({K::Text, Role::DAT, Yield});  // the SMYS as it was written
+  kx40.lines.push_back({.kind = K::Text, .role = Role::LST, .index = Method, .first_when_missing = true});
+  for (int i : {Specification, Grade})
     kx40.lines.push_back(
         {.kind = K::Text, .role = Role::DAT_LST, .index = i, .first_when_missing = true, .empty_clears = true});
-  for (int first : {0, 2}) {
+  for (int first : {Bored, Roadway}) {
     File_Line l{K::Option_Index, Role::OPT, first};
     l.option_count = 2;
     l.read_into = CalcExternal::Option_Read;
@@ -250,8 +263,9 @@ std::vector<Calc_File_Layout> External_Older() {
   kx40.fill_in = Built_In_Backfill;
   Calc_File_Layout kx30{"KX30_EXTERNAL", -1, 99, {}, false};
   kx30.decimals_bounds = false;
-  kx30.lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true});
-  for (int dat : {1, 4, 6, 7, 13, 100}) kx30.lines.push_back({K::Value_Single, Role::DAT, dat});
+  kx30.lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = Pipe, .first_when_missing = true});
+  for (int dat : {Wall, Pressure, Width, Depth, Load, Combined_Stress})
+    kx30.lines.push_back({K::Value_Single, Role::DAT, dat});
   Older_Units_And_Lists(kx30.lines, true);
   kx30.lines.push_back({.kind = K::Solve_For, .number_of = Old_Target});
   kx30.no_notes = true;
@@ -279,67 +293,176 @@ Screen_Spec External_Spec() {
     return b;
   };
   s.lists = {
-      {.index = 0, .entries = methods, .default_entry = 0, .frame = 5, .tooltip = "Calculation Method - Select One From The List",
+      {.index = Method,
+       .entries = methods,
+       .default_entry = 0,
+       .frame = 5,
+       .tooltip = "Calculation Method - Select One From The List",
        .kept_by_clear = true},
-      {.index = 2, .caption = "Specification:", .lbl = 302, .keyword = "PIPE SPEC API1102", .frame = 0,
-       .kept_by_clear = true, .data_list = true},
-      {.index = 3, .caption = "Grade:", .lbl = 303, .entries = Api_Grades, .default_entry = 1, .frame = 0,
+      {.index = Specification,
+       .caption = "Specification:",
+       .lbl = Specification_Label,
+       .keyword = "PIPE SPEC API1102",
+       .frame = 0,
+       .kept_by_clear = true,
        .data_list = true},
-      {.index = 8, .caption = "Support Factor:", .lbl = 308, .entries = Gptc_Support, .default_entry = 1, .frame = 1,
+      {.index = Grade,
+       .caption = "Grade:",
+       .lbl = Grade_Label,
+       .entries = Api_Grades,
+       .default_entry = 1,
+       .frame = 0,
        .data_list = true},
-      {.index = 9, .caption = "Backfill Type:", .lbl = 309, .entries = Gptc_Backfill, .default_entry = 4, .frame = 1,
+      {.index = Support,
+       .caption = "Support Factor:",
+       .lbl = Support_Label,
+       .entries = Gptc_Support,
+       .default_entry = 1,
+       .frame = 1,
        .data_list = true},
-      {.index = 10, .caption = "Impact Factor:", .lbl = 310, .entries = Gptc_Impact(), .default_entry = 3, .frame = 2,
+      {.index = Soil,
+       .caption = "Backfill Type:",
+       .lbl = Soil_Label,
+       .entries = Gptc_Backfill,
+       .default_entry = 4,
+       .frame = 1,
+       .data_list = true},
+      {.index = Crossing,
+       .caption = "Impact Factor:",
+       .lbl = Crossing_Label,
+       .entries = Gptc_Impact(),
+       .default_entry = 3,
+       .frame = 2,
        .data_list = true},
   };
   s.fields = {
-      {.dat = 0, .caption = "Outside Diameter:", .calc = 0, .unit_list = "DUS", .unit_entry = 5, .frame = 0, .tooltip_kind = 4,
+      {.dat = Pipe,
+       .caption = "Outside Diameter:",
+       .calc = Pipe,
+       .unit_list = "DUS",
+       .unit_entry = 5,
+       .frame = 0,
+       .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
-      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 0,
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}}},
+      {.dat = Wall,
+       .caption = "Wall Thickness:",
+       .calc = Wall,
+       .units_of = Pipe,
+       .frame = 0,
        .refusal = "Unacceptable Thickness Value..."},
-      {.dat = 2, .caption = "Allowable Compressive Stress:", .lbl = 2, .units_of = 5, .frame = 0, .tooltip_kind = 3,
-       .buttons = {picker(102)}},
-      {.dat = 3, .caption = "Apparent Modulus:", .lbl = 3, .units_of = 5, .frame = 0, .tooltip_kind = 3,
-       .buttons = {picker(103)}},
-      {.dat = 4, .caption = "Maximum Pressure:", .calc = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 0},
-      {.dat = 5, .caption = "SMYS:", .lbl = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 0, .tooltip_kind = 3,
-       .buttons = {picker(105)}, .kind = Value_Kind::Strength},
-      {.dat = 6, .caption = "Trench/Bore Width:", .calc = 6, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
-      {.dat = 9, .caption = "Backfill Density:", .lbl = 9, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
-       .buttons = {picker(109)}},
-      {.dat = 7, .caption = "Depth Below Grade:", .calc = 7, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
-      {.dat = 16, .caption = "Backfill Density:", .lbl = 16, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
-       .buttons = {picker(116)}},
-      {.dat = 14, .caption = "Water Table Depth:", .lbl = 14, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
-      {.dat = 15, .caption = "Native Soil Modulus:", .lbl = 15, .units_of = 16, .frame = 1, .tooltip_kind = 3,
-       .buttons = {picker(115)}},
-      {.dat = 11, .caption = "Distance To Nearest Girth Weld:", .lbl = 11, .units_of = 7, .frame = 2},
-      {.dat = 17, .caption = "Contact Area:", .lbl = 17, .unit_list = "AUS", .unit_entry = 2, .frame = 2},
-      {.dat = 13, .caption = "Maximum Load Per Wheel Set:", .calc = 13, .unit_list = "WTUS", .unit_entry = 3, .frame = 2,
-       .tooltip_kind = 3, .buttons = {picker(113)}},
-      {.dat = 100, .caption = "Combined Stress:", .calc = 100, .units_of = 4, .frame = 103},
-      {.dat = 101, .caption = "Percent SMYS:", .lbl = 101, .frame = 103},
+      {.dat = Allowable_Stress,
+       .caption = "Allowable Compressive Stress:",
+       .lbl = Allowable_Stress,
+       .units_of = Yield,
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_Allowable_Stress)}},
+      {.dat = Apparent_Modulus,
+       .caption = "Apparent Modulus:",
+       .lbl = Apparent_Modulus,
+       .units_of = Yield,
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_Apparent_Modulus)}},
+      {.dat = Pressure,
+       .caption = "Maximum Pressure:",
+       .calc = Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 0},
+      {.dat = Yield,
+       .caption = "SMYS:",
+       .lbl = Yield,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_Yield)},
+       .kind = Value_Kind::Strength},
+      {.dat = Width, .caption = "Trench/Bore Width:", .calc = Width, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
+      {.dat = PE_Backfill_Density,
+       .caption = "Backfill Density:",
+       .lbl = PE_Backfill_Density,
+       .unit_list = "DENSITY_WT",
+       .unit_entry = 0,
+       .frame = 1,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_PE_Backfill_Density)}},
+      {.dat = Depth, .caption = "Depth Below Grade:", .calc = Depth, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
+      {.dat = Backfill_Density,
+       .caption = "Backfill Density:",
+       .lbl = Backfill_Density,
+       .unit_list = "DENSITY_WT",
+       .unit_entry = 0,
+       .frame = 1,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_Backfill)}},
+      {.dat = Water_Table,
+       .caption = "Water Table Depth:",
+       .lbl = Water_Table,
+       .unit_list = "LUS",
+       .unit_entry = 3,
+       .frame = 1},
+      {.dat = Native_Modulus,
+       .caption = "Native Soil Modulus:",
+       .lbl = Native_Modulus,
+       .units_of = Backfill_Modulus,
+       .frame = 1,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_Native_Modulus)}},
+      {.dat = Separation,
+       .caption = "Distance To Nearest Girth Weld:",
+       .lbl = Separation,
+       .units_of = Depth,
+       .frame = 2},
+      {.dat = Contact, .caption = "Contact Area:", .lbl = Contact, .unit_list = "AUS", .unit_entry = 2, .frame = 2},
+      {.dat = Load,
+       .caption = "Maximum Load Per Wheel Set:",
+       .calc = Load,
+       .unit_list = "WTUS",
+       .unit_entry = 3,
+       .frame = 2,
+       .tooltip_kind = 3,
+       .buttons = {picker(Select_Load)}},
+      {.dat = Combined_Stress,
+       .caption = "Combined Stress:",
+       .calc = Combined_Stress,
+       .units_of = Pressure,
+       .frame = 103},
+      {.dat = Percent_SMYS, .caption = "Percent SMYS:", .lbl = Percent_SMYS, .frame = 103},
   };
-  s.options = {{0, "Bored", 1, "Click To Select Excavation Type"},
-               {.index = 1, .caption = "Trenched", .frame = 1, .tooltip = "Click To Select Excavation Type",
+  s.options = {{Bored, "Bored", 1, "Click To Select Excavation Type"},
+               {.index = Trenched,
+                .caption = "Trenched",
+                .frame = 1,
+                .tooltip = "Click To Select Excavation Type",
                 .starts_checked = true},
-               {.index = 2, .caption = "Roadway", .frame = 2, .tooltip = "Click To Select Crossing Type",
+               {.index = Roadway,
+                .caption = "Roadway",
+                .frame = 2,
+                .tooltip = "Click To Select Crossing Type",
                 .starts_checked = true},
-               {3, "Railway", 2, "Click To Select Crossing Type"}};
-  s.option_captions = {{.frame = 1, .caption = "Excavation Type:", .lbl = 200},
-                       {.frame = 2, .caption = "Crossing Type:", .lbl = 201}};
+               {Railway, "Railway", 2, "Click To Select Crossing Type"}};
+  s.option_captions = {{.frame = 1, .caption = "Excavation Type:", .lbl = Excavation_Label},
+                       {.frame = 2, .caption = "Crossing Type:", .lbl = Crossing_Type_Label}};
   s.calc_error_text = "Calculation Error - Check Data Settings...";
   s.commands = {{0, Command::Calculate}, {5, Command::Clear}, {17, Command::Help}, {1, Command::Notes},
                 {7, Command::Cancel},    {6, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close}};
   s.variants = External_Variants();
-  s.solve_for = {0, 1, 4, 6, 7, 13, 100};
-  s.default_solve_for = 6;  // also what Clear returns to
+  s.solve_for = {Pipe, Wall, Pressure, Width, Depth, Load, Combined_Stress};
+  s.default_solve_for = Width;  // also what Clear returns to
   s.file_lines = External_Lines();
   s.older_layouts = External_Older();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcExternal")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcExternal",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}), Share_Value("SMYS", {Role::DAT, Yield}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, Yield})});
   for (Share_Link& l : s.share) {
     // A polyethylene screen's pressure is the least inside the pipe, no inlet pressure.
     if (l.field == "Inlet_Pressure")
@@ -349,29 +472,29 @@ Screen_Spec External_Spec() {
       };
     if (l.field == "SMYS" || l.field == "SMYS_Units")
       l.when = [](const QWidget* screen) {
-        const QLabel* label = qobject_cast<const QLabel*>(Find_Control(screen, Role::LBL, 5));
+        const QLabel* label = qobject_cast<const QLabel*>(Find_Control(screen, Role::LBL, Yield));
         return label && label->text().contains(QLatin1String("SMYS"));
       };
   }
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   s.sample = {"Steel Service Under A Paved Road",
-              {{{Role::LST, 0}, "American Gas Association GPTC Appendix G-192-15"},
-               {unit(0), "Inches"},
-               {{Role::DAT_LST, 0}, "12.75"},
-               {dat(1), "0.375"},  // the standard wall: 0.25 in took the pipe to 92 % of SMYS
-               {unit(4), "Psi"},
-               {dat(4), "500"},
-               {unit(5), "Psi"},
-               {dat(5), "35000"},
-               {unit(6), "Feet"},
-               {dat(6), "4"},
-               {unit(7), "Feet"},
-               {dat(7), "6"},
-               {dat(16), "120"},
-               {unit(13), "Lbf"},
-               {dat(13), "16000"}},
-              100};
+              {{{Role::LST, Method}, "American Gas Association GPTC Appendix G-192-15"},
+               {unit(Pipe), "Inches"},
+               {{Role::DAT_LST, Pipe}, "12.75"},
+               {dat(Wall), "0.375"},  // the standard wall: 0.25 in took the pipe to 92 % of SMYS
+               {unit(Pressure), "Psi"},
+               {dat(Pressure), "500"},
+               {unit(Yield), "Psi"},
+               {dat(Yield), "35000"},
+               {unit(Width), "Feet"},
+               {dat(Width), "4"},
+               {unit(Depth), "Feet"},
+               {dat(Depth), "6"},
+               {dat(Backfill_Density), "120"},
+               {unit(Load), "Lbf"},
+               {dat(Load), "16000"}},
+              Combined_Stress};
   s.help = {"The stresses or pressures that the earth cover and road or rail traffic put on a buried steel or "
             "polyethylene gas pipe at a crossing; for steel pipe any one of outside diameter, wall thickness, "
             "maximum pressure, trench or bore width, depth and wheel load solved for an allowed combined stress.",
@@ -389,7 +512,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 CalcExternal::CalcExternal() : Small_Pipe_Screen(External_Spec()) {}
 
-int CalcExternal::Method() const { return LST(0) ? Get_List_Data(LST(0)) : -1; }
+int CalcExternal::Method() const { return LST(ext_load::Method) ? Get_List_Data(LST(ext_load::Method)) : -1; }
 
 void CalcExternal::Build_Own() {
   if (built_) return;
@@ -414,12 +537,12 @@ void CalcExternal::Build_Own() {
   grid_->setMinimumHeight(170);
   if (QGridLayout* g = frame_layout(103)) {
     auto* other = new QLabel(QStringLiteral("Other Values..."));
-    Tag_Control(other, Role::LBL, 24);
+    Tag_Control(other, Role::LBL, Other_Values_Label);
     g->addWidget(other, g->rowCount(), 0, 1, g->columnCount());
     g->addWidget(grid_, g->rowCount(), 0, 1, g->columnCount());
   }
   // DAT 100 and 101 are inputs in some methods: they take numbers and make the results stale.
-  for (int i : {100, 101}) {
+  for (int i : {Combined_Stress, Percent_SMYS}) {
     DAT(i)->setValidator(new Number_Validator(DAT(i)));
     connect(DAT(i), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
   }
@@ -429,30 +552,32 @@ void CalcExternal::Build_Own() {
 void CalcExternal::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
-  for (int b : {102, 103, 105, 109, 113}) connect(CMD(b), &QPushButton::clicked, this, Guarded([this, b] { Show_Selection(b); }));
-  connect(CMD(115), &QPushButton::clicked, this, Guarded([this] {
-    Modulus_Unit() = UNITS(15)->text().toStdString();
-    Modulus_Value() = DAT(15)->text().toStdString();
-    if (Pick_Modulus(false)) {
-      DAT(15)->setText(Q(Modulus_Value()));
-      Clear_Form();
-    }
-    Next_Field(CMD(115));
-  }));
-  connect(CMD(116), &QPushButton::clicked, this, Guarded([this] {
-    if (Method() == Gptc_Method) {
-      Show_Selection(116);
-      return;
-    }
-    Cover_Depth_Unit() = UNIT_LST(7)->currentText().toStdString();
-    Modulus_Unit() = UNIT_LST(16)->currentText().toStdString();
-    Modulus_Value() = DAT(16)->text().toStdString();
-    if (Pick_Modulus(true)) {
-      DAT(16)->setText(Q(Modulus_Value()));
-      Clear_Form();
-    }
-    Next_Field(CMD(116));
-  }));
+  for (int b :
+       {Select_Allowable_Stress, Select_Apparent_Modulus, Select_Yield, Select_PE_Backfill_Density, Select_Load})
+    connect(CMD(b), &QPushButton::clicked, this, Guarded([this, b] { Show_Selection(b); }));
+  connect(CMD(Select_Native_Modulus), &QPushButton::clicked, this, Guarded([this] {
+            Modulus_Unit() = UNITS(Native_Modulus)->text().toStdString();
+            Modulus_Value() = DAT(Native_Modulus)->text().toStdString();
+            if (Pick_Modulus(false)) {
+              DAT(Native_Modulus)->setText(Q(Modulus_Value()));
+              Clear_Form();
+            }
+            Next_Field(CMD(Select_Native_Modulus));
+          }));
+  connect(CMD(Select_Backfill), &QPushButton::clicked, this, Guarded([this] {
+            if (Method() == Gptc_Method) {
+              Show_Selection(Select_Backfill);
+              return;
+            }
+            Cover_Depth_Unit() = UNIT_LST(Depth)->currentText().toStdString();
+            Modulus_Unit() = UNIT_LST(Backfill_Modulus)->currentText().toStdString();
+            Modulus_Value() = DAT(Backfill_Modulus)->text().toStdString();
+            if (Pick_Modulus(true)) {
+              DAT(Backfill_Modulus)->setText(Q(Modulus_Value()));
+              Clear_Form();
+            }
+            Next_Field(CMD(Select_Backfill));
+          }));
   Method_Changed();
 }
 
@@ -462,14 +587,31 @@ void CalcExternal::Show_Selection(int index) {
   bool lock = false;
   std::string unit;
   switch (index) {
-    case 102: unit = UNITS(2)->text().toStdString(); kind = 9; lock = true; break;
-    case 103: unit = UNITS(3)->text().toStdString(); kind = 10; lock = true; break;
-    case 105: unit = UNIT_LST(5)->currentText().toStdString(); kind = Is_Steel_Method(Method()) ? 2 : 7; break;
-    case 109:
-    case 116: unit = UNIT_LST(n)->currentText().toStdString(); kind = 6; break;
-    default: unit = UNIT_LST(13)->currentText().toStdString(); kind = wheel_load_kind_; break;
+    case Select_Allowable_Stress:
+      unit = UNITS(Allowable_Stress)->text().toStdString();
+      kind = 9;
+      lock = true;
+      break;
+    case Select_Apparent_Modulus:
+      unit = UNITS(Apparent_Modulus)->text().toStdString();
+      kind = 10;
+      lock = true;
+      break;
+    case Select_Yield:
+      unit = UNIT_LST(Yield)->currentText().toStdString();
+      kind = Is_Steel_Method(Method()) ? 2 : 7;
+      break;
+    case Select_PE_Backfill_Density:
+    case Select_Backfill:
+      unit = UNIT_LST(n)->currentText().toStdString();
+      kind = 6;
+      break;
+    default:
+      unit = UNIT_LST(Load)->currentText().toStdString();
+      kind = wheel_load_kind_;
+      break;
   }
-  QComboBox* units = index == 102 || index == 103 ? nullptr : UNIT_LST(n);
+  QComboBox* units = index == Select_Allowable_Stress || index == Select_Apparent_Modulus ? nullptr : UNIT_LST(n);
   if (Pick_Reference_Field(kind, DAT(n), Decimals_Of(n), unit, units, lock)) CK_Calc();
   Next_Field(CMD(index));
 }
@@ -493,33 +635,37 @@ void CalcExternal::Refill(int list, const Entries& entries, int select, bool kee
 void CalcExternal::Method_Changed() {
   const int method = Method();
   const bool pe = method >= PE_Method_B && method <= PE_Railway;
-  Show_Variant(0);
+  Show_Variant(ext_load::Method);
   if (method != Api_Method)
     wheel_load_kind_ = method == PE_Railway ? 1 : method == PE_Method_T ? wheel_load_kind_ : 0;
   // The safety factor is a polyethylene method's input; the percent SMYS a steel method's result.
-  Set_Input_Style(DAT(101), pe ? 0 : 1, 0);
-  if (method == Api_Method) Crossing_Changed(OPT(2)->isChecked() ? 2 : 3);
+  Set_Input_Style(DAT(Safety_Factor), pe ? 0 : 1, 0);
+  if (method == Api_Method) Crossing_Changed(OPT(Roadway)->isChecked() ? Roadway : Railway);
   if (!pe) Show_Table_Wall();
   Clear_Form();
 }
 
 void CalcExternal::Crossing_Changed(int index) {
   const int method = Method();
-  if (method == Api_Method && (index == 2 || index == 3)) {
-    const bool road = index == 2;
-    Refill(10, road ? Api_Roadway : Api_Railway, 0, true);
-    LBL(310)->show();
-    DAT_LST(10)->show();
-    CMD(113)->show();
+  if (method == Api_Method && (index == Roadway || index == Railway)) {
+    const bool road = index == Roadway;
+    Refill(Crossing, road ? Api_Roadway : Api_Railway, 0, true);
+    LBL(Crossing_Label)->show();
+    DAT_LST(Crossing)->show();
+    CMD(Select_Load)->show();
     wheel_load_kind_ = road ? 0 : 1;
-    CALC(13)->setText(road ? QStringLiteral("Maximum Load Per Wheel Set:") : QStringLiteral("Maximum Vehicle Weight:"));
-    if (!road) DAT(13)->setToolTip(QStringLiteral("Maximum Vehicle Weight - Enter A Value Or Underline To Calculate"));
-    LBL(11)->setText(QStringLiteral("Distance To Nearest Girth Weld:"));
-    for (QWidget* w : {static_cast<QWidget*>(LBL(11)), static_cast<QWidget*>(DAT(11)), static_cast<QWidget*>(UNITS(11))})
+    CALC(Load)->setText(road ? QStringLiteral("Maximum Load Per Wheel Set:")
+                             : QStringLiteral("Maximum Vehicle Weight:"));
+    if (!road)
+      DAT(Load)->setToolTip(QStringLiteral("Maximum Vehicle Weight - Enter A Value Or Underline To Calculate"));
+    LBL(Separation)->setText(QStringLiteral("Distance To Nearest Girth Weld:"));
+    for (QWidget* w : {static_cast<QWidget*>(LBL(Separation)), static_cast<QWidget*>(DAT(Separation)),
+                       static_cast<QWidget*>(UNITS(Separation))})
       w->setVisible(!road);
-  } else if (method == PE_Method_B && (index == 2 || index == 3)) {
-    for (QWidget* w : {static_cast<QWidget*>(LBL(11)), static_cast<QWidget*>(DAT(11)), static_cast<QWidget*>(UNITS(11))})
-      w->setVisible(index == 3);
+  } else if (method == PE_Method_B && (index == Roadway || index == Railway)) {
+    for (QWidget* w : {static_cast<QWidget*>(LBL(Separation)), static_cast<QWidget*>(DAT(Separation)),
+                       static_cast<QWidget*>(UNITS(Separation))})
+      w->setVisible(index == Railway);
   }
 }
 
@@ -527,21 +673,21 @@ void CalcExternal::Option_Clicked(int index) {
   if (!OPT(index)->isChecked()) return;
   Crossing_Changed(index);
   // A change of crossing rebuilds the crossing lists: the results go stale, nothing recalculates.
-  if (Method() == Api_Method && index >= 2) Is_Calculated = false;
+  if (Method() == Api_Method && index >= Roadway) Is_Calculated = false;
   CK_Calc();
 }
 
 void CalcExternal::Solve_For_Changed(int index) {
-  if (!CMD(14)) return;
-  for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
-  CMD(113)->setEnabled(index != 13);
+  if (!CMD(Select_Pipe)) return;
+  for (int b : {Select_Pipe, Pipe_Info}) CMD(b)->setEnabled(index != Pipe);
+  CMD(Select_Load)->setEnabled(index != Load);
   Show_Table_Wall();
 }
 
 bool CalcExternal::Keeps_Result(int dat) const {
   const bool steel = Is_Steel_Method(Method());
-  if (dat == 100) return steel && Solve_For_Index != 100;  // the allowed stress, an input
-  if (dat == 101) return !steel;                          // the safety factor, an input
+  if (dat == Combined_Stress) return steel && Solve_For_Index != Combined_Stress;  // the allowed stress, an input
+  if (dat == Safety_Factor) return !steel;                                         // the safety factor, an input
   return false;
 }
 
@@ -556,20 +702,20 @@ void CalcExternal::Results_Cleared() {
 void CalcExternal::Inputs_Cleared() {
   // The allowed combined stress is an input of the steel methods; the safety factor of the
   // polyethylene methods stays.
-  if (Is_Steel_Method(Method())) DAT(100)->clear();
-  OPT(1)->setChecked(true);
-  OPT(2)->setChecked(true);
-  Crossing_Changed(2);
+  if (Is_Steel_Method(Method())) DAT(Combined_Stress)->clear();
+  OPT(Trenched)->setChecked(true);
+  OPT(Roadway)->setChecked(true);
+  Crossing_Changed(Roadway);
 }
 
 void CalcExternal::Code_Picked(int dat) {
-  if (dat == 0) Show_Table_Wall();
+  if (dat == Pipe) Show_Table_Wall();
 }
 
 void CalcExternal::Unit_Picked(int index) {
-  if (index == 0) Show_Table_Wall();
-  if (index == 4 && grid_) {
-    const QString unit = UNIT_LST(4)->currentText();
+  if (index == Pipe) Show_Table_Wall();
+  if (index == Pressure && grid_) {
+    const QString unit = UNIT_LST(Pressure)->currentText();
     grid_->setHorizontalHeaderLabels({QStringLiteral("Value Type"), QStringLiteral("Value, ") + unit,
                                       QStringLiteral("Limit Value, ") + unit});
   }

@@ -13,6 +13,8 @@
 
 namespace kx {
 
+using namespace ext_load;
+
 namespace {
 
 const CalcExternal& External(const Calc_Screen& s) { return static_cast<const CalcExternal&>(s); }
@@ -37,60 +39,62 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   r.push_back(Report_Text("Pipe Data...", 0));
   Report_Row pipe = Report_Custom([](const Calc_Screen& sc, std::int16_t& page) {
     std::string diameter_label;
-    Print_Pipe_Size(sc.DAT_LST(0)->currentText().toStdString(), "  Pipe Size/Type", diameter_label,
-                    sc.UNIT_LST(0)->currentText().toStdString(), 0, 0,
-                    "  " + Trim_Colon(sc.CALC(0)->text().toStdString()) + ":", page);
+    Print_Pipe_Size(sc.DAT_LST(Pipe)->currentText().toStdString(), "  Pipe Size/Type", diameter_label,
+                    sc.UNIT_LST(Pipe)->currentText().toStdString(), 0, 0,
+                    "  " + Trim_Colon(sc.CALC(Pipe)->text().toStdString()) + ":", page);
   });
   r.push_back(pipe);
-  field("Pipe Wall Thickness", value(1, unit(0)));
+  field("Pipe Wall Thickness", value(Wall, unit(Pipe)));
   if (m == Api_Method) {
-    field("Pipe Specification", text(Role::DAT_LST, 2));
-    field("Pipe Grade", text(Role::DAT_LST, 3));
+    field("Pipe Specification", text(Role::DAT_LST, Specification));
+    field("Pipe Grade", text(Role::DAT_LST, Grade));
   } else if (pe) {
-    field("Allowable Compressive Stress", value(2, units(2)));
-    field("Apparent Pipe Modulus Of Elasticity", value(3, units(3)));
+    field("Allowable Compressive Stress", value(Allowable_Stress, units(Allowable_Stress)));
+    field("Apparent Pipe Modulus Of Elasticity", value(Apparent_Modulus, units(Apparent_Modulus)));
   }
-  field(steel ? "Maximum Pressure" : "Minimum Pressure", value(4, unit(4)));
-  field(steel ? "Specified Minimum Yield Strength" : "Pipe Yield Strength", value(5, unit(5)));
+  field(steel ? "Maximum Pressure" : "Minimum Pressure", value(Pressure, unit(Pressure)));
+  field(steel ? "Specified Minimum Yield Strength" : "Pipe Yield Strength", value(Yield, unit(Yield)));
   r.push_back(Report_Blank());
 
   r.push_back(Report_Text("Trench/Bore Data...", 0));
-  if (m == Api_Method) field("Excavation Type", s.OPT(0)->isChecked() ? "Bored" : "Trenched");
-  field(steel ? "Trench/Bore Width" : "Trench Width", value(6, unit(6)));
-  field("Depth Below Grade", value(7, unit(7)));
-  if (pe) field("Water Table Depth", value(14, unit(14)));
-  if (m == Gptc_Method) field("Support Factor", text(Role::DAT_LST, 8));
-  if (m == Api_Method) field("Class Location", text(Role::DAT_LST, 8));
+  if (m == Api_Method) field("Excavation Type", s.OPT(Bored)->isChecked() ? "Bored" : "Trenched");
+  field(steel ? "Trench/Bore Width" : "Trench Width", value(Width, unit(Width)));
+  field("Depth Below Grade", value(Depth, unit(Depth)));
+  if (pe) field("Water Table Depth", value(Water_Table, unit(Water_Table)));
+  if (m == Gptc_Method) field("Support Factor", text(Role::DAT_LST, Support));
+  if (m == Api_Method) field("Class Location", text(Role::DAT_LST, Support));
   if (steel)
-    field("Backfill Type", text(Role::DAT_LST, 9));
+    field("Backfill Type", text(Role::DAT_LST, Soil));
   else
-    field("Backfill Density", value(9, unit(9)));
-  if (m == Gptc_Method) field(Trim_Colon(T(s.LBL(16)->text())), value(16, unit(16)));
+    field("Backfill Density", value(PE_Backfill_Density, unit(PE_Backfill_Density)));
+  if (m == Gptc_Method)
+    field(Trim_Colon(T(s.LBL(Backfill_Density)->text())), value(Backfill_Density, unit(Backfill_Density)));
   if (pe) {
-    field("Backfill Soil Modulus", value(16, unit(16)));
-    field("Native Soil Modulus", value(15, unit(16)));
+    field("Backfill Soil Modulus", value(Backfill_Modulus, unit(Backfill_Modulus)));
+    field("Native Soil Modulus", value(Native_Modulus, unit(Backfill_Modulus)));
   }
   r.push_back(Report_Blank());
 
   r.push_back(Report_Text("Crossing Data...", 0));
-  const bool opt2 = s.OPT(2)->isChecked();
+  const bool opt2 = s.OPT(Roadway)->isChecked();
   if (m == Api_Method) field("Crossing Type", opt2 ? "Roadway" : "Railway");
   if (m == PE_Method_B) field("Crossing Type", opt2 ? "No Vehicle Passing" : "2 Vehicle Passing");
-  if (m == Api_Method && s.OPT(3)->isChecked()) field("Distance To Nearest Girth Weld", value(11, units(11)));
-  if (m == PE_Method_B) field("Vehicle Passing Separation", value(11, units(11)));
-  if (m != PE_Railway) field("Impact Factor", text(Role::DAT_LST, 10));
-  if (m == PE_Method_T) field("Contact Area", value(17, unit(17)));
-  if (m == PE_Railway) field("Rail Tie Length", value(17, unit(17)));
+  if (m == Api_Method && s.OPT(Railway)->isChecked())
+    field("Distance To Nearest Girth Weld", value(Separation, units(Separation)));
+  if (m == PE_Method_B) field("Vehicle Passing Separation", value(Separation, units(Separation)));
+  if (m != PE_Railway) field("Impact Factor", text(Role::DAT_LST, Crossing));
+  if (m == PE_Method_T) field("Contact Area", value(Contact, unit(Contact)));
+  if (m == PE_Railway) field("Rail Tie Length", value(Contact, unit(Contact)));
   const char* load = m == PE_Method_T                 ? "Maximum Load Per Track Or Wheel Set"
                      : m == PE_Railway                ? "Maximum Load Per Axle"
                      : m == Api_Method && !opt2       ? "Maximum Vehicle Weight"
                                                       : "Maximum Load Per Wheel Set";
-  field(load, value(13, unit(13)));
+  field(load, value(Load, unit(Load)));
   r.push_back(Report_Blank());
 
   r.push_back(Report_Text("Calculated Values...", 0));
-  field(steel ? "Combined Stress" : "Combined Pressure", value(100, units(100)));
-  field(steel ? "Ratio Of Combined Stress To SMYS (Percent SMYS)" : "Safety Factor", T(s.DAT(101)->text()));
+  field(steel ? "Combined Stress" : "Combined Pressure", value(Combined_Stress, units(Combined_Stress)));
+  field(steel ? "Ratio Of Combined Stress To SMYS (Percent SMYS)" : "Safety Factor", T(s.DAT(Percent_SMYS)->text()));
   r.push_back(Report_Blank());
 
   r.push_back(Report_Text("Other Values...", 0));
@@ -116,9 +120,7 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
 bool Steel(const Calc_Screen& s) { return Is_Steel_Method(External(s).Method()); }
 
 // The API method rates a vehicle by its weight unless wheel loads are chosen.
-bool Vehicle_Weight(const Calc_Screen& s) {
-  return External(s).Method() == Api_Method && !s.OPT(2)->isChecked();
-}
+bool Vehicle_Weight(const Calc_Screen& s) { return External(s).Method() == Api_Method && !s.OPT(Roadway)->isChecked(); }
 
 std::vector<Report_Row> Comments_Note(const Calc_Screen& s) {
   const bool steel = Steel(s);
@@ -157,18 +159,18 @@ std::vector<Report_Row> References(const Calc_Screen& s) {
 Screen_Spec External_Report(Screen_Spec s) {
   Report_Row method;
   method.label = "Calculation Method";
-  method.value = {Role::LST, 0};
+  method.value = {Role::LST, Method};
   s.report.kind = "Crossing / External Loading Calculation";
   s.report.rows = {method, Report_Blank(), Report_Expanded(Body)};
   s.report.solved_sentences = {
-      {0, "Outside Diameter"},
-      {1, "Wall Thickness"},
-      {4, "Maximum Pressure"},
-      {6, "Trench/Bore Width"},
-      {7, "Top of Pipe Depth Below Grade"},
-      {13, "Maximum Vehicle Weight", false, [](const Calc_Screen& c) { return Steel(c) && Vehicle_Weight(c); }},
-      {13, "Maximum Load Per Wheel Set", false, [](const Calc_Screen& c) { return Steel(c) && !Vehicle_Weight(c); }},
-      {100, "Combined Stress", false, Steel}};
+      {Pipe, "Outside Diameter"},
+      {Wall, "Wall Thickness"},
+      {Pressure, "Maximum Pressure"},
+      {Width, "Trench/Bore Width"},
+      {Depth, "Top of Pipe Depth Below Grade"},
+      {Load, "Maximum Vehicle Weight", false, [](const Calc_Screen& c) { return Steel(c) && Vehicle_Weight(c); }},
+      {Load, "Maximum Load Per Wheel Set", false, [](const Calc_Screen& c) { return Steel(c) && !Vehicle_Weight(c); }},
+      {Combined_Stress, "Combined Stress", false, Steel}};
   s.report.notes = {Report_Expanded(Comments_Note, Report_When::Results)};
   s.report.reference_rows = {Report_Expanded(References)};
   return s;

@@ -21,6 +21,8 @@
 
 namespace kx {
 
+using namespace hoop;
+
 namespace {
 
 const char* const Diameter_Captions[] = {"Inside Diameter:", "Outside Diameter:", "Nominal Diameter:",
@@ -28,24 +30,26 @@ const char* const Diameter_Captions[] = {"Inside Diameter:", "Outside Diameter:"
 
 std::vector<File_Line> Hoop_Lines() {
   std::vector<File_Line> lines;
-  for (int i = 1; i <= 5; ++i) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
-  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
-  for (int i : {0, 2, 3, 4}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
-  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  for (int i : {Wall, Pressure, Hoop_Stress, SMYS, Percent_SMYS})
+    lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, Pipe});
+  for (int i : {Pipe, Pressure, Hoop_Stress, SMYS}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = Method, .no_code = -1});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
   // Which value Total Pipe Stress is handed: the restrained (0) or the unrestrained (1).
-  lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2});
+  lines.push_back(
+      {.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Apply_Restrained, .option_count = 2});
   return lines;
 }
 
 // The Barlow unknowns of the older versions, by the code stored: KX40_HOP and KX20_HOOP.
-constexpr int KX40_Barlow[] = {3, 2, 1, 0};
-constexpr int KX20_Barlow[] = {3, 2, 0, 1};
+constexpr int KX40_Barlow[] = {Hoop_Stress, Pressure, Wall, Pipe};
+constexpr int KX20_Barlow[] = {Hoop_Stress, Pressure, Pipe, Wall};
 
 // The versions before the calculation method were of the outside diameter.
 void Outside_Diameter_Method(const Calc_Snapshot&, Calc_Snapshot& fill) {
-  fill.Set_Text(Role::LST, 0, "Based On Outside Diameter Value (Traditional Industry)");
+  fill.Set_Text(Role::LST, Method, "Based On Outside Diameter Value (Traditional Industry)");
 }
 
 // Version 5: today's lines without the apply option. Version 4: five decimals counts (the
@@ -60,12 +64,12 @@ std::vector<Calc_File_Layout> Hoop_Older() {
   Calc_File_Layout kx40{"KX40_HOP", -1, 99, {}, false};
   kx40.decimals_bounds = false;
   for (int entry : {3, 2, 1, 5, -1}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
-  for (int dat : {3, 2, 1, 5})
+  for (int dat : {Hoop_Stress, Pressure, Wall, Percent_SMYS})
     kx40.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = dat, .decimals = dat});
-  for (int list : {3, 2, 0}) kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
-  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
-  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 4));
-  kx40.lines.push_back({K::Text, Role::DAT, 4});
+  for (int list : {Hoop_Stress, Pressure, Pipe}) kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
+  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, Pipe));
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, SMYS));
+  kx40.lines.push_back({K::Text, Role::DAT, SMYS});
   kx40.lines.push_back(
       {.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 3 ? KX40_Barlow[n] : -1; }});
   kx40.lines.push_back({.kind = K::Solve_For_2});
@@ -73,13 +77,13 @@ std::vector<Calc_File_Layout> Hoop_Older() {
   kx40.fill_in = Outside_Diameter_Method;
   Calc_File_Layout kx20{"KX20_HOOP", -1, 99, {}, false};
   kx20.decimals_bounds = false;
-  kx20.lines = {{.kind = K::Value_Single, .role = Role::DAT, .index = 3, .decimals = 3},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 2, .decimals = 2},
-                {.kind = K::Value_Single, .role = Role::DAT_LST, .index = 0, .decimals = 0},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 1},
-                Saved_Text_Line(Role::UNIT_LST, 3),
-                Saved_Text_Line(Role::UNIT_LST, 2),
-                Saved_Text_Line(Role::UNIT_LST, 0),
+  kx20.lines = {{.kind = K::Value_Single, .role = Role::DAT, .index = Hoop_Stress, .decimals = 3},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = Pressure, .decimals = 2},
+                {.kind = K::Value_Single, .role = Role::DAT_LST, .index = Pipe, .decimals = 0},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = Wall, .decimals = 1},
+                Saved_Text_Line(Role::UNIT_LST, Hoop_Stress),
+                Saved_Text_Line(Role::UNIT_LST, Pressure),
+                Saved_Text_Line(Role::UNIT_LST, Pipe),
                 {.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 3 ? KX20_Barlow[n] : -1; }}};
   kx20.solve_for_first = 5;
   kx20.no_notes = true;
@@ -92,7 +96,7 @@ Screen_Spec Hoop_Spec() {
   s.input_decimals_max = 5;
   s.result_decimals_max = 102;
   s.frames = {{0, "Calculation Method..."}, {1, "Pipe Data..."}, {2, "Pipe Strength..."}, {3, "Calculated Values..."}};
-  s.lists = {{.index = 0,
+  s.lists = {{.index = Method,
               .entries = {{"Based On Inside Diameter Value (Theoretically Correct)", 0},
                           {"Based On Outside Diameter Value (Traditional Industry)", 1},
                           {"Based On Nominal Diameter Value (Occasional Industry)", 2},
@@ -101,56 +105,82 @@ Screen_Spec Hoop_Spec() {
               .frame = 0,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = 0,
+      {.dat = Pipe,
        .caption = "Outside Diameter:",
-       .calc = 0,
+       .calc = Pipe,
        .unit_list = "DUS",
        .unit_entry = 5,
        .frame = 1,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
-      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 1},
-      {.dat = 2, .caption = "Pressure:", .calc = 2, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}}},
+      {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = 1},
+      {.dat = Pressure,
+       .caption = "Pressure:",
+       .calc = Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .refusal = "Unacceptable Gauge Pressure Value..."},
-      {.dat = 3, .caption = "Hoop Stress:", .calc = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Hoop_Stress,
+       .caption = "Hoop Stress:",
+       .calc = Hoop_Stress,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .kind = Value_Kind::Not_Negative},
-      {.dat = 4,
+      {.dat = SMYS,
        .caption = "Specified Minimum Yield Strength:",
-       .calc = 4,
+       .calc = SMYS,
        .unit_list = "PUS",
        .unit_entry = 23,
        .frame = 2,
        .tooltip_kind = 3,
-       .buttons = {{104, "?", "Click To Display A Selection List"}},
-       .kind = Value_Kind::Strength, .refusal = "Unacceptable SMYS Value..."},
-      {.dat = 5, .caption = "Percent SMYS:", .calc = 5, .frame = 2},
-      {.dat = 100, .caption = "Longitudinal Pressure Stress - Restrained Pipe:", .lbl = 100, .units_of = 3, .frame = 3},
-      {.dat = 102, .caption = "Longitudinal Pressure Stress - Unrestrained Pipe:", .lbl = 102, .units_of = 3, .frame = 3},
-      {.dat = 101, .caption = "Radial Stress:", .lbl = 101, .units_of = 3, .frame = 3},
+       .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
+       .kind = Value_Kind::Strength,
+       .refusal = "Unacceptable SMYS Value..."},
+      {.dat = Percent_SMYS, .caption = "Percent SMYS:", .calc = Percent_SMYS, .frame = 2},
+      {.dat = Long_Restrained,
+       .caption = "Longitudinal Pressure Stress - Restrained Pipe:",
+       .lbl = Long_Restrained,
+       .units_of = Hoop_Stress,
+       .frame = 3},
+      {.dat = Long_Unrestrained,
+       .caption = "Longitudinal Pressure Stress - Unrestrained Pipe:",
+       .lbl = Long_Unrestrained,
+       .units_of = Hoop_Stress,
+       .frame = 3},
+      {.dat = Radial, .caption = "Radial Stress:", .lbl = Radial, .units_of = Hoop_Stress, .frame = 3},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
-  s.solve_for = {0, 1, 2, 3};
-  s.default_solve_for = 3;
-  s.solve_for_2 = {4, 5};
-  s.default_solve_for_2 = 5;
+  s.solve_for = {Pipe, Wall, Pressure, Hoop_Stress};
+  s.default_solve_for = Hoop_Stress;
+  s.solve_for_2 = {SMYS, Percent_SMYS};
+  s.default_solve_for_2 = Percent_SMYS;
   s.file_lines = Hoop_Lines();
   s.older_layouts = Hoop_Older();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcHoopStress")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcHoopStress",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}), Share_Value("Hoop_Stress", {Role::DAT, Hoop_Stress}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Hoop_Stress}), Share_Value("SMYS", {Role::DAT, SMYS}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, SMYS}), Share_Value("Percent_SMYS", {Role::DAT, Percent_SMYS})});
   s.sample = {"Hoop Stress In A 20 Inch Line",
-              {{{Role::LST, 0}, "Based On Outside Diameter Value (Traditional Industry)"},
-               {{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::DAT_LST, 0}, "20"},
-               {{Role::DAT, 1}, "0.25"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "900"},  // 69 % of SMYS, within the 72 % of a class 1 location
-               {{Role::UNIT_LST, 3}, "Psi"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 4}, "52000"}},
-              3};
+              {{{Role::LST, Method}, "Based On Outside Diameter Value (Traditional Industry)"},
+               {{Role::UNIT_LST, Pipe}, "Inches"},
+               {{Role::DAT_LST, Pipe}, "20"},
+               {{Role::DAT, Wall}, "0.25"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "900"},  // 69 % of SMYS, within the 72 % of a class 1 location
+               {{Role::UNIT_LST, Hoop_Stress}, "Psi"},
+               {{Role::UNIT_LST, SMYS}, "Psi"},
+               {{Role::DAT, SMYS}, "52000"}},
+              Hoop_Stress};
   s.help = {"The hoop stress in a pipe wall from the internal pressure by the Barlow relation P = 2 S t / D, "
             "any one of diameter, wall thickness, pressure and hoop stress solved from the other three on an "
             "inside, outside, nominal or average diameter, with the percent of SMYS it reaches (or the SMYS a "
@@ -158,16 +188,16 @@ Screen_Spec Hoop_Spec() {
             "(0.5 S) pipe.",
             {"Calculation Method - American Petroleum Institute, Steel Pipelines Crossing Railroads and Highways, "
              "API Recommended Practice 1102, Sixth Ed, 1993."}};
-  s.report.solved_sentences = {{0, "Outside Diameter"},
-                               {1, "Wall Thickness"},
-                               {2, "Pressure"},
-                               {3, "Hoop Stress"},
-                               {4, "Specified Minimum Yeild Strength", true},
-                               {5, "Percent SMYS", true}};
+  s.report.solved_sentences = {{Pipe, "Outside Diameter"},
+                               {Wall, "Wall Thickness"},
+                               {Pressure, "Pressure"},
+                               {Hoop_Stress, "Hoop Stress"},
+                               {SMYS, "Specified Minimum Yeild Strength", true},
+                               {Percent_SMYS, "Percent SMYS", true}};
   Report_Spec& r = s.report;
   r.kind = "Hoop Stress Calculation";
   // The methods 0 to 3 take the diameter as inside, outside, nominal or average.
-  auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)); };
+  auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)); };
   auto diameter_based = [method](const Calc_Screen& c) { return method(c) >= 0 && method(c) <= 3; };
   Report_Row pipe_size;  // the size block, the diameter by the method's basis beside it
   pipe_size.kind = Report_Kind::Custom;
@@ -176,24 +206,25 @@ Screen_Spec Hoop_Spec() {
     static const int basis[] = {1, 0, 2, 3};
     const auto& screen = static_cast<const CalcHoopStress&>(c);
     std::string label;
-    Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
-                    screen.UNIT_LST(0)->currentText().toStdString(), basis[method(c)], 0,
-                    Trim_Caption(screen.CALC(0)->text().toStdString()), page);
+    Print_Pipe_Size(screen.DAT_LST(Pipe)->currentText().toStdString(), "Pipe Size/Type", label,
+                    screen.UNIT_LST(Pipe)->currentText().toStdString(), basis[method(c)], 0,
+                    Trim_Caption(screen.CALC(Pipe)->text().toStdString()), page);
   };
   auto field = [](std::string label, int dat, int unit) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
   };
-  r.rows = {Report_Field("Calculation Method", {Role::LST, 0}),
+  r.rows = {Report_Field("Calculation Method", {Role::LST, Method}),
             Report_Blank(),
             pipe_size,
-            field("Pipe Wall Thickness", 1, 0),
-            field("Pressure", 2, 2),
-            field("Hoop Stress", 3, 3),
+            field("Pipe Wall Thickness", Wall, Pipe),
+            field("Pressure", Pressure, Pressure),
+            field("Hoop Stress", Hoop_Stress, Hoop_Stress),
             Report_Blank(),
-            field("Specified Minimum Yield Strength", 4, 4),
-            Report_Field("Percent SMYS", {Role::DAT, 5}),
+            field("Specified Minimum Yield Strength", SMYS, SMYS),
+            Report_Field("Percent SMYS", {Role::DAT, Percent_SMYS}),
             Report_Blank()};
-  for (int i : {100, 102, 101}) r.rows.push_back(Caption_Report_Row(i, {Role::LBL, i}, {Role::UNITS, i}));
+  for (int i : {Long_Restrained, Long_Unrestrained, Radial})
+    r.rows.push_back(Caption_Report_Row(i, {Role::LBL, i}, {Role::UNITS, i}));
   Report_Row basis;  // which diameter the method took
   basis.kind = Report_Kind::Rows;
   basis.when = Report_When::Results;
@@ -238,15 +269,15 @@ void CalcHoopStress::Build_Own() {
   }
   Body_Layout()->addLayout(row);  // at the foot of the body, just above the commands
   Take_Method_List([this] { Method_Caption(); });
-  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
+  connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
   });
 }
 
 void CalcHoopStress::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
-  Connect_Reference_Picker(104, 4, 2);
+  Connect_Reference_Picker(Select_SMYS, SMYS, 2);
   Method_Caption();
   Solve_For_Changed(Solve_For_Index);
   Solve_For_Changed(Solve_For_Index_2);
@@ -261,15 +292,15 @@ void CalcHoopStress::Enter_Apply_Mode() {
 
 // The diameter's caption follows the basis; the results stay.
 void CalcHoopStress::Method_Caption() {
-  const int method = Get_List_Data(LST(0));
-  if (method >= 0 && method <= 3) CALC(0)->setText(QString::fromLatin1(Diameter_Captions[method]));
+  const int method = Get_List_Data(LST(Method));
+  if (method >= 0 && method <= 3) CALC(Pipe)->setText(QString::fromLatin1(Diameter_Captions[method]));
 }
 
 // A table pipe's wall is the table's whenever the wall is not the unknown.
 void CalcHoopStress::Set_Wall_T() {
-  if (Solve_For_Index == 1) return;
-  if (Solve_For_Index == 0) {
-    Set_Input_Style(DAT(1), 0, 0);
+  if (Solve_For_Index == Wall) return;
+  if (Solve_For_Index == Pipe) {
+    Set_Input_Style(DAT(Wall), 0, 0);
     return;
   }
   Show_Table_Wall();
@@ -278,18 +309,18 @@ void CalcHoopStress::Set_Wall_T() {
 void CalcHoopStress::Code_Picked(int) { Set_Wall_T(); }
 
 void CalcHoopStress::Unit_Picked(int index) {
-  if (index == 0) Set_Wall_T();
+  if (index == Pipe) Set_Wall_T();
 }
 
 
 void CalcHoopStress::Solve_For_Changed(int index) {
-  if (!CMD(14)) return;
-  if (index >= 0 && index <= 3) {
-    for (int b : {14, 15, 104}) CMD(b)->setEnabled(index != 0);
-    if (index != 0) CMD(104)->setEnabled(Solve_For_Index_2 != 4);
+  if (!CMD(Select_Pipe)) return;
+  if (index >= Pipe && index <= Hoop_Stress) {
+    for (int b : {Select_Pipe, Pipe_Info, Select_SMYS}) CMD(b)->setEnabled(index != Pipe);
+    if (index != Pipe) CMD(Select_SMYS)->setEnabled(Solve_For_Index_2 != SMYS);
     Set_Wall_T();
-  } else if (index == 4 || index == 5) {
-    CMD(104)->setEnabled(index == 5 && Solve_For_Index != 0);
+  } else if (index == SMYS || index == Percent_SMYS) {
+    CMD(Select_SMYS)->setEnabled(index == Percent_SMYS && Solve_For_Index != Pipe);
   }
 }
 
@@ -304,9 +335,9 @@ void CalcHoopStress::Run_Calculation(bool report) { Show_Outcome(Run_Hoop_Stress
 void CalcHoopStress::Before_Close(Command command) {
   if (!In_Apply_Mode()) return;
   if (command == Command::Close && Applied_Value() == -1) {
-    const float f = Get_Unit_Factor("PUS", UNIT_LST(3)->currentText().toStdString());
-    Applied_Value() = static_cast<float>(Text_To_Value(DAT(3)->text().toStdString()) * f);
-    const int result = opt_0_->isChecked() ? 100 : 102;
+    const float f = Get_Unit_Factor("PUS", UNIT_LST(Hoop_Stress)->currentText().toStdString());
+    Applied_Value() = static_cast<float>(Text_To_Value(DAT(Hoop_Stress)->text().toStdString()) * f);
+    const int result = opt_0_->isChecked() ? Long_Restrained : Long_Unrestrained;
     Applied_Value_2() = static_cast<float>(Text_To_Value(DAT(result)->text().toStdString()) * f);
   }
   Hoop_Apply_Flag() = 0;

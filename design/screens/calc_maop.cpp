@@ -31,6 +31,8 @@
 
 namespace kx {
 
+using namespace maop;
+
 namespace {
 
 constexpr int SMYS_Table = 2;
@@ -100,18 +102,22 @@ bool For_Facility(const Condition& c, int facility) {
 
 std::vector<File_Line> MAOP_Lines() {
   using K = File_Line::Kind;
-  std::vector<File_Line> lines = {{K::Day_Number, Role::DAT, 1}, {K::Day_Number, Role::DAT, 2}};
-  for (int dat = 3; dat <= 7; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
-  lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
-  for (int unit : {0, 3, 4, 5, 6, 7, 100}) lines.push_back({K::List_Text, Role::UNIT_LST, unit});
+  std::vector<File_Line> lines = {{K::Day_Number, Role::DAT, Installation_Date}, {K::Day_Number, Role::DAT, Test_Date}};
+  for (int dat = Intended_Pressure; dat <= Appliance_Pressure; ++dat)
+    lines.push_back({K::Value_Single, Role::DAT, dat});
+  lines.push_back({K::Whole_Line, Role::DAT_LST, Diameter});
+  for (int unit :
+       {Diameter, Intended_Pressure, Test_Pressure, Design_Pressure, Yield_Test_Pressure, Appliance_Pressure, MAOP})
+    lines.push_back({K::List_Text, Role::UNIT_LST, unit});
   // Each choice refills the lists after it, so the next line is matched against what it offers;
   // a list saved with nothing chosen (the facility a method does not ask for) reopens so.
-  for (int list = 0; list <= 3; ++list)
+  for (int list = Calc_Method; list <= Class_Location; ++list)
     lines.push_back(
         {.kind = K::List_Text, .role = Role::LST, .index = list, .first_when_missing = true, .empty_clears = true});
-  lines.push_back({K::Check_Codes, Role::CK_LST, 0});
-  for (int ck : {1, 2, 5, 6}) lines.push_back({K::Check, Role::CK, ck});
-  lines.push_back({K::Value_Single, Role::DAT, 100});
+  lines.push_back({K::Check_Codes, Role::CK_LST, Limiting_Conditions});
+  for (int ck : {Installation_Date, Test_Date, Design_Pressure, Yield_Test_Pressure})
+    lines.push_back({K::Check, Role::CK, ck});
+  lines.push_back({K::Value_Single, Role::DAT, MAOP});
   return lines;
 }
 
@@ -130,42 +136,48 @@ Report_Spec MAOP_Report() {
   diameter.kind = Report_Kind::Custom;
   // A diameter that is no pipe (empty, 0) entered no rule: no "0 in" pipe is printed.
   diameter.shown = [](const Calc_Screen& s) {
-    const std::string code = Control_Text(s.DAT_LST(0));
+    const std::string code = Control_Text(s.DAT_LST(Diameter));
     float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-    return Shown(s.DAT_LST(0)) &&
+    return Shown(s.DAT_LST(Diameter)) &&
            (Get_Pipe_Data(code, od, wall, id, roughness, efficiency, smys) || Text_To_Value(code) > 0);
   };
   diameter.print = [](const Calc_Screen& s, std::int16_t& page) {
     std::string label;
-    Print_Pipe_Size(Control_Text(s.DAT_LST(0)), "Outside Diameter", label, Control_Text(s.UNIT_LST(0)), 0, 0,
-                    Trim_Caption(Control_Text(s.LBL(0))), page);
+    Print_Pipe_Size(Control_Text(s.DAT_LST(Diameter)), "Outside Diameter", label, Control_Text(s.UNIT_LST(Diameter)), 0,
+                    0, Trim_Caption(Control_Text(s.LBL(Diameter))), page);
   };
   r.rows = {
-      {"Calculation Method", {Role::LST, 0}},
+      {"Calculation Method", {Role::LST, Calc_Method}},
       Report_Blank(),
-      {"Facility Type", {Role::LST, 1}},
-      {"Pipe Material", {Role::LST, 2}},
+      {"Facility Type", {Role::LST, Facility_Type}},
+      {"Pipe Material", {Role::LST, Pipe_Material}},
       Report_Expanded([](const Calc_Screen& s) {
-        std::vector<Report_Row> rows = {Report_Value("Design Pressure", Value_Text(s, 5, 5))};
-        if (Shown(s.DAT(6))) rows.push_back(Report_Value("Yield Test Pressure", Value_Text(s, 6, 6)));
+        std::vector<Report_Row> rows = {
+            Report_Value("Design Pressure", Value_Text(s, Design_Pressure, Design_Pressure))};
+        if (Shown(s.DAT(Yield_Test_Pressure)))
+          rows.push_back(Report_Value("Yield Test Pressure", Value_Text(s, Yield_Test_Pressure, Yield_Test_Pressure)));
         // The caption whole, colon included: one blank then the value.
-        if (Shown(s.DAT(7))) rows.push_back(Report_Value(Control_Text(s.LBL(7)), Value_Text(s, 7)));
+        if (Shown(s.DAT(Appliance_Pressure)))
+          rows.push_back(Report_Value(Control_Text(s.LBL(Appliance_Pressure)), Value_Text(s, Appliance_Pressure)));
         return rows;
       }),
       diameter,
       Report_Expanded([](const Calc_Screen& s) {
-        std::vector<Report_Row> rows = {Report_Value("Test Date", s.CK(2)->isChecked() ? "Unknown" : Control_Text(s.DAT(2)))};
+        std::vector<Report_Row> rows = {
+            Report_Value("Test Date", s.CK(Test_Date)->isChecked() ? "Unknown" : Control_Text(s.DAT(Test_Date)))};
         // "Test Pressure" also while the field is captioned as the highest operating pressure.
-        if (Shown(s.DAT(4))) rows.push_back(Report_Value("Test Pressure", Value_Text(s, 4)));
-        rows.push_back(Report_Value("Installation Date", s.CK(1)->isChecked() ? "Unknown" : Control_Text(s.DAT(1))));
-        rows.push_back(Report_Value("Maximum Intended Operating Pressure", Value_Text(s, 3)));
+        if (Shown(s.DAT(Test_Pressure))) rows.push_back(Report_Value("Test Pressure", Value_Text(s, Test_Pressure)));
+        rows.push_back(Report_Value("Installation Date", s.CK(Installation_Date)->isChecked()
+                                                             ? "Unknown"
+                                                             : Control_Text(s.DAT(Installation_Date))));
+        rows.push_back(Report_Value("Maximum Intended Operating Pressure", Value_Text(s, Intended_Pressure)));
         rows.push_back(Report_Blank());
-        if (s.LST(3)->isEnabled()) {
-          rows.push_back(Report_Value("Class Location", Control_Text(s.LST(3))));
+        if (s.LST(Class_Location)->isEnabled()) {
+          rows.push_back(Report_Value("Class Location", Control_Text(s.LST(Class_Location))));
           rows.push_back(Report_Blank());
         }
         rows.push_back(Report_Text("Additional Conditions:"));
-        const QListWidget* conditions = s.CK_LST(0);
+        const QListWidget* conditions = s.CK_LST(Limiting_Conditions);
         bool any = false;
         for (int i = 0; i < conditions->count(); ++i)
           if (Entry_Checked(conditions, i)) {
@@ -175,15 +187,14 @@ Report_Spec MAOP_Report() {
         if (!any) rows.push_back(Report_Text("None Selected", 0.1));
         rows.push_back(Report_Blank());
         rows.push_back(Report_Text("Calculated Values:"));
-        rows.push_back(Report_Text(
-            "Maximum Allowable Operating Pressure: " + Value_With_Unit(s, 100, 100), 0.1));
-        rows.push_back(Report_Text("Adjustment Factor: " + Control_Text(s.DAT(101)), 0.1));
-        rows.push_back(Report_Text("Basis: " + Control_Text(s.DAT(102)), 0.1));
+        rows.push_back(Report_Text("Maximum Allowable Operating Pressure: " + Value_With_Unit(s, MAOP, MAOP), 0.1));
+        rows.push_back(Report_Text("Adjustment Factor: " + Control_Text(s.DAT(Adjustment_Factor)), 0.1));
+        rows.push_back(Report_Text("Basis: " + Control_Text(s.DAT(Basis)), 0.1));
         return rows;
       }),
   };
   r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const int method = Get_List_Data(s.LST(0));
+    const int method = Get_List_Data(s.LST(Calc_Method));
     if (method == MAOP_Method_DOT)
       return std::vector<Report_Row>{Report_Text(
           "Calulated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.", 0.1)};
@@ -204,7 +215,7 @@ Screen_Spec MAOP_Spec() {
               {Limits_Frame, "Limiting Conditions..."},
               {Results_Frame, "Calculated Values..."}};
   const std::string pick = "Select An Option From The List";
-  s.lists = {{.index = 0,
+  s.lists = {{.index = Calc_Method,
               .entries = {{"US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines",
                            MAOP_Method_DOT},
                           {"ASME B31.8.845 - 2007 - Control And Limiting Of Gas Pressure", MAOP_Method_B318}},
@@ -212,79 +223,137 @@ Screen_Spec MAOP_Spec() {
               .frame = Method_Frame,
               .tooltip = "Calculation Method - Select One From The List",
               .kept_by_clear = true},
-             {.index = 1, .caption = "Facility Type:", .lbl = 11, .default_entry = -1, .frame = Segment_Frame,
-              .tooltip = pick, .kept_by_clear = true},
-             {.index = 2, .caption = "Pipe Material:", .lbl = 12, .default_entry = -1, .frame = Segment_Frame,
-              .tooltip = pick, .kept_by_clear = true},
-             {.index = 3, .caption = "Class Location:", .lbl = 13, .default_entry = -1, .frame = Limits_Frame,
-              .tooltip = pick, .kept_by_clear = true}};
+             {.index = Facility_Type,
+              .caption = "Facility Type:",
+              .lbl = Facility_Label,
+              .default_entry = -1,
+              .frame = Segment_Frame,
+              .tooltip = pick,
+              .kept_by_clear = true},
+             {.index = Pipe_Material,
+              .caption = "Pipe Material:",
+              .lbl = Material_Label,
+              .default_entry = -1,
+              .frame = Segment_Frame,
+              .tooltip = pick,
+              .kept_by_clear = true},
+             {.index = Class_Location,
+              .caption = "Class Location:",
+              .lbl = Class_Label,
+              .default_entry = -1,
+              .frame = Limits_Frame,
+              .tooltip = pick,
+              .kept_by_clear = true}};
   // Each code offers its own facility types and class locations, none chosen; the appliance
   // pressure belongs to a low-pressure distribution system (and to a segment not yet described).
   auto code_lists = [](const Choices& facilities, const Choices& classes) {
-    return std::vector<Variant_Row>{{.dat = 1, .role = Role::LST, .entries = facilities, .entry = -1},
-                                    {.dat = 3, .role = Role::LST, .entries = classes, .entry = -1}};
+    return std::vector<Variant_Row>{{.dat = Facility_Type, .role = Role::LST, .entries = facilities, .entry = -1},
+                                    {.dat = Class_Location, .role = Role::LST, .entries = classes, .entry = -1}};
   };
-  s.variants = {{0, {-1}, {{.dat = 1, .role = Role::LST}, {.dat = 3, .role = Role::LST}}},
-                {0, {MAOP_Method_DOT}, code_lists(DOT_Facilities, DOT_Classes)},
-                {0, {MAOP_Method_B318}, code_lists(B318_Facilities, B318_Classes)},
-                {1, {-1, Facility_LP_Distribution}, {{.dat = 7}}}};
+  s.variants = {
+      {Calc_Method, {-1}, {{.dat = Facility_Type, .role = Role::LST}, {.dat = Class_Location, .role = Role::LST}}},
+      {Calc_Method, {MAOP_Method_DOT}, code_lists(DOT_Facilities, DOT_Classes)},
+      {Calc_Method, {MAOP_Method_B318}, code_lists(B318_Facilities, B318_Classes)},
+      {Facility_Type, {-1, Facility_LP_Distribution}, {{.dat = Appliance_Pressure}}}};
   auto date = [](int dat, const char* caption) {
     return Field_Spec{.dat = dat, .caption = caption, .frame = Segment_Frame, .number = false,
                       .after_options = true, .date = true};
   };
   s.fields = {
-      {.dat = 0, .caption = "Outside Diameter:", .lbl = 0, .unit_list = "DUS", .unit_entry = 5, .frame = Segment_Frame,
-       .tooltip_kind = 1, .after_options = true, .code_list = "PIPE"},
-      date(1, "Installation Date:"),
-      date(2, "Test Date:"),
-      {.dat = 3, .caption = "Maximum Intended Operating Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame,
-       .after_options = true, .refusal = "Unacceptable Maximum Operating Pressure Value..."},
-      {.dat = 4, .caption = "Test Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame, .after_options = true},
-      {.dat = 5, .caption = "Design Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame, .after_options = true,
-       .buttons = {{105, "?", "Click To Display Calculation Screen"}}},
-      {.dat = 6, .caption = "Yield Test Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame, .tooltip_kind = 3,
-       .after_options = true, .buttons = {{106, "?", "Click To Display A Selection List"}}, .kept_by_clear = true},
-      {.dat = 7, .caption = "Maximum Safe Appliance Operating Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame,
-       .after_options = true, .kept_by_clear = true},
-      {.dat = 100, .caption = "Maximum Allowable Operating Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Results_Frame,
+      {.dat = Diameter,
+       .caption = "Outside Diameter:",
+       .lbl = Diameter,
+       .unit_list = "DUS",
+       .unit_entry = 5,
+       .frame = Segment_Frame,
+       .tooltip_kind = 1,
+       .after_options = true,
+       .code_list = "PIPE"},
+      date(Installation_Date, "Installation Date:"),
+      date(Test_Date, "Test Date:"),
+      {.dat = Intended_Pressure,
+       .caption = "Maximum Intended Operating Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .after_options = true,
+       .refusal = "Unacceptable Maximum Operating Pressure Value..."},
+      {.dat = Test_Pressure,
+       .caption = "Test Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .after_options = true},
+      {.dat = Design_Pressure,
+       .caption = "Design Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .after_options = true,
+       .buttons = {{Find_Design_Pressure, "?", "Click To Display Calculation Screen"}}},
+      {.dat = Yield_Test_Pressure,
+       .caption = "Yield Test Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .tooltip_kind = 3,
+       .after_options = true,
+       .buttons = {{Select_Yield, "?", "Click To Display A Selection List"}},
        .kept_by_clear = true},
-      {.dat = 101, .caption = "Adjustment Factor:", .frame = Results_Frame},
-      {.dat = 102, .caption = "Basis:", .frame = Results_Frame, .whole_text = true},
+      {.dat = Appliance_Pressure,
+       .caption = "Maximum Safe Appliance Operating Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Segment_Frame,
+       .after_options = true,
+       .kept_by_clear = true},
+      {.dat = MAOP,
+       .caption = "Maximum Allowable Operating Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Results_Frame,
+       .kept_by_clear = true},
+      {.dat = Adjustment_Factor, .caption = "Adjustment Factor:", .frame = Results_Frame},
+      {.dat = Basis, .caption = "Basis:", .frame = Results_Frame, .whole_text = true},
   };
-  for (int ck : {1, 2, 5, 6})
+  for (int ck : {Installation_Date, Test_Date, Design_Pressure, Yield_Test_Pressure})
     s.checks.push_back({.index = ck, .caption = "Unknown", .frame = Segment_Frame,
                         .tooltip = "Check If The Value Is Unknown", .kept_by_clear = true});
-  s.check_lists = {{.index = 0, .caption = "Other:", .lbl = 14, .frame = Limits_Frame}};
+  s.check_lists = {{.index = Limiting_Conditions, .caption = "Other:", .lbl = Conditions_Label, .frame = Limits_Frame}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Notes},  {6, Command::Cancel}, {7, Command::Clear},
                 {17, Command::Help}};
   s.file_lines = MAOP_Lines();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcMAOP")) s.share = map->links;
+  s.share = Share_Links("CalcMAOP", {Share_Value("Code", {Role::DAT_LST, Diameter}), Share_Empty("Thickness"),
+                                     Share_Value("Diameter_Units", {Role::UNIT_LST, Diameter}),
+                                     Share_Value("Inlet_Pressure", {Role::DAT, Design_Pressure}),
+                                     Share_Value("Pressure_Units", {Role::UNIT_LST, Design_Pressure})});
   // The pipe is published only while its row is shown (B31.8 and a known yield hide it).
   for (Share_Link& l : s.share)
     if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
       l.when = [](const QWidget* screen) {
-        const QWidget* diameter = Find_Control(screen, Role::DAT_LST, 0);
+        const QWidget* diameter = Find_Control(screen, Role::DAT_LST, Diameter);
         return diameter && !diameter->isHidden();
       };
   s.report = MAOP_Report();
   s.sample = {"Class 3 Steel Pipeline",
-              {{{Role::LST, 0}, "US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines"},
-               {{Role::LST, 1}, "Non-distribution Pipeline"},
-               {{Role::LST, 2}, "Steel"},
-               {{Role::LST, 3}, "Class 3"},
-               {{Role::DAT, 1}, Date_Text_Of_Day(Day_Number(1965, 6, 1))},
-               {{Role::DAT, 2}, Date_Text_Of_Day(Day_Number(1965, 7, 15))},
-               {{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::DAT_LST, 0}, "12.75"},
-               {{Role::UNIT_LST, 3}, "Psi"},
-               {{Role::DAT, 3}, "400"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 4}, "1400"},
-               {{Role::UNIT_LST, 5}, "Psi"},
-               {{Role::DAT, 5}, "1440"},
-               {{Role::UNIT_LST, 100}, "Psi"}}};
+              {{{Role::LST, Calc_Method},
+                "US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines"},
+               {{Role::LST, Facility_Type}, "Non-distribution Pipeline"},
+               {{Role::LST, Pipe_Material}, "Steel"},
+               {{Role::LST, Class_Location}, "Class 3"},
+               {{Role::DAT, Installation_Date}, Date_Text_Of_Day(Day_Number(1965, 6, 1))},
+               {{Role::DAT, Test_Date}, Date_Text_Of_Day(Day_Number(1965, 7, 15))},
+               {{Role::UNIT_LST, Diameter}, "Inches"},
+               {{Role::DAT_LST, Diameter}, "12.75"},
+               {{Role::UNIT_LST, Intended_Pressure}, "Psi"},
+               {{Role::DAT, Intended_Pressure}, "400"},
+               {{Role::UNIT_LST, Test_Pressure}, "Psi"},
+               {{Role::DAT, Test_Pressure}, "1400"},
+               {{Role::UNIT_LST, Design_Pressure}, "Psi"},
+               {{Role::DAT, Design_Pressure}, "1440"},
+               {{Role::UNIT_LST, MAOP}, "Psi"}}};
   s.help = {"The maximum allowable operating pressure of a pipeline segment: the test pressure reduced by the "
             "adjustment factor of the class location and the installation date, or the historic operating "
             "pressure, then limited by service lines without series regulators, bell and spigot joints, the "
@@ -303,13 +372,13 @@ CalcMAOP::~CalcMAOP() {
   if (waiting_) Apply_Wait() = 0;
 }
 
-int CalcMAOP::Method() const { return Get_List_Data(LST(0)); }
+int CalcMAOP::Method() const { return Get_List_Data(LST(Calc_Method)); }
 
 void CalcMAOP::Build_Own() {
   if (built_) return;
   built_ = true;
   // Each list's choice rebuilds what depends on it before the results follow it.
-  for (int i = 0; i <= 3; ++i) {
+  for (int i = Calc_Method; i <= Class_Location; ++i) {
     disconnect(LST(i), &QComboBox::currentIndexChanged, this, nullptr);
     connect(LST(i), &QComboBox::currentIndexChanged, this, Guarded([this, i] {
       Run_List(i);
@@ -318,7 +387,7 @@ void CalcMAOP::Build_Own() {
   }
   // The Unknown boxes beside their fields.
   auto* grid = qobject_cast<QGridLayout*>(Find_Control(this, Role::FRM, Segment_Frame)->layout());
-  for (int ck : {1, 2, 5, 6}) {
+  for (int ck : {Installation_Date, Test_Date, Design_Pressure, Yield_Test_Pressure}) {
     QCheckBox* box = CK(ck);
     disconnect(box, &QCheckBox::toggled, this, nullptr);
     connect(box, &QCheckBox::toggled, this, Guarded([this, ck] {
@@ -332,17 +401,19 @@ void CalcMAOP::Build_Own() {
     grid->removeWidget(box);
     grid->addWidget(box, row, 3);
   }
-  connect(CMD(105), &QPushButton::clicked, this, Guarded([this] {
-    Calc_Design_P();
-    Next_Field(CMD(105));
-  }));
-  connect(CMD(106), &QPushButton::clicked, this, Guarded([this] {
-    QComboBox* units = UNIT_LST(6);
-    if (Pick_Reference_Field(SMYS_Table, DAT(6), Decimals_Of(6), units->currentText().toStdString(), units)) CK_Calc();
-    Next_Field(CMD(106));
-  }));
+  connect(CMD(Find_Design_Pressure), &QPushButton::clicked, this, Guarded([this] {
+            Calc_Design_P();
+            Next_Field(CMD(Find_Design_Pressure));
+          }));
+  connect(CMD(Select_Yield), &QPushButton::clicked, this, Guarded([this] {
+            QComboBox* units = UNIT_LST(Yield_Test_Pressure);
+            if (Pick_Reference_Field(SMYS_Table, DAT(Yield_Test_Pressure), Decimals_Of(Yield_Test_Pressure),
+                                     units->currentText().toStdString(), units))
+              CK_Calc();
+            Next_Field(CMD(Select_Yield));
+          }));
   // An entered MAOP is an input: typing in it makes the results stale.
-  connect(DAT(100), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+  connect(DAT(MAOP), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
   Set_MAOP_Style();
 }
 
@@ -350,16 +421,16 @@ void CalcMAOP::Set_Up() { Build_Own(); }
 
 void CalcMAOP::Run_List(int list) {
   switch (list) {
-    case 0: Method_Click(); break;
-    case 1: Facility_Click(); break;
-    case 2: Material_Click(); break;
+    case Calc_Method: Method_Click(); break;
+    case Facility_Type: Facility_Click(); break;
+    case Pipe_Material: Material_Click(); break;
     default: break;  // the class location: nothing beyond the choice
   }
 }
 
 void CalcMAOP::Show_Row(int dat, bool shown) {
-  const std::vector<QWidget*> row = {LBL(dat), dat == 0 ? static_cast<QWidget*>(DAT_LST(0)) : DAT(dat), UNIT_LST(dat),
-                                     CK(dat), CMD(100 + dat)};
+  const std::vector<QWidget*> row = {LBL(dat), dat == Diameter ? static_cast<QWidget*>(DAT_LST(Diameter)) : DAT(dat),
+                                     UNIT_LST(dat), CK(dat), CMD(100 + dat)};
   for (QWidget* w : row)
     if (w) w->setVisible(shown);
 }
@@ -367,12 +438,12 @@ void CalcMAOP::Show_Row(int dat, bool shown) {
 void CalcMAOP::Method_Click() {
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
-  Show_Variant(0);
+  Show_Variant(Calc_Method);
   Set_Material(true);
   Set_Other();  // the method's own conditions for the facility it leaves chosen
   if (method != MAOP_Method_DOT) {
-    Show_Row(0, false);
-    LBL(4)->setText(QStringLiteral("Test Pressure:"));
+    Show_Row(Diameter, false);
+    LBL(Test_Pressure)->setText(QStringLiteral("Test Pressure:"));
   }
   Set_MAOP_Style();
 }
@@ -380,20 +451,20 @@ void CalcMAOP::Method_Click() {
 void CalcMAOP::Facility_Click() {
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
-  Show_Variant(1);
+  Show_Variant(Facility_Type);
   Set_Material(false);
   Set_Other();
   Set_MAOP_Style();
 }
 
 void CalcMAOP::Set_Material(bool clear) {
-  QComboBox* list = LST(2);
+  QComboBox* list = LST(Pipe_Material);
   const QSignalBlocker block(list);
   const int chosen = list->currentIndex() < 0 ? -1 : list->currentData().toInt();
   if (clear) list->clear();
   for (const auto& [text, code] : Entries{{"Plastic", Material_Plastic}, {"Steel", Material_Steel}})
     if (list->findData(code) < 0) list->addItem(QString::fromLatin1(text), code);
-  const int facility = Get_List_Data(LST(1));
+  const int facility = Get_List_Data(LST(Facility_Type));
   if (facility == Facility_HP_Distribution || facility == Facility_LP_Distribution) {
     if (list->findData(Material_Cast_Iron) < 0) list->addItem(QStringLiteral("Cast Iron"), Material_Cast_Iron);
   } else if (const int at = list->findData(Material_Cast_Iron); at >= 0) {
@@ -405,9 +476,9 @@ void CalcMAOP::Set_Material(bool clear) {
 
 void CalcMAOP::Set_Other() {
   const int method = Method();
-  const int facility = Get_List_Data(LST(1));
-  const int material = Get_List_Data(LST(2));
-  QListWidget* list = CK_LST(0);
+  const int facility = Get_List_Data(LST(Facility_Type));
+  const int material = Get_List_Data(LST(Pipe_Material));
+  QListWidget* list = CK_LST(Limiting_Conditions);
   if (list == nullptr) return;
   const QSignalBlocker block(list);
   // No facility chosen (the method refilled the list): no facility's conditions apply.
@@ -423,10 +494,10 @@ void CalcMAOP::Material_Click() {
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
   // The entries still offered keep their checks; one of every facility type stays while no
   // material is chosen.
-  const int facility = Get_List_Data(LST(1));
+  const int facility = Get_List_Data(LST(Facility_Type));
   if (facility >= 0) {
-    QListWidget* list = CK_LST(0);
-    const int material = Get_List_Data(LST(2));
+    QListWidget* list = CK_LST(Limiting_Conditions);
+    const int material = Get_List_Data(LST(Pipe_Material));
     const QSignalBlocker block(list);
     for (const Condition& c : Conditions()) {
       if (c.method != method || c.material < 0 || !For_Facility(c, facility)) continue;
@@ -437,18 +508,18 @@ void CalcMAOP::Material_Click() {
         Add_Check_Entry(list, c.text, c.code);
     }
   }
-  const int material = Get_List_Data(LST(2));
+  const int material = Get_List_Data(LST(Pipe_Material));
   auto class_enabled = [this](bool on) {
-    LBL(13)->setEnabled(on);
-    LST(3)->setEnabled(on);
+    LBL(Class_Label)->setEnabled(on);
+    LST(Class_Location)->setEnabled(on);
   };
   auto no_yield = [this] {
-    Show_Row(6, false);
-    CK(6)->setChecked(false);
+    Show_Row(Yield_Test_Pressure, false);
+    CK(Yield_Test_Pressure)->setChecked(false);
   };
   if (method == MAOP_Method_DOT) {
-    DAT(5)->setStyleSheet(QString());
-    Unknown_Click(5);
+    DAT(Design_Pressure)->setStyleSheet(QString());
+    Unknown_Click(Design_Pressure);
     if (material == Material_Plastic) {
       class_enabled(false);
       no_yield();
@@ -460,9 +531,9 @@ void CalcMAOP::Material_Click() {
   } else {
     if (material == Material_Plastic || material == Material_Steel) {
       class_enabled(material == Material_Steel);
-      if (!CK(5)->isChecked()) CMD(105)->setEnabled(true);
+      if (!CK(Design_Pressure)->isChecked()) CMD(Find_Design_Pressure)->setEnabled(true);
     } else if (material == Material_Cast_Iron) {
-      CMD(105)->setEnabled(false);
+      CMD(Find_Design_Pressure)->setEnabled(false);
     }
   }
   Set_MAOP_Style();
@@ -471,33 +542,33 @@ void CalcMAOP::Material_Click() {
 void CalcMAOP::Unknown_Click(int ck) {
   const bool unknown = CK(ck)->isChecked();
   switch (ck) {
-    case 1:
-      DAT(1)->setEnabled(!unknown);
-      break;
-    case 2:
+    case Installation_Date: DAT(Installation_Date)->setEnabled(!unknown); break;
+    case Test_Date:
       if (Method() == MAOP_Method_DOT)
-        LBL(4)->setText(unknown ? QStringLiteral("Highest Actual Operating Pressure:") : QStringLiteral("Test Pressure:"));
-      if (Method() == MAOP_Method_DOT || Method() == MAOP_Method_B318) DAT(2)->setEnabled(!unknown);
+        LBL(Test_Pressure)
+            ->setText(unknown ? QStringLiteral("Highest Actual Operating Pressure:")
+                              : QStringLiteral("Test Pressure:"));
+      if (Method() == MAOP_Method_DOT || Method() == MAOP_Method_B318) DAT(Test_Date)->setEnabled(!unknown);
       break;
-    case 5: {
-      const int material = Get_List_Data(LST(2));
+    case Design_Pressure: {
+      const int material = Get_List_Data(LST(Pipe_Material));
       if (material == Material_Plastic || material == Material_Cast_Iron) {
-        DAT(5)->setEnabled(!unknown);
-        UNIT_LST(5)->setEnabled(!unknown);
+        DAT(Design_Pressure)->setEnabled(!unknown);
+        UNIT_LST(Design_Pressure)->setEnabled(!unknown);
       } else if (material == Material_Steel) {
-        CK(6)->setChecked(false);
-        Show_Row(6, unknown);
+        CK(Yield_Test_Pressure)->setChecked(false);
+        Show_Row(Yield_Test_Pressure, unknown);
         // Yellow: the calculation shows the design pressure it derives there.
-        DAT(5)->setStyleSheet(unknown ? QStringLiteral("background-color: #ffff00;") : QString());
+        DAT(Design_Pressure)->setStyleSheet(unknown ? QStringLiteral("background-color: #ffff00;") : QString());
       }
-      CMD(105)->setEnabled(!unknown);
+      CMD(Find_Design_Pressure)->setEnabled(!unknown);
       break;
     }
-    case 6:
-      if (!CK(6)->isHidden() && CK(6)->isEnabled()) {
-        Show_Row(0, unknown);
-        DAT(6)->setEnabled(!unknown);
-        UNIT_LST(6)->setEnabled(!unknown);
+    case Yield_Test_Pressure:
+      if (!CK(Yield_Test_Pressure)->isHidden() && CK(Yield_Test_Pressure)->isEnabled()) {
+        Show_Row(Diameter, unknown);
+        DAT(Yield_Test_Pressure)->setEnabled(!unknown);
+        UNIT_LST(Yield_Test_Pressure)->setEnabled(!unknown);
       }
       break;
     default:
@@ -508,17 +579,17 @@ void CalcMAOP::Unknown_Click(int ck) {
 void CalcMAOP::Set_MAOP_Style() {
   const int method = Method();
   bool entered = false;
-  const std::vector<std::int32_t> codes = Check_List_Codes(CK_LST(0));
+  const std::vector<std::int32_t> codes = Check_List_Codes(CK_LST(Limiting_Conditions));
   for (std::int32_t code : codes) entered = entered || Enter_MAOP_Condition(method, code);
-  if (entered == maop_input_ && DAT(100)->property("kxCalculated").isValid()) return;
+  if (entered == maop_input_ && DAT(MAOP)->property("kxCalculated").isValid()) return;
   maop_input_ = entered;
-  Set_Input_Style(DAT(100), entered ? 0 : 1, 0);
+  Set_Input_Style(DAT(MAOP), entered ? 0 : 1, 0);
 }
 
 void CalcMAOP::Check_List_Changed(int /*index*/, int row) {
   if (in_check_) return;  // the exclusions below uncheck entries of their own
   in_check_ = true;
-  QListWidget* list = CK_LST(0);
+  QListWidget* list = CK_LST(Limiting_Conditions);
   const int code = list->item(row)->data(Qt::UserRole).toInt();
   const bool checked = Entry_Checked(list, row);
   auto uncheck = [list, row](std::initializer_list<int> codes) {
@@ -542,7 +613,7 @@ void CalcMAOP::Check_List_Changed(int /*index*/, int row) {
 
 void CalcMAOP::Clear_All() {
   Calc_Screen::Clear_All();
-  for (int i = 0; i <= 3; ++i) {
+  for (int i = Calc_Method; i <= Class_Location; ++i) {
     QComboBox* list = LST(i);
     if (list->count() == 0) continue;
     {
@@ -557,7 +628,7 @@ void CalcMAOP::Clear_All() {
 
 void CalcMAOP::Calc_Design_P() {
   if (Apply_Wait_Running()) return;  // one borrowed screen at a time
-  const int material = Get_List_Data(LST(2));
+  const int material = Get_List_Data(LST(Pipe_Material));
   if (material != Material_Plastic && material != Material_Steel) return;
   // Waiting from here: opening the design screen already lets window events run.
   Apply_Value() = 0;
@@ -577,8 +648,8 @@ void CalcMAOP::Calc_Design_P() {
     return;
   }
   if (Apply_Value() == 0) return;
-  DAT(5)->setText(QString::number(static_cast<double>(Apply_Value()), 'g', 7));
-  Select_List_Text(UNIT_LST(5), Apply_Unit());
+  DAT(Design_Pressure)->setText(QString::number(static_cast<double>(Apply_Value()), 'g', 7));
+  Select_List_Text(UNIT_LST(Design_Pressure), Apply_Unit());
   Clear_Form();
 }
 
@@ -598,8 +669,8 @@ void CalcMAOP::closeEvent(QCloseEvent* event) {
 void CalcMAOP::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   MAOP_View view;
-  view.yield_shown = !DAT(6)->isHidden() && DAT(6)->isEnabled();
-  view.appliance_shown = !DAT(7)->isHidden();
+  view.yield_shown = !DAT(Yield_Test_Pressure)->isHidden() && DAT(Yield_Test_Pressure)->isEnabled();
+  view.appliance_shown = !DAT(Appliance_Pressure)->isHidden();
   const MAOP_Run run = Run_MAOP(Snapshot(report), view, dialogue);
   Show_Outcome(run, report);
 }

@@ -23,18 +23,20 @@
 
 namespace kx {
 
+using namespace pdesign;
+
 namespace {
 
 // What each method shows, by method code.
 struct Method_Look {
   const char* entry;
-  const char* diameter;   // CALC(0)
-  const char* list_0;     // DAT_LST(0)'s list
-  const char* list_2;     // DAT_LST(2)'s list, nullptr: hidden
+  const char* diameter;   // CALC(Pipe)
+  const char* list_0;     // DAT_LST(Pipe)'s list
+  const char* list_2;     // DAT_LST(Temperature_Factor)'s list, nullptr: hidden
   const char* caption_3;  // LBL(3)
   const char* list_3;
-  bool text_default_3;    // DAT_LST(3) starts with "1.0" (else the entry of code 0)
-  const char* strength;   // CALC(4)
+  bool text_default_3;    // DAT_LST(Design_Factor) starts with "1.0" (else the entry of code 0)
+  const char* strength;   // CALC(Strength)
   int select_kind;        // the reference table of the strength's "?"
 };
 const Method_Look Looks[6] = {
@@ -71,33 +73,34 @@ Report_Spec PDesign_Report() {
   Report_Spec r;
   r.kind = "Plastic Pipe Design Calculation";
   r.prompt = Prompt_Unknown_Error;
-  auto method_of = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)); };
+  auto method_of = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)); };
   auto chosen = [method_of](const Calc_Screen& c) { return method_of(c) >= 0 && method_of(c) <= 5; };
   auto with_unit = [](const Calc_Screen& c, int dat, int units) { return Value_With_Unit(c, dat, units); };
   auto caption = [](const QLabel* label) { return Trim_Caption(label->text().toStdString()); };
   Report_Row method = Report_Expanded([](const Calc_Screen& c) {
-    return std::vector<Report_Row>{Report_Value("Calculation Method", c.LST(0)->currentText().toStdString()),
+    return std::vector<Report_Row>{Report_Value("Calculation Method", c.LST(Method)->currentText().toStdString()),
                                    Report_Blank()};
   });
-  Report_Row size = Pipe_Size_Report_Row({Role::CALC, 0});
+  Report_Row size = Pipe_Size_Report_Row({Role::CALC, Pipe});
   size.shown = [method_of](const Calc_Screen& c) { return Plastic_Wall_Method(method_of(c)); };
   // the captions and factors follow the method
   Report_Row values = Report_Expanded([method_of, with_unit, caption](const Calc_Screen& c) {
     const int m = method_of(c);
     std::vector<Report_Row> rows;
     if (m < 0 || m > 5) return rows;
-    const bool temperature = m == PD_PPI || c.LBL(2)->isVisibleTo(&c);
+    const bool temperature = m == PD_PPI || c.LBL(Temperature_Factor)->isVisibleTo(&c);
     if (Plastic_Wall_Method(m))
-      rows.push_back(Report_Value("Pipe Wall Thickness", with_unit(c, 1, 0)));
+      rows.push_back(Report_Value("Pipe Wall Thickness", with_unit(c, Wall, Pipe)));
     else
-      rows.push_back(Report_Value("Dimension Ratio - SDR/DR", Trimmed(c.DAT_LST(0))));
-    if (temperature) rows.push_back(Report_Value("Temperature Factor", Trimmed(c.DAT_LST(2))));
-    rows.push_back(Report_Value(m == PD_PPI ? "Environmental Factor" : caption(c.LBL(3)), Trimmed(c.DAT_LST(3))));
+      rows.push_back(Report_Value("Dimension Ratio - SDR/DR", Trimmed(c.DAT_LST(Pipe))));
+    if (temperature) rows.push_back(Report_Value("Temperature Factor", Trimmed(c.DAT_LST(Temperature_Factor))));
+    rows.push_back(Report_Value(m == PD_PPI ? "Environmental Factor" : caption(c.LBL(Design_Factor)),
+                                Trimmed(c.DAT_LST(Design_Factor))));
     const std::string strength = m == PD_B318  ? "Long Term Hydrostatic Strength"
                                  : m == PD_PPI ? "Hydrostatic Design Stress"
-                                               : caption(c.CALC(4));
-    rows.push_back(Report_Value(strength, with_unit(c, 4, 4)));
-    rows.push_back(Report_Value("Design Pressure", with_unit(c, 5, 5)));
+                                               : caption(c.CALC(Strength));
+    rows.push_back(Report_Value(strength, with_unit(c, Strength, Strength)));
+    rows.push_back(Report_Value("Design Pressure", with_unit(c, Pressure, Pressure)));
     return rows;
   });
   r.rows = {method, size, values};
@@ -141,11 +144,11 @@ Report_Spec PDesign_Report() {
 
 // Neither older version knew a method: both are of the US DOT wall method, chosen before the
 // lines so that the diameter read is not lost to a method change.
-void Dot_Wall_Method(Calc_Snapshot& set) { set.Set_Text(Role::LST, 0, Looks[PD_DOT_Wall].entry); }
+void Dot_Wall_Method(Calc_Snapshot& set) { set.Set_Text(Role::LST, Method, Looks[PD_DOT_Wall].entry); }
 
 // The older versions' unknown: 0 the diameter, 1 the wall, 2 the strength, 3 the design
 // pressure; any other number marks nothing.
-int Older_Unknown(int n) { return n == 0 || n == 1 ? n : n == 2 ? 4 : n == 3 ? 5 : -1; }
+int Older_Unknown(int n) { return n == 0 ? Pipe : n == 1 ? Wall : n == 2 ? Strength : n == 3 ? Pressure : -1; }
 
 // Version 4: the decimals of slots 0, 1, 4 and 5 as numbers, the three values, the diameter
 // unit, the pipe and the two units, the unknown, the title and the notes; its factor is the
@@ -157,27 +160,27 @@ std::vector<Calc_File_Layout> PDesign_Older() {
   Calc_File_Layout kx40{"KX40_PPD", -1, 99, {}, false};
   kx40.decimals_bounds = false;
   for (int slot : {0, 1, 4, 5}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = slot});
-  for (int dat : {1, 4, 5}) kx40.lines.push_back({K::Value_Single, Role::DAT, dat});
-  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 0));
-  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
-  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 4));
-  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 5));
+  for (int dat : {Wall, Strength, Pressure}) kx40.lines.push_back({K::Value_Single, Role::DAT, dat});
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, Pipe));
+  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, Pipe));
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, Strength));
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, Pressure));
   kx40.lines.push_back({.kind = K::Solve_For, .number_of = Older_Unknown});
   kx40.title_only = true;
   kx40.preset = Dot_Wall_Method;
   kx40.fill_in = [](const Calc_Snapshot&, Calc_Snapshot& fill) {
-    fill.Set_Text(Role::DAT_LST, 3, ".32 - Polyethylene");
+    fill.Set_Text(Role::DAT_LST, Design_Factor, ".32 - Polyethylene");
   };
   Calc_File_Layout kx30{"KX30_PDESIGN", -1, 99, {}, false};
   kx30.decimals_bounds = false;
-  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = 0, .decimals = 1},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 1},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 4, .decimals = 5},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 5, .decimals = 5},
-                Saved_Text_Line(Role::UNIT_LST, 0),
+  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = Pipe, .decimals = 1},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = Wall, .decimals = 1},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = Strength, .decimals = 5},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = Pressure, .decimals = 5},
+                Saved_Text_Line(Role::UNIT_LST, Pipe),
                 {.kind = K::Fixed_Text},  // the wall's unit: the diameter's
-                Saved_Text_Line(Role::UNIT_LST, 4),
-                Saved_Text_Line(Role::UNIT_LST, 5),
+                Saved_Text_Line(Role::UNIT_LST, Strength),
+                Saved_Text_Line(Role::UNIT_LST, Pressure),
                 {.kind = K::Solve_For, .number_of = Older_Unknown}};
   kx30.no_notes = true;
   kx30.preset = Dot_Wall_Method;
@@ -191,69 +194,88 @@ Screen_Spec PDesign_Spec() {
   s.frames = {{0, "Calculation Method..."}, {1, "Pipe Data..."}};
   std::vector<std::pair<std::string, int>> methods;
   for (int code = 5; code >= 0; --code) methods.emplace_back(Looks[code].entry, code);
-  s.lists = {{.index = 0, .entries = methods, .default_entry = -1, .frame = 0,
+  s.lists = {{.index = Method,
+              .entries = methods,
+              .default_entry = -1,
+              .frame = 0,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = 0,
+      {.dat = Pipe,
        .caption = "Outside Diameter:",
-       .calc = 0,
+       .calc = Pipe,
        .unit_list = "DUS",
        .unit_entry = 5,
        .frame = 1,
        .tooltip_kind = 4,
        .decimals = 1,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Device Data"}}},
-      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 1},
-      {.dat = 4,
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Device Data"}}},
+      {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = 1},
+      {.dat = Strength,
        .caption = "Hydrostatic Strength:",
-       .calc = 4,
+       .calc = Strength,
        .unit_list = "PUS",
        .unit_entry = 23,
        .frame = 1,
        .tooltip_kind = 3,
-       .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
-      {.dat = 5, .caption = "Design Pressure:", .calc = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = 2, .caption = "Temperature Factor:", .lbl = 2, .frame = 1, .code_list = "API_TSF"},
-      {.dat = 3, .caption = "Design Factor:", .lbl = 3, .frame = 1, .code_list = "P_DF"},
+       .buttons = {{Select_Strength, "?", "Click To Display A Selection List"}},
+       .kind = Value_Kind::Strength},
+      {.dat = Pressure,
+       .caption = "Design Pressure:",
+       .calc = Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1},
+      {.dat = Temperature_Factor,
+       .caption = "Temperature Factor:",
+       .lbl = Temperature_Factor,
+       .frame = 1,
+       .code_list = "API_TSF"},
+      {.dat = Design_Factor, .caption = "Design Factor:", .lbl = Design_Factor, .frame = 1, .code_list = "P_DF"},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},   {3, Command::Print},
                 {4, Command::Close},     {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},  {6, Command::Cancel}, {7, Command::Clear},
                 {17, Command::Help}};
-  s.solve_for = {0, 1, 4, 5};
-  s.default_solve_for = 5;
+  s.solve_for = {Pipe, Wall, Strength, Pressure};
+  s.default_solve_for = Pressure;
   // After the values, each in quotes: the method (first: choosing it refills the lists the
   // other lines name), the diameter and the two factors, the three units; then the quantity
   // solved for.
   using K = File_Line::Kind;
-  s.file_lines = {{K::Value_Double, Role::DAT, 1},
-                  {K::Value_Double, Role::DAT, 4},
-                  {K::Value_Double, Role::DAT, 5},
-                  {.kind = K::Text, .role = Role::LST, .index = 0, .first_when_missing = true, .quoted = true}};
-  for (int i : {0, 2, 3}) s.file_lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = i, .quoted = true});
-  for (int i : {0, 4, 5})
+  s.file_lines = {{K::Value_Double, Role::DAT, Wall},
+                  {K::Value_Double, Role::DAT, Strength},
+                  {K::Value_Double, Role::DAT, Pressure},
+                  {.kind = K::Text, .role = Role::LST, .index = Method, .first_when_missing = true, .quoted = true}};
+  for (int i : {Pipe, Temperature_Factor, Design_Factor})
+    s.file_lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = i, .quoted = true});
+  for (int i : {Pipe, Strength, Pressure})
     s.file_lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
                             .empty_clears = true, .quoted = true});
   s.file_lines.push_back({.kind = K::Solve_For});
   s.older_layouts = PDesign_Older();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPDesign")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcPDesign",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure})});
   // A dimension ratio is no pipe: the ratio methods publish no pipe code, wall or diameter unit.
   for (Share_Link& l : s.share)
     if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
       l.when = [](const QWidget* screen) {
-        const QLabel* diameter = qobject_cast<const QLabel*>(Find_Control(screen, Role::CALC, 0));
+        const QLabel* diameter = qobject_cast<const QLabel*>(Find_Control(screen, Role::CALC, Pipe));
         return !diameter || !diameter->text().contains(QLatin1String("Ratio"));
       };
   s.sample = {"Polyethylene Dimension Ratio 11",
-              {{{Role::LST, 0}, "Plastic Pipe Institute"},
-               {{Role::DAT_LST, 0}, "11"},
-               {{Role::DAT_LST, 2}, "1.0"},
-               {{Role::DAT_LST, 3}, "1.0"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 4}, "800"},
-               {{Role::UNIT_LST, 5}, "Psi"}},
-              5};
+              {{{Role::LST, Method}, "Plastic Pipe Institute"},
+               {{Role::DAT_LST, Pipe}, "11"},
+               {{Role::DAT_LST, Temperature_Factor}, "1.0"},
+               {{Role::DAT_LST, Design_Factor}, "1.0"},
+               {{Role::UNIT_LST, Strength}, "Psi"},
+               {{Role::DAT, Strength}, "800"},
+               {{Role::UNIT_LST, Pressure}, "Psi"}},
+              Pressure};
   s.help = {"The design relation of plastic gas pipe, P = 2 S t F / (D - t) or P = 2 S F / (DR - 1): any one "
             "of outside diameter or dimension ratio, wall thickness, strength and design pressure solved by the "
             "US DOT 192.121 wall thickness or dimension ratio method, the Plastic Pipe Institute method, the API "
@@ -263,22 +285,22 @@ Screen_Spec PDesign_Spec() {
              "American Petroleum Institute, Specification For Polyethylene Line Pipe, Specification 15LE, 2008.",
              "American Society of Mechanical Engineers, ASME B31.8-2007."}};
   // The first quantity is the outside diameter of the wall-thickness methods, else the ratio.
-  auto wall = [](const Calc_Screen& c) { return Plastic_Wall_Method(Get_List_Data(c.LST(0))); };
+  auto wall = [](const Calc_Screen& c) { return Plastic_Wall_Method(Get_List_Data(c.LST(Method))); };
   s.report = PDesign_Report();
-  s.report.solved_sentences = {{0, "Outside Diameter", false, wall},
-                               {0, "Dimension Ratio", false, [wall](const Calc_Screen& c) { return !wall(c); }},
-                               {1, "Wall Thickness", false, wall},
-                               {4, "Hydrostatic Strength"},
-                               {5, "Design Pressure"}};
+  s.report.solved_sentences = {{Pipe, "Outside Diameter", false, wall},
+                               {Pipe, "Dimension Ratio", false, [wall](const Calc_Screen& c) { return !wall(c); }},
+                               {Wall, "Wall Thickness", false, wall},
+                               {Strength, "Hydrostatic Strength"},
+                               {Pressure, "Design Pressure"}};
   return s;
 }
 
 }  // namespace
 
-CalcPDesign::CalcPDesign() : Design_Screen(PDesign_Spec(), 5) {}
+CalcPDesign::CalcPDesign() : Design_Screen(PDesign_Spec(), Pressure) {}
 
 std::string CalcPDesign::Input_Refusal_Text(const Field_Spec& f) const {
-  const int method = LST(0) && LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : -1;
+  const int method = LST(Method) && LST(Method)->currentIndex() >= 0 ? LST(Method)->currentData().toInt() : -1;
   const std::string own = method >= 0 ? Plastic_Design_Refusal(method, f.dat) : std::string();
   return own.empty() ? Calc_Screen::Input_Refusal_Text(f) : own;
 }
@@ -286,12 +308,12 @@ std::string CalcPDesign::Input_Refusal_Text(const Field_Spec& f) const {
 void CalcPDesign::Build_Own() {
   if (built_) return;
   built_ = true;
-  QComboBox* methods = LST(0);
+  QComboBox* methods = LST(Method);
   disconnect(methods, &QComboBox::currentIndexChanged, this, nullptr);
   connect(methods, &QComboBox::currentIndexChanged, this, Guarded([this] { Method_Changed(); }));
   // A typed outside diameter is no table pipe: the wall is the user's again.
-  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
+  connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
   });
   Method_Changed();
 }
@@ -299,28 +321,28 @@ void CalcPDesign::Build_Own() {
 void CalcPDesign::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
-  connect(CMD(104), &QPushButton::clicked, this, Guarded([this] {
-    if (Pick_Reference_Field(select_kind_, DAT(4), Decimals_Of(4), UNIT_LST(4)->currentText().toStdString(),
-                             UNIT_LST(4)))
-      CK_Calc();
-    Next_Field(CMD(104));
-  }));
+  connect(CMD(Select_Strength), &QPushButton::clicked, this, Guarded([this] {
+            if (Pick_Reference_Field(select_kind_, DAT(Strength), Decimals_Of(Strength),
+                                     UNIT_LST(Strength)->currentText().toStdString(), UNIT_LST(Strength)))
+              CK_Calc();
+            Next_Field(CMD(Select_Strength));
+          }));
   Solve_For_Changed(Solve_For_Index);
 }
 
 void CalcPDesign::Method_Changed() {
-  const std::string previous = Trimmed(DAT_LST(0));
-  const bool previous_od = CALC(0)->text().startsWith(QLatin1Char('O'), Qt::CaseInsensitive);
+  const std::string previous = Trimmed(DAT_LST(Pipe));
+  const bool previous_od = CALC(Pipe)->text().startsWith(QLatin1Char('O'), Qt::CaseInsensitive);
   Is_Calculated = false;
-  const int code = Get_List_Data(LST(0));
+  const int code = Get_List_Data(LST(Method));
   if (code < 0 || code > 5) {
     Clear_Form();
     return;
   }
   const Method_Look& look = Looks[code];
   const bool wall = Plastic_Wall_Method(code);
-  CALC(0)->setText(QString::fromLatin1(look.diameter));
-  QComboBox* field = DAT_LST(0);
+  CALC(Pipe)->setText(QString::fromLatin1(look.diameter));
+  QComboBox* field = DAT_LST(Pipe);
   {
     const QSignalBlocker block(field);
     if (wall)
@@ -332,32 +354,32 @@ void CalcPDesign::Method_Changed() {
   }
   if (wall && code != PD_B318 && previous_od && !previous.empty()) Set_List_Text(field, previous);
   if (!wall) Set_List_Text(field, !previous_od && !previous.empty() ? previous : "11");
-  for (QWidget* w : std::initializer_list<QWidget*>{UNIT_LST(0), CALC(1), DAT(1), UNITS(1)})
+  for (QWidget* w : std::initializer_list<QWidget*>{UNIT_LST(Pipe), CALC(Wall), DAT(Wall), UNITS(Wall)})
     if (w) w->setVisible(wall);
   const bool factor_2 = look.list_2 != nullptr;
-  LBL(2)->setVisible(factor_2);
-  DAT_LST(2)->setVisible(factor_2);
+  LBL(Temperature_Factor)->setVisible(factor_2);
+  DAT_LST(Temperature_Factor)->setVisible(factor_2);
   if (factor_2) {
     {
-      const QSignalBlocker block(DAT_LST(2));
-      Fill_Option_List(DAT_LST(2), look.list_2, true);
+      const QSignalBlocker block(DAT_LST(Temperature_Factor));
+      Fill_Option_List(DAT_LST(Temperature_Factor), look.list_2, true);
     }
-    Set_List_Text(DAT_LST(2), "1.0");
+    Set_List_Text(DAT_LST(Temperature_Factor), "1.0");
   }
-  LBL(3)->setText(QString::fromLatin1(look.caption_3));
+  LBL(Design_Factor)->setText(QString::fromLatin1(look.caption_3));
   {
-    const QSignalBlocker block(DAT_LST(3));
-    Fill_Option_List(DAT_LST(3), look.list_3, true);
-    DAT_LST(3)->setCurrentIndex(-1);
+    const QSignalBlocker block(DAT_LST(Design_Factor));
+    Fill_Option_List(DAT_LST(Design_Factor), look.list_3, true);
+    DAT_LST(Design_Factor)->setCurrentIndex(-1);
   }
   if (look.text_default_3)
-    Set_List_Text(DAT_LST(3), "1.0");
-  else if (!Select_By_Item_Data(DAT_LST(3), 0) && DAT_LST(3)->count() > 0)
-    DAT_LST(3)->setCurrentIndex(0);
-  CALC(4)->setText(QString::fromLatin1(look.strength));
+    Set_List_Text(DAT_LST(Design_Factor), "1.0");
+  else if (!Select_By_Item_Data(DAT_LST(Design_Factor), 0) && DAT_LST(Design_Factor)->count() > 0)
+    DAT_LST(Design_Factor)->setCurrentIndex(0);
+  CALC(Strength)->setText(QString::fromLatin1(look.strength));
   select_kind_ = look.select_kind;
-  CMD(14)->setVisible(wall);
-  CMD(15)->setVisible(wall);
+  CMD(Select_Pipe)->setVisible(wall);
+  CMD(Pipe_Info)->setVisible(wall);
   Set_Wall_T();
   Clear_Form();
 }
@@ -365,46 +387,47 @@ void CalcPDesign::Method_Changed() {
 // A table pipe's wall (and a strength it carries) is the table's whenever the wall is not the
 // unknown.
 void CalcPDesign::Set_Wall_T() {
-  if (Solve_For_Index == 1 || !Plastic_Wall_Method(Get_List_Data(LST(0)))) return;
-  if (Solve_For_Index == 0) {
-    Set_Input_Style(DAT(1), 0, 0);
+  if (Solve_For_Index == Wall || !Plastic_Wall_Method(Get_List_Data(LST(Method)))) return;
+  if (Solve_For_Index == Pipe) {
+    Set_Input_Style(DAT(Wall), 0, 0);
     return;
   }
   Show_Table_Wall();
 }
 
 void CalcPDesign::Pipe_Strength() {
-  if (!Plastic_Wall_Method(Get_List_Data(LST(0))) || Solve_For_Index == 4) return;
+  if (!Plastic_Wall_Method(Get_List_Data(LST(Method))) || Solve_For_Index == Strength) return;
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-  if (Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys) && smys != 0) {
-    const float f = Get_Unit_Factor("PUS", UNIT_LST(4)->currentText().toStdString());
-    DAT(4)->setText(QString::fromStdString(Format_Value(smys / f, Decimals_Of(5))));
+  if (Get_Pipe_Data(DAT_LST(Pipe)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys) &&
+      smys != 0) {
+    const float f = Get_Unit_Factor("PUS", UNIT_LST(Strength)->currentText().toStdString());
+    DAT(Strength)->setText(QString::fromStdString(Format_Value(smys / f, Decimals_Of(Pressure))));
   }
 }
 
 void CalcPDesign::Code_Picked(int dat) {
-  if (dat != 0) return;
+  if (dat != Pipe) return;
   Set_Wall_T();
   Pipe_Strength();
 }
 
 void CalcPDesign::Unit_Picked(int index) {
-  if (index == 0) Set_Wall_T();
+  if (index == Pipe) Set_Wall_T();
 }
 
 void CalcPDesign::Solve_For_Changed(int index) {
-  if (!CMD(14)) return;
-  for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
-  CMD(104)->setEnabled(index != 4);
+  if (!CMD(Select_Pipe)) return;
+  for (int b : {Select_Pipe, Pipe_Info}) CMD(b)->setEnabled(index != Pipe);
+  CMD(Select_Strength)->setEnabled(index != Strength);
   Set_Wall_T();
 }
 
 // Clear: the first method (ASME B31.8), set up afresh with its lists' defaults.
 void CalcPDesign::Inputs_Cleared() {
-  if (LST(0)->currentIndex() == 0)
+  if (LST(Method)->currentIndex() == 0)
     Method_Changed();
   else
-    LST(0)->setCurrentIndex(0);
+    LST(Method)->setCurrentIndex(0);
 }
 
 void CalcPDesign::Run_Calculation(bool report) {

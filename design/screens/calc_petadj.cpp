@@ -80,7 +80,7 @@ CalcPeTAdj::CalcPeTAdj(QWidget* parent) : QDialog(parent) {
   units_[1]->setEnabled(false);
   grid->addWidget(new QLabel(QStringLiteral("Calculated Value:")), 3, 0);
   result_ = new QLineEdit;
-  result_->setObjectName(QStringLiteral("DAT_100"));
+  result_->setObjectName(QStringLiteral("DAT_%1").arg(petadj::Adjusted_Value));
   result_->setReadOnly(true);
   result_->setStyleSheet(QStringLiteral("background-color: yellow"));
   result_->setToolTip(QStringLiteral("Calculated Value"));
@@ -127,7 +127,10 @@ CalcPeTAdj::CalcPeTAdj(QWidget* parent) : QDialog(parent) {
   loading_ = false;
 }
 
-QLineEdit* CalcPeTAdj::DAT(int i) const { return i == 100 ? result_ : (i >= 0 && i < 3 ? values_[i] : nullptr); }
+QLineEdit* CalcPeTAdj::DAT(int i) const {
+  using namespace petadj;
+  return i == Adjusted_Value ? result_ : (i >= Rated_Value && i <= Operating_Temperature ? values_[i] : nullptr);
+}
 
 QPushButton* CalcPeTAdj::CMD(int i) const {
   switch (i) {
@@ -164,7 +167,7 @@ void CalcPeTAdj::Calculate() {
     if (out.focus) values_[out.focus->index]->setFocus();
     return;
   }
-  result_->setText(Q(out.Result(Role::DAT, 100)->text));
+  result_->setText(Q(out.Result(Role::DAT, petadj::Adjusted_Value)->text));
   calculated_ = true;
   buttons_[0]->setText(QStringLiteral("Ca&lculate"));
 }

@@ -17,6 +17,8 @@ namespace kx {
 
 namespace {
 
+using namespace perm;
+
 constexpr int Permeation_Table = 16;
 
 // A value with its unit, or a rate: the value, its unit, "per" and the time or length unit.
@@ -35,65 +37,99 @@ Screen_Spec Perm_Spec() {
   s.input_decimals_max = 1;
   s.result_decimals_max = 101;
   s.frames = {{0, "Pipe Data..."}, {1, "Calculated Values..."}};
-  s.headings = {{9, "Conditions...", 0, 0}, {11, "Segments...", 0}};
+  s.headings = {{Conditions_Heading, "Conditions...", 0, Pressure}, {Segments_Heading, "Segments...", 0}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 6, .unit_list = "PUS", .unit_entry = 23, .frame = 0},
-      {.dat = 1,
+      {.dat = Pressure,
+       .caption = "Pressure:",
+       .lbl = Pressure_Label,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 0},
+      {.dat = Permeability,
        .caption = "Permeability:",
-       .lbl = 8,
+       .lbl = Permeability_Label,
        .unit_list = "PERMUS",
        .unit_entry = 0,
        .frame = 0,
        .tooltip_kind = 3,
-       .buttons = {{101, "?", "Click To Display A Selection List",
+       .buttons = {{Select_Permeability, "?", "Click To Display A Selection List",
                     [](Calc_Screen& screen) {
                       // Picked or cancelled, the focus moves on.
-                      QComboBox* units = screen.UNIT_LST(1);
-                      if (Pick_Reference_Field(Permeation_Table, screen.DAT(1), screen.Decimals_Of(1),
-                                               units->currentText().toStdString(), units))
+                      QComboBox* units = screen.UNIT_LST(Permeability);
+                      if (Pick_Reference_Field(Permeation_Table, screen.DAT(Permeability),
+                                               screen.Decimals_Of(Permeability), units->currentText().toStdString(),
+                                               units))
                         screen.CK_Calc();
-                      Next_Field(screen.CMD(101));
+                      Next_Field(screen.CMD(Select_Permeability));
                     }}}},
-      {.dat = 100, .caption = "Lost Gas Volume:", .lbl = 4, .unit_list = "VOLUS", .unit_entry = 0, .frame = 1,
-       .per_units = "TIMEUS", .per_index = 102, .per_entry = 3, .per_lbl = 0},
-      {.dat = 101, .caption = "Total Pipe Area / Wall Thickness:", .lbl = 1, .unit_list = "AUS", .unit_entry = 2, .frame = 1,
-       .per_units = "DUS", .per_index = 103, .per_entry = 5, .per_lbl = 2},
+      {.dat = Lost_Volume,
+       .caption = "Lost Gas Volume:",
+       .lbl = Lost_Volume_Label,
+       .unit_list = "VOLUS",
+       .unit_entry = 0,
+       .frame = 1,
+       .per_units = "TIMEUS",
+       .per_index = Volume_Time_Units,
+       .per_entry = 3,
+       .per_lbl = Volume_Per_Label},
+      {.dat = Area_Ratio,
+       .caption = "Total Pipe Area / Wall Thickness:",
+       .lbl = Area_Ratio_Label,
+       .unit_list = "AUS",
+       .unit_entry = 2,
+       .frame = 1,
+       .per_units = "DUS",
+       .per_index = Area_Thickness_Units,
+       .per_entry = 5,
+       .per_lbl = Area_Per_Label},
   };
   // Segments only: the dialog's fitting tab is not offered here.
-  s.component_lists = {{.index = 0, .frame = 0, .add = 7, .remove = 9, .insert = 8, .clear = 10, .fittings = 0,
+  s.component_lists = {{.index = Segments,
+                        .frame = 0,
+                        .add = 7,
+                        .remove = 9,
+                        .insert = 8,
+                        .clear = 10,
+                        .fittings = 0,
                         .report_heading = "Pipe Segments..."}};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {6, Command::Open},
                 {11, Command::Cancel},   {12, Command::Clear}, {17, Command::Help}};
-  for (int dat : {0, 1})
+  for (int dat : {Pressure, Permeability})
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
-  for (int unit : {0, 1, 100, 101, 102, 103}) s.file_lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, unit});
-  s.file_lines.push_back({File_Line::Kind::List_Lines, Role::COMP, 0});
+  for (int unit : {Pressure, Permeability, Lost_Volume, Area_Ratio, Volume_Time_Units, Area_Thickness_Units})
+    s.file_lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, unit});
+  s.file_lines.push_back({File_Line::Kind::List_Lines, Role::COMP, Segments});
   s.base_cond_screen = true;  // "Set Base Conditions" stays disabled while it is open
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPipePerm")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcPipePerm",
+      {Share_Value("Inlet_Pressure", {Role::DAT, Pressure}), Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+       Share_Value("Volume_Units", {Role::UNIT_LST, Lost_Volume}), Share_Components("Component_List(0)", Segments)});
   // The area ratio's thickness unit follows the group's diameter unit; this screen has none of
   // its own to publish.
-  s.share.push_back({.field = "Diameter_Units", .role = Role::UNIT_LST, .index = 103,
-                     .when = [](const QWidget*) { return false; }});
+  s.share.push_back(
+      {.field = "Diameter_Units", .role = Role::UNIT_LST, .index = Area_Thickness_Units, .when = [](const QWidget*) {
+         return false;
+       }});
   s.report = {"Pipe Premeation Calculation",
-              {Report_Component_List(0), Report_Blank(), Field_Row("Average Pressure", 0, 0),
-               Field_Row("Average Premeability", 1, 1), Report_Blank(),
-               Field_Row("Total Lost Gas Volume", 100, 100, 102),
-               Field_Row("Total Pipe Area / Wall Thickness", 101, 101, 103)},
+              {Report_Component_List(Segments), Report_Blank(), Field_Row("Average Pressure", Pressure, Pressure),
+               Field_Row("Average Premeability", Permeability, Permeability), Report_Blank(),
+               Field_Row("Total Lost Gas Volume", Lost_Volume, Lost_Volume, Volume_Time_Units),
+               Field_Row("Total Pipe Area / Wall Thickness", Area_Ratio, Area_Ratio, Area_Thickness_Units)},
               {"Calculation Method - Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."}};
   s.report.prompt = Prompt_Unknown_Error;
   s.report.notes_blank_with_results = false;
   s.sample = {"Two Inch Polyethylene Main",
-              {{{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::DAT, 0}, "60"},
-               {{Role::UNIT_LST, 1}, "Ft3-mil/ft2-day-atm"},
-               {{Role::DAT, 1}, "0.021"},
-               {{Role::COMP, 0}, "P: 2 IPS PE SDR11  L: 1000 Feet"},
-               {{Role::UNIT_LST, 100}, "Cf"},
-               {{Role::UNIT_LST, 102}, "Day"},
-               {{Role::UNIT_LST, 101}, "Inches sq"},
-               {{Role::UNIT_LST, 103}, "Inches"}}};
+              {{{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "60"},
+               {{Role::UNIT_LST, Permeability}, "Ft3-mil/ft2-day-atm"},
+               {{Role::DAT, Permeability}, "0.021"},
+               {{Role::COMP, Segments}, "P: 2 IPS PE SDR11  L: 1000 Feet"},
+               {{Role::UNIT_LST, Lost_Volume}, "Cf"},
+               {{Role::UNIT_LST, Volume_Time_Units}, "Day"},
+               {{Role::UNIT_LST, Area_Ratio}, "Inches sq"},
+               {{Role::UNIT_LST, Area_Thickness_Units}, "Inches"}}};
   s.help = {"The gas lost by permeation through the walls of plastic pipe: Q = K x S x P, with K the "
             "permeability coefficient, P the average pressure in atmospheres and S the sum over the pipe "
             "segments of each segment's outside wall area divided by its wall thickness.",

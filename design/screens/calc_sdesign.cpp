@@ -22,15 +22,18 @@
 
 namespace kx {
 
+using namespace sdesign;
+
 namespace {
 
 std::vector<File_Line> SDesign_Lines() {
   std::vector<File_Line> lines;
-  for (int i = 1; i <= 3; ++i) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
-  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
-  for (int i : {0, 2, 3}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
-  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 4, .no_code = -1});
-  for (int i = 0; i <= 3; ++i) lines.push_back({File_Line::Kind::List_Text, Role::LST, i});
+  for (int i : {Wall, SMYS, Pressure}) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, Pipe});
+  for (int i : {Pipe, SMYS, Pressure}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = Design_Code, .no_code = -1});
+  for (int i = Class_Location; i <= Operating_Temperature; ++i)
+    lines.push_back({File_Line::Kind::List_Text, Role::LST, i});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   return lines;
 }
@@ -39,7 +42,7 @@ std::vector<File_Line> SDesign_Lines() {
 // the factor lists.
 void B318_Code(Calc_Snapshot& set) {
   for (const auto& [text, code] : Steel_Design_Codes())
-    if (code == Steel_Code_B318) set.Set_Text(Role::LST, 4, text);
+    if (code == Steel_Code_B318) set.Set_Text(Role::LST, Design_Code, text);
 }
 
 // A list text of an older version: its entry, else the list's first (a pipe typed in).
@@ -55,39 +58,43 @@ File_Line Older_Text(Role role, int index) {
 // the unknown; no units, decimals or notes.
 std::vector<Calc_File_Layout> SDesign_Older() {
   using K = File_Line::Kind;
-  auto unknown = [](int n) { return n >= 0 && n <= 3 ? n : -1; };
+  auto unknown = [](int n) { return n >= Pipe && n <= Pressure ? n : -1; };
   Calc_File_Layout kx40{"KX40_SPD", -1, 99, {}, false};
   kx40.decimals_bounds = false;
   kx40.lines = {{.kind = K::Decimals_Count, .decimals = 0, .decimals_also = {1}},
                 {.kind = K::Decimals_Count, .decimals = 2, .decimals_also = {3}},
                 {.kind = K::Skip},
                 {.kind = K::Skip},
-                {K::Value_Single, Role::DAT, 1},
-                {K::Value_Single, Role::DAT, 3},
-                Older_Text(Role::UNIT_LST, 0),
-                Older_Text(Role::DAT_LST, 0),
-                Older_Text(Role::UNIT_LST, 2),
-                Older_Text(Role::UNIT_LST, 3)};
-  for (int i = 0; i <= 3; ++i) kx40.lines.push_back(Older_Text(Role::LST, i));
-  kx40.lines.push_back({K::Text, Role::DAT, 2});  // the SMYS as it was written
+                {K::Value_Single, Role::DAT, Wall},
+                {K::Value_Single, Role::DAT, Pressure},
+                Older_Text(Role::UNIT_LST, Pipe),
+                Older_Text(Role::DAT_LST, Pipe),
+                Older_Text(Role::UNIT_LST, SMYS),
+                Older_Text(Role::UNIT_LST, Pressure)};
+  for (int i = Class_Location; i <= Operating_Temperature; ++i) kx40.lines.push_back(Older_Text(Role::LST, i));
+  kx40.lines.push_back({K::Text, Role::DAT, SMYS});  // the SMYS as it was written
   kx40.lines.push_back({.kind = K::Solve_For, .number_of = unknown});
-  kx40.decimals_set = {{101, 2}, {102, 2}, {103, 2}};
+  kx40.decimals_set = {{Design_Factor, 2}, {Joint_Factor, 2}, {Temperature_Factor, 2}};
   kx40.title_only = true;
   kx40.preset = B318_Code;
   Calc_File_Layout kx30{"KX30_SDESIGN", -1, 99, {}, false};
   kx30.decimals_bounds = false;
-  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = 0, .decimals = 0},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 0},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 2, .decimals = 1},
-                {.kind = K::Value_Single, .role = Role::DAT, .index = 3, .decimals = 1}};
+  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = Pipe, .decimals = 0},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = Wall, .decimals = 0},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = SMYS, .decimals = 1},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = Pressure, .decimals = 1}};
   for (int text = 0; text < 8; ++text) {
-    const int list = text == 0 ? 0 : text == 2 ? 2 : text == 3 ? 3 : text == 4 ? 4 : -1;
+    const int list = text == 0   ? Class_Location
+                     : text == 2 ? Joint
+                     : text == 3 ? Operating_Temperature
+                     : text == 4 ? Design_Code
+                                 : -1;
     if (list < 0) {
       kx30.lines.push_back({.kind = K::Fixed_Text});
       continue;
     }
     File_Line l = Older_Text(Role::LST, list);
-    l.late = list != 4;  // after the code that rebuilds their lists
+    l.late = list != Design_Code;  // after the code that rebuilds their lists
     kx30.lines.push_back(l);
   }
   File_Line solve{.kind = K::Solve_For, .number_of = unknown};
@@ -112,23 +119,23 @@ Report_Spec SDesign_Report() {
     auto text = [&c](int lst) { return c.LST(lst)->currentText().toStdString(); };
     auto value = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
     return std::vector<Report_Row>{
-        Report_Text("Design Factors For " + text(0) + " Locations...", 0),
-        Report_Value("  Location Exceptions", text(1) + " = " + value(101)),
-        Report_Value("  Longitudinal Joint", text(2) + " = " + value(102)),
-        Report_Value("  Operating Temperature", text(3) + " = " + value(103)),
-        Report_Value("  Overall Design Factor", value(104))};
+        Report_Text("Design Factors For " + text(Class_Location) + " Locations...", 0),
+        Report_Value("  Location Exceptions", text(Exceptions) + " = " + value(Design_Factor)),
+        Report_Value("  Longitudinal Joint", text(Joint) + " = " + value(Joint_Factor)),
+        Report_Value("  Operating Temperature", text(Operating_Temperature) + " = " + value(Temperature_Factor)),
+        Report_Value("  Overall Design Factor", value(Overall_Factor))};
   });
-  r.rows = {Report_Field("Calculation Method", {Role::LST, 4}),
+  r.rows = {Report_Field("Calculation Method", {Role::LST, Design_Code}),
             Report_Blank(),
-            Pipe_Size_Report_Row({Role::CALC, 0}),
-            field("Wall Thickness", 1, 0),
-            field("Specified Minimum Yield Strength", 2, 2),
-            field("Design Pressure", 3, 3),
+            Pipe_Size_Report_Row({Role::CALC, Pipe}),
+            field("Wall Thickness", Wall, Pipe),
+            field("Specified Minimum Yield Strength", SMYS, SMYS),
+            field("Design Pressure", Pressure, Pressure),
             Report_Blank(),
             factors};
   // of the design code chosen
   Report_Row reference = Report_Expanded([](const Calc_Screen& c) {
-    const int code = Get_List_Data(c.LST(4));
+    const int code = Get_List_Data(c.LST(Design_Code));
     std::vector<Report_Row> rows;
     if (code == Steel_Code_DOT)
       rows.push_back(Report_Text(
@@ -149,63 +156,92 @@ Screen_Spec SDesign_Spec() {
   std::vector<std::pair<std::string, int>> codes;
   for (const auto& [text, code] : Steel_Design_Codes()) codes.emplace_back(text, code);
   const std::string pick = "Select An Option From The List";
-  s.lists = {{.index = 4, .entries = codes, .default_entry = -1, .frame = 0,
+  s.lists = {{.index = Design_Code,
+              .entries = codes,
+              .default_entry = -1,
+              .frame = 0,
               .tooltip = "Calculation Method - Select One From The List"},
-             {.index = 0, .caption = "Class Location:", .lbl = 6, .default_entry = -1, .frame = 1, .tooltip = pick},
-             {.index = 1, .caption = "Location Exceptions:", .lbl = 4, .default_entry = -1, .frame = 1, .tooltip = pick},
-             {.index = 2, .caption = "Longitudinal Joint:", .lbl = 8, .default_entry = -1, .frame = 1, .tooltip = pick},
-             {.index = 3, .caption = "Operating Temperature:", .lbl = 9, .default_entry = -1, .frame = 1,
+             {.index = Class_Location,
+              .caption = "Class Location:",
+              .lbl = Class_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = pick},
+             {.index = Exceptions,
+              .caption = "Location Exceptions:",
+              .lbl = Exceptions_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = pick},
+             {.index = Joint,
+              .caption = "Longitudinal Joint:",
+              .lbl = Joint_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = pick},
+             {.index = Operating_Temperature,
+              .caption = "Operating Temperature:",
+              .lbl = Temperature_Label,
+              .default_entry = -1,
+              .frame = 1,
               .tooltip = pick}};
-  s.headings = {{5, "Value...", 1, 101}};
+  s.headings = {{Value_Heading, "Value...", 1, Design_Factor}};
   s.fields = {
-      {.dat = 101, .caption = "Design Factor:", .lbl = 101, .frame = 1},
-      {.dat = 102, .caption = "Longitudinal Joint Factor:", .lbl = 102, .frame = 1},
-      {.dat = 103, .caption = "Temperature Derating Factor:", .lbl = 103, .frame = 1},
-      {.dat = 104, .caption = "Overall Design Factor:", .lbl = 1, .frame = 1},
-      {.dat = 0,
+      {.dat = Design_Factor, .caption = "Design Factor:", .lbl = Design_Factor, .frame = 1},
+      {.dat = Joint_Factor, .caption = "Longitudinal Joint Factor:", .lbl = Joint_Factor, .frame = 1},
+      {.dat = Temperature_Factor, .caption = "Temperature Derating Factor:", .lbl = Temperature_Factor, .frame = 1},
+      {.dat = Overall_Factor, .caption = "Overall Design Factor:", .lbl = Overall_Label, .frame = 1},
+      {.dat = Pipe,
        .caption = "Outside Diameter:",
-       .calc = 0,
+       .calc = Pipe,
        .unit_list = "DUS",
        .unit_entry = 5,
        .frame = 2,
        .tooltip_kind = 4,
        .decimals = 1,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}},
+       .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Info, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Diameter Value..."},
-      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 2},
-      {.dat = 2,
+      {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = 2},
+      {.dat = SMYS,
        .caption = "SMYS:",
-       .calc = 2,
+       .calc = SMYS,
        .unit_list = "PUS",
        .unit_entry = 23,
        .frame = 2,
        .tooltip_kind = 3,
-       .buttons = {{102, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
-      {.dat = 3, .caption = "Pressure:", .calc = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 2},
+       .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
+       .kind = Value_Kind::Strength},
+      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},  {6, Command::Cancel}, {7, Command::Clear},
                 {9, Command::Help}};
-  s.solve_for = {0, 1, 2, 3};
-  s.default_solve_for = 3;
+  s.solve_for = {Pipe, Wall, SMYS, Pressure};
+  s.default_solve_for = Pressure;
   s.file_lines = SDesign_Lines();
   s.older_layouts = SDesign_Older();
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcSDesign")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcSDesign",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Value("Thickness", {Role::DAT, Wall}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Pipe}), Share_Value("SMYS", {Role::DAT, SMYS}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, SMYS}), Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure})});
   s.sample = {"Class 3 Steel Main",
-              {{{Role::LST, 4}, "US DOT 192.105 - 2011"},
-               {{Role::LST, 0}, "Class 3"},
-               {{Role::LST, 1}, "None"},
-               {{Role::LST, 2}, "API 5L - Seamless"},
-               {{Role::LST, 3}, "250 F (121 C) or less"},
-               {{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::DAT_LST, 0}, "12.75"},
-               {{Role::DAT, 1}, "0.25"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "35000"},
-               {{Role::UNIT_LST, 3}, "Psi"}},
-              3};
+              {{{Role::LST, Design_Code}, "US DOT 192.105 - 2011"},
+               {{Role::LST, Class_Location}, "Class 3"},
+               {{Role::LST, Exceptions}, "None"},
+               {{Role::LST, Joint}, "API 5L - Seamless"},
+               {{Role::LST, Operating_Temperature}, "250 F (121 C) or less"},
+               {{Role::UNIT_LST, Pipe}, "Inches"},
+               {{Role::DAT_LST, Pipe}, "12.75"},
+               {{Role::DAT, Wall}, "0.25"},
+               {{Role::UNIT_LST, SMYS}, "Psi"},
+               {{Role::DAT, SMYS}, "35000"},
+               {{Role::UNIT_LST, Pressure}, "Psi"}},
+              Pressure};
   s.help = {"The steel pipe design formula P = 2 S t / D x F x E x T: any one of outside diameter, wall "
             "thickness, SMYS and design pressure solved from the other three, with the design factor F of "
             "the class location and its exception or facility, the longitudinal joint factor E of the pipe "
@@ -213,8 +249,10 @@ Screen_Spec SDesign_Spec() {
             {"Calculated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
              "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
   s.report = SDesign_Report();
-  s.report.solved_sentences = {
-      {0, "Outside Diameter"}, {1, "Wall Thickness"}, {2, "Specified Minimum Yield Strength"}, {3, "Design Pressure"}};
+  s.report.solved_sentences = {{Pipe, "Outside Diameter"},
+                               {Wall, "Wall Thickness"},
+                               {SMYS, "Specified Minimum Yield Strength"},
+                               {Pressure, "Design Pressure"}};
   return s;
 }
 
@@ -267,15 +305,15 @@ void Design_Screen::Before_Close(Command command) {
 
 // ---- the steel screen --------------------------------------------------------------------
 
-CalcSDesign::CalcSDesign() : Design_Screen(SDesign_Spec(), 3) {}
+CalcSDesign::CalcSDesign() : Design_Screen(SDesign_Spec(), Pressure) {}
 
 void CalcSDesign::Build_Own() {
   if (built_) return;
   built_ = true;
-  for (int i = 0; i <= 4; ++i) {
+  for (int i = Class_Location; i <= Design_Code; ++i) {
     QComboBox* list = LST(i);
     disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
-    if (i == 4) {
+    if (i == Design_Code) {
       connect(list, &QComboBox::currentIndexChanged, this, Guarded([this] {
         Make_Lists();
         Is_Calculated = false;
@@ -289,74 +327,77 @@ void CalcSDesign::Build_Own() {
     }
   }
   // A typed outside diameter is no table pipe: the wall is the user's again.
-  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
+  connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
   });
 }
 
 void CalcSDesign::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
-  Connect_Reference_Picker(102, 2, 2);
-  Connect_Shift_Picker(2, 2);
-  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+  Connect_Reference_Picker(Select_SMYS, SMYS, 2);
+  Connect_Shift_Picker(SMYS, 2);
+  for (int i = Class_Location; i <= Operating_Temperature; ++i) Show_Factor(i);
   Solve_For_Changed(Solve_For_Index);
 }
 
 void CalcSDesign::Make_Lists() {
-  const int code = Get_List_Data(LST(4));
+  const int code = Get_List_Data(LST(Design_Code));
   if (code != Steel_Code_DOT && code != Steel_Code_B318) return;
   const Steel_Lists& lists = code == Steel_Code_DOT ? DOT_Steel_Lists() : B318_Steel_Lists();
-  Fill_Coded(LST(0), lists.classes, lists.default_class);
-  Fill_Coded(LST(1), lists.exceptions, lists.default_exception);
+  Fill_Coded(LST(Class_Location), lists.classes, lists.default_class);
+  Fill_Coded(LST(Exceptions), lists.exceptions, lists.default_exception);
   {
-    const QSignalBlocker block(LST(2));
-    Fill_Option_List(LST(2), code == Steel_Code_DOT ? "PIPE SPEC DOT" : "PIPE SPEC B318", true);
-    LST(2)->setCurrentIndex(-1);
+    const QSignalBlocker block(LST(Joint));
+    Fill_Option_List(LST(Joint), code == Steel_Code_DOT ? "PIPE SPEC DOT" : "PIPE SPEC B318", true);
+    LST(Joint)->setCurrentIndex(-1);
   }
-  Select_By_Item_Data(LST(2), 1);
-  Fill_Coded(LST(3), lists.temperatures, lists.default_temperature);
-  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+  Select_By_Item_Data(LST(Joint), 1);
+  Fill_Coded(LST(Operating_Temperature), lists.temperatures, lists.default_temperature);
+  for (int i = Class_Location; i <= Operating_Temperature; ++i) Show_Factor(i);
 }
 
 void CalcSDesign::Show_Factor(int list) {
   const Steel_Factors f = Steel_Factors_Of(Snapshot(false));
-  if (list <= 1) {
-    const int code = Get_List_Data(LST(4));
+  if (list <= Exceptions) {
+    const int code = Get_List_Data(LST(Design_Code));
     if (code != Steel_Code_DOT && code != Steel_Code_B318) return;
-    DAT(101)->setText(QString::fromStdString(Result_Value_Text(f.F, Decimals_Of(101))));
-  } else if (list == 2) {
-    DAT(102)->setText(QString::fromStdString(Result_Value_Text(f.E, Decimals_Of(102))));
-  } else if (list == 3) {
-    DAT(103)->setText(QString::fromStdString(Result_Value_Text(f.T, Decimals_Of(103))));
+    DAT(Design_Factor)->setText(QString::fromStdString(Result_Value_Text(f.F, Decimals_Of(Design_Factor))));
+  } else if (list == Joint) {
+    DAT(Joint_Factor)->setText(QString::fromStdString(Result_Value_Text(f.E, Decimals_Of(Joint_Factor))));
+  } else if (list == Operating_Temperature) {
+    DAT(Temperature_Factor)->setText(QString::fromStdString(Result_Value_Text(f.T, Decimals_Of(Temperature_Factor))));
   }
 }
 
 void CalcSDesign::Results_Cleared() {
   // Clear empties every result; the factors still belong to the lists' choices.
   if (!built_) return;
-  for (int list : {0, 2, 3})
-    if (DAT(list == 0 ? 101 : 100 + list)->text().isEmpty()) Show_Factor(list);
+  for (auto [list, factor] :
+       {std::pair{Class_Location, Design_Factor}, {Joint, Joint_Factor}, {Operating_Temperature, Temperature_Factor}})
+    if (DAT(factor)->text().isEmpty()) Show_Factor(list);
 }
 
 // Clear: the first entry of each factor list, then the first design code (ASME B31.8), which
 // rebuilds the lists with their defaults when the code changes.
 void CalcSDesign::Inputs_Cleared() {
-  for (int i = 0; i <= 3; ++i)
+  for (int i = Class_Location; i <= Operating_Temperature; ++i)
     if (LST(i)->count() > 0) LST(i)->setCurrentIndex(0);
-  LST(4)->setCurrentIndex(0);
-  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+  LST(Design_Code)->setCurrentIndex(0);
+  for (int i = Class_Location; i <= Operating_Temperature; ++i) Show_Factor(i);
 }
 
 void CalcSDesign::Decimals_Changed(int dat) {
-  if (dat >= 101 && dat <= 103) Show_Factor(dat == 101 ? 0 : dat - 100);
+  if (dat == Design_Factor) Show_Factor(Class_Location);
+  if (dat == Joint_Factor) Show_Factor(Joint);
+  if (dat == Temperature_Factor) Show_Factor(Operating_Temperature);
 }
 
 // A table pipe's wall is the table's whenever the wall is not the unknown.
 void CalcSDesign::Set_Wall_T() {
-  if (Solve_For_Index == 1) return;
-  if (Solve_For_Index == 0) {
-    Set_Input_Style(DAT(1), 0, 0);
+  if (Solve_For_Index == Wall) return;
+  if (Solve_For_Index == Pipe) {
+    Set_Input_Style(DAT(Wall), 0, 0);
     return;
   }
   Show_Table_Wall();
@@ -365,14 +406,14 @@ void CalcSDesign::Set_Wall_T() {
 void CalcSDesign::Code_Picked(int) { Set_Wall_T(); }
 
 void CalcSDesign::Unit_Picked(int index) {
-  if (index == 0) Set_Wall_T();
+  if (index == Pipe) Set_Wall_T();
 }
 
 
 void CalcSDesign::Solve_For_Changed(int index) {
-  if (!CMD(14)) return;
-  for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
-  CMD(102)->setEnabled(index != 2);
+  if (!CMD(Select_Pipe)) return;
+  for (int b : {Select_Pipe, Pipe_Info}) CMD(b)->setEnabled(index != Pipe);
+  CMD(Select_SMYS)->setEnabled(index != SMYS);
   Set_Wall_T();
 }
 
@@ -380,8 +421,8 @@ void CalcSDesign::Run_Calculation(bool report) { Show_Outcome(Run_Steel_Design(S
 
 void CalcSDesign::File_Read() {
   // No design code stored (-1), or one no entry has: the first entry, ASME B31.8.
-  if (Get_List_Data(LST(4)) < 0) LST(4)->setCurrentIndex(0);
-  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+  if (Get_List_Data(LST(Design_Code)) < 0) LST(Design_Code)->setCurrentIndex(0);
+  for (int i = Class_Location; i <= Operating_Temperature; ++i) Show_Factor(i);
   Set_Wall_T();
 }
 

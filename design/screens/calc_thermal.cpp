@@ -16,13 +16,16 @@
 
 namespace kx {
 
+using namespace thermal_exp;
+
 namespace {
 
 std::vector<File_Line> Thermal_Lines() {
   std::vector<File_Line> lines;
-  for (int i = 0; i <= 7; ++i)
+  for (int i : {Length, Change, Coefficient, Install_Temperature, Check_Temperature, SMYS, Percent_SMYS, Modulus})
     lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .plain = true});
-  for (int i : {0, 1, 2, 3, 5, 7}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  for (int i : {Length, Change, Coefficient, Install_Temperature, SMYS, Modulus})
+    lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
   return lines;
@@ -36,10 +39,14 @@ Calc_File_Layout Thermal_KX40() {
   Calc_File_Layout l{"KX40_EXP", -1, 99, {}, false};
   l.decimals_bounds = false;
   for (int entry : {0, 1, 2, 3, 4, 5, 6, 100, 8}) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
-  for (int dat : {0, 1, 2, 3, 4, 6}) l.lines.push_back({K::Value_Single, Role::DAT, dat});
-  for (int list : {0, 1, 2, 3, 5, 7}) l.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
-  for (int dat : {5, 7}) l.lines.push_back({K::Text, Role::DAT, dat});
-  l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n == 2 ? 3 : n == 3 ? 4 : n; }});
+  for (int dat : {Length, Change, Coefficient, Install_Temperature, Check_Temperature, Percent_SMYS})
+    l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  for (int list : {Length, Change, Coefficient, Install_Temperature, SMYS, Modulus})
+    l.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
+  for (int dat : {SMYS, Modulus}) l.lines.push_back({K::Text, Role::DAT, dat});
+  l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) {
+                       return n == 2 ? Install_Temperature : n == 3 ? Check_Temperature : n;
+                     }});
   l.lines.push_back({.kind = K::Solve_For_2});
   l.title_only = true;
   return l;
@@ -52,49 +59,97 @@ Screen_Spec Thermal_Spec() {
   s.frames = {{0, "Pipe Data..."}, {1, "Temperature Data..."}, {2, "Pipe Stress..."}};
   auto picker = [&](int index) { return std::vector<Button_Spec>{{index, "?", "Click To Display A Selection List"}}; };
   s.fields = {
-      {.dat = 0, .caption = "Original Length:", .calc = 0, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
+      {.dat = Length,
+       .caption = "Original Length:",
+       .calc = Length,
+       .unit_list = "LUS",
+       .unit_entry = 3,
+       .frame = 0,
        .refusal = "Unacceptable Length Value..."},
       // A contraction is a change in length too.
-      {.dat = 1, .caption = "Change In Length:", .calc = 1, .unit_list = "LUS", .unit_entry = 5, .frame = 0,
+      {.dat = Change,
+       .caption = "Change In Length:",
+       .calc = Change,
+       .unit_list = "LUS",
+       .unit_entry = 5,
+       .frame = 0,
        .kind = Value_Kind::Any},
-      {.dat = 2, .caption = "Expansion Coefficient:", .lbl = 4, .unit_list = "XUS", .unit_entry = 1, .frame = 0, .tooltip_kind = 3,
-       .buttons = picker(102), .refusal = "Unacceptable Expansion Coeffient Value..."},
-      {.dat = 3, .caption = "At Installation:", .calc = 3, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Coefficient,
+       .caption = "Expansion Coefficient:",
+       .lbl = Coefficient_Label,
+       .unit_list = "XUS",
+       .unit_entry = 1,
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = picker(Select_Coefficient),
+       .refusal = "Unacceptable Expansion Coeffient Value..."},
+      {.dat = Install_Temperature,
+       .caption = "At Installation:",
+       .calc = Install_Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1,
        .refusal = "Unacceptable Installation Temperature Value..."},
-      {.dat = 4, .caption = "At Check Condition:", .calc = 4, .units_of = 3, .frame = 1,
+      {.dat = Check_Temperature,
+       .caption = "At Check Condition:",
+       .calc = Check_Temperature,
+       .units_of = Install_Temperature,
+       .frame = 1,
        .refusal = "Unacceptable Check Condition Temperature Value..."},
-      {.dat = 5, .caption = "SMYS:", .calc = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 2, .tooltip_kind = 3, .buttons = picker(105),
+      {.dat = SMYS,
+       .caption = "SMYS:",
+       .calc = SMYS,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 2,
+       .tooltip_kind = 3,
+       .buttons = picker(Select_SMYS),
        .kind = Value_Kind::Strength},
-      {.dat = 6, .caption = "Percent SMYS:", .calc = 6, .frame = 2},
-      {.dat = 7, .caption = "Modulus Of Elasticity:", .lbl = 13, .unit_list = "PUS", .unit_entry = 13, .frame = 2, .tooltip_kind = 3,
-       .buttons = picker(107), .kind = Value_Kind::Positive, .refusal = "Unacceptable Modulus Of Elacticity Value..."},
-      {.dat = 100, .caption = "Restrained Stress:", .lbl = 14, .frame = 2, .whole_text = true},
+      {.dat = Percent_SMYS, .caption = "Percent SMYS:", .calc = Percent_SMYS, .frame = 2},
+      {.dat = Modulus,
+       .caption = "Modulus Of Elasticity:",
+       .lbl = Modulus_Label,
+       .unit_list = "PUS",
+       .unit_entry = 13,
+       .frame = 2,
+       .tooltip_kind = 3,
+       .buttons = picker(Select_Modulus),
+       .kind = Value_Kind::Positive,
+       .refusal = "Unacceptable Modulus Of Elacticity Value..."},
+      {.dat = Restrained_Stress, .caption = "Restrained Stress:", .lbl = Stress_Label, .frame = 2, .whole_text = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
                 {6, Command::Clear},     {7, Command::Cancel}, {9, Command::Help}};
-  s.solve_for = {0, 1, 3, 4};
-  s.default_solve_for = 1;
-  s.solve_for_2 = {5, 6};
-  s.default_solve_for_2 = 6;
+  s.solve_for = {Length, Change, Install_Temperature, Check_Temperature};
+  s.default_solve_for = Change;
+  s.solve_for_2 = {SMYS, Percent_SMYS};
+  s.default_solve_for_2 = Percent_SMYS;
   s.file_lines = Thermal_Lines();
   s.older_layouts = {Thermal_KX40()};
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcThermal")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcThermal",
+      {Share_Value("Length", {Role::DAT, Length}), Share_Value("Length_Units", {Role::UNIT_LST, Length}),
+       Share_Value("Inlet_Temperature", {Role::DAT, Install_Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Install_Temperature}),
+       Share_Value("Outlet_Temperature", {Role::DAT, Check_Temperature}), Share_Value("SMYS", {Role::DAT, SMYS}),
+       Share_Value("SMYS_Units", {Role::UNIT_LST, SMYS}), Share_Value("Percent_SMYS", {Role::DAT, Percent_SMYS}),
+       Share_Value("Elastic_Modulus", {Role::DAT, Modulus}), Share_Value("Modulus_Units", {Role::UNIT_LST, Modulus})});
   s.sample = {"Thermal Contraction Of A Restrained Line",
-              {{{Role::UNIT_LST, 0}, "Feet"},
-               {{Role::DAT, 0}, "150"},
-               {{Role::UNIT_LST, 1}, "Inches"},
-               {{Role::UNIT_LST, 2}, "In/in-F"},
-               {{Role::DAT, 2}, ".0000062"},
-               {{Role::UNIT_LST, 3}, "Fahrenheit"},
-               {{Role::DAT, 3}, "70"},
-               {{Role::DAT, 4}, "-15"},
-               {{Role::UNIT_LST, 5}, "Psi"},
-               {{Role::DAT, 5}, "35000"},
-               {{Role::UNIT_LST, 7}, "Ksi"},
-               {{Role::DAT, 7}, "30000"}},
-              1};
+              {{{Role::UNIT_LST, Length}, "Feet"},
+               {{Role::DAT, Length}, "150"},
+               {{Role::UNIT_LST, Change}, "Inches"},
+               {{Role::UNIT_LST, Coefficient}, "In/in-F"},
+               {{Role::DAT, Coefficient}, ".0000062"},
+               {{Role::UNIT_LST, Install_Temperature}, "Fahrenheit"},
+               {{Role::DAT, Install_Temperature}, "70"},
+               {{Role::DAT, Check_Temperature}, "-15"},
+               {{Role::UNIT_LST, SMYS}, "Psi"},
+               {{Role::DAT, SMYS}, "35000"},
+               {{Role::UNIT_LST, Modulus}, "Ksi"},
+               {{Role::DAT, Modulus}, "30000"}},
+              Change};
   s.help = {"The change in length of a straight pipe between its installation temperature and a check "
             "condition, XL = L a (T2 - T1), any one of length, change and the two temperatures solved from "
             "the others, and the stress the change would cause in fully restrained pipe, E a |T2 - T1|, "
@@ -102,12 +157,12 @@ Screen_Spec Thermal_Spec() {
             {"Thermal Expansion - American Institute of Steel Construction, Manual of Steel Construction, 8th "
              "Ed, 1981.",
              "Restrained Stress - Derived. See Calculation Reference For Documentation."}};
-  s.report.solved_sentences = {{0, "Original Length"},
-                               {1, "Change In Length"},
-                               {3, "Installation Temperature"},
-                               {4, "Check Temperature"},
-                               {5, "SMYS", true},
-                               {6, "SMYS Ratio (Percent SMYS)", true}};
+  s.report.solved_sentences = {{Length, "Original Length"},
+                               {Change, "Change In Length"},
+                               {Install_Temperature, "Installation Temperature"},
+                               {Check_Temperature, "Check Temperature"},
+                               {SMYS, "SMYS", true},
+                               {Percent_SMYS, "SMYS Ratio (Percent SMYS)", true}};
   Report_Spec& r = s.report;
   r.kind = "Thermal Expansion Calculation";
   auto field = [](std::string label, int dat, int unit) {
@@ -115,22 +170,23 @@ Screen_Spec Thermal_Spec() {
   };
   // the ratio carries its sign, not a unit list
   Report_Row percent = Report_Expanded([](const Calc_Screen& c) {
-    return std::vector<Report_Row>{Report_Value("Specified Minimum Yield Strength Ratio (Percent SMYS)",
-                                                c.DAT(6)->text().isEmpty() ? std::string() : c.DAT(6)->text().toStdString() + "%")};
+    return std::vector<Report_Row>{Report_Value(
+        "Specified Minimum Yield Strength Ratio (Percent SMYS)",
+        c.DAT(Percent_SMYS)->text().isEmpty() ? std::string() : c.DAT(Percent_SMYS)->text().toStdString() + "%")};
   });
-  r.rows = {field("Original Length", 0, 0),
-            field("Change In Length", 1, 1),
-            field("Coefficient Of Linear Expansion", 2, 2),
+  r.rows = {field("Original Length", Length, Length),
+            field("Change In Length", Change, Change),
+            field("Coefficient Of Linear Expansion", Coefficient, Coefficient),
             Report_Blank(),
-            field("Temperature At Installation", 3, 3),
-            field("Temperature At Check Condition", 4, 3),
+            field("Temperature At Installation", Install_Temperature, Install_Temperature),
+            field("Temperature At Check Condition", Check_Temperature, Install_Temperature),
             Report_Blank(),
-            field("Modulus Of Elasticity", 7, 7),
+            field("Modulus Of Elasticity", Modulus, Modulus),
             Report_Blank(),
-            field("Specified Minimum Yield Strength", 5, 5),
+            field("Specified Minimum Yield Strength", SMYS, SMYS),
             percent,
             Report_Blank(),
-            Report_Field("Restrained Stress", {Role::DAT, 100})};
+            Report_Field("Restrained Stress", {Role::DAT, Restrained_Stress})};
   r.notes = {Report_Blank(), Report_Text("Assumptions:"),
              Report_Text("The temperatures are assumed to be within the elastic range of the material.", 0.1)};
   r.references = s.help.methods;
@@ -145,21 +201,21 @@ CalcThermal::CalcThermal() : Stress_Screen(Thermal_Spec()) {}
 void CalcThermal::Set_Up() {
   if (set_up_) return;
   set_up_ = true;
-  Connect_Reference_Picker(102, 2, 4);
-  Connect_Reference_Picker(105, 5, 2);
-  Connect_Reference_Picker(107, 7, 3);
+  Connect_Reference_Picker(Select_Coefficient, Coefficient, 4);
+  Connect_Reference_Picker(Select_SMYS, SMYS, 2);
+  Connect_Reference_Picker(Select_Modulus, Modulus, 3);
 }
 
 void CalcThermal::Run_Calculation(bool report) {
-  CMD(105)->setEnabled(Solve_For_Index_2 != 5);
+  CMD(Select_SMYS)->setEnabled(Solve_For_Index_2 != SMYS);
   Show_Outcome(Run_Thermal(Snapshot(report)), report);
 }
 
 void CalcThermal::Before_Close(Command command) {
   if (!In_Apply_Mode()) return;
   if (command == Command::Close)
-    Applied_Value() = static_cast<float>(Text_To_Value(DAT(100)->text().toStdString()) *
-                                         Get_Unit_Factor("PUS", UNIT_LST(5)->currentText().toStdString()));
+    Applied_Value() = static_cast<float>(Text_To_Value(DAT(Restrained_Stress)->text().toStdString()) *
+                                         Get_Unit_Factor("PUS", UNIT_LST(SMYS)->currentText().toStdString()));
   Thermal_Apply_Flag() = 0;
 }
 

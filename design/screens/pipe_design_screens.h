@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "design/engine/maop_calc.h"
+#include "design/engine/steel_design_calc.h"
 #include "design/screens/stress_screens.h"
 
 namespace kx {
@@ -53,7 +55,9 @@ class CalcSDesign : public Design_Screen {
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
   void Solve_For_Changed(int index) override;
-  bool Keeps_Result(int dat) const override { return dat >= 101 && dat <= 103; }
+  bool Keeps_Result(int dat) const override {
+    return dat >= sdesign::Design_Factor && dat <= sdesign::Temperature_Factor;
+  }
   void Results_Cleared() override;
   void Decimals_Changed(int dat) override;
   void Inputs_Cleared() override;
@@ -117,7 +121,7 @@ class CalcMAOP : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Build_Own() override;
   void Set_Up() override;
-  bool Keeps_Result(int dat) const override { return dat == 100 && maop_input_; }
+  bool Keeps_Result(int dat) const override { return dat == maop::MAOP && maop_input_; }
   void Check_List_Changed(int index, int row) override;
   void closeEvent(QCloseEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include "app/base/app_context.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "design/engine/stress_calc.h"
 #include "design/screens/stress_screens.h"
 #include "report/engine/report.h"
 #include "utilities/screens/select_data.h"
@@ -94,8 +95,8 @@ Report_Row Pipe_Size_Report_Row(Control_Ref caption) {
   Report_Row row = Report_Custom([caption](const Calc_Screen& c, std::int16_t& page) {
     const auto& screen = static_cast<const Small_Pipe_Screen&>(c);
     std::string label;
-    Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
-                    screen.UNIT_LST(0)->currentText().toStdString(), 0, 0,
+    Print_Pipe_Size(screen.DAT_LST(stress_pipe::Pipe)->currentText().toStdString(), "Pipe Size/Type", label,
+                    screen.UNIT_LST(stress_pipe::Pipe)->currentText().toStdString(), 0, 0,
                     Trim_Caption(Control_Text(Find_Control(&c, caption.role, caption.index))), page);
   });
   return row;

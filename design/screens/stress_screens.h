@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/frame/apply_wait.h"
+#include "design/engine/stress_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
 
 class QRadioButton;
@@ -54,7 +55,7 @@ class Stress_Screen : public Small_Pipe_Screen {
 // The report row of the pipe size field DAT_LST(0): the code's size block with the outside
 // diameter, in the unit of UNIT_LST(0), beside it under the caption of `caption` (the design
 // screens' diameter is a solve-for label).
-Report_Row Pipe_Size_Report_Row(Control_Ref caption = {Role::LBL, 0});
+Report_Row Pipe_Size_Report_Row(Control_Ref caption = {Role::LBL, stress_pipe::Pipe});
 // DAT(dat) and the text of `units` under the caption `label` shows while printing, which a
 // method or the solve-for label may have changed.
 Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units);

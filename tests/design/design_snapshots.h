@@ -9,6 +9,8 @@
 
 #include "common/calc_outcome.h"
 #include "design/engine/pipe_design.h"
+#include "design/engine/steel_design_calc.h"
+#include "design/engine/stress_calc.h"
 
 namespace kx::design_test {
 
@@ -38,36 +40,68 @@ inline Result_Color Color(const Calc_Outcome& out, Control_Ref c) {
 }
 
 inline Calc_Snapshot Hoop(int barlow, int strength, const std::string& percent = "") {
-  return Snap({{{Role::DAT_LST, 0}, "20"}, {D(1), "0.25"}, {D(2), "1000"}, {D(3), ""}, {D(4), "52000"},
-               {D(5), percent}, {U(0), "Inches"}, {U(2), "Psi"}, {U(3), "Psi"}, {U(4), "Psi"}},
-              barlow, strength, {{{Role::LST, 0}, 1}});
+  return Snap({{{Role::DAT_LST, hoop::Pipe}, "20"},
+               {D(hoop::Wall), "0.25"},
+               {D(hoop::Pressure), "1000"},
+               {D(hoop::Hoop_Stress), ""},
+               {D(hoop::SMYS), "52000"},
+               {D(hoop::Percent_SMYS), percent},
+               {U(hoop::Pipe), "Inches"},
+               {U(hoop::Pressure), "Psi"},
+               {U(hoop::Hoop_Stress), "Psi"},
+               {U(hoop::SMYS), "Psi"}},
+              barlow, strength, {{{Role::LST, hoop::Method}, 1}});
 }
 
 inline Calc_Snapshot Bending(int span, int strength, const std::string& load_unit = "Lbf/ft") {
-  return Snap({{{Role::DAT_LST, 0}, "6.625"}, {D(1), "0.28"}, {D(2), "20"}, {D(3), "0"}, {D(4), "0"},
-               {D(5), "0"}, {D(8), "29000"}, {D(9), "35000"}, {D(10), ""}, {D(11), ""}, {D(12), "490"},
-               {U(0), "Inches"}, {U(2), "Feet"}, {U(3), load_unit}, {U(8), "Ksi"}, {U(9), "Psi"},
-               {U(12), "Lbf/cf"}, {U(104), "Inches"}},
-              span, strength, {{{Role::LST, 6}, 2}, {{Role::LST, 7}, 2}});
+  return Snap({{{Role::DAT_LST, bend::Pipe}, "6.625"},
+               {D(bend::Wall), "0.28"},
+               {D(bend::Span), "20"},
+               {D(bend::Uniform_Load), "0"},
+               {D(bend::Point_Load), "0"},
+               {D(bend::Load_Location), "0"},
+               {D(bend::Modulus), "29000"},
+               {D(bend::SMYS), "35000"},
+               {D(bend::Bending_Stress), ""},
+               {D(bend::Percent_SMYS), ""},
+               {D(bend::Density), "490"},
+               {U(bend::Pipe), "Inches"},
+               {U(bend::Span), "Feet"},
+               {U(bend::Uniform_Load), load_unit},
+               {U(bend::Modulus), "Ksi"},
+               {U(bend::SMYS), "Psi"},
+               {U(bend::Density), "Lbf/cf"},
+               {U(bend::Deflection), "Inches"}},
+              span, strength, {{{Role::LST, bend::End_A}, 2}, {{Role::LST, bend::End_B}, 2}});
 }
 
 inline Calc_Snapshot Thermal(const Cells& cells) {
-  Calc_Snapshot s = Snap(cells, 1, 6);
-  s.decimals[1] = 2;
-  s.decimals[6] = 2;
-  s.decimals[100] = 0;
+  Calc_Snapshot s = Snap(cells, thermal_exp::Change, thermal_exp::Percent_SMYS);
+  s.decimals[thermal_exp::Change] = 2;
+  s.decimals[thermal_exp::Percent_SMYS] = 2;
+  s.decimals[thermal_exp::Restrained_Stress] = 0;
   return s;
 }
 
 inline Calc_Snapshot Total(int method) {
-  return Snap({{D(9), "2550"}, {D(1), "765"}, {D(2), "7230"}, {D(3), "0"}, {D(0), "15810"}, {D(10), "80"},
-               {D(4), "35000"}},
-              -1, -1, {{{Role::LST, 0}, method}, {{Role::LST, 1}, 0}});
+  return Snap({{D(total_stress::Hoop_Stress), "2550"},
+               {D(total_stress::Pressure_Stress), "765"},
+               {D(total_stress::Bending_Stress), "7230"},
+               {D(total_stress::Axial_Stress), "0"},
+               {D(total_stress::Thermal_Stress), "15810"},
+               {D(total_stress::Temperature), "80"},
+               {D(total_stress::SMYS), "35000"}},
+              -1, -1, {{{Role::LST, total_stress::Method}, method}, {{Role::LST, total_stress::Duration}, 0}});
 }
 
 inline Calc_Snapshot Buoyancy(const std::string& od, const std::string& wall, const std::string& sg) {
-  return Snap({{{Role::DAT_LST, 0}, od}, {D(1), wall}, {D(2), "490"}, {{Role::DAT_LST, 3}, sg},
-               {U(0), "Inches"}, {U(2), "Lbf/cf"}, {U(100), "Lbf/ft"}},
+  return Snap({{{Role::DAT_LST, buoy::Pipe}, od},
+               {D(buoy::Wall), wall},
+               {D(buoy::Density), "490"},
+               {{Role::DAT_LST, buoy::Specific_Gravity}, sg},
+               {U(buoy::Pipe), "Inches"},
+               {U(buoy::Density), "Lbf/cf"},
+               {U(buoy::Weight_In_Air), "Lbf/ft"}},
               -1, -1);
 }
 
@@ -77,15 +111,20 @@ inline Calc_Snapshot Steel(int unknown, int design_code = Steel_Code_DOT, int cl
   Calc_Snapshot s;
   s.decimals.assign(110, 3);
   s.solve_for = unknown;
-  for (auto [ref, text] : std::vector<std::pair<Control_Ref, std::string>>{
-           {Pipe, "12.75"}, {D(1), "0.25"}, {D(2), "35000"}, {D(3), "686.27451"},
-           {{Role::UNIT_LST, 0}, "Inches"}, {{Role::UNIT_LST, 2}, "Psi"}, {{Role::UNIT_LST, 3}, "Psi"}})
+  for (auto [ref, text] :
+       std::vector<std::pair<Control_Ref, std::string>>{{Pipe, "12.75"},
+                                                        {D(sdesign::Wall), "0.25"},
+                                                        {D(sdesign::SMYS), "35000"},
+                                                        {D(sdesign::Pressure), "686.27451"},
+                                                        {{Role::UNIT_LST, sdesign::Pipe}, "Inches"},
+                                                        {{Role::UNIT_LST, sdesign::SMYS}, "Psi"},
+                                                        {{Role::UNIT_LST, sdesign::Pressure}, "Psi"}})
     s.Set_Text(ref.role, ref.index, text);
-  s.controls[{Role::LST, 4}].code = design_code;
-  s.controls[{Role::LST, 0}].code = class_code;
-  s.controls[{Role::LST, 1}].code = exception;
-  s.controls[{Role::LST, 2}].code = 100;
-  s.controls[{Role::LST, 3}].code = 1000;
+  s.controls[{Role::LST, sdesign::Design_Code}].code = design_code;
+  s.controls[{Role::LST, sdesign::Class_Location}].code = class_code;
+  s.controls[{Role::LST, sdesign::Exceptions}].code = exception;
+  s.controls[{Role::LST, sdesign::Joint}].code = 100;
+  s.controls[{Role::LST, sdesign::Operating_Temperature}].code = 1000;
   return s;
 }
 

@@ -314,17 +314,24 @@ Calc_Snapshot Steel_Screen(int method, int target) {
   Calc_Snapshot s;
   s.decimals.assign(102, 3);
   s.solve_for = target;
-  s.controls[{Role::LST, 0}].code = method;
-  for (auto [ref, text] : std::vector<std::pair<Control_Ref, std::string>>{
-           {Pipe, "12.75"}, {Dat(1), "0.25"}, {Dat(4), "500"}, {Dat(5), "35000"}, {Dat(6), "4"}, {Dat(7), "6"},
-           {Dat(13), "16000"}, {Dat(16), "120"}, {Dat(100), "30000"}, {Dat(11), "0"}})
+  s.controls[{Role::LST, ext_load::Method}].code = method;
+  for (auto [ref, text] : std::vector<std::pair<Control_Ref, std::string>>{{Pipe, "12.75"},
+                                                                           {Dat(ext_load::Wall), "0.25"},
+                                                                           {Dat(ext_load::Pressure), "500"},
+                                                                           {Dat(ext_load::Yield), "35000"},
+                                                                           {Dat(ext_load::Width), "4"},
+                                                                           {Dat(ext_load::Depth), "6"},
+                                                                           {Dat(ext_load::Load), "16000"},
+                                                                           {Dat(ext_load::Backfill_Density), "120"},
+                                                                           {Dat(ext_load::Combined_Stress), "30000"},
+                                                                           {Dat(ext_load::Separation), "0"}})
     s.Set_Text(ref.role, ref.index, text);
-  s.controls[{Role::DAT_LST, 8}].code = method == Api_Method ? 60 : 1;
-  s.controls[{Role::DAT_LST, 9}].code = method == Api_Method ? 6 : 2;
-  s.controls[{Role::DAT_LST, 10}].code = method == Api_Method ? 1 : 2;
-  s.controls[{Role::DAT_LST, 2}].code = 100;
-  s.controls[{Role::DAT_LST, 3}].code = 12000;
-  s.controls[{Role::OPT, 2}].checked = true;
+  s.controls[{Role::DAT_LST, ext_load::Support}].code = method == Api_Method ? 60 : 1;
+  s.controls[{Role::DAT_LST, ext_load::Soil}].code = method == Api_Method ? 6 : 2;
+  s.controls[{Role::DAT_LST, ext_load::Crossing}].code = method == Api_Method ? 1 : 2;
+  s.controls[{Role::DAT_LST, ext_load::Specification}].code = 100;
+  s.controls[{Role::DAT_LST, ext_load::Grade}].code = 12000;
+  s.controls[{Role::OPT, ext_load::Roadway}].checked = true;
   return s;
 }
 
@@ -339,27 +346,30 @@ TEST(External_Calc, SteelChecksInOrder) {
   const std::string depth = "Unacceptable Depth Value - The Value Must Be Greater Than ";
   const std::string od = "Unacceptable Outside Diameter Value...";
   for (const Case& c : std::vector<Case>{
-           {Api_Method, Dat(7), "2.9999", true, "Unacceptable Depth Value - The Value Must Be Greater Than 2.9999 ..."},
-           {Api_Method, Dat(7), "3", true, ""},
-           {Api_Method, Dat(7), "5.9999", false, "Unacceptable Depth Value - The Value Must Be Greater Than 5.9999 ..."},
-           {Api_Method, Dat(7), "6", false, ""},
-           {Gptc_Method, Dat(7), "0", true, "Unacceptable Depth Value - The Value Must Be Greater Than 0.0000 ..."},
+           {Api_Method, Dat(ext_load::Depth), "2.9999", true,
+            "Unacceptable Depth Value - The Value Must Be Greater Than 2.9999 ..."},
+           {Api_Method, Dat(ext_load::Depth), "3", true, ""},
+           {Api_Method, Dat(ext_load::Depth), "5.9999", false,
+            "Unacceptable Depth Value - The Value Must Be Greater Than 5.9999 ..."},
+           {Api_Method, Dat(ext_load::Depth), "6", false, ""},
+           {Gptc_Method, Dat(ext_load::Depth), "0", true,
+            "Unacceptable Depth Value - The Value Must Be Greater Than 0.0000 ..."},
            {Api_Method, Pipe, "1.9999", true, "Unacceptable Outside Diameter Value..."},
            {Api_Method, Pipe, "2", true, ""},
            {Api_Method, Pipe, "42", true, ""},
            {Api_Method, Pipe, "42.01", true, "Unacceptable Outside Diameter Value..."},
            {Gptc_Method, Pipe, "99", true, ""},
            {Gptc_Method, Pipe, "99.01", true, "Unacceptable Outside Diameter Value..."},
-           {Gptc_Method, Dat(1), "0", true, "Unacceptable Thickness Value..."},
-           {Gptc_Method, Dat(6), "1.0625", true, ""},  // 12 W = D
-           {Gptc_Method, Dat(6), "1.06", true, "Unacceptable Trench/Bore Width Value..."},
-           {Gptc_Method, Dat(16), "-1", true, "Unacceptable Backfill Density Value..."},
-           {Gptc_Method, Dat(16), "0", true, ""},
-           {Api_Method, Dat(16), "-1", true, ""},
+           {Gptc_Method, Dat(ext_load::Wall), "0", true, "Unacceptable Thickness Value..."},
+           {Gptc_Method, Dat(ext_load::Width), "1.0625", true, ""},  // 12 W = D
+           {Gptc_Method, Dat(ext_load::Width), "1.06", true, "Unacceptable Trench/Bore Width Value..."},
+           {Gptc_Method, Dat(ext_load::Backfill_Density), "-1", true, "Unacceptable Backfill Density Value..."},
+           {Gptc_Method, Dat(ext_load::Backfill_Density), "0", true, ""},
+           {Api_Method, Dat(ext_load::Backfill_Density), "-1", true, ""},
        }) {
     Calc_Snapshot s = Steel_Screen(c.method, 100);
-    s.controls[{Role::OPT, 2}].checked = c.roadway;
-    if (c.field == Pipe) s.Set_Text(Role::DAT, 6, "9");
+    s.controls[{Role::OPT, ext_load::Roadway}].checked = c.roadway;
+    if (c.field == Pipe) s.Set_Text(Role::DAT, ext_load::Width, "9");
     s.Set_Text(c.field.role, c.field.index, c.text);
     const External_Run run = Run_External(s);
     if (*c.message) {
@@ -372,9 +382,9 @@ TEST(External_Calc, SteelChecksInOrder) {
   Calc_Snapshot none = Steel_Screen(Gptc_Method, 3);
   EXPECT_EQ(Run_External(none).message, "No Parameter Selected For Calculation...");
   Calc_Snapshot empty_stress = Steel_Screen(Gptc_Method, 4);
-  empty_stress.Set_Text(Role::DAT, 100, "");
+  empty_stress.Set_Text(Role::DAT, ext_load::Combined_Stress, "");
   EXPECT_EQ(Run_External(empty_stress).message, "Unacceptable Combined Stress Value...");
-  empty_stress.solve_for = 100;
+  empty_stress.solve_for = ext_load::Combined_Stress;
   EXPECT_TRUE(Run_External(empty_stress).Done());
 }
 
@@ -387,26 +397,27 @@ TEST(External_Calc, SteelChecksInOrder) {
 TEST(External_Calc, WidthAndDepthInEveryUnitOfTheirListLoadAlike) {
   for (int method : {Gptc_Method, Api_Method}) {
     SCOPED_TRACE(method);
-    const double feet = Text_To_Value(Text(Run_External(Steel_Screen(method, 100)), Dat(100)));
+    const double feet = Text_To_Value(Text(Run_External(Steel_Screen(method, 100)), Dat(ext_load::Combined_Stress)));
     ASSERT_GT(feet, 0);
     const std::tuple<const char*, const char*, const char*> units[] = {
         {"Inches", "48", "72"}, {"mm", "1219.2", "1828.8"}, {"mil", "48000", "72000"}};
     for (auto [unit, width, depth] : units) {
       Calc_Snapshot s = Steel_Screen(method, 100);
-      s.Set_Text(Role::UNIT_LST, 6, unit);
-      s.Set_Text(Role::UNIT_LST, 7, unit);
-      s.Set_Text(Role::DAT, 6, width);
-      s.Set_Text(Role::DAT, 7, depth);
-      EXPECT_NEAR(Text_To_Value(Text(Run_External(s), Dat(100))), feet, feet * 1e-3) << unit;
+      s.Set_Text(Role::UNIT_LST, ext_load::Width, unit);
+      s.Set_Text(Role::UNIT_LST, ext_load::Depth, unit);
+      s.Set_Text(Role::DAT, ext_load::Width, width);
+      s.Set_Text(Role::DAT, ext_load::Depth, depth);
+      EXPECT_NEAR(Text_To_Value(Text(Run_External(s), Dat(ext_load::Combined_Stress))), feet, feet * 1e-3) << unit;
     }
     // The depth solved in mil is the one solved in feet (the stress has two depths: the earth
     // load grows with depth as the wheel load fades).
     Calc_Snapshot h = Steel_Screen(method, 7);
-    h.Set_Text(Role::DAT, 100, Text(Run_External(Steel_Screen(method, 100)), Dat(100)));
-    h.Set_Text(Role::DAT, 7, "");
-    const double in_feet = Text_To_Value(Text(Run_External(h), Dat(7)));
-    h.Set_Text(Role::UNIT_LST, 7, "mil");
-    EXPECT_NEAR(Text_To_Value(Text(Run_External(h), Dat(7))), in_feet * 12000, in_feet * 12);
+    h.Set_Text(Role::DAT, ext_load::Combined_Stress,
+               Text(Run_External(Steel_Screen(method, 100)), Dat(ext_load::Combined_Stress)));
+    h.Set_Text(Role::DAT, ext_load::Depth, "");
+    const double in_feet = Text_To_Value(Text(Run_External(h), Dat(ext_load::Depth)));
+    h.Set_Text(Role::UNIT_LST, ext_load::Depth, "mil");
+    EXPECT_NEAR(Text_To_Value(Text(Run_External(h), Dat(ext_load::Depth))), in_feet * 12000, in_feet * 12);
   }
 }
 
@@ -419,12 +430,12 @@ TEST(External_Calc, SteelWallOfHalfTheDiameterOrMoreIsRefused) {
     for (int target : {100, 4, 7, 13}) {
       for (const Row& row : rows) {
         Calc_Snapshot s = Steel_Screen(method, target);
-        s.Set_Text(Role::DAT, 1, row.wall);
+        s.Set_Text(Role::DAT, ext_load::Wall, row.wall);
         const External_Run run = Run_External(s);
         const std::string where = std::to_string(method) + " " + std::to_string(target) + " " + row.wall;
         if (row.refused) {
           EXPECT_EQ(run.message, "Unacceptable Thickness Value...") << where;
-          EXPECT_EQ(run.focus, std::optional<Control_Ref>(Dat(1))) << where;
+          EXPECT_EQ(run.focus, std::optional<Control_Ref>(Dat(ext_load::Wall))) << where;
           EXPECT_TRUE(run.results.empty() && run.grid.empty()) << where;
         } else {
           EXPECT_TRUE(run.Done()) << where << ": " << run.message;
@@ -454,26 +465,26 @@ TEST(External_Calc, SolvedDiameterOrWallWithoutABoreIsNoAnswer) {
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Steel_Screen(row.method, row.target);
-    s.Set_Text(Role::DAT, 1, row.wall);
-    s.Set_Text(Role::DAT, 100, row.stress);
+    s.Set_Text(Role::DAT, ext_load::Wall, row.wall);
+    s.Set_Text(Role::DAT, ext_load::Combined_Stress, row.stress);
     const External_Run run = Run_External(s);
     const std::string where = std::to_string(row.method) + " " + std::to_string(row.target) + " " + row.wall + " " +
                               row.stress;
     if (*row.message) {
       EXPECT_EQ(run.message, row.message) << where;
-      EXPECT_EQ(run.unsolved, std::optional<Control_Ref>(row.target == 0 ? Pipe : Dat(1))) << where;
+      EXPECT_EQ(run.unsolved, std::optional<Control_Ref>(row.target == 0 ? Pipe : Dat(ext_load::Wall))) << where;
       continue;
     }
     ASSERT_TRUE(run.Done()) << where << ": " << run.message;
     const double D = row.target == 0 ? std::stod(Text(run, Pipe)) : 12.75;
-    const double t = row.target == 1 ? std::stod(Text(run, Dat(1))) : std::stod(row.wall);
+    const double t = row.target == 1 ? std::stod(Text(run, Dat(ext_load::Wall))) : std::stod(row.wall);
     EXPECT_LT(2 * t, D) << where;
   }
 }
 
 TEST(External_Calc, ApiGridAndPercentSmys) {
   Calc_Snapshot s = Steel_Screen(Api_Method, 100);
-  s.Set_Text(Role::DAT, 1, "0.5");
+  s.Set_Text(Role::DAT, ext_load::Wall, "0.5");
   External_Run run = Run_External(s);
   ASSERT_TRUE(run.Done());
   ASSERT_EQ(run.grid.size(), 4u);
@@ -482,19 +493,19 @@ TEST(External_Calc, ApiGridAndPercentSmys) {
   EXPECT_EQ(run.grid[0].cells[2], "21000.000 - OK");
   EXPECT_EQ(run.grid[1].cells[2], "25200.002 - OK");  // 0.72 as a Single
   EXPECT_EQ(run.grid[2].cells[2], "7200.000 - OK");
-  const float S = static_cast<float>(std::stod(Text(run, Dat(100))));
-  EXPECT_EQ(Text(run, Dat(101)), Format_Value(S * 100 / 35000, 3) + "%");
+  const float S = static_cast<float>(std::stod(Text(run, Dat(ext_load::Combined_Stress))));
+  EXPECT_EQ(Text(run, Dat(ext_load::Percent_SMYS)), Format_Value(S * 100 / 35000, 3) + "%");
 
   // A hoop stress equal to its limit is excessive: 1.00 x 12750 x 1.00 = 500 x 12.75 / 0.5.
-  s.Set_Text(Role::DAT, 1, "0.25");
-  s.Set_Text(Role::DAT, 5, "12750");
-  s.controls[{Role::DAT_LST, 8}].code = 100;
+  s.Set_Text(Role::DAT, ext_load::Wall, "0.25");
+  s.Set_Text(Role::DAT, ext_load::Yield, "12750");
+  s.controls[{Role::DAT_LST, ext_load::Support}].code = 100;
   run = Run_External(s);
   ASSERT_TRUE(run.Done());
   EXPECT_EQ(run.grid[0].cells[2], "12750.000 - Excessive");
-  EXPECT_EQ(run.Result(Role::DAT, 101)->color, Result_Color::Red);
-  s.Set_Text(Role::DAT, 5, "0");
-  EXPECT_EQ(Text(Run_External(s), Dat(101)), " N/A");
+  EXPECT_EQ(run.Result(Role::DAT, ext_load::Percent_SMYS)->color, Result_Color::Red);
+  s.Set_Text(Role::DAT, ext_load::Yield, "0");
+  EXPECT_EQ(Text(Run_External(s), Dat(ext_load::Percent_SMYS)), " N/A");
 }
 
 TEST(External_Calc, GptcGridDerivesTheExternalStressFromTheAllowedOne) {
@@ -504,12 +515,12 @@ TEST(External_Calc, GptcGridDerivesTheExternalStressFromTheAllowedOne) {
   EXPECT_EQ(run.grid[0].cells[1], "12750.000");
   EXPECT_EQ(run.grid[1].cells[1], "17250.000");
   EXPECT_EQ(run.grid[1].cells[2], "N/A - Included In Combined Stress");
-  EXPECT_NE(Text(run, Dat(13)), "<none>");
+  EXPECT_NE(Text(run, Dat(ext_load::Load)), "<none>");
 }
 
 TEST(External_Calc, UnmetAllowedStressEmptiesTheUnknown) {
   Calc_Snapshot s = Steel_Screen(Api_Method, 0);
-  s.Set_Text(Role::DAT, 100, "100");
+  s.Set_Text(Role::DAT, ext_load::Combined_Stress, "100");
   const External_Run run = Run_External(s);
   EXPECT_FALSE(run.Done());
   EXPECT_EQ(run.message, "No Outside Diameter Meets The Allowed Combined Stress...");
@@ -520,15 +531,27 @@ TEST(External_Calc, UnmetAllowedStressEmptiesTheUnknown) {
 Calc_Snapshot PE_Screen(int method) {
   Calc_Snapshot s;
   s.decimals.assign(102, 3);
-  s.solve_for = 100;
-  s.controls[{Role::LST, 0}].code = method;
-  for (auto [ref, text] : std::vector<std::pair<Control_Ref, std::string>>{
-           {Pipe, "6.625"}, {Dat(1), "0.602"}, {Dat(2), "1150"}, {Dat(3), "28000"}, {Dat(4), "0"}, {Dat(5), "3200"},
-           {Dat(6), "2"}, {Dat(7), "4"}, {Dat(14), "10"}, {Dat(9), "120"}, {Dat(16), "1000"}, {Dat(15), "1000"},
-           {Dat(11), "6"}, {Dat(17), "144"}, {Dat(13), "16000"}, {Dat(101), "2"}})
+  s.solve_for = ext_load::Combined_Pressure;
+  s.controls[{Role::LST, ext_load::Method}].code = method;
+  for (auto [ref, text] : std::vector<std::pair<Control_Ref, std::string>>{{Pipe, "6.625"},
+                                                                           {Dat(ext_load::Wall), "0.602"},
+                                                                           {Dat(ext_load::Allowable_Stress), "1150"},
+                                                                           {Dat(ext_load::Apparent_Modulus), "28000"},
+                                                                           {Dat(ext_load::Pressure), "0"},
+                                                                           {Dat(ext_load::Yield), "3200"},
+                                                                           {Dat(ext_load::Width), "2"},
+                                                                           {Dat(ext_load::Depth), "4"},
+                                                                           {Dat(ext_load::Water_Table), "10"},
+                                                                           {Dat(ext_load::PE_Backfill_Density), "120"},
+                                                                           {Dat(ext_load::Backfill_Modulus), "1000"},
+                                                                           {Dat(ext_load::Native_Modulus), "1000"},
+                                                                           {Dat(ext_load::Separation), "6"},
+                                                                           {Dat(ext_load::Contact), "144"},
+                                                                           {Dat(ext_load::Load), "16000"},
+                                                                           {Dat(ext_load::Safety_Factor), "2"}})
     s.Set_Text(ref.role, ref.index, text);
-  s.controls[{Role::DAT_LST, 10}].code = 100;
-  s.controls[{Role::OPT, 2}].checked = true;
+  s.controls[{Role::DAT_LST, ext_load::Crossing}].code = 100;
+  s.controls[{Role::OPT, ext_load::Roadway}].checked = true;
   return s;
 }
 
@@ -537,7 +560,7 @@ TEST(External_Calc, PolyethyleneMethods) {
     const External_Run run = Run_External(PE_Screen(method));
     ASSERT_TRUE(run.Done()) << method << run.message;
     EXPECT_EQ(run.grid.size(), 8u);
-    EXPECT_NE(Text(run, Dat(100)), "<none>");
+    EXPECT_NE(Text(run, Dat(ext_load::Combined_Pressure)), "<none>");
   }
   // Method B, one wheel: 3 I_f W / (2 pi H^2) / 144 with I_f = 1.
   const External_Run b = Run_External(PE_Screen(PE_Method_B));
@@ -545,10 +568,10 @@ TEST(External_Calc, PolyethyleneMethods) {
   EXPECT_EQ(b.grid[7].cells[0], "Deflection - Due To All Loads, ");
 
   Calc_Snapshot shallow = PE_Screen(PE_Method_T);
-  shallow.Set_Text(Role::DAT, 7, "1.4999");
+  shallow.Set_Text(Role::DAT, ext_load::Depth, "1.4999");
   EXPECT_EQ(Run_External(shallow).message, "Unacceptable Depth Value - The Value Must Be Greater Than 1.4999 ...");
   Calc_Snapshot no_area = PE_Screen(PE_Method_T);
-  no_area.Set_Text(Role::DAT, 17, "0");
+  no_area.Set_Text(Role::DAT, ext_load::Contact, "0");
   EXPECT_EQ(Run_External(no_area).message, "Unacceptable Contact Area Value - The Value Must Be Greater Than 0...");
   // A 6.625 in pipe: a wall of 3.31 in computes, half the diameter or more is refused (a wall
   // between half and all of the diameter gave a buckling and crown strength limit as if a ring).
@@ -556,18 +579,18 @@ TEST(External_Calc, PolyethyleneMethods) {
     const std::pair<const char*, bool> walls[] = {{"3.31", false}, {"3.3125", true}, {"6", true}, {"13", true}};
     for (const auto& [wall, refused] : walls) {
       Calc_Snapshot thick = PE_Screen(method);
-      thick.Set_Text(Role::DAT, 1, wall);
+      thick.Set_Text(Role::DAT, ext_load::Wall, wall);
       const External_Run run = Run_External(thick);
       if (refused) {
         EXPECT_EQ(run.message, "Unacceptable Thickness Value...") << method << " " << wall;
-        EXPECT_EQ(run.focus, std::optional<Control_Ref>(Dat(1))) << method << " " << wall;
+        EXPECT_EQ(run.focus, std::optional<Control_Ref>(Dat(ext_load::Wall))) << method << " " << wall;
       } else {
         EXPECT_TRUE(run.Done()) << method << " " << wall << ": " << run.message;
       }
     }
   }
   Calc_Snapshot no_modulus = PE_Screen(PE_Railway);
-  no_modulus.Set_Text(Role::DAT, 16, "0");
+  no_modulus.Set_Text(Role::DAT, ext_load::Backfill_Modulus, "0");
   EXPECT_THROW(Run_External(no_modulus), Calc_Fault);
 }
 

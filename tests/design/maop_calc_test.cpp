@@ -12,6 +12,8 @@
 namespace kx {
 namespace {
 
+using namespace maop;
+
 constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
 
 // US DOT, high-pressure distribution, plastic, tested at 150 psi on 1 July 1970, design
@@ -20,16 +22,16 @@ Calc_Snapshot Plastic_Main(std::vector<std::int32_t> conditions = {}) {
   Calc_Snapshot s;
   s.decimals.assign(104, 3);
   for (int u : {0, 3, 4, 5, 6, 7, 100}) s.Set_Text(Role::UNIT_LST, u, "Psi");
-  s.Set_Text(Role::UNIT_LST, 0, "Inches");
-  s.controls[{Role::LST, 0}].code = MAOP_Method_DOT;
-  s.controls[{Role::LST, 1}].code = Facility_HP_Distribution;
-  s.controls[{Role::LST, 2}].code = Material_Plastic;
-  s.controls[{Role::LST, 3}].code = -1;
-  s.Set_Text(Role::DAT, 3, "80");
-  s.Set_Text(Role::DAT, 4, "150");
-  s.Set_Text(Role::DAT, 5, "200");
-  s.controls[D(2)].code = Day_Number(1970, 7, 1);
-  s.controls[{Role::CK_LST, 0}].codes = std::move(conditions);
+  s.Set_Text(Role::UNIT_LST, Diameter, "Inches");
+  s.controls[{Role::LST, Calc_Method}].code = MAOP_Method_DOT;
+  s.controls[{Role::LST, Facility_Type}].code = Facility_HP_Distribution;
+  s.controls[{Role::LST, Pipe_Material}].code = Material_Plastic;
+  s.controls[{Role::LST, Class_Location}].code = -1;
+  s.Set_Text(Role::DAT, Intended_Pressure, "80");
+  s.Set_Text(Role::DAT, Test_Pressure, "150");
+  s.Set_Text(Role::DAT, Design_Pressure, "200");
+  s.controls[D(Test_Date)].code = Day_Number(1970, 7, 1);
+  s.controls[{Role::CK_LST, Limiting_Conditions}].codes = std::move(conditions);
   return s;
 }
 
@@ -48,37 +50,37 @@ TEST(MAOP_Calc, ResultsFactorAndBasisAsShown) {
   Scripted_Dialogue d;
   const MAOP_Run run = Run_MAOP(Plastic_Main(), No_Yield(), d);
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_EQ(Text(run, D(100)), "100.000");
-  EXPECT_EQ(Text(run, D(101)), "1.500");
-  EXPECT_EQ(Text(run, D(102)), "Based On The Test Pressure Reduced By The Adjustment Factor - 192.619(a)(2)(i).");
-  EXPECT_EQ(run.Result(Role::DAT, 100)->color, Result_Color::Normal);
+  EXPECT_EQ(Text(run, D(MAOP)), "100.000");
+  EXPECT_EQ(Text(run, D(Adjustment_Factor)), "1.500");
+  EXPECT_EQ(Text(run, D(Basis)), "Based On The Test Pressure Reduced By The Adjustment Factor - 192.619(a)(2)(i).");
+  EXPECT_EQ(run.Result(Role::DAT, MAOP)->color, Result_Color::Normal);
 
   // Service lines without series regulators hold it to 60 psi with no factor applied; the
   // unchecked entries (0) set nothing.
   const MAOP_Run service = Run_MAOP(Plastic_Main({0, 301, 0}), No_Yield(), d);
   ASSERT_TRUE(service.Done());
-  EXPECT_EQ(Text(service, D(100)), "60.000");
-  EXPECT_EQ(Text(service, D(101)), "N/A");
-  EXPECT_EQ(Text(service, D(102)), "Based On The Limitations Of 192.621(a)(2).");
-  EXPECT_EQ(service.Result(Role::DAT, 100)->color, Result_Color::Red) << "80 psi intended";
+  EXPECT_EQ(Text(service, D(MAOP)), "60.000");
+  EXPECT_EQ(Text(service, D(Adjustment_Factor)), "N/A");
+  EXPECT_EQ(Text(service, D(Basis)), "Based On The Limitations Of 192.621(a)(2).");
+  EXPECT_EQ(service.Result(Role::DAT, MAOP)->color, Result_Color::Red) << "80 psi intended";
 
   // Shown in kPa; the design pressure derived for steel written back in its own unit.
   Calc_Snapshot steel = Plastic_Main();
-  steel.controls[{Role::LST, 1}].code = Facility_Pipeline;
-  steel.controls[{Role::LST, 2}].code = Material_Steel;
-  steel.controls[{Role::LST, 3}].code = 2;
-  steel.Set_Text(Role::DAT, 3, "150");
-  steel.Set_Text(Role::DAT, 4, "1400");
-  steel.Set_Text(Role::DAT_LST, 0, "12.75");
-  steel.controls[{Role::CK, 5}].checked = true;
-  steel.controls[{Role::CK, 6}].checked = true;
-  steel.Set_Text(Role::UNIT_LST, 5, "kPa");
-  steel.Set_Text(Role::UNIT_LST, 100, "kPa");
+  steel.controls[{Role::LST, Facility_Type}].code = Facility_Pipeline;
+  steel.controls[{Role::LST, Pipe_Material}].code = Material_Steel;
+  steel.controls[{Role::LST, Class_Location}].code = 2;
+  steel.Set_Text(Role::DAT, Intended_Pressure, "150");
+  steel.Set_Text(Role::DAT, Test_Pressure, "1400");
+  steel.Set_Text(Role::DAT_LST, Diameter, "12.75");
+  steel.controls[{Role::CK, Design_Pressure}].checked = true;
+  steel.controls[{Role::CK, Yield_Test_Pressure}].checked = true;
+  steel.Set_Text(Role::UNIT_LST, Design_Pressure, "kPa");
+  steel.Set_Text(Role::UNIT_LST, MAOP, "kPa");
   const MAOP_Run derived = Run_MAOP(steel, No_Yield(), d);
   ASSERT_TRUE(derived.Done()) << derived.message;
-  EXPECT_NEAR(std::stod(Text(derived, D(100))), 1378.95, 0.05);
-  EXPECT_EQ(Text(derived, D(5)), Text(derived, D(100)));
-  EXPECT_EQ(Text(derived, D(101)), "N/A");
+  EXPECT_NEAR(std::stod(Text(derived, D(MAOP))), 1378.95, 0.05);
+  EXPECT_EQ(Text(derived, D(Design_Pressure)), Text(derived, D(MAOP)));
+  EXPECT_EQ(Text(derived, D(Adjustment_Factor)), "N/A");
   EXPECT_TRUE(d.asked.empty());
 }
 
@@ -91,33 +93,41 @@ TEST(MAOP_Calc, ChecksAndQuestionsInOrder) {
     bool question;
   };
   const std::vector<Row> rows = {
-      {"design pressure 0", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 5, "0"); },
-       "Unacceptable Design Pressure Value - Continue...", D(5), true},
-      {"plastic with the design pressure unknown", [](Calc_Snapshot& s) { s.controls[{Role::CK, 5}].checked = true; },
-       "The Design Pressure Value Is Indicated To Be Unknown - Continue...", D(5), true},
-      {"a negative intended pressure", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 3, "-1"); },
-       "Unacceptable Maximum Operating Pressure Value...", D(3), false},
-      {"an intended pressure of 0", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 3, "0"); },
-       "Unacceptable Maximum Operating Pressure Value - Continue...", D(3), true},
+      {"design pressure 0", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, Design_Pressure, "0"); },
+       "Unacceptable Design Pressure Value - Continue...", D(Design_Pressure), true},
+      {"plastic with the design pressure unknown",
+       [](Calc_Snapshot& s) {
+         s.controls[{Role::CK, Design_Pressure}].checked = true;
+       },
+       "The Design Pressure Value Is Indicated To Be Unknown - Continue...", D(Design_Pressure), true},
+      {"a negative intended pressure", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, Intended_Pressure, "-1"); },
+       "Unacceptable Maximum Operating Pressure Value...", D(Intended_Pressure), false},
+      {"an intended pressure of 0", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, Intended_Pressure, "0"); },
+       "Unacceptable Maximum Operating Pressure Value - Continue...", D(Intended_Pressure), true},
       {"no test pressure, under an Enter-MAOP condition too",
        [](Calc_Snapshot& s) {
-         s.Set_Text(Role::DAT, 4, "");
-         s.controls[{Role::CK_LST, 0}].codes = {102};
-         s.Set_Text(Role::DAT, 100, "50");
+         s.Set_Text(Role::DAT, Test_Pressure, "");
+         s.controls[{Role::CK_LST, Limiting_Conditions}].codes = {102};
+         s.Set_Text(Role::DAT, MAOP, "50");
        },
-       "Unacceptable Test Pressure Value...", D(4), false},
-      {"no test date", [](Calc_Snapshot& s) { s.controls[D(2)].code = 0; }, "Unacceptable Test Date Value - Continue...",
-       D(2), true},
-      {"an Enter-MAOP condition without a MAOP", [](Calc_Snapshot& s) { s.controls[{Role::CK_LST, 0}].codes = {303}; },
-       "Unacceptable MAOP Value...", D(100), false},
+       "Unacceptable Test Pressure Value...", D(Test_Pressure), false},
+      {"no test date", [](Calc_Snapshot& s) { s.controls[D(Test_Date)].code = 0; },
+       "Unacceptable Test Date Value - Continue...", D(Test_Date), true},
+      {"an Enter-MAOP condition without a MAOP",
+       [](Calc_Snapshot& s) {
+         s.controls[{Role::CK_LST, Limiting_Conditions}].codes = {303};
+       },
+       "Unacceptable MAOP Value...", D(MAOP), false},
       // Where the pipe's size sets the design limit, a diameter of 0 is no pipe of 12.75 in or less.
       {"steel of unknown design and yield pressures without a diameter",
        [](Calc_Snapshot& s) {
-         s.controls[{Role::LST, 2}].code = Material_Steel;
-         s.controls[{Role::CK, 5}].checked = s.controls[{Role::CK, 6}].checked = true;
-         s.Set_Text(Role::DAT_LST, 0, "0");
+         s.controls[{Role::LST, Pipe_Material}].code = Material_Steel;
+         s.controls[{Role::CK, Design_Pressure}].checked = s.controls[{Role::CK, Yield_Test_Pressure}].checked = true;
+         s.Set_Text(Role::DAT_LST, Diameter, "0");
        },
-       "Unacceptable Outside Diameter Value...", {Role::DAT_LST, 0}, false},
+       "Unacceptable Outside Diameter Value...",
+       {Role::DAT_LST, Diameter},
+       false},
   };
   for (const Row& r : rows) {
     Calc_Snapshot s = Plastic_Main();
@@ -138,54 +148,54 @@ TEST(MAOP_Calc, ChecksAndQuestionsInOrder) {
   // The yield test pressure is asked about only while its row is shown; the test date not
   // while it is marked unknown.
   Calc_Snapshot s = Plastic_Main();
-  s.controls[D(2)].code = 0;
-  s.controls[{Role::CK, 2}].checked = true;
+  s.controls[D(Test_Date)].code = 0;
+  s.controls[{Role::CK, Test_Date}].checked = true;
   Scripted_Dialogue d;
   d.answers = {true};
   const MAOP_Run yes = Run_MAOP(s, MAOP_View{}, d);
   EXPECT_EQ(d.asked, std::vector<std::string>{"Unacceptable Yield Test Pressure Value - Continue..."});
   EXPECT_TRUE(yes.Done()) << yes.message;
-  EXPECT_EQ(Text(yes, D(102)), "Based On The Historic Operating Pressure - 192.619(a)(3) & 192.619(c).");
+  EXPECT_EQ(Text(yes, D(Basis)), "Based On The Historic Operating Pressure - 192.619(a)(3) & 192.619(c).");
   // A negative design pressure accepted at its question governs an MAOP below 0: no pressure a
   // line is run at, refused on the design pressure (one of 0 is passed over by the rules).
   for (const char* design : {"-1440", "-1"}) {
     Calc_Snapshot negative = Plastic_Main();
-    negative.controls[{Role::LST, 1}].code = Facility_Pipeline;
-    negative.controls[{Role::LST, 2}].code = Material_Steel;
-    negative.controls[{Role::LST, 3}].code = 2;
-    negative.Set_Text(Role::DAT, 4, "1400");
-    negative.Set_Text(Role::DAT, 5, design);
+    negative.controls[{Role::LST, Facility_Type}].code = Facility_Pipeline;
+    negative.controls[{Role::LST, Pipe_Material}].code = Material_Steel;
+    negative.controls[{Role::LST, Class_Location}].code = 2;
+    negative.Set_Text(Role::DAT, Test_Pressure, "1400");
+    negative.Set_Text(Role::DAT, Design_Pressure, design);
     Scripted_Dialogue yes_to_all;
     yes_to_all.answers = {true};
     const MAOP_Run run = Run_MAOP(negative, No_Yield(), yes_to_all);
-    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << design << ": " << Text(run, D(100));
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << design << ": " << Text(run, D(MAOP));
     EXPECT_EQ(run.message, "Unacceptable Design Pressure Value...") << design;
-    EXPECT_EQ(run.focus, D(5)) << design;
+    EXPECT_EQ(run.focus, D(Design_Pressure)) << design;
   }
 }
 
 TEST(MAOP_Calc, EnteredMAOPNoMethodFailuresAndFaults) {
   Scripted_Dialogue d;
   Calc_Snapshot parting = Plastic_Main({303});
-  parting.Set_Text(Role::DAT, 100, "45");
+  parting.Set_Text(Role::DAT, MAOP, "45");
   const MAOP_Run entered = Run_MAOP(parting, No_Yield(), d);
   ASSERT_TRUE(entered.Done());
-  EXPECT_EQ(Text(entered, D(100)), "45.000");
-  EXPECT_EQ(Text(entered, D(102)), "Based On The Limitations Of 192.621(a)(4).");
+  EXPECT_EQ(Text(entered, D(MAOP)), "45.000");
+  EXPECT_EQ(Text(entered, D(Basis)), "Based On The Limitations Of 192.621(a)(4).");
 
   Calc_Snapshot none = Plastic_Main({303});
-  none.controls[{Role::LST, 0}].code = -1;
-  none.Set_Text(Role::DAT, 100, "");
+  none.controls[{Role::LST, Calc_Method}].code = -1;
+  none.Set_Text(Role::DAT, MAOP, "");
   const MAOP_Run own = Run_MAOP(none, No_Yield(), d);
   ASSERT_TRUE(own.Done());
-  EXPECT_EQ(Text(own, D(100)), "0.000");
-  EXPECT_EQ(Text(own, D(101)), "N/A");
-  EXPECT_EQ(Text(own, D(102)), "");
+  EXPECT_EQ(Text(own, D(MAOP)), "0.000");
+  EXPECT_EQ(Text(own, D(Adjustment_Factor)), "N/A");
+  EXPECT_EQ(Text(own, D(Basis)), "");
 
   // An untested plastic main installed after 1 July 1970 has no basis.
   Calc_Snapshot late = Plastic_Main();
-  late.controls[{Role::CK, 2}].checked = true;
-  late.controls[D(1)].code = Day_Number(1970, 7, 2);
+  late.controls[{Role::CK, Test_Date}].checked = true;
+  late.controls[D(Installation_Date)].code = Day_Number(1970, 7, 2);
   const MAOP_Run refused = Run_MAOP(late, No_Yield(), d);
   EXPECT_EQ(refused.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(refused.message,
@@ -194,7 +204,7 @@ TEST(MAOP_Calc, EnteredMAOPNoMethodFailuresAndFaults) {
 
   // A pressure beyond the Single range is no MAOP.
   Calc_Snapshot huge = Plastic_Main();
-  huge.Set_Text(Role::DAT, 4, "1E+300");
+  huge.Set_Text(Role::DAT, Test_Pressure, "1E+300");
   EXPECT_THROW(Run_MAOP(huge, No_Yield(), d), Calc_Fault);
 }
 

@@ -10,20 +10,22 @@
 namespace kx {
 namespace {
 
+using namespace petadj;
+
 Calc_Snapshot Adjust(const std::string& value, const std::string& rated, const std::string& at,
                      const std::string& at_unit = "Fahrenheit", const std::string& unit = "Psi") {
   Calc_Snapshot in;
-  in.Set_Text(Role::DAT, 0, value);
-  in.Set_Text(Role::UNIT_LST, 0, unit);
-  in.Set_Text(Role::DAT, 1, rated);
-  in.Set_Text(Role::UNIT_LST, 1, "Fahrenheit");
-  in.Set_Text(Role::DAT, 2, at);
-  in.Set_Text(Role::UNIT_LST, 2, at_unit);
+  in.Set_Text(Role::DAT, Rated_Value, value);
+  in.Set_Text(Role::UNIT_LST, Rated_Value, unit);
+  in.Set_Text(Role::DAT, Rated_Temperature, rated);
+  in.Set_Text(Role::UNIT_LST, Rated_Temperature, "Fahrenheit");
+  in.Set_Text(Role::DAT, Operating_Temperature, at);
+  in.Set_Text(Role::UNIT_LST, Operating_Temperature, at_unit);
   return in;
 }
 
 double Adjusted(const Calc_Outcome& out) {
-  const Result_Text* r = out.Result(Role::DAT, 100);
+  const Result_Text* r = out.Result(Role::DAT, Adjusted_Value);
   return r ? Text_To_Value(r->text) : -1;
 }
 
@@ -47,7 +49,7 @@ TEST(PE_Temp_Adjust, TemperatureFactorMethod) {
   // A rating other than 73 F is refused.
   const Calc_Outcome seventy = Run_PE_Temp_Adjust(Adjust("800", "70", "100"), 0, "", "");
   EXPECT_EQ(seventy.message, "Unacceptable Rating Temperature - Unable To Calculated Adjusted Value...");
-  EXPECT_EQ(seventy.Result(Role::DAT, 100), nullptr);
+  EXPECT_EQ(seventy.Result(Role::DAT, Adjusted_Value), nullptr);
   // The input checks in order.
   EXPECT_EQ(Run_PE_Temp_Adjust(Adjust("0", "73", "100"), 0, "", "").message, "Unacceptable Rated Value...");
   EXPECT_EQ(Run_PE_Temp_Adjust(Adjust("800", "-460", "100"), 0, "", "").message,

@@ -14,6 +14,8 @@
 namespace kx {
 namespace {
 
+using namespace perm;
+
 class Permeation : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,9 +51,9 @@ class Permeation : public ::testing::Test {
     for (auto [index, text] : std::vector<std::pair<int, std::string>>{
              {0, "Psi"}, {1, "Ft3-mil/ft2-day-atm"}, {100, "Cf"}, {101, "Inches sq"}, {102, "Day"}, {103, "Inches"}})
       s.Set_Text(Role::UNIT_LST, index, text);
-    s.Set_Text(Role::DAT, 0, "60");
-    s.Set_Text(Role::DAT, 1, "0.021");
-    s.controls[{Role::COMP, 0}].lines = std::move(entries);
+    s.Set_Text(Role::DAT, Pressure, "60");
+    s.Set_Text(Role::DAT, Permeability, "0.021");
+    s.controls[{Role::COMP, Segments}].lines = std::move(entries);
     return s;
   }
   static std::string Text(const Calc_Outcome& out, int dat) {
@@ -69,7 +71,7 @@ TEST_F(Permeation, WorkedCaseOfThousandFeetOfTwoInchPolyethylene) {
   EXPECT_EQ(Text(day, 101), "414516");
 
   Calc_Snapshot hourly = Case({segment});
-  hourly.Set_Text(Role::UNIT_LST, 102, "Hour");
+  hourly.Set_Text(Role::UNIT_LST, Volume_Time_Units, "Hour");
   const Calc_Outcome hour = Run_Pipe_Perm(hourly);
   ASSERT_TRUE(hour.Done());
   EXPECT_NEAR(std::stod(Text(hour, 100)), 0.24674 / 24, 1e-5);
@@ -92,12 +94,16 @@ TEST_F(Permeation, ChecksInTheirOrder) {
     s.Set_Text(Role::DAT, dat, text);
     return s;
   };
-  const Control_Ref list{Role::COMP, 0};
+  const Control_Ref list{Role::COMP, Segments};
   const std::vector<Row> rows = {
-      {"negative pressure before an empty list", with(Case({}), 0, "-1"), "Unacceptable Pressure Value...",
-       {Role::DAT, 0}},
-      {"negative permeability", with(Case({segment}), 1, "-0.1"), "Unacceptable Permeability Value...",
-       {Role::DAT, 1}},
+      {"negative pressure before an empty list",
+       with(Case({}), 0, "-1"),
+       "Unacceptable Pressure Value...",
+       {Role::DAT, Pressure}},
+      {"negative permeability",
+       with(Case({segment}), 1, "-0.1"),
+       "Unacceptable Permeability Value...",
+       {Role::DAT, Permeability}},
       {"an empty list", Case({}), "Unacceptable Segment Area Value...", list},
       {"only unknown segments", Case({Make_Pipe_Entry("9 XX", 50, "Feet")}), "Unacceptable Segment Area Value...",
        list},
@@ -126,7 +132,8 @@ TEST_F(Permeation, AZeroWallInTheTableIsACalculationFault) {
 // Hostile values in each input: a refusal, the calculation error, or results that are all
 // usable numbers.
 TEST_F(Permeation, HostileInputsNeverShowAnUnusableResult) {
-  test::Expect_Usable_Results({"permeation", Case({segment}), Run_Pipe_Perm, {{Role::DAT, 0}, {Role::DAT, 1}}, {}});
+  test::Expect_Usable_Results(
+      {"permeation", Case({segment}), Run_Pipe_Perm, {{Role::DAT, Pressure}, {Role::DAT, Permeability}}, {}});
 }
 
 }  // namespace

@@ -20,25 +20,25 @@ using namespace design_test;
 TEST(Steel_Design, Cfr192105WorkedCaseSolvesEachUnknown) {
   const Calc_Outcome p = Run_Steel_Design(Steel(3));
   ASSERT_TRUE(p.Done());
-  EXPECT_EQ(Text(p, D(3)), "686.275");
-  EXPECT_EQ(Text(p, D(104)), "0.500");
+  EXPECT_EQ(Text(p, D(sdesign::Pressure)), "686.275");
+  EXPECT_EQ(Text(p, D(sdesign::Overall_Factor)), "0.500");
   EXPECT_EQ(Text(Run_Steel_Design(Steel(0)), Pipe), "12.750");
-  EXPECT_EQ(Text(Run_Steel_Design(Steel(1)), D(1)), "0.250");
-  EXPECT_EQ(Text(Run_Steel_Design(Steel(2)), D(2)), "35000.000");
+  EXPECT_EQ(Text(Run_Steel_Design(Steel(1)), D(sdesign::Wall)), "0.250");
+  EXPECT_EQ(Text(Run_Steel_Design(Steel(2)), D(sdesign::SMYS)), "35000.000");
 }
 
 // The overall factor is the product of the selected entries' factors, whatever decimals the
 // factor fields show: 0 decimals would show F 0.72 as "1" and overstate P by 39 %.
 TEST(Steel_Design, FactorsComeFromTheSelectedEntriesNotTheFieldTexts) {
   Calc_Snapshot s = Steel(3, Steel_Code_DOT, 1);
-  s.Set_Text(Role::DAT, 101, "1");
-  s.Set_Text(Role::DAT, 102, "1");
-  s.Set_Text(Role::DAT, 103, "1");
-  s.controls[{Role::LST, 3}].code = 967;
+  s.Set_Text(Role::DAT, sdesign::Design_Factor, "1");
+  s.Set_Text(Role::DAT, sdesign::Joint_Factor, "1");
+  s.Set_Text(Role::DAT, sdesign::Temperature_Factor, "1");
+  s.controls[{Role::LST, sdesign::Operating_Temperature}].code = 967;
   const Calc_Outcome out = Run_Steel_Design(s);
   ASSERT_TRUE(out.Done());
-  EXPECT_EQ(Text(out, D(104)), "0.696");  // 0.72 x 1.00 x 0.967
-  EXPECT_EQ(Text(out, D(3)), "955.624");
+  EXPECT_EQ(Text(out, D(sdesign::Overall_Factor)), "0.696");  // 0.72 x 1.00 x 0.967
+  EXPECT_EQ(Text(out, D(sdesign::Pressure)), "955.624");
 }
 
 // The factor tables against 192.111, 192.113, 192.115 and B31.8 Tables 841.114B and 841.116A.
@@ -56,8 +56,8 @@ TEST(Steel_Design, FactorTablesAndLookups) {
     EXPECT_FLOAT_EQ(B318_Steel_Lists().temperatures[i].second / 1000.0f, t[i]);
   }
   Calc_Snapshot furnace = Steel(3);
-  furnace.controls[{Role::LST, 2}].code = 60;  // furnace butt welded, E 0.60
-  EXPECT_EQ(Text(Run_Steel_Design(furnace), D(104)), "0.300");
+  furnace.controls[{Role::LST, sdesign::Joint}].code = 60;  // furnace butt welded, E 0.60
+  EXPECT_EQ(Text(Run_Steel_Design(furnace), D(sdesign::Overall_Factor)), "0.300");
 }
 
 TEST(Steel_Design, ChecksInOrderAndFaults) {
@@ -68,12 +68,12 @@ TEST(Steel_Design, ChecksInOrderAndFaults) {
   };
   const std::vector<Case> cases = {
       {3, Pipe, "", "Unacceptable Diameter Value..."},
-      {0, D(3), "0", "Unacceptable Pressure Value..."},
-      {3, D(2), "-1", "Unacceptable SMYS Value..."},
-      {3, D(1), "abc", "Unacceptable Wall Thickness Value..."},
-      {3, D(1), "6.375", "Unacceptable Wall Thickness Value..."},  // half the diameter: no bore
-      {2, D(1), "7", "Unacceptable Wall Thickness Value..."},
-      {4, D(1), "0.25", "No Item Selected For Calculation..."},
+      {0, D(sdesign::Pressure), "0", "Unacceptable Pressure Value..."},
+      {3, D(sdesign::SMYS), "-1", "Unacceptable SMYS Value..."},
+      {3, D(sdesign::Wall), "abc", "Unacceptable Wall Thickness Value..."},
+      {3, D(sdesign::Wall), "6.375", "Unacceptable Wall Thickness Value..."},  // half the diameter: no bore
+      {2, D(sdesign::Wall), "7", "Unacceptable Wall Thickness Value..."},
+      {4, D(sdesign::Wall), "0.25", "No Item Selected For Calculation..."},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Steel(c.unknown);
@@ -83,25 +83,25 @@ TEST(Steel_Design, ChecksInOrderAndFaults) {
     EXPECT_EQ(out.message, c.message);
   }
   Calc_Snapshot nearly_solid = Steel(3);
-  nearly_solid.Set_Text(Role::DAT, 1, "6.37");
+  nearly_solid.Set_Text(Role::DAT, sdesign::Wall, "6.37");
   EXPECT_TRUE(Run_Steel_Design(nearly_solid).Done());
   // The unknown's own field is not checked: an empty diameter is solved.
   Calc_Snapshot empty = Steel(0);
-  empty.Set_Text(Role::DAT_LST, 0, "");
+  empty.Set_Text(Role::DAT_LST, sdesign::Pipe, "");
   EXPECT_TRUE(Run_Steel_Design(empty).Done());
   // No design code yet, or a list left empty: no design, the calculation error (never a
   // design pressure of 0 or an infinite wall).
   EXPECT_THROW(Run_Steel_Design(Steel(3, -1)), Calc_Fault);
   Calc_Snapshot no_joint = Steel(1);
-  no_joint.controls[{Role::LST, 2}].code = -1;
+  no_joint.controls[{Role::LST, sdesign::Joint}].code = -1;
   EXPECT_THROW(Run_Steel_Design(no_joint), Calc_Fault);
   Calc_Snapshot huge = Steel(2);
-  huge.Set_Text(Role::DAT, 3, "3e38");
+  huge.Set_Text(Role::DAT, sdesign::Pressure, "3e38");
   EXPECT_THROW(Run_Steel_Design(huge), Calc_Fault);
   // A wall of half the diameter or more leaves no bore: refused when entered.
   Calc_Snapshot thick = Steel(3);
-  thick.Set_Text(Role::DAT, 2, "3e38");
-  thick.Set_Text(Role::DAT, 1, "3e38");
+  thick.Set_Text(Role::DAT, sdesign::SMYS, "3e38");
+  thick.Set_Text(Role::DAT, sdesign::Wall, "3e38");
   EXPECT_EQ(Run_Steel_Design(thick).message, "Unacceptable Wall Thickness Value...");
 }
 

@@ -19,26 +19,27 @@ using namespace design_test;
 TEST(Hoop_Stress, WorkedCaseOnTheOutsideDiameter) {
   const Calc_Outcome out = Run_Hoop_Stress(Hoop(3, 5));
   ASSERT_TRUE(out.Done());
-  EXPECT_EQ(Text(out, D(3)), "40000.000");
-  EXPECT_EQ(Text(out, D(5)), "76.923");
-  EXPECT_EQ(Color(out, D(5)), Result_Color::Red);
-  EXPECT_EQ(Text(out, D(100)), "12000.000");
-  EXPECT_EQ(Text(out, D(102)), "20000.000");
-  EXPECT_EQ(Text(out, D(101)), "1000.000");
+  EXPECT_EQ(Text(out, D(hoop::Hoop_Stress)), "40000.000");
+  EXPECT_EQ(Text(out, D(hoop::Percent_SMYS)), "76.923");
+  EXPECT_EQ(Color(out, D(hoop::Percent_SMYS)), Result_Color::Red);
+  EXPECT_EQ(Text(out, D(hoop::Long_Restrained)), "12000.000");
+  EXPECT_EQ(Text(out, D(hoop::Long_Unrestrained)), "20000.000");
+  EXPECT_EQ(Text(out, D(hoop::Radial)), "1000.000");
 
   Calc_Snapshot smys = Hoop(3, 4, "80");
   const Calc_Outcome s = Run_Hoop_Stress(smys);
-  EXPECT_EQ(Text(s, D(4)), "50000.000");
+  EXPECT_EQ(Text(s, D(hoop::SMYS)), "50000.000");
 }
 
 TEST(Hoop_Stress, PercentLimitIsNotInclusive) {
   // S = 72 % and 72.001 % of SMYS 50000 psi.
   for (auto [pressure, red] : {std::pair{"900", false}, std::pair{"900.0125", true}}) {
     Calc_Snapshot s = Hoop(3, 5);
-    s.Set_Text(Role::DAT, 2, pressure);
-    s.Set_Text(Role::DAT, 4, "50000");
+    s.Set_Text(Role::DAT, hoop::Pressure, pressure);
+    s.Set_Text(Role::DAT, hoop::SMYS, "50000");
     const Calc_Outcome out = Run_Hoop_Stress(s);
-    EXPECT_EQ(Color(out, D(5)), red ? Result_Color::Red : Result_Color::Normal) << pressure << " " << Text(out, D(5));
+    EXPECT_EQ(Color(out, D(hoop::Percent_SMYS)), red ? Result_Color::Red : Result_Color::Normal)
+        << pressure << " " << Text(out, D(hoop::Percent_SMYS));
   }
 }
 
@@ -49,23 +50,23 @@ TEST(Hoop_Stress, ChecksInOrder) {
     int barlow, strength;
     std::string message;
   } rows[] = {
-      {{Role::DAT_LST, 0}, "0", 3, 5, "Unacceptable Outside Diameter Value..."},
-      {D(1), "", 3, 5, "Unacceptable Wall Thickness Value..."},
-      {D(3), "0", 2, 5, "Unacceptable Hoop Stress Value..."},
-      {D(2), "-1", 3, 5, "Unacceptable Gauge Pressure Value..."},
-      {D(4), "", 3, 5, "Unacceptable SMYS Value..."},
-      {D(5), "", 3, 4, "Unacceptable Percent SMYS Value..."},
+      {{Role::DAT_LST, hoop::Pipe}, "0", 3, 5, "Unacceptable Outside Diameter Value..."},
+      {D(hoop::Wall), "", 3, 5, "Unacceptable Wall Thickness Value..."},
+      {D(hoop::Hoop_Stress), "0", 2, 5, "Unacceptable Hoop Stress Value..."},
+      {D(hoop::Pressure), "-1", 3, 5, "Unacceptable Gauge Pressure Value..."},
+      {D(hoop::SMYS), "", 3, 5, "Unacceptable SMYS Value..."},
+      {D(hoop::Percent_SMYS), "", 3, 4, "Unacceptable Percent SMYS Value..."},
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Hoop(row.barlow, row.strength, "50");
-    s.Set_Text(Role::DAT, 3, "30000");
+    s.Set_Text(Role::DAT, hoop::Hoop_Stress, "30000");
     s.Set_Text(row.field.role, row.field.index, row.text);
     const Calc_Outcome out = Run_Hoop_Stress(s);
     EXPECT_EQ(out.message, row.message);
     EXPECT_EQ(out.focus, row.field);
   }
   Calc_Snapshot none = Hoop(3, 5);
-  none.controls[{Role::LST, 0}].code = -1;
+  none.controls[{Role::LST, hoop::Method}].code = -1;
   EXPECT_EQ(Run_Hoop_Stress(none).message, "No Calculation Method Selected...");
 }
 
@@ -84,38 +85,38 @@ TEST(Hoop_Stress, AWallOfHalfTheDiameterOrMoreIsRefused) {
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Hoop(row.barlow, 5);
-    s.Set_Text(Role::DAT, 1, row.wall);
-    s.Set_Text(Role::DAT, 3, row.stress);
-    s.Set_Text(Role::DAT, 2, row.pressure);
+    s.Set_Text(Role::DAT, hoop::Wall, row.wall);
+    s.Set_Text(Role::DAT, hoop::Hoop_Stress, row.stress);
+    s.Set_Text(Role::DAT, hoop::Pressure, row.pressure);
     const Calc_Outcome out = Run_Hoop_Stress(s);
     EXPECT_EQ(out.message, row.refused ? "Unacceptable Wall Thickness Value..." : "") << row.barlow << " " << row.wall;
     if (row.refused) {
-      EXPECT_EQ(out.focus, D(1));
+      EXPECT_EQ(out.focus, D(hoop::Wall));
     }
   }
 }
 
 TEST(Hoop_Stress, EachBarlowUnknownRecoversItsInput) {
   Calc_Snapshot s = Hoop(0, 5);
-  s.Set_Text(Role::DAT, 3, "40000");
-  EXPECT_EQ(Text(Run_Hoop_Stress(s), {Role::DAT_LST, 0}), "20.000");
+  s.Set_Text(Role::DAT, hoop::Hoop_Stress, "40000");
+  EXPECT_EQ(Text(Run_Hoop_Stress(s), {Role::DAT_LST, hoop::Pipe}), "20.000");
   s = Hoop(1, 5);
-  s.Set_Text(Role::DAT, 3, "40000");
-  EXPECT_EQ(Text(Run_Hoop_Stress(s), D(1)), "0.250");
+  s.Set_Text(Role::DAT, hoop::Hoop_Stress, "40000");
+  EXPECT_EQ(Text(Run_Hoop_Stress(s), D(hoop::Wall)), "0.250");
   s = Hoop(2, 5);
-  s.Set_Text(Role::DAT, 3, "40000");
-  EXPECT_EQ(Text(Run_Hoop_Stress(s), D(2)), "1000.000");
+  s.Set_Text(Role::DAT, hoop::Hoop_Stress, "40000");
+  EXPECT_EQ(Text(Run_Hoop_Stress(s), D(hoop::Pressure)), "1000.000");
 }
 
 TEST(Bending, PipeWeightOfASimpleSpan) {
   const Bending_Run out = Run_Bending(Bending(10, 11));
   ASSERT_TRUE(out.Done());
   EXPECT_FALSE(out.failed);
-  EXPECT_EQ(Text(out, D(107)), "379.842 Lbf - 18.992 Lbf/ft");
+  EXPECT_EQ(Text(out, D(bend::Weight_Of_Pipe)), "379.842 Lbf - 18.992 Lbf/ft");
   // Both ends pinned: M = w L^2 / 8 in ft-lbf and the reactions w L / 2.
-  EXPECT_NEAR(Text_To_Value(Text(out, D(105))), 18.992 * 20 * 20 / 8, 0.01);
-  EXPECT_NE(Text(out, D(105)).find(" Ft-Lbf"), std::string::npos);
-  EXPECT_EQ(Text(out, D(100)), "189.921");
+  EXPECT_NEAR(Text_To_Value(Text(out, D(bend::Max_Moment))), 18.992 * 20 * 20 / 8, 0.01);
+  EXPECT_NE(Text(out, D(bend::Max_Moment)).find(" Ft-Lbf"), std::string::npos);
+  EXPECT_EQ(Text(out, D(bend::Reaction_A)), "189.921");
   EXPECT_NEAR(Pipe_Weight_Per_Foot(Bending(10, 11)), 18.992, 0.001);
 }
 
@@ -127,8 +128,8 @@ TEST(Bending, EndPairs) {
               {1, 1, false}, {1, 2, false}, {2, 1, false}};
   for (const Row& row : rows) {
     Calc_Snapshot s = Bending(10, 11);
-    s.controls[{Role::LST, 6}].code = row.a;
-    s.controls[{Role::LST, 7}].code = row.b;
+    s.controls[{Role::LST, bend::End_A}].code = row.a;
+    s.controls[{Role::LST, bend::End_B}].code = row.b;
     const Bending_Run out = Run_Bending(s);
     EXPECT_EQ(out.Done(), row.accepted) << row.a << row.b;
     if (!row.accepted) {
@@ -140,19 +141,19 @@ TEST(Bending, EndPairs) {
 TEST(Bending, AFailedSolveShowsErrorForEveryUnknown) {
   // A point load far above the allowable moment: the uniform load cannot be solved.
   Calc_Snapshot s = Bending(3, 11);
-  s.Set_Text(Role::DAT, 4, "50000");
-  s.Set_Text(Role::DAT, 5, "10");
-  s.Set_Text(Role::DAT, 10, "20000");
+  s.Set_Text(Role::DAT, bend::Point_Load, "50000");
+  s.Set_Text(Role::DAT, bend::Load_Location, "10");
+  s.Set_Text(Role::DAT, bend::Bending_Stress, "20000");
   const Bending_Run w = Run_Bending(s);
   EXPECT_TRUE(w.failed);
-  EXPECT_EQ(Text(w, D(3)), "Error");
+  EXPECT_EQ(Text(w, D(bend::Uniform_Load)), "Error");
   Calc_Snapshot p = Bending(4, 11);
-  p.Set_Text(Role::DAT, 3, "100000");
-  p.Set_Text(Role::DAT, 5, "10");
-  p.Set_Text(Role::DAT, 10, "20000");
+  p.Set_Text(Role::DAT, bend::Uniform_Load, "100000");
+  p.Set_Text(Role::DAT, bend::Load_Location, "10");
+  p.Set_Text(Role::DAT, bend::Bending_Stress, "20000");
   const Bending_Run pl = Run_Bending(p);
   EXPECT_TRUE(pl.failed);
-  EXPECT_EQ(Text(pl, D(4)), "Error");
+  EXPECT_EQ(Text(pl, D(bend::Point_Load)), "Error");
 }
 
 // The sample's 6.625 in pipe with walls around half its diameter, for every unknown of the span
@@ -171,15 +172,15 @@ TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
   for (int unknown : {2, 3, 4, 10}) {
     for (const Row& row : rows) {
       Calc_Snapshot s = Bending(unknown, 11);
-      s.Set_Text(Role::DAT_LST, 0, row.od);
-      s.Set_Text(Role::DAT, 1, row.wall);
-      if (unknown != 10) s.Set_Text(Role::DAT, 10, "20000");
-      if (unknown == 4) s.Set_Text(Role::DAT, 5, "10");
+      s.Set_Text(Role::DAT_LST, bend::Pipe, row.od);
+      s.Set_Text(Role::DAT, bend::Wall, row.wall);
+      if (unknown != 10) s.Set_Text(Role::DAT, bend::Bending_Stress, "20000");
+      if (unknown == 4) s.Set_Text(Role::DAT, bend::Load_Location, "10");
       const Bending_Run out = Run_Bending(s);
       const std::string where = std::to_string(unknown) + " " + row.od + " x " + row.wall;
       if (row.refused) {
         EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << where;
-        EXPECT_EQ(out.focus, D(1)) << where;
+        EXPECT_EQ(out.focus, D(bend::Wall)) << where;
         EXPECT_TRUE(out.results.empty()) << where;
         continue;
       }
@@ -187,7 +188,10 @@ TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
       EXPECT_FALSE(out.failed) << where;
       // A nearly solid bar still weighs its metal: 3.1416 / 4 x (6.625^2 - 0.005^2) in2 at
       // 490 lbf/cf is 117.30 lbf/ft, and every reaction and moment is of the right sign.
-      EXPECT_NEAR(Text_To_Value(Text(out, D(107)).substr(Text(out, D(107)).find(" - ") + 3)), 117.30, 0.01) << where;
+      EXPECT_NEAR(
+          Text_To_Value(Text(out, D(bend::Weight_Of_Pipe)).substr(Text(out, D(bend::Weight_Of_Pipe)).find(" - ") + 3)),
+          117.30, 0.01)
+          << where;
       for (int r : {100, 102, 105}) EXPECT_GT(Text_To_Value(Text(out, D(r))), 0) << where << " " << r;
     }
   }
@@ -198,33 +202,34 @@ TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
 // that makes it so: the length where it is given, the bending stress that sets a solved span.
 TEST(Bending, NoSpanSagsAsFarAsItIsLongOrEndsBeforeItsLoad) {
   Calc_Snapshot beyond = Bending(2, 11);
-  beyond.Set_Text(Role::DAT, 10, "20000");
-  beyond.Set_Text(Role::DAT, 5, "1000000");
+  beyond.Set_Text(Role::DAT, bend::Bending_Stress, "20000");
+  beyond.Set_Text(Role::DAT, bend::Load_Location, "1000000");
   EXPECT_EQ(Run_Bending(beyond).message, "Unacceptable Location Value...");
-  EXPECT_EQ(Run_Bending(beyond).focus, D(5));
+  EXPECT_EQ(Run_Bending(beyond).focus, D(bend::Load_Location));
   Calc_Snapshot long_span = Bending(10, 11);
-  long_span.Set_Text(Role::DAT, 2, "20000000");
+  long_span.Set_Text(Role::DAT, bend::Span, "20000000");
   const Bending_Run sag = Run_Bending(long_span);
-  EXPECT_EQ(sag.message, "Unacceptable Length Value...") << Text(sag, D(104));
-  EXPECT_EQ(sag.focus, D(2));
+  EXPECT_EQ(sag.message, "Unacceptable Length Value...") << Text(sag, D(bend::Deflection));
+  EXPECT_EQ(sag.focus, D(bend::Span));
   Calc_Snapshot stress = Bending(2, 11);
-  stress.Set_Text(Role::DAT, 10, "2e12");
+  stress.Set_Text(Role::DAT, bend::Bending_Stress, "2e12");
   const Bending_Run solved = Run_Bending(stress);
-  EXPECT_EQ(solved.message, "Unacceptable Bending Stress Value...") << Text(solved, D(2)) << " " << Text(solved, D(104));
-  EXPECT_EQ(solved.focus, D(10));
+  EXPECT_EQ(solved.message, "Unacceptable Bending Stress Value...")
+      << Text(solved, D(bend::Span)) << " " << Text(solved, D(bend::Deflection));
+  EXPECT_EQ(solved.focus, D(bend::Bending_Stress));
   // Nor is there a span, load or uniform load that reaches a bending stress of 0 or below.
   for (int unknown : {2, 3, 4}) {
     Calc_Snapshot none = Bending(unknown, 11);
-    none.Set_Text(Role::DAT, 10, "0");
+    none.Set_Text(Role::DAT, bend::Bending_Stress, "0");
     EXPECT_EQ(Run_Bending(none).message, "Unacceptable Bending Stress Value...") << unknown;
   }
 }
 
 TEST(Bending, DeflectionInMilsUsesTheDiameterUnits) {
   Calc_Snapshot s = Bending(10, 11);
-  const double inches = Text_To_Value(Text(Run_Bending(s), D(104)));
-  s.Set_Text(Role::UNIT_LST, 104, "mil");
-  EXPECT_NEAR(Text_To_Value(Text(Run_Bending(s), D(104))), inches * 1000, 1);
+  const double inches = Text_To_Value(Text(Run_Bending(s), D(bend::Deflection)));
+  s.Set_Text(Role::UNIT_LST, bend::Deflection, "mil");
+  EXPECT_NEAR(Text_To_Value(Text(Run_Bending(s), D(bend::Deflection))), inches * 1000, 1);
 }
 
 TEST(Bending, AnUnknownLoadUnitIsACalculationFault) {
@@ -232,34 +237,61 @@ TEST(Bending, AnUnknownLoadUnitIsACalculationFault) {
 }
 
 TEST(Thermal, ShippedSamples) {
-  const Calc_Outcome us = Run_Thermal(Thermal({{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "-15"},
-                                               {D(5), "35000"}, {D(7), "30000"}, {U(0), "Feet"}, {U(1), "Inches"},
-                                               {U(2), "In/in-F"}, {U(3), "Fahrenheit"}, {U(5), "Psi"}, {U(7), "Ksi"}}));
+  const Calc_Outcome us = Run_Thermal(Thermal({{D(thermal_exp::Length), "150"},
+                                               {D(thermal_exp::Coefficient), ".0000062"},
+                                               {D(thermal_exp::Install_Temperature), "70"},
+                                               {D(thermal_exp::Check_Temperature), "-15"},
+                                               {D(thermal_exp::SMYS), "35000"},
+                                               {D(thermal_exp::Modulus), "30000"},
+                                               {U(thermal_exp::Length), "Feet"},
+                                               {U(thermal_exp::Change), "Inches"},
+                                               {U(thermal_exp::Coefficient), "In/in-F"},
+                                               {U(thermal_exp::Install_Temperature), "Fahrenheit"},
+                                               {U(thermal_exp::SMYS), "Psi"},
+                                               {U(thermal_exp::Modulus), "Ksi"}}));
   ASSERT_TRUE(us.Done());
-  EXPECT_EQ(Text(us, D(1)), "-0.95");
-  EXPECT_EQ(Text(us, D(100)), "15810 Psi");
-  EXPECT_EQ(Text(us, D(6)), "45.17");
-  EXPECT_EQ(Color(us, D(6)), Result_Color::Normal);
-  const Calc_Outcome si = Run_Thermal(Thermal({{D(0), "45"}, {D(2), ".00001116"}, {D(3), "21"}, {D(4), "-26"},
-                                               {D(5), "241"}, {D(7), "206843"}, {U(0), "Metres"}, {U(1), "Centimeter"},
-                                               {U(2), "cm/cm-C"}, {U(3), "Celsius"}, {U(5), "MPa"}, {U(7), "MPa"}}));
+  EXPECT_EQ(Text(us, D(thermal_exp::Change)), "-0.95");
+  EXPECT_EQ(Text(us, D(thermal_exp::Restrained_Stress)), "15810 Psi");
+  EXPECT_EQ(Text(us, D(thermal_exp::Percent_SMYS)), "45.17");
+  EXPECT_EQ(Color(us, D(thermal_exp::Percent_SMYS)), Result_Color::Normal);
+  const Calc_Outcome si = Run_Thermal(Thermal({{D(thermal_exp::Length), "45"},
+                                               {D(thermal_exp::Coefficient), ".00001116"},
+                                               {D(thermal_exp::Install_Temperature), "21"},
+                                               {D(thermal_exp::Check_Temperature), "-26"},
+                                               {D(thermal_exp::SMYS), "241"},
+                                               {D(thermal_exp::Modulus), "206843"},
+                                               {U(thermal_exp::Length), "Metres"},
+                                               {U(thermal_exp::Change), "Centimeter"},
+                                               {U(thermal_exp::Coefficient), "cm/cm-C"},
+                                               {U(thermal_exp::Install_Temperature), "Celsius"},
+                                               {U(thermal_exp::SMYS), "MPa"},
+                                               {U(thermal_exp::Modulus), "MPa"}}));
   ASSERT_TRUE(si.Done()) << si.message;
-  EXPECT_EQ(Text(si, D(1)), "-2.36");
-  EXPECT_EQ(Text(si, D(6)), "45.02");
+  EXPECT_EQ(Text(si, D(thermal_exp::Change)), "-2.36");
+  EXPECT_EQ(Text(si, D(thermal_exp::Percent_SMYS)), "45.02");
 }
 
 // Each quantity solved for gives the sample's change back, and a length or temperature no pipe
 // reaches is refused: a change of the wrong sign for the temperatures, or one so large for a
 // short pipe that the temperature it needs is below absolute zero.
 TEST(Thermal, SolvedQuantitiesGiveTheChangeBackAndImpossibleOnesAreRefused) {
-  const Cells sample = {{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "-15"}, {D(5), "35000"},
-                        {D(7), "30000"}, {U(0), "Feet"}, {U(1), "Inches"}, {U(2), "In/in-F"},
-                        {U(3), "Fahrenheit"}, {U(5), "Psi"}, {U(7), "Ksi"}};
+  const Cells sample = {{D(thermal_exp::Length), "150"},
+                        {D(thermal_exp::Coefficient), ".0000062"},
+                        {D(thermal_exp::Install_Temperature), "70"},
+                        {D(thermal_exp::Check_Temperature), "-15"},
+                        {D(thermal_exp::SMYS), "35000"},
+                        {D(thermal_exp::Modulus), "30000"},
+                        {U(thermal_exp::Length), "Feet"},
+                        {U(thermal_exp::Change), "Inches"},
+                        {U(thermal_exp::Coefficient), "In/in-F"},
+                        {U(thermal_exp::Install_Temperature), "Fahrenheit"},
+                        {U(thermal_exp::SMYS), "Psi"},
+                        {U(thermal_exp::Modulus), "Ksi"}};
   Calc_Snapshot s = Thermal(sample);
   s.decimals[0] = s.decimals[3] = s.decimals[4] = 3;
   s.decimals[1] = 4;
-  const std::string change = Text(Run_Thermal(s), D(1));
-  s.Set_Text(Role::DAT, 1, change);
+  const std::string change = Text(Run_Thermal(s), D(thermal_exp::Change));
+  s.Set_Text(Role::DAT, thermal_exp::Change, change);
   const std::pair<int, double> back[] = {{0, 150}, {3, 70}, {4, -15}};
   for (auto [solve_for, value] : back) {
     s.solve_for = solve_for;
@@ -277,22 +309,26 @@ TEST(Thermal, SolvedQuantitiesGiveTheChangeBackAndImpossibleOnesAreRefused) {
   for (const Row& r : rows) {
     Calc_Snapshot t = Thermal(sample);
     t.solve_for = r.solve_for;
-    t.Set_Text(Role::DAT, 1, r.change);
+    t.Set_Text(Role::DAT, thermal_exp::Change, r.change);
     const Calc_Outcome out = Run_Thermal(t);
     EXPECT_EQ(out.message, r.message) << r.solve_for << " " << r.change;
-    EXPECT_EQ(out.focus, D(1));
+    EXPECT_EQ(out.focus, D(thermal_exp::Change));
   }
 }
 
 TEST(Thermal, EqualTemperaturesAndNoResults) {
-  Calc_Snapshot s = Thermal({{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "70"}, {D(5), "35000"},
-                             {D(7), "30000"}});
+  Calc_Snapshot s = Thermal({{D(thermal_exp::Length), "150"},
+                             {D(thermal_exp::Coefficient), ".0000062"},
+                             {D(thermal_exp::Install_Temperature), "70"},
+                             {D(thermal_exp::Check_Temperature), "70"},
+                             {D(thermal_exp::SMYS), "35000"},
+                             {D(thermal_exp::Modulus), "30000"}});
   const Calc_Outcome out = Run_Thermal(s);
   EXPECT_EQ(out.message, "Unacceptable Temperature Difference...");
-  EXPECT_EQ(out.focus, D(3));
+  EXPECT_EQ(out.focus, D(thermal_exp::Install_Temperature));
   s.solve_for = 4;
-  s.Set_Text(Role::DAT, 1, "1");
-  s.Set_Text(Role::DAT, 5, "0");
+  s.Set_Text(Role::DAT, thermal_exp::Change, "1");
+  s.Set_Text(Role::DAT, thermal_exp::SMYS, "0");
   s.solve_for_2 = 6;
   EXPECT_EQ(Run_Thermal(s).message, "Unacceptable SMYS Value...");
 }
@@ -323,56 +359,56 @@ TEST(Total_Stress, TemperatureDeratingOfTable841116A) {
 TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
   const Calc_Outcome out = Run_Total_Stress(Total(0));
   ASSERT_TRUE(out.Done());
-  EXPECT_EQ(Text(out, D(100)), "23805.000");
-  EXPECT_EQ(Text(out, D(102)), "31500.000");
-  EXPECT_EQ(Color(out, D(100)), Result_Color::Normal);
+  EXPECT_EQ(Text(out, D(total_stress::Long_Stress)), "23805.000");
+  EXPECT_EQ(Text(out, D(total_stress::Long_Allowable)), "31500.000");
+  EXPECT_EQ(Color(out, D(total_stress::Long_Stress)), Result_Color::Normal);
   // SL equal to its allowable is red.
   Calc_Snapshot at = Total(0);
-  at.Set_Text(Role::DAT, 2, "14925");
-  EXPECT_EQ(Color(Run_Total_Stress(at), D(100)), Result_Color::Red);
+  at.Set_Text(Role::DAT, total_stress::Bending_Stress, "14925");
+  EXPECT_EQ(Color(Run_Total_Stress(at), D(total_stress::Long_Stress)), Result_Color::Red);
   // A negative value left in the thermal field of unrestrained pipe takes no part.
   Calc_Snapshot un = Total(1);
-  un.Set_Text(Role::DAT, 0, "-5");
+  un.Set_Text(Role::DAT, total_stress::Thermal_Stress, "-5");
   EXPECT_TRUE(Run_Total_Stress(un).Done());
   Calc_Snapshot re = Total(0);
-  re.Set_Text(Role::DAT, 0, "-5");
+  re.Set_Text(Role::DAT, total_stress::Thermal_Stress, "-5");
   EXPECT_EQ(Run_Total_Stress(re).message, "Unacceptable Stress Value...");
   Calc_Snapshot solve = Total(0);
   solve.solve_for = 1;
-  EXPECT_EQ(Text(Run_Total_Stress(solve), D(1)), "765.000");
+  EXPECT_EQ(Text(Run_Total_Stress(solve), D(total_stress::Pressure_Stress)), "765.000");
   Calc_Snapshot no_duration = Total(0);
-  no_duration.controls[{Role::LST, 1}].code = -1;
+  no_duration.controls[{Role::LST, total_stress::Duration}].code = -1;
   EXPECT_EQ(Run_Total_Stress(no_duration).message, "Unacceptable Load Duration Option...");
 }
 
 TEST(Buoyancy, WorkedCases) {
   const Calc_Outcome floats = Run_Buoyancy(Buoyancy("12.75", "0.375", "1.00 - Fresh Water"));
   ASSERT_TRUE(floats.Done());
-  EXPECT_EQ(Text(floats, D(100)), "49.609");
-  EXPECT_EQ(Text(floats, D(101)), "5.806 Lbf/ft (floats)");
-  EXPECT_EQ(Text(floats, D(102)), "5.806 Lbf/ft (in fluid)");
-  EXPECT_EQ(Text(floats, D(103)), "11.348 Lbf/ft (in fluid)");
-  EXPECT_EQ(Text(floats, D(104)), "16.889 Lbf/ft (in fluid)");
+  EXPECT_EQ(Text(floats, D(buoy::Weight_In_Air)), "49.609");
+  EXPECT_EQ(Text(floats, D(buoy::Net_Buoyancy)), "5.806 Lbf/ft (floats)");
+  EXPECT_EQ(Text(floats, D(buoy::No_Buoyancy)), "5.806 Lbf/ft (in fluid)");
+  EXPECT_EQ(Text(floats, D(buoy::Ten_Percent)), "11.348 Lbf/ft (in fluid)");
+  EXPECT_EQ(Text(floats, D(buoy::Twenty_Percent)), "16.889 Lbf/ft (in fluid)");
   const Calc_Outcome sinks = Run_Buoyancy(Buoyancy("6.625", "0.280", "1.00"));
-  EXPECT_EQ(Text(sinks, D(100)), "18.992");
-  EXPECT_EQ(Text(sinks, D(101)), "-4.030 Lbf/ft (sinks)");
-  EXPECT_EQ(Text(sinks, D(102)), " N/A - Pipe Naturally Sinks");
+  EXPECT_EQ(Text(sinks, D(buoy::Weight_In_Air)), "18.992");
+  EXPECT_EQ(Text(sinks, D(buoy::Net_Buoyancy)), "-4.030 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(sinks, D(buoy::No_Buoyancy)), " N/A - Pipe Naturally Sinks");
   // A pipe as heavy as the water it displaces (6 in by 1 in, 112.5 lbf/cf: 20/36 of the
   // section is metal): the net is exactly 0 and counts as sinking, while 10 % and 20 % negative
   // buoyancy still need weight.
   Calc_Snapshot level = Buoyancy("6", "1", "1");
-  level.Set_Text(Role::DAT, 2, "112.5");
+  level.Set_Text(Role::DAT, buoy::Density, "112.5");
   const Calc_Outcome zero = Run_Buoyancy(level);
-  EXPECT_EQ(Text(zero, D(101)), "0.000 Lbf/ft (sinks)");
-  EXPECT_EQ(Text(zero, D(102)), " N/A - Pipe Naturally Sinks");
-  EXPECT_NE(Text(zero, D(103)).find("(in fluid)"), std::string::npos);
+  EXPECT_EQ(Text(zero, D(buoy::Net_Buoyancy)), "0.000 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(zero, D(buoy::No_Buoyancy)), " N/A - Pipe Naturally Sinks");
+  EXPECT_NE(Text(zero, D(buoy::Ten_Percent)).find("(in fluid)"), std::string::npos);
 }
 
 TEST(Buoyancy, ChecksAndOverflow) {
   EXPECT_EQ(Run_Buoyancy(Buoyancy("0", "0.28", "1")).message, "Unacceptable Outside Diameter Value...");
   EXPECT_EQ(Run_Buoyancy(Buoyancy("6.625", "", "1")).message, "Unacceptable Wall Thickness Value...");
   Calc_Snapshot s = Buoyancy("6.625", "0.28", "1");
-  s.Set_Text(Role::DAT, 2, "");
+  s.Set_Text(Role::DAT, buoy::Density, "");
   EXPECT_EQ(Run_Buoyancy(s).message, "Unacceptable Pipe Material Density Value...");
   EXPECT_THROW(Run_Buoyancy(Buoyancy("1e30", "1e29", "1")), Calc_Fault);
   // A wall of half the diameter or more leaves no pipe (a solid bar, or a negative bore that
@@ -380,7 +416,7 @@ TEST(Buoyancy, ChecksAndOverflow) {
   for (const char* wall : {"3", "5"}) {
     const Calc_Outcome out = Run_Buoyancy(Buoyancy("6", wall, "1"));
     EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << wall;
-    EXPECT_EQ(out.focus, D(1)) << wall;
+    EXPECT_EQ(out.focus, D(buoy::Wall)) << wall;
   }
   EXPECT_TRUE(Run_Buoyancy(Buoyancy("6", "2.99", "1")).Done());
   // No fluid chosen at all is refused on the fluid; a typed gravity of 0 is a fluid that holds
@@ -388,9 +424,9 @@ TEST(Buoyancy, ChecksAndOverflow) {
   for (const char* none : {"", "  "}) {
     const Calc_Outcome out = Run_Buoyancy(Buoyancy("12.75", "0.375", none));
     EXPECT_EQ(out.message, "Unacceptable Specific Gravity Value...") << "[" << none << "]";
-    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT_LST, 3}));
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT_LST, buoy::Specific_Gravity}));
   }
-  EXPECT_EQ(Text(Run_Buoyancy(Buoyancy("12.75", "0.375", "0")), D(101)), "-49.609 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(Run_Buoyancy(Buoyancy("12.75", "0.375", "0")), D(buoy::Net_Buoyancy)), "-49.609 Lbf/ft (sinks)");
 }
 
 }  // namespace

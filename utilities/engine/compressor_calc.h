@@ -10,6 +10,19 @@
 
 namespace kx {
 
+// The controls of Compressor Values: LST 0 the method (captioned by LBL 20); DAT 0 the flow
+// rate, DAT 1 the suction and DAT 2 the discharge pressure (in the unit of UNIT_LST 1), DAT 3
+// the inlet temperature, DAT 4 the elevation or the atmospheric pressure, DAT 5 the efficiency,
+// DAT 6 the power, DAT 7 the fuel rate; DAT 11 to 13 constants no method uses, kept in the
+// file; results DAT 100 the compression ratio, DAT 101 the fuel consumption, DAT 102 the
+// outlet temperature. The flow, the pressures, the efficiency and the power are solved for.
+namespace comp_duty {
+inline constexpr int Method = 0, Method_Label = 20;
+inline constexpr int Flow = 0, Suction = 1, Discharge = 2, Temperature = 3, Elevation = 4, Efficiency = 5, Power = 6,
+                     Fuel_Rate = 7, First_Kept = 11, Last_Kept = 13, Ratio = 100, Fuel_Consumption = 101,
+                     Outlet_Temperature = 102;
+}  // namespace comp_duty
+
 // DAT 0 flow (QUS 0), 1 suction and 2 discharge pressure (PUS 1), 3 inlet temperature
 // (TUS 3), 4 elevation (ZUS 4) or atmospheric pressure (PUS_ABS 4) by the method, 5
 // efficiency (EUS 5), 6 power (POWER 6), 7 fuel rate (FUEL 7); LST 0 the method code (1 rule

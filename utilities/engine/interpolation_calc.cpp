@@ -40,7 +40,7 @@ struct Grid_Values {
 Grid_Values Values_Of(const Calc_Snapshot& in, Grid_Kind kind, bool along_x, bool along_y) {
   Grid_Values g;
   const Grid_Role* roles = Roles(kind);
-  for (int dat = 0; dat < 10; ++dat) {
+  for (int dat = value_grid::First_Value; dat <= value_grid::Last_Value; ++dat) {
     const Grid_Role role = roles[dat];
     const bool x_part = role == X1 || role == X2 || role == X || role == V21;
     const bool y_part = role == Y1 || role == Y2 || role == Y || role == V12;
@@ -89,27 +89,27 @@ int Grid_Field(Grid_Kind from, Grid_Kind to, int i) {
 
 Calc_Outcome Run_Interpolate(const Calc_Snapshot& in) {
   Calc_Outcome out;
-  const int style = in.Code(Role::LST, 0);
+  const int style = in.Code(Role::LST, value_grid::Style);
   const bool along_x = style == 0 || style == 2, along_y = style == 1 || style == 2;
   const Grid_Values g = Values_Of(in, Grid_Kind::Interpolation, along_x, along_y);
   const double x1 = g.x1, x = g.x, x2 = g.x2, y1 = g.y1, y = g.y, y2 = g.y2;
   const double v11 = g.v11, v21 = g.v21, v12 = g.v12, v22 = g.v22;
   if (along_x && (x < x1 || x > x2)) {
-    out.Refuse("Unacceptable X Value - X Must Be Between X1 And X2...", Control_Ref{Role::DAT, 1});
+    out.Refuse("Unacceptable X Value - X Must Be Between X1 And X2...", Control_Ref{Role::DAT, interp::X});
     return out;
   }
   if (along_y && (y < y1 || y > y2)) {
-    out.Refuse("Unacceptable Y Value - Y Must Be Between Y1 And Y2...", Control_Ref{Role::DAT, 6});
+    out.Refuse("Unacceptable Y Value - Y Must Be Between Y1 And Y2...", Control_Ref{Role::DAT, interp::Y});
     return out;
   }
-  if (style == 0 || style == 2) Show(out, in, 100, Interpolate_Linear(x, x1, x2, v11, v21));
-  if (style == 1 || style == 2) Show(out, in, 101, Interpolate_Linear(y, y1, y2, v11, v12));
+  if (style == 0 || style == 2) Show(out, in, interp::At_X_Y1, Interpolate_Linear(x, x1, x2, v11, v21));
+  if (style == 1 || style == 2) Show(out, in, interp::At_X1_Y, Interpolate_Linear(y, y1, y2, v11, v12));
   if (style == 2) {
     const double at_x1 = Interpolate_Linear(y, y1, y2, v11, v12);
     const double at_x2 = Interpolate_Linear(y, y1, y2, v21, v22);
-    Show(out, in, 103, at_x2);
-    Show(out, in, 104, Interpolate_Linear(x, x1, x2, v12, v22));
-    Show(out, in, 102, Interpolate_Linear(x, x1, x2, at_x1, at_x2));
+    Show(out, in, interp::At_X2_Y, at_x2);
+    Show(out, in, interp::At_X_Y2, Interpolate_Linear(x, x1, x2, v12, v22));
+    Show(out, in, interp::At_X_Y, Interpolate_Linear(x, x1, x2, at_x1, at_x2));
   }
   out.status = Calc_Outcome::Status::Done;
   return out;
@@ -117,44 +117,44 @@ Calc_Outcome Run_Interpolate(const Calc_Snapshot& in) {
 
 Calc_Outcome Run_Extrapolate(const Calc_Snapshot& in) {
   Calc_Outcome out;
-  const int style = in.Code(Role::LST, 0);
+  const int style = in.Code(Role::LST, value_grid::Style);
   const bool along_x = style == 0 || style == 2, along_y = style == 1 || style == 2;
   const Grid_Values g = Values_Of(in, Grid_Kind::Extrapolation, along_x, along_y);
   const double x1 = g.x1, x = g.x, x2 = g.x2, y1 = g.y1, y = g.y, y2 = g.y2;
   const double v11 = g.v11, v21 = g.v21, v12 = g.v12, v22 = g.v22;
   // Equal points first (both axes for the grid), then the side of each target.
   if (along_x && x1 == x2) {
-    out.Refuse("Unacceptable X1 Or X2 Value - The Values Cannot Be Equal...", Control_Ref{Role::DAT, 0});
+    out.Refuse("Unacceptable X1 Or X2 Value - The Values Cannot Be Equal...", Control_Ref{Role::DAT, extrap::X1});
     return out;
   }
   if (along_y && y1 == y2) {
-    out.Refuse("Unacceptable Y1 Or Y2 Value - The Values Cannot Be Equal...", Control_Ref{Role::DAT, 3});
+    out.Refuse("Unacceptable Y1 Or Y2 Value - The Values Cannot Be Equal...", Control_Ref{Role::DAT, extrap::Y1});
     return out;
   }
   if (along_x && x1 < x2 && x <= x2) {
-    out.Refuse("Unacceptable X Value - X Must Be Greater Than X2...", Control_Ref{Role::DAT, 2});
+    out.Refuse("Unacceptable X Value - X Must Be Greater Than X2...", Control_Ref{Role::DAT, extrap::X});
     return out;
   }
   if (along_x && x1 > x2 && x >= x2) {
-    out.Refuse("Unacceptable X Value - X Must Be Less Than X2...", Control_Ref{Role::DAT, 2});
+    out.Refuse("Unacceptable X Value - X Must Be Less Than X2...", Control_Ref{Role::DAT, extrap::X});
     return out;
   }
   if (along_y && y1 < y2 && y <= y2) {
-    out.Refuse("Unacceptable Y Value - Y Must Be Greater Than Y2...", Control_Ref{Role::DAT, 9});
+    out.Refuse("Unacceptable Y Value - Y Must Be Greater Than Y2...", Control_Ref{Role::DAT, extrap::Y});
     return out;
   }
   if (along_y && y1 > y2 && y >= y2) {
-    out.Refuse("Unacceptable Y Value - Y Must Be Less Than Y2...", Control_Ref{Role::DAT, 9});
+    out.Refuse("Unacceptable Y Value - Y Must Be Less Than Y2...", Control_Ref{Role::DAT, extrap::Y});
     return out;
   }
-  if (style == 0 || style == 2) Show(out, in, 100, Interpolate_Linear(x, x1, x2, v11, v21));
-  if (style == 1 || style == 2) Show(out, in, 102, Interpolate_Linear(y, y1, y2, v11, v12));
+  if (style == 0 || style == 2) Show(out, in, extrap::At_X_Y1, Interpolate_Linear(x, x1, x2, v11, v21));
+  if (style == 1 || style == 2) Show(out, in, extrap::At_X1_Y, Interpolate_Linear(y, y1, y2, v11, v12));
   if (style == 2) {
-    Show(out, in, 101, Interpolate_Linear(x, x1, x2, v12, v22));
+    Show(out, in, extrap::At_X_Y2, Interpolate_Linear(x, x1, x2, v12, v22));
     const double at_x1 = Interpolate_Linear(y, y1, y2, v11, v12);
     const double at_x2 = Interpolate_Linear(y, y1, y2, v21, v22);
-    Show(out, in, 103, at_x2);
-    Show(out, in, 104, Interpolate_Linear(x, x1, x2, at_x1, at_x2));
+    Show(out, in, extrap::At_X2_Y, at_x2);
+    Show(out, in, extrap::At_X_Y, Interpolate_Linear(x, x1, x2, at_x1, at_x2));
   }
   out.status = Calc_Outcome::Status::Done;
   return out;

@@ -11,6 +11,28 @@
 
 namespace kx {
 
+// The controls both grid screens have: LST 0 the style (captioned by LBL 20), DAT 0 to 9 the
+// coordinates and corner values, DAT 100 to 104 the values calculated; each field's caption
+// LBL carries its number. CALC 0 holds the number a file's solve-for line carries: these
+// screens solve for nothing but keep it.
+namespace value_grid {
+inline constexpr int Style = 0, Style_Label = 20, First_Value = 0, Last_Value = 9, First_Result = 100,
+                     Last_Result = 104, Kept_Solve_For = 0;
+}  // namespace value_grid
+
+// Interpolate Values: the coordinates, the corner values (V11 at X1, Y1 ... V22 at X2, Y2) and
+// the values at the points between them.
+namespace interp {
+inline constexpr int X1 = 0, X = 1, X2 = 2, Y1 = 3, V11 = 4, V21 = 5, Y = 6, Y2 = 7, V12 = 8, V22 = 9, At_X_Y1 = 100,
+                     At_X1_Y = 101, At_X_Y = 102, At_X2_Y = 103, At_X_Y2 = 104;
+}  // namespace interp
+
+// Extrapolate Values: the same, in the extrapolation layout.
+namespace extrap {
+inline constexpr int X1 = 0, X2 = 1, X = 2, Y1 = 3, V11 = 4, V21 = 5, Y2 = 6, V12 = 7, V22 = 8, Y = 9, At_X_Y1 = 100,
+                     At_X_Y2 = 101, At_X1_Y = 102, At_X2_Y = 103, At_X_Y = 104;
+}  // namespace extrap
+
 // The interpolation grid: DAT 0 X1, 1 X, 2 X2, 3 Y1, 6 Y, 7 Y2; corner values 4 V11, 5 V21,
 // 8 V12, 9 V22; results 100 (X, Y1), 101 (X1, Y), 102 (X, Y), 103 (X2, Y), 104 (X, Y2).
 // LST 0 holds the style: 0 along X, 1 along Y, 2 both; -1 (none chosen) calculates nothing.

@@ -155,80 +155,91 @@ constexpr double Joule_Per_Kg_K_Per_Btu_Per_Lbm_F = 4186.8;
 }  // namespace
 
 Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace line_heater;
   Heater_Run out;
-  const int method = in.Code(Role::LST, 0);
+  const int method = in.Code(Role::LST, Method);
   Heater_Values v;
-  const double fq = in.Factor("QUS", 0);
-  v.Qb = in.Value(0) * fq;
+  const double fq = in.Factor("QUS", Flow);
+  v.Qb = in.Value(Flow) * fq;
   // The heater works in gauge pressures beside the site's atmosphere, whatever unit they are
   // typed in.
-  v.Patm = Site_Atmosphere(in, gas.Patm_Method, 5);
-  v.P1 = static_cast<float>(Gauge_Pressure_Double(in, 1, 1, v.Patm));
-  v.P2 = static_cast<float>(Gauge_Pressure_Double(in, 2, 1, v.Patm));
-  v.T1 = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
-  v.T2 = Convert_Temp(in.Unit(3), "R", in.Single_Value(4));
-  v.HR = in.Value(6);
-  const float fe = in.Factor("EUS", 7);
-  v.E = static_cast<float>(in.Value(7) * fe);
+  v.Patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  v.P1 = static_cast<float>(Gauge_Pressure_Double(in, Inlet_Pressure, Inlet_Pressure, v.Patm));
+  v.P2 = static_cast<float>(Gauge_Pressure_Double(in, Outlet_Pressure, Inlet_Pressure, v.Patm));
+  v.T1 = Convert_Temp(in.Unit(Inlet_Temperature), "R", in.Single_Value(Inlet_Temperature));
+  v.T2 = Convert_Temp(in.Unit(Inlet_Temperature), "R", in.Single_Value(Required_Temperature));
+  v.HR = in.Value(Rating);
+  const float fe = in.Factor("EUS", Efficiency);
+  v.E = static_cast<float>(in.Value(Efficiency) * fe);
   if (method == 1) {
-    const double f = in.Factor("ENTHALPY", 8) / Joule_Per_Kg_Per_Btu_Per_Lbm;
-    v.h1 = static_cast<float>(in.Value(8) * f);
-    v.h2 = static_cast<float>(in.Value(9) * f);
+    const double f = in.Factor("ENTHALPY", Enthalpy_In) / Joule_Per_Kg_Per_Btu_Per_Lbm;
+    v.h1 = static_cast<float>(in.Value(Enthalpy_In) * f);
+    v.h2 = static_cast<float>(in.Value(Enthalpy_Out) * f);
   } else if (method == 2) {
-    v.cp = static_cast<float>(in.Value(8) * in.Factor("ENTROPY", 8) / Joule_Per_Kg_K_Per_Btu_Per_Lbm_F);
+    v.cp = static_cast<float>(in.Value(Specific_Heat) * in.Factor("ENTROPY", Specific_Heat) /
+                              Joule_Per_Kg_K_Per_Btu_Per_Lbm_F);
   }
-  v.JT = in.Single_Value(10);  // its one unit is F/Psi
+  v.JT = in.Single_Value(Joule_Thomson);  // its one unit is F/Psi
 
   out.Atm_Pressure = v.Patm;
 
   static const std::string q = "Q", rate = "HEAT_RATE", e = "E";
-  const std::string* key = in.solve_for == 0 ? &q : in.solve_for == 6 ? &rate : in.solve_for == 7 ? &e : nullptr;
+  const std::string* key = in.solve_for == Flow         ? &q
+                           : in.solve_for == Rating     ? &rate
+                           : in.solve_for == Efficiency ? &e
+                                                        : nullptr;
   if (!key) return out.Refuse("No Item Selected For Calculation..."), out;
   v.solve_for = *key;
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
   const std::string& u = v.solve_for;
-  if (!Atmosphere_Acceptable(v.Patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5)), out;
+  if (!Atmosphere_Acceptable(v.Patm, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
   // An efficiency needs a flow to heat: from none it would come out 0, which no heater has.
   if (u != "Q" && (v.Qb < 0 || (u == "E" && v.Qb == 0)))
-    return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;
-  if (u != "E" && (v.E <= 0 || v.E > 1)) return out.Refuse("Unacceptable Efficiency Value...", Dat(7)), out;
+    return out.Refuse("Unacceptable Flow Rate Value...", Dat(Flow)), out;
+  if (u != "E" && (v.E <= 0 || v.E > 1)) return out.Refuse("Unacceptable Efficiency Value...", Dat(Efficiency)), out;
   // A heater of no rating heats no flow, at no efficiency.
-  if (u != "HEAT_RATE" && !(v.HR > 0)) return out.Refuse("Unacceptable Heater Rating Value...", Dat(6)), out;
-  if (v.P1 + v.Patm < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1)), out;
-  if (v.P2 + v.Patm < 0) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(2)), out;
-  if (v.T1 <= 0) return out.Refuse("Unacceptable Inlet Temperature Value...", Dat(3)), out;
-  if (v.T2 <= 0) return out.Refuse("Unacceptable Outlet Temperature Value...", Dat(4)), out;
+  if (u != "HEAT_RATE" && !(v.HR > 0)) return out.Refuse("Unacceptable Heater Rating Value...", Dat(Rating)), out;
+  if (v.P1 + v.Patm < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure)), out;
+  if (v.P2 + v.Patm < 0) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(Outlet_Pressure)), out;
+  if (v.T1 <= 0) return out.Refuse("Unacceptable Inlet Temperature Value...", Dat(Inlet_Temperature)), out;
+  if (v.T2 <= 0) return out.Refuse("Unacceptable Outlet Temperature Value...", Dat(Required_Temperature)), out;
   // Pressure falls through a station, never rises; equal pressures are a heater with no cut.
   // An inlet of no absolute pressure has its own refusal from the method.
-  if (v.P1 + v.Patm > 0 && v.P2 > v.P1)
-    return out.Refuse(Inlet_Above_Outlet, Dat(1)), out;
-  if (method == 2 && !(v.cp > 0)) return out.Refuse("Unacceptable Specific Heat Value...", Dat(8)), out;
+  if (v.P1 + v.Patm > 0 && v.P2 > v.P1) return out.Refuse(Inlet_Above_Outlet, Dat(Inlet_Pressure)), out;
+  if (method == 2 && !(v.cp > 0)) return out.Refuse("Unacceptable Specific Heat Value...", Dat(Specific_Heat)), out;
   // The method list always has a choice on this screen; a code it does not know is refused.
-  if (method < 0 || method > 2) return out.Refuse("No Item Selected For Calculation...", Control_Ref{Role::LST, 0}), out;
+  if (method < 0 || method > 2)
+    return out.Refuse("No Item Selected For Calculation...", Control_Ref{Role::LST, Method}), out;
 
   const Heater_Status st = method == 0   ? Calc_Heat_Calc_Enthalpy(v, gas, dialogue)
                            : method == 1 ? Calc_Heat_With_H(v, gas, dialogue)
                                          : Calc_Heat_With_CP(v, gas, dialogue);
   out.Compressibility = v.Z;
   if (st.code == -1)
-    return out.Refuse("Unacceptable Inlet Pressure - Double Check Value And Retry......", Dat(1)), out;
+    return out.Refuse("Unacceptable Inlet Pressure - Double Check Value And Retry......", Dat(Inlet_Pressure)), out;
   if (st.code == -3)
-    return out.Refuse("Unacceptable Joule-Thomson Value - The Heater Outlet Temperature Would Be Below Absolute "
-                      "Zero...",
-                      Dat(method == 0 ? 1 : 10)),
+    return out.Refuse(
+               "Unacceptable Joule-Thomson Value - The Heater Outlet Temperature Would Be Below Absolute "
+               "Zero...",
+               Dat(method == 0 ? Inlet_Pressure : Joule_Thomson)),
            out;
   if (st.code == -4) {
     // The entered enthalpies alone give the rise; otherwise the inlet gas is already warm
     // enough to leave the station at the required temperature.
     if (method == 1)
-      return out.Refuse("Unacceptable Enthalpy Value - Enthalpy Out Must Be Greater Than Enthalpy In...", Dat(9)), out;
-    return out.Refuse("Unacceptable Inlet Temperature Value - The Gas Needs No Heating To Reach The Required Outlet "
-                      "Temperature...",
-                      Dat(3)),
+      return out.Refuse("Unacceptable Enthalpy Value - Enthalpy Out Must Be Greater Than Enthalpy In...",
+                        Dat(Enthalpy_Out)),
+             out;
+    return out.Refuse(
+               "Unacceptable Inlet Temperature Value - The Gas Needs No Heating To Reach The Required Outlet "
+               "Temperature...",
+               Dat(Inlet_Temperature)),
            out;
   }
   if (st.code == -5)
-    return out.Refuse("Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required...", Dat(6)),
+    return out.Refuse("Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required...",
+                      Dat(Rating)),
            out;
   if (st.code != 0) {
     // A property step has shown its own message when it gave none here.
@@ -238,12 +249,13 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
       out.Refuse(st.message);
     return out;
   }
-  if (u == "Q") out.Show_Value(0, Divide(v.Qb, fq), in.Decimals(0));
-  if (u == "HEAT_RATE") out.Show_Value(6, v.HR, in.Decimals(6));
-  if (u == "E") out.Show({Role::DAT, 7}, Positive_Result_Text(Divide(v.E, fe), in.Decimals(7)));
-  out.Show_Value(100, static_cast<double>(v.E) * v.HR, in.Decimals(6), in.Unit(6));
-  out.Show_Value(101, Divide(v.HR, gas.Heating_Value), in.Decimals(101), "Cfh");
-  out.Show_Value(102, Convert_Temp("R", in.Unit(3), v.t_out), in.Decimals(3), in.Unit(3));
+  if (u == "Q") out.Show_Value(Flow, Divide(v.Qb, fq), in.Decimals(Flow));
+  if (u == "HEAT_RATE") out.Show_Value(Rating, v.HR, in.Decimals(Rating));
+  if (u == "E") out.Show({Role::DAT, Efficiency}, Positive_Result_Text(Divide(v.E, fe), in.Decimals(Efficiency)));
+  out.Show_Value(Heat_Required, static_cast<double>(v.E) * v.HR, in.Decimals(Rating), in.Unit(Rating));
+  out.Show_Value(Fuel_Consumption, Divide(v.HR, gas.Heating_Value), in.Decimals(Fuel_Consumption), "Cfh");
+  out.Show_Value(Heater_Outlet_Temperature, Convert_Temp("R", in.Unit(Inlet_Temperature), v.t_out),
+                 in.Decimals(Inlet_Temperature), in.Unit(Inlet_Temperature));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -44,6 +44,20 @@ Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas, C
 Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue);
 Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
+// The controls of Line Heater Values: LST 0 the method; DAT 0 the volumetric flow rate, DAT 1
+// the station inlet and DAT 2 outlet pressure (in the unit of UNIT_LST 1), DAT 3 the current
+// inlet and DAT 4 the required outlet temperature (in the unit of UNIT_LST 3), DAT 5 the
+// elevation or the atmospheric pressure, DAT 6 the heater rating, DAT 7 the efficiency, DAT 8
+// the enthalpy in or the specific heat, DAT 9 the enthalpy out, DAT 10 the Joule-Thomson
+// coefficient; results DAT 100 the heat required, DAT 101 the fuel consumption, DAT 102 the
+// heater outlet temperature. The flow, the rating and the efficiency are solved for.
+namespace line_heater {
+inline constexpr int Method = 0;
+inline constexpr int Flow = 0, Inlet_Pressure = 1, Outlet_Pressure = 2, Inlet_Temperature = 3, Required_Temperature = 4,
+                     Elevation = 5, Rating = 6, Efficiency = 7, Enthalpy_In = 8, Specific_Heat = 8, Enthalpy_Out = 9,
+                     Joule_Thomson = 10, Heat_Required = 100, Fuel_Consumption = 101, Heater_Outlet_Temperature = 102;
+}  // namespace line_heater
+
 // The Line Heater screen's calculation: DAT 0 flow (QUS 0), 1 inlet and 2 outlet pressure
 // (PUS 1), 3 inlet and 4 required outlet temperature (TUS 3), 5 elevation (ZUS 5) or
 // atmospheric pressure (PUS_ABS 5) by the method, 6 heater rating (Btu/hr), 7 efficiency

@@ -10,6 +10,13 @@
 
 namespace kx {
 
+// The controls of Unit Conversions: DAT 0 the value in the unit of LST 0 (a family's units);
+// DAT 100 the converted value in the unit of LST 1, which the known unit refills.
+namespace unit_conv {
+inline constexpr int Value = 0, Converted_Value = 100, Known_Unit = 0, Converted_Unit = 1;
+inline constexpr int Value_Label = 0, Converted_Value_Label = 1, Known_Unit_Label = 10, Converted_Unit_Label = 11;
+}  // namespace unit_conv
+
 // Every unit of the 17 classes, alphabetical ignoring case, each with its family's code.
 List_Entries Known_Unit_Entries();
 // The units a value of a family converts to: the class's units, lengths with the further

@@ -65,57 +65,60 @@ void Calc_Well(const std::string& key, Well_Values& v) {
 }
 
 Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
+  using namespace well;
   Well_Run out;
   Well_Values v;
-  const double q_factor = in.Factor("QUS", 0);
-  v.Q = in.Value(0) * q_factor;
-  const float fp = in.Factor("PUS", 1);
+  const double q_factor = in.Factor("QUS", Flow);
+  v.Q = in.Value(Flow) * q_factor;
+  const float fp = in.Factor("PUS", Shut_In_Pressure);
   // The relation works in gauge pressures beside the site's atmosphere, whatever unit they are
   // typed in.
-  v.Pa = Site_Atmosphere(in, patm_method, 3);
-  const std::string& p_unit = in.Unit(1);
-  v.Ps = static_cast<float>(Gauge_Pressure_Double(in, 1, 1, v.Pa));
-  v.Pf = static_cast<float>(Gauge_Pressure_Double(in, 2, 1, v.Pa));
+  v.Pa = Site_Atmosphere(in, patm_method, Elevation);
+  const std::string& p_unit = in.Unit(Shut_In_Pressure);
+  v.Ps = static_cast<float>(Gauge_Pressure_Double(in, Shut_In_Pressure, Shut_In_Pressure, v.Pa));
+  v.Pf = static_cast<float>(Gauge_Pressure_Double(in, Flowing_Pressure, Shut_In_Pressure, v.Pa));
   out.Atm_Pressure = v.Pa;
-  const float e_factor = in.Factor("EUS", 4);
-  v.E = static_cast<float>(in.Value(4) * e_factor);
-  v.C = in.Single_Value(5);
-  v.n = in.Single_Value(6);
-  v.N = Well_Count(in.Value(7));
+  const float e_factor = in.Factor("EUS", Performance_Factor);
+  v.E = static_cast<float>(in.Value(Performance_Factor) * e_factor);
+  v.C = in.Single_Value(Coefficient);
+  v.n = in.Single_Value(Exponent);
+  v.N = Well_Count(in.Value(Wells));
 
   static const char* const keys[] = {"Q", "P1", "P2", "", "E", "C", "N"};
-  if (in.solve_for < 0 || in.solve_for > 6 || in.solve_for == 3) {
+  if (in.solve_for < Flow || in.solve_for > Exponent || in.solve_for == Elevation) {
     out.Refuse("No Item Selected For Calculation...");
     return out;
   }
   const std::string key = keys[in.solve_for];
   const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
-  if (key != "Q" && v.Q < 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(0)), out;
-  if (key != "E" && v.E <= 0) return out.Refuse("Unacceptable Performance Factor Value...", dat(4)), out;
-  if (key != "C" && v.C <= 0) return out.Refuse("Unacceptable Coefficient Value...", dat(5)), out;
-  if (key != "N" && v.n <= 0) return out.Refuse("Unacceptable Exponent Value...", dat(6)), out;
+  if (key != "Q" && v.Q < 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(Flow)), out;
+  if (key != "E" && v.E <= 0)
+    return out.Refuse("Unacceptable Performance Factor Value...", dat(Performance_Factor)), out;
+  if (key != "C" && v.C <= 0) return out.Refuse("Unacceptable Coefficient Value...", dat(Coefficient)), out;
+  if (key != "N" && v.n <= 0) return out.Refuse("Unacceptable Exponent Value...", dat(Exponent)), out;
   // The pressures are judged against the site's atmosphere, which must be one.
-  if (!Atmosphere_Acceptable(v.Pa, patm_method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", dat(3)), out;
+  if (!Atmosphere_Acceptable(v.Pa, patm_method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", dat(Elevation)), out;
   if (key != "P1" && static_cast<float>(v.Pa + v.Ps) < 0)
-    return out.Refuse("Unacceptable Downhole Pressure Value...", dat(1)), out;
+    return out.Refuse("Unacceptable Downhole Pressure Value...", dat(Shut_In_Pressure)), out;
   if (key != "P2" && static_cast<float>(v.Pa + v.Pf) < 0)
-    return out.Refuse("Unacceptable Wellhead Pressure Value...", dat(2)), out;
-  if (v.N <= 0) return out.Refuse("Unacceptable Well Count Value...", dat(7)), out;
+    return out.Refuse("Unacceptable Wellhead Pressure Value...", dat(Flowing_Pressure)), out;
+  if (v.N <= 0) return out.Refuse("Unacceptable Well Count Value...", dat(Wells)), out;
   // The exponent is the ratio of two logarithms: equal pressures (no drawdown) or no flow
   // leave it undefined, so they are refused rather than shown as a near-zero exponent; a
   // factor or a coefficient from no drawdown divides by zero.
   const bool pressures_apart = key == "N" || key == "E" || key == "C" ? v.Pf < v.Ps : v.Pf <= v.Ps;
   if (key != "P1" && key != "P2" && !pressures_apart)
     return out.Refuse("Unacceptable Pressure Value - Shut-in Pressure Must Be Greater Than Flowing Pressure...",
-                      dat(1)),
+                      dat(Shut_In_Pressure)),
            out;
-  if (key == "N" && v.Q <= 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(0)), out;
+  if (key == "N" && v.Q <= 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(Flow)), out;
   // A flow above what the well gives with its head open to absolute zero has no flowing
   // pressure (the root of a negative number).
   if (key == "P2") {
     const double a = static_cast<float>(v.Pa + v.Ps);
     if (!(a * a - Power(Divide(v.Q, double(v.N) * v.C * v.E), Divide(1, v.n)) >= 0))
-      return out.Refuse(Beyond_The_Well, dat(0)), out;
+      return out.Refuse(Beyond_The_Well, dat(Flow)), out;
   }
 
   // A flow raised beyond its field's digits (an exponent of 8 on a drawdown of 2.8E+7 psi
@@ -125,24 +128,26 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
     const double a = static_cast<float>(v.Pa + v.Ps), b = static_cast<float>(v.Pf + v.Pa);
     const double lifted = Power(a * a - b * b, v.n);
     const double flow = lifted * double(v.N) * v.C * v.E;
-    if (Beyond_Its_Field(lifted / q_factor, in.Decimals(0)))
-      return out.Refuse("Unacceptable Exponent Value...", dat(6)), out;
-    if (Beyond_Its_Field(flow / q_factor, in.Decimals(0)))
-      return out.Refuse("Unacceptable Coefficient Value...", dat(5)), out;
+    if (Beyond_Its_Field(lifted / q_factor, in.Decimals(Flow)))
+      return out.Refuse("Unacceptable Exponent Value...", dat(Exponent)), out;
+    if (Beyond_Its_Field(flow / q_factor, in.Decimals(Flow)))
+      return out.Refuse("Unacceptable Coefficient Value...", dat(Coefficient)), out;
   }
 
   Calc_Well(key, v);
   // The flow grows with the drawdown, so its exponent is above 0 (an exponent of 0 or below is
   // refused as an input): a flow at or under what the coefficient gives at a drawdown of one
   // psi squared has no such exponent.
-  if (key == "N" && !(v.n > 0)) return out.Refuse(No_Positive_Exponent, dat(0)), out;
+  if (key == "N" && !(v.n > 0)) return out.Refuse(No_Positive_Exponent, dat(Flow)), out;
 
-  if (key == "Q") out.Show_Value(0, Divide(v.Q, q_factor), in.Decimals(0));
-  if (key == "P1") out.Show_Value(1, Divide(Shown_From_Gauge(v.Ps, p_unit, v.Pa), fp), in.Decimals(1));
-  if (key == "P2") out.Show_Value(2, Divide(Shown_From_Gauge(v.Pf, p_unit, v.Pa), fp), in.Decimals(2));
-  if (key == "E") out.Show_Value(4, Divide(v.E, e_factor), in.Decimals(4));
-  if (key == "C") out.Show_Value(5, v.C, in.Decimals(5));
-  if (key == "N") out.Show_Value(6, v.n, in.Decimals(6));
+  if (key == "Q") out.Show_Value(Flow, Divide(v.Q, q_factor), in.Decimals(Flow));
+  if (key == "P1")
+    out.Show_Value(Shut_In_Pressure, Divide(Shown_From_Gauge(v.Ps, p_unit, v.Pa), fp), in.Decimals(Shut_In_Pressure));
+  if (key == "P2")
+    out.Show_Value(Flowing_Pressure, Divide(Shown_From_Gauge(v.Pf, p_unit, v.Pa), fp), in.Decimals(Flowing_Pressure));
+  if (key == "E") out.Show_Value(Performance_Factor, Divide(v.E, e_factor), in.Decimals(Performance_Factor));
+  if (key == "C") out.Show_Value(Coefficient, v.C, in.Decimals(Coefficient));
+  if (key == "N") out.Show_Value(Exponent, v.n, in.Decimals(Exponent));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -26,6 +26,15 @@ void Calc_Well(const std::string& key, Well_Values& v);
 // The number of wells as typed, rounded half to even; beyond the 16-bit range a fault.
 std::int16_t Well_Count(double typed);
 
+// The controls of Well Flow: DAT 0 the flow rate, DAT 1 the shut-in and DAT 2 the flowing
+// pressure (in the unit of UNIT_LST 1), DAT 3 the wellhead elevation or the atmospheric
+// pressure, DAT 4 the performance factor, DAT 5 the performance coefficient, DAT 6 the equation
+// exponent, DAT 7 the number of wells. Every one but the elevation and the count is solved for.
+namespace well {
+inline constexpr int Flow = 0, Shut_In_Pressure = 1, Flowing_Pressure = 2, Elevation = 3, Performance_Factor = 4,
+                     Coefficient = 5, Exponent = 6, Wells = 7;
+}  // namespace well
+
 // The Well Flow screen's calculation: DAT 0 flow (QUS 0), 1 shut-in and 2 flowing pressure
 // (PUS 1), 3 elevation (ZUS 3) or atmospheric pressure (PUS_ABS 3) by the method, 4 factor
 // (EUS 4), 5 coefficient, 6 exponent, 7 wells; the solved value goes back into its field.

@@ -5,6 +5,8 @@
 
 namespace kx {
 
+using namespace comp_duty;
+
 namespace {
 
 Screen_Spec Compressor_Spec() {
@@ -12,63 +14,85 @@ Screen_Spec Compressor_Spec() {
   s.input_decimals_max = 10;
   s.result_decimals_max = 102;
   s.frames = {{1, "Operating Data..."}, {2, "Calculated Values..."}};
-  s.lists = {{.index = 0,
+  s.lists = {{.index = Method,
               .caption = "Calculation Method:",
-              .lbl = 20,
+              .lbl = Method_Label,
               .entries = {{"Rule of Thumb", 1}, {"Theoretic (Adiabatic)", 0}, {"Theoretic (Polytropic)", 3}},
               .default_entry = 0,
               .frame = 1,
               .tooltip = "Select A Calculation Method From The List"}};
   s.fields = {
-      {.dat = 0, .caption = "Flow Rate:", .calc = 0, .unit_list = "QUS", .unit_entry = 11, .frame = 1},
-      {.dat = 1, .caption = "Suction Pressure:", .calc = 1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = 2, .caption = "Discharge Pressure:", .calc = 2, .units_of = 1, .frame = 1},
-      {.dat = 3, .caption = "Inlet Temperature:", .lbl = 3, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 11, .frame = 1},
+      {.dat = Suction,
+       .caption = "Suction Pressure:",
+       .calc = Suction,
+       .unit_list = "PUS+PUS_ABS",
+       .unit_entry = 23,
+       .frame = 1},
+      {.dat = Discharge, .caption = "Discharge Pressure:", .calc = Discharge, .units_of = Suction, .frame = 1},
+      {.dat = Temperature,
+       .caption = "Inlet Temperature:",
+       .lbl = Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "ZUS", .unit_entry = 1, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 1}},
-      {.dat = 5, .caption = "Efficiency:", .calc = 5, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = 6, .caption = "Power:", .calc = 6, .unit_list = "POWER", .unit_entry = 0, .frame = 1},
-      {.dat = 7, .caption = "Fuel Rate:", .lbl = 7, .unit_list = "FUEL", .unit_entry = 0, .frame = 1},
-      {.dat = 100, .caption = "Compression Ratio:", .lbl = 100, .frame = 2},
-      {.dat = 101, .caption = "Fuel Consumption:", .lbl = 101, .frame = 2},
-      {.dat = 102, .caption = "Outlet Temperature:", .lbl = 102, .frame = 2},
+      {.dat = Elevation,
+       .caption = "Elevation:",
+       .lbl = Elevation,
+       .unit_list = "ZUS",
+       .unit_entry = 1,
+       .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Suction}},
+      {.dat = Efficiency,
+       .caption = "Efficiency:",
+       .calc = Efficiency,
+       .unit_list = "EUS",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Power, .caption = "Power:", .calc = Power, .unit_list = "POWER", .unit_entry = 0, .frame = 1},
+      {.dat = Fuel_Rate, .caption = "Fuel Rate:", .lbl = Fuel_Rate, .unit_list = "FUEL", .unit_entry = 0, .frame = 1},
+      {.dat = Ratio, .caption = "Compression Ratio:", .lbl = Ratio, .frame = 2},
+      {.dat = Fuel_Consumption, .caption = "Fuel Consumption:", .lbl = Fuel_Consumption, .frame = 2},
+      {.dat = Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Outlet_Temperature, .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {17, Command::Help}};
-  s.solve_for = {0, 1, 2, 5, 6};
-  s.default_solve_for = 0;
-  for (int i = 0; i <= 7; ++i)
+  s.solve_for = {Flow, Suction, Discharge, Efficiency, Power};
+  s.default_solve_for = Flow;
+  for (int i = Flow; i <= Fuel_Rate; ++i)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
   // After the eight values: three constants no method uses, kept from the file they came in,
   // the seven units (the discharge pressure has the suction pressure's), the quantity solved
   // for and the method code.
-  for (int i = 11; i <= 13; ++i)
+  for (int i = First_Kept; i <= Last_Kept; ++i)
     s.file_lines.push_back(
         {.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i, .decimals = File_Line_As_Stored, .kept = true});
-  for (const File_Line& l : Duty_File_Lines({0, 1, 3, 4, 5, 6, 7}, 4)) s.file_lines.push_back(l);
+  for (const File_Line& l :
+       Duty_File_Lines({Flow, Suction, Temperature, Elevation, Efficiency, Power, Fuel_Rate}, Elevation))
+    s.file_lines.push_back(l);
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
   s.sample = {"Compressor Power For 3500 Mcfd",
-              {{{Role::LST, 0}, "Theoretic (Adiabatic)"},
-               {{Role::UNIT_LST, 0}, "Mcfd"},
-               {{Role::UNIT_LST, 1}, "Psi"},
-               {{Role::UNIT_LST, 3}, "Fahrenheit"},
-               {{Role::UNIT_LST, 4}, "Feet"},
-               {{Role::UNIT_LST, 5}, "Decimal"},
-               {{Role::UNIT_LST, 6}, "Hp"},
-               {{Role::UNIT_LST, 7}, "Cfh/hp"},
-               {{Role::DAT, 0}, "3500"},
-               {{Role::DAT, 1}, "150"},
-               {{Role::DAT, 2}, "300"},
-               {{Role::DAT, 3}, "50"},
-               {{Role::DAT, 4}, "0"},
-               {{Role::DAT, 5}, "0.75"},
-               {{Role::DAT, 7}, "10"}},
-              6};
+              {{{Role::LST, Method}, "Theoretic (Adiabatic)"},
+               {{Role::UNIT_LST, Flow}, "Mcfd"},
+               {{Role::UNIT_LST, Suction}, "Psi"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::UNIT_LST, Efficiency}, "Decimal"},
+               {{Role::UNIT_LST, Power}, "Hp"},
+               {{Role::UNIT_LST, Fuel_Rate}, "Cfh/hp"},
+               {{Role::DAT, Flow}, "3500"},
+               {{Role::DAT, Suction}, "150"},
+               {{Role::DAT, Discharge}, "300"},
+               {{Role::DAT, Temperature}, "50"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT, Efficiency}, "0.75"},
+               {{Role::DAT, Fuel_Rate}, "10"}},
+              Power};
   s.help = {"The duty of a single-stage gas compressor: any one of flow rate, suction pressure, discharge "
             "pressure, efficiency and power is solved from the others, with the compression ratio, the fuel "
             "consumption at the entered fuel rate and the outlet temperature.",
@@ -77,8 +101,11 @@ Screen_Spec Compressor_Spec() {
              "Theoretic (Adiabatic) and (Polytropic) - HP = C 1E-5 Q Tf Pb Z / (Tb E) N (r^(1/N) - 1); " +
                  std::string(Comp_Theoretic_Reference)}};
   s.report = Compressor_Report();
-  s.report.solved_sentences = {
-      {0, "Flow Rate"}, {1, "Suction Pressure"}, {2, "Discharge Pressure"}, {5, "Efficiency"}, {6, "Power"}};
+  s.report.solved_sentences = {{Flow, "Flow Rate"},
+                               {Suction, "Suction Pressure"},
+                               {Discharge, "Discharge Pressure"},
+                               {Efficiency, "Efficiency"},
+                               {Power, "Power"}};
   return s;
 }
 
@@ -89,8 +116,7 @@ CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec()) {}
 void CalcCompressor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Compressor_Run run = Run_Compressor(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Compressibility = run.Compressibility;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

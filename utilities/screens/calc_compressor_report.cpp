@@ -7,6 +7,8 @@
 
 namespace kx {
 
+using namespace comp_duty;
+
 Report_Spec Compressor_Report() {
   Report_Spec r;
   r.kind = "Compressor Calculation";
@@ -15,25 +17,25 @@ Report_Spec Compressor_Report() {
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{
         Report_Value("Average Compressibility Factor",
-                     General_Number(static_cast<const Duty_Screen&>(s).Compressibility)),
+                     General_Number(static_cast<const Duty_Screen&>(s).Run_Compressibility())),
         Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
   });
   r.rows = Duty_Method_Rows();
   const std::vector<Report_Row> rows = {
-      Report_Field("Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
-      Report_Field("Suction Pressure", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
-      Report_Field("Discharge Pressure", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 1}),
-      Report_Field("Inlet Gas Temperature", {Role::DAT, 3}, Control_Ref{Role::UNIT_LST, 3}),
-      Report_Elevation(4),
-      Report_Field("Efficiency", {Role::DAT, 5}, Control_Ref{Role::UNIT_LST, 5}),
-      Report_Field("Power", {Role::DAT, 6}, Control_Ref{Role::UNIT_LST, 6}),
-      Report_Field("Fuel Rate", {Role::DAT, 7}, Control_Ref{Role::UNIT_LST, 7}),
+      Report_Field("Volumetric Flow Rate", {Role::DAT, Flow}, Control_Ref{Role::UNIT_LST, Flow}),
+      Report_Field("Suction Pressure", {Role::DAT, Suction}, Control_Ref{Role::UNIT_LST, Suction}),
+      Report_Field("Discharge Pressure", {Role::DAT, Discharge}, Control_Ref{Role::UNIT_LST, Suction}),
+      Report_Field("Inlet Gas Temperature", {Role::DAT, Temperature}, Control_Ref{Role::UNIT_LST, Temperature}),
+      Report_Elevation(Elevation),
+      Report_Field("Efficiency", {Role::DAT, Efficiency}, Control_Ref{Role::UNIT_LST, Efficiency}),
+      Report_Field("Power", {Role::DAT, Power}, Control_Ref{Role::UNIT_LST, Power}),
+      Report_Field("Fuel Rate", {Role::DAT, Fuel_Rate}, Control_Ref{Role::UNIT_LST, Fuel_Rate}),
       Report_Blank(),
       compressibility,
       Report_Blank(),
-      Report_Field("Compression Ratio", {Role::DAT, 100}),
-      Report_Field("Fuel Consumption", {Role::DAT, 101}),
-      Report_Field("Outlet Temperature", {Role::DAT, 102}),
+      Report_Field("Compression Ratio", {Role::DAT, Ratio}),
+      Report_Field("Fuel Consumption", {Role::DAT, Fuel_Consumption}),
+      Report_Field("Outlet Temperature", {Role::DAT, Outlet_Temperature}),
       Duty_Gas_Block(),
   };
   r.rows.insert(r.rows.end(), rows.begin(), rows.end());
@@ -42,11 +44,11 @@ Report_Spec Compressor_Report() {
     const int method = static_cast<const Duty_Screen&>(s).Method_Code();
     std::vector<Report_Row> lines;
     if (method == 0 || method == 3) {
-      lines = {Report_Text(std::string("Calculation Method - ") + Comp_Theoretic_Reference),
-               Report_Text(std::string("Outlet Temperature - ") + Comp_Sizing_Reference)};
+      lines = {Report_Text("Calculation Method - " + std::string(Comp_Theoretic_Reference)),
+               Report_Text("Outlet Temperature - " + std::string(Comp_Sizing_Reference))};
     } else if (method == 1) {
-      lines = {Report_Text(std::string("Calculation Method - ") + Comp_Rule_Of_Thumb_Reference),
-               Report_Text(std::string("Outlet Temperature - ") + Comp_Rule_Of_Thumb_Reference)};
+      lines = {Report_Text("Calculation Method - " + std::string(Comp_Rule_Of_Thumb_Reference)),
+               Report_Text("Outlet Temperature - " + std::string(Comp_Rule_Of_Thumb_Reference))};
     }
     return lines;
   });

@@ -14,6 +14,8 @@
 
 namespace kx {
 
+using namespace energy_conv;
+
 namespace {
 
 constexpr const char* Energy_Refusal = "Unacceptable Quantity Value...";
@@ -22,14 +24,15 @@ constexpr const char* Energy_Refusal = "Unacceptable Quantity Value...";
 // are chosen once the fuels have refilled their lists; an empty text leaves its list as it
 // is, a text no entry has chooses the first.
 std::vector<File_Line> Energy_Lines() {
-  std::vector<File_Line> lines = {{.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = 0, .number_text = true}};
-  for (int list : {0, 1, 2, 3})
+  std::vector<File_Line> lines = {
+      {.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = Known_Quantity, .number_text = true}};
+  for (int list : {Known_Unit, Converted_Unit, Known_Fuel, Converted_Fuel})
     lines.push_back({.kind = File_Line::Kind::Whole_Line,
                      .role = Role::LST,
                      .index = list,
                      .first_when_missing = true,
                      .keep_when_empty = true,
-                     .late = list < 2});
+                     .late = list == Known_Unit || list == Converted_Unit});
   return lines;
 }
 
@@ -53,23 +56,48 @@ Screen_Spec Energy_Spec() {
   const std::string unit_tip = "Dimensional Units - Select One From The List";
   const std::string fuel_tip = "Select An Energy Type From The List";
   // The quantity converts whatever its size, as long as it is one number as typed.
-  s.fields = {{.dat = 0, .caption = "Quantity...", .lbl = 0, .frame = 0, .refusal = Energy_Refusal, .any_magnitude = true},
-              {.dat = 100, .caption = "Quantity...", .lbl = 1, .frame = 1}};
-  s.lists = {{.index = 0, .caption = "Unit...", .lbl = 10, .default_entry = -1, .frame = 0, .tooltip = unit_tip},
-             {.index = 2, .caption = "Type...", .lbl = 12, .entries = fuels, .default_entry = -1, .frame = 0,
+  s.fields = {{.dat = Known_Quantity,
+               .caption = "Quantity...",
+               .lbl = Known_Quantity_Label,
+               .frame = 0,
+               .refusal = Energy_Refusal,
+               .any_magnitude = true},
+              {.dat = Converted_Quantity, .caption = "Quantity...", .lbl = Converted_Quantity_Label, .frame = 1}};
+  s.lists = {{.index = Known_Unit,
+              .caption = "Unit...",
+              .lbl = Known_Unit_Label,
+              .default_entry = -1,
+              .frame = 0,
+              .tooltip = unit_tip},
+             {.index = Known_Fuel,
+              .caption = "Type...",
+              .lbl = Known_Fuel_Label,
+              .entries = fuels,
+              .default_entry = -1,
+              .frame = 0,
               .tooltip = fuel_tip},
-             {.index = 1, .caption = "Unit...", .lbl = 11, .default_entry = -1, .frame = 1, .tooltip = unit_tip},
-             {.index = 3, .caption = "Type...", .lbl = 13, .entries = fuels, .default_entry = -1, .frame = 1,
+             {.index = Converted_Unit,
+              .caption = "Unit...",
+              .lbl = Converted_Unit_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = unit_tip},
+             {.index = Converted_Fuel,
+              .caption = "Type...",
+              .lbl = Converted_Fuel_Label,
+              .entries = fuels,
+              .default_entry = -1,
+              .frame = 1,
               .tooltip = fuel_tip}};
   s.commands = {{17, Command::Help}, {0, Command::Close}};
   s.file_lines = Energy_Lines();
   s.older_layouts = {Energy_KX40()};
   s.sample = {"Propane Liquid As Natural Gas",
-              {{{Role::LST, 2}, "Propane - Liquid"},
-               {{Role::LST, 0}, "Gallons"},
-               {{Role::LST, 3}, "Natural Gas - 1000 Btu/cf"},
-               {{Role::LST, 1}, "Cf"},
-               {{Role::DAT, 0}, "600"}}};
+              {{{Role::LST, Known_Fuel}, "Propane - Liquid"},
+               {{Role::LST, Known_Unit}, "Gallons"},
+               {{Role::LST, Converted_Fuel}, "Natural Gas - 1000 Btu/cf"},
+               {{Role::LST, Converted_Unit}, "Cf"},
+               {{Role::DAT, Known_Quantity}, "600"}}};
   s.help = {"The quantity of another fuel or energy form that holds the same heat as a known quantity of "
             "one: its heat content in Btu divided by the heat content of one unit of the other.",
             {"Calculation Method - Derived from the heat content of each fuel per unit."}};
@@ -82,7 +110,7 @@ CalcEnergy::CalcEnergy() : Calc_Screen(Energy_Spec()) {}
 
 // Before the last inputs are read: a file's fuel refills its units.
 void CalcEnergy::Build_Own() {
-  for (int fuel_list : {2, 3})
+  for (int fuel_list : {Known_Fuel, Converted_Fuel})
     if (QComboBox* fuel = LST(fuel_list))
       connect(fuel, &QComboBox::currentIndexChanged, this, Guarded([this, fuel_list] { Fuel_Picked(fuel_list); }));
 }
@@ -95,7 +123,7 @@ void CalcEnergy::Set_Up() {
 void CalcEnergy::File_Read() { read_file_ = true; }
 
 void CalcEnergy::Fuel_Picked(int fuel_list) {
-  QComboBox* units = LST(fuel_list - 2);
+  QComboBox* units = LST(fuel_list == Known_Fuel ? Known_Unit : Converted_Unit);
   const Fuel* fuel = Find_Fuel(Text_Of(LST(fuel_list)));
   if (!units || !fuel) return;
   const std::string kept = Text_Of(units);
@@ -104,8 +132,9 @@ void CalcEnergy::Fuel_Picked(int fuel_list) {
   Refill(units, entries);
   Select_Text(units, kept);
   // The first fuel chosen is the converted fuel as well.
-  if (fuel_list == 2)
-    if (QComboBox* other = LST(3); other && other->currentIndex() < 0) Select_Text(other, Text_Of(LST(2)));
+  if (fuel_list == Known_Fuel)
+    if (QComboBox* other = LST(Converted_Fuel); other && other->currentIndex() < 0)
+      Select_Text(other, Text_Of(LST(Known_Fuel)));
   CK_Calc();
 }
 
@@ -114,15 +143,15 @@ void CalcEnergy::Run_Calculation(bool report) {
   // A quantity whose heat, or whose conversion, no field can show is refused on the quantity.
   std::string text;
   try {
-    text = Convert_Energy(Value_Of(0), Text_Of(LST(2)), Text_Of(LST(0)), Text_Of(LST(3)), Text_Of(LST(1)),
-                          Decimals_Of(100));
+    text = Convert_Energy(Value_Of(Known_Quantity), Text_Of(LST(Known_Fuel)), Text_Of(LST(Known_Unit)),
+                          Text_Of(LST(Converted_Fuel)), Text_Of(LST(Converted_Unit)), Decimals_Of(Converted_Quantity));
   } catch (const Calc_Fault&) {
   }
   if (text.empty()) {
-    out.Refuse(Energy_Refusal, Control_Ref{Role::DAT, 0});
+    out.Refuse(Energy_Refusal, Control_Ref{Role::DAT, Known_Quantity});
   } else {
     // Written as it is: a conversion past a field's digits keeps its exponent.
-    out.results.push_back({{Role::DAT, 100}, text});
+    out.results.push_back({{Role::DAT, Converted_Quantity}, text});
     out.status = Calc_Outcome::Status::Done;
   }
   Show_Outcome(out, report);

@@ -4,6 +4,8 @@
 
 namespace kx {
 
+using namespace line_heater;
+
 namespace {
 
 Screen_Spec Heater_Spec() {
@@ -11,9 +13,9 @@ Screen_Spec Heater_Spec() {
   s.input_decimals_max = 10;
   s.result_decimals_max = 102;
   s.frames = {{1, "Operating Data..."}, {2, "Calculated Values..."}};
-  s.lists = {{.index = 0,
+  s.lists = {{.index = Method,
               .caption = "Calculation Method:",
-              .lbl = 0,
+              .lbl = Method,
               .entries = {{"Theoretic (Entered Enthalpy)", 1},
                           {"Theoretic (Calculated Enthalpy)", 0},
                           {"Theoretic (Entered Specific Heat)", 2}},
@@ -21,74 +23,128 @@ Screen_Spec Heater_Spec() {
               .frame = 1,
               .tooltip = "Select A Calculation Method From The List"}};
   s.fields = {
-      {.dat = 0, .caption = "Volumetric Flow Rate:", .calc = 0, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+      {.dat = Flow,
+       .caption = "Volumetric Flow Rate:",
+       .calc = Flow,
+       .unit_list = "QUS",
+       .unit_entry = 1,
+       .frame = 1,
        .refusal = "Unacceptable Flow Rate Value..."},
-      {.dat = 1, .caption = "Station Inlet Pressure:", .lbl = 1, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Inlet_Pressure,
+       .caption = "Station Inlet Pressure:",
+       .lbl = Inlet_Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .refusal = "Unacceptable Inlet Pressure Value..."},
-      {.dat = 2, .caption = "Station Outlet Pressure:", .lbl = 2, .units_of = 1, .frame = 1,
+      {.dat = Outlet_Pressure,
+       .caption = "Station Outlet Pressure:",
+       .lbl = Outlet_Pressure,
+       .units_of = Inlet_Pressure,
+       .frame = 1,
        .refusal = "Unacceptable Outlet Pressure Value..."},
-      {.dat = 3, .caption = "Current Inlet Temperature:", .lbl = 3, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Inlet_Temperature,
+       .caption = "Current Inlet Temperature:",
+       .lbl = Inlet_Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1,
        .refusal = "Unacceptable Inlet Temperature Value..."},
-      {.dat = 4, .caption = "Required Outlet Temperature:", .lbl = 4, .units_of = 3, .frame = 1,
+      {.dat = Required_Temperature,
+       .caption = "Required Outlet Temperature:",
+       .lbl = Required_Temperature,
+       .units_of = Inlet_Temperature,
+       .frame = 1,
        .refusal = "Unacceptable Outlet Temperature Value..."},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "ZUS", .unit_entry = 1, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 1}},
-      {.dat = 6, .caption = "Heater Rating:", .calc = 6, .unit_list = "ENERGY_RATE", .unit_entry = 0, .frame = 1},
-      {.dat = 7, .caption = "Efficiency:", .calc = 7, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = 8, .caption = "Enthalpy In:", .lbl = 8, .unit_list = "ENTHALPY", .unit_entry = 0, .frame = 1},
-      {.dat = 9, .caption = "Enthalpy Out:", .lbl = 9, .units_of = 8, .frame = 1},
-      {.dat = 10, .caption = "Joule-Thomson:", .lbl = 10, .unit_list = "JTUS", .unit_entry = 0, .frame = 1},
-      {.dat = 100, .caption = "Heat Required:", .lbl = 100, .frame = 2},
-      {.dat = 101, .caption = "Fuel Consumption:", .lbl = 101, .frame = 2},
-      {.dat = 102, .caption = "Heater Outlet Temperature:", .lbl = 102, .frame = 2},
+      {.dat = Elevation,
+       .caption = "Elevation:",
+       .lbl = Elevation,
+       .unit_list = "ZUS",
+       .unit_entry = 1,
+       .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
+      {.dat = Rating,
+       .caption = "Heater Rating:",
+       .calc = Rating,
+       .unit_list = "ENERGY_RATE",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Efficiency,
+       .caption = "Efficiency:",
+       .calc = Efficiency,
+       .unit_list = "EUS",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Enthalpy_In,
+       .caption = "Enthalpy In:",
+       .lbl = Enthalpy_In,
+       .unit_list = "ENTHALPY",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Enthalpy_Out, .caption = "Enthalpy Out:", .lbl = Enthalpy_Out, .units_of = Enthalpy_In, .frame = 1},
+      {.dat = Joule_Thomson,
+       .caption = "Joule-Thomson:",
+       .lbl = Joule_Thomson,
+       .unit_list = "JTUS",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Heat_Required, .caption = "Heat Required:", .lbl = Heat_Required, .frame = 2},
+      {.dat = Fuel_Consumption, .caption = "Fuel Consumption:", .lbl = Fuel_Consumption, .frame = 2},
+      {.dat = Heater_Outlet_Temperature,
+       .caption = "Heater Outlet Temperature:",
+       .lbl = Heater_Outlet_Temperature,
+       .frame = 2},
   };
   // The calculated-enthalpy method (0) takes the enthalpies and the Joule-Thomson coefficient
   // from the gas composition and shows none of these rows.
   s.variants = {
-      {0,
+      {Method,
        {1},
-       {{.dat = 8, .caption = "Enthalpy In:", .unit_list = "ENTHALPY", .keep_unit = true},
-        {.dat = 9, .caption = "Enthalpy Out:", .units_of = 8},
-        {.dat = 10, .caption = "Joule-Thomson:"}}},
-      {0,
+       {{.dat = Enthalpy_In, .caption = "Enthalpy In:", .unit_list = "ENTHALPY", .keep_unit = true},
+        {.dat = Enthalpy_Out, .caption = "Enthalpy Out:", .units_of = Enthalpy_In},
+        {.dat = Joule_Thomson, .caption = "Joule-Thomson:"}}},
+      {Method,
        {2},
-       {{.dat = 8, .caption = "Specific Heat:", .unit_list = "ENTROPY", .keep_unit = true},
-        {.dat = 10, .caption = "Joule-Thomson:"}}},
+       {{.dat = Specific_Heat, .caption = "Specific Heat:", .unit_list = "ENTROPY", .keep_unit = true},
+        {.dat = Joule_Thomson, .caption = "Joule-Thomson:"}}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {17, Command::Help}};
-  s.solve_for = {0, 6, 7};
-  s.default_solve_for = 0;
-  for (int i = 0; i <= 10; ++i)
+  s.solve_for = {Flow, Rating, Efficiency};
+  s.default_solve_for = Flow;
+  for (int i = Flow; i <= Joule_Thomson; ++i)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
   // After the eleven values: the eight units, the quantity solved for and the method code. The
   // method refills the unit list of field 8 with its class before the file's unit is chosen.
-  for (const File_Line& l : Duty_File_Lines({0, 1, 3, 5, 6, 7, 8, 10}, 5, {8})) s.file_lines.push_back(l);
+  for (const File_Line& l : Duty_File_Lines(
+           {Flow, Inlet_Pressure, Inlet_Temperature, Elevation, Rating, Efficiency, Enthalpy_In, Joule_Thomson},
+           Elevation, {Enthalpy_In}))
+    s.file_lines.push_back(l);
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
   s.sample = {"Line Heater For 1 MMcfh",
-              {{{Role::LST, 0}, "Theoretic (Entered Specific Heat)"},
-               {{Role::UNIT_LST, 0}, "Cfh"},
-               {{Role::UNIT_LST, 1}, "Psi"},
-               {{Role::UNIT_LST, 3}, "Fahrenheit"},
-               {{Role::UNIT_LST, 5}, "Feet"},
-               {{Role::UNIT_LST, 6}, "Btu/hr"},
-               {{Role::UNIT_LST, 7}, "Decimal"},
-               {{Role::UNIT_LST, 8}, "Btu/Lbm-F"},
-               {{Role::UNIT_LST, 10}, "F/Psi"},
-               {{Role::DAT, 0}, "1000000"},
-               {{Role::DAT, 1}, "800"},
-               {{Role::DAT, 2}, "200"},
-               {{Role::DAT, 3}, "40"},
-               {{Role::DAT, 4}, "40"},
-               {{Role::DAT, 5}, "0"},
-               {{Role::DAT, 7}, "0.7"},
-               {{Role::DAT, 8}, "0.55"},
-               {{Role::DAT, 10}, "0.07"}},
-              6};
+              {{{Role::LST, Method}, "Theoretic (Entered Specific Heat)"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Inlet_Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::UNIT_LST, Rating}, "Btu/hr"},
+               {{Role::UNIT_LST, Efficiency}, "Decimal"},
+               {{Role::UNIT_LST, Enthalpy_In}, "Btu/Lbm-F"},
+               {{Role::UNIT_LST, Joule_Thomson}, "F/Psi"},
+               {{Role::DAT, Flow}, "1000000"},
+               {{Role::DAT, Inlet_Pressure}, "800"},
+               {{Role::DAT, Outlet_Pressure}, "200"},
+               {{Role::DAT, Inlet_Temperature}, "40"},
+               {{Role::DAT, Required_Temperature}, "40"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT, Efficiency}, "0.7"},
+               {{Role::DAT, Enthalpy_In}, "0.55"},
+               {{Role::DAT, Joule_Thomson}, "0.07"}},
+              Rating};
   s.help = {"The line heater ahead of a pressure-reducing station: the heat that brings the gas to the "
             "required outlet temperature after the Joule-Thomson cooling of the pressure drop. Any one of "
             "flow rate, heater rating and efficiency is solved; the heat required, the heater's fuel gas and "
@@ -98,7 +154,7 @@ Screen_Spec Heater_Spec() {
              "Theoretic (Entered Enthalpy) and (Entered Specific Heat) - HR = m dH / E with the mass flow at the "
              "inlet state. Derived. No Reference Available."}};
   s.report = Heater_Report();
-  s.report.solved_sentences = {{0, "Volumetric Flow Rate"}, {6, "Heater Rating"}, {7, "Efficiency"}};
+  s.report.solved_sentences = {{Flow, "Volumetric Flow Rate"}, {Rating, "Heater Rating"}, {Efficiency, "Efficiency"}};
   return s;
 }
 
@@ -109,8 +165,7 @@ CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec()) {}
 void CalcHeater::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Heater_Run run = Run_Line_Heater(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Compressibility = run.Compressibility;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

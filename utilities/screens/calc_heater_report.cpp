@@ -2,9 +2,12 @@
 // shows, the results, the gas properties, what was calculated, the references and the notes.
 #include <QLabel>
 
+#include "utilities/engine/line_heater_calc.h"
 #include "utilities/screens/calc_heater.h"
 
 namespace kx {
+
+using namespace line_heater;
 
 Report_Spec Heater_Report() {
   Report_Spec r;
@@ -14,8 +17,9 @@ Report_Spec Heater_Report() {
   // method shows them.
   Report_Row method_rows = Report_Expanded([](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
-    for (const auto& [dat, units] : {std::pair{8, Control_Ref{Role::UNIT_LST, 8}}, std::pair{9, Control_Ref{Role::UNITS, 9}},
-                                     std::pair{10, Control_Ref{Role::UNIT_LST, 10}}}) {
+    for (const auto& [dat, units] : {std::pair{Enthalpy_In, Control_Ref{Role::UNIT_LST, Enthalpy_In}},
+                                     std::pair{Enthalpy_Out, Control_Ref{Role::UNITS, Enthalpy_Out}},
+                                     std::pair{Joule_Thomson, Control_Ref{Role::UNIT_LST, Joule_Thomson}}}) {
       const QLabel* caption = s.LBL(dat);
       if (caption->isHidden()) continue;
       std::string label = caption->text().toStdString();
@@ -26,19 +30,22 @@ Report_Spec Heater_Report() {
   });
   r.rows = Duty_Method_Rows();
   const std::vector<Report_Row> rows = {
-      Report_Field("Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
-      Report_Field("Station Inlet Pressure", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
-      Report_Field("Station Outlet Pressure", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 1}),
-      Report_Field("Current Inlet Gas Temperature", {Role::DAT, 3}, Control_Ref{Role::UNIT_LST, 3}),
-      Report_Field("Required Outlet Gas Temperature", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 3}),
-      Report_Elevation(5),
-      Report_Field("Heater Rating", {Role::DAT, 6}, Control_Ref{Role::UNIT_LST, 6}),
-      Report_Field("Efficiency", {Role::DAT, 7}, Control_Ref{Role::UNIT_LST, 7}),
+      Report_Field("Volumetric Flow Rate", {Role::DAT, Flow}, Control_Ref{Role::UNIT_LST, Flow}),
+      Report_Field("Station Inlet Pressure", {Role::DAT, Inlet_Pressure}, Control_Ref{Role::UNIT_LST, Inlet_Pressure}),
+      Report_Field("Station Outlet Pressure", {Role::DAT, Outlet_Pressure},
+                   Control_Ref{Role::UNIT_LST, Inlet_Pressure}),
+      Report_Field("Current Inlet Gas Temperature", {Role::DAT, Inlet_Temperature},
+                   Control_Ref{Role::UNIT_LST, Inlet_Temperature}),
+      Report_Field("Required Outlet Gas Temperature", {Role::DAT, Required_Temperature},
+                   Control_Ref{Role::UNIT_LST, Inlet_Temperature}),
+      Report_Elevation(Elevation),
+      Report_Field("Heater Rating", {Role::DAT, Rating}, Control_Ref{Role::UNIT_LST, Rating}),
+      Report_Field("Efficiency", {Role::DAT, Efficiency}, Control_Ref{Role::UNIT_LST, Efficiency}),
       method_rows,
       Report_Blank(),
-      Report_Field("Actual Heat Required", {Role::DAT, 100}),
-      Report_Field("Heater Fuel Gas Consumption", {Role::DAT, 101}),
-      Report_Field("Heater Outlet Temperature", {Role::DAT, 102}),
+      Report_Field("Actual Heat Required", {Role::DAT, Heat_Required}),
+      Report_Field("Heater Fuel Gas Consumption", {Role::DAT, Fuel_Consumption}),
+      Report_Field("Heater Outlet Temperature", {Role::DAT, Heater_Outlet_Temperature}),
       Duty_Gas_Block(),
   };
   r.rows.insert(r.rows.end(), rows.begin(), rows.end());

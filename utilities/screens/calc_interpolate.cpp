@@ -42,44 +42,58 @@ struct Grid_Layout {
 
 const Grid_Layout& Layout_Of(Grid_Kind kind) {
   static const Grid_Layout interpolation{
-      "CalcInterpolate", "Interpolation Style:", "Interpolation",
+      "CalcInterpolate",
+      "Interpolation Style:",
+      "Interpolation",
       {"X 1:", "X:", "X 2:", "Y 1:", "Value @ X1, Y1:", "Value @ X2, Y1:", "Y:", "Y 2:", "Value @ X1, Y2:",
        "Value @ X2, Y2:"},
       {"Value @ X, Y1:", "Value @ X1, Y:", "Value @ X, Y:", "Value @ X2, Y:", "Value @ X, Y2:"},
-      {{0, 1, 2, 4, 5, 100}, {3, 4, 6, 7, 8, 101}},
-      {{{"X1", 0, "Value @ X1", 4}, {"X", 1, "Value @ X", 100}, {"X2", 2, "Value @ X2", 5}},
-       {{"Y1", 3, "Value @ Y1", 4}, {"Y", 6, "Value @ Y", 101}, {"Y2", 7, "Value @ Y2", 8}}},
-      {{"X1", 0, "Y1", 3, "Value @ X1, Y1", 4},
-       {"X", 1, "Y1", 3, "Value @ X, Y1", 100},
-       {"X2", 2, "Y1", 3, "Value @ X2, Y1", 5},
-       {"X1", 0, "Y", 6, "Value @ X1, Y", 101},
-       {"X", 1, "Y", 6, "Value @ X, Y", 102},
-       {"X2", 2, "Y", 6, "Value @ X2, Y", 103},
-       {"X1", 0, "Y2", 7, "Value @ X1, Y2", 8},
-       {"X", 1, "Y2", 7, "Value @ X, Y2", 104},
-       {"X2", 2, "Y2", 7, "Value @ X2, Y2", 9}}};
+      {{interp::X1, interp::X, interp::X2, interp::V11, interp::V21, interp::At_X_Y1},
+       {interp::Y1, interp::V11, interp::Y, interp::Y2, interp::V12, interp::At_X1_Y}},
+      {{{"X1", interp::X1, "Value @ X1", interp::V11},
+        {"X", interp::X, "Value @ X", interp::At_X_Y1},
+        {"X2", interp::X2, "Value @ X2", interp::V21}},
+       {{"Y1", interp::Y1, "Value @ Y1", interp::V11},
+        {"Y", interp::Y, "Value @ Y", interp::At_X1_Y},
+        {"Y2", interp::Y2, "Value @ Y2", interp::V12}}},
+      {{"X1", interp::X1, "Y1", interp::Y1, "Value @ X1, Y1", interp::V11},
+       {"X", interp::X, "Y1", interp::Y1, "Value @ X, Y1", interp::At_X_Y1},
+       {"X2", interp::X2, "Y1", interp::Y1, "Value @ X2, Y1", interp::V21},
+       {"X1", interp::X1, "Y", interp::Y, "Value @ X1, Y", interp::At_X1_Y},
+       {"X", interp::X, "Y", interp::Y, "Value @ X, Y", interp::At_X_Y},
+       {"X2", interp::X2, "Y", interp::Y, "Value @ X2, Y", interp::At_X2_Y},
+       {"X1", interp::X1, "Y2", interp::Y2, "Value @ X1, Y2", interp::V12},
+       {"X", interp::X, "Y2", interp::Y2, "Value @ X, Y2", interp::At_X_Y2},
+       {"X2", interp::X2, "Y2", interp::Y2, "Value @ X2, Y2", interp::V22}}};
   static const Grid_Layout extrapolation{
-      "CalcExtrapolate", "Extrapolation Style:", "Extrapolation",
-      {"X 1:", "X 2:", "X:", "Y 1:", "Value @ X1, Y1:", "Value @ X2, Y1:", "Y 2:", "Value @ X1, Y2:",
-       "Value @ X2, Y2:", "Y:"},
+      "CalcExtrapolate",
+      "Extrapolation Style:",
+      "Extrapolation",
+      {"X 1:", "X 2:", "X:", "Y 1:", "Value @ X1, Y1:", "Value @ X2, Y1:", "Y 2:", "Value @ X1, Y2:", "Value @ X2, Y2:",
+       "Y:"},
       {"Value @ X, Y1:", "Value @ X, Y2:", "Value @ X1, Y:", "Value @ X2, Y:", "Value @ X, Y:"},
-      {{0, 1, 2, 4, 5, 100}, {3, 6, 9, 4, 7, 102}},
-      {{{"X1", 0, "Value @ X1", 4}, {"X2", 1, "Value @ X2", 5}, {"X", 2, "Value @ X", 100}},
-       {{"Y1", 3, "Value @ Y1", 4}, {"Y2", 6, "Value @ Y2", 7}, {"Y", 9, "Value @ Y", 102}}},
-      {{"X1", 0, "Y1", 3, "Value @ X1, Y1", 4},
-       {"X2", 1, "Y1", 3, "Value @ X2, Y1", 5},
-       {"X", 2, "Y1", 3, "Value @ X, Y1", 100},
-       {"X1", 0, "Y2", 6, "Value @ X1, Y2", 7},
-       {"X2", 1, "Y2", 6, "Value @ X2, Y2", 8},
-       {"X", 2, "Y2", 6, "Value @ X, Y2", 101},
-       {"X1", 0, "Y", 9, "Value @ X1, Y", 102},
-       {"X2", 1, "Y", 9, "Value @ X2, Y", 103},
-       {"X", 2, "Y", 9, "Value @ X, Y", 104}}};
+      {{extrap::X1, extrap::X2, extrap::X, extrap::V11, extrap::V21, extrap::At_X_Y1},
+       {extrap::Y1, extrap::Y2, extrap::Y, extrap::V11, extrap::V12, extrap::At_X1_Y}},
+      {{{"X1", extrap::X1, "Value @ X1", extrap::V11},
+        {"X2", extrap::X2, "Value @ X2", extrap::V21},
+        {"X", extrap::X, "Value @ X", extrap::At_X_Y1}},
+       {{"Y1", extrap::Y1, "Value @ Y1", extrap::V11},
+        {"Y2", extrap::Y2, "Value @ Y2", extrap::V12},
+        {"Y", extrap::Y, "Value @ Y", extrap::At_X1_Y}}},
+      {{"X1", extrap::X1, "Y1", extrap::Y1, "Value @ X1, Y1", extrap::V11},
+       {"X2", extrap::X2, "Y1", extrap::Y1, "Value @ X2, Y1", extrap::V21},
+       {"X", extrap::X, "Y1", extrap::Y1, "Value @ X, Y1", extrap::At_X_Y1},
+       {"X1", extrap::X1, "Y2", extrap::Y2, "Value @ X1, Y2", extrap::V12},
+       {"X2", extrap::X2, "Y2", extrap::Y2, "Value @ X2, Y2", extrap::V22},
+       {"X", extrap::X, "Y2", extrap::Y2, "Value @ X, Y2", extrap::At_X_Y2},
+       {"X1", extrap::X1, "Y", extrap::Y, "Value @ X1, Y", extrap::At_X1_Y},
+       {"X2", extrap::X2, "Y", extrap::Y, "Value @ X2, Y", extrap::At_X2_Y},
+       {"X", extrap::X, "Y", extrap::Y, "Value @ X, Y", extrap::At_X_Y}}};
   return kind == Grid_Kind::Interpolation ? interpolation : extrapolation;
 }
 
 int Style_Of(const Calc_Screen& s) {
-  const QComboBox* style = s.LST(0);
+  const QComboBox* style = s.LST(value_grid::Style);
   return style && style->currentIndex() >= 0 ? style->currentData().toInt() : -1;
 }
 
@@ -142,22 +156,23 @@ std::vector<Report_Row> Grid_Report_Notes(Grid_Kind kind) {
 // kind, this one).
 template <Grid_Kind Here>
 int Field_Here(const Calc_Snapshot& read, int i) {
-  return Grid_Field(Grid_File_Kind(read.Text(Role::LST, 0)).value_or(Here), Here, i);
+  return Grid_Field(Grid_File_Kind(read.Text(Role::LST, value_grid::Style)).value_or(Here), Here, i);
 }
 
 // The ten values in field order, the style by its text (either screen's text selects the same
 // style), and the solve-for line: these screens solve for nothing but keep the number a file holds.
 std::vector<File_Line> Grid_File_Lines(Grid_Kind kind) {
   std::vector<File_Line> lines;
-  for (int i = 0; i < 10; ++i)
+  for (int i = value_grid::First_Value; i <= value_grid::Last_Value; ++i)
     lines.push_back({.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i,
                      .place_of = kind == Grid_Kind::Interpolation ? &Field_Here<Grid_Kind::Interpolation>
                                                                    : &Field_Here<Grid_Kind::Extrapolation>});
   lines.push_back({.kind = File_Line::Kind::List_Text,
                    .role = Role::LST,
-                   .index = 0,
+                   .index = value_grid::Style,
                    .code_of_name = [](const std::string& text) { return Grid_Style_Code(text); }});
-  lines.push_back({.kind = File_Line::Kind::Value_Integer, .role = Role::CALC, .index = 0, .kept = true});
+  lines.push_back(
+      {.kind = File_Line::Kind::Value_Integer, .role = Role::CALC, .index = value_grid::Kept_Solve_For, .kept = true});
   return lines;
 }
 
@@ -167,15 +182,16 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
   s.input_decimals_max = 9;
   s.result_decimals_max = 104;
   s.frames = {{0, "Data Values..."}, {1, "Calculated Values..."}};
-  s.lists = {{.index = 0,
+  s.lists = {{.index = value_grid::Style,
               .caption = g.style_caption,
-              .lbl = 20,
+              .lbl = value_grid::Style_Label,
               .entries = {{Grid_Style_Text(kind, 0), 0}, {Grid_Style_Text(kind, 1), 1}, {Grid_Style_Text(kind, 2), 2}},
               .default_entry = -1,
               .tooltip = "Select An Option From The List"}};
-  for (int i = 0; i < 10; ++i) s.fields.push_back({.dat = i, .caption = g.captions[i], .lbl = i, .frame = 0});
-  for (int i = 0; i < 5; ++i)
-    s.fields.push_back({.dat = 100 + i, .caption = g.result_captions[i], .lbl = 100 + i, .frame = 1});
+  for (int i = value_grid::First_Value; i <= value_grid::Last_Value; ++i)
+    s.fields.push_back({.dat = i, .caption = g.captions[i], .lbl = i, .frame = 0});
+  for (int i = value_grid::First_Result; i <= value_grid::Last_Result; ++i)
+    s.fields.push_back({.dat = i, .caption = g.result_captions[i - value_grid::First_Result], .lbl = i, .frame = 1});
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear},  {17, Command::Help}};
@@ -188,20 +204,29 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
   s.report.notes_caption = "Notes";
   if (kind == Grid_Kind::Interpolation) {
     s.sample = {"Interpolation In A Grid",
-                {{{Role::LST, 0}, Grid_Style_Text(kind, 2)},
-                 {{Role::DAT, 0}, "100"}, {{Role::DAT, 1}, "125"}, {{Role::DAT, 2}, "150"},
-                 {{Role::DAT, 3}, "40"},  {{Role::DAT, 6}, "50"},  {{Role::DAT, 7}, "60"},
-                 {{Role::DAT, 4}, "0.95"}, {{Role::DAT, 5}, "0.97"}, {{Role::DAT, 8}, "0.91"},
-                 {{Role::DAT, 9}, "0.94"}}};
+                {{{Role::LST, value_grid::Style}, Grid_Style_Text(kind, 2)},
+                 {{Role::DAT, interp::X1}, "100"},
+                 {{Role::DAT, interp::X}, "125"},
+                 {{Role::DAT, interp::X2}, "150"},
+                 {{Role::DAT, interp::Y1}, "40"},
+                 {{Role::DAT, interp::Y}, "50"},
+                 {{Role::DAT, interp::Y2}, "60"},
+                 {{Role::DAT, interp::V11}, "0.95"},
+                 {{Role::DAT, interp::V21}, "0.97"},
+                 {{Role::DAT, interp::V12}, "0.91"},
+                 {{Role::DAT, interp::V22}, "0.94"}}};
     s.help = {"Linear interpolation between two points in one variable, or in two variables inside a grid "
               "of four corner values (bilinear interpolation done as repeated linear steps).",
               {"Calculation Method - Derived: y = y1 + (x - x1) / (x2 - x1) (y2 - y1), and the mean of the "
                "two values when x1 equals x2."}};
   } else {
     s.sample = {"Extrapolation Beyond Two Points",
-                {{{Role::LST, 0}, Grid_Style_Text(kind, 0)},
-                 {{Role::DAT, 0}, "10"}, {{Role::DAT, 1}, "20"}, {{Role::DAT, 2}, "25"},
-                 {{Role::DAT, 4}, "123"}, {{Role::DAT, 5}, "208"}}};
+                {{{Role::LST, value_grid::Style}, Grid_Style_Text(kind, 0)},
+                 {{Role::DAT, extrap::X1}, "10"},
+                 {{Role::DAT, extrap::X2}, "20"},
+                 {{Role::DAT, extrap::X}, "25"},
+                 {{Role::DAT, extrap::V11}, "123"},
+                 {{Role::DAT, extrap::V21}, "208"}}};
     s.help = {"Linear extrapolation from two known points in one variable, or from a grid of four corner "
               "values in two variables, to a point beyond the second known coordinate.",
               {"Calculation Method - Derived: the straight line through the two known points, continued "
@@ -220,15 +245,19 @@ void Calc_Grid_Screen::Run_Calculation(bool report) {
 }
 
 void Calc_Grid_Screen::Set_Up() {
-  if (QComboBox* style = LST(0)) connect(style, &QComboBox::currentIndexChanged, this, Guarded([this] { Enable_By_Style(); }));
+  if (QComboBox* style = LST(value_grid::Style))
+    connect(style, &QComboBox::currentIndexChanged, this, Guarded([this] { Enable_By_Style(); }));
   Enable_By_Style();
 }
 
 void Calc_Grid_Screen::Enable_By_Style() {
-  const QComboBox* style = LST(0);
+  const QComboBox* style = LST(value_grid::Style);
   const int code = style && style->currentIndex() >= 0 ? style->currentData().toInt() : -1;
   const Grid_Layout& g = Layout_Of(kind_);
-  for (int dat : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 101, 102, 103, 104}) {
+  std::vector<int> fields;
+  for (int i = value_grid::First_Value; i <= value_grid::Last_Value; ++i) fields.push_back(i);
+  for (int i = value_grid::First_Result; i <= value_grid::Last_Result; ++i) fields.push_back(i);
+  for (int dat : fields) {
     bool on = code == 2;
     if (code == 0 || code == 1)
       on = std::find(g.style_fields[code].begin(), g.style_fields[code].end(), dat) != g.style_fields[code].end();

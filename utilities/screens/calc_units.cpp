@@ -15,6 +15,8 @@
 
 namespace kx {
 
+using namespace unit_conv;
+
 namespace {
 
 constexpr const char* Units_Refusal = "Unacceptable Value...";
@@ -24,8 +26,9 @@ constexpr const char* Units_Refusal = "Unacceptable Value...";
 // the first).
 std::vector<File_Line> Units_Lines(bool with_value) {
   std::vector<File_Line> lines;
-  if (with_value) lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = 0, .number_text = true});
-  for (int list : {0, 1})
+  if (with_value)
+    lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = Value, .number_text = true});
+  for (int list : {Known_Unit, Converted_Unit})
     lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::LST, .index = list, .first_when_missing = true});
   return lines;
 }
@@ -38,8 +41,9 @@ Calc_File_Layout Bare_Layout(const std::string& signature, bool with_value) {
   layout.no_decimals = true;
   layout.no_notes = layout.keeps_other_notes = true;
   if (!with_value)
-    layout.lines.insert(layout.lines.begin(), {.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = 0,
-                                               .decimals = File_Line_As_Stored});
+    layout.lines.insert(
+        layout.lines.begin(),
+        {.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = Value, .decimals = File_Line_As_Stored});
   return layout;
 }
 
@@ -53,15 +57,32 @@ Screen_Spec Units_Spec() {
   for (const List_Entry& e : Known_Unit_Entries()) known.emplace_back(e.text, e.code);
   const std::string tip = "Dimensional Units - Select One From The List";
   // The value converts whatever its size, as long as it is one number as typed.
-  s.fields = {{.dat = 0, .caption = "Value:", .lbl = 0, .frame = 0, .refusal = Units_Refusal, .any_magnitude = true},
-              {.dat = 100, .caption = "Converted Value:", .lbl = 1, .frame = 1}};
-  s.lists = {{.index = 0, .caption = "Unit:", .lbl = 10, .entries = known, .default_entry = -1, .frame = 0,
+  s.fields = {{.dat = Value,
+               .caption = "Value:",
+               .lbl = Value_Label,
+               .frame = 0,
+               .refusal = Units_Refusal,
+               .any_magnitude = true},
+              {.dat = Converted_Value, .caption = "Converted Value:", .lbl = Converted_Value_Label, .frame = 1}};
+  s.lists = {{.index = Known_Unit,
+              .caption = "Unit:",
+              .lbl = Known_Unit_Label,
+              .entries = known,
+              .default_entry = -1,
+              .frame = 0,
               .tooltip = tip},
-             {.index = 1, .caption = "Unit:", .lbl = 11, .default_entry = -1, .frame = 1, .tooltip = tip}};
+             {.index = Converted_Unit,
+              .caption = "Unit:",
+              .lbl = Converted_Unit_Label,
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = tip}};
   s.commands = {{9, Command::Help}, {0, Command::Close}};
   s.file_lines = Units_Lines(true);
   s.older_layouts = {Bare_Layout("KX40_UNT", true), Bare_Layout("KX20_UNITS", false)};
-  s.sample = {"Acres In Square Feet", {{{Role::LST, 0}, "Acres"}, {{Role::LST, 1}, "Feet sq"}, {{Role::DAT, 0}, "1"}}};
+  s.sample = {
+      "Acres In Square Feet",
+      {{{Role::LST, Known_Unit}, "Acres"}, {{Role::LST, Converted_Unit}, "Feet sq"}, {{Role::DAT, Value}, "1"}}};
   s.help = {"One value converted from any unit of a unit family to another unit of the same family.",
             {"Calculation Method - the unit factors of the program; temperatures by their scales."}};
   return s;
@@ -77,7 +98,7 @@ CalcUnits::CalcUnits() : Calc_Screen(Units_Spec()) {}
 
 // Before the last inputs are read: a file's known unit refills the converted units.
 void CalcUnits::Build_Own() {
-  connect(LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] { Known_Unit_Picked(); }));
+  connect(LST(Known_Unit), &QComboBox::currentIndexChanged, this, Guarded([this] { Known_Unit_Picked(); }));
 }
 
 void CalcUnits::Set_Up() {
@@ -87,23 +108,23 @@ void CalcUnits::Set_Up() {
 void CalcUnits::File_Read() { read_file_ = true; }
 
 void CalcUnits::Known_Unit_Picked() {
-  const std::int32_t code = Code_Of(LST(0));
+  const std::int32_t code = Code_Of(LST(Known_Unit));
   if (Unit_Class_Of_Code(code).empty() || code == family_) return;
   family_ = code;
-  Refill(LST(1), Converted_Unit_Entries(code));
-  Select_Text(LST(1), Text_Of(LST(0)));
+  Refill(LST(Converted_Unit), Converted_Unit_Entries(code));
+  Select_Text(LST(Converted_Unit), Text_Of(LST(Known_Unit)));
 }
 
 void CalcUnits::Run_Calculation(bool report) {
   Calc_Outcome out;
-  const float value = Convert_Unit_Value(Value_Of(0), Code_Of(LST(0)), Text_Of(LST(0)), Code_Of(LST(1)),
-                                         Text_Of(LST(1)));
+  const float value = Convert_Unit_Value(Value_Of(Value), Code_Of(LST(Known_Unit)), Text_Of(LST(Known_Unit)),
+                                         Code_Of(LST(Converted_Unit)), Text_Of(LST(Converted_Unit)));
   // A conversion beyond the Single range is refused on the value, never shown as no number
   // without a word; one past a field's digits is written with its exponent.
   if (!std::isfinite(value)) {
-    out.Refuse(Units_Refusal, Control_Ref{Role::DAT, 0});
+    out.Refuse(Units_Refusal, Control_Ref{Role::DAT, Value});
   } else {
-    out.results.push_back({{Role::DAT, 100}, Converted_Value_Text(value, Decimals_Of(100))});
+    out.results.push_back({{Role::DAT, Converted_Value}, Converted_Value_Text(value, Decimals_Of(Converted_Value))});
     out.status = Calc_Outcome::Status::Done;
   }
   Show_Outcome(out, report);

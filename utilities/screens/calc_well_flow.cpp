@@ -13,6 +13,8 @@
 
 namespace kx {
 
+using namespace well;
+
 namespace {
 
 Screen_Spec Well_Spec() {
@@ -21,40 +23,80 @@ Screen_Spec Well_Spec() {
   s.result_decimals_max = 7;  // no result fields: the solved value goes back into its field
   s.frames = {{1, "Operating Data..."}};
   s.fields = {
-      {.dat = 0, .caption = "Flow Rate:", .calc = 0, .unit_list = "QUS", .unit_entry = 11, .frame = 1, .initial = " "},
-      {.dat = 1, .caption = "Shut-In Pressure:", .calc = 1, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Flow,
+       .caption = "Flow Rate:",
+       .calc = Flow,
+       .unit_list = "QUS",
+       .unit_entry = 11,
+       .frame = 1,
+       .initial = " "},
+      {.dat = Shut_In_Pressure,
+       .caption = "Shut-In Pressure:",
+       .calc = Shut_In_Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .refusal = "Unacceptable Downhole Pressure Value..."},
-      {.dat = 2, .caption = "Flowing Pressure:", .calc = 2, .units_of = 1, .frame = 1,
+      {.dat = Flowing_Pressure,
+       .caption = "Flowing Pressure:",
+       .calc = Flowing_Pressure,
+       .units_of = Shut_In_Pressure,
+       .frame = 1,
        .refusal = "Unacceptable Wellhead Pressure Value..."},
-      {.dat = 3, .caption = "Wellhead Elevation:", .lbl = 3, .unit_list = "ZUS", .unit_entry = 1, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 1}},
-      {.dat = 4, .caption = "Performance Factor:", .calc = 4, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = 5, .caption = "Performance Coefficient:", .calc = 5, .frame = 1, .refusal = "Unacceptable Coefficient Value..."},
-      {.dat = 6, .caption = "Equation Exponent:", .calc = 6, .frame = 1, .refusal = "Unacceptable Exponent Value..."},
-      {.dat = 7, .caption = "Number Of Wells:", .lbl = 7, .frame = 1, .refusal = "Unacceptable Well Count Value..."},
+      {.dat = Elevation,
+       .caption = "Wellhead Elevation:",
+       .lbl = Elevation,
+       .unit_list = "ZUS",
+       .unit_entry = 1,
+       .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Shut_In_Pressure}},
+      {.dat = Performance_Factor,
+       .caption = "Performance Factor:",
+       .calc = Performance_Factor,
+       .unit_list = "EUS",
+       .unit_entry = 0,
+       .frame = 1},
+      {.dat = Coefficient,
+       .caption = "Performance Coefficient:",
+       .calc = Coefficient,
+       .frame = 1,
+       .refusal = "Unacceptable Coefficient Value..."},
+      {.dat = Exponent,
+       .caption = "Equation Exponent:",
+       .calc = Exponent,
+       .frame = 1,
+       .refusal = "Unacceptable Exponent Value..."},
+      {.dat = Wells,
+       .caption = "Number Of Wells:",
+       .lbl = Wells,
+       .frame = 1,
+       .refusal = "Unacceptable Well Count Value..."},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {10, Command::Help}};
-  s.solve_for = {0, 1, 2, 4, 5, 6};
-  s.default_solve_for = 0;
+  s.solve_for = {Flow, Shut_In_Pressure, Flowing_Pressure, Performance_Factor, Coefficient, Exponent};
+  s.default_solve_for = Flow;
   // After the values: the four units (the elevation's once the gas block's atmospheric-pressure
   // method has refilled its list) and the quantity solved for. The decimals are those of the
   // eight inputs only: the file's result bound is 7, which means none.
-  for (int i = 0; i <= 7; ++i) s.file_lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
-  for (int i : {0, 1, 3, 4})
-    s.file_lines.push_back(
-        {.kind = File_Line::Kind::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true, .late = i == 3});
+  for (int i = Flow; i <= Wells; ++i) s.file_lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  for (int i : {Flow, Shut_In_Pressure, Elevation, Performance_Factor})
+    s.file_lines.push_back({.kind = File_Line::Kind::Text,
+                            .role = Role::UNIT_LST,
+                            .index = i,
+                            .first_when_missing = true,
+                            .late = i == Elevation});
   s.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
   s.written_result_decimals_max = 7;
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
-  const Control_Ref pressure{Role::UNIT_LST, 1};
+  const Control_Ref pressure{Role::UNIT_LST, Shut_In_Pressure};
   // The elevation line as the atmospheric-pressure method has it: none for method 0, the
   // entered atmospheric pressure for 11.
-  const Report_Row elevation = Report_Elevation(3);
+  const Report_Row elevation = Report_Elevation(Elevation);
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   Report_Row atm_reference = Report_Expanded([](const Calc_Screen& w) {
@@ -62,27 +104,38 @@ Screen_Spec Well_Spec() {
         Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(w.Screen_Gas_Record.Patm_Method), 0.1)};
   });
   s.report = {"Well Flow Calculation",
-              {{"Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}},
-               {"Shut-In Pressure", {Role::DAT, 1}, pressure},
-               {"Flowing Pressure", {Role::DAT, 2}, pressure},
+              {{"Volumetric Flow Rate", {Role::DAT, Flow}, Control_Ref{Role::UNIT_LST, Flow}},
+               {"Shut-In Pressure", {Role::DAT, Shut_In_Pressure}, pressure},
+               {"Flowing Pressure", {Role::DAT, Flowing_Pressure}, pressure},
                elevation,
-               {"Performance Factor", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}},
-               {"Performance Coefficient", {Role::DAT, 5}},
-               {"Equation Exponent", {Role::DAT, 6}},
-               {"Number Of Wells", {Role::DAT, 7}},
+               {"Performance Factor", {Role::DAT, Performance_Factor}, Control_Ref{Role::UNIT_LST, Performance_Factor}},
+               {"Performance Coefficient", {Role::DAT, Coefficient}},
+               {"Equation Exponent", {Role::DAT, Exponent}},
+               {"Number Of Wells", {Role::DAT, Wells}},
                gas},
               {"Well Calculation - Industrial Press, Gas Engineers Handbook, 1965."},
               {},
               {atm_reference},
               Prompt_Unknown_Error};
-  s.report.solved_sentences = {{0, "Flow Rate"},          {1, "Shut-In Pressure"},        {2, "Flowing Pressure"},
-                               {4, "Performance Factor"}, {5, "Performance Coefficient"}, {6, "Equation Exponent"}};
+  s.report.solved_sentences = {{Flow, "Flow Rate"},
+                               {Shut_In_Pressure, "Shut-In Pressure"},
+                               {Flowing_Pressure, "Flowing Pressure"},
+                               {Performance_Factor, "Performance Factor"},
+                               {Coefficient, "Performance Coefficient"},
+                               {Exponent, "Equation Exponent"}};
   s.sample = {"Deliverability Of Two Wells",
-              {{{Role::UNIT_LST, 0}, "Mcfd"}, {{Role::UNIT_LST, 1}, "Psi"}, {{Role::UNIT_LST, 3}, "Feet"},
-               {{Role::UNIT_LST, 4}, "Decimal"}, {{Role::DAT, 1}, "1200"}, {{Role::DAT, 2}, "800"},
-               {{Role::DAT, 3}, "0"}, {{Role::DAT, 4}, "1"}, {{Role::DAT, 5}, "0.05"},
-               {{Role::DAT, 6}, "0.85"}, {{Role::DAT, 7}, "2"}},
-              0};
+              {{{Role::UNIT_LST, Flow}, "Mcfd"},
+               {{Role::UNIT_LST, Shut_In_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::UNIT_LST, Performance_Factor}, "Decimal"},
+               {{Role::DAT, Shut_In_Pressure}, "1200"},
+               {{Role::DAT, Flowing_Pressure}, "800"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT, Performance_Factor}, "1"},
+               {{Role::DAT, Coefficient}, "0.05"},
+               {{Role::DAT, Exponent}, "0.85"},
+               {{Role::DAT, Wells}, "2"}},
+              Flow};
   s.help = {"The deliverability of a group of identical gas wells by the back-pressure equation written for "
             "wellhead pressures, Q = N C E (Ps^2 - Pf^2)^n with both pressures absolute; any one of flow, "
             "performance factor, coefficient, exponent, shut-in or flowing pressure is solved.",
@@ -95,7 +148,7 @@ Screen_Spec Well_Spec() {
 CalcWellFlow::CalcWellFlow() : Calc_Screen(Well_Spec()) {}
 
 void CalcWellFlow::Build_Own() {
-  QComboBox* units = UNIT_LST(1);
+  QComboBox* units = UNIT_LST(Shut_In_Pressure);
   const QSignalBlocker quiet(units);
   const int kept = units->currentIndex();
   for (const List_Entry& e : Unit_List_Entries("PUS_ABS")) units->addItem(QString::fromStdString(e.text), e.code);
@@ -104,16 +157,22 @@ void CalcWellFlow::Build_Own() {
 
 // Decimals of the eight inputs only: the file's result bound is 7, which means none.
 void CalcWellFlow::Keep_Input_Decimals() {
-  if (Field_Decimals.size() > 8) Field_Decimals.resize(8);
+  if (constexpr size_t inputs = Wells + 1; Field_Decimals.size() > inputs) Field_Decimals.resize(inputs);
 }
 
 void CalcWellFlow::Set_Up() {
   Keep_Input_Decimals();
 }
 
+void CalcWellFlow::Gas_Block_Values(float& atm, float& z) const {
+  const Well_Run* run = Kept_Run<Well_Run>();
+  atm = run ? run->Atm_Pressure : 0;
+  z = 1;
+}
+
 void CalcWellFlow::Run_Calculation(bool report) {
   const Well_Run run = Run_Well_Flow(Snapshot(report), Screen_Gas_Record.Patm_Method);
-  Report_Atm_Pressure = run.Atm_Pressure;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

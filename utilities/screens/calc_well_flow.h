@@ -11,11 +11,8 @@ class CalcWellFlow : public Calc_Screen {
 
  public:
   CalcWellFlow();
-  float Report_Atm_Pressure = 0;  // psia, of the last calculation
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Report_Atm_Pressure;
-    z = 1;
-  }
+  // The atmospheric pressure (psia) of the last calculation's kept run.
+  void Gas_Block_Values(float& atm, float& z) const override;
   // Field 3 as the atmospheric-pressure method has it: disabled (0), the atmospheric
   // pressure itself (11) or the wellhead elevation.
   using Calc_Screen::Set_Patm;

@@ -11,6 +11,11 @@
 
 namespace kx {
 
+// The method list both screens have, LST 0.
+namespace duty {
+inline constexpr int Method = 0;
+}  // namespace duty
+
 // The file lines after the values: the texts of `unit_lists` in order (the elevation row's
 // selected once Set_Patm has refilled its list, those of `after_method` once the method has
 // refilled theirs; a text no entry has chooses the first), the index solved for (one that
@@ -23,12 +28,10 @@ class Duty_Screen : public Calc_Screen {
   Q_OBJECT
 
  public:
-  float Atm_Pressure = 0;     // psia, of the last calculation
-  float Compressibility = 1;  // of the last calculation, printed in the report
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Atm_Pressure;
-    z = Compressibility;
-  }
+  // The atmospheric pressure (psia) and compressibility of the last calculation's kept run.
+  void Gas_Block_Values(float& atm, float& z) const override;
+  // The compressibility the last calculation used, printed in the report; 1 before one.
+  float Run_Compressibility() const;
   // The elevation row as the atmospheric-pressure method has it: disabled (0), the
   // atmospheric pressure itself (11, in the absolute form of the pressure unit) or the
   // elevation; the declarations mark the row.

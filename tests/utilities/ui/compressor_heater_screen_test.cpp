@@ -18,6 +18,7 @@
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "utilities/engine/line_heater_calc.h"
 #include "utilities/screens/calc_compressor.h"
 #include "utilities/screens/calc_heater.h"
 #include "utilities/screens/calc_well_flow.h"
@@ -276,7 +277,8 @@ TEST_F(Duty_Screens, EngineersFilesOpenAndCalculate) {
   EXPECT_EQ(h->DAT(8)->text().toStdString(), "2.300");
   h->Calculate();
   ASSERT_TRUE(h->Results_Shown) << messenger.Last().text;
-  EXPECT_FLOAT_EQ(h->Atm_Pressure, 14.7f);
+  ASSERT_NE(h->Kept_Run<Heater_Run>(), nullptr);
+  EXPECT_FLOAT_EQ(h->Kept_Run<Heater_Run>()->Atm_Pressure, 14.7f);
 
   auto* w = Open<CalcWellFlow>(14);
   ASSERT_TRUE(w->Read_Calc_File(fixture("kx50.wll")));

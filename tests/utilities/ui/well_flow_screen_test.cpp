@@ -16,6 +16,7 @@
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "utilities/engine/well_flow_calc.h"
 #include "utilities/screens/calc_well_flow.h"
 
 namespace kx {
@@ -71,7 +72,8 @@ TEST_F(Well_Screen, TheWorkedFlowAndTheEnteredAtmosphericPressure) {
   EXPECT_EQ(s->UNIT_LST(3)->currentText().toStdString(), "Psi (Abs)");
   s->Calculate();
   EXPECT_EQ(s->DAT(0)->text().toStdString(), "8970.000");
-  EXPECT_FLOAT_EQ(s->Report_Atm_Pressure, 14.7f);
+  ASSERT_NE(s->Kept_Run<Well_Run>(), nullptr);
+  EXPECT_FLOAT_EQ(s->Kept_Run<Well_Run>()->Atm_Pressure, 14.7f);
   // The exponent from equal pressures is refused with the pressure message, not shown as 0.
   s->DAT(2)->setText("100");
   s->Solve_For_Click(6);
