@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/frame/calc_screen.h"
+#include "pipe/engine/small_pipe_controls.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -84,7 +85,7 @@ class Small_Pipe_Screen : public Calc_Screen {
   // for 0, the atmospheric pressure itself for 11 (first in the absolute form of the unit of
   // UNIT_LST(pressure_list)), else the elevation. The unit a file named is selected after
   // it (a late file line).
-  void Adapt_Elevation(int code, int row = 3, int pressure_list = 2);
+  void Adapt_Elevation(int code, int row = flow_data::Elevation, int pressure_list = flow_data::Pressure);
   // A pipe code's wall thickness into DAT(1), in the unit of UNIT_LST(0), locked as a table
   // value; a text that is no code unlocks the field. False for no code.
   bool Show_Table_Wall();
