@@ -52,7 +52,9 @@ Screen_Spec PArea_Spec() {
                   Quoted_Text_Line(Role::UNIT_LST, Area),
                   Solve_For_Line()};
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPArea")) s.share = map->links;
+  s.share = Share_Links("CalcPArea", {Share_Value("Code", {Role::DAT_LST, Outside_Diameter}),
+                                      Share_Value("Thickness", {Role::DAT, Wall}),
+                                      Share_Value("Diameter_Units", {Role::UNIT_LST, Outside_Diameter})});
   Take_Pipe_Only_With_Code(s.share);
   s.sample = {"Flow Area Of A 4 Inch Pipe",
               {{{Role::UNIT_LST, Outside_Diameter}, "Inches"},

@@ -63,7 +63,9 @@ Screen_Spec PId_Spec() {
                   Quoted_Text_Line(Role::UNIT_LST, Outside_Diameter),
                   Solve_For_Line()};
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPId")) s.share = map->links;
+  s.share = Share_Links("CalcPId", {Share_Value("Code", {Role::DAT_LST, Outside_Diameter}),
+                                    Share_Value("Thickness", {Role::DAT, Wall}),
+                                    Share_Value("Diameter_Units", {Role::UNIT_LST, Outside_Diameter})});
   Take_Pipe_Only_With_Code(s.share);
   s.sample = {"Polyethylene Pipe Inside Diameter",
               {{{Role::LST, Method}, "PPI Outside Diameter Controlled Pipe Using DR"},

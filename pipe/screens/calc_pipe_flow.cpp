@@ -226,13 +226,23 @@ Screen_Spec Pipe_Flow_Spec() {
       return c && !c->isHidden();
     };
   };
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeFlow")) s.share = map->links;
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  s.share = Share_Links(
+      "CalcPipeFlow",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Empty("Thickness"), Share_Value("Diameter_Units", unit(Pipe)),
+       Share_Code("Flow_Equation", {Role::LST, Equation}), Share_Value("Length", dat(Length)),
+       Share_Value("Length_Units", unit(Length)), Share_Value("Pipe_Efficiency", dat(Efficiency)),
+       Share_Value("Efficiency_Units", unit(Efficiency)), Share_Value("Flow_Rate", dat(Flow)),
+       Share_Value("Flow_Rate_Units", unit(Flow)), Share_Value("Inlet_Pressure", dat(In_Pressure)),
+       Share_Value("Outlet_Pressure", dat(Out_Pressure)), Share_Value("Pressure_Units", unit(In_Pressure)),
+       Share_Value("Inlet_Elevation", dat(In_Elevation)), Share_Value("Outlet_Elevation", dat(Out_Elevation)),
+       Share_Value("Elevation_Units", unit(In_Elevation)), Share_Patm("Patm_Method"),
+       Share_Value("Inlet_Temperature", dat(In_Temperature)), Share_Value("Outlet_Temperature", dat(Out_Temperature)),
+       Share_Value("Temperature_Units", unit(In_Temperature)), Share_Value("Maximum_Velocity", dat(Allowable_Velocity)),
+       Share_Value("Velocity_Units", unit(Velocity_Units)), Share_Components("Component_List(0)", Components),
+       Share_Value("Sizing_Group", {Role::LST, Sizing_Group})});
+  // The sizing values are published only while the sizing controls are shown.
   for (Share_Link& l : s.share) {
-    // An empty outlet value is taken as the inlet one; the sizing values are published only
-    // while the sizing controls are shown.
-    if (l.field == "Outlet_Pressure") l.fallback = "Inlet_Pressure";
-    if (l.field == "Outlet_Elevation") l.fallback = "Inlet_Elevation";
-    if (l.field == "Outlet_Temperature") l.fallback = "Inlet_Temperature";
     if (l.field == "Maximum_Velocity") l.when = shown(Role::DAT, Allowable_Velocity);
     if (l.field == "Sizing_Group") l.when = shown(Role::LST, Sizing_Group);
   }
@@ -468,19 +478,23 @@ bool CalcPipeFlow::Get_T_Vars(Thermal_Inputs& inputs) {
 void CalcPipeFlow::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   Pipe_Flow_Run run;
-  // What the run worked out stays for the report, also when a fault ends it.
+  // What the run worked out stays for the report, also when a fault ends it; the atmospheres
+  // and the solved values it did not reach stay those of the run before.
   auto keep = [&] {
-    Violation_Ignored = run.Violation_Ignored;
-    if (run.Atm_Set) {
-      Mean_Atm_Pressure = run.Atm.Mean;
-      In_Atm_Pressure = run.Atm.In;
-      Out_Atm_Pressure = run.Atm.Out;
+    Pipe_Flow_Run kept = run;
+    if (const Pipe_Flow_Run* last = Kept_Run<Pipe_Flow_Run>()) {
+      if (!run.Atm_Set) {
+        kept.Atm_Set = last->Atm_Set;
+        kept.Atm = last->Atm;
+      }
+      if (!run.Solved) {
+        kept.Solved = last->Solved;
+        kept.Compressibility = last->Compressibility;
+        kept.Base_Compressibility = last->Base_Compressibility;
+        kept.Velocity_Limit = last->Velocity_Limit;
+      }
     }
-    if (run.Solved) {
-      Report_Compressibility = run.Compressibility;
-      Report_Base_Compressibility = run.Base_Compressibility;
-      Velocity_Limit = run.Velocity_Limit;
-    }
+    Keep_Run(std::move(kept));
   };
   try {
     Run_Pipe_Flow(Snapshot(report), Screen_Gas_Record, dialogue, run);

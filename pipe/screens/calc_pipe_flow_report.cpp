@@ -95,8 +95,8 @@ std::vector<Report_Row> Body() {
              Report_Row row;
              row.kind = Report_Kind::Three;
              row.columns = {{"Atmospheric Pressure:"},
-                            {"", {}, {}, Result_Value_Text(p.In_Atm_Pressure / factor, decimals) + " " + p_unit},
-                            {"", {}, {}, Result_Value_Text(p.Out_Atm_Pressure / factor, decimals) + " " + p_unit}};
+                            {"", {}, {}, Result_Value_Text(p.Last_Run().Atm.In / factor, decimals) + " " + p_unit},
+                            {"", {}, {}, Result_Value_Text(p.Last_Run().Atm.Out / factor, decimals) + " " + p_unit}};
              return std::vector<Report_Row>{row};
            }),
            [](const Calc_Screen& s) { return !Patm_Entered(s); }),
@@ -147,7 +147,7 @@ std::vector<Report_Row> Body() {
         const float v_factor = Get_Unit_Factor("VELUS", v_unit);
         return std::vector<Report_Row>{Report_Value(
             "Velocity Limit",
-            Result_Value_Text(p.Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(Velocity)) + " " + v_unit)};
+            Result_Value_Text(p.Last_Run().Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(Velocity)) + " " + v_unit)};
       }),
       Report_Blank(),
       // The compressibilities the calculation used: at the base conditions and at the line's
@@ -156,7 +156,7 @@ std::vector<Report_Row> Body() {
         const CalcPipeFlow& p = Screen(s);
         return std::vector<Report_Row>{Report_Value(
             "Compressibility Factor (Base)",
-            p.Results_Shown ? Result_Value_Text(p.Report_Base_Compressibility, p.Decimals_Of(Compressibility)) : std::string())};
+            p.Results_Shown ? Result_Value_Text(p.Last_Run().Base_Compressibility, p.Decimals_Of(Compressibility)) : std::string())};
       }),
       Field("Average Compressibility", dat(Compressibility)),
       Report_Expanded([](const Calc_Screen& s) {
@@ -186,7 +186,7 @@ std::vector<Report_Row> Notes_Rows() {
         },
         Report_When::Results);
   };
-  auto violation = [](const Calc_Screen& s) { return Screen(s).Violation_Ignored != 0; };
+  auto violation = [](const Calc_Screen& s) { return Screen(s).Last_Run().Violation_Ignored != 0; };
   return {
       notice(0),
       result_if(Report_Text("The Outlet (Downstream) Temperature was calculated."), Temperature_Calculated),
@@ -258,9 +258,15 @@ Report_Spec Pipe_Flow_Report() {
   return r;
 }
 
+const Pipe_Flow_Run& CalcPipeFlow::Last_Run() const {
+  static const Pipe_Flow_Run none;
+  const Pipe_Flow_Run* kept = Kept_Run<Pipe_Flow_Run>();
+  return kept ? *kept : none;
+}
+
 void CalcPipeFlow::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Mean_Atm_Pressure;
-  compressibility = Report_Compressibility;
+  atm_pressure = Last_Run().Atm.Mean;
+  compressibility = Last_Run().Compressibility;
 }
 
 }  // namespace kx

@@ -62,7 +62,9 @@ Screen_Spec Reynolds_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcReynolds")) s.share = map->links;
+  std::vector<Share_Link> links = Flow_Data_Links();
+  links.push_back(Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity}));
+  s.share = Share_Links("CalcReynolds", std::move(links));
   s.sample = {"Reynolds Number Of A 12 Inch Main",
               {{{Role::UNIT_LST, Size}, "Inches"},
                {{Role::DAT_LST, Size}, "12"},

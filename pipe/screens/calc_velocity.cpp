@@ -92,7 +92,10 @@ Screen_Spec Velocity_Spec() {
   s.older_layouts = {kx50};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcVelocity")) s.share = map->links;
+  std::vector<Share_Link> links = Flow_Data_Links();
+  links.push_back(Share_Value("Maximum_Velocity", {Role::DAT, Velocity}));
+  links.push_back(Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity}));
+  s.share = Share_Links("CalcVelocity", std::move(links));
   s.sample = {"Velocity In A 4 Inch Line",
               {{{Role::LST, Method}, "Diameter Based"},
                {{Role::UNIT_LST, Size}, "Inches"},

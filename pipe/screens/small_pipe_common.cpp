@@ -8,6 +8,7 @@
 #include "app/base/combo_lists.h"
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
@@ -175,6 +176,22 @@ std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_fla
           Report_Field("Static Pressure", {Role::DAT, Pressure}, Control_Ref{Role::UNIT_LST, Pressure}),
           Report_Elevation(Elevation),
           Report_Field("Flowing Temperature", {Role::DAT, Temperature}, Control_Ref{Role::UNIT_LST, Temperature})};
+}
+
+std::vector<Share_Link> Flow_Data_Links() {
+  using namespace flow_data;
+  return {Share_Value("Code", {Role::DAT_LST, Size}),
+          Share_Empty("Thickness"),
+          Share_Value("Diameter_Units", {Role::UNIT_LST, Size}),
+          Share_Value("Flow_Rate", {Role::DAT, Flow}),
+          Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+          Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+          Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+          Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+          Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+          Share_Patm("Patm_Method"),
+          Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+          Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature})};
 }
 
 Report_Row ZF_Method_Row() {

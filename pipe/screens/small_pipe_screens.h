@@ -31,6 +31,9 @@ Report_Spec PId_Report();
 // method; and the references of its compressibility and atmospheric-pressure methods.
 std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag);
 Report_Row ZF_Method_Row();
+// The share links Velocity and Reynolds Number have alike, in their writing order: the pipe
+// size and the flow data, before the velocity values of their own.
+std::vector<Share_Link> Flow_Data_Links();
 // The references of the gas record's compressibility (unless the calculation considers none) and
 // atmospheric-pressure methods.
 Report_Row Gas_Method_References(bool compressibility = true);

@@ -332,8 +332,8 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
   ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   EXPECT_TRUE(s->LBL(117)->isVisibleTo(s));
   EXPECT_EQ(s->LBL(117)->text().toStdString().rfind("*Choked Flow Present - Min Out P = ", 0), 0u);
-  EXPECT_FLOAT_EQ(s->In_Atm_Pressure, 14.7f);
-  EXPECT_FLOAT_EQ(s->Out_Atm_Pressure, 12.0f);
+  EXPECT_FLOAT_EQ(s->Last_Run().Atm.In, 14.7f);
+  EXPECT_FLOAT_EQ(s->Last_Run().Atm.Out, 12.0f);
   Pipe_Flow_Args a = test::Weymouth_Flow(1, 14.7, 12);
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
   EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
