@@ -101,8 +101,7 @@ void CalcReynolds::Set_Patm(int code) { Adapt_Elevation(code); }
 
 void CalcReynolds::Run_Calculation(bool report) {
   const Reynolds_Run run = Run_Reynolds(Snapshot(report), Screen_Gas_Record);
-  Atm_Pressure = run.Atm_Pressure;
-  Velocity_Limit = run.Velocity_Limit;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

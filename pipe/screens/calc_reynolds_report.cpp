@@ -19,7 +19,7 @@ Report_Spec Reynolds_Report() {
   // the flow velocity beside the limit the calculation held it to
   Report_Row velocity = Report_Expanded([](const Calc_Screen& s) {
     const std::string unit = s.UNIT_LST(Velocity)->currentText().toStdString();
-    const float limit = static_cast<const CalcReynolds&>(s).Velocity_Limit;
+    const float limit = Last_Run_Of<Reynolds_Run>(s).Velocity_Limit;
     Report_Row row;
     row.kind = Report_Kind::Two;
     row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}},
@@ -46,7 +46,7 @@ Report_Spec Reynolds_Report() {
 }
 
 void CalcReynolds::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
+  atm_pressure = Last_Run_Of<Reynolds_Run>(*this).Atm_Pressure;
   compressibility = 1;
 }
 

@@ -120,7 +120,9 @@ Screen_Spec Velocity_Spec() {
   s.report = Velocity_Report();
   s.report.solved_sentences = {
       {Size, "Flow Diameter"}, {Flow, "Flow Rate"}, {Pressure, "Static Pressure"}, {Velocity, "Flow Velocity"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcVelocity>();
+  s.report.violation.holds = [](const Calc_Screen& c) {
+    return Last_Run_Of<Velocity_Run>(c).Violation_Ignored != 0;
+  };
   return s;
 }
 
@@ -185,10 +187,7 @@ void CalcVelocity::Set_ZF(int code) {
 void CalcVelocity::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Velocity_Run run = Run_Velocity(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Base_Compressibility = run.Base_Compressibility;
-  Flowing_Compressibility = run.Flowing_Compressibility;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

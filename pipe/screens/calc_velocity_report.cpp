@@ -19,7 +19,7 @@ Report_Spec Velocity_Report() {
   r.rows.insert(r.rows.end(), flow.begin(), flow.end());
   // of the last calculation
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const auto& v = static_cast<const CalcVelocity&>(s);
+    const Velocity_Run& v = Last_Run_Of<Velocity_Run>(s);
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor (Base)", General_Number_Text(v.Base_Compressibility)),
         Report_Value("Compressibility Factor (Flowing)", General_Number_Text(v.Flowing_Compressibility))};
@@ -45,8 +45,8 @@ Report_Spec Velocity_Report() {
 }
 
 void CalcVelocity::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
-  compressibility = Flowing_Compressibility;
+  atm_pressure = Last_Run_Of<Velocity_Run>(*this).Atm_Pressure;
+  compressibility = Last_Run_Of<Velocity_Run>(*this).Flowing_Compressibility;
 }
 
 }  // namespace kx

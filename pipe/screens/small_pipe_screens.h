@@ -73,6 +73,15 @@ Component_List_Spec Segment_List(int index, int frame, std::array<int, 4> button
 // lists are declared (the screens have always had them there). Call after the lists are declared.
 void Component_Lists_Tab_Last(Screen_Spec& s);
 
+// The run record a screen's last calculation kept for its report (Keep_Run); before any, a
+// run's defaults.
+template <class Run>
+const Run& Last_Run_Of(const Calc_Screen& screen) {
+  static const Run none;
+  const Run* kept = screen.Kept_Run<Run>();
+  return kept ? *kept : none;
+}
+
 // The pipe-size field shared by the four: DAT_LST(0) with "?" (CMD 14) and "i" (CMD 15).
 class Small_Pipe_Screen : public Calc_Screen {
   Q_OBJECT
@@ -107,9 +116,6 @@ class CalcVelocity : public Small_Pipe_Screen {
   // The method list's switch between "Diameter Based" and "Area Based".
   void Switch_Method();
 
-  // Of the last calculation, for the report.
-  float Atm_Pressure = 0, Base_Compressibility = 1, Flowing_Compressibility = 1;
-  std::int16_t Violation_Ignored = 0;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -126,8 +132,6 @@ class CalcReynolds : public Small_Pipe_Screen {
   CalcReynolds();
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
-
-  float Atm_Pressure = 0, Velocity_Limit = 0;
 
  protected:
   void Run_Calculation(bool report) override;
