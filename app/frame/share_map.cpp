@@ -38,7 +38,7 @@ const Map_Row Map_Rows[] = {
       {"CalcPurgeTest", "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Inlet_Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1)"},
       {"CalcReynolds", ""},
       {"CalcSDesign", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); SMYS <- DAT(2); SMYS_Units <- UNIT_LST(2); Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3)"},
-      {"CalcService", "Code <- DAT_LST(7); Thickness <- empty; Diameter_Units <- UNIT_LST(7); Flow_Equation <- code of DAT_LST(6); Fitting_Code <- DAT_LST(0); Inlet_Pressure <- DAT(1); Outlet_Pressure <- DAT(12); Pressure_Units <- UNIT_LST(1); Inlet_Elevation <- DAT(2); Outlet_Elevation <- DAT(13); Elevation_Units <- UNIT_LST(2); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(3); Temperature_Units <- UNIT_LST(3); Pipe_Efficiency <- DAT(5); Efficiency_Units <- UNIT_LST(5); Length <- DAT(8); Length_Units <- UNIT_LST(8); Maximum_Velocity <- DAT(9); Velocity_Units <- UNIT_LST(9); Sizing_Group <- DAT_LST(10); Flow_Rate <- DAT(11); Flow_Rate_Units <- UNIT_LST(11); Component_List(0) <- COMP(0)"},
+      {"CalcService", ""},
       {"CalcTap", ""},
       {"CalcThermal", "Length <- DAT(0); Length_Units <- UNIT_LST(0); Inlet_Temperature <- DAT(3); Temperature_Units <- UNIT_LST(3); Outlet_Temperature <- DAT(4); SMYS <- DAT(5); SMYS_Units <- UNIT_LST(5); Percent_SMYS <- DAT(6); Elastic_Modulus <- DAT(7); Modulus_Units <- UNIT_LST(7)"},
       {"CalcTotalStress", "Hoop_Stress <- DAT(9); Pressure_Units <- UNIT_LST(9); Inlet_Temperature <- DAT(10); Temperature_Units <- UNIT_LST(10); SMYS <- DAT(4); SMYS_Units <- UNIT_LST(4)"},
