@@ -51,6 +51,7 @@ inline constexpr int Velocity_Units = 100;                                      
 inline constexpr int Diameter_Decimals = 15;
 // Captions numbered apart from their fields: the results', the heat method's and the sizing
 // group's; LBL 117 the run's notice under the results.
+inline constexpr int Segment_Heading = 200, Ends_Heading = 201;  // "Segment Data...", "End Conditions..."
 inline constexpr int Pressure_Drop_Label = 103, Ave_Pressure_Label = 104, Compressibility_Label = 106,
                      Line_Volume_Label = 108, Velocity_Label = 109, Heat_Method_Label = 102,
                      Sizing_Group_Label = 105, Notice = 117;

@@ -64,7 +64,8 @@ Screen_Spec Pipe_Flow_Spec() {
               {Other_Frame, "Other Data...", 1},
               {Heat_Frame, "Heat Loss/Gain Data...", 2},
               {Results_Frame, "Calculated Values..."}};
-  s.headings = {{200, "Segment Data...", 0, 0}, {201, "End Conditions...", 0, In_Pressure}};
+  s.headings = {{Segment_Heading, "Segment Data...", Pipe_Frame, Pipe},
+                {Ends_Heading, "End Conditions...", Pipe_Frame, In_Pressure}};
   const int none = 999;  // a unit label that no unit list drives
   s.fields = {
       {.dat = Pipe,

@@ -732,8 +732,8 @@ TEST_F(Pipe_Flow_Screen, WhatANewUserHitIsMended) {
   EXPECT_EQ(s->LST(Sizing_Group)->toolTip(), "Select A Sizing Group From The List");
   for (int i : {0, 1, 2}) EXPECT_EQ(s->CK(i)->toolTip(), "Check To Select This Option") << i;
   EXPECT_EQ(s->COMP(Components)->toolTip(), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List");
-  EXPECT_EQ(s->LBL(200)->text(), "Segment Data...");
-  EXPECT_EQ(s->LBL(201)->text(), "End Conditions...");
+  EXPECT_EQ(s->LBL(Segment_Heading)->text(), "Segment Data...");
+  EXPECT_EQ(s->LBL(Ends_Heading)->text(), "End Conditions...");
   Pref_Options()[3] = 0;
 }
 
