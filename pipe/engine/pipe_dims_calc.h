@@ -4,8 +4,25 @@
 #pragma once
 
 #include "common/calc_outcome.h"
+#include "pipe/engine/small_pipe_controls.h"
 
 namespace kx {
+
+// The controls of the Pipe Hydraulic Diameter screen: LST 0 the method, DAT_LST 0 the outside
+// diameter (a pipe code or a number), DAT 1 the wall thickness or the dimension ratio, DAT 2
+// the inside diameter, all in UNIT_LST 0. solve_for is the field's number.
+namespace pid {
+using namespace small_pipe;
+inline constexpr int Outside_Diameter = 0, Wall = 1, Inside_Diameter = 2;
+}  // namespace pid
+
+// The controls of the Pipe Flow Area screen: DAT_LST 0 the outside diameter (a pipe code gives
+// its wall too), DAT 1 the wall in the diameter's unit list UNIT_LST 0, DAT 2 the flow area in
+// UNIT_LST 2. solve_for is the field's number.
+namespace parea {
+using namespace small_pipe;
+inline constexpr int Outside_Diameter = 0, Wall = 1, Area = 2;
+}  // namespace parea
 
 // The three relations of the hydraulic diameter, each solving the quantity of `solve_for`
 // (0 outside diameter, 1 wall thickness or dimension ratio, 2 inside diameter) in place; a

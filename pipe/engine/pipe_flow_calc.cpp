@@ -19,6 +19,8 @@
 
 namespace kx {
 
+using namespace pf;
+
 namespace {
 
 std::string Upper(std::string s) {
@@ -32,7 +34,7 @@ std::string Upper(std::string s) {
 const char* const Unknown_Keys[7] = {"D", "L", "E", "R", "Q", "P1", "P2"};
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, pf::Pipe};
 
 }  // namespace
 
@@ -60,10 +62,10 @@ bool Uses_Roughness(int eq_code) { return eq_code == 10 || eq_code == 14 || eq_c
 
 bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, Thermal_Inputs& t) {
   bool answer = true;
-  t.JT_Flag = in.Checked(0) ? 1 : 0;
-  t.Method = in.Code(Role::LST, 2);
-  const std::string caption_unit = in.Text(Role::UNITS, 11);
-  auto surroundings = [&] { t.Ambient_F = Convert_Temp(caption_unit, "R", static_cast<float>(in.Value(11))); };
+  t.JT_Flag = in.Checked(Joule_Thomson) ? 1 : 0;
+  t.Method = in.Code(Role::LST, Heat_Method);
+  const std::string caption_unit = in.Text(Role::UNITS, Ambient_Temperature);
+  auto surroundings = [&] { t.Ambient_F = Convert_Temp(caption_unit, "R", static_cast<float>(in.Value(Ambient_Temperature))); };
   auto warn = [&](const char* text) { dialogue.Tell({text, Title_Error, Msg_Icon::Warning}); };
   switch (t.Method) {
     case 1:
@@ -75,10 +77,12 @@ bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, 
       break;
     case 3: {
       surroundings();
-      t.Coef[0] = in.Value(12) * in.Factor("DUS", 12);
-      for (int i = 0; i < 4; ++i) t.Coef[1 + i] = in.Value(13 + i);
+      t.Coef[0] = in.Value(Insulation_Thickness) * in.Factor("DUS", Insulation_Thickness);
+      int coef = 1;
+      for (int dat : {Influence_Factor, Pipe_Conductivity, Insulation_Conductivity, Environment_Conductivity})
+        t.Coef[coef++] = in.Value(dat);
       float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-      if (!Get_Pipe_Data(in.Text(Role::DAT_LST, 0), od, wall, id, roughness, efficiency, smys)) {
+      if (!Get_Pipe_Data(in.Text(Role::DAT_LST, Pipe), od, wall, id, roughness, efficiency, smys)) {
         warn("Unacceptable Pipe Wall Thickness - Temperature Calculation Will Not Be Performed...");
         return false;
       }
@@ -91,14 +95,14 @@ bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, 
         warn("Unacceptable Pipe Wall Value - Temperature Calculation Will Not Be Performed...");
         answer = false;
       }
-      t.Coef[0] = in.Value(12);
+      t.Coef[0] = in.Value(Insulation_Thickness);
       if (!(t.Coef[0] > 0)) {
         warn("Unacceptable Overall Heat Transfer Coefficient - Temperature Calculation Will Not Be Performed...");
         answer = false;
       }
       break;
     default:
-      if (!in.Checked(0)) answer = false;
+      if (!in.Checked(Joule_Thomson)) answer = false;
       break;
   }
   t.Ambient_F = Convert_Temp("R", "F", static_cast<float>(t.Ambient_F));
@@ -113,36 +117,36 @@ Pipe_Flow_Calc::Pipe_Flow_Calc(const Calc_Snapshot& in, const Gas_Record& gas, C
       out(out),
       asked(dialogue),
       report(in.report),
-      p_unit(in.Unit(5)),
-      lines(in.State(Role::COMP, 0).lines),
+      p_unit(in.Unit(In_Pressure)),
+      lines(in.State(Role::COMP, Components).lines),
       atm(out.Atm) {}
 
 bool Pipe_Flow_Calc::Get_T_Vars(Thermal_Inputs& inputs) { return Pipe_Flow_Thermal_Inputs(in, dialogue, inputs); }
 
 void Pipe_Flow_Calc::Read_Inputs() {
   // A code that the loaded pipe table lacks is no diameter (never its leading number).
-  d = Pipe_Field_Diameter(in.Text(Role::DAT_LST, 0), in.Factor("DUS", 0)).value_or(0);
-  roughness = in.Value(3) * in.Factor("DUS", 3);
-  length = in.Value(1) * in.Factor("LUS", 1);
-  efficiency = in.Value(2) * in.Factor("EUS", 2);
-  flow = in.Value(4) * in.Factor("QUS", 4);
+  d = Pipe_Field_Diameter(in.Text(Role::DAT_LST, Pipe), in.Factor("DUS", Pipe)).value_or(0);
+  roughness = in.Value(Roughness) * in.Factor("DUS", Roughness);
+  length = in.Value(Length) * in.Factor("LUS", Length);
+  efficiency = in.Value(Efficiency) * in.Factor("EUS", Efficiency);
+  flow = in.Value(Flow) * in.Factor("QUS", Flow);
   patm_method = gas.Patm_Method;
   // With entered atmospheric pressures the two fields hold pressures; the line then has no
   // elevations of its own.
-  elev_in = patm_method == 11 ? 0 : in.Value(7) * in.Factor("LUS", 7);
-  elev_out = patm_method == 11 ? 0 : in.Value(8) * in.Factor("LUS", 7);
+  elev_in = patm_method == 11 ? 0 : in.Value(In_Elevation) * in.Factor("LUS", In_Elevation);
+  elev_out = patm_method == 11 ? 0 : in.Value(Out_Elevation) * in.Factor("LUS", In_Elevation);
 }
 
 void Pipe_Flow_Calc::Take_Atmospheres() {
   // The equations work in gauge pressures beside the atmospheres at the two ends (a
   // low-pressure one's coefficient holds the atmosphere itself): a pressure typed absolute is
   // taken against the site's atmosphere at its end.
-  out.Atm.In = Site_Atmosphere(in, patm_method, 7);
-  out.Atm.Out = Site_Atmosphere(in, patm_method, 8, 7);
-  out.Atm.Mean = Site_Atmosphere_Between(in, patm_method, 7, 8, 7);
+  out.Atm.In = Site_Atmosphere(in, patm_method, In_Elevation);
+  out.Atm.Out = Site_Atmosphere(in, patm_method, Out_Elevation, In_Elevation);
+  out.Atm.Mean = Site_Atmosphere_Between(in, patm_method, In_Elevation, Out_Elevation, In_Elevation);
   out.Atm_Set = true;
-  p1 = Gauge_Pressure_Double(in, 5, 5, atm.In);
-  p2 = Gauge_Pressure_Double(in, 6, 5, atm.Out);
+  p1 = Gauge_Pressure_Double(in, In_Pressure, In_Pressure, atm.In);
+  p2 = Gauge_Pressure_Double(in, Out_Pressure, In_Pressure, atm.Out);
 }
 
 void Pipe_Flow_Calc::Average_Pressure() {
@@ -150,22 +154,22 @@ void Pipe_Flow_Calc::Average_Pressure() {
 }
 
 bool Pipe_Flow_Calc::Average_Temperature() {
-  t_unit = in.Unit(9);
-  t_in = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(9)));
-  t_out = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(10)));
+  t_unit = in.Unit(In_Temperature);
+  t_in = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(In_Temperature)));
+  t_out = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(Out_Temperature)));
   tave = (t_in + t_out) / 2;
-  if (!(tave > 0)) return out.Refuse("Unacceptable Average Temperature...", Dat(9)), false;
+  if (!(tave > 0)) return out.Refuse("Unacceptable Average Temperature...", Dat(In_Temperature)), false;
   return true;
 }
 
 void Pipe_Flow_Calc::Read_Equation() {
-  code = in.Code(Role::LST, 0);
-  allowed = in.Value(19) * in.Factor("VELUS", 100);
+  code = in.Code(Role::LST, Equation);
+  allowed = in.Value(Allowable_Velocity) * in.Factor("VELUS", Velocity_Units);
 }
 
 bool Pipe_Flow_Calc::Settle_Thermal() {
-  thermal = (Upper(in.Text(Role::LST, 2)) != "NONE" || in.Checked(0)) ? 1 : 0;
-  components = !in.Checked(1) && !lines.empty();
+  thermal = (Upper(in.Text(Role::LST, Heat_Method)) != "NONE" || in.Checked(Joule_Thomson)) ? 1 : 0;
+  components = !in.Checked(Ignore_Components) && !lines.empty();
   if (thermal && components) {
     if (!dialogue.Ask({"Temperature Calculations Cannot Be Performed When Components Are Attached - Continue Without "
                        "Performing Temperature Calculation...",
@@ -192,7 +196,7 @@ void Pipe_Flow_Calc::Sum_Components() {
 
 bool Pipe_Flow_Calc::Pick_Unknown() {
   unknown = in.solve_for;
-  if (unknown < 0 || unknown > 6) return out.Refuse("No Parameter Selected For Calculation..."), false;
+  if (unknown < Pipe || unknown > Out_Pressure) return out.Refuse("No Parameter Selected For Calculation..."), false;
   key = Unknown_Keys[unknown];
   c.Unknown = key;
   return true;
@@ -201,33 +205,33 @@ bool Pipe_Flow_Calc::Pick_Unknown() {
 bool Pipe_Flow_Calc::Check_Inputs() {
   if (key != "D" && !(d_used > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), false;
   // The pipe's own length, also when it is solved at the components' smaller diameter.
-  if (key != "L" && !(length > 0)) return out.Refuse("Unacceptable Length Value...", Dat(1)), false;
+  if (key != "L" && !(length > 0)) return out.Refuse("Unacceptable Length Value...", Dat(Length)), false;
   if (key != "L" && std::fabs(elev_out - elev_in) > length)
-    return out.Refuse("Length Must Be Greater Than Elevation Difference...", Dat(1)), false;
-  if (key != "E" && !(efficiency > 0)) return out.Refuse("Unacceptable Efficiency Value...", Dat(2)), false;
-  if (key != "Q" && !(flow > 0)) return out.Refuse("Unacceptable Flow Value...", Dat(4)), false;
+    return out.Refuse("Length Must Be Greater Than Elevation Difference...", Dat(Length)), false;
+  if (key != "E" && !(efficiency > 0)) return out.Refuse("Unacceptable Efficiency Value...", Dat(Efficiency)), false;
+  if (key != "Q" && !(flow > 0)) return out.Refuse("Unacceptable Flow Value...", Dat(Flow)), false;
   if (const std::string fault = Gas_Record_Fault(gas, gas.ZF_Method == 2 || gas.ZF_Method == 7); !fault.empty())
     return out.Refuse(fault), false;
-  if (!Atmosphere_Acceptable(atm.In, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Dat(7)), false;
-  if (!Atmosphere_Acceptable(atm.Out, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Dat(8)), false;
+  if (!Atmosphere_Acceptable(atm.In, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Dat(In_Elevation)), false;
+  if (!Atmosphere_Acceptable(atm.Out, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Dat(Out_Elevation)), false;
   if (key != "P1" && key != "P2") {
-    if (p1 < p2) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5)), false;
-    if (p1 == p2) return out.Refuse("Pressure Cannot Be Equal...", Dat(5)), false;
+    if (p1 < p2) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(In_Pressure)), false;
+    if (p1 == p2) return out.Refuse("Pressure Cannot Be Equal...", Dat(In_Pressure)), false;
   }
-  if (!in.Checked(1))
+  if (!in.Checked(Ignore_Components))
     for (const std::string& line : lines)
       if (Get_Component_Dia(line) == 0)
-        return out.Refuse("Unacceptable Pipe Component...", Control_Ref{Role::COMP, 0}), false;
+        return out.Refuse("Unacceptable Pipe Component...", Control_Ref{Role::COMP, Components}), false;
   // The roughness checks compare with the pipe field's diameter, which a diameter solve does
   // not use.
   if (Uses_Roughness(code) && key != "R" && key != "D") {
-    if (!(roughness > 0)) return out.Refuse("Unacceptable Roughness Value...", Dat(3)), false;
+    if (!(roughness > 0)) return out.Refuse("Unacceptable Roughness Value...", Dat(Roughness)), false;
     if (static_cast<float>(roughness / d) > 0.001f) {
       if (!report || !dialogue.Ask({"The Pipe Wall Roughness Compared To The Diameter Value Appears High - Continue...",
                                     Title_Warning, Msg_Icon::Warning, Msg_Buttons::YesNo, 1}))
-        return out.Stop(Dat(3)), false;
+        return out.Stop(Dat(Roughness)), false;
     }
-    if (roughness > d) return out.Refuse("Invalid Pipe Wall Roughness...", Dat(3)), false;
+    if (roughness > d) return out.Refuse("Invalid Pipe Wall Roughness...", Dat(Roughness)), false;
   }
   return true;
 }
@@ -290,19 +294,19 @@ bool Pipe_Flow_Calc::Solve() {
   c.Thermal = thermal;
   c.Caller = this;
   c.Allowed_Velocity = allowed;
-  c.Sizing_Group = in.Code(Role::LST, 4);
-  c.Two_Sizes = in.Checked(2) ? 0 : 1;
-  c.Length_Factor = in.Factor("LUS", 1);
-  c.Length_Unit = in.Unit(1);
-  c.Length_Format = Decimal_Format(in.Decimals(1));
+  c.Sizing_Group = in.Code(Role::LST, Sizing_Group);
+  c.Two_Sizes = in.Checked(Single_Size) ? 0 : 1;
+  c.Length_Factor = in.Factor("LUS", Length);
+  c.Length_Unit = in.Unit(Length);
+  c.Length_Format = Decimal_Format(in.Decimals(Length));
   c.Patm_Method = patm_method;
 
   r = Solve_Pipe_Case(c);
-  if (r.Status != 0) return out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, 0}), false;
+  if (r.Status != 0) return out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, Equation}), false;
   const double solved[7] = {r.D_Used, r.L, r.E, r.R, r.Q, r.P1, r.P2};
   if (solved[unknown] == No_Solution) {
     // The outlet, raised by its elevation, stands at or above the inlet: no flow goes forward.
-    if (unknown <= 4) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5)), false;
+    if (unknown <= Flow) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(In_Pressure)), false;
     throw Calc_Fault{};
   }
   return true;
@@ -314,12 +318,13 @@ bool Pipe_Flow_Calc::Accept_Solution() {
   // the outlet is at that point by construction; the inlet end is checked always. A line
   // that would carry its gas faster is refused on the outlet pressure a flow was solved from,
   // else on the flow.
-  const bool says_choked = (unknown == 4 && r.Choke > p2) || ((unknown == 5 || unknown == 6) && r.Q_Carried != r.Q);
+  const bool says_choked =
+      (unknown == Flow && r.Choke > p2) || ((unknown == In_Pressure || unknown == Out_Pressure) && r.Q_Carried != r.Q);
   const bool outlet_fast = !says_choked && Faster_Than_Sound(r.V_Outlet, r.Sonic_Velocity);
   if (outlet_fast || Faster_Than_Sound(r.V_Inlet_Max, r.Sonic_Velocity)) {
     const char* where = outlet_fast ? "Outlet" : "Inlet";
-    if (unknown == 4) return out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", where), Dat(6)), false;
-    return out.Refuse(Faster_Than_Sound_Text("Flow", where), Dat(4)), false;
+    if (unknown == Flow) return out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", where), Dat(Out_Pressure)), false;
+    return out.Refuse(Faster_Than_Sound_Text("Flow", where), Dat(Flow)), false;
   }
   out.Solved = true;
   out.Compressibility = static_cast<float>(r.Z);
@@ -328,18 +333,20 @@ bool Pipe_Flow_Calc::Accept_Solution() {
 }
 
 void Pipe_Flow_Calc::Show_Results() {
-  const float p_factor = in.Factor("PUS", 5);
-  const float v_factor = in.Factor("VELUS", 100);
-  const auto [volume_factor, volume_word] = Volume_Unit_Of(in.Unit(4));
-  out.Show_Value(102, std::fabs(r.P1 - r.P2) / p_factor, in.Decimals(102), Gauge_Unit_Label(p_unit));
-  out.Show_Value(103, Shown_From_Absolute(r.Pave, p_unit, double{atm.Mean}) / p_factor, in.Decimals(103), p_unit);
-  out.Show_Value(104, r.Z, in.Decimals(104));
-  out.Show_Value(105, r.Line_Volume / volume_factor, in.Decimals(105), volume_word);
+  const float p_factor = in.Factor("PUS", In_Pressure);
+  const float v_factor = in.Factor("VELUS", Velocity_Units);
+  const auto [volume_factor, volume_word] = Volume_Unit_Of(in.Unit(Flow));
+  out.Show_Value(Pressure_Drop, std::fabs(r.P1 - r.P2) / p_factor, in.Decimals(Pressure_Drop), Gauge_Unit_Label(p_unit));
+  out.Show_Value(Ave_Pressure, Shown_From_Absolute(r.Pave, p_unit, double{atm.Mean}) / p_factor,
+                 in.Decimals(Ave_Pressure), p_unit);
+  out.Show_Value(Compressibility, r.Z, in.Decimals(Compressibility));
+  out.Show_Value(Line_Volume, r.Line_Volume / volume_factor, in.Decimals(Line_Volume), volume_word);
   out.Velocity_Limit = Get_Velocity_Limit(static_cast<float>(c.K), static_cast<float>(tave), static_cast<float>(c.G), 0, 0);
   if (!std::isfinite(r.V_Min) || !std::isfinite(r.V_Max)) throw Calc_Fault{};
   const bool too_fast = Limit_Color(static_cast<float>(r.V_Max), out.Velocity_Limit, 0) == Color_Red;
-  out.Show(Dat(106),
-           Result_Value_Text(r.V_Min / v_factor, in.Decimals(106)) + " / " + Result_Value_Text(r.V_Max / v_factor, in.Decimals(106)),
+  out.Show(Dat(Velocity),
+           Result_Value_Text(r.V_Min / v_factor, in.Decimals(Velocity)) + " / " +
+               Result_Value_Text(r.V_Max / v_factor, in.Decimals(Velocity)),
            too_fast ? Result_Color::Red : Result_Color::Normal);
 
   auto show_input = [&](int dat, double value, Result_Color color = Result_Color::Normal) {
@@ -347,36 +354,38 @@ void Pipe_Flow_Calc::Show_Results() {
   };
   // A solved length, efficiency or flow that is not above zero at its decimals is no answer.
   auto show_positive = [&](int dat, double value) { out.Show(Dat(dat), Positive_Result_Text(value, in.Decimals(dat))); };
-  const Control_Ref note{Role::LBL, 117};
+  const Control_Ref note{Role::LBL, Notice};
   switch (unknown) {
-    case 0:
-      out.Show(Pipe_Field, Result_Value_Text(r.D_Used / in.Factor("DUS", 0), in.Decimals(15)) + " - " + r.Size_Label);
-      out.Show(Dat(100), Result_Value_Text(r.L_Comp / c.Length_Factor, in.Decimals(1)));
-      out.Show(Dat(107), r.Selection);
+    case Pipe:
+      out.Show(Pipe_Field,
+               Result_Value_Text(r.D_Used / in.Factor("DUS", Pipe), in.Decimals(Diameter_Decimals)) + " - " + r.Size_Label);
+      out.Show(Dat(Additional_Length), Result_Value_Text(r.L_Comp / c.Length_Factor, in.Decimals(Length)));
+      out.Show(Dat(Selected_Sizes), r.Selection);
       break;
-    case 1: show_positive(1, r.L / c.Length_Factor); break;
-    case 2: show_positive(2, r.E / in.Factor("EUS", 2)); break;
-    case 3: show_input(3, r.R / in.Factor("DUS", 3)); break;
-    case 4:
-      show_positive(4, r.Q / in.Factor("QUS", 4));
+    case Length: show_positive(Length, r.L / c.Length_Factor); break;
+    case Efficiency: show_positive(Efficiency, r.E / in.Factor("EUS", Efficiency)); break;
+    case Roughness: show_input(Roughness, r.R / in.Factor("DUS", Roughness)); break;
+    case Flow:
+      show_positive(Flow, r.Q / in.Factor("QUS", Flow));
       if (r.Choke > p2)
         out.Show_Note(note, "*Choked Flow Present - Min Out P = " +
-                                Result_Value_Text(Shown_From_Gauge(r.Choke, p_unit, double{atm.Out}) / p_factor, in.Decimals(6)) +
+                                Result_Value_Text(Shown_From_Gauge(r.Choke, p_unit, double{atm.Out}) / p_factor,
+                                                  in.Decimals(Out_Pressure)) +
                                 " " + p_unit);
       break;
-    case 5:
-    case 6:
-      if (unknown == 5)
-        show_input(5, Shown_From_Gauge(r.P1, p_unit, double{atm.In}) / p_factor);
+    case In_Pressure:
+    case Out_Pressure:
+      if (unknown == In_Pressure)
+        show_input(In_Pressure, Shown_From_Gauge(r.P1, p_unit, double{atm.In}) / p_factor);
       else
-        show_input(6, Shown_From_Gauge(r.P2, p_unit, double{atm.Out}) / p_factor,
+        show_input(Out_Pressure, Shown_From_Gauge(r.P2, p_unit, double{atm.Out}) / p_factor,
                    r.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
       if (static_cast<float>(flow) > static_cast<float>(r.Choke))
         out.Show_Note(note, "*Choked Flow Present - Max Flow = " +
-                                Result_Value_Text(r.Choke / in.Factor("QUS", 4), in.Decimals(4)) + " " + in.Unit(4));
+                                Result_Value_Text(r.Choke / in.Factor("QUS", Flow), in.Decimals(Flow)) + " " + in.Unit(Flow));
       break;
   }
-  if (r.Thermal != 0) show_input(10, Convert_Temp("R", t_unit, static_cast<float>(r.T_Out)));
+  if (r.Thermal != 0) show_input(Out_Temperature, Convert_Temp("R", t_unit, static_cast<float>(r.T_Out)));
 }
 
 void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Pipe_Flow_Run& out) {

@@ -18,6 +18,53 @@
 
 namespace kx {
 
+// The controls of the Pipe Flow screen. A field's unit list, caption and solve-for option
+// carry its number unless named apart below.
+//   DAT_LST 0 the pipe (a pipe code or a typed diameter); DAT 1 length, 2 efficiency,
+//   3 roughness, 4 flow rate, 5 and 6 inlet and outlet pressure (both in UNIT_LST 5), 7 and 8
+//   inlet and outlet elevation, or their atmospheric pressures entered (UNIT_LST 7), 9 and 10
+//   inlet and outlet temperature (UNIT_LST 9), 11 the wall or ambient temperature, 12 the
+//   insulation thickness or the overall coefficient, 13 the influence factor, 14 to 16 the
+//   pipe, insulation and environment conductivities (all in UNIT_LST 14), 17 and 18 heat rows
+//   no method shows, 19 the allowable velocity (in UNIT_LST 100); 100 the components'
+//   additional length, 101 the inside diameter of the pipe field.
+//   Results: DAT 102 pressure drop, 103 average pressure, 104 compressibility, 105 line
+//   volume, 106 minimum / maximum velocity, 107 the selected pipe sizes; LBL 117 the choked
+//   flow notice.
+//   LST 0 the flow equation, 2 the heat loss/gain calculation method, 4 the sizing group;
+//   CK 0 include Joule-Thomson cooling, 1 ignore components, 2 use a single pipe size only;
+//   COMP 0 the components.
+// solve_for is 0 (the diameter) to 6 (the outlet pressure), the field's number.
+namespace pf {
+inline constexpr int Pipe = 0, Length = 1, Efficiency = 2, Roughness = 3, Flow = 4, In_Pressure = 5,
+                     Out_Pressure = 6, In_Elevation = 7, Out_Elevation = 8, In_Temperature = 9,
+                     Out_Temperature = 10, Ambient_Temperature = 11, Insulation_Thickness = 12,
+                     Influence_Factor = 13, Pipe_Conductivity = 14, Insulation_Conductivity = 15,
+                     Environment_Conductivity = 16, Heat_Row_17 = 17, Heat_Row_18 = 18, Allowable_Velocity = 19,
+                     Additional_Length = 100, Inside_Diameter = 101, Pressure_Drop = 102, Ave_Pressure = 103,
+                     Compressibility = 104, Line_Volume = 105, Velocity = 106, Selected_Sizes = 107;
+inline constexpr int Equation = 0, Heat_Method = 2, Sizing_Group = 4;                  // LST
+inline constexpr int Joule_Thomson = 0, Ignore_Components = 1, Single_Size = 2;       // CK
+inline constexpr int Components = 0;                                                 // COMP
+inline constexpr int Velocity_Units = 100;                                           // UNIT_LST
+// The decimals entry of the diameters shown: the inside diameter and a sized diameter.
+inline constexpr int Diameter_Decimals = 15;
+// Captions numbered apart from their fields: the results', the heat method's and the sizing
+// group's; LBL 117 the run's notice under the results.
+inline constexpr int Segment_Heading = 200, Ends_Heading = 201;  // "Segment Data...", "End Conditions..."
+inline constexpr int Pressure_Drop_Label = 103, Ave_Pressure_Label = 104, Compressibility_Label = 106,
+                     Line_Volume_Label = 108, Velocity_Label = 109, Heat_Method_Label = 102,
+                     Sizing_Group_Label = 105, Notice = 117;
+// The frames (FRM): the pipe data, the other data and the heat loss/gain data, each on the tab
+// of its number, the equation (on the first tab) and the results.
+inline constexpr int Pipe_Frame = 0, Other_Frame = 1, Heat_Frame = 2, Equation_Frame = 3, Results_Frame = 4;
+// The screen's own buttons (CMD): the pipe selection and the pipe data beside the pipe, the
+// sizing group selection, the pressure swap and the clear; a conductivity's "?" is its field's
+// number past Picker_Base.
+inline constexpr int Pipe_Button = 14, Pipe_Data_Button = 15, Group_Button = 16, Swap_Button = 1,
+                     Clear_Button = 13, Picker_Base = 100;
+}  // namespace pf
+
 // The inside diameter (inches) a pipe field's text stands for: the loaded pipe table's inside
 // diameter of a pipe code, or a typed diameter in the unit of `unit_factor` (a number, or the
 // number a sizing run left before " - (... Sized)"). A text that is neither, such as a pipe

@@ -5,10 +5,24 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/pipe_flow_calc.h"
 
 namespace kx {
 
 namespace {
+
+// The fields a file holds a number of, in the order of its lines.
+constexpr int Stored_Fields[] = {pf::Length, pf::Efficiency, pf::Roughness, pf::Flow, pf::In_Pressure,
+                                 pf::Out_Pressure, pf::In_Elevation, pf::Out_Elevation, pf::In_Temperature,
+                                 pf::Out_Temperature, pf::Ambient_Temperature, pf::Insulation_Thickness,
+                                 pf::Influence_Factor, pf::Pipe_Conductivity, pf::Insulation_Conductivity,
+                                 pf::Environment_Conductivity, pf::Heat_Row_17, pf::Heat_Row_18,
+                                 pf::Allowable_Velocity};
+// The unit lists of the current layout, in its order.
+constexpr int Stored_Units[] = {pf::Pipe,        pf::Length,          pf::Efficiency,
+                                pf::Roughness,   pf::Flow,            pf::In_Pressure,
+                                pf::In_Elevation, pf::In_Temperature, pf::Insulation_Thickness,
+                                pf::Pipe_Conductivity, pf::Velocity_Units};
 
 // A DAT field's number, shown with the decimals entry `entry` (-1: its own). Fields hold
 // single-precision values; one beyond their range is an unreadable item.
@@ -27,7 +41,10 @@ File_Line Text_Of(Role role, int index, bool late = false) {
   return l;
 }
 
-File_Line Unit(int index) { return Text_Of(Role::UNIT_LST, index, index == 7 || index == 12 || index == 14); }
+File_Line Unit(int index) {
+  return Text_Of(Role::UNIT_LST, index,
+                 index == pf::In_Elevation || index == pf::Insulation_Thickness || index == pf::Pipe_Conductivity);
+}
 
 File_Line Check(int index) {
   File_Line l{File_Line::Kind::Check, Role::CK, index};
@@ -44,7 +61,7 @@ int Eq_Code_Of_Short_Name(const std::string& name) {
 
 // The equation: its code, or (older layouts) its short name.
 File_Line Equation(bool by_name) {
-  File_Line l{File_Line::Kind::List_Code, Role::LST, 0};
+  File_Line l{File_Line::Kind::List_Code, Role::LST, pf::Equation};
   l.no_code = -1;
   if (by_name) l.code_of_name = Eq_Code_Of_Short_Name;
   return l;
@@ -74,7 +91,7 @@ int Old_Unknown_Index(int index) {
 }
 
 File_Line Components(bool fitting_names) {
-  File_Line l{File_Line::Kind::List_Lines, Role::COMP, 0};
+  File_Line l{File_Line::Kind::List_Lines, Role::COMP, pf::Components};
   if (fitting_names) l.entry_of = Fitting_Entry_Of;
   return l;
 }
@@ -83,13 +100,15 @@ File_Line Components(bool fitting_names) {
 // name).
 std::vector<File_Line> Lines_Of_Version(int version) {
   std::vector<File_Line> lines;
-  for (int i = 1; i <= 19; ++i) lines.push_back(Value(i));
-  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
-  for (int u : {0, 1, 2, 3, 4, 5, 7, 9, 12, 14, 100}) lines.push_back(Unit(u));
+  for (int dat : Stored_Fields) lines.push_back(Value(dat));
+  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, pf::Pipe});
+  for (int u : Stored_Units) lines.push_back(Unit(u));
   lines.push_back(Equation(version == 50));
-  lines.push_back(Text_Of(Role::LST, 2));
-  lines.push_back(Text_Of(Role::LST, 4));
-  for (int c = 0; c < (version == 52 ? 3 : 2); ++c) lines.push_back(Check(c));
+  lines.push_back(Text_Of(Role::LST, pf::Heat_Method));
+  lines.push_back(Text_Of(Role::LST, pf::Sizing_Group));
+  lines.push_back(Check(pf::Joule_Thomson));
+  lines.push_back(Check(pf::Ignore_Components));
+  if (version == 52) lines.push_back(Check(pf::Single_Size));
   lines.push_back({File_Line::Kind::Solve_For});
   lines.push_back(Components(false));
   return lines;
@@ -102,19 +121,38 @@ std::vector<File_Line> Lines_Of_Version(int version) {
 // A unit list they have no line for keeps the unit the screen shows, so that the file saved
 // from it reads back alike.
 void Older_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
-  const float velocity = shown.Factor("VELUS", 100);
-  fill.Set_Text(Role::DAT, 19, Format_Value(600 / (velocity != 0 ? velocity : 1), shown.Decimals(19)));
-  fill.Set(Role::CK, 1, {});
-  Entry_When_None(shown, fill, Role::UNIT_LST, 2, "");
-  Entry_When_None(shown, fill, Role::UNIT_LST, 14, "Btu/Hr-Ft-F");
+  const float velocity = shown.Factor("VELUS", pf::Velocity_Units);
+  fill.Set_Text(Role::DAT, pf::Allowable_Velocity,
+                Format_Value(600 / (velocity != 0 ? velocity : 1), shown.Decimals(pf::Allowable_Velocity)));
+  fill.Set(Role::CK, pf::Ignore_Components, {});
+  Entry_When_None(shown, fill, Role::UNIT_LST, pf::Efficiency, "");
+  Entry_When_None(shown, fill, Role::UNIT_LST, pf::Pipe_Conductivity, "Btu/Hr-Ft-F");
 }
 
 // ... and those before "KX40_CLC" had no component list and no heat-loss rows either (the
 // insulation thickness unit: the first entry, as the heat-loss method shows it).
 void Oldest_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   Older_Fill_In(shown, fill);
-  fill.Set(Role::COMP, 0, {});
-  Entry_When_None(shown, fill, Role::UNIT_LST, 12, "");
+  fill.Set(Role::COMP, pf::Components, {});
+  Entry_When_None(shown, fill, Role::UNIT_LST, pf::Insulation_Thickness, "");
+}
+
+// The older layouts' first lines: the segment and the end conditions, DAT 1 to 10 each with
+// the decimals entry one below its number.
+void Segment_And_Ends(std::vector<File_Line>& l) {
+  for (int dat : Stored_Fields) {
+    if (dat > pf::Out_Temperature) break;
+    l.push_back(Value(dat, dat - 1));
+  }
+}
+
+// ... and after the heat rows (in "KX4x"), the pipe, the segment's units, the equation by name
+// and the end conditions' units.
+void Pipe_And_Units(std::vector<File_Line>& l) {
+  l.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, pf::Pipe});
+  for (int u : {pf::Pipe, pf::Length, pf::Efficiency, pf::Roughness, pf::Flow}) l.push_back(Unit(u));
+  l.push_back(Equation(true));
+  for (int u : {pf::In_Pressure, pf::In_Elevation, pf::In_Temperature}) l.push_back(Unit(u));
 }
 
 // "KX41_CLC" and "KX40_CLC": the decimals of the inputs only, without their bounds; the
@@ -126,20 +164,22 @@ Calc_File_Layout KX4x(const std::string& signature, bool kx41) {
   layout.title_only = true;
   layout.fill_in = Older_Fill_In;
   auto& l = layout.lines;
-  for (int k = 0; k < 10; ++k) l.push_back(Value(k + 1, k));
-  for (int k = 0; k < 4; ++k) l.push_back(Value(14 - k, 10 + k));
-  if (kx41)
-    for (int k = 0; k < 4; ++k) l.push_back(Value(15 + k, 21 + k));
-  l.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
-  for (int u : {0, 1, 2, 3, 4}) l.push_back(Unit(u));
-  l.push_back(Equation(true));
-  for (int u : {5, 7, 9}) l.push_back(Unit(u));
+  Segment_And_Ends(l);
+  int entry = 10;
+  for (int dat : {pf::Pipe_Conductivity, pf::Influence_Factor, pf::Insulation_Thickness, pf::Ambient_Temperature})
+    l.push_back(Value(dat, entry++));
+  if (kx41) {
+    entry = 21;
+    for (int dat : {pf::Insulation_Conductivity, pf::Environment_Conductivity, pf::Heat_Row_17, pf::Heat_Row_18})
+      l.push_back(Value(dat, entry++));
+  }
+  Pipe_And_Units(l);
   l.push_back(ZF_By_Name());
-  l.push_back(Unit(100));
-  l.push_back(Text_Of(Role::LST, 4));
-  l.push_back(Text_Of(Role::LST, 2));
-  l.push_back(Unit(12));
-  l.push_back(Check(0));
+  l.push_back(Unit(pf::Velocity_Units));
+  l.push_back(Text_Of(Role::LST, pf::Sizing_Group));
+  l.push_back(Text_Of(Role::LST, pf::Heat_Method));
+  l.push_back(Unit(pf::Insulation_Thickness));
+  l.push_back(Check(pf::Joule_Thomson));
   l.push_back({File_Line::Kind::Solve_For});
   l.push_back(Components(true));
   return layout;
@@ -154,13 +194,10 @@ Calc_File_Layout KX2x_3x(const std::string& signature) {
   layout.title_only = true;
   layout.fill_in = Oldest_Fill_In;
   auto& l = layout.lines;
-  for (int k = 0; k < 10; ++k) l.push_back(Value(k + 1, k));
-  l.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
-  for (int u : {0, 1, 2, 3, 4}) l.push_back(Unit(u));
-  l.push_back(Equation(true));
-  for (int u : {5, 7, 9}) l.push_back(Unit(u));
+  Segment_And_Ends(l);
+  Pipe_And_Units(l);
   if (signature != "KX20_PIPE") l.push_back(ZF_By_Name());
-  if (signature == "KX31_PIPE") l.push_back(Unit(100));
+  if (signature == "KX31_PIPE") l.push_back(Unit(pf::Velocity_Units));
   File_Line unknown{File_Line::Kind::Solve_For};
   unknown.number_of = Old_Unknown_Index;
   l.push_back(unknown);
@@ -255,9 +292,9 @@ Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas
       case Role::DAT_LST: f.Pipe = c.text; break;
       case Role::UNIT_LST: f.Units[l.index] = c.text; break;
       case Role::LST:
-        if (l.index == 0) f.Eq_Code = c.code;
-        if (l.index == 2) f.Heat_Method = c.text;
-        if (l.index == 4) f.Sizing_Group = c.text;
+        if (l.index == pf::Equation) f.Eq_Code = c.code;
+        if (l.index == pf::Heat_Method) f.Heat_Method = c.text;
+        if (l.index == pf::Sizing_Group) f.Sizing_Group = c.text;
         break;
       case Role::CK: f.Checks[l.index] = c.checked ? 1 : 0; break;
       case Role::COMP: f.Components = c.lines; break;
@@ -290,15 +327,16 @@ void Write_Pipe_Flow_File(Calc_Writer& w, const Pipe_Flow_Data& d) {
     decimals[i] = static_cast<std::int16_t>(d.Decimals[i]);
   Write_Calc_Header(w, Pipe_Flow_Signature, d.Result_Dec_Max, d.Input_Dec_Max, decimals);
   Calc_Snapshot values;
-  for (int i = 1; i <= 19; ++i) values.Set_Text(Role::DAT, i, Format_Number(d.Values[i], Num_Kind::Double));
-  values.Set_Text(Role::DAT_LST, 0, d.Pipe);
+  for (int dat : Stored_Fields) values.Set_Text(Role::DAT, dat, Format_Number(d.Values[dat], Num_Kind::Double));
+  values.Set_Text(Role::DAT_LST, pf::Pipe, d.Pipe);
   for (const auto& [u, text] : d.Units) values.Set_Text(Role::UNIT_LST, u, text);
-  values.Set(Role::LST, 0, {.code = d.Eq_Code});
-  values.Set_Text(Role::LST, 2, d.Heat_Method);
-  values.Set_Text(Role::LST, 4, d.Sizing_Group);
-  for (int c = 0; c < 3; ++c) values.Set(Role::CK, c, {.checked = d.Checks[c] != 0});
+  values.Set(Role::LST, pf::Equation, {.code = d.Eq_Code});
+  values.Set_Text(Role::LST, pf::Heat_Method, d.Heat_Method);
+  values.Set_Text(Role::LST, pf::Sizing_Group, d.Sizing_Group);
+  for (int c : {pf::Joule_Thomson, pf::Ignore_Components, pf::Single_Size})
+    values.Set(Role::CK, c, {.checked = d.Checks[c] != 0});
   values.solve_for = d.Unknown_Index;
-  values.Set(Role::COMP, 0, {.lines = d.Components});
+  values.Set(Role::COMP, pf::Components, {.lines = d.Components});
   Write_Calc_Lines(w, Pipe_Flow_Lines(), values);
   Write_Gas_Record(w, d.Gas);
   Write_Calc_Notes(w, {d.Title, d.Project_ID, d.Prepared_By, d.Reviewed_By, d.Notes});

@@ -20,22 +20,24 @@
 
 namespace kx {
 
+using namespace svc;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Code_Field(int i) { return {Role::DAT_LST, i}; }
-constexpr Control_Ref Components{Role::COMP, 0};
+constexpr Control_Ref Component_List{Role::COMP, Components};
 constexpr float No_Limit = 9999999.0f;
 const std::string Not_Calculated = "*Not Calculated*";
 const std::string Crlf = "\r\n";
 
 std::string Key_Of_Mode(int mode) {
   switch (mode) {
-    case 1: return "P1";
-    case 7: return "D";
-    case 8: return "L";
-    case 11: return "Q";
-    case 12: return "P2";
+    case Supply_Pressure: return "P1";
+    case Pipe: return "D";
+    case Length: return "L";
+    case Load: return "Q";
+    case Term_Pressure: return "P2";
     default: return "";
   }
 }
@@ -77,38 +79,38 @@ Service_Calc::Service_Calc(const Calc_Snapshot& in, const Gas_Record& gas, const
       curve_folder(curve_folder),
       dialogue(dialogue),
       mode(in.solve_for),
-      velocity_mode(in.solve_for_2 == 9),
+      velocity_mode(in.solve_for_2 == Max_Velocity),
       method(gas.Patm_Method),
-      p_unit(in.Unit(1)),
-      lines(in.State(Role::COMP, 0).lines) {}
+      p_unit(in.Unit(Supply_Pressure)),
+      lines(in.State(Role::COMP, Components).lines) {}
 
 void Service_Calc::Read_Inputs() {
-  c.Tap = Fitting_Piece(in.Text(Role::DAT_LST, 0));
-  fp = in.Factor("PUS", 1);
+  c.Tap = Fitting_Piece(in.Text(Role::DAT_LST, Tap));
+  fp = in.Factor("PUS", Supply_Pressure);
   // With an entered atmospheric pressure the two fields hold pressures, not elevations: the
   // chain then runs level.
   const bool entered_atm = method == 11;
-  const float z1_field = in.Single_Value(2), z2_field = in.Single_Value(13);
-  const float fz = in.Factor("LUS", 2);
+  const float z1_field = in.Single_Value(Supply_Elevation), z2_field = in.Single_Value(Term_Elevation);
+  const float fz = in.Factor("LUS", Supply_Elevation);
   c.Supply_Elevation = entered_atm ? 0 : z1_field * fz;
   c.Term_Elevation = entered_atm ? 0 : z2_field * fz;
   // The atmosphere at each end: entered, or from the elevation by the method. The chain works
   // in gauge pressures beside them (a low-pressure equation's coefficient holds the
   // atmosphere itself), whatever unit the pressures are typed in.
-  atm1 = Site_Atmosphere(in, method, 2);
-  atm2 = Site_Atmosphere(in, method, 13, 2);
-  c.P1 = Gauge_Pressure(in, 1, 1, atm1);
+  atm1 = Site_Atmosphere(in, method, Supply_Elevation);
+  atm2 = Site_Atmosphere(in, method, Term_Elevation, Supply_Elevation);
+  c.P1 = Gauge_Pressure(in, Supply_Pressure, Supply_Pressure, atm1);
   c.Supply_Patm = atm1;
   c.Term_Patm = atm2;
   out.Supply_Patm = atm1;
   out.Term_Patm = atm2;
-  c.T = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
+  c.T = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
 
   c.Valve = {0, 0, 0, 1};
-  Get_EFV_Data(in.Text(Role::DAT_LST, 4), c.Valve.D, c.Valve.L, c.Valve.R, c.Valve.E, curve_name);
+  Get_EFV_Data(in.Text(Role::DAT_LST, Valve), c.Valve.D, c.Valve.L, c.Valve.R, c.Valve.E, curve_name);
 
-  const std::string& pipe_text = in.Text(Role::DAT_LST, 7);
-  fd = in.Factor("DUS", 7);
+  const std::string& pipe_text = in.Text(Role::DAT_LST, Pipe);
+  fd = in.Factor("DUS", Pipe);
   {
     float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
     if (Get_Pipe_Data(pipe_text, od, wall, id, roughness, efficiency, smys)) {
@@ -119,21 +121,21 @@ void Service_Calc::Read_Inputs() {
       c.Pipe.R = 0;
     }
   }
-  fl = in.Factor("LUS", 8);
-  c.Pipe.L = in.Single_Value(8) * fl;
-  fv = in.Factor("VELUS", 9);
-  v_max = velocity_mode ? No_Limit : in.Single_Value(9) * fv;
-  e = in.Single_Value(5) * in.Factor("EUS", 5);
+  fl = in.Factor("LUS", Length);
+  c.Pipe.L = in.Single_Value(Length) * fl;
+  fv = in.Factor("VELUS", Max_Velocity);
+  v_max = velocity_mode ? No_Limit : in.Single_Value(Max_Velocity) * fv;
+  e = in.Single_Value(Efficiency) * in.Factor("EUS", Efficiency);
   c.Pipe.E = e;
-  c.Eq_Code = in.Code(Role::DAT_LST, 6);
-  composite = in.Checked(0);
-  group = in.Code(Role::DAT_LST, 10);
+  c.Eq_Code = in.Code(Role::DAT_LST, Equation);
+  composite = in.Checked(Composite);
+  group = in.Code(Role::DAT_LST, Sizing_Group);
   const Component_Sums sums = Sum_Component_List(lines, c.Eq_Code);
   c.Fittings = {sums.diameter == 999999.0f ? 0.0f : sums.diameter, sums.main_length, sums.roughness, e};
-  fq = in.Factor("QUS", 11);
-  c.Q = in.Value(11) * fq;
-  c.P2 = Gauge_Pressure(in, 12, 1, atm2);
-  c.Riser = Fitting_Piece(in.Text(Role::DAT_LST, 14));
+  fq = in.Factor("QUS", Load);
+  c.Q = in.Value(Load) * fq;
+  c.P2 = Gauge_Pressure(in, Term_Pressure, Supply_Pressure, atm2);
+  c.Riser = Fitting_Piece(in.Text(Role::DAT_LST, Riser));
   c.Tap.E = c.Valve.E = c.Fittings.E = c.Riser.E = e;
 }
 
@@ -153,18 +155,18 @@ bool Service_Calc::Check_Inputs() {
     std::optional<Control_Ref> focus;
   };
   const float abs1 = c.P1 + c.Supply_Patm, abs2 = c.P2 + c.Term_Patm;
-  const bool pressure_solved = mode == 1 || mode == 12;
+  const bool pressure_solved = mode == Supply_Pressure || mode == Term_Pressure;
   const Check checks[] = {
-      {c.Pipe.D > 0 || mode == 7, "Unacceptable Diameter Value...", Code_Field(7)},
-      {c.Fittings.D >= 0, "Unacceptable Fitting/Component Diameter Value...", Components},
-      {c.Fittings.L >= 0, "Unacceptable Fitting/Component Length Value...", Components},
-      {c.Tap.D == 0 || c.Tap.L > 0, "Unacceptable Tap Value...", Code_Field(0)},
-      {c.Valve.D == 0 || c.Valve.L > 0, "Unacceptable EFV Value...", Code_Field(4)},
-      {c.Pipe.L > 0 || mode == 8, "Unacceptable Length Value...", Dat(8)},
-      {c.Riser.D == 0 || c.Riser.L >= 0, "Unacceptable Termination Length Value...", Code_Field(14)},
-      {e > 0, "Unacceptable Efficiency Value...", Dat(5)},
-      {c.Q > 0 || mode == 11, "Unacceptable Flow Value...", Dat(11)},
-      {c.T > 0, "Unacceptable Flowing Temperature Value...", Dat(3)},
+      {c.Pipe.D > 0 || mode == Pipe, "Unacceptable Diameter Value...", Code_Field(Pipe)},
+      {c.Fittings.D >= 0, "Unacceptable Fitting/Component Diameter Value...", Component_List},
+      {c.Fittings.L >= 0, "Unacceptable Fitting/Component Length Value...", Component_List},
+      {c.Tap.D == 0 || c.Tap.L > 0, "Unacceptable Tap Value...", Code_Field(Tap)},
+      {c.Valve.D == 0 || c.Valve.L > 0, "Unacceptable EFV Value...", Code_Field(Valve)},
+      {c.Pipe.L > 0 || mode == Length, "Unacceptable Length Value...", Dat(Length)},
+      {c.Riser.D == 0 || c.Riser.L >= 0, "Unacceptable Termination Length Value...", Code_Field(Riser)},
+      {e > 0, "Unacceptable Efficiency Value...", Dat(Efficiency)},
+      {c.Q > 0 || mode == Load, "Unacceptable Flow Value...", Dat(Load)},
+      {c.T > 0, "Unacceptable Flowing Temperature Value...", Dat(Temperature)},
   };
   for (const Check& k : checks)
     if (!k.ok) {
@@ -176,13 +178,13 @@ bool Service_Calc::Check_Inputs() {
     return false;
   }
   const Check later[] = {
-      {c.P1 > 0 || mode == 1, "Unacceptable Supply Pressure Value...", Dat(1)},
-      {c.P2 > 0 || mode == 12, "Unacceptable Termination Pressure Value...", Dat(12)},
-      {Atmosphere_Acceptable(c.Supply_Patm, gas.Patm_Method) && Atmosphere_Acceptable(atm1, gas.Patm_Method), "Unacceptable Supply Atmospheric Pressure Value...", Dat(2)},
-      {Atmosphere_Acceptable(c.Term_Patm, gas.Patm_Method) && Atmosphere_Acceptable(atm2, gas.Patm_Method), "Unacceptable Termination Atmospheric Pressure Value...", Dat(13)},
-      {pressure_solved || !(abs2 > abs1), "The Inlet Pressure Must Be Greater Than The Outlet Pressure...", Dat(1)},
-      {pressure_solved || abs2 != abs1, "The Inlet And Outlet Pressures Cannot Be Equal...", Dat(1)},
-      {v_max > 0 || velocity_mode, "Unacceptable Velocity Value...", Dat(9)},
+      {c.P1 > 0 || mode == Supply_Pressure, "Unacceptable Supply Pressure Value...", Dat(Supply_Pressure)},
+      {c.P2 > 0 || mode == Term_Pressure, "Unacceptable Termination Pressure Value...", Dat(Term_Pressure)},
+      {Atmosphere_Acceptable(c.Supply_Patm, gas.Patm_Method) && Atmosphere_Acceptable(atm1, gas.Patm_Method), "Unacceptable Supply Atmospheric Pressure Value...", Dat(Supply_Elevation)},
+      {Atmosphere_Acceptable(c.Term_Patm, gas.Patm_Method) && Atmosphere_Acceptable(atm2, gas.Patm_Method), "Unacceptable Termination Atmospheric Pressure Value...", Dat(Term_Elevation)},
+      {pressure_solved || !(abs2 > abs1), "The Inlet Pressure Must Be Greater Than The Outlet Pressure...", Dat(Supply_Pressure)},
+      {pressure_solved || abs2 != abs1, "The Inlet And Outlet Pressures Cannot Be Equal...", Dat(Supply_Pressure)},
+      {v_max > 0 || velocity_mode, "Unacceptable Velocity Value...", Dat(Max_Velocity)},
   };
   for (const Check& k : later)
     if (!k.ok) {
@@ -191,7 +193,7 @@ bool Service_Calc::Check_Inputs() {
     }
   for (const std::string& line : lines)
     if (Get_Component_Dia(line) == 0) {
-      out.Refuse("Unacceptable Pipe Component...", Components);
+      out.Refuse("Unacceptable Pipe Component...", Component_List);
       return false;
     }
   return true;
@@ -215,7 +217,7 @@ void Service_Calc::Take_Unit_Z() {
 bool Service_Calc::Solve_Chain() {
   if (const int r = Calc_Service(key, c); r != Service_Solved) {
     // The load the tap, valve and components leave too little pressure for names its field.
-    out.Refuse(Chain_Message(r), r == Service_Pipe_Not_Falling ? std::optional<Control_Ref>(Dat(11)) : std::nullopt);
+    out.Refuse(Chain_Message(r), r == Service_Pipe_Not_Falling ? std::optional<Control_Ref>(Dat(Load)) : std::nullopt);
     return false;
   }
   pt = c.P_After_Tap;
@@ -264,10 +266,10 @@ bool Service_Calc::Size_Service_Pipe() {
     r.Z = z;
     r.K = c.K;
     r.Length_Factor = fl;
-    r.Length_Unit = in.Unit(8);
+    r.Length_Unit = in.Unit(Length);
     r.Velocity_Limit = v_max;
-    r.Velocity_Unit = in.Unit(9);
-    r.Length_Format = Decimal_Format(in.Decimals(8) + 2);
+    r.Velocity_Unit = in.Unit(Max_Velocity);
+    r.Length_Format = Decimal_Format(in.Decimals(Length) + 2);
     r.Patm_Method = method;
     r.Sizing_Group = group;
     r.Two_Sizes = composite ? 1 : 0;
@@ -363,16 +365,18 @@ bool Service_Calc::Read_Valve_Values() {
 
 void Service_Calc::Show_Solved() {
   switch (mode) {
-    case 7:
-      out.Show(Code_Field(7), Result_Value_Text(d3 / fd, in.Decimals(7)));
-      out.Show(Dat(104), sizing_text);
+    case Pipe:
+      out.Show(Code_Field(Pipe), Result_Value_Text(d3 / fd, in.Decimals(Pipe)));
+      out.Show(Dat(Selected_Sizes), sizing_text);
       break;
     // A solved length or load that is not above zero at its decimals is no answer.
-    case 8: out.Show(Dat(8), Positive_Result_Text(c.Pipe.L / fl, in.Decimals(8))); break;
-    case 11: out.Show(Dat(11), Positive_Result_Text(c.Q / fq, in.Decimals(11))); break;
-    case 1: out.Show_Value(1, Shown_From_Gauge(c.P1, p_unit, atm1) / fp, in.Decimals(1)); break;
-    case 12:
-      out.Show_Value(12, Shown_From_Gauge(c.P2, p_unit, atm2) / fp, in.Decimals(12), "",
+    case Length: out.Show(Dat(Length), Positive_Result_Text(c.Pipe.L / fl, in.Decimals(Length))); break;
+    case Load: out.Show(Dat(Load), Positive_Result_Text(c.Q / fq, in.Decimals(Load))); break;
+    case Supply_Pressure:
+      out.Show_Value(Supply_Pressure, Shown_From_Gauge(c.P1, p_unit, atm1) / fp, in.Decimals(Supply_Pressure));
+      break;
+    case Term_Pressure:
+      out.Show_Value(Term_Pressure, Shown_From_Gauge(c.P2, p_unit, atm2) / fp, in.Decimals(Term_Pressure), "",
                      c.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
       break;
   }
@@ -380,20 +384,21 @@ void Service_Calc::Show_Solved() {
 
 void Service_Calc::Show_Max_Velocity() {
   if (velocity_mode)
-    out.Show_Value(9, v / fv, in.Decimals(9), "", v >= out.Velocity_Limit ? Result_Color::Red : Result_Color::Normal);
+    out.Show_Value(Max_Velocity, v / fv, in.Decimals(Max_Velocity), "", v >= out.Velocity_Limit ? Result_Color::Red : Result_Color::Normal);
 }
 
 void Service_Calc::Show_Results() {
-  const std::string& q_unit = in.Unit(11);
-  const std::string& l_unit = in.Unit(8);
-  out.Show_Value(100, (c.P1 - c.P2) / fp, in.Decimals(100), Gauge_Unit_Label(in.Unit(1)));
-  out.Show_Value(101, leq / fl, in.Decimals(101), l_unit);
+  const std::string& q_unit = in.Unit(Load);
+  const std::string& l_unit = in.Unit(Length);
+  out.Show_Value(Pressure_Drop, (c.P1 - c.P2) / fp, in.Decimals(Pressure_Drop),
+                 Gauge_Unit_Label(in.Unit(Supply_Pressure)));
+  out.Show_Value(Equivalent_Length, leq / fl, in.Decimals(Equivalent_Length), l_unit);
   if (tr >= 0) {
-    out.Show_Value(102, bypass / fq, in.Decimals(102), q_unit);
-    out.Show(Dat(103), Result_Value_Text(tr, in.Decimals(103)) + " Seconds");
+    out.Show_Value(Bypass_Rate, bypass / fq, in.Decimals(Bypass_Rate), q_unit);
+    out.Show(Dat(Reset_Time), Result_Value_Text(tr, in.Decimals(Reset_Time)) + " Seconds");
   } else {
-    out.Show(Dat(102), Not_Calculated);
-    out.Show(Dat(103), Not_Calculated);
+    out.Show(Dat(Bypass_Rate), Not_Calculated);
+    out.Show(Dat(Reset_Time), Not_Calculated);
   }
   bool min_red = false;
   if (q_min > 0) {
@@ -415,14 +420,14 @@ void Service_Calc::Show_Results() {
       dialogue.Tell({"Warning - The Minimum Severed Flow Value Is Less Than The Maximum Trip Point For The Selected "
                      "EFV. To Correct:" + Crlf + Crlf + Severed_Remedies,
                      Title_Error, Msg_Icon::Error});
-    out.Show_Value(105, q_min / fq, in.Decimals(105), q_unit, min_red ? Result_Color::Red : Result_Color::Normal);
+    out.Show_Value(Min_Trip, q_min / fq, in.Decimals(Min_Trip), q_unit, min_red ? Result_Color::Red : Result_Color::Normal);
   } else {
-    out.Show(Dat(105), Not_Calculated);
+    out.Show(Dat(Min_Trip), Not_Calculated);
   }
   if (q_min > 0 && q_max > 0)
-    out.Show_Value(106, q_max / fq, in.Decimals(106), q_unit, q_max > qs ? Result_Color::Red : Result_Color::Normal);
+    out.Show_Value(Max_Trip, q_max / fq, in.Decimals(Max_Trip), q_unit, q_max > qs ? Result_Color::Red : Result_Color::Normal);
   else
-    out.Show(Dat(106), Not_Calculated);
+    out.Show(Dat(Max_Trip), Not_Calculated);
   // A valve used above the highest pressure of its curve has no values there: say so rather
   // than leave its results silently uncalculated.
   if (above_curve)
@@ -430,13 +435,13 @@ void Service_Calc::Show_Results() {
                    "Curve Data - The EFV Values Could Not Be Calculated...",
                    Title_Error, Msg_Icon::Error});
   if (l_max > 0)
-    out.Show_Value(107, l_max / fl, in.Decimals(107), l_unit, c.Pipe.L > l_max ? Result_Color::Red : Result_Color::Normal);
+    out.Show_Value(Protected_Length, l_max / fl, in.Decimals(Protected_Length), l_unit, c.Pipe.L > l_max ? Result_Color::Red : Result_Color::Normal);
   else
-    out.Show(Dat(107), Not_Calculated);
+    out.Show(Dat(Protected_Length), Not_Calculated);
   if (qs >= 0)
-    out.Show_Value(108, qs / fq, in.Decimals(108), q_unit);
+    out.Show_Value(Severed_Flow, qs / fq, in.Decimals(Severed_Flow), q_unit);
   else
-    out.Show(Dat(108), Not_Calculated);
+    out.Show(Dat(Severed_Flow), Not_Calculated);
 }
 
 Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const std::string& curve_folder,

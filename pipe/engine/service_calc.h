@@ -16,6 +16,38 @@
 
 namespace kx {
 
+// The controls of the Service Line Sizing screen. Supply: DAT_LST 0 the tap or connection (a
+// fitting code; empty: none), DAT 1 the supply pressure, 2 its elevation (or atmospheric
+// pressure), 3 the temperature, DAT_LST 4 the excess flow valve (empty: none). Service line:
+// DAT_LST 7 the service pipe (a pipe code or a typed inside diameter), DAT 8 its length, 9
+// the maximum velocity (a limit entered, or calculated: solve_for_2), 5 the pipe efficiency,
+// DAT_LST 6 the pipe flow equation (by code), DAT_LST 10 the sizing group (by code), CK 0
+// composite sizes. Demand: DAT 11 the load, 12 the termination pressure (in the supply
+// pressure's unit list), 13 its elevation (in the supply elevation's), DAT_LST 14 the riser
+// or termination (empty: none). COMP 0 the fittings and components. Each field's unit list,
+// caption and solve-for option carry its number. Results DAT 100 pressure drop, 101
+// equivalent length, 102 the valve's by-pass rate, 103 its reset time, 104 the selected pipe
+// sizes, 105 and 106 the minimum and maximum trip points, 107 the longest protected length,
+// 108 the severed flow. solve_for is 1, 7, 8, 11 or 12, the field's number.
+namespace svc {
+inline constexpr int Tap = 0, Supply_Pressure = 1, Supply_Elevation = 2, Temperature = 3, Valve = 4, Efficiency = 5,
+                     Equation = 6, Pipe = 7, Length = 8, Max_Velocity = 9, Sizing_Group = 10, Load = 11,
+                     Term_Pressure = 12, Term_Elevation = 13, Riser = 14;
+inline constexpr int Pressure_Drop = 100, Equivalent_Length = 101, Bypass_Rate = 102, Reset_Time = 103,
+                     Selected_Sizes = 104, Min_Trip = 105, Max_Trip = 106, Protected_Length = 107,
+                     Severed_Flow = 108;
+inline constexpr int Composite = 0;   // CK
+inline constexpr int Components = 0;  // COMP
+// The frames (FRM): the supply conditions, the service line, the demand conditions, the
+// calculated values, the fittings and components.
+inline constexpr int Supply_Frame = 0, Line_Frame = 1, Demand_Frame = 2, Results_Frame = 3, Fittings_Frame = 4;
+// The buttons (CMD) beside the code lists: "?" and "i" of the tap, the riser, the valve and
+// the service pipe; "?" of the sizing group; the component list's add, delete, insert, clear.
+inline constexpr int Tap_Pick = 11, Tap_Data = 12, Riser_Pick = 13, Riser_Data = 14, Valve_Data = 17,
+                     Valve_Pick = 18, Group_Pick = 20, Pipe_Pick = 114, Pipe_Data = 115;
+inline constexpr int Component_Add = 7, Component_Delete = 8, Component_Insert = 9, Component_Clear = 10;
+}  // namespace svc
+
 // What the report prints besides the shown results.
 struct Service_Run : Calc_Outcome {
   // The atmospheric pressures at the two ends (psia) the calculation used.
@@ -24,12 +56,8 @@ struct Service_Run : Calc_Outcome {
   float Velocity_Limit = 0;  // ft/s
 };
 
-// solve_for: 1 supply pressure, 7 service pipe diameter, 8 length, 11 load, 12 termination
-// pressure; solve_for_2 9 calculates the maximum velocity into DAT 9. DAT_LST 0, 4 and 14 the
-// tap, valve and riser codes (empty: none), DAT_LST 6 the equation (by code), DAT_LST 7 the
-// service pipe (a pipe code or a typed inside diameter), DAT_LST 10 the sizing group (by
-// code), CK 0 composite sizes, COMP 0 the component lines. A valve's curve is read from
-// curve_folder + its curve name + ".efv".
+// The calculation on a snapshot of the screen (its controls: namespace svc). A valve's curve is
+// read from curve_folder + its curve name + ".efv".
 Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const std::string& curve_folder,
                         Calc_Dialogue& dialogue);
 

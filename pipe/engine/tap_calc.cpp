@@ -14,6 +14,8 @@
 
 namespace kx {
 
+using namespace tap;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
@@ -21,10 +23,10 @@ const std::string Length_Key = "L";
 
 const char* Key_Of_Mode(int mode) {
   switch (mode) {
-    case 0: return "D";
-    case 1: return "Q";
-    case 3: return "P2";
-    case 6: return "E";
+    case Diameter: return "D";
+    case Flow: return "Q";
+    case Pressure_Drop: return "P2";
+    case Shape_Factor: return "E";
     default: return "";
   }
 }
@@ -34,48 +36,49 @@ const char* Key_Of_Mode(int mode) {
 Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Tap_Run out;
   const int mode = in.solve_for;
-  const float fd = in.Factor("DUS", 0);
-  float d = in.Single_Value(0) * fd;
-  const float fq = in.Factor("QUS", 1);
-  double q = in.Value(1) * fq;
-  const float fp = in.Factor("PUS", 2);
-  const float dp = in.Single_Value(3) * fp;
-  const float e_ft = in.Single_Value(4) * in.Factor("LUS", 4);
-  const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
-  const float fs = in.Factor("EUS", 6);
-  float s = in.Single_Value(6) * fs;
+  const float fd = in.Factor("DUS", Diameter);
+  float d = in.Single_Value(Diameter) * fd;
+  const float fq = in.Factor("QUS", Flow);
+  double q = in.Value(Flow) * fq;
+  const float fp = in.Factor("PUS", Line_Pressure);
+  const float dp = in.Single_Value(Pressure_Drop) * fp;
+  const float e_ft = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  const float fs = in.Factor("EUS", Shape_Factor);
+  float s = in.Single_Value(Shape_Factor) * fs;
 
   // The main's pressure against the site's atmosphere, whatever unit it is typed in: the
   // equivalent pipe's equations work in gauge pressures beside it.
-  const float pa = Site_Atmosphere(in, gas.Patm_Method, 4);
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   out.Atm_Pressure = pa;
-  const float p = Gauge_Pressure(in, 2, 2, pa), p1 = Absolute_Pressure(in, 2, 2, pa);
+  const float p = Gauge_Pressure(in, Line_Pressure, Line_Pressure, pa),
+              p1 = Absolute_Pressure(in, Line_Pressure, Line_Pressure, pa);
   float p2 = p1 - dp;
 
-  if (mode != 0 && !(d > 0)) {
-    out.Refuse("Unacceptable Tap Diameter Value...", Dat(0));
+  if (mode != Diameter && !(d > 0)) {
+    out.Refuse("Unacceptable Tap Diameter Value...", Dat(Diameter));
     return out;
   }
-  if (mode != 1 && !(q > 0)) {
-    out.Refuse("Unacceptable Flow Value...", Dat(1));
+  if (mode != Flow && !(q > 0)) {
+    out.Refuse("Unacceptable Flow Value...", Dat(Flow));
     return out;
   }
   if (!(p > 0)) {
-    out.Refuse("Unacceptable Line Pressure Value...", Dat(2));
+    out.Refuse("Unacceptable Line Pressure Value...", Dat(Line_Pressure));
     return out;
   }
   // The drop is taken from the absolute pressure in the main: one as large leaves no gas
   // pressure downstream of the tap (an atmosphere below 0 is refused on its own, below).
-  if (mode != 3 && !(dp > 0 && (dp < p1 || pa < 0))) {
-    out.Refuse("Unacceptable Pressure Drop Value...", Dat(3));
+  if (mode != Pressure_Drop && !(dp > 0 && (dp < p1 || pa < 0))) {
+    out.Refuse("Unacceptable Pressure Drop Value...", Dat(Pressure_Drop));
     return out;
   }
   if (!(t > 0)) {
-    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(5));
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
     return out;
   }
-  if (mode != 6 && !(s > 0)) {
-    out.Refuse("Unacceptable Shape Factor Value...", Dat(6));
+  if (mode != Shape_Factor && !(s > 0)) {
+    out.Refuse("Unacceptable Shape Factor Value...", Dat(Shape_Factor));
     return out;
   }
   if (const std::string fault = Gas_Record_Fault(gas, false); !fault.empty()) {
@@ -83,7 +86,7 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     return out;
   }
   if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4));
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
     return out;
   }
 
@@ -110,7 +113,7 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   double dd = d, pp2 = p2, ss = s;
   const int r = Calc_Puncture_Flow(Key_Of_Mode(mode), q, dd, p1, pp2, tb, pb, t, sg, k, ss);
   if (r == -1) {
-    out.Refuse("Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...", Dat(1));
+    out.Refuse("Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...", Dat(Flow));
     return out;
   }
   d = static_cast<float>(dd);
@@ -126,9 +129,9 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   // keeps the tap's results.
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   bool length_done = false;
-  if (Get_Pipe_Data(in.Text(Role::LST, 2), od, wall, id, roughness, efficiency, smys)) {
+  if (Get_Pipe_Data(in.Text(Role::LST, Pipe_Size), od, wall, id, roughness, efficiency, smys)) {
     Pipe_Flow_Args a;
-    a.Eq_Code = in.Code(Role::LST, 1);
+    a.Eq_Code = in.Code(Role::LST, Equation);
     a.Unknown = Length_Key;
     a.D = id;
     a.L = 0;
@@ -148,28 +151,30 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     a.Z = z;
     // A length beyond the field's digits (a tiny tap beside a 20 inch main) is no length to use.
     if (Calc_Pipe_Flow(a) == 0 && std::isfinite(a.L) && a.L != No_Solution) {
-      std::string length = Result_Value_Text(a.L / Get_Unit_Factor("LUS", in.Unit(102)), in.Decimals(102));
+      std::string length = Result_Value_Text(a.L / Get_Unit_Factor("LUS", in.Unit(Pipe_Length)), in.Decimals(Pipe_Length));
       if (!Unusable_Result_Text(length)) {
-        out.Show(Dat(102), std::move(length));
+        out.Show(Dat(Pipe_Length), std::move(length));
         length_done = true;
       }
     }
   }
   if (!length_done) dialogue.Tell({"Error Calculating Equivalent Length", Title_Error, Msg_Icon::Error});
 
-  out.Show(Dat(100), choked ? "Critical / Choked" : "Sub-Critical / Non-Choked");
+  out.Show(Dat(Flow_Mode), choked ? "Critical / Choked" : "Sub-Critical / Non-Choked");
   const float limit = Get_Velocity_Limit(k, t, sg, 0, 0);
-  out.Show(Dat(101), Result_Value_Text(static_cast<float>(v / Get_Unit_Factor("VELUS", in.Unit(101))), in.Decimals(101)),
+  out.Show(Dat(Velocity),
+           Result_Value_Text(static_cast<float>(v / Get_Unit_Factor("VELUS", in.Unit(Velocity))), in.Decimals(Velocity)),
            v > limit ? Result_Color::Red : Result_Color::Normal);
 
-  if (mode == 0) {
-    out.Show(Dat(0), Positive_Result_Text(static_cast<float>(d / fd), in.Decimals(0)));
-  } else if (mode == 1) {
-    out.Show(Dat(1), Positive_Result_Text(q / fq, in.Decimals(1)));
-  } else if (mode == 3) {
-    out.Show(Dat(3), Positive_Result_Text((p1 - p2) / fp, in.Decimals(3)), p2 < 0 ? Result_Color::Red : Result_Color::Normal);
-  } else if (mode == 6) {
-    out.Show_Value(6, s / fs, in.Decimals(6));
+  if (mode == Diameter) {
+    out.Show(Dat(Diameter), Positive_Result_Text(static_cast<float>(d / fd), in.Decimals(Diameter)));
+  } else if (mode == Flow) {
+    out.Show(Dat(Flow), Positive_Result_Text(q / fq, in.Decimals(Flow)));
+  } else if (mode == Pressure_Drop) {
+    out.Show(Dat(Pressure_Drop), Positive_Result_Text((p1 - p2) / fp, in.Decimals(Pressure_Drop)),
+             p2 < 0 ? Result_Color::Red : Result_Color::Normal);
+  } else if (mode == Shape_Factor) {
+    out.Show_Value(Shape_Factor, s / fs, in.Decimals(Shape_Factor));
   }
   out.status = Calc_Outcome::Status::Done;
   return out;

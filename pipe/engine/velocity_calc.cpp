@@ -12,18 +12,20 @@
 
 namespace kx {
 
+using namespace vel;
+
 namespace {
 
 constexpr double Pi_As_Written = 3.141592654;
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Size_Field{Role::DAT_LST, 0};
+constexpr Control_Ref Size_Field{Role::DAT_LST, Size};
 
 const char* Code_Of_Mode(int mode) {
   switch (mode) {
-    case 0: return "D";
-    case 1: return "Q";
-    case 2: return "P";
-    case 5: return "VEL";
+    case Size: return "D";
+    case Flow: return "Q";
+    case Pressure: return "P";
+    case Velocity: return "VEL";
     default: return "";
   }
 }
@@ -71,48 +73,48 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   std::int16_t violation = 0;
 
   // The size: a pipe code's inside diameter or a typed diameter, or the diameter of an area.
-  const int method = in.Code(Role::LST, 0);
-  const std::string& size_text = in.Text(Role::DAT_LST, 0);
+  const int method = in.Code(Role::LST, Method);
+  const std::string& size_text = in.Text(Role::DAT_LST, Size);
   float fd = 1, d = 0;
   if (method == 1) {
-    fd = in.Factor("DUS", 0);
+    fd = in.Factor("DUS", Size);
     d = static_cast<float>(Pipe_Field_Diameter(size_text, fd).value_or(0));
   } else if (method == 2) {
-    fd = in.Factor("AUS", 0);
+    fd = in.Factor("AUS", Size);
     d = static_cast<float>(std::sqrt(Text_To_Value(size_text) * 4 * fd / Pi_As_Written));
   } else {
     out.Stop();
     return out;
   }
 
-  const float fq = in.Factor("QUS", 1), fp = in.Factor("PUS", 2), fv = in.Factor("VELUS", 5);
-  double q = in.Value(1) * fq;
-  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  float v = in.Single_Value(5) * fv;
+  const float fq = in.Factor("QUS", Flow), fp = in.Factor("PUS", Pressure), fv = in.Factor("VELUS", Velocity);
+  double q = in.Value(Flow) * fq;
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  float v = in.Single_Value(Velocity) * fv;
 
-  const float pa = Site_Atmosphere(in, gas.Patm_Method, 3);
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   out.Atm_Pressure = pa;
-  const float p0 = Absolute_Pressure(in, 2, 2, pa);
+  const float p0 = Absolute_Pressure(in, Pressure, Pressure, pa);
 
-  if (mode != 0 && !(d > 0)) {
+  if (mode != Size && !(d > 0)) {
     out.Refuse("Unacceptable Diameter/Area Value...", Size_Field);
     return out;
   }
-  if (mode != 1 && !(q > 0)) {
-    out.Refuse("Unacceptable Flow Value...", Dat(1));
+  if (mode != Flow && !(q > 0)) {
+    out.Refuse("Unacceptable Flow Value...", Dat(Flow));
     return out;
   }
   // No gas flows at zero absolute pressure: its velocity would be the formula's 9999999.
-  if (mode != 2 && !(p0 > 0)) {
-    out.Refuse("Unacceptable Pressure Value...", Dat(2));
+  if (mode != Pressure && !(p0 > 0)) {
+    out.Refuse("Unacceptable Pressure Value...", Dat(Pressure));
     return out;
   }
   if (!(t > 0)) {
-    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
     return out;
   }
-  if (mode != 5 && !(v > 0)) {
-    out.Refuse("Unacceptable Velocity Value...", Dat(5));
+  if (mode != Velocity && !(v > 0)) {
+    out.Refuse("Unacceptable Velocity Value...", Dat(Velocity));
     return out;
   }
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
@@ -120,7 +122,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     return out;
   }
   if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
     return out;
   }
 
@@ -131,14 +133,14 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   for (int pass = 0;; ++pass) {
     float p = previous;
     if (gas.ZF_Method == 11) {
-      zb = in.Single_Value(8);
-      zf = in.Single_Value(9);
+      zb = in.Single_Value(Z_Base);
+      zf = in.Single_Value(Z_Flowing);
       if (!(zb > 0)) {
-        out.Refuse("Unacceptable Base Compressibility Value...", Dat(8));
+        out.Refuse("Unacceptable Base Compressibility Value...", Dat(Z_Base));
         return out;
       }
       if (!(zf > 0)) {
-        out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(9));
+        out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(Z_Flowing));
         return out;
       }
     } else {
@@ -156,7 +158,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
                        Title_Error, Msg_Icon::Error});
         zb = 1.0f;
       }
-      if (mode == 2 && pass == 0) {
+      if (mode == Pressure && pass == 0) {
         zf = 1.0f;
       } else {
         zf = Calc_ZF(gas.ZF_Method, p, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, scratch, violation, 0, dialogue);
@@ -169,14 +171,14 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
       }
     }
     velocity::CalcVelocity(Code_Of_Mode(mode), v, q, d, pb, p, t, tb, zf, zb, sonic);
-    if (mode == 0) {
+    if (mode == Size) {
       const double shown = method == 2 ? double(d) * d * Pi_As_Written / 4 : d;
-      out.Show(Size_Field, Result_Value_Text(static_cast<float>(shown / fd), in.Decimals(0)));
-    } else if (mode == 1) {
-      out.Show_Value(1, q / fq, in.Decimals(1));
-    } else if (mode == 2) {
+      out.Show(Size_Field, Result_Value_Text(static_cast<float>(shown / fd), in.Decimals(Size)));
+    } else if (mode == Flow) {
+      out.Show_Value(Flow, q / fq, in.Decimals(Flow));
+    } else if (mode == Pressure) {
       if (std::fabs(p - previous) < Tol_Pressure) {
-        out.Show_Value(2, Shown_From_Absolute(p, in.Unit(2), pa) / fp, in.Decimals(2));
+        out.Show_Value(Pressure, Shown_From_Absolute(p, in.Unit(Pressure), pa) / fp, in.Decimals(Pressure));
       } else if (pass < 10) {
         previous = p;
         continue;
@@ -185,17 +187,17 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
         // settled, and an unsettled pressure is no result.
         throw Calc_Fault{};
       }
-    } else if (mode == 5) {
+    } else if (mode == Velocity) {
       const float limit = Get_Velocity_Limit(k, t, sg, 0, 0);
-      out.Show_Value(5, v / fv, in.Decimals(5), "", v > limit ? Result_Color::Red : Result_Color::Normal);
+      out.Show_Value(Velocity, v / fv, in.Decimals(Velocity), "", v > limit ? Result_Color::Red : Result_Color::Normal);
     }
     break;
   }
   out.Base_Compressibility = zb;
   out.Flowing_Compressibility = zf;
   out.Violation_Ignored = violation;
-  out.Show_Value(100, sonic / fv, in.Decimals(100), in.Unit(5));
-  out.Show(Dat(101), Velocity_Flow_Mode(v, sonic));
+  out.Show_Value(Sonic_Velocity, sonic / fv, in.Decimals(Sonic_Velocity), in.Unit(Velocity));
+  out.Show(Dat(Flow_Mode), Velocity_Flow_Mode(v, sonic));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -9,8 +9,20 @@
 
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
+#include "pipe/engine/small_pipe_controls.h"
 
 namespace kx {
+
+// The controls of the Velocity screen: LST 0 the method (1 diameter based, 2 area based),
+// DAT_LST 0 the size (a diameter or an area), the flow data (DAT 1 to 4), DAT 5 the velocity,
+// 8 and 9 the entered base and flowing compressibilities; results DAT 100 the sonic velocity
+// and 101 the flow mode (under LBL 0). solve_for is 0, 1, 2 or 5, the field's number.
+namespace vel {
+using namespace small_pipe;
+using namespace flow_data;
+inline constexpr int Velocity = 5, Z_Base = 8, Z_Flowing = 9, Sonic_Velocity = 100, Flow_Mode = 101;
+inline constexpr int Flow_Mode_Label = 0;
+}  // namespace vel
 
 namespace velocity {
 
@@ -36,9 +48,7 @@ struct Velocity_Run : Calc_Outcome {
   std::int16_t Violation_Ignored = 0;
 };
 
-// The calculation on a snapshot of the screen: LST 0 the method (1 diameter, 2 area),
-// DAT_LST 0 the size, DAT 1 to 5 flow, pressure, elevation (or atmospheric pressure),
-// temperature and velocity, DAT 8 and 9 entered compressibilities; solve_for 0, 1, 2 or 5.
+// The calculation on a snapshot of the screen (its controls: namespace vel).
 Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 }  // namespace kx

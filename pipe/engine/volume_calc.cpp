@@ -83,39 +83,40 @@ bool Shape_Has_Length(int shape) { return shape != Shape_Sphere; }
 bool Shape_Has_Depth(int shape) { return shape == Shape_Box; }
 
 Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace container;
   Volume_Run out;
   std::int16_t violation = 0;
-  const int shape = in.Code(Role::LST, 0);
-  if (shape < 0) return out.Refuse("Unacceptable Calculation Method - Select A Method...", {{Role::LST, 0}}), out;
+  const int shape = in.Code(Role::LST, Shape);
+  if (shape < 0) return out.Refuse("Unacceptable Calculation Method - Select A Method...", {{Role::LST, Shape}}), out;
   // A box's width is a length and its list holds length units: it takes the factor of that
   // class (the diameter factor would count Miles as inches).
-  const std::string& size = in.Text(Role::DAT_LST, 0);
+  const std::string& size = in.Text(Role::DAT_LST, Size);
   const float d = shape == Shape_Box
-                      ? static_cast<float>(Text_To_Value(size) * in.Factor("LUS", 0))
+                      ? static_cast<float>(Text_To_Value(size) * in.Factor("LUS", Size))
                       : static_cast<float>(
-                            Pipe_Field_Diameter(size, in.Factor("DUS", 0)).value_or(Text_To_Value(size) * in.Factor("DUS", 0)) /
+                            Pipe_Field_Diameter(size, in.Factor("DUS", Size)).value_or(Text_To_Value(size) * in.Factor("DUS", Size)) /
                             12);  // feet
-  const float fl = in.Factor("LUS", 1);
-  const float l = in.Single_Value(1) * fl, h = in.Single_Value(2) * fl;
-  const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
-  const float pa = Site_Atmosphere(in, gas.Patm_Method, 3);
+  const float fl = in.Factor("LUS", Length);
+  const float l = in.Single_Value(Length) * fl, h = in.Single_Value(Depth) * fl;
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   out.Atm_Pressure = pa;
-  const float pf = Absolute_Pressure(in, 4, 4, pa);
+  const float pf = Absolute_Pressure(in, Pressure, Pressure, pa);
   if (!(d > 0)) return out.Refuse("Unacceptable Diameter/Width Value...", Size_Field), out;
-  if (Shape_Has_Length(shape) && !(l > 0)) return out.Refuse("Unacceptable Length/Height Value...", Dat(1)), out;
-  if (Shape_Has_Depth(shape) && !(h > 0)) return out.Refuse("Unacceptable Depth Value...", Dat(2)), out;
-  if (!(pf >= pa)) return out.Refuse("Unacceptable Filled Pressure Value...", Dat(4)), out;
-  if (!(t > 0)) return out.Refuse("Unacceptable Filled Temperature Value...", Dat(5)), out;
+  if (Shape_Has_Length(shape) && !(l > 0)) return out.Refuse("Unacceptable Length/Height Value...", Dat(Length)), out;
+  if (Shape_Has_Depth(shape) && !(h > 0)) return out.Refuse("Unacceptable Depth Value...", Dat(Depth)), out;
+  if (!(pf >= pa)) return out.Refuse("Unacceptable Filled Pressure Value...", Dat(Pressure)), out;
+  if (!(t > 0)) return out.Refuse("Unacceptable Filled Temperature Value...", Dat(Temperature)), out;
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
-  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), out;
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float zb = 1, zf = 1;
   if (gas.ZF_Method == 11) {
-    zf = in.Single_Value(7);
-    zb = in.Single_Value(6);
-    if (!(zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(6)), out;
-    if (!(zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(7)), out;
+    zf = in.Single_Value(Z_Filled);
+    zb = in.Single_Value(Z_Base);
+    if (!(zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(Z_Base)), out;
+    if (!(zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(Z_Filled)), out;
   } else {
     float sg = gas.Specific_Gravity, density = 0;
     zf = Calc_ZF(gas.ZF_Method, pf, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
@@ -144,21 +145,21 @@ Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, 
     case Shape_Spherical_Ends: v = Pi_As_Written * dd * dd / 4 * l + Pi_As_Written * dd * dd * dd / 6; break;
     case Shape_Sphere: v = Pi_As_Written * dd * dd * dd / 6; break;
     case Shape_Box: v = dd * l * h; break;
-    default: return out.Refuse("Unacceptable Calculation Method - Select A Method...", {{Role::LST, 0}}), out;
+    default: return out.Refuse("Unacceptable Calculation Method - Select A Method...", {{Role::LST, Shape}}), out;
   }
   // Left to right; a zero base pressure gives no finite content and so the calculation-error message.
   const double content = double(pf) * v / pb * tb / t * zb / zf;
-  const float fv = in.Factor("VOLUS", 100);
+  const float fv = in.Factor("VOLUS", Physical_Volume);
   // The pressure and the temperature are held to the gas methods' range: a volume or a content
   // beyond what its field shows comes of the container's size, and is refused on it (its
   // length where that is the longer dimension).
-  for (const auto& [value, dat] : {std::pair{v / fv, 100}, std::pair{content / fv, 101}})
+  for (const auto& [value, dat] : {std::pair{v / fv, Physical_Volume}, std::pair{content / fv, Content_Volume}})
     if (!std::isfinite(value) || Unusable_Result_Text(Result_Value_Text(value, in.Decimals(dat)))) {
-      if (Shape_Has_Length(shape) && l > d) return out.Refuse("Unacceptable Length/Height Value...", Dat(1)), out;
+      if (Shape_Has_Length(shape) && l > d) return out.Refuse("Unacceptable Length/Height Value...", Dat(Length)), out;
       return out.Refuse("Unacceptable Diameter/Width Value...", Size_Field), out;
     }
-  out.Show_Value(100, v / fv, in.Decimals(100));
-  out.Show_Value(101, content / fv, in.Decimals(101), in.Unit(100));
+  out.Show_Value(Physical_Volume, v / fv, in.Decimals(Physical_Volume));
+  out.Show_Value(Content_Volume, content / fv, in.Decimals(Content_Volume), in.Unit(Physical_Volume));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

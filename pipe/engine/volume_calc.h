@@ -29,10 +29,22 @@ enum Container_Shape { Shape_Pipe = 0, Shape_Spherical_Ends = 1, Shape_Flat_Ends
 bool Shape_Has_Length(int shape);
 bool Shape_Has_Depth(int shape);
 
-// Container Volume: LST 0 the shape, DAT_LST 0 diameter or width (a pipe code of the table
-// gives its inside diameter), DAT 1 length or height, DAT 2 depth, DAT 3 elevation or
-// atmospheric pressure, DAT 4 filled pressure, DAT 5 temperature, DAT 6 and 7 entered
-// compressibilities. Results DAT 100 physical volume, DAT 101 content with its unit.
+// The controls of the Container Volume screen: LST 0 the shape, DAT_LST 0 the diameter or
+// width (a pipe code of the table gives its inside diameter; with "?" CMD 14 and "i" CMD 15),
+// DAT 1 the length or height, 2 the depth (in the length's unit list), 3 the elevation or the
+// atmospheric pressure, 4 the filled pressure (under LBL 10), 5 the filled temperature (under
+// LBL 9), 6 and 7 the entered base and filled compressibilities; results DAT 100 the physical
+// volume (in UNIT_LST 100), 101 the content with its unit. FRM 0 the shape, 1 its data, 2 the
+// calculated values.
+namespace container {
+inline constexpr int Size = 0, Length = 1, Depth = 2, Elevation = 3, Pressure = 4, Temperature = 5, Z_Base = 6,
+                     Z_Filled = 7, Physical_Volume = 100, Content_Volume = 101;
+inline constexpr int Shape = 0;  // LST
+inline constexpr int Pressure_Label = 10, Temperature_Label = 9;
+inline constexpr int Shape_Frame = 0, Data_Frame = 1, Results_Frame = 2;
+}  // namespace container
+
+// Container Volume (its controls: namespace container).
 Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 }  // namespace kx

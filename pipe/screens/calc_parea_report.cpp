@@ -3,21 +3,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "pipe/engine/pipe_dims_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
 
 namespace kx {
+
+using namespace parea;
 
 Report_Spec PArea_Report() {
   Report_Spec r;
   r.kind = "Pipe Flow Area Calculation";
   r.rows = {
       Dimension_Size_Row([](const Calc_Screen&) { return std::string("Outside Diameter:"); }),
-      Report_Field("Wall Thickness:", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 0}),
-      Report_Field("Flow Area:", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),
+      Report_Field("Wall Thickness:", {Role::DAT, Wall}, Control_Ref{Role::UNIT_LST, Outside_Diameter}),
+      Report_Field("Flow Area:", {Role::DAT, Area}, Control_Ref{Role::UNIT_LST, Area}),
   };
   r.notes = Circular_Pipe_Comments();
   r.references = {"Derived. See Calculation Reference For Documentation."};
-  r.solved_sentences = {{0, ""}, {1, ""}, {2, ""}};  // named as their labels read when printed
+  r.solved_sentences = {{Outside_Diameter, ""}, {Wall, ""}, {Area, ""}};  // named as their labels read when printed
   return r;
 }
 

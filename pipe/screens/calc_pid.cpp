@@ -14,59 +14,65 @@
 
 namespace kx {
 
+using namespace pid;
+
 namespace {
 
 Screen_Spec PId_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPId");
   s.input_decimals_max = 2;
   s.result_decimals_max = 2;  // the results are input fields solved for
-  s.frames = {{0, "Calculation Method..."}, {1, "Pipe Data..."}};
-  s.lists = {{.index = 0,
+  s.frames = {{Method_Frame, "Calculation Method..."}, {Data_Frame, "Pipe Data..."}};
+  s.lists = {{.index = Method,
               .entries = {{"Outside Diameter & Wall Thickness - Customary", 0},
                           {"Outside Diameter & Wall Thickness - Conservative", 3},
                           {"PPI Outside Diameter Controlled Pipe Using DR", 1},
                           {"PPI Outside Diameter Controlled Pipe Using Wall Thickness", 2}},
               .default_entry = 0,  // the one Clear selects; a new screen has none (Set_Up)
-              .frame = 0,
+              .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   s.fields = {
-      {.dat = 0,
+      {.dat = Outside_Diameter,
        .caption = "Average Outside Diameter:",
-       .calc = 0,
+       .calc = Outside_Diameter,
        .unit_list = "DUS",
        .unit_entry = 5,
-       .frame = 1,
+       .frame = Data_Frame,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}},
+       .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Outside Diameter Value..."},
-      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 1},
-      {.dat = 2, .caption = "Inside Diameter:", .calc = 2, .units_of = 0, .frame = 1},
+      {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Outside_Diameter, .frame = Data_Frame},
+      {.dat = Inside_Diameter, .caption = "Inside Diameter:", .calc = Inside_Diameter, .units_of = Outside_Diameter,
+       .frame = Data_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
-  s.solve_for = {0, 1, 2};
-  s.default_solve_for = 2;
+  s.solve_for = {Outside_Diameter, Wall, Inside_Diameter};
+  s.default_solve_for = Inside_Diameter;
   // After the two values: the method, the outside diameter (a table pipe's wall shown at once)
   // and the unit as quoted texts, then the quantity solved for.
-  File_Line od = Quoted_Text_Line(Role::DAT_LST, 0);
+  File_Line od = Quoted_Text_Line(Role::DAT_LST, Outside_Diameter);
   od.pick = true;
-  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1},
-                  {File_Line::Kind::Value_Single, Role::DAT, 2},
-                  Quoted_Text_Line(Role::LST, 0),
+  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, Wall},
+                  {File_Line::Kind::Value_Single, Role::DAT, Inside_Diameter},
+                  Quoted_Text_Line(Role::LST, Method),
                   od,
-                  Quoted_Text_Line(Role::UNIT_LST, 0),
+                  Quoted_Text_Line(Role::UNIT_LST, Outside_Diameter),
                   Solve_For_Line()};
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPId")) s.share = map->links;
+  s.share = Share_Links("CalcPId", {Share_Value("Code", {Role::DAT_LST, Outside_Diameter}),
+                                    Share_Value("Thickness", {Role::DAT, Wall}),
+                                    Share_Value("Diameter_Units", {Role::UNIT_LST, Outside_Diameter})});
   Take_Pipe_Only_With_Code(s.share);
   s.sample = {"Polyethylene Pipe Inside Diameter",
-              {{{Role::LST, 0}, "PPI Outside Diameter Controlled Pipe Using DR"},
-               {{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::DAT_LST, 0}, "2.375"},
-               {{Role::DAT, 1}, "11"}},
-              2};
+              {{{Role::LST, Method}, "PPI Outside Diameter Controlled Pipe Using DR"},
+               {{Role::UNIT_LST, Outside_Diameter}, "Inches"},
+               {{Role::DAT_LST, Outside_Diameter}, "2.375"},
+               {{Role::DAT, Wall}, "11"}},
+              Inside_Diameter};
   s.help = {"The hydraulic (inside) diameter of a circular pipe from its outside diameter and its wall "
             "thickness or, for polyethylene pipe, its dimension ratio; any one of the three is solved from "
             "the other two.",
@@ -86,8 +92,8 @@ CalcPId::CalcPId() : Small_Pipe_Screen(PId_Spec()) {}
 void CalcPId::Build_Own() {
   Take_Method_List([this] { Method_Changed(); });
   // A typed outside diameter is no table pipe: the wall is the user's again.
-  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
+  connect(DAT_LST(Outside_Diameter)->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
   });
 }
 
@@ -96,15 +102,15 @@ void CalcPId::File_Read() { read_file_ = true; }
 void CalcPId::Set_Up() {
   // Without last inputs the method is the user's choice.
   if (!read_file_) {
-    const QSignalBlocker block(LST(0));
-    LST(0)->setCurrentIndex(-1);
+    const QSignalBlocker block(LST(Method));
+    LST(Method)->setCurrentIndex(-1);
   }
   Connect_Pipe_Buttons();
   Set_Method_Captions();
 }
 
 void CalcPId::Set_Method_Captions() {
-  const int method = Get_List_Data(LST(0));
+  const int method = Get_List_Data(LST(Method));
   const char* od = nullptr;
   const char* second = nullptr;
   switch (method) {
@@ -114,9 +120,9 @@ void CalcPId::Set_Method_Captions() {
     case 2: od = "Average Outside Diameter:", second = "Minimum Wall Thickness:"; break;
     default: return;
   }
-  CALC(0)->setText(QString::fromLatin1(od));
-  CALC(1)->setText(QString::fromLatin1(second));
-  UNITS(1)->setVisible(method != 1);  // a dimension ratio has no unit
+  CALC(Outside_Diameter)->setText(QString::fromLatin1(od));
+  CALC(Wall)->setText(QString::fromLatin1(second));
+  UNITS(Wall)->setVisible(method != 1);  // a dimension ratio has no unit
 }
 
 void CalcPId::Method_Changed() {
@@ -129,12 +135,12 @@ void CalcPId::Method_Changed() {
 // A table pipe's wall fills the second field (never the dimension ratio), then a recalculation
 // when one was asked for.
 void CalcPId::Pipe_Refresh() {
-  if (Get_List_Data(LST(0)) != 1) Show_Table_Wall();
+  if (Get_List_Data(LST(Method)) != 1) Show_Table_Wall();
   CK_Calc();
 }
 
 void CalcPId::Code_Picked(int) {
-  if (Get_List_Data(LST(0)) != 1) Show_Table_Wall();
+  if (Get_List_Data(LST(Method)) != 1) Show_Table_Wall();
 }
 
 void CalcPId::Pipe_Picked() { Pipe_Refresh(); }
@@ -144,20 +150,21 @@ void CalcPId::Pipe_Picked() { Pipe_Refresh(); }
 // ratio field keeps the wall it was given).
 void CalcPId::Shared_Taken() {
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-  if (Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys)) {
-    DAT(1)->setText(QString::number(wall, 'g', 7));
-    DAT(2)->setText(QString::number(id, 'g', 7));
+  if (Get_Pipe_Data(DAT_LST(Outside_Diameter)->currentText().toStdString(), od, wall, id, roughness, efficiency,
+                    smys)) {
+    DAT(Wall)->setText(QString::number(wall, 'g', 7));
+    DAT(Inside_Diameter)->setText(QString::number(id, 'g', 7));
   }
-  Unit_Picked(0);
+  Unit_Picked(Outside_Diameter);
   Clear_Form();
 }
 
 void CalcPId::Unit_Picked(int) { Pipe_Refresh(); }
 
 void CalcPId::Solve_For_Changed(int index) {
-  CMD(14)->setEnabled(index != 0);
-  CMD(15)->setEnabled(index != 0);
-  if (index == 2) {
+  CMD(Pipe_Button)->setEnabled(index != Outside_Diameter);
+  CMD(Pipe_Data_Button)->setEnabled(index != Outside_Diameter);
+  if (index == Inside_Diameter) {
     const bool calculated = Is_Calculated;
     Is_Calculated = false;  // shows and locks a table wall again, without a recalculation
     Pipe_Refresh();

@@ -5,9 +5,12 @@
 #include <QLineEdit>
 
 #include "app/base/combo_lists.h"
+#include "pipe/engine/pipe_dims_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
 
 namespace kx {
+
+using namespace pid;
 
 namespace {
 
@@ -16,7 +19,7 @@ std::string Caption(const Calc_Screen& s, int i) { return Trim_Caption(s.CALC(i)
 
 // The plastic pipe methods (dimension ratio and wall of a PPI pipe) are from the handbook.
 bool Plastic_Method(const Calc_Screen& s) {
-  const int method = Get_List_Data(s.LST(0));
+  const int method = Get_List_Data(s.LST(Method));
   return method == 1 || method == 2;
 }
 
@@ -27,15 +30,16 @@ Report_Spec PId_Report() {
   r.kind = "Pipe Hydraulic Diameter Calculation";
   Report_Row dimensions = Report_Expanded([](const Calc_Screen& s) {
     // A dimension ratio has no unit.
-    const bool ratio = Get_List_Data(s.LST(0)) == 1;
+    const bool ratio = Get_List_Data(s.LST(Method)) == 1;
     return std::vector<Report_Row>{
-        Report_Value(Caption(s, 1), ratio ? s.DAT(1)->text().toStdString() : Value_With_Unit(s, 1, 0)),
-        Report_Value(Caption(s, 2), Value_With_Unit(s, 2, 0))};
+        Report_Value(Caption(s, Wall),
+                     ratio ? s.DAT(Wall)->text().toStdString() : Value_With_Unit(s, Wall, Outside_Diameter)),
+        Report_Value(Caption(s, Inside_Diameter), Value_With_Unit(s, Inside_Diameter, Outside_Diameter))};
   });
   r.rows = {
-      Report_Field("Calculation Method", {Role::LST, 0}),
+      Report_Field("Calculation Method", {Role::LST, Method}),
       Report_Blank(),
-      Dimension_Size_Row([](const Calc_Screen& s) { return Caption(s, 0); }),
+      Dimension_Size_Row([](const Calc_Screen& s) { return Caption(s, Outside_Diameter); }),
       dimensions,
   };
   r.notes = Circular_Pipe_Comments();
@@ -44,7 +48,7 @@ Report_Spec PId_Report() {
   Report_Row derived = Report_Text("Derived. See Calculation Reference For Documentation.", 0.1);
   derived.shown = [](const Calc_Screen& s) { return !Plastic_Method(s); };
   r.reference_rows = {handbook, derived};
-  r.solved_sentences = {{0, ""}, {1, ""}, {2, ""}};  // named as their labels read when printed
+  r.solved_sentences = {{Outside_Diameter, ""}, {Wall, ""}, {Inside_Diameter, ""}};  // named as their labels read when printed
   return r;
 }
 

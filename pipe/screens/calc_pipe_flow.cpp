@@ -35,170 +35,183 @@
 
 namespace kx {
 
+using namespace pf;
+
 namespace {
 
 // The "?" beside a conductivity: the reference tables of pipe (13), insulation (15) and
-// environment (14) conductivities. The three fields share UNIT_LST(14), which only the
-// pipe's pick sets.
+// environment (14) conductivities. The three fields share the pipe conductivity's unit list,
+// which only the pipe's pick sets.
 Button_Spec Conductivity_Picker(int dat) {
-  return {100 + dat, "?", "Click To Display A Selection List", [dat](Calc_Screen& s) {
-            if (Pick_Reference_Field(dat == 14 ? 13 : dat == 15 ? 15 : 14, s.DAT(dat), s.Decimals_Of(dat),
-                                     s.UNIT_LST(14)->currentText().toStdString(), dat == 14 ? s.UNIT_LST(14) : nullptr))
+  return {Picker_Base + dat, "?", "Click To Display A Selection List", [dat](Calc_Screen& s) {
+            const int table = dat == Pipe_Conductivity ? 13 : dat == Insulation_Conductivity ? 15 : 14;
+            QComboBox* units = s.UNIT_LST(Pipe_Conductivity);
+            if (Pick_Reference_Field(table, s.DAT(dat), s.Decimals_Of(dat), units->currentText().toStdString(),
+                                     dat == Pipe_Conductivity ? units : nullptr))
               s.CK_Calc();
           }};
 }
 
-// Where the screen's DAT fields sit: FRM 0 pipe data, 1 other data, 2 heat loss/gain, 3 the
-// equation, 4 the results.
+// The screen's controls are named in pipe/engine/pipe_flow_calc.h (namespace pf).
 Screen_Spec Pipe_Flow_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeFlow");
   s.input_decimals_max = 20;
   s.result_decimals_max = 106;
   // Three tabs, each holding the frame of its index (the equation sits on the first).
   s.tabs = {"P&ipe Data", "Other &Data", "&Heat Loss/Gain Data"};
-  s.frames = {{0, "", 0}, {3, "Pipe Flow Equation...", 0}, {1, "Other Data...", 1},
-              {2, "Heat Loss/Gain Data...", 2}, {4, "Calculated Values..."}};
-  s.headings = {{200, "Segment Data...", 0, 0}, {201, "End Conditions...", 0, 5}};
+  s.frames = {{Pipe_Frame, "", 0},
+              {Equation_Frame, "Pipe Flow Equation...", 0},
+              {Other_Frame, "Other Data...", 1},
+              {Heat_Frame, "Heat Loss/Gain Data...", 2},
+              {Results_Frame, "Calculated Values..."}};
+  s.headings = {{Segment_Heading, "Segment Data...", Pipe_Frame, Pipe},
+                {Ends_Heading, "End Conditions...", Pipe_Frame, In_Pressure}};
   const int none = 999;  // a unit label that no unit list drives
   s.fields = {
-      {.dat = 0,
+      {.dat = Pipe,
        .caption = "Diameter:",
-       .calc = 0,
+       .calc = Pipe,
        .unit_list = "DUS",
        .unit_entry = 5,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
-      {.dat = 1, .caption = "Length:", .calc = 1, .unit_list = "LUS", .unit_entry = 3},
-      {.dat = 2, .caption = "Efficiency:", .calc = 2, .unit_list = "EUS", .unit_entry = 2},
-      {.dat = 3, .caption = "Roughness:", .calc = 3, .unit_list = "DUS", .unit_entry = 5, .initial = " "},
-      {.dat = 4, .caption = "Flow Rate:", .calc = 4, .unit_list = "QUS", .unit_entry = 1},
-      {.dat = 5, .caption = "In Pressure:", .calc = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23},
-      {.dat = 6, .caption = "Out Pressure:", .calc = 6, .units_of = 5},
+       .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Data_Button, "i", "Click To Display Pipe Data"}}},
+      {.dat = Length, .caption = "Length:", .calc = Length, .unit_list = "LUS", .unit_entry = 3},
+      {.dat = Efficiency, .caption = "Efficiency:", .calc = Efficiency, .unit_list = "EUS", .unit_entry = 2},
+      {.dat = Roughness, .caption = "Roughness:", .calc = Roughness, .unit_list = "DUS", .unit_entry = 5, .initial = " "},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1},
+      {.dat = In_Pressure, .caption = "In Pressure:", .calc = In_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23},
+      {.dat = Out_Pressure, .caption = "Out Pressure:", .calc = Out_Pressure, .units_of = In_Pressure},
       // The screen's own texts: for an atmosphere at each end, and for the temperatures' mean.
       // Each end's elevation, or its atmosphere entered, starting in the inlet pressure's unit.
-      {.dat = 7, .caption = "In Elevation:", .lbl = 7, .unit_list = "LUS", .unit_entry = 3,
-       .atm = {.caption = "In Atm Press:", .pressure_list = 5}, .kind = Value_Kind::Elevation,
+      {.dat = In_Elevation, .caption = "In Elevation:", .lbl = In_Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .atm = {.caption = "In Atm Press:", .pressure_list = In_Pressure}, .kind = Value_Kind::Elevation,
        .refusal = "Unacceptable Atmospheric Pressure 1 Value..."},
-      {.dat = 8, .caption = "Out Elevation:", .lbl = 8, .units_of = 7, .atm = {.caption = "Out Atm Press:"},
+      {.dat = Out_Elevation, .caption = "Out Elevation:", .lbl = Out_Elevation, .units_of = In_Elevation, .atm = {.caption = "Out Atm Press:"},
        .refusal = "Unacceptable Atmospheric Pressure 2 Value..."},
-      {.dat = 9, .caption = "In Temperature:", .lbl = 9, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = In_Temperature, .caption = "In Temperature:", .lbl = In_Temperature, .unit_list = "TUS", .unit_entry = 3,
        .refusal = "Unacceptable Average Temperature..."},
-      {.dat = 10, .caption = "Out Temperature:", .lbl = 10, .units_of = 9},
-      {.dat = 19, .caption = "Allowable Velocity:", .lbl = 19, .units_of = 100, .frame = 1},
-      {.dat = 107, .caption = "Selected Pipe Sizes:", .lbl = 107, .frame = 1, .decimals = 1, .whole_text = true},
+      {.dat = Out_Temperature, .caption = "Out Temperature:", .lbl = Out_Temperature, .units_of = In_Temperature},
+      {.dat = Allowable_Velocity, .caption = "Allowable Velocity:", .lbl = Allowable_Velocity,
+       .units_of = Velocity_Units, .frame = Other_Frame},
+      {.dat = Selected_Sizes, .caption = "Selected Pipe Sizes:", .lbl = Selected_Sizes, .frame = Other_Frame, .decimals = 1, .whole_text = true},
       // What the components add to the length, shown under the sizing options.
-      {.dat = 100, .caption = "Additional Length:", .lbl = 100, .units_of = none, .frame = 1, .input_only = true,
+      {.dat = Additional_Length, .caption = "Additional Length:", .lbl = Additional_Length, .units_of = none, .frame = Other_Frame, .input_only = true,
        .after_options = true},
-      {.dat = 11, .caption = "Wall Temperature:", .lbl = 11, .units_of = none, .frame = 2, .initial = " "},
-      {.dat = 12, .caption = "Insulation Thickness:", .lbl = 12, .unit_list = "DUS", .unit_entry = 5, .units_label = true,
-       .frame = 2, .initial = " "},
-      {.dat = 13, .caption = "Influence Factor:", .lbl = 13, .units_of = none, .frame = 2, .initial = " "},
-      {.dat = 14, .caption = "Pipe Conductivity:", .lbl = 14, .unit_list = "THERM_COND", .unit_entry = 0, .frame = 2,
-       .initial = " ", .buttons = {Conductivity_Picker(14)}},
-      {.dat = 15, .caption = "Insulation Conductivity:", .lbl = 15, .units_of = 14, .frame = 2, .initial = " ",
-       .buttons = {Conductivity_Picker(15)}},
-      {.dat = 16, .caption = "Environment Conductivity:", .lbl = 16, .units_of = 14, .frame = 2, .initial = " ",
-       .buttons = {Conductivity_Picker(16)}},
-      {.dat = 17, .caption = "", .lbl = 17, .units_of = none, .frame = 2, .initial = " "},
-      {.dat = 18, .caption = "", .lbl = 18, .units_of = none, .frame = 2, .initial = " "},
-      {.dat = 102, .caption = "Pressure Drop:", .lbl = 103, .frame = 4},
-      {.dat = 103, .caption = "Ave Pressure:", .lbl = 104, .frame = 4},
-      {.dat = 104, .caption = "Compressibility:", .lbl = 106, .frame = 4},
-      {.dat = 105, .caption = "Line Volume:", .lbl = 108, .frame = 4},
-      {.dat = 106, .caption = "Min / Max Velocity:", .lbl = 109, .unit_list = "VELUS", .unit_index = 100,
-       .unit_entry = 0, .frame = 4},
-      {.dat = 101, .caption = "Inside Diameter:", .lbl = 101, .units_of = none, .frame = 4, .input_only = true},
+      {.dat = Ambient_Temperature, .caption = "Wall Temperature:", .lbl = Ambient_Temperature, .units_of = none, .frame = Heat_Frame, .initial = " "},
+      {.dat = Insulation_Thickness, .caption = "Insulation Thickness:", .lbl = Insulation_Thickness, .unit_list = "DUS", .unit_entry = 5, .units_label = true,
+       .frame = Heat_Frame, .initial = " "},
+      {.dat = Influence_Factor, .caption = "Influence Factor:", .lbl = Influence_Factor, .units_of = none, .frame = Heat_Frame, .initial = " "},
+      {.dat = Pipe_Conductivity, .caption = "Pipe Conductivity:", .lbl = Pipe_Conductivity, .unit_list = "THERM_COND",
+       .unit_entry = 0, .frame = Heat_Frame, .initial = " ", .buttons = {Conductivity_Picker(Pipe_Conductivity)}},
+      {.dat = Insulation_Conductivity, .caption = "Insulation Conductivity:", .lbl = Insulation_Conductivity,
+       .units_of = Pipe_Conductivity, .frame = Heat_Frame, .initial = " ", .buttons = {Conductivity_Picker(Insulation_Conductivity)}},
+      {.dat = Environment_Conductivity, .caption = "Environment Conductivity:", .lbl = Environment_Conductivity,
+       .units_of = Pipe_Conductivity, .frame = Heat_Frame, .initial = " ", .buttons = {Conductivity_Picker(Environment_Conductivity)}},
+      {.dat = Heat_Row_17, .caption = "", .lbl = Heat_Row_17, .units_of = none, .frame = Heat_Frame, .initial = " "},
+      {.dat = Heat_Row_18, .caption = "", .lbl = Heat_Row_18, .units_of = none, .frame = Heat_Frame, .initial = " "},
+      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .lbl = Pressure_Drop_Label, .frame = Results_Frame},
+      {.dat = Ave_Pressure, .caption = "Ave Pressure:", .lbl = Ave_Pressure_Label, .frame = Results_Frame},
+      {.dat = Compressibility, .caption = "Compressibility:", .lbl = Compressibility_Label, .frame = Results_Frame},
+      {.dat = Line_Volume, .caption = "Line Volume:", .lbl = Line_Volume_Label, .frame = Results_Frame},
+      {.dat = Velocity, .caption = "Min / Max Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS",
+       .unit_index = Velocity_Units, .unit_entry = 0, .frame = Results_Frame},
+      {.dat = Inside_Diameter, .caption = "Inside Diameter:", .lbl = Inside_Diameter, .units_of = none, .frame = Results_Frame,
+       .input_only = true},
   };
   s.lists = {
-      {.index = 0, .keyword = "EQ_LONG", .frame = 3, .tooltip = "Select An Equation From The List"},
-      {.index = 4,
+      {.index = Equation, .keyword = "EQ_LONG", .frame = Equation_Frame, .tooltip = "Select An Equation From The List"},
+      {.index = Sizing_Group,
        .caption = "Sizing Group:",
-       .lbl = 105,
-       .frame = 1,
+       .lbl = Sizing_Group_Label,
+       .frame = Other_Frame,
        .tooltip = "Select A Sizing Group From The List",
-       .buttons = {{16, "?", "Click To Display Pipe Selection Screen", [](Calc_Screen& screen) {
-                      QComboBox* group = screen.LST(4);
+       .buttons = {{Group_Button, "?", "Click To Display Pipe Selection Screen", [](Calc_Screen& screen) {
+                      QComboBox* group = screen.LST(Sizing_Group);
                       Selected_Group() = group->currentText().toStdString();
                       Show_Select_Group();
                       if (Dialog_Flag() == 0) Select_List_Text(group, Selected_Group());
-                      Next_Field(screen.CMD(16));
+                      Next_Field(screen.CMD(Group_Button));
                     }}}},
-      {.index = 2,
+      {.index = Heat_Method,
        .caption = "Calculation Method:",
-       .lbl = 102,
+       .lbl = Heat_Method_Label,
        .entries = {{"None", 0}, {"Convection Only", 1}, {"Convection & Conduction", 3},
                    {"Overall Heat Transfer Coefficient", 4}},
-       .frame = 2,
+       .frame = Heat_Frame,
        .tooltip = "Select A Calculation Method From The List"},
   };
-  s.checks = {{1, "Ignore Components", false, 1},
-              {2, "Use A Single Pipe Size Only", false, 1},
-              {0, "Include Joule-Thomson Cooling", false, 2}};
-  s.component_lists = {{.index = 0, .frame = 1}};
+  s.checks = {{Ignore_Components, "Ignore Components", false, Other_Frame},
+              {Single_Size, "Use A Single Pipe Size Only", false, Other_Frame},
+              {Joule_Thomson, "Include Joule-Thomson Cooling", false, Heat_Frame}};
+  s.component_lists = {{.index = Components, .frame = Other_Frame}};
   s.commands = {{0, Command::Calculate}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {8, Command::Notes},     {7, Command::Cancel}, {17, Command::Help}};
   s.file_lines = Pipe_Flow_Lines();
   s.gas_record = true;
   s.older_layouts = Pipe_Flow_Older_Layouts();
-  s.button_row = {{1, "S&wap Pressures", "Click To Exchange The Inlet & Outlet Conditions",
+  s.button_row = {{Swap_Button, "S&wap Pressures", "Click To Exchange The Inlet & Outlet Conditions",
                    [](Calc_Screen& screen) { static_cast<CalcPipeFlow&>(screen).Swap_Pressures(); }},
-                  {13, "Clea&r", "Click To Clear Data Values",
+                  {Clear_Button, "Clea&r", "Click To Clear Data Values",
                    [](Calc_Screen& screen) { static_cast<CalcPipeFlow&>(screen).Clear_Pipe_Inputs(); }}};
-  s.solve_for = {0, 1, 2, 3, 4, 5, 6};
-  s.default_solve_for = 6;
-  s.result_notes = {{Role::LBL, 117}};
+  s.solve_for = {Pipe, Length, Efficiency, Roughness, Flow, In_Pressure, Out_Pressure};
+  s.default_solve_for = Out_Pressure;
+  s.result_notes = {{Role::LBL, Notice}};
   // The heat loss or gain rows of each calculation method (rows 17 and 18 no method shows).
-  const Variant_Row ambient = {.dat = 11, .caption = "Ambient Temperature:", .units_of = 9,
+  const Variant_Row ambient = {.dat = Ambient_Temperature, .caption = "Ambient Temperature:", .units_of = In_Temperature,
                                .tooltip = "Temperature Of The Environment Surrounding The Pipe - Enter A Value"};
   Variant_Row ambient_4 = ambient;
   ambient_4.tooltip = "Temperature Of The Envionment Surrounding The Pipe - Enter A Value";
   s.variants = {
-      {2, {1}, {{.dat = 11, .caption = "Wall Temperature:", .units_of = 9,
+      {Heat_Method, {1}, {{.dat = Ambient_Temperature, .caption = "Wall Temperature:", .units_of = In_Temperature,
                  .tooltip = "Pipe Wall Temperature (If Unknown, Assume The Same As The Surrounding Temperature) - "
                             "Enter A Value"}}},
-      {2,
+      {Heat_Method,
        {3},
        {ambient,
-        {.dat = 12, .caption = "Insulation Thickness:", .unit_list = "DUS",
+        {.dat = Insulation_Thickness, .caption = "Insulation Thickness:", .unit_list = "DUS",
          .tooltip = "Thickness Of The Insulation Surrounding The Pipe - Enter A Value"},
-        {.dat = 13, .caption = "Influence Factor:", .units = "Number Of Pipe Diameters",
+        {.dat = Influence_Factor, .caption = "Influence Factor:", .units = "Number Of Pipe Diameters",
          .tooltip = "Distance Of Pipe Temperature Influence On Surrounding Environment In Number Of Pipe Diameters - "
                     "Enter A Value"},
-        {.dat = 14, .caption = "Pipe Conductivity:", .unit_list = "THERM_COND", .unit_pick = "Btu/Hr-Ft-F",
-         .tooltip = "Conductivity Of The Pipe Material - Enter A Value", .buttons = {114}},
-        {.dat = 15, .caption = "Insulation Conductivity:", .units_of = 14,
-         .tooltip = "Conductivity Of The Insulating Material - Enter A Value", .buttons = {115}},
-        {.dat = 16, .caption = "Environment Conductivity:", .units_of = 14,
-         .tooltip = "Conductivity Of The Environment Surrounding The Pipe - Enter A Value", .buttons = {116}}}},
-      {2,
+        {.dat = Pipe_Conductivity, .caption = "Pipe Conductivity:", .unit_list = "THERM_COND",
+         .unit_pick = "Btu/Hr-Ft-F", .tooltip = "Conductivity Of The Pipe Material - Enter A Value",
+         .buttons = {Picker_Base + Pipe_Conductivity}},
+        {.dat = Insulation_Conductivity, .caption = "Insulation Conductivity:", .units_of = Pipe_Conductivity,
+         .tooltip = "Conductivity Of The Insulating Material - Enter A Value",
+         .buttons = {Picker_Base + Insulation_Conductivity}},
+        {.dat = Environment_Conductivity, .caption = "Environment Conductivity:", .units_of = Pipe_Conductivity,
+         .tooltip = "Conductivity Of The Environment Surrounding The Pipe - Enter A Value",
+         .buttons = {Picker_Base + Environment_Conductivity}}}},
+      {Heat_Method,
        {4},
        {ambient_4,
-        {.dat = 12, .caption = "Overall Coefficient:", .units = "Btu/Hr-Ft-F",
+        {.dat = Insulation_Thickness, .caption = "Overall Coefficient:", .units = "Btu/Hr-Ft-F",
          .tooltip = "Overall Heat Transfer Coefficient - Enter A Value"}}},
-      {2, {}, {{.dat = 17}, {.dat = 18}}},
+      {Heat_Method, {}, {{.dat = Heat_Row_17}, {.dat = Heat_Row_18}}},
       // Sizing a diameter: the sizing group, the sizes chosen, the velocity allowed.
       {Variant_Solve_For,
-       {0},
-       {{.dat = 4, .role = Role::LST, .buttons = {16}},
-        {.dat = 107},
-        {.dat = 19, .units_of = 100},
-        {.dat = 2, .role = Role::CK}}},
+       {Pipe},
+       {{.dat = Sizing_Group, .role = Role::LST, .buttons = {Group_Button}},
+        {.dat = Selected_Sizes},
+        {.dat = Allowable_Velocity, .units_of = Velocity_Units},
+        {.dat = Single_Size, .role = Role::CK}}},
   };
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   s.sample = {"Weymouth Line - Flow Rate",
-              {{{Role::LST, 0}, "Weymouth"},
-               {{Role::DAT_LST, 0}, "4 STL STD"},
-               {dat(1), "1000"},
-               {dat(2), "95"},
-               {dat(5), "60"},
-               {dat(6), "50"},
-               {dat(7), "0"},
-               {dat(8), "0"},
-               {dat(9), "60"},
-               {dat(10), "60"}},
-              4};
+              {{{Role::LST, Equation}, "Weymouth"},
+               {{Role::DAT_LST, Pipe}, "4 STL STD"},
+               {dat(Length), "1000"},
+               {dat(Efficiency), "95"},
+               {dat(In_Pressure), "60"},
+               {dat(Out_Pressure), "50"},
+               {dat(In_Elevation), "0"},
+               {dat(Out_Elevation), "0"},
+               {dat(In_Temperature), "60"},
+               {dat(Out_Temperature), "60"}},
+              Flow};
   s.help = {"The flow of gas through one pipe segment between two end conditions, solved for the diameter, "
             "length, efficiency, roughness, flow rate, inlet or outlet pressure, with attached piping "
             "components, pipe sizing by sizing group and the heat lost or gained along the pipe.",
@@ -214,15 +227,25 @@ Screen_Spec Pipe_Flow_Spec() {
       return c && !c->isHidden();
     };
   };
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeFlow")) s.share = map->links;
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  s.share = Share_Links(
+      "CalcPipeFlow",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Empty("Thickness"), Share_Value("Diameter_Units", unit(Pipe)),
+       Share_Code("Flow_Equation", {Role::LST, Equation}), Share_Value("Length", dat(Length)),
+       Share_Value("Length_Units", unit(Length)), Share_Value("Pipe_Efficiency", dat(Efficiency)),
+       Share_Value("Efficiency_Units", unit(Efficiency)), Share_Value("Flow_Rate", dat(Flow)),
+       Share_Value("Flow_Rate_Units", unit(Flow)), Share_Value("Inlet_Pressure", dat(In_Pressure)),
+       Share_Value("Outlet_Pressure", dat(Out_Pressure)), Share_Value("Pressure_Units", unit(In_Pressure)),
+       Share_Value("Inlet_Elevation", dat(In_Elevation)), Share_Value("Outlet_Elevation", dat(Out_Elevation)),
+       Share_Value("Elevation_Units", unit(In_Elevation)), Share_Patm("Patm_Method"),
+       Share_Value("Inlet_Temperature", dat(In_Temperature)), Share_Value("Outlet_Temperature", dat(Out_Temperature)),
+       Share_Value("Temperature_Units", unit(In_Temperature)), Share_Value("Maximum_Velocity", dat(Allowable_Velocity)),
+       Share_Value("Velocity_Units", unit(Velocity_Units)), Share_Components("Component_List(0)", Components),
+       Share_Value("Sizing_Group", {Role::LST, Sizing_Group})});
+  // The sizing values are published only while the sizing controls are shown.
   for (Share_Link& l : s.share) {
-    // An empty outlet value is taken as the inlet one; the sizing values are published only
-    // while the sizing controls are shown.
-    if (l.field == "Outlet_Pressure") l.fallback = "Inlet_Pressure";
-    if (l.field == "Outlet_Elevation") l.fallback = "Inlet_Elevation";
-    if (l.field == "Outlet_Temperature") l.fallback = "Inlet_Temperature";
-    if (l.field == "Maximum_Velocity") l.when = shown(Role::DAT, 19);
-    if (l.field == "Sizing_Group") l.when = shown(Role::LST, 4);
+    if (l.field == "Maximum_Velocity") l.when = shown(Role::DAT, Allowable_Velocity);
+    if (l.field == "Sizing_Group") l.when = shown(Role::LST, Sizing_Group);
   }
   return s;
 }
@@ -254,34 +277,36 @@ void CalcPipeFlow::Set_Up() {
 
 void CalcPipeFlow::Build_Own() {
   // The sizing groups of the equipment tables, after "None".
-  QComboBox* group = LST(4);
+  QComboBox* group = LST(Sizing_Group);
   group->clear();
   group->addItem(QStringLiteral("None"), -1);
   Fill_Equip_List(group, "SIZE_GROUP", false);
   group->setCurrentIndex(0);
   auto* notice = new QLabel;
-  Tag_Control(notice, Role::LBL, 117);
+  Tag_Control(notice, Role::LBL, Notice);
   notice->hide();
-  auto* results = qobject_cast<QGridLayout*>(Find_Control(this, Role::FRM, 4)->layout());
+  auto* results = qobject_cast<QGridLayout*>(Find_Control(this, Role::FRM, Results_Frame)->layout());
   results->addWidget(notice, results->rowCount(), 0, 1, 3);
 
-  connect(LST(2), &QComboBox::currentIndexChanged, this, Guarded([this] { Set_Out_Temp(); }));
-  connect(CK(0), &QCheckBox::toggled, this, Guarded([this] { Set_Out_Temp(); }));
-  connect(LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] {
+  connect(LST(Heat_Method), &QComboBox::currentIndexChanged, this, Guarded([this] { Set_Out_Temp(); }));
+  connect(CK(Joule_Thomson), &QCheckBox::toggled, this, Guarded([this] { Set_Out_Temp(); }));
+  connect(LST(Equation), &QComboBox::currentIndexChanged, this, Guarded([this] {
     Set_Roughness_Enable();
-    if (COMP(0)->count() > 0) Display_Eq_L();
+    if (COMP(Components)->count() > 0) Display_Eq_L();
   }));
 
   // A tab's frame is the only one the keyboard reaches.
   connect(TB(), &QTabWidget::currentChanged, this, Guarded([this](int tab) {
-    for (int i = 0; i < 3; ++i)
-      Lock_With_Page(Find_Control(this, Role::FRM, i), i != tab);
-    QWidget* target = tab == 0 ? static_cast<QWidget*>(DAT_LST(0)) : tab == 1 ? LST(4) : LST(2);
+    for (int frame : {Pipe_Frame, Other_Frame, Heat_Frame})
+      Lock_With_Page(Find_Control(this, Role::FRM, frame), frame != tab);
+    QWidget* target = tab == 0   ? static_cast<QWidget*>(DAT_LST(Pipe))
+                      : tab == 1 ? LST(Sizing_Group)
+                                 : LST(Heat_Method);
     if (target && target->isEnabled() && target->isVisible()) target->setFocus();
   }));
 
-  connect(CMD(14), &QPushButton::clicked, this, Guarded([this] { Pick_Pipe(); }));
-  connect(CMD(15), &QPushButton::clicked, this, Guarded([this] { Show_Pipe_Info(); }));
+  connect(CMD(Pipe_Button), &QPushButton::clicked, this, Guarded([this] { Pick_Pipe(); }));
+  connect(CMD(Pipe_Data_Button), &QPushButton::clicked, this, Guarded([this] { Show_Pipe_Info(); }));
 }
 
 void CalcPipeFlow::Select_Tab(int tab) {
@@ -297,41 +322,42 @@ void CalcPipeFlow::Select_Tab(int tab) {
 // ---- handlers ----
 
 void CalcPipeFlow::Pipe_Picked() {
-  Code_Picked(0);
+  Code_Picked(Pipe);
   CK_Calc();
 }
 
 void CalcPipeFlow::Code_Picked(int /*dat*/) { Set_Diameter(true); }
 
 void CalcPipeFlow::Unit_Picked(int index) {
-  if (index == 0) Set_Diameter(false);
-  if (index == 1) Display_Eq_L();
+  if (index == Pipe) Set_Diameter(false);
+  if (index == Length) Display_Eq_L();
 }
 
 void CalcPipeFlow::Solve_For_Changed(int index) {
-  QComboBox* pipe = DAT_LST(0);
+  QComboBox* pipe = DAT_LST(Pipe);
   if (!pipe) return;  // while the frame builds
-  CMD(14)->setEnabled(index != 0);
-  CMD(15)->setEnabled(index != 0);
-  pipe->setEnabled(index != 0);
+  CMD(Pipe_Button)->setEnabled(index != Pipe);
+  CMD(Pipe_Data_Button)->setEnabled(index != Pipe);
+  pipe->setEnabled(index != Pipe);
   // Another unknown makes a sized diameter an input again; the diameter solved for keeps what it
   // shows (a file's sized result read back before its unknown).
   const QString text = pipe->currentText();
-  if (index != 0 && text.toUpper().contains(QStringLiteral(" SIZED)")))
-    pipe->setEditText(Q(Format_Value(Text_To_Value(text.toStdString()), Decimals_Of(15))));
+  if (index != Pipe && text.toUpper().contains(QStringLiteral(" SIZED)")))
+    pipe->setEditText(Q(Format_Value(Text_To_Value(text.toStdString()), Decimals_Of(Diameter_Decimals))));
   Set_Diameter(false);
 }
 
 bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {
   // The additional length is shown with the length's decimals and the inside diameter with
   // the diameter's: a double-click edits those counts.
-  if (event->type() == QEvent::MouseButtonDblClick && (watched == DAT(100) || watched == DAT(101))) {
-    if (watched == DAT(100)) {
-      Edit_Field_Decimals(1);
+  if (event->type() == QEvent::MouseButtonDblClick &&
+      (watched == DAT(Additional_Length) || watched == DAT(Inside_Diameter))) {
+    if (watched == DAT(Additional_Length)) {
+      Edit_Field_Decimals(Length);
       Display_Eq_L();
-      if (Solve_For_Index == 0 && Is_Calculated) Calculate();
+      if (Solve_For_Index == Pipe && Is_Calculated) Calculate();
     } else {
-      Edit_Field_Decimals(15);
+      Edit_Field_Decimals(Diameter_Decimals);
       Pipe_Picked();
     }
     return true;
@@ -340,31 +366,33 @@ bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalcPipeFlow::Set_Roughness_Enable() {
-  const bool on = Uses_Roughness(Get_List_Data(LST(0)));
-  for (QWidget* w : std::initializer_list<QWidget*>{CALC(3), DAT(3), UNIT_LST(3)})
+  const bool on = Uses_Roughness(Get_List_Data(LST(Equation)));
+  for (QWidget* w : std::initializer_list<QWidget*>{CALC(Roughness), DAT(Roughness), UNIT_LST(Roughness)})
     if (w) w->setEnabled(on);
-  if (!on && Solve_For_Index == 3) Solve_For_Click(4);
+  if (!on && Solve_For_Index == Roughness) Solve_For_Click(Flow);
 }
 
 void CalcPipeFlow::Set_Diameter(bool fill_roughness) {
-  QLineEdit* inside = DAT(101);
-  if (!inside || !DAT_LST(0)) return;
+  QLineEdit* inside = DAT(Inside_Diameter);
+  if (!inside || !DAT_LST(Pipe)) return;
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-  if (Solve_For_Index != 0 &&
-      Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys)) {
-    inside->setText(Q(Result_Value_Text(id / Factor("DUS", 0), Decimals_Of(15)) + " " + Unit_Text(0)));
-    if (fill_roughness) DAT(3)->setText(Q(Format_Value(roughness / Factor("DUS", 3), Decimals_Of(3))));
+  if (Solve_For_Index != Pipe &&
+      Get_Pipe_Data(DAT_LST(Pipe)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys)) {
+    inside->setText(Q(Result_Value_Text(id / Factor("DUS", Pipe), Decimals_Of(Diameter_Decimals)) + " " +
+                      Unit_Text(Pipe)));
+    if (fill_roughness)
+      DAT(Roughness)->setText(Q(Format_Value(roughness / Factor("DUS", Roughness), Decimals_Of(Roughness))));
   } else {
     inside->setText(QStringLiteral("*Not Found*"));
   }
 }
 
 void CalcPipeFlow::Display_Eq_L() {
-  QListWidget* comp = COMP(0);
+  QListWidget* comp = COMP(Components);
   if (!comp) return;
-  const int code = Get_List_Data(LST(0));
-  const auto pipe_id =
-      static_cast<float>(Pipe_Field_Diameter(DAT_LST(0)->currentText().toStdString(), Factor("DUS", 0)).value_or(0));
+  const int code = Get_List_Data(LST(Equation));
+  const auto pipe_id = static_cast<float>(
+      Pipe_Field_Diameter(DAT_LST(Pipe)->currentText().toStdString(), Factor("DUS", Pipe)).value_or(0));
   float length = 0;
   if (comp->count() > 0) {
     try {
@@ -374,15 +402,17 @@ void CalcPipeFlow::Display_Eq_L() {
       length = 0;  // a broken entry is reported by the calculation
     }
   }
-  DAT(100)->setText(Q(Result_Value_Text(length / Get_Unit_Factor("LUS", Unit_Text(1)), Decimals_Of(1))));
-  if (QLabel* u = UNITS(100)) u->setText(UNIT_LST(1)->currentText());
+  DAT(Additional_Length)
+      ->setText(Q(Result_Value_Text(length / Get_Unit_Factor("LUS", Unit_Text(Length)), Decimals_Of(Length))));
+  if (QLabel* u = UNITS(Additional_Length)) u->setText(UNIT_LST(Length)->currentText());
   if (QTabWidget* tabs = TB())
     tabs->setTabText(1, comp->count() == 0 ? QStringLiteral("Other &Data")
                                            : QStringLiteral("Other &Data (%1)").arg(comp->count()));
 }
 
 void CalcPipeFlow::Swap_Pressures() {
-  for (auto [a, b] : {std::pair{5, 6}, std::pair{7, 8}, std::pair{9, 10}}) {
+  for (auto [a, b] : {std::pair{In_Pressure, Out_Pressure}, std::pair{In_Elevation, Out_Elevation},
+                      std::pair{In_Temperature, Out_Temperature}}) {
     const QString t = DAT(a)->text();
     DAT(a)->setText(DAT(b)->text());
     DAT(b)->setText(t);
@@ -391,8 +421,8 @@ void CalcPipeFlow::Swap_Pressures() {
 }
 
 void CalcPipeFlow::Clear_Components() {
-  COMP(0)->clear();
-  Components_Changed(0, true);
+  COMP(Components)->clear();
+  Components_Changed(Components, true);
   Clear_Form();
 }
 
@@ -401,42 +431,42 @@ void CalcPipeFlow::Components_Changed(int /*index*/, bool cleared) {
     Display_Eq_L();
     return;
   }
-  DAT(100)->clear();
+  DAT(Additional_Length)->clear();
   if (QTabWidget* tabs = TB()) tabs->setTabText(1, QStringLiteral("Other &Data"));
 }
 
 void CalcPipeFlow::Clear_Pipe_Inputs() {
   Is_Calculated = false;
-  DAT_LST(0)->setEditText(QString());
-  for (int i = 1; i <= 19; ++i)
+  DAT_LST(Pipe)->setEditText(QString());
+  for (int i = Length; i <= Allowable_Velocity; ++i)
     if (QLineEdit* e = DAT(i)) e->clear();
-  DAT(101)->clear();
-  LST(2)->setCurrentIndex(0);
-  CK(0)->setChecked(false);
+  DAT(Inside_Diameter)->clear();
+  LST(Heat_Method)->setCurrentIndex(0);
+  CK(Joule_Thomson)->setChecked(false);
   Clear_Components();
   Notes = Notes_Texts{};
   Clear_Form();
-  Solve_For_Click(6);
+  Solve_For_Click(Out_Pressure);
 }
 
 void CalcPipeFlow::Pick_Pipe() {
-  if (Pick_Pipe_Code(DAT_LST(0))) Pipe_Picked();
-  Next_Field(CMD(14));
+  if (Pick_Pipe_Code(DAT_LST(Pipe))) Pipe_Picked();
+  Next_Field(CMD(Pipe_Button));
 }
 
 void CalcPipeFlow::Show_Pipe_Info() {
-  Show_Pipe_Data(DAT_LST(0));
-  Next_Field(CMD(15));
+  Show_Pipe_Data(DAT_LST(Pipe));
+  Next_Field(CMD(Pipe_Data_Button));
 }
 
 // ---- heat loss or gain ----
 
-void CalcPipeFlow::Paint_Thermal() { Show_Variant(2); }
+void CalcPipeFlow::Paint_Thermal() { Show_Variant(Heat_Method); }
 
 void CalcPipeFlow::Set_Out_Temp() {
-  if (!LST(2) || !CK(0)) return;
-  const bool calculated = Get_List_Data(LST(2)) != 0 || CK(0)->isChecked();
-  Set_Input_Style(DAT(10), calculated ? 1 : 0, 0);
+  if (!LST(Heat_Method) || !CK(Joule_Thomson)) return;
+  const bool calculated = Get_List_Data(LST(Heat_Method)) != 0 || CK(Joule_Thomson)->isChecked();
+  Set_Input_Style(DAT(Out_Temperature), calculated ? 1 : 0, 0);
 }
 
 // ---- the calculation (pipe/engine/pipe_flow_calc) ----
@@ -449,19 +479,23 @@ bool CalcPipeFlow::Get_T_Vars(Thermal_Inputs& inputs) {
 void CalcPipeFlow::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   Pipe_Flow_Run run;
-  // What the run worked out stays for the report, also when a fault ends it.
+  // What the run worked out stays for the report, also when a fault ends it; the atmospheres
+  // and the solved values it did not reach stay those of the run before.
   auto keep = [&] {
-    Violation_Ignored = run.Violation_Ignored;
-    if (run.Atm_Set) {
-      Mean_Atm_Pressure = run.Atm.Mean;
-      In_Atm_Pressure = run.Atm.In;
-      Out_Atm_Pressure = run.Atm.Out;
+    Pipe_Flow_Run kept = run;
+    if (const Pipe_Flow_Run* last = Kept_Run<Pipe_Flow_Run>()) {
+      if (!run.Atm_Set) {
+        kept.Atm_Set = last->Atm_Set;
+        kept.Atm = last->Atm;
+      }
+      if (!run.Solved) {
+        kept.Solved = last->Solved;
+        kept.Compressibility = last->Compressibility;
+        kept.Base_Compressibility = last->Base_Compressibility;
+        kept.Velocity_Limit = last->Velocity_Limit;
+      }
     }
-    if (run.Solved) {
-      Report_Compressibility = run.Compressibility;
-      Report_Base_Compressibility = run.Base_Compressibility;
-      Velocity_Limit = run.Velocity_Limit;
-    }
+    Keep_Run(std::move(kept));
   };
   try {
     Run_Pipe_Flow(Snapshot(report), Screen_Gas_Record, dialogue, run);

@@ -7,6 +7,7 @@
 
 #include "app/frame/calc_screen.h"
 #include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/pipe_flow_calc.h"
 
 class QListWidget;
 class QTabWidget;
@@ -39,11 +40,9 @@ class CalcPipeFlow : public Calc_Screen {
 
   int Unknown_Index() const { return Solve_For_Index; }
 
-  // Values of the last calculation (psia, ft/s), for the report.
-  float Mean_Atm_Pressure = 0, In_Atm_Pressure = 0, Out_Atm_Pressure = 0, Velocity_Limit = 0;
-  // The compressibilities the last calculation used (1 until one has run).
-  float Report_Compressibility = 1, Report_Base_Compressibility = 1;
-  std::int16_t Violation_Ignored = 0;
+  // What the last calculation worked out for the report (Keep_Run): the atmospheric
+  // pressures, the compressibilities and the velocity limit; before any, a run's defaults.
+  const Pipe_Flow_Run& Last_Run() const;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -13,10 +13,13 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
+#include "pipe/engine/pipe_flow_calc.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "report/engine/report.h"
 
 namespace kx {
+
+using namespace pf;
 
 namespace {
 
@@ -25,15 +28,15 @@ std::string Text_Of(const QLineEdit* e) { return e->text().toStdString(); }
 std::string Unit_Of(const QComboBox* c) { return c->currentText().toStdString(); }
 std::string Caption_Of(const QLabel* l) { return l ? l->text().toStdString() : std::string(); }
 
-bool Sizing(const Calc_Screen& s) { return s.Solve_For_Index == 0; }
+bool Sizing(const Calc_Screen& s) { return s.Solve_For_Index == Pipe; }
 bool Patm_Entered(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method == 11; }
-bool JT_Included(const Calc_Screen& s) { return s.CK(0)->isChecked(); }
-bool Notice_Shown(const Calc_Screen& s) { return s.LBL(117) && !s.LBL(117)->isHidden(); }
+bool JT_Included(const Calc_Screen& s) { return s.CK(Joule_Thomson)->isChecked(); }
+bool Notice_Shown(const Calc_Screen& s) { return s.LBL(Notice) && !s.LBL(Notice)->isHidden(); }
 // Whether the outlet temperature was worked out (by a heat method or the Joule-Thomson
 // cooling); without results, whether a heat method was chosen.
 bool Temperature_Calculated(const Calc_Screen& s) {
-  if (!s.Results_Shown) return Get_List_Data(s.LST(2)) != 0;
-  return s.LST(2)->currentText() != "None" || JT_Included(s);
+  if (!s.Results_Shown) return Get_List_Data(s.LST(Heat_Method)) != 0;
+  return s.LST(Heat_Method)->currentText() != "None" || JT_Included(s);
 }
 
 // A label over an inlet and an outlet value, each with a unit list's text.
@@ -57,8 +60,8 @@ std::vector<Report_Row> Body() {
     std::string diameter_label;
     // The roughness prints on its own row from the field the user sees (a typed diameter has
     // one too), not as the pipe block's "Not Entered".
-    Print_Pipe_Size(p.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", diameter_label, Unit_Of(p.UNIT_LST(0)),
-                    1, 0, Trim_Caption(Caption_Of(p.CALC(0))), page);
+    Print_Pipe_Size(p.DAT_LST(Pipe)->currentText().toStdString(), "Pipe Size/Type", diameter_label,
+                    Unit_Of(p.UNIT_LST(Pipe)), 1, 0, Trim_Caption(Caption_Of(p.CALC(Pipe))), page);
   });
   Report_Row captions;
   captions.kind = Report_Kind::Three;
@@ -69,35 +72,37 @@ std::vector<Report_Row> Body() {
   gas.gas.Compressibility_Method = 1;
 
   return {
-      Field("Flow Equation", {Role::LST, 0}),
+      Field("Flow Equation", {Role::LST, Equation}),
       Report_Blank(),
       pipe_size,
-      Field("Length", dat(1), unit(1)),
-      Field("Efficiency", dat(2), unit(2)),
-      Report_Only(Field("Roughness", dat(3), unit(3)), [](const Calc_Screen& s) { return s.CALC(3)->isEnabled(); }),
-      Field("Flow Rate", dat(4), unit(4)),
+      Field("Length", dat(Length), unit(Length)),
+      Field("Efficiency", dat(Efficiency), unit(Efficiency)),
+      Report_Only(Field("Roughness", dat(Roughness), unit(Roughness)),
+                  [](const Calc_Screen& s) { return s.CALC(Roughness)->isEnabled(); }),
+      Field("Flow Rate", dat(Flow), unit(Flow)),
       Report_Blank(),
       captions,
-      In_Out("Pressure:", 5, 6, 5),
-      Report_Only(In_Out("Atmospheric Pressure:", 7, 8, 7), Patm_Entered),
-      Report_Only(In_Out("Elevation:", 7, 8, 7), [](const Calc_Screen& s) { return !Patm_Entered(s); }),
+      In_Out("Pressure:", In_Pressure, Out_Pressure, In_Pressure),
+      Report_Only(In_Out("Atmospheric Pressure:", In_Elevation, Out_Elevation, In_Elevation), Patm_Entered),
+      Report_Only(In_Out("Elevation:", In_Elevation, Out_Elevation, In_Elevation),
+                  [](const Calc_Screen& s) { return !Patm_Entered(s); }),
       // With elevations entered, the atmospheric pressures the last run worked out from them.
       Report_Only(Report_Expanded([](const Calc_Screen& s) {
              const CalcPipeFlow& p = Screen(s);
-             const std::string p_unit = Unit_Of(p.UNIT_LST(5));
+             const std::string p_unit = Unit_Of(p.UNIT_LST(In_Pressure));
              const float factor = Get_Unit_Factor("PUS", p_unit);
-             const int decimals = p.Decimals_Of(5);
+             const int decimals = p.Decimals_Of(In_Pressure);
              Report_Row row;
              row.kind = Report_Kind::Three;
              row.columns = {{"Atmospheric Pressure:"},
-                            {"", {}, {}, Result_Value_Text(p.In_Atm_Pressure / factor, decimals) + " " + p_unit},
-                            {"", {}, {}, Result_Value_Text(p.Out_Atm_Pressure / factor, decimals) + " " + p_unit}};
+                            {"", {}, {}, Result_Value_Text(p.Last_Run().Atm.In / factor, decimals) + " " + p_unit},
+                            {"", {}, {}, Result_Value_Text(p.Last_Run().Atm.Out / factor, decimals) + " " + p_unit}};
              return std::vector<Report_Row>{row};
            }),
            [](const Calc_Screen& s) { return !Patm_Entered(s); }),
-      In_Out("Temperature:", 9, 10, 9),
+      In_Out("Temperature:", In_Temperature, Out_Temperature, In_Temperature),
       Report_Expanded([](const Calc_Screen& s) {
-        const QListWidget* comp = Screen(s).COMP(0);
+        const QListWidget* comp = Screen(s).COMP(Components);
         std::vector<Report_Row> rows;
         if (comp->count() == 0) return rows;
         rows.push_back(Report_Blank());
@@ -105,24 +110,26 @@ std::vector<Report_Row> Body() {
         for (int i = 0; i < comp->count(); ++i)
           rows.push_back(Report_Text(std::to_string(i + 1) + ") " + comp->item(i)->text().toStdString(), 0.1));
         rows.push_back(Report_Blank());
-        rows.push_back(Report_Text("Total Equivalent Length Of The Additional Components = " + Text_Of(s.DAT(100)) +
-                                       " " + Unit_Of(s.UNIT_LST(1)),
+        rows.push_back(Report_Text("Total Equivalent Length Of The Additional Components = " +
+                                       Text_Of(s.DAT(Additional_Length)) + " " + Unit_Of(s.UNIT_LST(Length)),
                                    0.1));
         return rows;
       }),
       Report_Only(Report_Blank(), Sizing),
-      Report_Only(Field("Sizing Group", {Role::LST, 4}), Sizing),
-      Report_Only(Field("Allowable Velocity", dat(19), Control_Ref{Role::UNITS, 19}), Sizing),
+      Report_Only(Field("Sizing Group", {Role::LST, Sizing_Group}), Sizing),
+      Report_Only(Field("Allowable Velocity", dat(Allowable_Velocity), Control_Ref{Role::UNITS, Allowable_Velocity}),
+                  Sizing),
       Report_Blank(),
-      Field("Heat Loss Or Gain Calculation Method", {Role::LST, 2}),
+      Field("Heat Loss Or Gain Calculation Method", {Role::LST, Heat_Method}),
       // The heat inputs the chosen method shows, under the captions it gives them.
       Report_Expanded([](const Calc_Screen& s) {
         std::vector<Report_Row> rows;
-        if (Get_List_Data(s.LST(2)) == 0) return rows;
-        for (int i = 11; i <= 18; ++i) {
+        if (Get_List_Data(s.LST(Heat_Method)) == 0) return rows;
+        for (int i = Ambient_Temperature; i <= Heat_Row_18; ++i) {
           if (s.LBL(i)->isHidden()) continue;
           std::string u = Caption_Of(s.UNITS(i));
-          if ((i == 12 || i == 14) && (!s.UNITS(i) || s.UNITS(i)->isHidden())) u = Unit_Of(s.UNIT_LST(i));
+          if ((i == Insulation_Thickness || i == Pipe_Conductivity) && (!s.UNITS(i) || s.UNITS(i)->isHidden()))
+            u = Unit_Of(s.UNIT_LST(i));
           rows.push_back(Report_Value("  " + Trim_Caption(Caption_Of(s.LBL(i))), Text_Of(s.DAT(i)) + " " + u));
         }
         return rows;
@@ -130,17 +137,17 @@ std::vector<Report_Row> Body() {
       Report_Only(Report_Blank(), JT_Included),
       Report_Only(Report_Text("Joules-Thomson Cooling Was Included"), JT_Included),
       Report_Blank(),
-      Field("Linear Pressure Drop", dat(102)),
-      Field("Minimum/Maximum Velocity", dat(106), unit(100)),
-      Field("Line Volume At Average Pressure", dat(105)),
-      Field("Average Pressure", dat(103)),
+      Field("Linear Pressure Drop", dat(Pressure_Drop)),
+      Field("Minimum/Maximum Velocity", dat(Velocity), unit(Velocity_Units)),
+      Field("Line Volume At Average Pressure", dat(Line_Volume)),
+      Field("Average Pressure", dat(Ave_Pressure)),
       Report_Expanded([](const Calc_Screen& s) {
         const CalcPipeFlow& p = Screen(s);
-        const std::string v_unit = Unit_Of(p.UNIT_LST(100));
+        const std::string v_unit = Unit_Of(p.UNIT_LST(Velocity_Units));
         const float v_factor = Get_Unit_Factor("VELUS", v_unit);
         return std::vector<Report_Row>{Report_Value(
             "Velocity Limit",
-            Result_Value_Text(p.Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(106)) + " " + v_unit)};
+            Result_Value_Text(p.Last_Run().Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(Velocity)) + " " + v_unit)};
       }),
       Report_Blank(),
       // The compressibilities the calculation used: at the base conditions and at the line's
@@ -149,15 +156,15 @@ std::vector<Report_Row> Body() {
         const CalcPipeFlow& p = Screen(s);
         return std::vector<Report_Row>{Report_Value(
             "Compressibility Factor (Base)",
-            p.Results_Shown ? Result_Value_Text(p.Report_Base_Compressibility, p.Decimals_Of(104)) : std::string())};
+            p.Results_Shown ? Result_Value_Text(p.Last_Run().Base_Compressibility, p.Decimals_Of(Compressibility)) : std::string())};
       }),
-      Field("Average Compressibility", dat(104)),
+      Field("Average Compressibility", dat(Compressibility)),
       Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{
             Report_Value("Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
       }),
       Report_Only(Report_Blank(), Sizing),
-      Report_Only(Field("Selected Pipe Sizes", dat(107)), Sizing),
+      Report_Only(Field("Selected Pipe Sizes", dat(Selected_Sizes)), Sizing),
       gas,
   };
 }
@@ -175,11 +182,11 @@ std::vector<Report_Row> Notes_Rows() {
     return Report_Expanded(
         [indent](const Calc_Screen& s) {
           if (!Notice_Shown(s)) return std::vector<Report_Row>{};
-          return std::vector<Report_Row>{Report_Blank(), Report_Text(Caption_Of(s.LBL(117)), indent)};
+          return std::vector<Report_Row>{Report_Blank(), Report_Text(Caption_Of(s.LBL(Notice)), indent)};
         },
         Report_When::Results);
   };
-  auto violation = [](const Calc_Screen& s) { return Screen(s).Violation_Ignored != 0; };
+  auto violation = [](const Calc_Screen& s) { return Screen(s).Last_Run().Violation_Ignored != 0; };
   return {
       notice(0),
       result_if(Report_Text("The Outlet (Downstream) Temperature was calculated."), Temperature_Calculated),
@@ -225,7 +232,7 @@ std::vector<Report_Row> Reference_Rows() {
   return {
       Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{
-            Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.LST(0))), 0.1),
+            Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.LST(Equation))), 0.1),
             Report_Text("Compressibility - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
             Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
       }),
@@ -240,9 +247,10 @@ Report_Spec Pipe_Flow_Report() {
   Report_Spec r;
   r.kind = "Pipe Flow Calculation";
   r.rows = Body();
-  r.solved_sentences = {{0, "Inside Diameter"}, {1, "Length"}, {2, "Efficiency"},
-                        {3, "Roughness"},       {4, "Flow"},   {5, "Inlet (Upstream) Pressure"},
-                        {6, "Outlet (Downstream) Pressure"}};
+  r.solved_sentences = {{Pipe, "Inside Diameter"}, {Length, "Length"},
+                        {Efficiency, "Efficiency"}, {Roughness, "Roughness"},
+                        {Flow, "Flow"},           {In_Pressure, "Inlet (Upstream) Pressure"},
+                        {Out_Pressure, "Outlet (Downstream) Pressure"}};
   // The violation line follows the run's notice and the temperature sentence, so it stays a row.
   r.notes = Notes_Rows();
   r.reference_rows = Reference_Rows();
@@ -250,9 +258,15 @@ Report_Spec Pipe_Flow_Report() {
   return r;
 }
 
+const Pipe_Flow_Run& CalcPipeFlow::Last_Run() const {
+  static const Pipe_Flow_Run none;
+  const Pipe_Flow_Run* kept = Kept_Run<Pipe_Flow_Run>();
+  return kept ? *kept : none;
+}
+
 void CalcPipeFlow::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Mean_Atm_Pressure;
-  compressibility = Report_Compressibility;
+  atm_pressure = Last_Run().Atm.Mean;
+  compressibility = Last_Run().Compressibility;
 }
 
 }  // namespace kx

@@ -5,9 +5,12 @@
 
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "pipe/engine/reynolds_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
 
 namespace kx {
+
+using namespace rey;
 
 Report_Spec Reynolds_Report() {
   Report_Spec r;
@@ -15,24 +18,24 @@ Report_Spec Reynolds_Report() {
   r.rows = Flow_Data_Rows("Pipe Diameter", 1);
   // the flow velocity beside the limit the calculation held it to
   Report_Row velocity = Report_Expanded([](const Calc_Screen& s) {
-    const std::string unit = s.UNIT_LST(100)->currentText().toStdString();
-    const float limit = static_cast<const CalcReynolds&>(s).Velocity_Limit;
+    const std::string unit = s.UNIT_LST(Velocity)->currentText().toStdString();
+    const float limit = Last_Run_Of<Reynolds_Run>(s).Velocity_Limit;
     Report_Row row;
     row.kind = Report_Kind::Two;
-    row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}},
+    row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}},
                    {"Velocity Limit", {}, {},
-                    Result_Value_Text(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(100)) + " " + unit}};
+                    Result_Value_Text(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(Velocity)) + " " + unit}};
     return std::vector<Report_Row>{row};
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   const std::vector<Report_Row> rows = {
-      Report_Field("Reynolds Number", {Role::DAT, 5}),
+      Report_Field("Reynolds Number", {Role::DAT, Reynolds}),
       Report_Blank(),
       // The Reynolds number is worked without a compressibility: none is printed, nor a method.
       Report_Text("Compressibility Not Considered.", 0),
       Report_Blank(),
-      Report_Field("Critical Reynolds Number", {Role::DAT, 101}),
+      Report_Field("Critical Reynolds Number", {Role::DAT, Critical}),
       velocity,
       gas,
   };
@@ -43,7 +46,7 @@ Report_Spec Reynolds_Report() {
 }
 
 void CalcReynolds::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
+  atm_pressure = Last_Run_Of<Reynolds_Run>(*this).Atm_Pressure;
   compressibility = 1;
 }
 

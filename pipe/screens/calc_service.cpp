@@ -23,6 +23,8 @@
 
 namespace kx {
 
+using namespace svc;
+
 namespace {
 
 constexpr int Fitting_Kind = 5, Valve_Kind = 8;
@@ -30,22 +32,24 @@ constexpr int Fitting_Kind = 5, Valve_Kind = 8;
 // The current layout, and the older one that names the equation by its short name.
 std::vector<File_Line> Service_Lines(bool equation_by_name) {
   std::vector<File_Line> lines;
-  for (int i : {1, 2, 3, 5, 8, 9, 11, 12, 13})
+  for (int i : {Supply_Pressure, Supply_Elevation, Temperature, Efficiency, Length, Max_Velocity, Load, Term_Pressure,
+                Term_Elevation})
     lines.push_back({.kind = File_Line::Kind::Value_Double, .index = i, .read_single = true});
-  for (int i : {1, 2, 3, 5, 7, 8, 9, 11})
+  for (int i : {Supply_Pressure, Supply_Elevation, Temperature, Efficiency, Pipe, Length, Max_Velocity, Load})
     // The elevation unit's list is refilled by the gas block's atmospheric-pressure method.
-    lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == 2});
-  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = 0});
-  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = 4});
-  File_Line equation{.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = 6, .no_code = -1};
+    lines.push_back(
+        {.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == Supply_Elevation});
+  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = Tap});
+  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = Valve});
+  File_Line equation{.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = Equation, .no_code = -1};
   if (equation_by_name) equation.code_of_name = &Pipe_Eq_Code;
   lines.push_back(equation);
   // A typed inside diameter is kept as typed, code or not.
-  lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::DAT_LST, .index = 7});
-  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = 10});
-  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = 14});
-  lines.push_back({.kind = File_Line::Kind::Check, .role = Role::CK, .index = 0});
-  lines.push_back({.kind = File_Line::Kind::List_Lines, .role = Role::COMP, .index = 0});
+  lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::DAT_LST, .index = Pipe});
+  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = Sizing_Group});
+  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = Riser});
+  lines.push_back({.kind = File_Line::Kind::Check, .role = Role::CK, .index = Composite});
+  lines.push_back({.kind = File_Line::Kind::List_Lines, .role = Role::COMP, .index = Components});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
   return lines;
@@ -62,90 +66,108 @@ Screen_Spec Service_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcService");
   s.input_decimals_max = 13;
   s.result_decimals_max = 108;
-  s.frames = {{0, "Supply Conditions..."}, {1, "Service Line..."}, {4, "Fittings/Components..."},
-              {2, "Demand Conditions..."}, {3, "Calculated Values..."}};
+  s.frames = {{Supply_Frame, "Supply Conditions..."},
+              {Line_Frame, "Service Line..."},
+              {Fittings_Frame, "Fittings/Components..."},
+              {Demand_Frame, "Demand Conditions..."},
+              {Results_Frame, "Calculated Values..."}};
   const char* fitting_pick = "Click To Display Fitting Selection Screen";
   const char* fitting_data = "Click To Display Fitting Data";
   s.fields = {
-      {.dat = 0, .caption = "Tap/Connection Type:", .lbl = 0, .frame = 0, .tooltip_kind = 4, .code_list = "FITTING",
-       .buttons = {Button(11, "?", fitting_pick, &CalcService::Pick_Code, Fitting_Kind, 0),
-                   Button(12, "i", fitting_data, &CalcService::Show_Code_Data, Fitting_Kind, 0)}},
-      {.dat = 1, .caption = "Pressure:", .calc = 1, .unit_list = "PUS+PUS_ABS", .sorted_units = true, .unit_entry = 27,
-       .frame = 0,
-       .refusal = "Unacceptable Supply Pressure Value..."},
-      {.dat = 2, .caption = "Elevation:", .lbl = 2, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
-      {.dat = 3, .caption = "Temperature:", .lbl = 3, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
-       .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 4, .caption = "Excess Flow Valve Type:", .lbl = 4, .frame = 0, .tooltip_kind = 4, .code_list = "EFV",
-       .buttons = {Button(18, "?", "Click To Display EFV Selection Screen", &CalcService::Pick_Code, Valve_Kind, 4),
-                   Button(17, "i", "Click To Display EFV Data", &CalcService::Show_Code_Data, Valve_Kind, 4)}},
-      {.dat = 7, .caption = "Diameter:", .calc = 7, .unit_list = "DUS", .unit_entry = 5, .frame = 1, .tooltip_kind = 4,
-       .code_list = "PIPE",
-       .buttons = {{114, "?", "Click To Display Pipe Selection Screen",
-                    [](Calc_Screen& screen) {
-                      if (Pick_Pipe_Code(screen.DAT_LST(7))) screen.CK_Calc();
-                      Next_Field(screen.CMD(114));
-                    }},
-                   {115, "i", "Click To Display Pipe Data", [](Calc_Screen& screen) {
-                      Show_Pipe_Data(screen.DAT_LST(7));
-                      Next_Field(screen.CMD(115));
-                    }}}},
-      {.dat = 8, .caption = "Length:", .calc = 8, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
-      {.dat = 9, .caption = "Maximum Velocity:", .calc = 9, .unit_list = "VELUS", .unit_entry = 0, .frame = 1,
-       .refusal = "Unacceptable Velocity Value..."},
-      {.dat = 5, .caption = "Pipe Efficiency:", .lbl = 5, .unit_list = "EUS", .unit_entry = 0, .frame = 1,
-       .refusal = "Unacceptable Efficiency Value..."},
-      {.dat = 11, .caption = "Load:", .calc = 11, .unit_list = "QUS", .unit_entry = 1, .frame = 2,
-       .refusal = "Unacceptable Flow Value..."},
-      {.dat = 12, .caption = "Pressure:", .calc = 12, .units_of = 1, .frame = 2},
-      {.dat = 13, .caption = "Elevation:", .lbl = 13, .units_of = 2, .frame = 2},
-      {.dat = 14, .caption = "Riser/Termination Type:", .lbl = 14, .frame = 2, .tooltip_kind = 4,
+      {.dat = Tap, .caption = "Tap/Connection Type:", .lbl = Tap, .frame = Supply_Frame, .tooltip_kind = 4,
        .code_list = "FITTING",
-       .buttons = {Button(13, "?", fitting_pick, &CalcService::Pick_Code, Fitting_Kind, 14),
-                   Button(14, "i", fitting_data, &CalcService::Show_Code_Data, Fitting_Kind, 14)}},
-      {.dat = 100, .caption = "Pressure Drop:", .frame = 3},
-      {.dat = 101, .caption = "Equivalent Length:", .frame = 3},
-      {.dat = 104, .caption = "Selected Pipe Size:", .frame = 3, .whole_text = true},
-      {.dat = 108, .caption = "Min Severed Flow:", .frame = 3},
-      {.dat = 105, .caption = "Min EFV Trip Point:", .frame = 3},
-      {.dat = 106, .caption = "Max EFV Trip Point:", .frame = 3},
-      {.dat = 107, .caption = "Max Protected Length:", .frame = 3},
-      {.dat = 102, .caption = "Max EFV By-Pass Rate:", .frame = 3},
-      {.dat = 103, .caption = "EFV Reset Time:", .frame = 3},
+       .buttons = {Button(Tap_Pick, "?", fitting_pick, &CalcService::Pick_Code, Fitting_Kind, Tap),
+                   Button(Tap_Data, "i", fitting_data, &CalcService::Show_Code_Data, Fitting_Kind, Tap)}},
+      {.dat = Supply_Pressure, .caption = "Pressure:", .calc = Supply_Pressure, .unit_list = "PUS+PUS_ABS",
+       .sorted_units = true, .unit_entry = 27, .frame = Supply_Frame,
+       .refusal = "Unacceptable Supply Pressure Value..."},
+      {.dat = Supply_Elevation, .caption = "Elevation:", .lbl = Supply_Elevation, .unit_list = "ZUS", .unit_entry = 1,
+       .frame = Supply_Frame},
+      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = Supply_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Valve, .caption = "Excess Flow Valve Type:", .lbl = Valve, .frame = Supply_Frame, .tooltip_kind = 4,
+       .code_list = "EFV",
+       .buttons = {Button(Valve_Pick, "?", "Click To Display EFV Selection Screen", &CalcService::Pick_Code,
+                          Valve_Kind, Valve),
+                   Button(Valve_Data, "i", "Click To Display EFV Data", &CalcService::Show_Code_Data, Valve_Kind,
+                          Valve)}},
+      {.dat = Pipe, .caption = "Diameter:", .calc = Pipe, .unit_list = "DUS", .unit_entry = 5, .frame = Line_Frame,
+       .tooltip_kind = 4, .code_list = "PIPE",
+       .buttons = {{Pipe_Pick, "?", "Click To Display Pipe Selection Screen",
+                    [](Calc_Screen& screen) {
+                      if (Pick_Pipe_Code(screen.DAT_LST(Pipe))) screen.CK_Calc();
+                      Next_Field(screen.CMD(Pipe_Pick));
+                    }},
+                   {Pipe_Data, "i", "Click To Display Pipe Data", [](Calc_Screen& screen) {
+                      Show_Pipe_Data(screen.DAT_LST(Pipe));
+                      Next_Field(screen.CMD(Pipe_Data));
+                    }}}},
+      {.dat = Length, .caption = "Length:", .calc = Length, .unit_list = "LUS", .unit_entry = 3, .frame = Line_Frame},
+      {.dat = Max_Velocity, .caption = "Maximum Velocity:", .calc = Max_Velocity, .unit_list = "VELUS",
+       .unit_entry = 0, .frame = Line_Frame, .refusal = "Unacceptable Velocity Value..."},
+      {.dat = Efficiency, .caption = "Pipe Efficiency:", .lbl = Efficiency, .unit_list = "EUS", .unit_entry = 0,
+       .frame = Line_Frame, .refusal = "Unacceptable Efficiency Value..."},
+      {.dat = Load, .caption = "Load:", .calc = Load, .unit_list = "QUS", .unit_entry = 1, .frame = Demand_Frame,
+       .refusal = "Unacceptable Flow Value..."},
+      {.dat = Term_Pressure, .caption = "Pressure:", .calc = Term_Pressure, .units_of = Supply_Pressure,
+       .frame = Demand_Frame},
+      {.dat = Term_Elevation, .caption = "Elevation:", .lbl = Term_Elevation, .units_of = Supply_Elevation,
+       .frame = Demand_Frame},
+      {.dat = Riser, .caption = "Riser/Termination Type:", .lbl = Riser, .frame = Demand_Frame, .tooltip_kind = 4,
+       .code_list = "FITTING",
+       .buttons = {Button(Riser_Pick, "?", fitting_pick, &CalcService::Pick_Code, Fitting_Kind, Riser),
+                   Button(Riser_Data, "i", fitting_data, &CalcService::Show_Code_Data, Fitting_Kind, Riser)}},
+      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .frame = Results_Frame},
+      {.dat = Equivalent_Length, .caption = "Equivalent Length:", .frame = Results_Frame},
+      {.dat = Selected_Sizes, .caption = "Selected Pipe Size:", .frame = Results_Frame, .whole_text = true},
+      {.dat = Severed_Flow, .caption = "Min Severed Flow:", .frame = Results_Frame},
+      {.dat = Min_Trip, .caption = "Min EFV Trip Point:", .frame = Results_Frame},
+      {.dat = Max_Trip, .caption = "Max EFV Trip Point:", .frame = Results_Frame},
+      {.dat = Protected_Length, .caption = "Max Protected Length:", .frame = Results_Frame},
+      {.dat = Bypass_Rate, .caption = "Max EFV By-Pass Rate:", .frame = Results_Frame},
+      {.dat = Reset_Time, .caption = "EFV Reset Time:", .frame = Results_Frame},
   };
   s.lists = {
-      {.index = 6, .caption = "Pipe Flow Equation:", .lbl = 6, .keyword = "EQ", .default_entry = -1, .frame = 1,
-       .tooltip = "Select An Equation From The List", .data_list = true},
-      {.index = 10,
+      {.index = Equation, .caption = "Pipe Flow Equation:", .lbl = Equation, .keyword = "EQ", .default_entry = -1,
+       .frame = Line_Frame, .tooltip = "Select An Equation From The List", .data_list = true},
+      {.index = Sizing_Group,
        .caption = "Sizing Group:",
-       .lbl = 10,
+       .lbl = Sizing_Group,
        .keyword = "SIZE_GROUP",
        .default_entry = -1,
-       .frame = 1,
+       .frame = Line_Frame,
        .tooltip = "Select A Sizing Group From The List",
        .data_list = true,
-       .buttons = {{20, "?", "Click To Display Sizing Group Selection Screen", [](Calc_Screen& screen) {
-                      QComboBox* group = screen.DAT_LST(10);
+       .buttons = {{Group_Pick, "?", "Click To Display Sizing Group Selection Screen", [](Calc_Screen& screen) {
+                      QComboBox* group = screen.DAT_LST(Sizing_Group);
                       Selected_Group() = group->currentText().toStdString();
                       Show_Select_Group();
                       if (Dialog_Flag() == 0) Select_List_Text(group, Selected_Group());
-                      Next_Field(screen.CMD(20));
+                      Next_Field(screen.CMD(Group_Pick));
                     }}}},
   };
   // Solving for the size: the sizing group, the composite sizes and the sizes selected.
   s.variants = {{Variant_Solve_For,
-                 {7},
-                 {{.dat = 0, .role = Role::CK}, {.dat = 10, .role = Role::DAT_LST, .buttons = {20}}, {.dat = 104}}}};
+                 {Pipe},
+                 {{.dat = Composite, .role = Role::CK},
+                  {.dat = Sizing_Group, .role = Role::DAT_LST, .buttons = {Group_Pick}},
+                  {.dat = Selected_Sizes}}}};
   // The choice of composite sizes outlasts Clear, as the units and the quantity solved for do.
-  s.checks = {{.index = 0, .caption = "Allow Composite/Multiple Pipe Sizes", .frame = 1, .kept_by_clear = true}};
-  s.component_lists = {{.index = 0, .frame = 4, .add = 7, .remove = 8, .insert = 9, .clear = 10}};
+  s.checks = {
+      {.index = Composite, .caption = "Allow Composite/Multiple Pipe Sizes", .frame = Line_Frame, .kept_by_clear = true}};
+  s.component_lists = {{.index = Components,
+                        .frame = Fittings_Frame,
+                        .add = Component_Add,
+                        .remove = Component_Delete,
+                        .insert = Component_Insert,
+                        .clear = Component_Clear}};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Open},      {15, Command::Cancel}, {16, Command::Clear},
                 {19, Command::Help}};
-  s.solve_for = {1, 7, 8, 11, 12};
+  s.solve_for = {Supply_Pressure, Pipe, Length, Load, Term_Pressure};
   // The maximum velocity is either an entered limit or calculated besides the quantity solved for.
-  s.solve_for_2 = {9};
+  s.solve_for_2 = {Max_Velocity};
   s.solve_for_2_toggles = true;
   s.file_lines = Service_Lines(false);
   Calc_File_Layout older{"KX50_SERV", s.input_decimals_max, s.result_decimals_max, Service_Lines(true)};
@@ -154,42 +176,53 @@ Screen_Spec Service_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcService")) s.share = map->links;
-  for (Share_Link& l : s.share) {
-    // An empty outlet value is taken as the inlet one; the sizing group is published only while
-    // it is shown.
-    if (l.field == "Outlet_Pressure") l.fallback = "Inlet_Pressure";
-    if (l.field == "Outlet_Elevation") l.fallback = "Inlet_Elevation";
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  s.share = Share_Links(
+      "CalcService",
+      {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Empty("Thickness"), Share_Value("Diameter_Units", unit(Pipe)),
+       Share_Code("Flow_Equation", {Role::DAT_LST, Equation}), Share_Value("Fitting_Code", {Role::DAT_LST, Tap}),
+       Share_Value("Inlet_Pressure", dat(Supply_Pressure)), Share_Value("Outlet_Pressure", dat(Term_Pressure)),
+       Share_Value("Pressure_Units", unit(Supply_Pressure)), Share_Value("Inlet_Elevation", dat(Supply_Elevation)),
+       Share_Value("Outlet_Elevation", dat(Term_Elevation)), Share_Value("Elevation_Units", unit(Supply_Elevation)),
+       Share_Patm("Patm_Method"), Share_Value("Inlet_Temperature", dat(Temperature)),
+       Share_Value("Temperature_Units", unit(Temperature)), Share_Value("Pipe_Efficiency", dat(Efficiency)),
+       Share_Value("Efficiency_Units", unit(Efficiency)), Share_Value("Length", dat(Length)),
+       Share_Value("Length_Units", unit(Length)), Share_Value("Maximum_Velocity", dat(Max_Velocity)),
+       Share_Value("Velocity_Units", unit(Max_Velocity)), Share_Value("Sizing_Group", {Role::DAT_LST, Sizing_Group}),
+       Share_Value("Flow_Rate", dat(Load)), Share_Value("Flow_Rate_Units", unit(Load)),
+       Share_Components("Component_List(0)", Components)});
+  // The sizing group is published only while it is shown.
+  for (Share_Link& l : s.share)
     if (l.field == "Sizing_Group")
       l.when = [](const QWidget* w) {
-        const QWidget* c = Find_Control(w, Role::DAT_LST, 10);
+        const QWidget* c = Find_Control(w, Role::DAT_LST, Sizing_Group);
         return c && !c->isHidden();
       };
-  }
   s.sample = {"One Inch Service With An EFV",
-              {{{Role::DAT_LST, 0}, "EX 2 TEE BRANCH"},
-               {{Role::UNIT_LST, 1}, "Psi"},
-               {{Role::DAT, 1}, "60"},
-               {{Role::UNIT_LST, 2}, "Feet"},
-               {{Role::DAT, 2}, "0"},
-               {{Role::UNIT_LST, 3}, "Fahrenheit"},
-               {{Role::DAT, 3}, "60"},
-               {{Role::DAT_LST, 4}, "EXAMPLE EFV 1"},
-               {{Role::DAT_LST, 7}, "1 CTS PE SDR11"},
-               {{Role::UNIT_LST, 7}, "Inches"},
-               {{Role::UNIT_LST, 8}, "Feet"},
-               {{Role::DAT, 8}, "80"},
-               {{Role::UNIT_LST, 9}, "Ft/sec"},
-               {{Role::DAT, 9}, "100"},
-               {{Role::UNIT_LST, 5}, "Decimal"},
-               {{Role::DAT, 5}, "1"},
-               {{Role::DAT_LST, 6}, "IGT-Improved"},
-               {{Role::UNIT_LST, 11}, "Cfh"},
-               {{Role::DAT, 11}, "500"},
-               {{Role::DAT, 12}, ""},
-               {{Role::DAT, 13}, "0"},
-               {{Role::DAT_LST, 14}, "EX 1 METER SET"}},
-              12};
+              {{{Role::DAT_LST, Tap}, "EX 2 TEE BRANCH"},
+               {{Role::UNIT_LST, Supply_Pressure}, "Psi"},
+               {{Role::DAT, Supply_Pressure}, "60"},
+               {{Role::UNIT_LST, Supply_Elevation}, "Feet"},
+               {{Role::DAT, Supply_Elevation}, "0"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT_LST, Valve}, "EXAMPLE EFV 1"},
+               {{Role::DAT_LST, Pipe}, "1 CTS PE SDR11"},
+               {{Role::UNIT_LST, Pipe}, "Inches"},
+               {{Role::UNIT_LST, Length}, "Feet"},
+               {{Role::DAT, Length}, "80"},
+               {{Role::UNIT_LST, Max_Velocity}, "Ft/sec"},
+               {{Role::DAT, Max_Velocity}, "100"},
+               {{Role::UNIT_LST, Efficiency}, "Decimal"},
+               {{Role::DAT, Efficiency}, "1"},
+               {{Role::DAT_LST, Equation}, "IGT-Improved"},
+               {{Role::UNIT_LST, Load}, "Cfh"},
+               {{Role::DAT, Load}, "500"},
+               {{Role::DAT, Term_Pressure}, ""},
+               {{Role::DAT, Term_Elevation}, "0"},
+               {{Role::DAT_LST, Riser}, "EX 1 METER SET"}},
+              Term_Pressure};
   s.help = {"Sizes or checks a gas service line from the main to the meter set: the tap on the main, the excess "
             "flow valve, further fittings and pipe segments, the service pipe and the riser, solved for the "
             "supply pressure, the service pipe's size or length, the load or the termination pressure, with the "
@@ -203,12 +236,13 @@ Screen_Spec Service_Spec() {
              "pressure; a reset time from the by-pass rate refilling the line downstream isothermally.",
              "Atmospheric Pressure - by the method of the base conditions."}};
   s.report = Service_Report();
-  s.report.solved_sentences = {{1, "Supply (Upstream) Pressure"},
-                               {7, "Service Line Inside Diameter"},
-                               {8, "Service Line Length"},
-                               {11, "Load"},
-                               {12, "The Pressure value at the Termination (Downstream) location was calculated."},
-                               {9, "Maximum Velocity", true}};
+  s.report.solved_sentences = {
+      {Supply_Pressure, "Supply (Upstream) Pressure"},
+      {Pipe, "Service Line Inside Diameter"},
+      {Length, "Service Line Length"},
+      {Load, "Load"},
+      {Term_Pressure, "The Pressure value at the Termination (Downstream) location was calculated."},
+      {Max_Velocity, "Maximum Velocity", true}};
   return s;
 }
 
@@ -218,7 +252,7 @@ CalcService::CalcService() : Calc_Screen(Service_Spec()) {}
 
 void CalcService::Build_Own() {
   // The tap, valve and riser lists start with an empty entry: no such piece.
-  for (int dat : {0, 4, 14})
+  for (int dat : {Tap, Valve, Riser})
     if (QComboBox* codes = DAT_LST(dat)) {
       const QSignalBlocker block(codes);
       codes->insertItem(0, QString(), 0);
@@ -236,20 +270,20 @@ void CalcService::Set_Up() {
 
 void CalcService::Solve_For_Changed(int /*index*/) {
   // Solving for the size, the pipe is the result (the maximum velocity's mark leaves it).
-  for (QWidget* w : std::initializer_list<QWidget*>{CMD(114), CMD(115)})
-    if (w) w->setEnabled(Solve_For_Index != 7);
+  for (QWidget* w : std::initializer_list<QWidget*>{CMD(Pipe_Pick), CMD(Pipe_Data)})
+    if (w) w->setEnabled(Solve_For_Index != Pipe);
 }
 
 bool CalcService::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
     // The selected sizes are a text: they have no decimals to set.
-    if (watched == DAT(104)) return true;
+    if (watched == DAT(Selected_Sizes)) return true;
     // The calculated inside diameter, shown in the pipe list, has decimals of its own.
-    QComboBox* pipe = DAT_LST(7);
-    if (Solve_For_Index == 7 && pipe && (watched == pipe || watched == pipe->lineEdit())) {
-      const int before = Decimals_Of(7);
-      Edit_Field_Decimals(7);
-      if (Decimals_Of(7) != before && Is_Calculated && !pipe->currentText().trimmed().isEmpty()) Calculate();
+    QComboBox* pipe = DAT_LST(Pipe);
+    if (Solve_For_Index == Pipe && pipe && (watched == pipe || watched == pipe->lineEdit())) {
+      const int before = Decimals_Of(Pipe);
+      Edit_Field_Decimals(Pipe);
+      if (Decimals_Of(Pipe) != before && Is_Calculated && !pipe->currentText().trimmed().isEmpty()) Calculate();
       return true;
     }
   }
@@ -280,37 +314,37 @@ void CalcService::Show_Code_Data(int kind, int dat, int button) {
 }
 
 void CalcService::Set_Patm(int code) {
-  QLabel* label = LBL(2);
-  QLineEdit* field = DAT(2);
-  QComboBox* units = UNIT_LST(2);
+  QLabel* label = LBL(Supply_Elevation);
+  QLineEdit* field = DAT(Supply_Elevation);
+  QComboBox* units = UNIT_LST(Supply_Elevation);
   if (!label || !field || !units) return;
   const std::string remembered = units->currentText().toStdString();
   const bool was_atm = label->text().startsWith(QLatin1Char('A'));
   const bool on = code != 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{label, field, units, LBL(13), DAT(13), UNITS(13)})
+  for (QWidget* w : std::initializer_list<QWidget*>{label, field, units, LBL(Term_Elevation), DAT(Term_Elevation),
+                                                             UNITS(Term_Elevation)})
     if (w) w->setEnabled(on);
   if (code == 0) return;
   const QString caption = code == 11 ? QStringLiteral("Atmospheric Pressure:") : QStringLiteral("Elevation:");
   label->setText(caption);
-  if (QLabel* term = LBL(13)) term->setText(caption);
+  if (QLabel* term = LBL(Term_Elevation)) term->setText(caption);
   {
     const QSignalBlocker block(units);
     if (code == 11) {
       Fill_Unit_List(units, "PUS_ABS", true);
-      Select_List_Text(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(1)->currentText().toStdString()));
+      Select_List_Text(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(Supply_Pressure)->currentText().toStdString()));
     } else {
       Fill_Unit_List(units, "ZUS", true);
       Select_List_Text(units, remembered);
     }
   }
-  if (QLabel* u = UNITS(13)) u->setText(units->currentText());
+  if (QLabel* u = UNITS(Term_Elevation)) u->setText(units->currentText());
 }
 
 void CalcService::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Service_Run run = Run_Service(Snapshot(report), Screen_Gas_Record, Folders().Properties_Dir, dialogue);
-  Supply_Patm = run.Supply_Patm;
-  Term_Patm = run.Term_Patm;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

@@ -20,9 +20,6 @@ class CalcService : public Calc_Screen {
   void Pick_Code(int kind, int dat, int button);
   void Show_Code_Data(int kind, int dat, int button);
 
-  // The atmospheric pressures (psia) the last calculation used, for the report.
-  float Supply_Patm = 0, Term_Patm = 0;
-
  protected:
   void Run_Calculation(bool report) override;
   void Build_Own() override;

@@ -10,21 +10,29 @@
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
 #include "common/units.h"
+#include "pipe/engine/service_calc.h"
 #include "pipe/screens/calc_service.h"
 
 namespace kx {
 
+using namespace svc;
+
 namespace {
 
-const CalcService& Service(const Calc_Screen& s) { return static_cast<const CalcService&>(s); }
+// What the last calculation kept for the report (Keep_Run); before any, a run's defaults.
+const Service_Run& Last_Run(const Calc_Screen& s) {
+  static const Service_Run none;
+  const Service_Run* kept = s.Kept_Run<Service_Run>();
+  return kept ? *kept : none;
+}
 
 // The atmosphere the last calculation used at one end, in the supply pressure's unit with the
 // decimals of DAT(decimals_of).
-Report_Row Atmosphere(std::string label, float CalcService::*psia, int decimals_of) {
+Report_Row Atmosphere(std::string label, float Service_Run::*psia, int decimals_of) {
   return Report_Expanded([label = std::move(label), psia, decimals_of](const Calc_Screen& s) {
-    const std::string unit = s.UNIT_LST(1)->currentText().toStdString();
+    const std::string unit = s.UNIT_LST(Supply_Pressure)->currentText().toStdString();
     return std::vector<Report_Row>{Report_Value(
-        label, Result_Value_Text(Service(s).*psia / Get_Unit_Factor("PUS", unit), s.Decimals_Of(decimals_of)) + " " +
+        label, Result_Value_Text(Last_Run(s).*psia / Get_Unit_Factor("PUS", unit), s.Decimals_Of(decimals_of)) + " " +
                    unit)};
   });
 }
@@ -41,52 +49,52 @@ Report_Spec Service_Report() {
   auto code = [](std::string label, int dat) { return Report_Field(std::move(label), {Role::DAT_LST, dat}); };
   auto result = [](std::string label, int dat) { return Report_Field(std::move(label), {Role::DAT, dat}); };
   auto sizing = [](Report_Row row) {
-    return Report_Only(std::move(row), [](const Calc_Screen& s) { return s.Solve_For_Index == 7; });
+    return Report_Only(std::move(row), [](const Calc_Screen& s) { return s.Solve_For_Index == Pipe; });
   };
   Report_Row size = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
     std::string diameter_label;
-    Print_Pipe_Size(s.DAT_LST(7)->currentText().toStdString(), "Service Line Size/Type", diameter_label,
-                    s.UNIT_LST(7)->currentText().toStdString(), 1, 1, Trim_Caption(s.CALC(7)->text().toStdString()),
-                    page);
+    Print_Pipe_Size(s.DAT_LST(Pipe)->currentText().toStdString(), "Service Line Size/Type", diameter_label,
+                    s.UNIT_LST(Pipe)->currentText().toStdString(), 1, 1,
+                    Trim_Caption(s.CALC(Pipe)->text().toStdString()), page);
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
-      code("Tap/Connection Type", 0),
-      field("Supply Pressure", 1, 1),
-      field("Elevation At Supply Location", 2, 2),
-      Atmosphere("Atmospheric Pressure At Supply Location", &CalcService::Supply_Patm, 1),
+      code("Tap/Connection Type", Tap),
+      field("Supply Pressure", Supply_Pressure, Supply_Pressure),
+      field("Elevation At Supply Location", Supply_Elevation, Supply_Elevation),
+      Atmosphere("Atmospheric Pressure At Supply Location", &Service_Run::Supply_Patm, Supply_Pressure),
       Report_Blank(),
-      field("Flowing Temperature", 3, 3),
+      field("Flowing Temperature", Temperature, Temperature),
       Report_Blank(),
-      code("Excess Flow Valve Type", 4),
+      code("Excess Flow Valve Type", Valve),
       Report_Blank(),
       size,
-      field("Service Line Length", 8, 8),
+      field("Service Line Length", Length, Length),
       // The velocity says whether it is the limit entered or the run's.
       Report_Expanded([](const Calc_Screen& s) {
-        const bool calculated = s.CALC(9)->font().underline();
+        const bool calculated = s.CALC(Max_Velocity)->font().underline();
         return std::vector<Report_Row>{
-            Report_Value("Maximum Velocity", Value_With_Unit(s, 9, 9) + (calculated ? "  (Calculated)"
-                                                                                    : "  (Entered Limit Value)"))};
+            Report_Value("Maximum Velocity", Value_With_Unit(s, Max_Velocity, Max_Velocity) +
+                                                 (calculated ? "  (Calculated)" : "  (Entered Limit Value)"))};
       }),
-      field("Pipe Efficiency", 5, 5),
+      field("Pipe Efficiency", Efficiency, Efficiency),
       Report_Blank(),
-      code("Flow Equation", 6),
+      code("Flow Equation", Equation),
       sizing(Report_Blank()),
       sizing(Report_Expanded([](const Calc_Screen& s) {
-        return std::vector<Report_Row>{Report_Text(s.CK(0)->isChecked()
+        return std::vector<Report_Row>{Report_Text(s.CK(Composite)->isChecked()
                                                        ? "Composite/Multiple Pipe Sizes Were Allowed During Calculation"
                                                        : "Composite/Multiple Pipe Sizes Were Not Allowed During Calculation")};
       })),
-      sizing(code("Sizing Group", 10)),
+      sizing(code("Sizing Group", Sizing_Group)),
       sizing(Report_Blank()),
-      sizing(result("Selected Pipe Size", 104)),
+      sizing(result("Selected Pipe Size", Selected_Sizes)),
       // The fittings and components as listed, when there are any.
       Report_Expanded([](const Calc_Screen& s) {
         std::vector<Report_Row> rows;
-        const QListWidget* components = s.COMP(0);
+        const QListWidget* components = s.COMP(Components);
         if (components->count() == 0) return rows;
         rows = {Report_Blank(), Report_Text("Additional Fittings & Components...")};
         for (int i = 0; i < components->count(); ++i)
@@ -94,29 +102,30 @@ Report_Spec Service_Report() {
         return rows;
       }),
       Report_Blank(),
-      field("Load", 11, 11),
-      Report_Field("Termination Pressure", {Role::DAT, 12}, Control_Ref{Role::UNITS, 12}),
-      Report_Field("Elevation At Termination Location", {Role::DAT, 13}, Control_Ref{Role::UNITS, 13}),
-      Atmosphere("Atmospheric Pressure At Termination Location", &CalcService::Term_Patm, 12),
+      field("Load", Load, Load),
+      Report_Field("Termination Pressure", {Role::DAT, Term_Pressure}, Control_Ref{Role::UNITS, Term_Pressure}),
+      Report_Field("Elevation At Termination Location", {Role::DAT, Term_Elevation},
+                   Control_Ref{Role::UNITS, Term_Elevation}),
+      Atmosphere("Atmospheric Pressure At Termination Location", &Service_Run::Term_Patm, Term_Pressure),
       Report_Blank(),
-      code("Riser/Termination Type", 14),
+      code("Riser/Termination Type", Riser),
       Report_Blank(),
-      result("Total Equivalent Length", 101),
+      result("Total Equivalent Length", Equivalent_Length),
       Report_Blank(),
-      result("Total Linear Pressure Drop", 100),
+      result("Total Linear Pressure Drop", Pressure_Drop),
       Report_Blank(),
-      result("Minimum Severed Flow", 108),
-      result("Minimum EFV Trip Point", 105),
-      result("Maximum EFV Trip Point", 106),
+      result("Minimum Severed Flow", Severed_Flow),
+      result("Minimum EFV Trip Point", Min_Trip),
+      result("Maximum EFV Trip Point", Max_Trip),
       // The length shown in red is shorter than the service pipe.
       Report_Expanded([](const Calc_Screen& s) {
-        const bool short_protection = s.DAT(107)->styleSheet().contains(QStringLiteral("red"));
-        return std::vector<Report_Row>{
-            Report_Value("Maximum Protected Length",
-                         s.DAT(107)->text().toStdString() + (short_protection ? " *** Less Than Service Length ***" : ""))};
+        const bool short_protection = s.DAT(Protected_Length)->styleSheet().contains(QStringLiteral("red"));
+        return std::vector<Report_Row>{Report_Value(
+            "Maximum Protected Length",
+            s.DAT(Protected_Length)->text().toStdString() + (short_protection ? " *** Less Than Service Length ***" : ""))};
       }),
-      result("Maximum EFV By-Pass Rate", 102),
-      result("EFV Reset Time", 103),
+      result("Maximum EFV By-Pass Rate", Bypass_Rate),
+      result("EFV Reset Time", Reset_Time),
       gas,
   };
   r.notes = {Report_With_Results(Report_Blank()), Report_With_Results(Report_Text("Comments:")),
@@ -124,7 +133,7 @@ Report_Spec Service_Report() {
                  "These calculations are only valid within the applicability of the selected flow equation.", 0.1))};
   r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{
-        Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.DAT_LST(6))), 0.1),
+        Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.DAT_LST(Equation))), 0.1),
         Report_Text("Compressibility - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
         Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
   })};

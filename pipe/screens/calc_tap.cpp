@@ -13,21 +13,25 @@
 
 namespace kx {
 
+using namespace tap;
+
 namespace {
 
 // The current layout, and the older one that names the equation by its short name.
 std::vector<File_Line> Tap_Lines(bool equation_by_name) {
   std::vector<File_Line> lines;
-  for (int i = 0; i <= 6; ++i) lines.push_back({.kind = File_Line::Kind::Value_Double, .index = i, .read_single = true});
-  for (int i : {0, 1, 2}) lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i});
-  // The elevation unit's list is refilled by the gas block's atmospheric-pressure method.
-  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = 4, .late = true});
-  for (int i : {5, 6, 101, 102})
+  for (int i : {Diameter, Flow, Line_Pressure, Pressure_Drop, Elevation, Temperature, Shape_Factor})
+    lines.push_back({.kind = File_Line::Kind::Value_Double, .index = i, .read_single = true});
+  for (int i : {Diameter, Flow, Line_Pressure})
     lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i});
-  File_Line equation{.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 1, .no_code = -1};
+  // The elevation unit's list is refilled by the gas block's atmospheric-pressure method.
+  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true});
+  for (int i : {Temperature, Shape_Factor, Velocity, Pipe_Length})
+    lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i});
+  File_Line equation{.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = Equation, .no_code = -1};
   if (equation_by_name) equation.code_of_name = &Pipe_Eq_Code;
   lines.push_back(equation);
-  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = 2});
+  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = Pipe_Size});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   return lines;
 }
@@ -36,31 +40,36 @@ Screen_Spec Tap_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcTap");
   s.input_decimals_max = 6;
   s.result_decimals_max = 102;
-  s.frames = {{0, "Tap Data..."}, {1, "Calculated Values..."}, {2, "Equivalent Pipe..."}};
+  s.frames = {{Tap_Frame, "Tap Data..."}, {Results_Frame, "Calculated Values..."}, {Pipe_Frame, "Equivalent Pipe..."}};
   s.fields = {
-      {.dat = 0, .caption = "Tap Diameter:", .calc = 0, .unit_list = "DUS", .unit_entry = 5, .frame = 0},
-      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 0},
-      {.dat = 2, .caption = "Line Pressure:", .lbl = 2, .unit_list = "PUS+PUS_ABS", .sorted_units = true,
-       .unit_entry = 27, .frame = 0},
-      {.dat = 3, .caption = "Pressure Drop:", .calc = 3, .units_of = 2, .frame = 0, .kind = Value_Kind::Not_Negative},
-      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
-       .kind = Value_Kind::Elevation},
-      {.dat = 5, .caption = "Flowing Temp:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
-       .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 6, .caption = "Shape Factor:", .calc = 6, .unit_list = "EUS", .unit_entry = 0, .frame = 0},
-      {.dat = 100, .caption = "Flow Mode:", .lbl = 100, .frame = 1, .whole_text = true},
-      {.dat = 101, .caption = "Tap Velocity:", .lbl = 101, .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
-      {.dat = 102, .caption = "Pipe Length:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 2},
+      {.dat = Diameter, .caption = "Tap Diameter:", .calc = Diameter, .unit_list = "DUS", .unit_entry = 5,
+       .frame = Tap_Frame},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Tap_Frame},
+      {.dat = Line_Pressure, .caption = "Line Pressure:", .lbl = Line_Pressure, .unit_list = "PUS+PUS_ABS",
+       .sorted_units = true, .unit_entry = 27, .frame = Tap_Frame},
+      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .calc = Pressure_Drop, .units_of = Line_Pressure,
+       .frame = Tap_Frame, .kind = Value_Kind::Not_Negative},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Tap_Frame, .kind = Value_Kind::Elevation},
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = Tap_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Shape_Factor, .caption = "Shape Factor:", .calc = Shape_Factor, .unit_list = "EUS", .unit_entry = 0,
+       .frame = Tap_Frame},
+      {.dat = Flow_Mode, .caption = "Flow Mode:", .lbl = Flow_Mode, .frame = Results_Frame, .whole_text = true},
+      {.dat = Velocity, .caption = "Tap Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 0,
+       .frame = Results_Frame},
+      {.dat = Pipe_Length, .caption = "Pipe Length:", .lbl = Pipe_Length_Label, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Pipe_Frame},
   };
-  s.lists = {{.index = 1, .caption = "Flow Equation:", .lbl = 0, .keyword = "EQ", .default_entry = -1, .frame = 2,
-              .tooltip = "Select An Equation From The List"},
-             {.index = 2, .caption = "Pipe Size:", .lbl = 7, .keyword = "PIPE", .default_entry = -1, .frame = 2,
-              .tooltip = "Select A Pipe Size/Type From The List"}};
+  s.lists = {{.index = Equation, .caption = "Flow Equation:", .lbl = Equation_Label, .keyword = "EQ",
+              .default_entry = -1, .frame = Pipe_Frame, .tooltip = "Select An Equation From The List"},
+             {.index = Pipe_Size, .caption = "Pipe Size:", .lbl = Pipe_Size_Label, .keyword = "PIPE",
+              .default_entry = -1, .frame = Pipe_Frame, .tooltip = "Select A Pipe Size/Type From The List"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
-                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
+                {6, Command::Notes},     {7, Command::Cancel}, {Clear_Command, Command::Clear},
                 {9, Command::Help}};
-  s.solve_for = {0, 1, 3, 6};
+  s.solve_for = {Diameter, Flow, Pressure_Drop, Shape_Factor};
   s.file_lines = Tap_Lines(false);
   Calc_File_Layout older{"KX50_TAP", s.input_decimals_max, s.result_decimals_max, Tap_Lines(true), false};
   older.gas_record = true;
@@ -68,25 +77,41 @@ Screen_Spec Tap_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcTap")) s.share = map->links;
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  s.share = Share_Links("CalcTap", {Share_Value("Code", {Role::LST, Pipe_Size}),
+                                    Share_Value("Diameter_Units", unit(Diameter)),
+                                    Share_Code("Flow_Equation", {Role::LST, Equation}),
+                                    Share_Value("Flow_Rate", dat(Flow)),
+                                    Share_Value("Flow_Rate_Units", unit(Flow)),
+                                    Share_Value("Inlet_Pressure", dat(Line_Pressure)),
+                                    Share_Value("Pressure_Units", unit(Line_Pressure)),
+                                    Share_Value("Inlet_Elevation", dat(Elevation)),
+                                    Share_Value("Elevation_Units", unit(Elevation)),
+                                    Share_Patm("Patm_Method"),
+                                    Share_Value("Inlet_Temperature", dat(Temperature)),
+                                    Share_Value("Temperature_Units", unit(Temperature)),
+                                    Share_Value("Velocity_Units", unit(Velocity)),
+                                    Share_Value("Length_Units", unit(Pipe_Length))});
   s.sample = {"Flow Through A Half Inch Tap",
-              {{{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::DAT, 0}, "0.5"},
-               {{Role::UNIT_LST, 1}, "Cfh"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::DAT, 3}, "3"},  // a drop of 10 psi ran the gas through the tap past the velocity limit
-               {{Role::UNIT_LST, 4}, "Feet"},
-               {{Role::DAT, 4}, "0"},
-               {{Role::UNIT_LST, 5}, "Fahrenheit"},
-               {{Role::DAT, 5}, "60"},
-               {{Role::UNIT_LST, 6}, "Decimal"},
-               {{Role::DAT, 6}, "0.9"},
-               {{Role::UNIT_LST, 101}, "Ft/sec"},
-               {{Role::UNIT_LST, 102}, "Feet"},
-               {{Role::LST, 1}, "Weymouth"},
-               {{Role::LST, 2}, "2 STL SCH40"}},
-              1};
+              {{{Role::UNIT_LST, Diameter}, "Inches"},
+               {{Role::DAT, Diameter}, "0.5"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::UNIT_LST, Line_Pressure}, "Psi"},
+               {{Role::DAT, Line_Pressure}, "60"},
+               // a drop of 10 psi ran the gas through the tap past the velocity limit
+               {{Role::DAT, Pressure_Drop}, "3"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::UNIT_LST, Shape_Factor}, "Decimal"},
+               {{Role::DAT, Shape_Factor}, "0.9"},
+               {{Role::UNIT_LST, Velocity}, "Ft/sec"},
+               {{Role::UNIT_LST, Pipe_Length}, "Feet"},
+               {{Role::LST, Equation}, "Weymouth"},
+               {{Role::LST, Pipe_Size}, "2 STL SCH40"}},
+              Flow};
   s.help = {"The gas flow through a tap drilled into a main, from the line pressure, the pressure drop across the "
             "tap, the flowing temperature and the tap's shape factor; any one of tap diameter, flow, pressure drop "
             "and shape factor is solved from the others. The screen also shows whether the flow is choked, the "
@@ -97,8 +122,11 @@ Screen_Spec Tap_Spec() {
              "Gas, 3rd Ed, 1992."}};
   s.report = Tap_Report();
   s.report.solved_sentences = {
-      {0, "Tap Diameter"}, {1, "Flow Rate"}, {3, "Pressure Drop"}, {6, "Shape Factor / Flow Efficiency"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcTap>();
+      {Diameter, "Tap Diameter"},
+      {Flow, "Flow Rate"},
+      {Pressure_Drop, "Pressure Drop"},
+      {Shape_Factor, "Shape Factor / Flow Efficiency"}};
+  s.report.violation.holds = [](const Calc_Screen& c) { return Last_Run_Of<Tap_Run>(c).Violation_Ignored != 0; };
   return s;
 }
 
@@ -107,8 +135,8 @@ Screen_Spec Tap_Spec() {
 CalcTap::CalcTap() : Small_Pipe_Screen(Tap_Spec()) {}
 
 void CalcTap::Set_Up() {
-  Add_Pipe_List_Buttons(this, 2, LST(2));
-  if (QPushButton* clear = CMD(8)) {
+  Add_Pipe_List_Buttons(this, Pipe_Frame, LST(Pipe_Size));
+  if (QPushButton* clear = CMD(Clear_Command)) {
     disconnect(clear, &QPushButton::clicked, this, nullptr);
     connect(clear, &QPushButton::clicked, this, Guarded([this] { Clear_Tap(); }));
   }
@@ -118,7 +146,7 @@ void CalcTap::Set_Up() {
 // though the screen opens with none chosen.
 void CalcTap::Clear_Tap() {
   Clear_All();
-  for (QComboBox* list : {LST(1), LST(2)})
+  for (QComboBox* list : {LST(Equation), LST(Pipe_Size)})
     if (list && list->count() > 0) {
       const QSignalBlocker block(list);
       list->setCurrentIndex(0);
@@ -126,15 +154,22 @@ void CalcTap::Clear_Tap() {
   Clear_Form();
 }
 
-void CalcTap::Set_Patm(int code) { Adapt_Elevation(code, 4); }
+void CalcTap::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Line_Pressure); }
 
 void CalcTap::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
-  Violation_Ignored = 0;
-  const Tap_Run run = Run_Tap(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Compressibility = run.Compressibility;
-  Violation_Ignored = run.Violation_Ignored;
+  Tap_Run run;
+  try {
+    run = Run_Tap(Snapshot(report), Screen_Gas_Record, dialogue);
+  } catch (...) {
+    // A run a fault ended leaves the atmosphere and compressibility of the run before, and no
+    // violation.
+    Tap_Run kept = Last_Run_Of<Tap_Run>(*this);
+    kept.Violation_Ignored = 0;
+    Keep_Run(kept);
+    throw;
+  }
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

@@ -15,10 +15,6 @@ class CalcTap : public Small_Pipe_Screen {
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
 
-  // Of the last calculation, for the report.
-  float Atm_Pressure = 0, Compressibility = 1;
-  std::int16_t Violation_Ignored = 0;
-
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;

@@ -5,9 +5,12 @@
 
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
+#include "pipe/engine/tap_calc.h"
 #include "pipe/screens/calc_tap.h"
 
 namespace kx {
+
+using namespace tap;
 
 Report_Spec Tap_Report() {
   Report_Spec r;
@@ -18,36 +21,36 @@ Report_Spec Tap_Report() {
   // of the last calculation
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{Report_Value("Average Compressibility Factor",
-                                                General_Number_Text(static_cast<const CalcTap&>(s).Compressibility))};
+                                                General_Number_Text(Last_Run_Of<Tap_Run>(s).Compressibility))};
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
-      field("Tap Diameter", 0, 0),
-      field("Volumetric Flow Rate", 1, 1),
-      field("Main Line Pressure", 2, 2),
-      field("Pressure Drop", 3, 2),  // in the line pressure's unit
-      Report_Elevation(4),
-      field("Flowing Temperature", 5, 5),
-      field("Shape Factor / Flow Efficiency", 6, 6),
+      field("Tap Diameter", Diameter, Diameter),
+      field("Volumetric Flow Rate", Flow, Flow),
+      field("Main Line Pressure", Line_Pressure, Line_Pressure),
+      field("Pressure Drop", Pressure_Drop, Line_Pressure),  // in the line pressure's unit
+      Report_Elevation(Elevation),
+      field("Flowing Temperature", Temperature, Temperature),
+      field("Shape Factor / Flow Efficiency", Shape_Factor, Shape_Factor),
       Report_Blank(),
       compressibility,
       ZF_Method_Row(),
       Report_Blank(),
-      Report_Field("Flow Mode", {Role::DAT, 100}),
-      field("Tap Velocity", 101, 101),
+      Report_Field("Flow Mode", {Role::DAT, Flow_Mode}),
+      field("Tap Velocity", Velocity, Velocity),
       Report_Blank(),
-      Report_Field("Equivalent Flow Equation", {Role::LST, 1}),
-      Report_Field("Equivalent Pipe Size", {Role::LST, 2}),
-      field("Equivalent Pipe Length", 102, 102),
+      Report_Field("Equivalent Flow Equation", {Role::LST, Equation}),
+      Report_Field("Equivalent Pipe Size", {Role::LST, Pipe_Size}),
+      field("Equivalent Pipe Length", Pipe_Length, Pipe_Length),
       gas,
   };
   r.references = {
       "Tap Calculation - Derived From American Gas Association, Report No 3, Orifice Metering of Natrual Gas, "
       "3rd Ed, 1992."};
   Report_Row equation = Report_Expanded([](const Calc_Screen& s) {
-    const int code = s.LST(1)->currentIndex() >= 0 ? s.LST(1)->currentData().toInt() : -1;
+    const int code = s.LST(Equation)->currentIndex() >= 0 ? s.LST(Equation)->currentData().toInt() : -1;
     return std::vector<Report_Row>{Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(code), 0.1)};
   });
   r.reference_rows = {equation, Gas_Method_References()};
@@ -55,8 +58,8 @@ Report_Spec Tap_Report() {
 }
 
 void CalcTap::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
-  compressibility = Compressibility;
+  atm_pressure = Last_Run_Of<Tap_Run>(*this).Atm_Pressure;
+  compressibility = Last_Run_Of<Tap_Run>(*this).Compressibility;
 }
 
 }  // namespace kx

@@ -14,19 +14,23 @@
 
 namespace kx {
 
+using namespace vel;
+
 namespace {
 
 // After the values: the six units, the size text, the method text and the solve-for mode.
 // The size and elevation units wait for the method and the atmospheric-pressure method to
 // refill their lists.
 std::vector<File_Line> Velocity_Lines(bool entered_z) {
-  std::vector<File_Line> lines = {{File_Line::Kind::Value_Double, Role::DAT, 1}};
-  for (int i = 2; i <= 5; ++i) lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  std::vector<File_Line> lines = {{File_Line::Kind::Value_Double, Role::DAT, Flow}};
+  for (int dat : {Pressure, Elevation, Temperature, Velocity})
+    lines.push_back({File_Line::Kind::Value_Single, Role::DAT, dat});
   if (entered_z)
-    for (int i = 8; i <= 9; ++i) lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
-  for (int i = 0; i <= 5; ++i) lines.push_back(Saved_Text_Line(Role::UNIT_LST, i, i == 0 || i == 3));
-  lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
-  lines.push_back(Saved_Text_Line(Role::LST, 0));
+    for (int dat : {Z_Base, Z_Flowing}) lines.push_back({File_Line::Kind::Value_Single, Role::DAT, dat});
+  for (int u : {Size, Flow, Pressure, Elevation, Temperature, Velocity})
+    lines.push_back(Saved_Text_Line(Role::UNIT_LST, u, u == Size || u == Elevation));
+  lines.push_back(Saved_Text_Line(Role::DAT_LST, Size));
+  lines.push_back(Saved_Text_Line(Role::LST, Method));
   lines.push_back(Solve_For_Line());
   return lines;
 }
@@ -35,46 +39,50 @@ Screen_Spec Velocity_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcVelocity");
   s.input_decimals_max = 9;
   s.result_decimals_max = 101;
-  s.frames = {{0, "Calculation Method..."}, {1, "Flow Data..."}, {2, "Calculated Values..."}};
-  s.lists = {{.index = 0,
+  s.frames = {{Method_Frame, "Calculation Method..."}, {Data_Frame, "Flow Data..."}, {Results_Frame, "Calculated Values..."}};
+  s.lists = {{.index = Method,
               .entries = {{"Diameter Based", 1}, {"Area Based", 2}},
               .default_entry = 1,
-              .frame = 0,
+              .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = 0,
+      {.dat = Size,
        .caption = "Diameter:",
-       .calc = 0,
+       .calc = Size,
        .unit_list = "DUS",
        .unit_entry = 5,
-       .frame = 1,
+       .frame = Data_Frame,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}},
+       .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Diameter/Area Value..."},
-      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Data_Frame,
        .refusal = "Unacceptable Flow Value..."},
-      {.dat = 2, .caption = "Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .sorted_units = true, .unit_entry = 27,
-       .frame = 1},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .kind = Value_Kind::Elevation},
-      {.dat = 4, .caption = "Flowing Temp:", .lbl = 4, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
-       .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 5, .caption = "Velocity:", .calc = 5, .unit_list = "VELUS", .unit_entry = 2, .frame = 1},
+      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS+PUS_ABS", .sorted_units = true,
+       .unit_entry = 27, .frame = Data_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Data_Frame, .kind = Value_Kind::Elevation},
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = Data_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Velocity, .caption = "Velocity:", .calc = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+       .frame = Data_Frame},
       // Entered compressibilities belong to the gas, not to the case: Clear keeps them.
-      {.dat = 8, .caption = "Compressibility Factor (Base):", .lbl = 8, .frame = 1, .kept_by_clear = true},
-      {.dat = 9, .caption = "Compressibility Factor (Flowing):", .lbl = 9, .frame = 1, .kept_by_clear = true},
-      {.dat = 100, .caption = "Sonic Velocity:", .lbl = 100, .frame = 2},
-      {.dat = 101, .caption = "Flow Mode:", .lbl = 0, .frame = 2, .whole_text = true},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Data_Frame,
+       .kept_by_clear = true},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Data_Frame,
+       .kept_by_clear = true},
+      {.dat = Sonic_Velocity, .caption = "Sonic Velocity:", .lbl = Sonic_Velocity, .frame = Results_Frame},
+      {.dat = Flow_Mode, .caption = "Flow Mode:", .lbl = Flow_Mode_Label, .frame = Results_Frame, .whole_text = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {10, Command::Help}};
-  s.device_picks = {Pipe_Code_Pick(0, 14, 15)};
-  s.solve_for = {0, 1, 2, 5};
-  s.default_solve_for = 0;
+  s.device_picks = {Pipe_Code_Pick(Size, Pipe_Button, Pipe_Data_Button)};
+  s.solve_for = {Size, Flow, Pressure, Velocity};
+  s.default_solve_for = Size;
   s.file_lines = Velocity_Lines(true);
   s.revision_line = false;
   s.gas_record = true;
@@ -84,21 +92,24 @@ Screen_Spec Velocity_Spec() {
   s.older_layouts = {kx50};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcVelocity")) s.share = map->links;
+  std::vector<Share_Link> links = Flow_Data_Links();
+  links.push_back(Share_Value("Maximum_Velocity", {Role::DAT, Velocity}));
+  links.push_back(Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity}));
+  s.share = Share_Links("CalcVelocity", std::move(links));
   s.sample = {"Velocity In A 4 Inch Line",
-              {{{Role::LST, 0}, "Diameter Based"},
-               {{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::DAT_LST, 0}, "4.026"},
-               {{Role::UNIT_LST, 1}, "Cfh"},
-               {{Role::DAT, 1}, "100000"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::UNIT_LST, 3}, "Feet"},
-               {{Role::DAT, 3}, "0"},
-               {{Role::UNIT_LST, 4}, "Fahrenheit"},
-               {{Role::DAT, 4}, "60"},
-               {{Role::UNIT_LST, 5}, "Ft/sec"}},
-              5};
+              {{{Role::LST, Method}, "Diameter Based"},
+               {{Role::UNIT_LST, Size}, "Inches"},
+               {{Role::DAT_LST, Size}, "4.026"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, "100000"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "60"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::UNIT_LST, Velocity}, "Ft/sec"}},
+              Velocity};
   s.help = {"The mean gas velocity in a pipe related to the standard flow rate, the inside diameter (or "
             "flow area), the static pressure and the flowing temperature; any one of diameter, flow rate, "
             "pressure and velocity is solved from the others. Every calculation also gives the sonic "
@@ -107,8 +118,11 @@ Screen_Spec Velocity_Spec() {
             {"Velocity Calculation - V = 0.05092958 Q Pb T Zf / (P D^2 Tb Zb); Gas Processors Suppliers "
              "Association, Engineering Data Book, 1998."}};
   s.report = Velocity_Report();
-  s.report.solved_sentences = {{0, "Flow Diameter"}, {1, "Flow Rate"}, {2, "Static Pressure"}, {5, "Flow Velocity"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcVelocity>();
+  s.report.solved_sentences = {
+      {Size, "Flow Diameter"}, {Flow, "Flow Rate"}, {Pressure, "Static Pressure"}, {Velocity, "Flow Velocity"}};
+  s.report.violation.holds = [](const Calc_Screen& c) {
+    return Last_Run_Of<Velocity_Run>(c).Violation_Ignored != 0;
+  };
   return s;
 }
 
@@ -123,15 +137,15 @@ void CalcVelocity::Build_Own() {
 }
 
 void CalcVelocity::Apply_Method() {
-  const int method = Get_List_Data(LST(0));
+  const int method = Get_List_Data(LST(Method));
   if (method != 1 && method != 2) return;
-  QComboBox* size = DAT_LST(0);
+  QComboBox* size = DAT_LST(Size);
   const std::string text = size->currentText().toStdString();
-  const std::string unit = UNIT_LST(0)->currentText().toStdString();
+  const std::string unit = UNIT_LST(Size)->currentText().toStdString();
   const bool diameter = method == 1;
-  CALC(0)->setText(diameter ? QStringLiteral("Diameter") : QStringLiteral("Area"));
-  CMD(14)->setVisible(diameter);
-  CMD(15)->setVisible(diameter);
+  CALC(Size)->setText(diameter ? QStringLiteral("Diameter") : QStringLiteral("Area"));
+  CMD(Pipe_Button)->setVisible(diameter);
+  CMD(Pipe_Data_Button)->setVisible(diameter);
   {
     const QSignalBlocker block(size);
     size->clear();
@@ -144,7 +158,7 @@ void CalcVelocity::Apply_Method() {
     }
   }
   if (Solve_For_Index >= 0) Solve_For_Click(Solve_For_Index);
-  QComboBox* units = UNIT_LST(0);
+  QComboBox* units = UNIT_LST(Size);
   const QSignalBlocker block(units);
   Fill_Unit_List(units, diameter ? "DUS" : "AUS", true);
   Select_Saved(units, unit);
@@ -164,7 +178,7 @@ void CalcVelocity::Set_Patm(int code) {
 }
 
 void CalcVelocity::Set_ZF(int code) {
-  for (int i : {8, 9}) {
+  for (int i : {Z_Base, Z_Flowing}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);
   }
@@ -173,10 +187,7 @@ void CalcVelocity::Set_ZF(int code) {
 void CalcVelocity::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Velocity_Run run = Run_Velocity(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Base_Compressibility = run.Base_Compressibility;
-  Flowing_Compressibility = run.Flowing_Compressibility;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

@@ -4,19 +4,22 @@
 #include <QLineEdit>
 
 #include "common/number_entry.h"
+#include "pipe/engine/velocity_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
 
 namespace kx {
 
+using namespace vel;
+
 Report_Spec Velocity_Report() {
   Report_Spec r;
   r.kind = "Velocity Calculation";
-  r.rows = {Report_Field("Calculation Method", {Role::LST, 0})};
+  r.rows = {Report_Field("Calculation Method", {Role::LST, Method})};
   const std::vector<Report_Row> flow = Flow_Data_Rows("Flow Diameter", 0);
   r.rows.insert(r.rows.end(), flow.begin(), flow.end());
   // of the last calculation
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const auto& v = static_cast<const CalcVelocity&>(s);
+    const Velocity_Run& v = Last_Run_Of<Velocity_Run>(s);
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor (Base)", General_Number_Text(v.Base_Compressibility)),
         Report_Value("Compressibility Factor (Flowing)", General_Number_Text(v.Flowing_Compressibility))};
@@ -26,13 +29,13 @@ Report_Spec Velocity_Report() {
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility =
       gas.gas.Compressibility_Method = 1;
   const std::vector<Report_Row> rows = {
-      Report_Field("Flow Velocity", {Role::DAT, 5}, Control_Ref{Role::UNIT_LST, 5}),
+      Report_Field("Flow Velocity", {Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}),
       Report_Blank(),
       compressibility,
       ZF_Method_Row(),
       Report_Blank(),
-      Report_Field("Flow Mode", {Role::DAT, 101}),
-      Report_Field("Sonic Velocity", {Role::DAT, 100}),
+      Report_Field("Flow Mode", {Role::DAT, Flow_Mode}),
+      Report_Field("Sonic Velocity", {Role::DAT, Sonic_Velocity}),
       gas,
   };
   r.rows.insert(r.rows.end(), rows.begin(), rows.end());
@@ -42,8 +45,8 @@ Report_Spec Velocity_Report() {
 }
 
 void CalcVelocity::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
-  compressibility = Flowing_Compressibility;
+  atm_pressure = Last_Run_Of<Velocity_Run>(*this).Atm_Pressure;
+  compressibility = Last_Run_Of<Velocity_Run>(*this).Flowing_Compressibility;
 }
 
 }  // namespace kx

@@ -13,6 +13,8 @@
 
 namespace kx {
 
+using namespace container;
+
 namespace {
 
 constexpr const char* Pipe_Size_Tip =
@@ -22,90 +24,109 @@ Screen_Spec Container_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcVolume");
   s.input_decimals_max = 7;
   s.result_decimals_max = 101;
-  s.frames = {{0, "Geometric Shape..."}, {1, "Shape Data..."}, {2, "Calculated Values..."}};
-  s.lists = {{.index = 0,
+  s.frames = {{Shape_Frame, "Geometric Shape..."}, {Data_Frame, "Shape Data..."}, {Results_Frame, "Calculated Values..."}};
+  s.lists = {{.index = Shape,
               .entries = {{"Circular Pipe/Tube/Duct", Shape_Pipe},
                           {"Cylinderical Tank With Flat Ends", Shape_Flat_Ends},
                           {"Cylinderical Tank With Spherical Ends", Shape_Spherical_Ends},
                           {"Spherical Tank", Shape_Sphere},
                           {"Cubic Or Rectangular Box Shaped Container", Shape_Box}},
               .default_entry = 0,
-              .frame = 0,
+              .frame = Shape_Frame,
               .tooltip = "Container Shape - Select One From The List"}};
   s.fields = {
-      {.dat = 0,
+      {.dat = Size,
        .caption = "Inside Diameter:",
-       .lbl = 0,
+       .lbl = Size,
        .unit_list = "DUS",
        .unit_entry = 5,
-       .frame = 1,
+       .frame = Data_Frame,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}},
+       .buttons = {{small_pipe::Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
+                   {small_pipe::Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Diameter/Width Value..."},
-      {.dat = 1, .caption = "Length:", .lbl = 1, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
-      {.dat = 2, .caption = "Depth:", .lbl = 2, .units_of = 1, .frame = 1},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .kind = Value_Kind::Elevation},
-      {.dat = 4, .caption = "Filled Pressure:", .lbl = 10, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = 5, .caption = "Filled Temperature:", .lbl = 9, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
-      {.dat = 6, .caption = "Compressibility Factor (Base):", .lbl = 6, .frame = 1},
-      {.dat = 7, .caption = "Compressibility Factor (Filled):", .lbl = 7, .frame = 1},
-      {.dat = 100, .caption = "Physical (Empty) Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 0,
-       .frame = 2},
-      {.dat = 101, .caption = "Content (Filled) Volume:", .lbl = 101, .frame = 2, .whole_text = true},
+      {.dat = Length, .caption = "Length:", .lbl = Length, .unit_list = "LUS", .unit_entry = 3, .frame = Data_Frame},
+      {.dat = Depth, .caption = "Depth:", .lbl = Depth, .units_of = Length, .frame = Data_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Data_Frame, .kind = Value_Kind::Elevation},
+      {.dat = Pressure, .caption = "Filled Pressure:", .lbl = Pressure_Label, .unit_list = "PUS+PUS_ABS",
+       .unit_entry = 23, .frame = Data_Frame},
+      {.dat = Temperature, .caption = "Filled Temperature:", .lbl = Temperature_Label, .unit_list = "TUS",
+       .unit_entry = 3, .frame = Data_Frame},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Data_Frame},
+      {.dat = Z_Filled, .caption = "Compressibility Factor (Filled):", .lbl = Z_Filled, .frame = Data_Frame},
+      {.dat = Physical_Volume, .caption = "Physical (Empty) Volume:", .lbl = Physical_Volume, .unit_list = "VOLUS",
+       .unit_entry = 0, .frame = Results_Frame},
+      {.dat = Content_Volume, .caption = "Content (Filled) Volume:", .lbl = Content_Volume, .frame = Results_Frame,
+       .whole_text = true},
   };
-  const Variant_Row diameter{.dat = 0, .caption = "Inside Diameter:", .unit_list = "DUS", .keep_unit = true};
+  const Variant_Row diameter{.dat = Size, .caption = "Inside Diameter:", .unit_list = "DUS", .keep_unit = true};
   Variant_Row pipe_size = diameter;
-  pipe_size.buttons = {14, 15};
+  pipe_size.buttons = {small_pipe::Pipe_Button, small_pipe::Pipe_Data_Button};
   pipe_size.tooltip = Pipe_Size_Tip;
   s.variants = {
-      {0, {Shape_Pipe}, {pipe_size, {.dat = 1, .caption = "Length:", .unit_list = "LUS", .keep_unit = true}}},
-      {0,
+      {Shape,
+       {Shape_Pipe},
+       {pipe_size, {.dat = Length, .caption = "Length:", .unit_list = "LUS", .keep_unit = true}}},
+      {Shape,
        {Shape_Flat_Ends, Shape_Spherical_Ends},
-       {diameter, {.dat = 1, .caption = "Cylinderical Length:", .unit_list = "LUS", .keep_unit = true}}},
-      {0, {Shape_Sphere}, {diameter}},
-      {0,
+       {diameter, {.dat = Length, .caption = "Cylinderical Length:", .unit_list = "LUS", .keep_unit = true}}},
+      {Shape, {Shape_Sphere}, {diameter}},
+      {Shape,
        {Shape_Box},
-       {{.dat = 0, .caption = "Width:", .unit_list = "LUS", .keep_unit = true},
-        {.dat = 1, .caption = "Height:", .unit_list = "LUS", .keep_unit = true},
-        {.dat = 2, .caption = "Depth:", .units_of = 1}}},
+       {{.dat = Size, .caption = "Width:", .unit_list = "LUS", .keep_unit = true},
+        {.dat = Length, .caption = "Height:", .unit_list = "LUS", .keep_unit = true},
+        {.dat = Depth, .caption = "Depth:", .units_of = Length}}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
                 {6, Command::Cancel},    {7, Command::Clear},  {8, Command::Base_Conditions},
                 {10, Command::Help}};
   using K = File_Line::Kind;
-  for (int i = 1; i <= 7; ++i) s.file_lines.push_back({K::Value_Double, Role::DAT, i, -1, true});
-  s.file_lines.push_back({K::List_Text, Role::LST, 0});
-  s.file_lines.push_back({K::Text, Role::DAT_LST, 0});
-  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 0});
-  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 1});
-  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 3, .late = true});
-  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 4});
-  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 5});
-  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 100});
+  for (int i : {Length, Depth, Elevation, Pressure, Temperature, Z_Base, Z_Filled})
+    s.file_lines.push_back({K::Value_Double, Role::DAT, i, -1, true});
+  s.file_lines.push_back({K::List_Text, Role::LST, Shape});
+  s.file_lines.push_back({K::Text, Role::DAT_LST, Size});
+  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, Size});
+  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, Length});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true});
+  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, Pressure});
+  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, Temperature});
+  s.file_lines.push_back({K::List_Text, Role::UNIT_LST, Physical_Volume});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcVolume")) s.share = map->links;
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  s.share = Share_Links("CalcVolume", {Share_Value("Code", {Role::DAT_LST, Size}),
+                                       Share_Value("Diameter_Units", unit(Size)),
+                                       Share_Value("Length", dat(Length)),
+                                       Share_Value("Length_Units", unit(Length)),
+                                       Share_Value("Inlet_Pressure", dat(Pressure)),
+                                       Share_Value("Pressure_Units", unit(Pressure)),
+                                       Share_Value("Inlet_Temperature", dat(Temperature)),
+                                       Share_Value("Temperature_Units", unit(Temperature)),
+                                       Share_Value("Inlet_Elevation", dat(Elevation)),
+                                       Share_Value("Elevation_Units", unit(Elevation)),
+                                       Share_Value("Volume_Units", unit(Physical_Volume))});
   // Only a circular pipe is pipe data the other screens of the group can use.
   for (Share_Link& l : s.share)
     l.when = [](const QWidget* w) {
       const auto* screen = static_cast<const Calc_Screen*>(w);
-      return screen->LST(0) && screen->LST(0)->currentData().toInt() == Shape_Pipe;
+      return screen->LST(Shape) && screen->LST(Shape)->currentData().toInt() == Shape_Pipe;
     };
   s.sample = {"Spherical Tank Of 10 Feet",
-              {{{Role::LST, 0}, "Spherical Tank"},
-               {{Role::UNIT_LST, 0}, "Feet"},
-               {{Role::DAT_LST, 0}, "10"},
-               {{Role::UNIT_LST, 3}, "Feet"},
-               {{Role::DAT, 3}, "0"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 4}, "50"},
-               {{Role::UNIT_LST, 5}, "Fahrenheit"},
-               {{Role::DAT, 5}, "60"},
-               {{Role::UNIT_LST, 100}, "Cf"}}};
+              {{{Role::LST, Shape}, "Spherical Tank"},
+               {{Role::UNIT_LST, Size}, "Feet"},
+               {{Role::DAT_LST, Size}, "10"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "50"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::UNIT_LST, Physical_Volume}, "Cf"}}};
   s.help = {"The physical (empty) volume of a container of one of five shapes (a circular pipe, a cylindrical "
             "tank with flat or spherical ends, a spherical tank, a box) and the standard volume of gas it holds "
             "at a filled pressure and temperature.",
@@ -135,14 +156,14 @@ void CalcVolume::Build_Own() {
 void CalcVolume::Set_Up() { Connect_Pipe_Buttons(); }
 
 void CalcVolume::Shape_Changed() {
-  QComboBox* size = DAT_LST(0);
+  QComboBox* size = DAT_LST(Size);
   const QString text = size->currentText().trimmed();
   Is_Calculated = false;
-  Show_Variant(0);
+  Show_Variant(Shape);
   {
     const QSignalBlocker block(size);
     size->clear();
-    if (LST(0)->currentData().toInt() == Shape_Pipe) Fill_Equip_List(size, "PIPE", true);
+    if (LST(Shape)->currentData().toInt() == Shape_Pipe) Fill_Equip_List(size, "PIPE", true);
     size->setCurrentIndex(-1);
     if (!text.isEmpty()) Select_Combo_Text(size, text.toStdString());
   }
@@ -150,12 +171,12 @@ void CalcVolume::Shape_Changed() {
 }
 
 void CalcVolume::Set_Patm(int code) {
-  Adapt_Elevation(code, 3, 4);
+  Adapt_Elevation(code, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 void CalcVolume::Set_ZF(int code) {
-  for (int i : {6, 7}) {
+  for (int i : {Z_Base, Z_Filled}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);
   }
@@ -166,9 +187,7 @@ bool CalcVolume::Is_Own_File(const std::string& path, const std::string&) const 
 void CalcVolume::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Volume_Run run = Run_Container_Volume(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Base_Compressibility = run.Base_Compressibility;
-  Flowing_Compressibility = run.Flowing_Compressibility;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

@@ -72,6 +72,7 @@ void CalcPipeVolume::Gas_Block_Values(float& atm_pressure, float& compressibilit
 
 Report_Spec Container_Report() {
   Report_Spec r;
+  using namespace container;
   r.kind = "Container Volume Calculation";
   r.prompt = Prompt_Unknown_Error;
   auto field = [](std::string label, int dat, int units) {
@@ -81,34 +82,34 @@ Report_Spec Container_Report() {
   Report_Row dimensions = Report_Expanded([](const Calc_Screen& s) {
     auto text = [&s](int dat) { return s.DAT(dat)->text().toStdString(); };
     auto unit = [&s](int i) { return s.UNIT_LST(i)->currentText().toStdString(); };
-    const std::string size = s.DAT_LST(0)->currentText().trimmed().toStdString();
-    const int shape = s.LST(0)->currentIndex() < 0 ? -1 : s.LST(0)->currentData().toInt();
+    const std::string size = s.DAT_LST(Size)->currentText().trimmed().toStdString();
+    const int shape = s.LST(Shape)->currentIndex() < 0 ? -1 : s.LST(Shape)->currentData().toInt();
     std::vector<Report_Row> rows;
     if (shape >= 0) {
-      rows.push_back(Report_Value("Geometeric Shape", s.LST(0)->currentText().toStdString()));
+      rows.push_back(Report_Value("Geometeric Shape", s.LST(Shape)->currentText().toStdString()));
       rows.push_back(Report_Blank());
     }
     switch (shape) {
       case Shape_Pipe: {
         Report_Row pipe = Report_Custom([size](const Calc_Screen& screen, std::int16_t& page) {
           std::string diameter_label;
-          Print_Pipe_Size(size, "Pipe Size/Type", diameter_label, screen.UNIT_LST(0)->currentText().toStdString(), 0,
-                          0, Trim_Caption(screen.LBL(0)->text().toStdString()), page);
+          Print_Pipe_Size(size, "Pipe Size/Type", diameter_label, screen.UNIT_LST(Size)->currentText().toStdString(),
+                          0, 0, Trim_Caption(screen.LBL(Size)->text().toStdString()), page);
         });
         rows.push_back(pipe);
-        rows.push_back(Report_Value("Pipe Length", Value_With_Unit(text(1), unit(1))));
+        rows.push_back(Report_Value("Pipe Length", Value_With_Unit(text(Length), unit(Length))));
         break;
       }
       case Shape_Spherical_Ends:
       case Shape_Flat_Ends:
-        rows.push_back(Report_Value("Inside Diameter", size + " " + unit(0)));
-        rows.push_back(Report_Value("Cylinderical Length", Value_With_Unit(text(1), unit(1))));
+        rows.push_back(Report_Value("Inside Diameter", size + " " + unit(Size)));
+        rows.push_back(Report_Value("Cylinderical Length", Value_With_Unit(text(Length), unit(Length))));
         break;
-      case Shape_Sphere: rows.push_back(Report_Value("Inside Diameter", size + " " + unit(0))); break;
+      case Shape_Sphere: rows.push_back(Report_Value("Inside Diameter", size + " " + unit(Size))); break;
       case Shape_Box:
-        rows.push_back(Report_Value("Width", size + " " + unit(0)));
-        rows.push_back(Report_Value("Height", Value_With_Unit(text(1), unit(1))));
-        rows.push_back(Report_Value("Depth", Value_With_Unit(text(2), unit(1))));
+        rows.push_back(Report_Value("Width", size + " " + unit(Size)));
+        rows.push_back(Report_Value("Height", Value_With_Unit(text(Length), unit(Length))));
+        rows.push_back(Report_Value("Depth", Value_With_Unit(text(Depth), unit(Length))));
         break;
       default: break;
     }
@@ -116,29 +117,29 @@ Report_Spec Container_Report() {
   });
   // entered with the entered method, else those of the last run
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const auto& v = static_cast<const CalcVolume&>(s);
+    const Volume_Run& v = Last_Run_Of<Volume_Run>(s);
     const int zf = s.Screen_Gas_Record.ZF_Method;
     const bool entered = zf == 11;
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor (Base Conditions)",
-                     entered ? s.DAT(6)->text().toStdString() : Fixed_Six(v.Base_Compressibility)),
+                     entered ? s.DAT(Z_Base)->text().toStdString() : Fixed_Six(v.Base_Compressibility)),
         Report_Value("Compressibility Factor (Flowing Conditions)",
-                     entered ? s.DAT(7)->text().toStdString() : Fixed_Six(v.Flowing_Compressibility)),
+                     entered ? s.DAT(Z_Filled)->text().toStdString() : Fixed_Six(v.Flowing_Compressibility)),
         Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(zf))};
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
       dimensions,
-      Report_Elevation(3),
+      Report_Elevation(Elevation),
       Report_Blank(),
       compressibility,
       Report_Blank(),
-      field("Filled Pressure", 4, 4),
-      field("Filled Temperature", 5, 5),
+      field("Filled Pressure", Pressure, Pressure),
+      field("Filled Temperature", Temperature, Temperature),
       Report_Blank(),
-      field("Physical (Empty) Volume", 100, 100),
-      Report_Field("Content (Filled) Volume", {Role::DAT, 101}),
+      field("Physical (Empty) Volume", Physical_Volume, Physical_Volume),
+      Report_Field("Content (Filled) Volume", {Role::DAT, Content_Volume}),
       gas,
   };
   r.references = {"Calculation Method - CRC Press, Standard Mathematical Tables, 24th Ed, 1976"};
@@ -146,8 +147,8 @@ Report_Spec Container_Report() {
 }
 
 void CalcVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
-  compressibility = Flowing_Compressibility;
+  atm_pressure = Last_Run_Of<Volume_Run>(*this).Atm_Pressure;
+  compressibility = Last_Run_Of<Volume_Run>(*this).Flowing_Compressibility;
 }
 
 }  // namespace kx

@@ -8,6 +8,7 @@
 #include "app/base/combo_lists.h"
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
@@ -17,20 +18,23 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
+#include "pipe/engine/small_pipe_controls.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
 
+using namespace small_pipe;
+
 void Small_Pipe_Screen::Connect_Pipe_Buttons() {
-  connect(CMD(14), &QPushButton::clicked, this, Guarded([this] {
-    if (Pick_Pipe_Code(DAT_LST(0))) Pipe_Picked();
-    Next_Field(CMD(14));
+  connect(CMD(Pipe_Button), &QPushButton::clicked, this, Guarded([this] {
+    if (Pick_Pipe_Code(DAT_LST(Size))) Pipe_Picked();
+    Next_Field(CMD(Pipe_Button));
   }));
-  connect(CMD(15), &QPushButton::clicked, this, Guarded([this] {
-    Show_Pipe_Data(DAT_LST(0));
-    Next_Field(CMD(15));
+  connect(CMD(Pipe_Data_Button), &QPushButton::clicked, this, Guarded([this] {
+    Show_Pipe_Data(DAT_LST(Size));
+    Next_Field(CMD(Pipe_Data_Button));
   }));
 }
 
@@ -93,13 +97,14 @@ void Small_Pipe_Screen::Adapt_Elevation(int code, int row, int pressure_list) {
 
 bool Small_Pipe_Screen::Show_Table_Wall() {
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-  const bool found = Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys);
+  const bool found =
+      Get_Pipe_Data(DAT_LST(Size)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys);
   if (found) {
-    const float f = Get_Unit_Factor("DUS", UNIT_LST(0)->currentText().toStdString());
-    DAT(1)->setText(QString::fromStdString(Format_Value(wall / f, Decimals_Of(1))));
-    Set_Input_Style(DAT(1), 1, 0);
-  } else if (Solve_For_Index != 1) {
-    Set_Input_Style(DAT(1), 0, 0);
+    const float f = Get_Unit_Factor("DUS", UNIT_LST(Size)->currentText().toStdString());
+    DAT(Table_Wall)->setText(QString::fromStdString(Format_Value(wall / f, Decimals_Of(Table_Wall))));
+    Set_Input_Style(DAT(Table_Wall), 1, 0);
+  } else if (Solve_For_Index != Table_Wall) {
+    Set_Input_Style(DAT(Table_Wall), 0, 0);
   }
   return found;
 }
@@ -114,7 +119,7 @@ void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links) {
     l.take_when = [code_of](const Shared_Block& b) { return !code_of(b).empty(); };
     if (l.field == "Thickness")
       l.take_if = [](const QWidget* screen) {
-        const auto* codes = qobject_cast<const QComboBox*>(Find_Control(screen, Role::DAT_LST, 0));
+        const auto* codes = qobject_cast<const QComboBox*>(Find_Control(screen, Role::DAT_LST, Size));
         return !codes || Find_Pipe_Index(codes->currentText().toStdString()) < 0;
       };
   }
@@ -131,17 +136,17 @@ void Component_Lists_Tab_Last(Screen_Spec& s) {
 }
 
 void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
-  QComboBox* list = LST(0);
+  QComboBox* list = LST(Method);
   disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
   connect(list, &QComboBox::currentIndexChanged, this, Guarded([on_change = std::move(on_change)] { on_change(); }));
 }
 
 Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label) {
   Report_Row row = Report_Custom([label = std::move(label)](const Calc_Screen& s, std::int16_t& page) {
-    const std::string od = s.DAT_LST(0)->currentText().toStdString();
-    const std::string unit = s.UNIT_LST(0)->currentText().toStdString();
+    const std::string od = s.DAT_LST(Size)->currentText().toStdString();
+    const std::string unit = s.UNIT_LST(Size)->currentText().toStdString();
     const std::string caption = label(s);
-    if (s.Solve_For_Index == 0) {
+    if (s.Solve_For_Index == Size) {
       Print_Field(caption, od + " " + unit, page);
       return;
     }
@@ -161,15 +166,32 @@ std::vector<Report_Row> Circular_Pipe_Comments() {
 std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag) {
   Report_Row size = Report_Custom([size_label = std::move(size_label), roughness_flag](const Calc_Screen& s, std::int16_t& page) {
     std::string diameter_label;
-    Print_Pipe_Size(s.DAT_LST(0)->currentText().toStdString(), size_label, diameter_label,
-                    s.UNIT_LST(0)->currentText().toStdString(), 1, roughness_flag,
-                    Trim_Caption(s.CALC(0)->text().toStdString()), page);
+    Print_Pipe_Size(s.DAT_LST(Size)->currentText().toStdString(), size_label, diameter_label,
+                    s.UNIT_LST(Size)->currentText().toStdString(), 1, roughness_flag,
+                    Trim_Caption(s.CALC(Size)->text().toStdString()), page);
   });
+  using namespace flow_data;
   return {size,
-          Report_Field("Volumetric Flow Rate", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
-          Report_Field("Static Pressure", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),
-          Report_Elevation(3),
-          Report_Field("Flowing Temperature", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4})};
+          Report_Field("Volumetric Flow Rate", {Role::DAT, Flow}, Control_Ref{Role::UNIT_LST, Flow}),
+          Report_Field("Static Pressure", {Role::DAT, Pressure}, Control_Ref{Role::UNIT_LST, Pressure}),
+          Report_Elevation(Elevation),
+          Report_Field("Flowing Temperature", {Role::DAT, Temperature}, Control_Ref{Role::UNIT_LST, Temperature})};
+}
+
+std::vector<Share_Link> Flow_Data_Links() {
+  using namespace flow_data;
+  return {Share_Value("Code", {Role::DAT_LST, Size}),
+          Share_Empty("Thickness"),
+          Share_Value("Diameter_Units", {Role::UNIT_LST, Size}),
+          Share_Value("Flow_Rate", {Role::DAT, Flow}),
+          Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+          Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+          Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+          Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+          Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+          Share_Patm("Patm_Method"),
+          Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+          Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature})};
 }
 
 Report_Row ZF_Method_Row() {

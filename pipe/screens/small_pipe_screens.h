@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/frame/calc_screen.h"
+#include "pipe/engine/small_pipe_controls.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -30,6 +31,9 @@ Report_Spec PId_Report();
 // method; and the references of its compressibility and atmospheric-pressure methods.
 std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag);
 Report_Row ZF_Method_Row();
+// The share links Velocity and Reynolds Number have alike, in their writing order: the pipe
+// size and the flow data, before the velocity values of their own.
+std::vector<Share_Link> Flow_Data_Links();
 // The references of the gas record's compressibility (unless the calculation considers none) and
 // atmospheric-pressure methods.
 Report_Row Gas_Method_References(bool compressibility = true);
@@ -69,6 +73,15 @@ Component_List_Spec Segment_List(int index, int frame, std::array<int, 4> button
 // lists are declared (the screens have always had them there). Call after the lists are declared.
 void Component_Lists_Tab_Last(Screen_Spec& s);
 
+// The run record a screen's last calculation kept for its report (Keep_Run); before any, a
+// run's defaults.
+template <class Run>
+const Run& Last_Run_Of(const Calc_Screen& screen) {
+  static const Run none;
+  const Run* kept = screen.Kept_Run<Run>();
+  return kept ? *kept : none;
+}
+
 // The pipe-size field shared by the four: DAT_LST(0) with "?" (CMD 14) and "i" (CMD 15).
 class Small_Pipe_Screen : public Calc_Screen {
   Q_OBJECT
@@ -84,7 +97,7 @@ class Small_Pipe_Screen : public Calc_Screen {
   // for 0, the atmospheric pressure itself for 11 (first in the absolute form of the unit of
   // UNIT_LST(pressure_list)), else the elevation. The unit a file named is selected after
   // it (a late file line).
-  void Adapt_Elevation(int code, int row = 3, int pressure_list = 2);
+  void Adapt_Elevation(int code, int row = flow_data::Elevation, int pressure_list = flow_data::Pressure);
   // A pipe code's wall thickness into DAT(1), in the unit of UNIT_LST(0), locked as a table
   // value; a text that is no code unlocks the field. False for no code.
   bool Show_Table_Wall();
@@ -103,9 +116,6 @@ class CalcVelocity : public Small_Pipe_Screen {
   // The method list's switch between "Diameter Based" and "Area Based".
   void Switch_Method();
 
-  // Of the last calculation, for the report.
-  float Atm_Pressure = 0, Base_Compressibility = 1, Flowing_Compressibility = 1;
-  std::int16_t Violation_Ignored = 0;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -122,8 +132,6 @@ class CalcReynolds : public Small_Pipe_Screen {
   CalcReynolds();
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
-
-  float Atm_Pressure = 0, Velocity_Limit = 0;
 
  protected:
   void Run_Calculation(bool report) override;

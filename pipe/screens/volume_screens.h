@@ -34,8 +34,6 @@ class CalcVolume : public Small_Pipe_Screen {
   // A new shape: its captions, units and size list; the calculated flag goes off.
   void Shape_Changed();
 
-  float Atm_Pressure = 0, Base_Compressibility = 1, Flowing_Compressibility = 1;
-
  protected:
   void Build_Own() override;
   void Set_Up() override;

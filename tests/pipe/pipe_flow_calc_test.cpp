@@ -21,6 +21,8 @@
 namespace kx {
 namespace {
 
+using namespace pf;
+
 class Pipe_Flow_Calc : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,8 +47,8 @@ class Pipe_Flow_Calc : public ::testing::Test {
   static Calc_Snapshot Weymouth() {
     Calc_Snapshot s;
     s.decimals.assign(107, 3);
-    s.solve_for = 4;
-    s.Set_Text(Role::DAT_LST, 0, "4 STD");
+    s.solve_for = Flow;
+    s.Set_Text(Role::DAT_LST, Pipe, "4 STD");
     const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "Feet"},       {2, "Percent"}, {3, "Inches"},
                                                  {4, "CFH"},    {5, "Psi"},        {7, "Feet"},    {9, "Fahrenheit"},
                                                  {12, "Inches"}, {100, "Ft/Sec"}};
@@ -55,9 +57,9 @@ class Pipe_Flow_Calc : public ::testing::Test {
                                                   {6, "50"},   {7, "0"},  {8, "0"},      {9, "60"},     {10, "60"},
                                                   {19, "200"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
-    s.Set(Role::LST, 0, {.text = "Weymouth", .code = 4});
-    s.Set(Role::LST, 2, {.text = "None", .code = 0});
-    s.Set(Role::LST, 4, {.text = "None", .code = -1});
+    s.Set(Role::LST, Equation, {.text = "Weymouth", .code = 4});
+    s.Set(Role::LST, Heat_Method, {.text = "None", .code = 0});
+    s.Set(Role::LST, Sizing_Group, {.text = "None", .code = -1});
     return s;
   }
   static Gas_Record Gas() {
@@ -83,12 +85,12 @@ TEST_F(Pipe_Flow_Calc, FlowMatchesTheEquationSolvedDirectly) {
   EXPECT_TRUE(d.told.empty());
   Pipe_Flow_Args a = test::Weymouth_Flow(1000, run.Atm.In, run.Atm.In);
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
-  ASSERT_TRUE(run.Result(Role::DAT, 4));
-  EXPECT_NEAR(Text_To_Value(run.Result(Role::DAT, 4)->text), a.Q, a.Q * 1e-3);
-  EXPECT_EQ(run.Result(Role::DAT, 102)->text, "10.000 Psi");
+  ASSERT_TRUE(run.Result(Role::DAT, Flow));
+  EXPECT_NEAR(Text_To_Value(run.Result(Role::DAT, Flow)->text), a.Q, a.Q * 1e-3);
+  EXPECT_EQ(run.Result(Role::DAT, Pressure_Drop)->text, "10.000 Psi");
   EXPECT_NEAR(run.Atm.In, 14.73f, 0.01f);  // sea level by the elevation method
   EXPECT_TRUE(run.Solved);
-  EXPECT_EQ(run.Result(Role::LBL, 117), nullptr);  // no choke at this flow
+  EXPECT_EQ(run.Result(Role::LBL, Notice), nullptr);  // no choke at this flow
 }
 
 TEST_F(Pipe_Flow_Calc, ChecksRefuseInTheirOrderWithMessageAndFocus) {
@@ -98,43 +100,43 @@ TEST_F(Pipe_Flow_Calc, ChecksRefuseInTheirOrderWithMessageAndFocus) {
     std::string message;
     std::optional<Control_Ref> focus;
   };
-  const Control_Ref pipe{Role::DAT_LST, 0};
+  const Control_Ref pipe{Role::DAT_LST, Pipe};
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   const std::vector<Row> rows = {
-      {"temperature", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::UNIT_LST, 9, "Rankine"); s.Set_Text(Role::DAT, 9, "0"); s.Set_Text(Role::DAT, 10, "0"); },
+      {"temperature", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::UNIT_LST, In_Temperature, "Rankine"); s.Set_Text(Role::DAT, In_Temperature, "0"); s.Set_Text(Role::DAT, Out_Temperature, "0"); },
        "Unacceptable Average Temperature...", dat(9)},
       {"no unknown", [](Calc_Snapshot& s, Gas_Record&) { s.solve_for = -1; }, "No Parameter Selected For Calculation...",
        std::nullopt},
-      {"zero diameter", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, "0"); },
+      {"zero diameter", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, Pipe, "0"); },
        "Unacceptable Diameter Value...", pipe},
-      {"code not in the table", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, "12 STL STD"); },
+      {"code not in the table", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, Pipe, "12 STL STD"); },
        "Unacceptable Diameter Value...", pipe},
-      {"length", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "0"); }, "Unacceptable Length Value...",
+      {"length", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Length, "0"); }, "Unacceptable Length Value...",
        dat(1)},
-      {"climb", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 8, "1200"); },
+      {"climb", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Out_Elevation, "1200"); },
        "Length Must Be Greater Than Elevation Difference...", dat(1)},
-      {"efficiency", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "0"); },
+      {"efficiency", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Efficiency, "0"); },
        "Unacceptable Efficiency Value...", dat(2)},
-      {"flow", [](Calc_Snapshot& s, Gas_Record&) { s.solve_for = 6; s.Set_Text(Role::DAT, 4, "0"); },
+      {"flow", [](Calc_Snapshot& s, Gas_Record&) { s.solve_for = Out_Pressure; s.Set_Text(Role::DAT, Flow, "0"); },
        "Unacceptable Flow Value...", dat(4)},
       {"gas", [](Calc_Snapshot&, Gas_Record& g) { g.Base_Temperature = 0; g.Specific_Gravity = 0; },
        "Unacceptable Base Temperature Value...", std::nullopt},
       {"heating value of a method that needs it", [](Calc_Snapshot&, Gas_Record& g) { g.ZF_Method = 2; g.Heating_Value = 0; },
        "Unacceptable Heating Value...", std::nullopt},
-      {"atmosphere in", [](Calc_Snapshot& s, Gas_Record& g) { g.Patm_Method = 11; s.Set_Text(Role::UNIT_LST, 7, "Psi (Abs)"); s.Set_Text(Role::DAT, 7, "-1"); s.Set_Text(Role::DAT, 8, "14.7"); },
+      {"atmosphere in", [](Calc_Snapshot& s, Gas_Record& g) { g.Patm_Method = 11; s.Set_Text(Role::UNIT_LST, In_Elevation, "Psi (Abs)"); s.Set_Text(Role::DAT, In_Elevation, "-1"); s.Set_Text(Role::DAT, Out_Elevation, "14.7"); },
        "Unacceptable Atmospheric Pressure 1 Value...", dat(7)},
-      {"atmosphere out", [](Calc_Snapshot& s, Gas_Record& g) { g.Patm_Method = 11; s.Set_Text(Role::UNIT_LST, 7, "Psi (Abs)"); s.Set_Text(Role::DAT, 7, "14.7"); s.Set_Text(Role::DAT, 8, "-1"); },
+      {"atmosphere out", [](Calc_Snapshot& s, Gas_Record& g) { g.Patm_Method = 11; s.Set_Text(Role::UNIT_LST, In_Elevation, "Psi (Abs)"); s.Set_Text(Role::DAT, In_Elevation, "14.7"); s.Set_Text(Role::DAT, Out_Elevation, "-1"); },
        "Unacceptable Atmospheric Pressure 2 Value...", dat(8)},
-      {"outlet above inlet", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 6, "70"); },
+      {"outlet above inlet", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Out_Pressure, "70"); },
        "Inlet Pressure Must Be Greater Than Outlet...", dat(5)},
-      {"equal pressures", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 6, "60"); },
+      {"equal pressures", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Out_Pressure, "60"); },
        "Pressure Cannot Be Equal...", dat(5)},
-      {"component", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, 0, {.lines = {"P: NO SUCH PIPE  L: 10 ft"}}); },
-       "Unacceptable Pipe Component...", Control_Ref{Role::COMP, 0}},
-      {"roughness", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, 0, {.code = 14}); s.Set_Text(Role::DAT, 3, "0"); },
+      {"component", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, Components, {.lines = {"P: NO SUCH PIPE  L: 10 ft"}}); },
+       "Unacceptable Pipe Component...", Control_Ref{Role::COMP, Components}},
+      {"roughness", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, Equation, {.code = 14}); s.Set_Text(Role::DAT, Roughness, "0"); },
        "Unacceptable Roughness Value...", dat(3)},
-      {"tubing equation", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, 0, {.code = 20}); },
-       "Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, 0}},
+      {"tubing equation", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, Equation, {.code = 20}); },
+       "Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, Equation}},
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Weymouth();
@@ -152,12 +154,12 @@ TEST_F(Pipe_Flow_Calc, ChecksRefuseInTheirOrderWithMessageAndFocus) {
 TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
   // A rough wall: No stops with the focus on the roughness; Yes goes on to the next check.
   Calc_Snapshot s = Weymouth();
-  s.Set(Role::LST, 0, {.code = 14});
-  s.Set_Text(Role::DAT, 3, "5");
+  s.Set(Role::LST, Equation, {.code = 14});
+  s.Set_Text(Role::DAT, Roughness, "5");
   Scripted_Dialogue no;
   Pipe_Flow_Run run = Run_Pipe_Flow(s, Gas(), no);
   EXPECT_EQ(run.status, Calc_Outcome::Status::Stopped);
-  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, 3}));
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, Roughness}));
   ASSERT_EQ(no.asked.size(), 1u);
   EXPECT_EQ(no.asked[0], "The Pipe Wall Roughness Compared To The Diameter Value Appears High - Continue...");
   Scripted_Dialogue yes;
@@ -173,10 +175,10 @@ TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
 
   // Heat transfer with components attached: No ends the run, Yes runs without it.
   s = Weymouth();
-  s.Set(Role::LST, 2, {.text = "Convection Only", .code = 1});
-  s.Set(Role::COMP, 0, {.lines = {}});
+  s.Set(Role::LST, Heat_Method, {.text = "Convection Only", .code = 1});
+  s.Set(Role::COMP, Components, {.lines = {}});
   Calc_Snapshot with_components = s;
-  with_components.Set(Role::COMP, 0, {.lines = {"F: 4 90 ELL  Qty: 2"}});
+  with_components.Set(Role::COMP, Components, {.lines = {"F: 4 90 ELL  Qty: 2"}});
   Scripted_Dialogue decline;
   EXPECT_EQ(Run_Pipe_Flow(with_components, Gas(), decline).status, Calc_Outcome::Status::Stopped);
   EXPECT_EQ(decline.asked.size(), 1u);
@@ -184,8 +186,8 @@ TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
   // The compressibility method's range question (GPSA above 1500 psia): No ends the run with
   // nothing more said, no compressibility set to unity after it; Yes calculates.
   s = Weymouth();
-  s.Set_Text(Role::DAT, 5, "2000");
-  s.Set_Text(Role::DAT, 6, "1950");
+  s.Set_Text(Role::DAT, In_Pressure, "2000");
+  s.Set_Text(Role::DAT, Out_Pressure, "1950");
   Gas_Record gpsa = Gas();
   gpsa.ZF_Method = ZF_GPSA;
   Scripted_Dialogue range_no;
@@ -203,13 +205,13 @@ TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
 TEST_F(Pipe_Flow_Calc, ChokedFlowIsANoteOfTheResults) {
   Pref_Options()[1] = 1;  // flow limited to sonic
   Calc_Snapshot s = Weymouth();
-  s.solve_for = 6;
-  s.Set_Text(Role::DAT, 4, "5000000");
+  s.solve_for = Out_Pressure;
+  s.Set_Text(Role::DAT, Flow, "5000000");
   Scripted_Dialogue d;
   const Pipe_Flow_Run run = Run_Pipe_Flow(s, Gas(), d);
   Pref_Options()[1] = 0;
   ASSERT_TRUE(run.Done()) << run.message;
-  const Result_Text* note = run.Result(Role::LBL, 117);
+  const Result_Text* note = run.Result(Role::LBL, Notice);
   ASSERT_TRUE(note);
   EXPECT_TRUE(note->show);
   EXPECT_EQ(note->text.rfind("*Choked Flow Present - Max Flow = ", 0), 0u) << note->text;
@@ -228,16 +230,16 @@ TEST_F(Pipe_Flow_Calc, NoGasFasterThanSoundUnlessChoked) {
   int refused = 0, choked = 0, plain = 0;
   for (int sw : {1, 0}) {
     for (const char* bore : {"4 STD", "0.5", "0.005"}) {
-      for (int unknown : {0, 1, 2, 4, 5, 6}) {
+      for (int unknown : {Pipe, Length, Efficiency, Flow, In_Pressure, Out_Pressure}) {
         for (const char* flow : {"100000", "10000000"}) {
           for (const char* outlet : {"50", "0"}) {
             Pref_Options()[1] = sw;
             Calc_Snapshot s = Weymouth();
             s.solve_for = unknown;
-            s.Set_Text(Role::DAT_LST, 0, bore);
-            s.Set_Text(Role::DAT, 4, flow);
-            s.Set_Text(Role::DAT, 6, outlet);
-            if (unknown == 0) s.Set_Text(Role::DAT, 19, "0");
+            s.Set_Text(Role::DAT_LST, Pipe, bore);
+            s.Set_Text(Role::DAT, Flow, flow);
+            s.Set_Text(Role::DAT, Out_Pressure, outlet);
+            if (unknown == Pipe) s.Set_Text(Role::DAT, Allowable_Velocity, "0");
             Scripted_Dialogue d;
             d.answers.assign(4, true);  // a roughness that looks high goes on
             const Pipe_Flow_Run run = Run_Pipe_Flow(s, Gas(), d);
@@ -245,23 +247,23 @@ TEST_F(Pipe_Flow_Calc, NoGasFasterThanSoundUnlessChoked) {
                                      std::to_string(unknown) + ", " + flow + " cfh to " + outlet + " psig";
             if (!run.Done()) {
               ASSERT_TRUE(run.focus) << what << ": " << run.message;
-              const bool on_outlet = unknown == 4;
+              const bool on_outlet = unknown == Flow;
               const std::string quantity = on_outlet ? "Outlet Pressure" : "Flow";
               EXPECT_TRUE(run.message == Faster_Than_Sound_Text(quantity, "Outlet") ||
                           run.message == Faster_Than_Sound_Text(quantity, "Inlet"))
                   << what << ": " << run.message;
-              EXPECT_EQ(run.focus->index, on_outlet ? 6 : 4) << what;
+              EXPECT_EQ(run.focus->index, on_outlet ? Out_Pressure : Flow) << what;
               ++refused;
               continue;
             }
-            const Result_Text* note = run.Result(Role::LBL, 117);
+            const Result_Text* note = run.Result(Role::LBL, Notice);
             if (note && note->show) {
               EXPECT_EQ(note->text.rfind("*Choked Flow Present - ", 0), 0u) << what;
               ++choked;
             } else {
               ++plain;
             }
-            const std::string v = run.Result(Role::DAT, 106)->text;
+            const std::string v = run.Result(Role::DAT, Velocity)->text;
             const size_t bar = v.find(" / ");
             ASSERT_NE(bar, std::string::npos) << what << ": " << v;
             EXPECT_LE(Text_To_Value(v.substr(0, bar)), sonic * 1.0001) << what << ": " << v;
@@ -308,14 +310,14 @@ TEST_F(Pipe_Flow_Calc, HostileInputsNeverShowAnUnusableResult) {
   const Pipe_Flow_Run q = Run_Pipe_Flow(Weymouth(), Gas(), d);
   ASSERT_TRUE(q.Done()) << q.message;
   std::vector<Control_Ref> inputs;
-  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) inputs.push_back({Role::DAT, i});
+  for (int i = Length; i <= Out_Temperature; ++i) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
-  for (int unknown : {1, 2, 4, 5, 6}) {
+  for (int unknown : {Length, Efficiency, Flow, In_Pressure, Out_Pressure}) {
     Calc_Snapshot s = Weymouth();
     s.solve_for = unknown;
-    s.Set_Text(Role::DAT, 4, q.Result(Role::DAT, 4)->text);
+    s.Set_Text(Role::DAT, Flow, q.Result(Role::DAT, Flow)->text);
     std::vector<Control_Ref> positive;
-    if (unknown <= 4) positive.push_back({Role::DAT, unknown});
+    if (unknown <= Flow) positive.push_back({Role::DAT, unknown});
     cases.push_back({"solving " + std::to_string(unknown), s,
                      [&d](const Calc_Snapshot& x) -> Calc_Outcome { return Run_Pipe_Flow(x, Gas(), d); }, inputs,
                      positive});

@@ -19,6 +19,8 @@
 namespace kx {
 namespace {
 
+using namespace svc;
+
 using test::Number_Of;
 using test::Quiet_Dialogue;
 using test::Text_Of;
@@ -79,7 +81,7 @@ class Service_Calc : public ::testing::Test {
 
   // A 1 in PE service of 100 ft from a 60 psig main at sea level to a meter set at 55 psig,
   // with a tap, the valve, a riser and one pipe segment among the components; solving the load.
-  static Calc_Snapshot Case(int solve_for = 11) {
+  static Calc_Snapshot Case(int solve_for = Load) {
     Calc_Snapshot s;
     s.decimals.assign(109, 3);
     s.solve_for = solve_for;
@@ -89,12 +91,12 @@ class Service_Calc : public ::testing::Test {
     const std::pair<int, const char*> values[] = {{1, "60"}, {2, "0"}, {3, "60"}, {5, "1"}, {8, "100"},
                                                   {9, "200"}, {11, ""}, {12, "55"}, {13, "0"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
-    s.Set_Text(Role::DAT_LST, 0, "TAP 1");
-    s.Set_Text(Role::DAT_LST, 4, "EFV 1");
-    s.Set(Role::DAT_LST, 6, {.text = "AGA-Full", .code = 10});
-    s.Set_Text(Role::DAT_LST, 7, "1 PE");
-    s.Set_Text(Role::DAT_LST, 14, "RISER 1");
-    s.Set(Role::COMP, 0, {.lines = {"P: 1 PE  L: 10 Feet"}});
+    s.Set_Text(Role::DAT_LST, Tap, "TAP 1");
+    s.Set_Text(Role::DAT_LST, Valve, "EFV 1");
+    s.Set(Role::DAT_LST, Equation, {.text = "AGA-Full", .code = 10});
+    s.Set_Text(Role::DAT_LST, Pipe, "1 PE");
+    s.Set_Text(Role::DAT_LST, Riser, "RISER 1");
+    s.Set(Role::COMP, Components, {.lines = {"P: 1 PE  L: 10 Feet"}});
     return s;
   }
   Service_Run Run(const Calc_Snapshot& s, const Gas_Record& g = Gas()) { return Run_Service(s, g, folder, dialogue); }
@@ -114,16 +116,16 @@ TEST_F(Service_Calc, ChecksInOrderWithTheirFields) {
     Control_Ref focus;
   };
   const Row rows[] = {
-      {Role::DAT_LST, 7, "0", "Unacceptable Diameter Value...", {Role::DAT_LST, 7}},
-      {Role::DAT_LST, 0, "BAD TAP", "Unacceptable Tap Value...", {Role::DAT_LST, 0}},
-      {Role::DAT, 8, "0", "Unacceptable Length Value...", {Role::DAT, 8}},
-      {Role::DAT, 5, "0", "Unacceptable Efficiency Value...", {Role::DAT, 5}},
-      {Role::DAT, 3, "-600", "Unacceptable Flowing Temperature Value...", {Role::DAT, 3}},
-      {Role::DAT, 1, "0", "Unacceptable Supply Pressure Value...", {Role::DAT, 1}},
-      {Role::DAT, 12, "0", "Unacceptable Termination Pressure Value...", {Role::DAT, 12}},
-      {Role::DAT, 12, "65", "The Inlet Pressure Must Be Greater Than The Outlet Pressure...", {Role::DAT, 1}},
-      {Role::DAT, 12, "60", "The Inlet And Outlet Pressures Cannot Be Equal...", {Role::DAT, 1}},
-      {Role::DAT, 9, "0", "Unacceptable Velocity Value...", {Role::DAT, 9}},
+      {Role::DAT_LST, Pipe, "0", "Unacceptable Diameter Value...", {Role::DAT_LST, Pipe}},
+      {Role::DAT_LST, Tap, "BAD TAP", "Unacceptable Tap Value...", {Role::DAT_LST, Tap}},
+      {Role::DAT, Length, "0", "Unacceptable Length Value...", {Role::DAT, Length}},
+      {Role::DAT, Efficiency, "0", "Unacceptable Efficiency Value...", {Role::DAT, Efficiency}},
+      {Role::DAT, Temperature, "-600", "Unacceptable Flowing Temperature Value...", {Role::DAT, Temperature}},
+      {Role::DAT, Supply_Pressure, "0", "Unacceptable Supply Pressure Value...", {Role::DAT, Supply_Pressure}},
+      {Role::DAT, Term_Pressure, "0", "Unacceptable Termination Pressure Value...", {Role::DAT, Term_Pressure}},
+      {Role::DAT, Term_Pressure, "65", "The Inlet Pressure Must Be Greater Than The Outlet Pressure...", {Role::DAT, Supply_Pressure}},
+      {Role::DAT, Term_Pressure, "60", "The Inlet And Outlet Pressures Cannot Be Equal...", {Role::DAT, Supply_Pressure}},
+      {Role::DAT, Max_Velocity, "0", "Unacceptable Velocity Value...", {Role::DAT, Max_Velocity}},
   };
   for (const Row& r : rows) {
     Calc_Snapshot s = Case();
@@ -135,12 +137,12 @@ TEST_F(Service_Calc, ChecksInOrderWithTheirFields) {
   }
   // A component that is in neither table is refused after every other check.
   Calc_Snapshot unknown = Case();
-  unknown.Set(Role::COMP, 0, {.lines = {"F: NO SUCH FITTING  Qty: 1"}});
+  unknown.Set(Role::COMP, Components, {.lines = {"F: NO SUCH FITTING  Qty: 1"}});
   EXPECT_EQ(Run(unknown).message, "Unacceptable Pipe Component...");
   // The load solved for needs no load; a termination pressure solved for may be empty.
-  Calc_Snapshot down = Case(12);
-  down.Set_Text(Role::DAT, 11, "500");
-  down.Set_Text(Role::DAT, 12, "");
+  Calc_Snapshot down = Case(Term_Pressure);
+  down.Set_Text(Role::DAT, Load, "500");
+  down.Set_Text(Role::DAT, Term_Pressure, "");
   EXPECT_EQ(Run(down).status, Calc_Outcome::Status::Done) << Run(down).message;
 }
 
@@ -162,7 +164,7 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
   for (const Row& r : rows) {
     Calc_Snapshot s = Case(r.solve_for);
     for (auto [i, v] : r.dat) s.Set_Text(Role::DAT, i, v);
-    if (r.solve_for == 7) s.Set_Text(Role::DAT_LST, 7, "");
+    if (r.solve_for == Pipe) s.Set_Text(Role::DAT_LST, Pipe, "");
     const Service_Run out = Run(s);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << r.what;
     EXPECT_EQ(out.message, r.message) << r.what;
@@ -172,29 +174,29 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
     }
   }
   // An equation the solver does not know fails at the first piece, the tap.
-  Calc_Snapshot s = Case(12);
-  s.Set_Text(Role::DAT, 11, "500");
-  s.Set_Text(Role::DAT, 12, "");
-  s.Set(Role::DAT_LST, 6, {.text = "Unknown", .code = 99});
+  Calc_Snapshot s = Case(Term_Pressure);
+  s.Set_Text(Role::DAT, Load, "500");
+  s.Set_Text(Role::DAT, Term_Pressure, "");
+  s.Set(Role::DAT_LST, Equation, {.text = "Unknown", .code = 99});
   EXPECT_EQ(Run(s).message, "Error Calculating Tap Pressure/Flow Values...");
 }
 
 TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {
-  const Service_Run load = Run(Case(11));
+  const Service_Run load = Run(Case(Load));
   ASSERT_EQ(load.status, Calc_Outcome::Status::Done) << load.message;
-  const double q = Number_Of(load, Role::DAT, 11);
+  const double q = Number_Of(load, Role::DAT, Load);
   EXPECT_GT(q, 500);
-  EXPECT_NEAR(Number_Of(load, Role::DAT, 100), 5, 1e-3);  // the pressure drop
+  EXPECT_NEAR(Number_Of(load, Role::DAT, Pressure_Drop), 5, 1e-3);  // the pressure drop
 
-  Calc_Snapshot p2 = Case(12);
-  p2.Set_Text(Role::DAT, 11, Format_Value(q, 3));
-  p2.Set_Text(Role::DAT, 12, "");
-  EXPECT_NEAR(Number_Of(Run(p2), Role::DAT, 12), 55, 0.01);
+  Calc_Snapshot p2 = Case(Term_Pressure);
+  p2.Set_Text(Role::DAT, Load, Format_Value(q, 3));
+  p2.Set_Text(Role::DAT, Term_Pressure, "");
+  EXPECT_NEAR(Number_Of(Run(p2), Role::DAT, Term_Pressure), 55, 0.01);
 
-  Calc_Snapshot l = Case(8);
-  l.Set_Text(Role::DAT, 11, Format_Value(q, 3));
-  l.Set_Text(Role::DAT, 8, "");
-  EXPECT_NEAR(Number_Of(Run(l), Role::DAT, 8), 100, 0.5);
+  Calc_Snapshot l = Case(Length);
+  l.Set_Text(Role::DAT, Load, Format_Value(q, 3));
+  l.Set_Text(Role::DAT, Length, "");
+  EXPECT_NEAR(Number_Of(Run(l), Role::DAT, Length), 100, 0.5);
 }
 
 // A short service that loses a few hundredths of a psi: the load solved from the termination
@@ -203,68 +205,68 @@ TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {
 TEST_F(Service_Calc, ALoadOverASmallDropGivesItsTerminationPressureBack) {
   for (const char* load : {"400", "800"}) {
     SCOPED_TRACE(load);
-    Calc_Snapshot p2 = Case(12);
-    p2.Set_Text(Role::DAT, 11, load);
-    p2.Set_Text(Role::DAT, 12, "");
+    Calc_Snapshot p2 = Case(Term_Pressure);
+    p2.Set_Text(Role::DAT, Load, load);
+    p2.Set_Text(Role::DAT, Term_Pressure, "");
     const Service_Run forward = Run(p2);
     ASSERT_EQ(forward.status, Calc_Outcome::Status::Done) << forward.message;
-    const double termination = Number_Of(forward, Role::DAT, 12);
+    const double termination = Number_Of(forward, Role::DAT, Term_Pressure);
     ASSERT_LT(60 - termination, 0.1) << "a small drop";
 
-    Calc_Snapshot q = Case(11);
-    q.Set_Text(Role::DAT, 12, Format_Value(termination, 3));
+    Calc_Snapshot q = Case(Load);
+    q.Set_Text(Role::DAT, Term_Pressure, Format_Value(termination, 3));
     const Service_Run back = Run(q);
     ASSERT_EQ(back.status, Calc_Outcome::Status::Done) << back.message;
-    const double solved = Number_Of(back, Role::DAT, 11);
+    const double solved = Number_Of(back, Role::DAT, Load);
     // Within what the termination pressure's three decimals leave of a drop of 0.01 psi.
     EXPECT_NEAR(solved, std::atof(load), std::atof(load) * 0.03);
 
-    p2.Set_Text(Role::DAT, 11, Format_Value(solved, 3));
-    EXPECT_NEAR(Number_Of(Run(p2), Role::DAT, 12), termination, 0.0015);
+    p2.Set_Text(Role::DAT, Load, Format_Value(solved, 3));
+    EXPECT_NEAR(Number_Of(Run(p2), Role::DAT, Term_Pressure), termination, 0.0015);
   }
 }
 
 TEST_F(Service_Calc, AbsolutePressuresBreakToTheRealAtmosphere) {
-  const Service_Run gauge = Run(Case(11));
+  const Service_Run gauge = Run(Case(Load));
   ASSERT_EQ(gauge.status, Calc_Outcome::Status::Done) << gauge.message;
-  const double severed = Number_Of(gauge, Role::DAT, 108);
+  const double severed = Number_Of(gauge, Role::DAT, Severed_Flow);
   ASSERT_GT(severed, 0);
   EXPECT_GT(gauge.Supply_Patm, 14);
 
   // The same line with its pressures stated absolute: the same load, the same severed flow
   // and the same valve values, and the report's atmosphere is the real one.
-  Calc_Snapshot s = Case(11);
-  s.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
-  s.Set_Text(Role::DAT, 1, Format_Value(60 + gauge.Supply_Patm, 4));
-  s.Set_Text(Role::DAT, 12, Format_Value(55 + gauge.Term_Patm, 4));
+  Calc_Snapshot s = Case(Load);
+  s.Set_Text(Role::UNIT_LST, Supply_Pressure, "Psi (Abs)");
+  s.Set_Text(Role::DAT, Supply_Pressure, Format_Value(60 + gauge.Supply_Patm, 4));
+  s.Set_Text(Role::DAT, Term_Pressure, Format_Value(55 + gauge.Term_Patm, 4));
   dialogue.told.clear();
   const Service_Run abs = Run(s);
   ASSERT_EQ(abs.status, Calc_Outcome::Status::Done) << abs.message;
-  EXPECT_NEAR(Number_Of(abs, Role::DAT, 108), severed, severed * 1e-3);
-  EXPECT_NEAR(Number_Of(abs, Role::DAT, 11), Number_Of(gauge, Role::DAT, 11), 1);
-  EXPECT_EQ(Text_Of(abs, 105), Text_Of(gauge, 105));
+  EXPECT_NEAR(Number_Of(abs, Role::DAT, Severed_Flow), severed, severed * 1e-3);
+  EXPECT_NEAR(Number_Of(abs, Role::DAT, Load), Number_Of(gauge, Role::DAT, Load), 1);
+  EXPECT_EQ(Text_Of(abs, Min_Trip), Text_Of(gauge, Min_Trip));
   EXPECT_FLOAT_EQ(abs.Supply_Patm, gauge.Supply_Patm);
 }
 
 // With an entered atmospheric pressure the two fields are the atmospheres themselves, never
 // elevations: the line then runs level between them.
 TEST_F(Service_Calc, EnteredAtmospheresAreUsedAsPressures) {
-  const Service_Run by_elevation = Run(Case(11));
+  const Service_Run by_elevation = Run(Case(Load));
   ASSERT_EQ(by_elevation.status, Calc_Outcome::Status::Done) << by_elevation.message;
-  Calc_Snapshot s = Case(11);
-  s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-  s.Set_Text(Role::DAT, 2, Format_Value(by_elevation.Supply_Patm, 4));
-  s.Set_Text(Role::DAT, 13, Format_Value(by_elevation.Term_Patm, 4));
+  Calc_Snapshot s = Case(Load);
+  s.Set_Text(Role::UNIT_LST, Supply_Elevation, "Psi (Abs)");
+  s.Set_Text(Role::DAT, Supply_Elevation, Format_Value(by_elevation.Supply_Patm, 4));
+  s.Set_Text(Role::DAT, Term_Elevation, Format_Value(by_elevation.Term_Patm, 4));
   const Service_Run entered = Run(s, Gas(11));
   ASSERT_EQ(entered.status, Calc_Outcome::Status::Done) << entered.message;
   EXPECT_NEAR(entered.Supply_Patm, by_elevation.Supply_Patm, 1e-4);
   EXPECT_NEAR(entered.Term_Patm, by_elevation.Term_Patm, 1e-4);
-  EXPECT_NEAR(Number_Of(entered, Role::DAT, 11), Number_Of(by_elevation, Role::DAT, 11), 1);
-  EXPECT_NEAR(Number_Of(entered, Role::DAT, 108), Number_Of(by_elevation, Role::DAT, 108), 1);
+  EXPECT_NEAR(Number_Of(entered, Role::DAT, Load), Number_Of(by_elevation, Role::DAT, Load), 1);
+  EXPECT_NEAR(Number_Of(entered, Role::DAT, Severed_Flow), Number_Of(by_elevation, Role::DAT, Severed_Flow), 1);
 
   // Different atmospheres at the two ends change the absolute pressures, not the level.
-  s.Set_Text(Role::DAT, 2, "14.5");
-  s.Set_Text(Role::DAT, 13, "13.9");
+  s.Set_Text(Role::DAT, Supply_Elevation, "14.5");
+  s.Set_Text(Role::DAT, Term_Elevation, "13.9");
   const Service_Run apart = Run(s, Gas(11));
   ASSERT_EQ(apart.status, Calc_Outcome::Status::Done) << apart.message;
   EXPECT_FLOAT_EQ(apart.Supply_Patm, 14.5f);
@@ -273,33 +275,33 @@ TEST_F(Service_Calc, EnteredAtmospheresAreUsedAsPressures) {
 
 TEST_F(Service_Calc, ValveValuesAndWarningsFromItsCurve) {
   // The load passes the valve's minimum trip point: warning 2 and a red minimum.
-  const Service_Run out = Run(Case(11));
+  const Service_Run out = Run(Case(Load));
   ASSERT_EQ(out.status, Calc_Outcome::Status::Done) << out.message;
-  const Result_Text* q_min = out.Result(Role::DAT, 105);
+  const Result_Text* q_min = out.Result(Role::DAT, Min_Trip);
   ASSERT_TRUE(q_min);
   EXPECT_GT(Text_To_Value(q_min->text), 300);
   EXPECT_EQ(q_min->color, Result_Color::Red);
   ASSERT_FALSE(dialogue.told.empty());
   EXPECT_EQ(dialogue.told[0].rfind("Warning - The Load Value Is Greater Than The Minimum Trip Point", 0), 0u)
       << dialogue.told[0];
-  EXPECT_NE(Text_Of(out, 103).find(" Seconds"), std::string::npos);
-  EXPECT_NE(Text_Of(out, 102), "*Not Calculated*");
+  EXPECT_NE(Text_Of(out, Reset_Time).find(" Seconds"), std::string::npos);
+  EXPECT_NE(Text_Of(out, Bypass_Rate), "*Not Calculated*");
 
   // A valve used above its curve's last row warns instead of going silently uncalculated.
   Write_Curve("10,300,430,5,0\r\n20,400,560,6,0\r\n", 2);
   dialogue.told.clear();
-  const Service_Run above = Run(Case(11));
+  const Service_Run above = Run(Case(Load));
   ASSERT_EQ(above.status, Calc_Outcome::Status::Done) << above.message;
-  EXPECT_EQ(Text_Of(above, 105), "*Not Calculated*");
+  EXPECT_EQ(Text_Of(above, Min_Trip), "*Not Calculated*");
   // Without the valve's trip flows no length is protected: never the equations' 9999999 ft.
-  EXPECT_EQ(Text_Of(above, 107), "*Not Calculated*");
+  EXPECT_EQ(Text_Of(above, Protected_Length), "*Not Calculated*");
   ASSERT_EQ(dialogue.told.size(), 1u);
   EXPECT_NE(dialogue.told[0].find("Above The Highest Pressure"), std::string::npos);
 
   // No curve file: every valve result is not calculated, and nothing is said.
   std::remove((folder + "test_efv.efv").c_str());
   dialogue.told.clear();
-  const Service_Run none = Run(Case(11));
+  const Service_Run none = Run(Case(Load));
   for (int dat : {102, 103, 105, 106, 107}) EXPECT_EQ(Text_Of(none, dat), "*Not Calculated*") << dat;
   EXPECT_TRUE(dialogue.told.empty());
 }
@@ -311,10 +313,10 @@ TEST_F(Service_Calc, HostileInputsNeverShowAnUnusableResult) {
   ASSERT_TRUE(load.Done()) << load.message;
   std::vector<Control_Ref> inputs;
   for (int i : {1, 2, 3, 5, 8, 9, 11, 12, 13}) inputs.push_back({Role::DAT, i});
-  Calc_Snapshot down = Case(12);
-  down.Set_Text(Role::DAT, 11, load.Result(Role::DAT, 11)->text);
+  Calc_Snapshot down = Case(Term_Pressure);
+  down.Set_Text(Role::DAT, Load, load.Result(Role::DAT, Load)->text);
   std::vector<test::Hostile_Case> cases = {
-      {"load", Case(), [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, {{Role::DAT, 11}}},
+      {"load", Case(), [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, {{Role::DAT, Load}}},
       {"outlet pressure", down, [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, {}}};
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }

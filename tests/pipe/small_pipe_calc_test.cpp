@@ -76,14 +76,16 @@ class Small_Pipe_Calc : public ::testing::Test {
   static Calc_Snapshot Velocity_Case() {
     Calc_Snapshot s;
     s.decimals.assign(102, 3);
-    s.decimals[5] = 6;
-    s.solve_for = 5;
-    s.Set(Role::LST, 0, {.text = "Diameter Based", .code = 1});
-    s.Set_Text(Role::DAT_LST, 0, "4.026");
-    const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "CFH"}, {2, "Psi (Abs)"},
-                                                 {3, "Feet"},   {4, "Fahrenheit"}, {5, "Ft/Sec"}};
+    s.decimals[vel::Velocity] = 6;
+    s.solve_for = vel::Velocity;
+    s.Set(Role::LST, vel::Method, {.text = "Diameter Based", .code = 1});
+    s.Set_Text(Role::DAT_LST, vel::Size, "4.026");
+    const std::pair<int, const char*> units[] = {{vel::Size, "Inches"},          {vel::Flow, "CFH"},
+                                                 {vel::Pressure, "Psi (Abs)"},   {vel::Elevation, "Feet"},
+                                                 {vel::Temperature, "Fahrenheit"}, {vel::Velocity, "Ft/Sec"}};
     for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
-    const std::pair<int, const char*> values[] = {{1, "100000"}, {2, "60"}, {3, "0"}, {4, "60"}, {5, "10"}};
+    const std::pair<int, const char*> values[] = {{vel::Flow, "100000"},  {vel::Pressure, "60"}, {vel::Elevation, "0"},
+                                                  {vel::Temperature, "60"}, {vel::Velocity, "10"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
     return s;
   }
@@ -93,14 +95,16 @@ class Small_Pipe_Calc : public ::testing::Test {
   static Calc_Snapshot Reynolds_Case() {
     Calc_Snapshot s;
     s.decimals.assign(102, 3);
-    s.decimals[5] = 0;
-    s.decimals[101] = 0;
-    s.solve_for = 5;
-    s.Set_Text(Role::DAT_LST, 0, "12");
-    const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "CFH"}, {2, "Psi"},
-                                                 {3, "Feet"},   {4, "Fahrenheit"}, {100, "Ft/Sec"}};
+    s.decimals[rey::Reynolds] = 0;
+    s.decimals[rey::Critical] = 0;
+    s.solve_for = rey::Reynolds;
+    s.Set_Text(Role::DAT_LST, rey::Size, "12");
+    const std::pair<int, const char*> units[] = {{rey::Size, "Inches"},          {rey::Flow, "CFH"},
+                                                 {rey::Pressure, "Psi"},         {rey::Elevation, "Feet"},
+                                                 {rey::Temperature, "Fahrenheit"}, {rey::Velocity, "Ft/Sec"}};
     for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
-    const std::pair<int, const char*> values[] = {{1, "1000000"}, {2, "100"}, {3, "0"}, {4, "60"}, {5, ""}};
+    const std::pair<int, const char*> values[] = {{rey::Flow, "1000000"}, {rey::Pressure, "100"}, {rey::Elevation, "0"},
+                                                  {rey::Temperature, "60"}, {rey::Reynolds, ""}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
     return s;
   }
@@ -109,12 +113,14 @@ class Small_Pipe_Calc : public ::testing::Test {
     Calc_Snapshot s;
     s.decimals.assign(3, 3);
     s.solve_for = solve;
-    if (method >= 0) s.Set(Role::LST, 0, {.text = "method", .code = method});
-    s.Set_Text(Role::DAT_LST, 0, od);
-    s.Set_Text(Role::DAT, 1, second);
-    s.Set_Text(Role::DAT, 2, third);
-    s.Set_Text(Role::UNIT_LST, 0, "Inches");
-    s.Set_Text(Role::UNIT_LST, 2, "Inches sq");
+    if (method >= 0) s.Set(Role::LST, pid::Method, {.text = "method", .code = method});
+    s.Set_Text(Role::DAT_LST, pid::Outside_Diameter, od);
+    s.Set_Text(Role::DAT, pid::Wall, second);
+    // The third field: the inside diameter of the one screen, the flow area (in its own unit list)
+    // of the other.
+    s.Set_Text(Role::DAT, pid::Inside_Diameter, third);
+    s.Set_Text(Role::UNIT_LST, pid::Outside_Diameter, "Inches");
+    s.Set_Text(Role::UNIT_LST, parea::Area, "Inches sq");
     return s;
   }
 
@@ -128,24 +134,25 @@ TEST_F(Small_Pipe_Calc, VelocityMatchesTheRelationByHand) {
   ASSERT_TRUE(out.Done()) << out.message;
   // V = 0.05092958 Q Pb T Z / (P D^2 Tb Zb), Z = Zb = 1, T = Tb.
   const double v = 0.05092958 * 100000 * 14.73 * 519.67 / (60 * 4.026 * 4.026 * 519.67);
-  EXPECT_NEAR(Number_Of(out, Role::DAT, 5), v, 1e-4);
-  EXPECT_EQ(out.Result(Role::DAT, 5)->color, Result_Color::Normal);
-  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Sub-Sonic Flow / Non-Choked / Sub-Critical");
-  const Result_Text* sonic = out.Result(Role::DAT, 100);
+  EXPECT_NEAR(Number_Of(out, Role::DAT, vel::Velocity), v, 1e-4);
+  EXPECT_EQ(out.Result(Role::DAT, vel::Velocity)->color, Result_Color::Normal);
+  EXPECT_EQ(out.Result(Role::DAT, vel::Flow_Mode)->text, "Sub-Sonic Flow / Non-Choked / Sub-Critical");
+  const Result_Text* sonic = out.Result(Role::DAT, vel::Sonic_Velocity);
   ASSERT_TRUE(sonic);
   EXPECT_NE(sonic->text.find(" Ft/Sec"), std::string::npos) << sonic->text;
 }
 
 TEST_F(Small_Pipe_Calc, VelocityEachSolveForRecoversItsInput) {
   Calc_Snapshot s = Velocity_Case();
-  const std::string v = Velocity(s).Result(Role::DAT, 5)->text;
-  s.Set_Text(Role::DAT, 5, v);
+  const std::string v = Velocity(s).Result(Role::DAT, vel::Velocity)->text;
+  s.Set_Text(Role::DAT, vel::Velocity, v);
   struct Case {
     int mode;
     Control_Ref field;
     double expected;
   };
-  for (const Case& c : {Case{0, {Role::DAT_LST, 0}, 4.026}, Case{1, {Role::DAT, 1}, 100000}, Case{2, {Role::DAT, 2}, 60}}) {
+  for (const Case& c : {Case{vel::Size, {Role::DAT_LST, vel::Size}, 4.026}, Case{vel::Flow, {Role::DAT, vel::Flow}, 100000},
+                        Case{vel::Pressure, {Role::DAT, vel::Pressure}, 60}}) {
     Calc_Snapshot t = s;
     t.solve_for = c.mode;
     t.Set_Text(c.field.role, c.field.index, "");
@@ -155,14 +162,14 @@ TEST_F(Small_Pipe_Calc, VelocityEachSolveForRecoversItsInput) {
   }
   // An area stands for the diameter of its circle: the same velocity.
   Calc_Snapshot area = Velocity_Case();
-  area.Set(Role::LST, 0, {.text = "Area Based", .code = 2});
-  area.Set_Text(Role::UNIT_LST, 0, "Inches sq");
-  area.Set_Text(Role::DAT_LST, 0, Format_Value(4.026 * 4.026 * 3.141592654 / 4, 6));
-  EXPECT_EQ(Velocity(area).Result(Role::DAT, 5)->text, v);
+  area.Set(Role::LST, vel::Method, {.text = "Area Based", .code = 2});
+  area.Set_Text(Role::UNIT_LST, vel::Size, "Inches sq");
+  area.Set_Text(Role::DAT_LST, vel::Size, Format_Value(4.026 * 4.026 * 3.141592654 / 4, 6));
+  EXPECT_EQ(Velocity(area).Result(Role::DAT, vel::Velocity)->text, v);
   // Solving the size under "Area Based" gives the area back.
-  area.solve_for = 0;
-  area.Set_Text(Role::DAT, 5, v);
-  EXPECT_NEAR(Number_Of(Velocity(area), Role::DAT_LST, 0), 4.026 * 4.026 * 3.141592654 / 4, 2e-3);
+  area.solve_for = vel::Size;
+  area.Set_Text(Role::DAT, vel::Velocity, v);
+  EXPECT_NEAR(Number_Of(Velocity(area), Role::DAT_LST, vel::Size), 4.026 * 4.026 * 3.141592654 / 4, 2e-3);
 }
 
 TEST_F(Small_Pipe_Calc, VelocityChecksInTheirOrder) {
@@ -173,41 +180,41 @@ TEST_F(Small_Pipe_Calc, VelocityChecksInTheirOrder) {
     std::optional<Control_Ref> focus;
   };
   const std::vector<Case> cases = {
-      {"no size", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, "no such pipe"); },
-       "Unacceptable Diameter/Area Value...", Control_Ref{Role::DAT_LST, 0}},
-      {"no flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "0"); }, "Unacceptable Flow Value...",
-       Control_Ref{Role::DAT, 1}},
-      {"below vacuum", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "-1"); },
-       "Unacceptable Pressure Value...", Control_Ref{Role::DAT, 2}},
-      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "-460"); },
-       "Unacceptable Flowing Temperature Value...", Control_Ref{Role::DAT, 4}},
+      {"no size", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, vel::Size, "no such pipe"); },
+       "Unacceptable Diameter/Area Value...", Control_Ref{Role::DAT_LST, vel::Size}},
+      {"no flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, vel::Flow, "0"); }, "Unacceptable Flow Value...",
+       Control_Ref{Role::DAT, vel::Flow}},
+      {"below vacuum", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, vel::Pressure, "-1"); },
+       "Unacceptable Pressure Value...", Control_Ref{Role::DAT, vel::Pressure}},
+      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, vel::Temperature, "-460"); },
+       "Unacceptable Flowing Temperature Value...", Control_Ref{Role::DAT, vel::Temperature}},
       {"no velocity",
        [](Calc_Snapshot& s, Gas_Record&) {
-         s.solve_for = 1;
-         s.Set_Text(Role::DAT, 5, "");
+         s.solve_for = vel::Flow;
+         s.Set_Text(Role::DAT, vel::Velocity, "");
        },
-       "Unacceptable Velocity Value...", Control_Ref{Role::DAT, 5}},
+       "Unacceptable Velocity Value...", Control_Ref{Role::DAT, vel::Velocity}},
       {"gas record", [](Calc_Snapshot&, Gas_Record& g) { g.Specific_Gravity = 0; }, nullptr, std::nullopt},
       {"entered atmosphere",
        [](Calc_Snapshot& s, Gas_Record& g) {
          g.Patm_Method = 11;
-         s.Set_Text(Role::UNIT_LST, 2, "Psi");
-         s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
-         s.Set_Text(Role::DAT, 3, "-2");
+         s.Set_Text(Role::UNIT_LST, vel::Pressure, "Psi");
+         s.Set_Text(Role::UNIT_LST, vel::Elevation, "Psi (Abs)");
+         s.Set_Text(Role::DAT, vel::Elevation, "-2");
        },
-       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 3}},
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, vel::Elevation}},
       {"entered base Z",
        [](Calc_Snapshot& s, Gas_Record& g) {
          g.ZF_Method = 11;
-         s.Set_Text(Role::DAT, 9, "1");
+         s.Set_Text(Role::DAT, vel::Z_Flowing, "1");
        },
-       "Unacceptable Base Compressibility Value...", Control_Ref{Role::DAT, 8}},
+       "Unacceptable Base Compressibility Value...", Control_Ref{Role::DAT, vel::Z_Base}},
       {"entered flowing Z",
        [](Calc_Snapshot& s, Gas_Record& g) {
          g.ZF_Method = 11;
-         s.Set_Text(Role::DAT, 8, "1");
+         s.Set_Text(Role::DAT, vel::Z_Base, "1");
        },
-       "Unacceptable Flowing Compressibility Value...", Control_Ref{Role::DAT, 9}},
+       "Unacceptable Flowing Compressibility Value...", Control_Ref{Role::DAT, vel::Z_Flowing}},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Velocity_Case();
@@ -223,7 +230,7 @@ TEST_F(Small_Pipe_Calc, VelocityChecksInTheirOrder) {
   }
   // Without a method nothing runs and nothing is said.
   Calc_Snapshot none = Velocity_Case();
-  none.Set(Role::LST, 0, {.text = "", .code = -1});
+  none.Set(Role::LST, vel::Method, {.text = "", .code = -1});
   EXPECT_EQ(Velocity(none).status, Calc_Outcome::Status::Stopped);
 }
 
@@ -231,26 +238,26 @@ TEST_F(Small_Pipe_Calc, VelocityAtZeroPressureAndAboveSonic) {
   // No gas flows at an absolute pressure of exactly 0: the pressure is refused, whatever is
   // solved for but the pressure itself (never the 9999999 ft/s of the velocity formula).
   Calc_Snapshot zero = Velocity_Case();
-  zero.Set_Text(Role::DAT, 2, "0");
+  zero.Set_Text(Role::DAT, vel::Pressure, "0");
   for (const int solved : {5, 0, 1}) {
     zero.solve_for = solved;
     const Velocity_Run out = Velocity(zero);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << solved;
     EXPECT_EQ(out.message, "Unacceptable Pressure Value...") << solved;
-    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 2})) << solved;
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, vel::Pressure})) << solved;
   }
 
   // A velocity solved above sonic is cut to it; a given one above sonic is used as it is.
   Calc_Snapshot fast = Velocity_Case();
-  fast.Set_Text(Role::DAT, 1, "100000000");
+  fast.Set_Text(Role::DAT, vel::Flow, "100000000");
   Velocity_Run out = Velocity(fast);
-  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Sonic / Choked / Critical");
-  EXPECT_NEAR(Text_To_Value(out.Result(Role::DAT, 100)->text), Number_Of(out, Role::DAT, 5), 1e-3);
-  fast.solve_for = 1;
-  fast.Set_Text(Role::DAT, 5, "5000");
+  EXPECT_EQ(out.Result(Role::DAT, vel::Flow_Mode)->text, "Sonic / Choked / Critical");
+  EXPECT_NEAR(Text_To_Value(out.Result(Role::DAT, vel::Sonic_Velocity)->text), Number_Of(out, Role::DAT, vel::Velocity), 1e-3);
+  fast.solve_for = vel::Flow;
+  fast.Set_Text(Role::DAT, vel::Velocity, "5000");
   out = Velocity(fast);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Super-Sonic Flow - Actual Velocity Limited To Sonic");
+  EXPECT_EQ(out.Result(Role::DAT, vel::Flow_Mode)->text, "Super-Sonic Flow - Actual Velocity Limited To Sonic");
 }
 
 TEST_F(Small_Pipe_Calc, VelocityEqualToItsLimitIsNotRed) {
@@ -260,9 +267,9 @@ TEST_F(Small_Pipe_Calc, VelocityEqualToItsLimitIsNotRed) {
   const float t = Convert_Temp("Fahrenheit", "R", 60);
   velocity::CalcVelocity("VEL", vel, q, d, 14.73f, p, t, 519.67f, 1, 1, 0);
   Settings().Normal_Velocity_Limit = vel;
-  EXPECT_EQ(Velocity(s).Result(Role::DAT, 5)->color, Result_Color::Normal);
+  EXPECT_EQ(Velocity(s).Result(Role::DAT, vel::Velocity)->color, Result_Color::Normal);
   Settings().Normal_Velocity_Limit = std::nextafter(vel, 0.0f);
-  EXPECT_EQ(Velocity(s).Result(Role::DAT, 5)->color, Result_Color::Red);
+  EXPECT_EQ(Velocity(s).Result(Role::DAT, vel::Velocity)->color, Result_Color::Red);
 }
 
 TEST_F(Small_Pipe_Calc, VelocityPressureSolveIteratesOnTheCompressibility) {
@@ -270,28 +277,28 @@ TEST_F(Small_Pipe_Calc, VelocityPressureSolveIteratesOnTheCompressibility) {
   Gas_Record g = Gas();
   g.ZF_Method = 8;
   Calc_Snapshot s = Velocity_Case();
-  s.Set_Text(Role::DAT, 2, "500");
+  s.Set_Text(Role::DAT, vel::Pressure, "500");
   const Velocity_Run forward = Velocity(s, g);
   ASSERT_TRUE(forward.Done()) << forward.message;
   EXPECT_LT(forward.Flowing_Compressibility, 0.99f);
-  s.Set_Text(Role::DAT, 5, forward.Result(Role::DAT, 5)->text);
-  s.Set_Text(Role::DAT, 2, "100");
-  s.solve_for = 2;
+  s.Set_Text(Role::DAT, vel::Velocity, forward.Result(Role::DAT, vel::Velocity)->text);
+  s.Set_Text(Role::DAT, vel::Pressure, "100");
+  s.solve_for = vel::Pressure;
   const Velocity_Run back = Velocity(s, g);
   ASSERT_TRUE(back.Done()) << back.message;
-  EXPECT_NEAR(Number_Of(back, Role::DAT, 2), 500, 0.5);
+  EXPECT_NEAR(Number_Of(back, Role::DAT, vel::Pressure), 500, 0.5);
   // A gauge unit adds the atmosphere of the elevation and takes it off the solved pressure.
   Calc_Snapshot gauge = Velocity_Case();
   Gas_Record sea = Gas();
   sea.Patm_Method = 3;
-  gauge.Set_Text(Role::UNIT_LST, 2, "Psi");
-  gauge.Set_Text(Role::DAT, 5, Velocity(Velocity_Case()).Result(Role::DAT, 5)->text);
-  gauge.Set_Text(Role::DAT, 2, "");
-  gauge.solve_for = 2;
+  gauge.Set_Text(Role::UNIT_LST, vel::Pressure, "Psi");
+  gauge.Set_Text(Role::DAT, vel::Velocity, Velocity(Velocity_Case()).Result(Role::DAT, vel::Velocity)->text);
+  gauge.Set_Text(Role::DAT, vel::Pressure, "");
+  gauge.solve_for = vel::Pressure;
   const Velocity_Run g_out = Velocity(gauge, sea);
   ASSERT_TRUE(g_out.Done()) << g_out.message;
   EXPECT_GT(g_out.Atm_Pressure, 14);
-  EXPECT_NEAR(Number_Of(g_out, Role::DAT, 2), 60 - g_out.Atm_Pressure, 0.01);
+  EXPECT_NEAR(Number_Of(g_out, Role::DAT, vel::Pressure), 60 - g_out.Atm_Pressure, 0.01);
 }
 
 // ---- Reynolds number ----
@@ -300,31 +307,31 @@ TEST_F(Small_Pipe_Calc, ReynoldsNumberOfTheWorkedCase) {
   Reynolds_Run out = Run_Reynolds(Reynolds_Case(), Gas());
   ASSERT_TRUE(out.Done()) << out.message;
   // 0.01146 x 0.6 x 14.73 x 1,000,000 / (0.0000069 x 12 x 519.67), about 2,353,860.
-  EXPECT_NEAR(Number_Of(out, Role::DAT, 5), 2353860, 20);
+  EXPECT_NEAR(Number_Of(out, Role::DAT, rey::Reynolds), 2353860, 20);
   // A typed diameter has no roughness.
-  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Unable To Calculate");
+  EXPECT_EQ(out.Result(Role::DAT, rey::Critical)->text, "Unable To Calculate");
   // The pipe code of 12 in and 0.0006 in roughness: 20.912 x 20,000 x log10(74,000).
   Calc_Snapshot code = Reynolds_Case();
-  code.Set_Text(Role::DAT_LST, 0, "12 TEST");
+  code.Set_Text(Role::DAT_LST, rey::Size, "12 TEST");
   out = Run_Reynolds(code, Gas());
-  EXPECT_NEAR(Number_Of(out, Role::DAT, 101), 2036500, 100);
-  EXPECT_NEAR(Number_Of(out, Role::DAT, 5), 2353860, 20);
-  ASSERT_TRUE(out.Result(Role::DAT, 100));
-  EXPECT_EQ(out.Result(Role::DAT, 100)->text.find(' '), std::string::npos) << "the unit list stands beside it";
+  EXPECT_NEAR(Number_Of(out, Role::DAT, rey::Critical), 2036500, 100);
+  EXPECT_NEAR(Number_Of(out, Role::DAT, rey::Reynolds), 2353860, 20);
+  ASSERT_TRUE(out.Result(Role::DAT, rey::Velocity));
+  EXPECT_EQ(out.Result(Role::DAT, rey::Velocity)->text.find(' '), std::string::npos) << "the unit list stands beside it";
 }
 
 TEST_F(Small_Pipe_Calc, ReynoldsSolvingFlowOrDiameterReturnsTheInputs) {
   Calc_Snapshot s = Reynolds_Case();
   s.decimals[5] = 3;
-  s.Set_Text(Role::DAT, 5, Run_Reynolds(s, Gas()).Result(Role::DAT, 5)->text);
+  s.Set_Text(Role::DAT, rey::Reynolds, Run_Reynolds(s, Gas()).Result(Role::DAT, rey::Reynolds)->text);
   Calc_Snapshot flow = s;
-  flow.solve_for = 1;
-  flow.Set_Text(Role::DAT, 1, "");
-  EXPECT_NEAR(Number_Of(Run_Reynolds(flow, Gas()), Role::DAT, 1), 1000000, 1);
+  flow.solve_for = rey::Flow;
+  flow.Set_Text(Role::DAT, rey::Flow, "");
+  EXPECT_NEAR(Number_Of(Run_Reynolds(flow, Gas()), Role::DAT, rey::Flow), 1000000, 1);
   Calc_Snapshot diameter = s;
-  diameter.solve_for = 0;
-  diameter.Set_Text(Role::DAT_LST, 0, "");
-  EXPECT_NEAR(Number_Of(Run_Reynolds(diameter, Gas()), Role::DAT_LST, 0), 12, 1e-3);
+  diameter.solve_for = rey::Size;
+  diameter.Set_Text(Role::DAT_LST, rey::Size, "");
+  EXPECT_NEAR(Number_Of(Run_Reynolds(diameter, Gas()), Role::DAT_LST, rey::Size), 12, 1e-3);
 }
 
 TEST_F(Small_Pipe_Calc, ReynoldsChecksInTheirOrder) {
@@ -334,31 +341,31 @@ TEST_F(Small_Pipe_Calc, ReynoldsChecksInTheirOrder) {
     Control_Ref focus;
   };
   const std::vector<Case> cases = {
-      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, ""); }, "Unacceptable Diameter Value...",
-       {Role::DAT_LST, 0}},
-      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "-5"); }, "Unacceptable Flow Value...",
-       {Role::DAT, 1}},
-      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "-100"); }, "Unacceptable Pressure Value...",
-       {Role::DAT, 2}},
-      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "-470"); },
-       "Unacceptable Flowing Temperature Value...", {Role::DAT, 4}},
-      {[](Calc_Snapshot& s, Gas_Record&) { s.solve_for = 1; }, "Unacceptable Reynolds Number Value...",
-       {Role::DAT, 5}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, rey::Size, ""); }, "Unacceptable Diameter Value...",
+       {Role::DAT_LST, rey::Size}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, rey::Flow, "-5"); }, "Unacceptable Flow Value...",
+       {Role::DAT, rey::Flow}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, rey::Pressure, "-100"); }, "Unacceptable Pressure Value...",
+       {Role::DAT, rey::Pressure}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, rey::Temperature, "-470"); },
+       "Unacceptable Flowing Temperature Value...", {Role::DAT, rey::Temperature}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.solve_for = rey::Flow; }, "Unacceptable Reynolds Number Value...",
+       {Role::DAT, rey::Reynolds}},
       {[](Calc_Snapshot& s, Gas_Record& g) {
          g.Patm_Method = 11;
-         s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
-         s.Set_Text(Role::DAT, 3, "-3");
+         s.Set_Text(Role::UNIT_LST, rey::Elevation, "Psi (Abs)");
+         s.Set_Text(Role::DAT, rey::Elevation, "-3");
        },
-       "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}},
+       "Unacceptable Atmospheric Pressure Value...", {Role::DAT, rey::Elevation}},
       // A million Cfh through half an inch at 100 psig would pass at 26,000 ft/s, and the
       // flow a Reynolds number of ten billion gives in 12 in at 450,000 ft/s.
-      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, "0.5"); },
-       "Unacceptable Flow Value - The Gas Velocity Would Exceed The Sonic Velocity...", {Role::DAT, 1}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, rey::Size, "0.5"); },
+       "Unacceptable Flow Value - The Gas Velocity Would Exceed The Sonic Velocity...", {Role::DAT, rey::Flow}},
       {[](Calc_Snapshot& s, Gas_Record&) {
-         s.solve_for = 1;
-         s.Set_Text(Role::DAT, 5, "1e10");
+         s.solve_for = rey::Flow;
+         s.Set_Text(Role::DAT, rey::Reynolds, "1e10");
        },
-       "Unacceptable Reynolds Number Value - The Gas Velocity Would Exceed The Sonic Velocity...", {Role::DAT, 5}},
+       "Unacceptable Reynolds Number Value - The Gas Velocity Would Exceed The Sonic Velocity...", {Role::DAT, rey::Reynolds}},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Reynolds_Case();
@@ -381,17 +388,17 @@ TEST_F(Small_Pipe_Calc, HydraulicDiameterWorkedCases) {
     const char* expected;
   };
   const Case cases[] = {
-      {0, "2.375", "0.154", "", 2, {Role::DAT, 2}, "2.067"},    // customary
-      {3, "2.375", "0.154", "", 2, {Role::DAT, 2}, "2.067"},    // conservative: the same numbers
-      {1, "2.375", "11", "", 2, {Role::DAT, 2}, "1.917"},       // PPI DR
-      {1, "2.375", "", "1.917", 1, {Role::DAT, 1}, "10.993"},   // the DR back
-      {2, "2.375", "0.216", "", 2, {Role::DAT, 2}, "1.917"},    // PPI wall
-      {0, "", "0.154", "2.067", 0, {Role::DAT_LST, 0}, "2.375"},
-      {0, "2.375", "", "2.067", 1, {Role::DAT, 1}, "0.154"},
-      {2, "", "0.216", "1.917", 0, {Role::DAT_LST, 0}, "2.375"},
+      {0, "2.375", "0.154", "", 2, {Role::DAT, pid::Inside_Diameter}, "2.067"},    // customary
+      {3, "2.375", "0.154", "", 2, {Role::DAT, pid::Inside_Diameter}, "2.067"},    // conservative: the same numbers
+      {1, "2.375", "11", "", 2, {Role::DAT, pid::Inside_Diameter}, "1.917"},       // PPI DR
+      {1, "2.375", "", "1.917", 1, {Role::DAT, pid::Wall}, "10.993"},   // the DR back
+      {2, "2.375", "0.216", "", 2, {Role::DAT, pid::Inside_Diameter}, "1.917"},    // PPI wall
+      {0, "", "0.154", "2.067", 0, {Role::DAT_LST, pid::Outside_Diameter}, "2.375"},
+      {0, "2.375", "", "2.067", 1, {Role::DAT, pid::Wall}, "0.154"},
+      {2, "", "0.216", "1.917", 0, {Role::DAT_LST, pid::Outside_Diameter}, "2.375"},
       // A table pipe: its wall for the customary method, the wall as typed for PPI.
-      {0, "2 STD", "9", "", 2, {Role::DAT, 2}, "2.067"},
-      {2, "2 PE", "0.216", "", 2, {Role::DAT, 2}, "1.917"},
+      {0, "2 STD", "9", "", 2, {Role::DAT, pid::Inside_Diameter}, "2.067"},
+      {2, "2 PE", "0.216", "", 2, {Role::DAT, pid::Inside_Diameter}, "1.917"},
   };
   for (const Case& c : cases) {
     const Calc_Outcome out = Run_Pipe_Id(Dims_Case(c.method, c.od, c.second, c.id, c.solve));
@@ -412,20 +419,20 @@ TEST_F(Small_Pipe_Calc, HydraulicDiameterChecksAndTheZeroDivisor) {
     std::optional<Control_Ref> focus;
   };
   const Case cases[] = {
-      {-1, "2.375", "0.154", "", 2, "Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, 0}},
-      {0, "", "0.154", "", 2, "Unacceptable Outside Diameter Value...", Control_Ref{Role::DAT_LST, 0}},
-      {0, "2.375", "0", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, 1}},
-      {1, "2.375", "-1", "", 2, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, 1}},
-      {0, "2.375", "0.154", "", 0, "Unacceptable Inside Diameter Value...", Control_Ref{Role::DAT, 2}},
-      {0, "2", "", "2", 1, "Unacceptable Outside Or Inside Diameter Value...", Control_Ref{Role::DAT, 2}},
+      {-1, "2.375", "0.154", "", 2, "Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, pid::Method}},
+      {0, "", "0.154", "", 2, "Unacceptable Outside Diameter Value...", Control_Ref{Role::DAT_LST, pid::Outside_Diameter}},
+      {0, "2.375", "0", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, pid::Wall}},
+      {1, "2.375", "-1", "", 2, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, pid::Wall}},
+      {0, "2.375", "0.154", "", 0, "Unacceptable Inside Diameter Value...", Control_Ref{Role::DAT, pid::Inside_Diameter}},
+      {0, "2", "", "2", 1, "Unacceptable Outside Or Inside Diameter Value...", Control_Ref{Role::DAT, pid::Inside_Diameter}},
       {0, "2.375", "0.154", "2", 7, "No Item Selected For Calculation...", std::nullopt},
       // A wall that leaves no bore is no pipe: no inside diameter of 0.000, and no outside one
       // around a bore from a ratio at or below the PPI factor 2.12 (2.12 itself divides by 0).
-      {0, "2.375", "1.5", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, 1}},
-      {2, "2.375", "1.2", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, 1}},
-      {1, "2.375", "2", "", 2, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, 1}},
-      {1, "", "1", "1.917", 0, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, 1}},
-      {1, "", "2.12", "1.917", 0, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, 1}},
+      {0, "2.375", "1.5", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, pid::Wall}},
+      {2, "2.375", "1.2", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, pid::Wall}},
+      {1, "2.375", "2", "", 2, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, pid::Wall}},
+      {1, "", "1", "1.917", 0, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, pid::Wall}},
+      {1, "", "2.12", "1.917", 0, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, pid::Wall}},
   };
   for (const Case& c : cases) {
     const Calc_Outcome out = Run_Pipe_Id(Dims_Case(c.method, c.od, c.second, c.id, c.solve));
@@ -440,20 +447,20 @@ TEST_F(Small_Pipe_Calc, HydraulicDiameterChecksAndTheZeroDivisor) {
 // ---- flow area ----
 
 TEST_F(Small_Pipe_Calc, FlowAreaWorkedCases) {
-  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "4.5", "0.156", "", 2)).Result(Role::DAT, 2)->text, "13.775");
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "4.5", "0.156", "", 2)).Result(Role::DAT, parea::Area)->text, "13.775");
   Calc_Snapshot metric = Dims_Case(-1, "115", "4", "", 2);
-  metric.Set_Text(Role::UNIT_LST, 0, "Millimeter");
-  metric.Set_Text(Role::UNIT_LST, 2, "cm sq");
-  EXPECT_EQ(Run_Pipe_Area(metric).Result(Role::DAT, 2)->text, "89.920");
+  metric.Set_Text(Role::UNIT_LST, parea::Outside_Diameter, "Millimeter");
+  metric.Set_Text(Role::UNIT_LST, parea::Area, "cm sq");
+  EXPECT_EQ(Run_Pipe_Area(metric).Result(Role::DAT, parea::Area)->text, "89.920");
   // The outside diameter and the wall back from the area.
-  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "", "0.156", "13.775", 0)).Result(Role::DAT_LST, 0)->text, "4.500");
-  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "4.5", "", "13.775", 1)).Result(Role::DAT, 1)->text, "0.156");
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "", "0.156", "13.775", 0)).Result(Role::DAT_LST, parea::Outside_Diameter)->text, "4.500");
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "4.5", "", "13.775", 1)).Result(Role::DAT, parea::Wall)->text, "0.156");
   // An area larger than the pipe's outside leaves no wall: refused, not a wall of 0.
   const Calc_Outcome wide = Run_Pipe_Area(Dims_Case(-1, "4.5", "", "20", 1));
   EXPECT_EQ(wide.message, "Unacceptable Flow Area Value...");
-  EXPECT_EQ(wide.focus, (Control_Ref{Role::DAT, 2}));
+  EXPECT_EQ(wide.focus, (Control_Ref{Role::DAT, parea::Area}));
   // A table pipe's wall is its row's, whatever the wall field holds.
-  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "2 STD", "1", "", 2)).Result(Role::DAT, 2)->text,
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "2 STD", "1", "", 2)).Result(Role::DAT, parea::Area)->text,
             Format_Value(2.067 * 2.067 * 3.141592654 / 4, 3));
 }
 
@@ -465,7 +472,7 @@ TEST_F(Small_Pipe_Calc, FlowAreaWallMustLeaveABoreAndBeAboveZero) {
   for (const char* wall : {"0.5", "0.6", "0", "-0.1"}) {
     const Calc_Outcome out = Run_Pipe_Area(Dims_Case(-1, "1", wall, "", 2));
     EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << wall;
-    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 1})) << wall;
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, parea::Wall})) << wall;
   }
   const Calc_Outcome no_wall = Run_Pipe_Area(Dims_Case(-1, "", "", "10", 0));
   EXPECT_EQ(no_wall.message, "Unacceptable Wall Thickness Value...");

@@ -17,6 +17,8 @@
 namespace kx {
 namespace {
 
+using namespace tap;
+
 using test::Quiet_Dialogue;
 using test::Text_Of;
 Gas_Record Gas() { return test::Example_Gas(); }
@@ -45,7 +47,7 @@ class Tap_Calc : public ::testing::Test {
 
   // A half-inch tap on a 60 psia main, 10 psi drop, 60 F, shape factor 0.9, solving the flow;
   // the equivalent pipe is 2 in Weymouth.
-  static Calc_Snapshot Case(int solve_for = 1) {
+  static Calc_Snapshot Case(int solve_for = Flow) {
     Calc_Snapshot s;
     s.decimals.assign(103, 6);
     s.solve_for = solve_for;
@@ -56,8 +58,8 @@ class Tap_Calc : public ::testing::Test {
     const std::pair<int, const char*> values[] = {{0, "0.5"}, {1, "0"},  {2, "60"}, {3, "10"},
                                                   {4, "0"},   {5, "60"}, {6, "0.9"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
-    s.Set(Role::LST, 1, {.text = "Weymouth", .code = 4});
-    s.Set_Text(Role::LST, 2, "2 STD");
+    s.Set(Role::LST, Equation, {.text = "Weymouth", .code = 4});
+    s.Set_Text(Role::LST, Pipe_Size, "2 STD");
     return s;
   }
   Tap_Run Run(const Calc_Snapshot& s, const Gas_Record& g = Gas()) { return Run_Tap(s, g, dialogue); }
@@ -87,7 +89,7 @@ TEST_F(Tap_Calc, ChecksInOrderWithTheirFields) {
   };
   for (const Row& r : rows) {
     Calc_Snapshot s = Case(r.solve_for);
-    s.Set_Text(Role::DAT, 1, "1000");
+    s.Set_Text(Role::DAT, Flow, "1000");
     s.Set_Text(Role::DAT, r.dat, r.text);
     const Tap_Run out = Run(s);
     EXPECT_EQ(out.message, r.message) << r.dat << " " << r.text;
@@ -95,8 +97,8 @@ TEST_F(Tap_Calc, ChecksInOrderWithTheirFields) {
     EXPECT_EQ(*out.focus, (Control_Ref{Role::DAT, r.focus})) << r.message;
   }
   // The field solved for needs no value.
-  Calc_Snapshot s = Case(1);
-  s.Set_Text(Role::DAT, 1, "");
+  Calc_Snapshot s = Case(Flow);
+  s.Set_Text(Role::DAT, Flow, "");
   EXPECT_EQ(Run(s).status, Calc_Outcome::Status::Done);
 
   Gas_Record no_base = Gas();
@@ -108,31 +110,31 @@ TEST_F(Tap_Calc, ChecksInOrderWithTheirFields) {
 }
 
 TEST_F(Tap_Calc, EachQuantitySolvedRecoversItsInput) {
-  const Tap_Run flow = Run(Case(1));
+  const Tap_Run flow = Run(Case(Flow));
   ASSERT_EQ(flow.status, Calc_Outcome::Status::Done) << flow.message;
-  const double q = Number_Of(flow, 1);
+  const double q = Number_Of(flow, Flow);
   EXPECT_GT(q, 1000);
-  EXPECT_EQ(Text_Of(flow, 100), "Sub-Critical / Non-Choked");
+  EXPECT_EQ(Text_Of(flow, Flow_Mode), "Sub-Critical / Non-Choked");
   const std::string q_text = Format_Value(q, 6);
 
-  Calc_Snapshot d = Case(0);
-  d.Set_Text(Role::DAT, 1, q_text);
-  d.Set_Text(Role::DAT, 0, "");
+  Calc_Snapshot d = Case(Diameter);
+  d.Set_Text(Role::DAT, Flow, q_text);
+  d.Set_Text(Role::DAT, Diameter, "");
   EXPECT_NEAR(Number_Of(Run(d), 0), 0.5, 1e-4);
 
-  Calc_Snapshot dp = Case(3);
-  dp.Set_Text(Role::DAT, 1, q_text);
-  dp.Set_Text(Role::DAT, 3, "");
+  Calc_Snapshot dp = Case(Pressure_Drop);
+  dp.Set_Text(Role::DAT, Flow, q_text);
+  dp.Set_Text(Role::DAT, Pressure_Drop, "");
   EXPECT_NEAR(Number_Of(Run(dp), 3), 10, 1e-2);
 
-  Calc_Snapshot e = Case(6);
-  e.Set_Text(Role::DAT, 1, q_text);
-  e.Set_Text(Role::DAT, 6, "");
+  Calc_Snapshot e = Case(Shape_Factor);
+  e.Set_Text(Role::DAT, Flow, q_text);
+  e.Set_Text(Role::DAT, Shape_Factor, "");
   EXPECT_NEAR(Number_Of(Run(e), 6), 0.9, 1e-4);
 
   // The equivalent 2 in pipe passes the same flow with the same drop: a positive length, and
   // the message only when the pipe is unknown.
-  EXPECT_GT(Number_Of(flow, 102), 0);
+  EXPECT_GT(Number_Of(flow, Pipe_Length), 0);
   EXPECT_TRUE(dialogue.told.empty());
 }
 
@@ -148,24 +150,24 @@ TEST_F(Tap_Calc, ChokedLimitOfTheTap) {
   EXPECT_DOUBLE_EQ(solved, rc * 60);
 
   // A drop beyond the critical one: the flow is the choked one, whatever the drop.
-  Calc_Snapshot s = Case(1);
-  s.Set_Text(Role::DAT, 3, "40");
+  Calc_Snapshot s = Case(Flow);
+  s.Set_Text(Role::DAT, Pressure_Drop, "40");
   const Tap_Run choked = Run(s);
-  EXPECT_EQ(Text_Of(choked, 100), "Critical / Choked");
-  EXPECT_NEAR(Number_Of(choked, 1), q, q * 1e-5);
+  EXPECT_EQ(Text_Of(choked, Flow_Mode), "Critical / Choked");
+  EXPECT_NEAR(Number_Of(choked, Flow), q, q * 1e-5);
 
   // Solving the drop for more than the tap can pass is refused at the flow; just below it,
   // the drop comes out sub-critical at almost the critical drop.
-  Calc_Snapshot over = Case(3);
-  over.Set_Text(Role::DAT, 1, Format_Value(q * 1.01, 3));
+  Calc_Snapshot over = Case(Pressure_Drop);
+  over.Set_Text(Role::DAT, Flow, Format_Value(q * 1.01, 3));
   const Tap_Run refused = Run(over);
   EXPECT_EQ(refused.message, "Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...");
-  EXPECT_EQ(*refused.focus, (Control_Ref{Role::DAT, 1}));
-  Calc_Snapshot under = Case(3);
-  under.Set_Text(Role::DAT, 1, Format_Value(q * 0.999, 3));
+  EXPECT_EQ(*refused.focus, (Control_Ref{Role::DAT, Flow}));
+  Calc_Snapshot under = Case(Pressure_Drop);
+  under.Set_Text(Role::DAT, Flow, Format_Value(q * 0.999, 3));
   const Tap_Run below = Run(under);
-  EXPECT_EQ(Text_Of(below, 100), "Sub-Critical / Non-Choked");
-  EXPECT_NEAR(Number_Of(below, 3), 60 * (1 - rc), 1.5);
+  EXPECT_EQ(Text_Of(below, Flow_Mode), "Sub-Critical / Non-Choked");
+  EXPECT_NEAR(Number_Of(below, Pressure_Drop), 60 * (1 - rc), 1.5);
 }
 
 TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
@@ -173,48 +175,48 @@ TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
   // the same atmosphere.
   Gas_Record g = Gas();
   g.Patm_Method = 1;
-  Calc_Snapshot gauge = Case(1);
-  gauge.Set_Text(Role::UNIT_LST, 2, "Psi");
+  Calc_Snapshot gauge = Case(Flow);
+  gauge.Set_Text(Role::UNIT_LST, Line_Pressure, "Psi");
   const Tap_Run with_atm = Run(gauge, g);
   EXPECT_GT(with_atm.Atm_Pressure, 14);
-  EXPECT_GT(Number_Of(with_atm, 1), Number_Of(Run(Case(1), g), 1));
-  EXPECT_EQ(Run(Case(1), g).Atm_Pressure, with_atm.Atm_Pressure);
+  EXPECT_GT(Number_Of(with_atm, Flow), Number_Of(Run(Case(Flow), g), 1));
+  EXPECT_EQ(Run(Case(Flow), g).Atm_Pressure, with_atm.Atm_Pressure);
   // An entered atmospheric pressure is a pressure in the field's unit.
   g.Patm_Method = 11;
-  gauge.Set_Text(Role::UNIT_LST, 4, "Psi (Abs)");
-  gauge.Set_Text(Role::DAT, 4, "14.2");
+  gauge.Set_Text(Role::UNIT_LST, Elevation, "Psi (Abs)");
+  gauge.Set_Text(Role::DAT, Elevation, "14.2");
   EXPECT_FLOAT_EQ(Run(gauge, g).Atm_Pressure, 14.2f);
-  gauge.Set_Text(Role::DAT, 4, "-1");
+  gauge.Set_Text(Role::DAT, Elevation, "-1");
   EXPECT_EQ(Run(gauge, g).message, "Unacceptable Atmospheric Pressure Value...");
 
   // An unknown pipe, no equation, or a length beyond the field's digits (a pinhole tap beside
   // the 2 in pipe needs some 1E+14 ft): told once, and the tap's results still shown.
   for (int variant : {0, 1, 2}) {
     dialogue.told.clear();
-    Calc_Snapshot s = Case(1);
-    if (variant == 0) s.Set_Text(Role::LST, 2, "NO SUCH PIPE");
-    if (variant == 1) s.Set(Role::LST, 1, {.text = "", .code = -1});
-    if (variant == 2) s.Set_Text(Role::DAT, 0, "0.001");
+    Calc_Snapshot s = Case(Flow);
+    if (variant == 0) s.Set_Text(Role::LST, Pipe_Size, "NO SUCH PIPE");
+    if (variant == 1) s.Set(Role::LST, Equation, {.text = "", .code = -1});
+    if (variant == 2) s.Set_Text(Role::DAT, Diameter, "0.001");
     const Tap_Run out = Run(s);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Done);
     EXPECT_EQ(dialogue.told, std::vector<std::string>{"Error Calculating Equivalent Length"});
-    EXPECT_EQ(out.Result(Role::DAT, 102), nullptr);
-    EXPECT_GT(Number_Of(out, 1), 0);
-    EXPECT_FALSE(Text_Of(out, 100).empty());
+    EXPECT_EQ(out.Result(Role::DAT, Pipe_Length), nullptr);
+    EXPECT_GT(Number_Of(out, Flow), 0);
+    EXPECT_FALSE(Text_Of(out, Flow_Mode).empty());
   }
 }
 
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,
 // or results that are all usable numbers, a solved tap, flow or drop above zero.
 TEST_F(Tap_Calc, HostileInputsNeverShowAnUnusableResult) {
-  const Tap_Run flow = Run(Case(1));
+  const Tap_Run flow = Run(Case(Flow));
   ASSERT_EQ(flow.status, Calc_Outcome::Status::Done) << flow.message;
   std::vector<Control_Ref> inputs;
   for (int i = 0; i <= 6; ++i) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
   for (int unknown : {0, 1, 3}) {
     Calc_Snapshot s = Case(unknown);
-    s.Set_Text(Role::DAT, 1, Format_Value(Number_Of(flow, 1), 6));
+    s.Set_Text(Role::DAT, Flow, Format_Value(Number_Of(flow, Flow), 6));
     cases.push_back({"solving " + std::to_string(unknown), s,
                      [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run(x); }, inputs,
                      {{Role::DAT, unknown}}});

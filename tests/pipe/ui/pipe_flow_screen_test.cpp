@@ -51,6 +51,8 @@
 namespace kx {
 namespace {
 
+using namespace pf;
+
 void Add_Pipe(const char* code, const char* material, const char* size, float id, float roughness, int group) {
   auto& t = Prop_Tables();
   Pipe_Record r;
@@ -125,25 +127,25 @@ class Pipe_Flow_Screen : public ::testing::Test {
     g.Patm_Method = 3;
     g.ZF_Method = 0;
     s->Set_Patm(g.Patm_Method);
-    Select(s->LST(0), 4);
-    Pick(s->UNIT_LST(0), "Inches");
-    Pick(s->UNIT_LST(1), "Feet");
-    Pick(s->UNIT_LST(2), "Percent");
-    Pick(s->UNIT_LST(4), "CFH");
-    Pick(s->UNIT_LST(5), "Psi");
-    Pick(s->UNIT_LST(9), "Fahrenheit");
-    s->DAT_LST(0)->setEditText("4 STD");
+    Select(s->LST(Equation), 4);
+    Pick(s->UNIT_LST(Pipe), "Inches");
+    Pick(s->UNIT_LST(Length), "Feet");
+    Pick(s->UNIT_LST(Efficiency), "Percent");
+    Pick(s->UNIT_LST(Flow), "CFH");
+    Pick(s->UNIT_LST(In_Pressure), "Psi");
+    Pick(s->UNIT_LST(In_Temperature), "Fahrenheit");
+    s->DAT_LST(Pipe)->setEditText("4 STD");
     s->Pipe_Picked();
-    Set(s, 1, "1000");
-    Set(s, 2, "95");
-    Set(s, 4, "100000");
-    Set(s, 5, "60");
-    Set(s, 6, "50");
-    Set(s, 7, "0");
-    Set(s, 8, "0");
-    Set(s, 9, "60");
-    Set(s, 10, "60");
-    Set(s, 19, "200");
+    Set(s, Length, "1000");
+    Set(s, Efficiency, "95");
+    Set(s, Flow, "100000");
+    Set(s, In_Pressure, "60");
+    Set(s, Out_Pressure, "50");
+    Set(s, In_Elevation, "0");
+    Set(s, Out_Elevation, "0");
+    Set(s, In_Temperature, "60");
+    Set(s, Out_Temperature, "60");
+    Set(s, Allowable_Velocity, "200");
     return s;
   }
 
@@ -152,8 +154,8 @@ class Pipe_Flow_Screen : public ::testing::Test {
   static void Entered_Patm(CalcPipeFlow* s, const QString& in, const QString& out) {
     s->Screen_Gas_Record.Patm_Method = 11;
     s->Set_Patm(11);
-    Set(s, 7, in);
-    Set(s, 8, out);
+    Set(s, In_Elevation, in);
+    Set(s, Out_Elevation, out);
   }
   static void Pick(QComboBox* list, const QString& text) {
     const int i = list->findText(text, Qt::MatchFixedString);
@@ -179,7 +181,7 @@ class Pipe_Flow_Screen : public ::testing::Test {
 
 TEST_F(Pipe_Flow_Screen, FlowOfAWeymouthLineMatchesTheEngine) {
   CalcPipeFlow* s = Weymouth_Screen();
-  Solve_For(s, 4);
+  Solve_For(s, Flow);
   Calculate(s);
   ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   EXPECT_TRUE(s->Results_Shown);
@@ -187,18 +189,18 @@ TEST_F(Pipe_Flow_Screen, FlowOfAWeymouthLineMatchesTheEngine) {
 
   Pipe_Flow_Args a = test::Weymouth_Flow(1000, 14.7297f, 14.7297f);  // sea level by the AGA method
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
-  EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
-  EXPECT_EQ(s->DAT(102)->text().toStdString(), "10.000 Psi");
-  EXPECT_EQ(s->DAT(101)->text().toStdString(), "4.026 Inches");
-  EXPECT_FALSE(s->DAT(106)->text().isEmpty());
+  EXPECT_NEAR(Value(s, Flow), a.Q, a.Q * 1e-3);
+  EXPECT_EQ(s->DAT(Pressure_Drop)->text().toStdString(), "10.000 Psi");
+  EXPECT_EQ(s->DAT(Inside_Diameter)->text().toStdString(), "4.026 Inches");
+  EXPECT_FALSE(s->DAT(Velocity)->text().isEmpty());
 }
 
 TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
   CalcPipeFlow* s = Weymouth_Screen();
-  Solve_For(s, 4);
+  Solve_For(s, Flow);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown);
-  const QString flow = s->DAT(4)->text();
+  const QString flow = s->DAT(Flow)->text();
   struct Row {
     int calc;
     int dat;
@@ -207,7 +209,7 @@ TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
   };
   for (Row row : {Row{1, 1, 1000, 1}, Row{2, 2, 95, 0.1}, Row{5, 5, 60, 0.01}, Row{6, 6, 50, 0.01}}) {
     Solve_For(s, row.calc);
-    Set(s, 4, flow);
+    Set(s, Flow, flow);
     Set(s, row.dat, "1");
     Calculate(s);
     ASSERT_TRUE(s->Results_Shown) << row.calc << " " << messenger.Last().text;
@@ -215,32 +217,32 @@ TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
     Set(s, row.dat, QString::number(row.expected));
   }
   // The diameter: solved, labelled and sized over the group.
-  Solve_For(s, 0);
-  Select(s->LST(4), 0);
+  Solve_For(s, Pipe);
+  Select(s->LST(Sizing_Group), 0);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(Text_To_Value(s->DAT_LST(0)->currentText().toStdString()), 4.026, 0.002);
-  EXPECT_TRUE(s->DAT_LST(0)->currentText().endsWith(" - (Dp Sized)")) << s->DAT_LST(0)->currentText().toStdString();
-  EXPECT_TRUE(s->DAT(107)->text().startsWith("4 STD - ")) << s->DAT(107)->text().toStdString();
-  EXPECT_EQ(s->DAT(101)->text(), "*Not Found*");
+  EXPECT_NEAR(Text_To_Value(s->DAT_LST(Pipe)->currentText().toStdString()), 4.026, 0.002);
+  EXPECT_TRUE(s->DAT_LST(Pipe)->currentText().endsWith(" - (Dp Sized)")) << s->DAT_LST(Pipe)->currentText().toStdString();
+  EXPECT_TRUE(s->DAT(Selected_Sizes)->text().startsWith("4 STD - ")) << s->DAT(Selected_Sizes)->text().toStdString();
+  EXPECT_EQ(s->DAT(Inside_Diameter)->text(), "*Not Found*");
   // The sizing rows stand only while the diameter is the unknown.
   auto sizing_rows = [](CalcPipeFlow* p) {
-    return std::vector<QWidget*>{p->CMD(16), p->LBL(105), p->LST(4),  p->LBL(107), p->DAT(107),
-                                 p->LBL(19), p->DAT(19),  p->UNITS(19), p->CK(2)};
+    return std::vector<QWidget*>{p->CMD(Group_Button), p->LBL(Sizing_Group_Label), p->LST(Sizing_Group),  p->LBL(Selected_Sizes), p->DAT(Selected_Sizes),
+                                 p->LBL(Allowable_Velocity), p->DAT(Allowable_Velocity),  p->UNITS(Allowable_Velocity), p->CK(Single_Size)};
   };
   for (QWidget* w : sizing_rows(s)) EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-  EXPECT_EQ(s->UNITS(19)->text(), s->UNIT_LST(100)->currentText());
+  EXPECT_EQ(s->UNITS(Allowable_Velocity)->text(), s->UNIT_LST(Velocity_Units)->currentText());
   // Saved, it opens in a screen solving another unknown with its label, and saves the same file.
   const std::string file = dir.File("sized.clc"), again = dir.File("again.clc");
   ASSERT_TRUE(s->Save_Calc_File(file));
   CalcPipeFlow* t = Open_Screen();
   ASSERT_TRUE(t->Read_Calc_File(file));
-  EXPECT_EQ(t->DAT_LST(0)->currentText(), s->DAT_LST(0)->currentText());
+  EXPECT_EQ(t->DAT_LST(Pipe)->currentText(), s->DAT_LST(Pipe)->currentText());
   ASSERT_TRUE(t->Save_Calc_File(again));
   EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(file));
   // Choosing another unknown strips the size label back to the diameter.
-  Solve_For(s, 4);
-  EXPECT_FALSE(s->DAT_LST(0)->currentText().contains("Sized"));
+  Solve_For(s, Flow);
+  EXPECT_FALSE(s->DAT_LST(Pipe)->currentText().contains("Sized"));
   for (QWidget* w : sizing_rows(s)) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
 }
 
@@ -254,13 +256,13 @@ TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
     bool yes = false;  // answer the roughness question with Yes
   };
   const std::vector<Row> rows = {
-      {"A", 4, [](CalcPipeFlow* s) { Pick(s->UNIT_LST(9), "Rankine"); Set(s, 9, "0"); Set(s, 10, "0"); },
+      {"A", 4, [](CalcPipeFlow* s) { Pick(s->UNIT_LST(In_Temperature), "Rankine"); Set(s, In_Temperature, "0"); Set(s, Out_Temperature, "0"); },
        "Unacceptable Average Temperature...", 9},
-      {"B", 4, [](CalcPipeFlow* s) { s->DAT_LST(0)->setEditText("0"); }, "Unacceptable Diameter Value...", -1},
-      {"C", 4, [](CalcPipeFlow* s) { Set(s, 1, "0"); }, "Unacceptable Length Value...", 1},
-      {"D", 4, [](CalcPipeFlow* s) { Set(s, 8, "1200"); }, "Length Must Be Greater Than Elevation Difference...", 1},
-      {"E", 4, [](CalcPipeFlow* s) { Set(s, 2, "0"); }, "Unacceptable Efficiency Value...", 2},
-      {"F", 6, [](CalcPipeFlow* s) { Set(s, 4, "0"); }, "Unacceptable Flow Value...", 4},
+      {"B", 4, [](CalcPipeFlow* s) { s->DAT_LST(Pipe)->setEditText("0"); }, "Unacceptable Diameter Value...", -1},
+      {"C", 4, [](CalcPipeFlow* s) { Set(s, Length, "0"); }, "Unacceptable Length Value...", 1},
+      {"D", 4, [](CalcPipeFlow* s) { Set(s, Out_Elevation, "1200"); }, "Length Must Be Greater Than Elevation Difference...", 1},
+      {"E", 4, [](CalcPipeFlow* s) { Set(s, Efficiency, "0"); }, "Unacceptable Efficiency Value...", 2},
+      {"F", 6, [](CalcPipeFlow* s) { Set(s, Flow, "0"); }, "Unacceptable Flow Value...", 4},
       {"G", 4, [](CalcPipeFlow* s) { s->Screen_Gas_Record.Viscosity = 0; }, "Unacceptable Viscosity Value...", -3},
       {"H", 4,
        [](CalcPipeFlow* s) { Entered_Patm(s, "-1", "14.7"); },
@@ -268,16 +270,16 @@ TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
       {"I", 4,
        [](CalcPipeFlow* s) { Entered_Patm(s, "14.7", "-1"); },
        "Unacceptable Atmospheric Pressure 2 Value...", 8},
-      {"J", 4, [](CalcPipeFlow* s) { Set(s, 6, "70"); }, "Inlet Pressure Must Be Greater Than Outlet...", 5},
-      {"K", 4, [](CalcPipeFlow* s) { Set(s, 6, "60"); }, "Pressure Cannot Be Equal...", 5},
-      {"L", 4, [](CalcPipeFlow* s) { s->COMP(0)->addItem("P: NO SUCH PIPE  L: 10 ft"); },
+      {"J", 4, [](CalcPipeFlow* s) { Set(s, Out_Pressure, "70"); }, "Inlet Pressure Must Be Greater Than Outlet...", 5},
+      {"K", 4, [](CalcPipeFlow* s) { Set(s, Out_Pressure, "60"); }, "Pressure Cannot Be Equal...", 5},
+      {"L", 4, [](CalcPipeFlow* s) { s->COMP(Components)->addItem("P: NO SUCH PIPE  L: 10 ft"); },
        "Unacceptable Pipe Component...", -3},
-      {"M", 4, [](CalcPipeFlow* s) { Select(s->LST(0), 14); Set(s, 3, "0"); }, "Unacceptable Roughness Value...", 3},
-      {"N", 4, [](CalcPipeFlow* s) { Select(s->LST(0), 14); Set(s, 3, "0.01"); },
+      {"M", 4, [](CalcPipeFlow* s) { Select(s->LST(Equation), 14); Set(s, Roughness, "0"); }, "Unacceptable Roughness Value...", 3},
+      {"N", 4, [](CalcPipeFlow* s) { Select(s->LST(Equation), 14); Set(s, Roughness, "0.01"); },
        "The Pipe Wall Roughness Compared To The Diameter Value Appears High - Continue...", 3},
-      {"O", 4, [](CalcPipeFlow* s) { Select(s->LST(0), 14); Set(s, 3, "5"); }, "Invalid Pipe Wall Roughness...", 3,
+      {"O", 4, [](CalcPipeFlow* s) { Select(s->LST(Equation), 14); Set(s, Roughness, "5"); }, "Invalid Pipe Wall Roughness...", 3,
        true},
-      {"tubing", 4, [](CalcPipeFlow* s) { Select(s->LST(0), 20); }, "Unacceptable Pipe Flow Equation...", -2},
+      {"tubing", 4, [](CalcPipeFlow* s) { Select(s->LST(Equation), 20); }, "Unacceptable Pipe Flow Equation...", -2},
   };
   for (const Row& row : rows) {
     messenger.Clear();
@@ -290,8 +292,8 @@ TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
     EXPECT_EQ(messenger.Last().text, row.message) << row.what;
     EXPECT_FALSE(s->Results_Shown) << row.what;
     QWidget* focus = row.focus_dat >= 0 ? static_cast<QWidget*>(s->DAT(row.focus_dat))
-                     : row.focus_dat == -1 ? static_cast<QWidget*>(s->DAT_LST(0))
-                     : row.focus_dat == -2 ? static_cast<QWidget*>(s->LST(0))
+                     : row.focus_dat == -1 ? static_cast<QWidget*>(s->DAT_LST(Pipe))
+                     : row.focus_dat == -2 ? static_cast<QWidget*>(s->LST(Equation))
                                            : nullptr;
     if (focus) {
       EXPECT_TRUE(focus->hasFocus() || focus->isAncestorOf(QApplication::focusWidget())) << row.what;
@@ -305,12 +307,12 @@ TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
 TEST_F(Pipe_Flow_Screen, FaultsMended) {
   // An outlet that its elevation lifts above the inlet pressure carries no forward flow.
   CalcPipeFlow* s = Weymouth_Screen();
-  Solve_For(s, 4);
-  Pick(s->UNIT_LST(5), "Psi (Abs)");
-  Set(s, 1, "2000");
-  Set(s, 5, "15.3");
-  Set(s, 6, "15");
-  Set(s, 8, "1000");
+  Solve_For(s, Flow);
+  Pick(s->UNIT_LST(In_Pressure), "Psi (Abs)");
+  Set(s, Length, "2000");
+  Set(s, In_Pressure, "15.3");
+  Set(s, Out_Pressure, "15");
+  Set(s, Out_Elevation, "1000");
   Calculate(s);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, "Inlet Pressure Must Be Greater Than Outlet...");
@@ -321,38 +323,38 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
   // flow limited to sonic, as a new install has it, the flow is that of the sonic outlet.
   messenger.Clear();
   Pref_Options()[1] = 1;
-  Set(s, 8, "0");
-  Set(s, 1, "1");
-  Pick(s->UNIT_LST(5), "Psi");
-  Set(s, 5, "60");
-  Set(s, 6, "50");
+  Set(s, Out_Elevation, "0");
+  Set(s, Length, "1");
+  Pick(s->UNIT_LST(In_Pressure), "Psi");
+  Set(s, In_Pressure, "60");
+  Set(s, Out_Pressure, "50");
   Entered_Patm(s, "14.7", "12");
-  Pick(s->UNIT_LST(7), "Psi (Abs)");
+  Pick(s->UNIT_LST(In_Elevation), "Psi (Abs)");
   Calculate(s);
   ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
-  EXPECT_TRUE(s->LBL(117)->isVisibleTo(s));
-  EXPECT_EQ(s->LBL(117)->text().toStdString().rfind("*Choked Flow Present - Min Out P = ", 0), 0u);
-  EXPECT_FLOAT_EQ(s->In_Atm_Pressure, 14.7f);
-  EXPECT_FLOAT_EQ(s->Out_Atm_Pressure, 12.0f);
+  EXPECT_TRUE(s->LBL(Notice)->isVisibleTo(s));
+  EXPECT_EQ(s->LBL(Notice)->text().toStdString().rfind("*Choked Flow Present - Min Out P = ", 0), 0u);
+  EXPECT_FLOAT_EQ(s->Last_Run().Atm.In, 14.7f);
+  EXPECT_FLOAT_EQ(s->Last_Run().Atm.Out, 12.0f);
   Pipe_Flow_Args a = test::Weymouth_Flow(1, 14.7, 12);
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
-  EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
+  EXPECT_NEAR(Value(s, Flow), a.Q, a.Q * 1e-3);
 
   // A flow too small for its unit's decimals shows its first digits: a few hundred Cfh solved
   // in MMcfh had ended in the calculation error.
   messenger.Clear();
   CalcPipeFlow* small = Weymouth_Screen();
-  Set(small, 1, "100000");
-  Set(small, 6, "59.999");
-  Solve_For(small, 4);
+  Set(small, Length, "100000");
+  Set(small, Out_Pressure, "59.999");
+  Solve_For(small, Flow);
   Calculate(small);
   ASSERT_TRUE(small->Results_Shown) << messenger.Last().text;
-  const double cfh = Value(small, 4);
+  const double cfh = Value(small, Flow);
   ASSERT_LT(cfh, 500);
-  Pick(small->UNIT_LST(4), "MMcfh");
+  Pick(small->UNIT_LST(Flow), "MMcfh");
   Calculate(small);
   ASSERT_TRUE(small->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(Value(small, 4) * 1e6, cfh, cfh * 0.01) << small->DAT(4)->text().toStdString();
+  EXPECT_NEAR(Value(small, Flow) * 1e6, cfh, cfh * 0.01) << small->DAT(Flow)->text().toStdString();
 }
 
 TEST_F(Pipe_Flow_Screen, CopiedScreenSolvesForItsUnderlinedLabel) {
@@ -363,16 +365,16 @@ TEST_F(Pipe_Flow_Screen, CopiedScreenSolvesForItsUnderlinedLabel) {
   CalcPipeFlow* second = Open_Screen();
   second->repaint();
   QApplication::processEvents();
-  EXPECT_TRUE(second->CALC(4)->font().underline());
+  EXPECT_TRUE(second->CALC(Flow)->font().underline());
   EXPECT_EQ(second->Unknown_Index(), 4);
   Pref_Options()[2] = 0;
 }
 
 TEST_F(Pipe_Flow_Screen, SavedCalculationReopensAsItWas) {
   CalcPipeFlow* s = Weymouth_Screen();
-  Solve_For(s, 1);
-  s->COMP(0)->addItem("F: 4 90 ELL  Qty: 2");
-  Select(s->LST(2), 4);
+  Solve_For(s, Length);
+  s->COMP(Components)->addItem("F: 4 90 ELL  Qty: 2");
+  Select(s->LST(Heat_Method), 4);
   s->Notes.Calc_Title = "Main street";
   const std::string path = dir.File("files/main.clc");
   ASSERT_TRUE(s->Save_Calc_File(path));
@@ -381,16 +383,16 @@ TEST_F(Pipe_Flow_Screen, SavedCalculationReopensAsItWas) {
   CalcPipeFlow* t = Open_Screen();
   ASSERT_TRUE(t->Read_Calc_File(path));
   EXPECT_EQ(t->Unknown_Index(), 1);
-  EXPECT_TRUE(t->CALC(1)->font().underline());
-  EXPECT_EQ(t->DAT_LST(0)->currentText(), "4 STD");
-  EXPECT_EQ(Value(t, 4), Value(s, 4));
-  EXPECT_EQ(t->DAT(5)->text(), "60.000");
-  EXPECT_EQ(Get_List_Data(t->LST(0)), 4);
-  EXPECT_EQ(Get_List_Data(t->LST(2)), 4);
-  EXPECT_FALSE(t->LBL(12)->isHidden());  // the method's fields are shown
-  EXPECT_EQ(t->COMP(0)->count(), 1);
+  EXPECT_TRUE(t->CALC(Length)->font().underline());
+  EXPECT_EQ(t->DAT_LST(Pipe)->currentText(), "4 STD");
+  EXPECT_EQ(Value(t, Flow), Value(s, Flow));
+  EXPECT_EQ(t->DAT(In_Pressure)->text(), "60.000");
+  EXPECT_EQ(Get_List_Data(t->LST(Equation)), 4);
+  EXPECT_EQ(Get_List_Data(t->LST(Heat_Method)), 4);
+  EXPECT_FALSE(t->LBL(Insulation_Thickness)->isHidden());  // the method's fields are shown
+  EXPECT_EQ(t->COMP(Components)->count(), 1);
   EXPECT_EQ(t->TB()->tabText(1), "Other &Data (1)");
-  EXPECT_EQ(t->UNIT_LST(5)->currentText(), "Psi");
+  EXPECT_EQ(t->UNIT_LST(In_Pressure)->currentText(), "Psi");
   EXPECT_EQ(t->Screen_Gas_Record, s->Screen_Gas_Record);
   EXPECT_EQ(t->Notes.Calc_Title, "Main street");
   EXPECT_FALSE(t->Results_Shown);
@@ -410,16 +412,16 @@ TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
     s->Notes.Project_ID = "kept?";
     ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/" + row.file)) << row.file;
     EXPECT_EQ(s->Unknown_Index(), row.unknown) << row.file;
-    EXPECT_EQ(Get_List_Data(s->LST(0)), row.equation) << row.file;
-    EXPECT_EQ(s->COMP(0)->count(), row.components) << row.file;
-    EXPECT_EQ(s->DAT_LST(0)->currentText(), "4 STD") << row.file;
-    EXPECT_NEAR(Value(s, 1), 1000, 1e-9) << row.file;
+    EXPECT_EQ(Get_List_Data(s->LST(Equation)), row.equation) << row.file;
+    EXPECT_EQ(s->COMP(Components)->count(), row.components) << row.file;
+    EXPECT_EQ(s->DAT_LST(Pipe)->currentText(), "4 STD") << row.file;
+    EXPECT_NEAR(Value(s, Length), 1000, 1e-9) << row.file;
     const bool older = std::string(row.file) < "kx50";
     if (older) {
       EXPECT_EQ(s->Notes.Project_ID, "") << row.file;
       // 600 ft/s in the unit shown, converted once: the calculation reads 600 ft/s back.
-      const float factor = Get_Unit_Factor("VELUS", s->UNIT_LST(100)->currentText().toStdString());
-      EXPECT_NEAR(Value(s, 19) * factor, 600, 0.01) << row.file;
+      const float factor = Get_Unit_Factor("VELUS", s->UNIT_LST(Velocity_Units)->currentText().toStdString());
+      EXPECT_NEAR(Value(s, Allowable_Velocity) * factor, 600, 0.01) << row.file;
     }
     s->Cancel_Pressed = true;
     s->close();
@@ -428,9 +430,9 @@ TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
   // A velocity unit other than feet per second.
   CalcPipeFlow* s = Weymouth_Screen();
   ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx31.clc"));
-  EXPECT_EQ(s->UNIT_LST(100)->currentText().toUpper(), "METERS/SEC");
-  EXPECT_NEAR(Value(s, 19), 600 / Get_Unit_Factor("VELUS", "Meters/sec"), 0.001);
-  EXPECT_LT(Value(s, 19), 200);
+  EXPECT_EQ(s->UNIT_LST(Velocity_Units)->currentText().toUpper(), "METERS/SEC");
+  EXPECT_NEAR(Value(s, Allowable_Velocity), 600 / Get_Unit_Factor("VELUS", "Meters/sec"), 0.001);
+  EXPECT_LT(Value(s, Allowable_Velocity), 200);
 }
 
 // A file of every version, opened over the same screen and saved, gives the bytes stored
@@ -456,26 +458,26 @@ TEST_F(Pipe_Flow_Screen, EveryVersionSavesTheSameBytes) {
     check(s, file);
   }
   CalcPipeFlow* s = Weymouth_Screen();
-  Select(s->LST(2), 3);
-  Pick(s->UNIT_LST(12), "Feet");
-  Set(s, 11, "40");
-  Set(s, 12, "0.1");
-  Set(s, 13, "3");
-  Set(s, 14, "26");
-  Set(s, 15, "0.02");
-  Set(s, 16, "0.5");
+  Select(s->LST(Heat_Method), 3);
+  Pick(s->UNIT_LST(Insulation_Thickness), "Feet");
+  Set(s, Ambient_Temperature, "40");
+  Set(s, Insulation_Thickness, "0.1");
+  Set(s, Influence_Factor, "3");
+  Set(s, Pipe_Conductivity, "26");
+  Set(s, Insulation_Conductivity, "0.02");
+  Set(s, Environment_Conductivity, "0.5");
   s->Screen_Gas_Record.Patm_Method = 11;
   s->Set_Patm(11);
-  Pick(s->UNIT_LST(7), "Psi (Abs)");
-  Set(s, 7, "14.2");
-  Set(s, 8, "14.1");
-  s->COMP(0)->addItem("F: 4 90 ELL  Qty: 2");
+  Pick(s->UNIT_LST(In_Elevation), "Psi (Abs)");
+  Set(s, In_Elevation, "14.2");
+  Set(s, Out_Elevation, "14.1");
+  s->COMP(Components)->addItem("F: 4 90 ELL  Qty: 2");
   const std::string first = dir.File("files/first.clc");
   ASSERT_TRUE(s->Save_Calc_File(first));
   CalcPipeFlow* t = Open_Screen();
   ASSERT_TRUE(t->Read_Calc_File(first));
-  EXPECT_EQ(t->UNIT_LST(12)->currentText(), "Feet");
-  EXPECT_EQ(t->UNIT_LST(7)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(t->UNIT_LST(Insulation_Thickness)->currentText(), "Feet");
+  EXPECT_EQ(t->UNIT_LST(In_Elevation)->currentText(), "Psi (Abs)");
   check(t, "kx52.clc");
 }
 
@@ -485,9 +487,9 @@ TEST_F(Pipe_Flow_Screen, ReportToPdf) {
 
   CalcPipeFlow* s = Weymouth_Screen();
   s->Screen_Gas_Record.ZF_Method = 8;  // GPSA, so that the factors differ from 1
-  Set(s, 5, "600");
-  Set(s, 6, "500");
-  Solve_For(s, 4);
+  Set(s, In_Pressure, "600");
+  Set(s, Out_Pressure, "500");
+  Solve_For(s, Flow);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   s->Notes.Calc_Title = "Main street";
@@ -506,7 +508,7 @@ TEST_F(Pipe_Flow_Screen, ReportToPdf) {
   EXPECT_EQ(text.find("Not Entered"), std::string::npos) << text;
   EXPECT_EQ(text.find("UNITS"), std::string::npos) << text;
   // The compressibility the calculation used, not a fixed 1.
-  const std::string z = s->DAT(104)->text().trimmed().toStdString();
+  const std::string z = s->DAT(Compressibility)->text().trimmed().toStdString();
   EXPECT_NE(z, "1.000");
   EXPECT_NE(text.find("Average Compressibility: " + z), std::string::npos) << text;
   EXPECT_NE(text.find("Compressibility Factor: " + z), std::string::npos) << text;
@@ -527,12 +529,12 @@ TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
     p.Apply();
     return int(QDialog::Accepted);
   });
-  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(Pipe_Button), Qt::LeftButton);
   ASSERT_FALSE(dialogs.Shown().empty());
   EXPECT_EQ(dialogs.Shown().back(), "SelectPipe");
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 PE");
-  EXPECT_EQ(s->DAT(101)->text().toStdString(), "1.917 Inches");
-  EXPECT_EQ(Value(s, 3), 0.0);  // the table's roughness, 0.00006 in at three decimals
+  EXPECT_EQ(s->DAT_LST(Pipe)->currentText(), "2 PE");
+  EXPECT_EQ(s->DAT(Inside_Diameter)->text().toStdString(), "1.917 Inches");
+  EXPECT_EQ(Value(s, Roughness), 0.0);  // the table's roughness, 0.00006 in at three decimals
   EXPECT_EQ(test::Read_Bytes(dir.File("ini/SelectPipe.ini")), "Plastic - PE\r\n2\r\n");
 
   // Cancel keeps the screen's code; an empty choice is refused and keeps the dialog open.
@@ -545,15 +547,15 @@ TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
     p.Cancel();
     return int(QDialog::Rejected);
   });
-  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(Pipe_Button), Qt::LeftButton);
   EXPECT_EQ(messenger.Last().text, "No Pipe Size/Type Code Selected...");
   EXPECT_EQ(messenger.Last().title, "Mervane Warning...");
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 PE");
+  EXPECT_EQ(s->DAT_LST(Pipe)->currentText(), "2 PE");
 }
 
 TEST_F(Pipe_Flow_Screen, GroupPickerReturnsTheGroupOfTheChosenPipe) {
   CalcPipeFlow* s = Weymouth_Screen();
-  Solve_For(s, 0);
+  Solve_For(s, Pipe);
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<Select_Pipe_Dialog&>(d);
     EXPECT_FALSE(p.TB()->isTabEnabled(1));
@@ -563,21 +565,21 @@ TEST_F(Pipe_Flow_Screen, GroupPickerReturnsTheGroupOfTheChosenPipe) {
     return int(QDialog::Accepted);
   });
   s->Select_Tab(1);
-  QTest::mouseClick(s->CMD(16), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(Group_Button), Qt::LeftButton);
   ASSERT_FALSE(dialogs.Shown().empty());
   EXPECT_EQ(dialogs.Shown().back(), "SelectGroup");
-  EXPECT_EQ(s->LST(4)->currentText(), "Group-2");
+  EXPECT_EQ(s->LST(Sizing_Group)->currentText(), "Group-2");
 }
 
 TEST_F(Pipe_Flow_Screen, ThermalInputsOfEachMethod) {
   CalcPipeFlow* s = Weymouth_Screen();
   // Overall coefficient with both the ambient temperature and the coefficient unusable.
-  Select(s->LST(2), 4);
-  EXPECT_FALSE(s->LBL(12)->isHidden());
-  EXPECT_EQ(s->LBL(12)->text(), "Overall Coefficient:");
-  EXPECT_TRUE(s->DAT(10)->property("kxCalculated").toBool());
-  Set(s, 11, "-500");
-  Set(s, 12, "0");
+  Select(s->LST(Heat_Method), 4);
+  EXPECT_FALSE(s->LBL(Insulation_Thickness)->isHidden());
+  EXPECT_EQ(s->LBL(Insulation_Thickness)->text(), "Overall Coefficient:");
+  EXPECT_TRUE(s->DAT(Out_Temperature)->property("kxCalculated").toBool());
+  Set(s, Ambient_Temperature, "-500");
+  Set(s, Insulation_Thickness, "0");
   Thermal_Inputs in;
   EXPECT_FALSE(s->Get_T_Vars(in));
   ASSERT_EQ(messenger.Shown().size(), 2u);
@@ -588,43 +590,43 @@ TEST_F(Pipe_Flow_Screen, ThermalInputsOfEachMethod) {
 
   // Convection and conduction needs a table pipe for its wall thickness.
   messenger.Clear();
-  Select(s->LST(2), 3);
-  EXPECT_EQ(s->LBL(13)->text(), "Influence Factor:");
-  Set(s, 11, "40");
-  Set(s, 12, "1");
+  Select(s->LST(Heat_Method), 3);
+  EXPECT_EQ(s->LBL(Influence_Factor)->text(), "Influence Factor:");
+  Set(s, Ambient_Temperature, "40");
+  Set(s, Insulation_Thickness, "1");
   Thermal_Inputs wall;
   EXPECT_TRUE(s->Get_T_Vars(wall));
   EXPECT_NEAR(wall.Coef[5], 0.237, 1e-6);
   EXPECT_NEAR(wall.Ambient_F, 40, 1e-3);
-  s->DAT_LST(0)->setEditText("4.026");
+  s->DAT_LST(Pipe)->setEditText("4.026");
   EXPECT_FALSE(s->Get_T_Vars(wall));
   EXPECT_EQ(messenger.Last().text, "Unacceptable Pipe Wall Thickness - Temperature Calculation Will Not Be Performed...");
 
   // A calculation with the overall coefficient shows the outlet temperature it found.
-  Select(s->LST(2), 4);
-  Set(s, 11, "40");
-  Set(s, 12, "2");
-  Solve_For(s, 4);
+  Select(s->LST(Heat_Method), 4);
+  Set(s, Ambient_Temperature, "40");
+  Set(s, Insulation_Thickness, "2");
+  Solve_For(s, Flow);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_LT(Value(s, 10), 60);
-  EXPECT_GE(Value(s, 10), 40);
+  EXPECT_LT(Value(s, Out_Temperature), 60);
+  EXPECT_GE(Value(s, Out_Temperature), 40);
 
   // No method: only Joule-Thomson cooling asks for a temperature pass.
-  Select(s->LST(2), 0);
-  EXPECT_FALSE(s->DAT(10)->property("kxCalculated").toBool());
+  Select(s->LST(Heat_Method), 0);
+  EXPECT_FALSE(s->DAT(Out_Temperature)->property("kxCalculated").toBool());
   Thermal_Inputs none;
   EXPECT_FALSE(s->Get_T_Vars(none));
-  s->CK(0)->setChecked(true);
-  EXPECT_TRUE(s->DAT(10)->property("kxCalculated").toBool());
+  s->CK(Joule_Thomson)->setChecked(true);
+  EXPECT_TRUE(s->DAT(Out_Temperature)->property("kxCalculated").toBool());
   EXPECT_TRUE(s->Get_T_Vars(none));
   EXPECT_EQ(none.JT_Flag, 1);
 
   // Components attached: the question, and No stops the run.
   messenger.Clear();
-  s->DAT_LST(0)->setEditText("4 STD");
-  s->COMP(0)->addItem("F: 4 90 ELL  Qty: 2");
-  Solve_For(s, 4);
+  s->DAT_LST(Pipe)->setEditText("4 STD");
+  s->COMP(Components)->addItem("F: 4 90 ELL  Qty: 2");
+  Solve_For(s, Flow);
   messenger.Answer(Msg_Answer::No);
   Calculate(s);
   ASSERT_FALSE(messenger.Shown().empty());
@@ -636,78 +638,78 @@ TEST_F(Pipe_Flow_Screen, ThermalInputsOfEachMethod) {
 
 TEST_F(Pipe_Flow_Screen, SwapAndClearKeepWhatTheyShould) {
   CalcPipeFlow* s = Weymouth_Screen();
-  Set(s, 8, "120");
-  Set(s, 10, "50");
-  Solve_For(s, 4);
+  Set(s, Out_Elevation, "120");
+  Set(s, Out_Temperature, "50");
+  Solve_For(s, Flow);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown);
-  QTest::mouseClick(s->CMD(1), Qt::LeftButton);
-  EXPECT_EQ(s->DAT(5)->text(), "50");
-  EXPECT_EQ(s->DAT(6)->text(), "60");
-  EXPECT_EQ(s->DAT(7)->text(), "120");
-  EXPECT_EQ(s->DAT(9)->text(), "50");
+  QTest::mouseClick(s->CMD(Swap_Button), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(In_Pressure)->text(), "50");
+  EXPECT_EQ(s->DAT(Out_Pressure)->text(), "60");
+  EXPECT_EQ(s->DAT(In_Elevation)->text(), "120");
+  EXPECT_EQ(s->DAT(In_Temperature)->text(), "50");
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_TRUE(s->DAT(102)->text().isEmpty());
+  EXPECT_TRUE(s->DAT(Pressure_Drop)->text().isEmpty());
 
-  s->COMP(0)->addItem("F: 4 90 ELL  Qty: 2");
-  s->CK(2)->setChecked(true);
-  QTest::mouseClick(s->CMD(13), Qt::LeftButton);
-  EXPECT_TRUE(s->DAT(1)->text().isEmpty());
-  EXPECT_TRUE(s->DAT_LST(0)->currentText().isEmpty());
-  EXPECT_EQ(s->COMP(0)->count(), 0);
+  s->COMP(Components)->addItem("F: 4 90 ELL  Qty: 2");
+  s->CK(Single_Size)->setChecked(true);
+  QTest::mouseClick(s->CMD(Clear_Button), Qt::LeftButton);
+  EXPECT_TRUE(s->DAT(Length)->text().isEmpty());
+  EXPECT_TRUE(s->DAT_LST(Pipe)->currentText().isEmpty());
+  EXPECT_EQ(s->COMP(Components)->count(), 0);
   EXPECT_EQ(s->TB()->tabText(1), "Other &Data");
-  EXPECT_EQ(Get_List_Data(s->LST(0)), 4);  // the equation stays
-  EXPECT_TRUE(s->CK(2)->isChecked());
+  EXPECT_EQ(Get_List_Data(s->LST(Equation)), 4);  // the equation stays
+  EXPECT_TRUE(s->CK(Single_Size)->isChecked());
   EXPECT_EQ(s->Unknown_Index(), 6);
-  EXPECT_TRUE(s->CALC(6)->font().underline());
+  EXPECT_TRUE(s->CALC(Out_Pressure)->font().underline());
 }
 
 TEST_F(Pipe_Flow_Screen, WhatANewUserHitIsMended) {
   Pref_Options()[3] = 1;  // tooltips shown
   CalcPipeFlow* s = Weymouth_Screen();
-  Solve_For(s, 6);
+  Solve_For(s, Out_Pressure);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  const QString solved = s->DAT(6)->text();
+  const QString solved = s->DAT(Out_Pressure)->text();
   ASSERT_FALSE(solved.isEmpty());
 
   // Keys that only move the focus leave the results as they are.
   s->activateWindow();
-  s->DAT(1)->setFocus();
+  s->DAT(Length)->setFocus();
   for (auto [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
                                 std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s->DAT(1), key, modifiers);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s->DAT(Length), key, modifiers);
     EXPECT_TRUE(s->Results_Shown) << key;
     EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate") << key;
-    EXPECT_FALSE(s->DAT(102)->text().isEmpty()) << key;
+    EXPECT_FALSE(s->DAT(Pressure_Drop)->text().isEmpty()) << key;
   }
   // A number field takes only what the number entry reads: the letter never arrives.
-  s->DAT(1)->setFocus();
-  s->DAT(1)->selectAll();
-  QTest::keyClicks(s->DAT(1), "1a0e0%");
-  EXPECT_EQ(s->DAT(1)->text(), "10e0%");
+  s->DAT(Length)->setFocus();
+  s->DAT(Length)->selectAll();
+  QTest::keyClicks(s->DAT(Length), "1a0e0%");
+  EXPECT_EQ(s->DAT(Length)->text(), "10e0%");
   // A real edit makes the results stale, yet the solved field keeps its value.
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_TRUE(s->DAT(102)->text().isEmpty());
-  EXPECT_EQ(s->DAT(6)->text(), solved);
-  Set(s, 1, "1000");
+  EXPECT_TRUE(s->DAT(Pressure_Drop)->text().isEmpty());
+  EXPECT_EQ(s->DAT(Out_Pressure)->text(), solved);
+  Set(s, Length, "1000");
 
   // The choked-flow note goes with the results it belongs to.
   Pref_Options()[1] = 1;  // flow limited to sonic
-  Set(s, 4, "5000000");
+  Set(s, Flow, "5000000");
   Calculate(s);
   Pref_Options()[1] = 0;
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  ASSERT_FALSE(s->LBL(117)->isHidden());
-  EXPECT_TRUE(s->LBL(117)->text().startsWith("*Choked Flow Present - Max Flow = ")) << s->LBL(117)->text().toStdString();
-  QTest::keyClicks(s->DAT(4), "0");
-  EXPECT_TRUE(s->LBL(117)->isHidden());
-  Set(s, 4, "100000");
+  ASSERT_FALSE(s->LBL(Notice)->isHidden());
+  EXPECT_TRUE(s->LBL(Notice)->text().startsWith("*Choked Flow Present - Max Flow = ")) << s->LBL(Notice)->text().toStdString();
+  QTest::keyClicks(s->DAT(Flow), "0");
+  EXPECT_TRUE(s->LBL(Notice)->isHidden());
+  Set(s, Flow, "100000");
 
   // A pipe code that the loaded table lacks is refused, never read as its leading 12.
   messenger.Clear();
-  Solve_For(s, 4);
-  s->DAT_LST(0)->setEditText("12 STL STD");
+  Solve_For(s, Flow);
+  s->DAT_LST(Pipe)->setEditText("12 STL STD");
   Calculate(s);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, "Unacceptable Diameter Value...");
@@ -715,23 +717,23 @@ TEST_F(Pipe_Flow_Screen, WhatANewUserHitIsMended) {
 
   // "Selected Pipe Sizes:" shows its whole text, and repeats it as its tooltip.
   messenger.Clear();
-  s->DAT_LST(0)->setEditText("4 STD");
-  Solve_For(s, 0);
+  s->DAT_LST(Pipe)->setEditText("4 STD");
+  Solve_For(s, Pipe);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  const QString sizes = s->DAT(107)->text();
+  const QString sizes = s->DAT(Selected_Sizes)->text();
   ASSERT_FALSE(sizes.isEmpty());
-  EXPECT_EQ(s->DAT(107)->toolTip(), sizes);
-  EXPECT_GE(s->DAT(107)->minimumWidth(), s->DAT(107)->fontMetrics().horizontalAdvance(sizes));
+  EXPECT_EQ(s->DAT(Selected_Sizes)->toolTip(), sizes);
+  EXPECT_GE(s->DAT(Selected_Sizes)->minimumWidth(), s->DAT(Selected_Sizes)->fontMetrics().horizontalAdvance(sizes));
 
   // The designed tooltips and headings.
-  EXPECT_EQ(s->LST(0)->toolTip(), "Select An Equation From The List");
-  EXPECT_EQ(s->LST(2)->toolTip(), "Select A Calculation Method From The List");
-  EXPECT_EQ(s->LST(4)->toolTip(), "Select A Sizing Group From The List");
+  EXPECT_EQ(s->LST(Equation)->toolTip(), "Select An Equation From The List");
+  EXPECT_EQ(s->LST(Heat_Method)->toolTip(), "Select A Calculation Method From The List");
+  EXPECT_EQ(s->LST(Sizing_Group)->toolTip(), "Select A Sizing Group From The List");
   for (int i : {0, 1, 2}) EXPECT_EQ(s->CK(i)->toolTip(), "Check To Select This Option") << i;
-  EXPECT_EQ(s->COMP(0)->toolTip(), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List");
-  EXPECT_EQ(s->LBL(200)->text(), "Segment Data...");
-  EXPECT_EQ(s->LBL(201)->text(), "End Conditions...");
+  EXPECT_EQ(s->COMP(Components)->toolTip(), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List");
+  EXPECT_EQ(s->LBL(Segment_Heading)->text(), "Segment Data...");
+  EXPECT_EQ(s->LBL(Ends_Heading)->text(), "End Conditions...");
   Pref_Options()[3] = 0;
 }
 
@@ -746,24 +748,24 @@ TEST_F(Pipe_Flow_Screen, HeatTransferRowsFollowTheMethod) {
   for (const Row& r : {Row{0, {}, "", ""}, Row{1, {11}, "Wall Temperature:", ""},
                        Row{3, {11, 12, 13, 14, 15, 16}, "Ambient Temperature:", "Number Of Pipe Diameters"},
                        Row{4, {11, 12}, "Ambient Temperature:", ""}}) {
-    Select(s->LST(2), r.method);
+    Select(s->LST(Heat_Method), r.method);
     for (int i = 11; i <= 18; ++i) {
       const bool shown = std::find(r.shown.begin(), r.shown.end(), i) != r.shown.end();
       EXPECT_EQ(!s->DAT(i)->isHidden(), shown) << r.method << " row " << i;
       EXPECT_EQ(!s->LBL(i)->isHidden(), shown) << r.method << " row " << i;
     }
     if (!r.shown.empty()) {
-      EXPECT_EQ(s->LBL(11)->text(), r.caption11) << r.method;
-      EXPECT_EQ(s->UNITS(11)->text(), s->UNIT_LST(9)->currentText()) << r.method;
+      EXPECT_EQ(s->LBL(Ambient_Temperature)->text(), r.caption11) << r.method;
+      EXPECT_EQ(s->UNITS(Ambient_Temperature)->text(), s->UNIT_LST(In_Temperature)->currentText()) << r.method;
     }
-    EXPECT_EQ(!s->CMD(114)->isHidden(), r.method == 3) << r.method;
-    EXPECT_EQ(!s->UNIT_LST(12)->isHidden(), r.method == 3) << r.method;
+    EXPECT_EQ(!s->CMD(Picker_Base + Pipe_Conductivity)->isHidden(), r.method == 3) << r.method;
+    EXPECT_EQ(!s->UNIT_LST(Insulation_Thickness)->isHidden(), r.method == 3) << r.method;
     if (r.method == 3) {
-      EXPECT_EQ(s->UNITS(13)->text(), r.units13);
-      EXPECT_EQ(s->UNITS(15)->text(), s->UNIT_LST(14)->currentText());
+      EXPECT_EQ(s->UNITS(Influence_Factor)->text(), r.units13);
+      EXPECT_EQ(s->UNITS(Insulation_Conductivity)->text(), s->UNIT_LST(Pipe_Conductivity)->currentText());
     }
     if (r.method == 4) {
-      EXPECT_EQ(s->UNITS(12)->text(), "Btu/Hr-Ft-F");
+      EXPECT_EQ(s->UNITS(Insulation_Thickness)->text(), "Btu/Hr-Ft-F");
     }
   }
 }

@@ -24,6 +24,7 @@
 #include "common/globals.h"
 #include "common/notices.h"
 #include "common/number_entry.h"
+#include "pipe/engine/service_calc.h"
 #include "pipe/screens/calc_service.h"
 #include "report/ui/report_ui_support.h"
 #include "support/new_install.h"
@@ -38,6 +39,8 @@
 
 namespace kx {
 namespace {
+
+using namespace svc;
 
 std::string Fixture(const char* name) {
   return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
@@ -152,26 +155,26 @@ TEST_F(Service_Screen, LabelsChooseWhatIsSolvedAndTheVelocityLabelToggles) {
   // The tap, valve and riser lists offer "none" first.
   for (int dat : {0, 4, 14}) EXPECT_EQ(s->DAT_LST(dat)->itemText(0), "") << dat;
 
-  Click(s->CALC(7));
+  Click(s->CALC(Pipe));
   EXPECT_EQ(s->Solve_For_Index, 7);
-  for (QWidget* w : std::initializer_list<QWidget*>{s->CK(0), s->DAT_LST(10), s->CMD(20), s->DAT(104)})
+  for (QWidget* w : std::initializer_list<QWidget*>{s->CK(Composite), s->DAT_LST(Sizing_Group), s->CMD(Group_Pick), s->DAT(Selected_Sizes)})
     EXPECT_FALSE(w->isHidden());
-  EXPECT_FALSE(s->CMD(114)->isEnabled()) << "the pipe is the result";
-  Click(s->CALC(11));
-  EXPECT_TRUE(s->DAT_LST(10)->isHidden());
-  EXPECT_TRUE(s->CMD(114)->isEnabled());
+  EXPECT_FALSE(s->CMD(Pipe_Pick)->isEnabled()) << "the pipe is the result";
+  Click(s->CALC(Load));
+  EXPECT_TRUE(s->DAT_LST(Sizing_Group)->isHidden());
+  EXPECT_TRUE(s->CMD(Pipe_Pick)->isEnabled());
 
-  Click(s->CALC(9));
+  Click(s->CALC(Max_Velocity));
   EXPECT_EQ(s->Solve_For_Index_2, 9);
-  EXPECT_TRUE(s->CALC(9)->font().underline());
-  Click(s->CALC(9));
+  EXPECT_TRUE(s->CALC(Max_Velocity)->font().underline());
+  Click(s->CALC(Max_Velocity));
   EXPECT_EQ(s->Solve_For_Index_2, 0) << "a second click makes it an entered limit again";
-  EXPECT_FALSE(s->CALC(9)->font().underline());
+  EXPECT_FALSE(s->CALC(Max_Velocity)->font().underline());
   EXPECT_EQ(s->Solve_For_Index, 11) << "the quantity solved for is not affected";
 
   // The termination pressure is in the supply pressure's unit.
-  s->UNIT_LST(1)->setCurrentIndex(s->UNIT_LST(1)->findText("Psi (Abs)"));
-  EXPECT_EQ(s->UNITS(12)->text(), "Psi (Abs)");
+  s->UNIT_LST(Supply_Pressure)->setCurrentIndex(s->UNIT_LST(Supply_Pressure)->findText("Psi (Abs)"));
+  EXPECT_EQ(s->UNITS(Term_Pressure)->text(), "Psi (Abs)");
 }
 
 TEST_F(Service_Screen, PickersAndDataButtonsOfTheTapValveAndRiser) {
@@ -182,26 +185,26 @@ TEST_F(Service_Screen, PickersAndDataButtonsOfTheTapValveAndRiser) {
     code = "EFV 1";
     return true;
   });
-  Click(s->CMD(18));
+  Click(s->CMD(Valve_Pick));
   EXPECT_EQ(offered, "");
-  EXPECT_EQ(s->DAT_LST(4)->currentText(), "EFV 1");
+  EXPECT_EQ(s->DAT_LST(Valve)->currentText(), "EFV 1");
   // A cancelled picker changes nothing.
   Set_Code_Picker(8, [](std::string&) { return false; });
-  Click(s->CMD(18));
-  EXPECT_EQ(s->DAT_LST(4)->currentText(), "EFV 1");
+  Click(s->CMD(Valve_Pick));
+  EXPECT_EQ(s->DAT_LST(Valve)->currentText(), "EFV 1");
 
   std::vector<Show_Device_Request> shown;
   Set_Device_View([&](const Show_Device_Request& r) { shown.push_back(r); });
-  Click(s->CMD(17));
+  Click(s->CMD(Valve_Data));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].kind, 8);
   EXPECT_EQ(shown[0].row, 1);
   // No tap chosen: nothing to show.
-  Click(s->CMD(12));
+  Click(s->CMD(Tap_Data));
   EXPECT_EQ(messenger.Last().text, "No Data Available For This Size/Type Code...");
   EXPECT_EQ(shown.size(), 1u);
-  s->DAT_LST(14)->setEditText("RISER 1");
-  Click(s->CMD(14));
+  s->DAT_LST(Riser)->setEditText("RISER 1");
+  Click(s->CMD(Riser_Data));
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1].kind, 5);
   EXPECT_EQ(shown[1].row, 2);
@@ -211,16 +214,16 @@ TEST_F(Service_Screen, PickersAndDataButtonsOfTheTapValveAndRiser) {
 TEST_F(Service_Screen, OlderFileOpensAndSavesAsTheCurrentVersion) {
   CalcService* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.srv")));
-  EXPECT_EQ(s->DAT_LST(6)->currentText(), "Weymouth") << "the equation by its short name";
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "TAP 1");
-  EXPECT_EQ(s->DAT_LST(4)->currentText(), "EFV 1");
-  EXPECT_EQ(s->DAT_LST(7)->currentText(), "1 PE");
-  EXPECT_EQ(s->DAT_LST(14)->currentText(), "RISER 1");
-  ASSERT_EQ(s->COMP(0)->count(), 1) << "the blank entry is skipped";
-  EXPECT_EQ(s->COMP(0)->item(0)->text(), "P: 1 PE  L: 10 Feet");
+  EXPECT_EQ(s->DAT_LST(Equation)->currentText(), "Weymouth") << "the equation by its short name";
+  EXPECT_EQ(s->DAT_LST(Tap)->currentText(), "TAP 1");
+  EXPECT_EQ(s->DAT_LST(Valve)->currentText(), "EFV 1");
+  EXPECT_EQ(s->DAT_LST(Pipe)->currentText(), "1 PE");
+  EXPECT_EQ(s->DAT_LST(Riser)->currentText(), "RISER 1");
+  ASSERT_EQ(s->COMP(Components)->count(), 1) << "the blank entry is skipped";
+  EXPECT_EQ(s->COMP(Components)->item(0)->text(), "P: 1 PE  L: 10 Feet");
   EXPECT_EQ(s->Solve_For_Index, 11);
   EXPECT_EQ(s->Solve_For_Index_2, 9);
-  EXPECT_EQ(s->DAT(12)->text(), "55.000");
+  EXPECT_EQ(s->DAT(Term_Pressure)->text(), "55.000");
   EXPECT_EQ(s->Decimals_Of(100), 2);
   EXPECT_EQ(s->Notes.Calc_Title, "Old service");
 
@@ -230,7 +233,7 @@ TEST_F(Service_Screen, OlderFileOpensAndSavesAsTheCurrentVersion) {
   // The current version: the equation by its code, and the file written back byte for byte.
   CalcService* current = Open();
   ASSERT_TRUE(current->Read_Calc_File(Fixture("kx51.srv")));
-  EXPECT_EQ(current->DAT_LST(6)->currentText(), "Weymouth");
+  EXPECT_EQ(current->DAT_LST(Equation)->currentText(), "Weymouth");
   const std::string again = dir.File("files/again.srv");
   ASSERT_TRUE(current->Save_Calc_File(again));
   EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(Fixture("kx51.srv")));
@@ -239,50 +242,50 @@ TEST_F(Service_Screen, OlderFileOpensAndSavesAsTheCurrentVersion) {
   const std::string cut = dir.File("files/cut.srv");
   test::Write_Bytes(cut, whole.substr(0, whole.find("TAP 1")));
   CalcService* partial = Open();
-  partial->DAT_LST(0)->setEditText("KEPT");
+  partial->DAT_LST(Tap)->setEditText("KEPT");
   EXPECT_NO_FATAL_FAILURE(partial->Read_Calc_File(cut));
-  EXPECT_EQ(partial->DAT(12)->text(), "55.000");
-  EXPECT_EQ(partial->DAT_LST(0)->currentText(), "KEPT");
+  EXPECT_EQ(partial->DAT(Term_Pressure)->text(), "55.000");
+  EXPECT_EQ(partial->DAT_LST(Tap)->currentText(), "KEPT");
   EXPECT_EQ(test::Read_Bytes(cut).size(), whole.find("TAP 1")) << "reading never writes the file";
 
   // An empty component list is the count -1 and no entry lines.
-  Click(current->CMD(10));
-  EXPECT_EQ(current->COMP(0)->count(), 0);
+  Click(current->CMD(Component_Clear));
+  EXPECT_EQ(current->COMP(Components)->count(), 0);
   ASSERT_TRUE(current->Save_Calc_File(again));
   EXPECT_NE(test::Read_Bytes(again).find("RISER 1\r\n 0 \r\n-1 \r\n 11 \r\n 9 \r\n 14.73 "), std::string::npos);
   CalcService* back = Open();
-  Click(back->CALC(9));
+  Click(back->CALC(Max_Velocity));
   ASSERT_TRUE(back->Read_Calc_File(saved));
   EXPECT_EQ(back->Solve_For_Index_2, 9) << "a stored 9 keeps the velocity calculated";
-  EXPECT_EQ(back->DAT_LST(6)->currentText(), "Weymouth");
+  EXPECT_EQ(back->DAT_LST(Equation)->currentText(), "Weymouth");
   // A stored 0 makes it an entered limit, whatever the screen had.
-  Click(s->CALC(9));
+  Click(s->CALC(Max_Velocity));
   EXPECT_EQ(s->Solve_For_Index_2, 0);
   ASSERT_TRUE(s->Save_Calc_File(dir.File("files/limit.srv")));
   ASSERT_TRUE(back->Read_Calc_File(dir.File("files/limit.srv")));
   EXPECT_EQ(back->Solve_For_Index_2, 0);
-  EXPECT_FALSE(back->CALC(9)->font().underline());
+  EXPECT_FALSE(back->CALC(Max_Velocity)->font().underline());
 }
 
 TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
   CalcService* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
-  s->DAT(11)->clear();
+  s->DAT(Load)->clear();
   Click(s->CMD(0));
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  const double load = Number(s->DAT(11));
+  const double load = Number(s->DAT(Load));
   EXPECT_GT(load, 0);
-  EXPECT_GT(Number(s->DAT(9)), 0) << "the maximum velocity calculated";
-  EXPECT_GT(Number(s->DAT(108)), load) << "a break draws more than the load";
+  EXPECT_GT(Number(s->DAT(Max_Velocity)), 0) << "the maximum velocity calculated";
+  EXPECT_GT(Number(s->DAT(Severed_Flow)), load) << "a break draws more than the load";
   for (int dat : {105, 106, 102, 103}) EXPECT_NE(s->DAT(dat)->text(), "*Not Calculated*") << dat;
-  EXPECT_TRUE(s->DAT(103)->text().endsWith(" Seconds"));
+  EXPECT_TRUE(s->DAT(Reset_Time)->text().endsWith(" Seconds"));
   // The load is far above the valve's minimum trip point: the warning says so and the trip
   // point turns red.
   bool warned = false;
   for (const Msg_Request& m : messenger.Shown())
     warned = warned || m.text.rfind("Warning - The Load Value Is Greater Than The Minimum Trip Point", 0) == 0;
   EXPECT_TRUE(warned);
-  EXPECT_TRUE(s->DAT(105)->styleSheet().contains("red"));
+  EXPECT_TRUE(s->DAT(Min_Trip)->styleSheet().contains("red"));
 
   const std::string pdf = dir.File("service.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
@@ -296,21 +299,21 @@ TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
 
   // A service longer than the valve protects: the length turns red, the report says so, and
   // a break there draws less than the valve's maximum trip point, which turns red as well.
-  const double protected_length = Number(s->DAT(107));
-  s->DAT(8)->setText(QString::number(protected_length * 1.5, 'f', 0));
-  s->DAT(11)->clear();
+  const double protected_length = Number(s->DAT(Protected_Length));
+  s->DAT(Length)->setText(QString::number(protected_length * 1.5, 'f', 0));
+  s->DAT(Load)->clear();
   Click(s->CMD(0));
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_TRUE(s->DAT(107)->styleSheet().contains("red")) << s->DAT(107)->text().toStdString();
+  EXPECT_TRUE(s->DAT(Protected_Length)->styleSheet().contains("red")) << s->DAT(Protected_Length)->text().toStdString();
   EXPECT_EQ(messenger.Shown().back().text.rfind("Warning - The Minimum Severed Flow Value Is Less Than The Maximum", 0),
             0u);
-  EXPECT_TRUE(s->DAT(106)->styleSheet().contains("red"));
+  EXPECT_TRUE(s->DAT(Max_Trip)->styleSheet().contains("red"));
   s->Print_Calc();
   EXPECT_NE(test::Pdf_Text(pdf).find("*** Less Than Service Length ***"), std::string::npos);
 
   // An input change leaves the report saying the calculation is not complete.
-  s->DAT(12)->setText("50");
-  QTest::keyClick(s->DAT(12), Qt::Key_0);
+  s->DAT(Term_Pressure)->setText("50");
+  QTest::keyClick(s->DAT(Term_Pressure), Qt::Key_0);
   EXPECT_FALSE(s->Results_Shown);
   s->Print_Calc();
   EXPECT_NE(test::Pdf_Text(pdf).find("*** Calculation Not Completed ***"), std::string::npos);
@@ -319,18 +322,18 @@ TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
 TEST_F(Service_Screen, DiameterSizedFromItsGroupAndReported) {
   CalcService* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
-  s->DAT(11)->setText("600");
-  Click(s->CALC(7));
-  ASSERT_GT(s->DAT_LST(10)->count(), 0);
-  s->DAT_LST(10)->setCurrentIndex(0);
+  s->DAT(Load)->setText("600");
+  Click(s->CALC(Pipe));
+  ASSERT_GT(s->DAT_LST(Sizing_Group)->count(), 0);
+  s->DAT_LST(Sizing_Group)->setCurrentIndex(0);
   Click(s->CMD(0));
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  const double d = Text_To_Value(s->DAT_LST(7)->currentText().toStdString());
+  const double d = Text_To_Value(s->DAT_LST(Pipe)->currentText().toStdString());
   EXPECT_GT(d, 0.3) << "the calculated inside diameter, in inches";
   EXPECT_LT(d, 1.380);
-  const std::string sizes = s->DAT(104)->text().toStdString();
+  const std::string sizes = s->DAT(Selected_Sizes)->text().toStdString();
   EXPECT_NE(sizes.find("PE"), std::string::npos) << sizes;
-  EXPECT_TRUE(s->DAT(104)->text().endsWith("(Sized By Pressure Drop)") || s->DAT(104)->text().endsWith("(Sized By Velocity)"))
+  EXPECT_TRUE(s->DAT(Selected_Sizes)->text().endsWith("(Sized By Pressure Drop)") || s->DAT(Selected_Sizes)->text().endsWith("(Sized By Velocity)"))
       << sizes;
 
   const std::string pdf = dir.File("sized.pdf");
@@ -350,14 +353,14 @@ TEST_F(Service_Screen, DiameterSizedFromItsGroupAndReported) {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
   });
-  QTest::mouseDClick(s->DAT_LST(7)->lineEdit(), Qt::LeftButton);
+  QTest::mouseDClick(s->DAT_LST(Pipe)->lineEdit(), Qt::LeftButton);
   EXPECT_EQ(s->Decimals_Of(7), 5);
-  EXPECT_EQ(s->DAT_LST(7)->currentText().section('.', 1).size(), 5) << s->DAT_LST(7)->currentText().toStdString();
+  EXPECT_EQ(s->DAT_LST(Pipe)->currentText().section('.', 1).size(), 5) << s->DAT_LST(Pipe)->currentText().toStdString();
 
   // Another quantity solved for: the sizing rows go, the calculated diameter stays as an input.
-  Click(s->CALC(12));
-  EXPECT_TRUE(s->DAT(104)->isHidden());
-  EXPECT_NEAR(Text_To_Value(s->DAT_LST(7)->currentText().toStdString()), d, 0.001);
+  Click(s->CALC(Term_Pressure));
+  EXPECT_TRUE(s->DAT(Selected_Sizes)->isHidden());
+  EXPECT_NEAR(Text_To_Value(s->DAT_LST(Pipe)->currentText().toStdString()), d, 0.001);
 }
 
 // Absolute pressures: the break at the meter end still discharges to the atmosphere there,
@@ -365,13 +368,13 @@ TEST_F(Service_Screen, DiameterSizedFromItsGroupAndReported) {
 TEST_F(Service_Screen, AbsolutePressuresKeepTheRealAtmosphere) {
   CalcService* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
-  s->UNIT_LST(1)->setCurrentIndex(s->UNIT_LST(1)->findText("Psi (Abs)"));
-  s->DAT(1)->setText("74.73");
-  s->DAT(12)->setText("69.73");
-  s->DAT(11)->clear();
+  s->UNIT_LST(Supply_Pressure)->setCurrentIndex(s->UNIT_LST(Supply_Pressure)->findText("Psi (Abs)"));
+  s->DAT(Supply_Pressure)->setText("74.73");
+  s->DAT(Term_Pressure)->setText("69.73");
+  s->DAT(Load)->clear();
   Click(s->CMD(0));
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_GT(Number(s->DAT(108)), Number(s->DAT(11))) << s->DAT(108)->text().toStdString();
+  EXPECT_GT(Number(s->DAT(Severed_Flow)), Number(s->DAT(Load))) << s->DAT(Severed_Flow)->text().toStdString();
 
   const std::string pdf = dir.File("absolute.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
@@ -399,23 +402,23 @@ TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   for (int dat : {102, 103, 105, 106, 107, 108}) EXPECT_NE(s->DAT(dat)->text(), "*Not Calculated*") << dat;
-  EXPECT_GT(Number(s->DAT(12)), 0);
-  EXPECT_LT(Number(s->DAT(12)), 60);
+  EXPECT_GT(Number(s->DAT(Term_Pressure)), 0);
+  EXPECT_LT(Number(s->DAT(Term_Pressure)), 60);
 }
 
 TEST_F(Service_Screen, EnteredAtmosphericPressureRelabelsBothEnds) {
   CalcService* s = Open();
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(2)->text(), "Atmospheric Pressure:");
-  EXPECT_EQ(s->LBL(13)->text(), "Atmospheric Pressure:");
-  EXPECT_EQ(s->UNIT_LST(2)->findText("Feet"), -1) << "pressure units in place of lengths";
-  EXPECT_EQ(s->UNITS(13)->text(), s->UNIT_LST(2)->currentText());
+  EXPECT_EQ(s->LBL(Supply_Elevation)->text(), "Atmospheric Pressure:");
+  EXPECT_EQ(s->LBL(Term_Elevation)->text(), "Atmospheric Pressure:");
+  EXPECT_EQ(s->UNIT_LST(Supply_Elevation)->findText("Feet"), -1) << "pressure units in place of lengths";
+  EXPECT_EQ(s->UNITS(Term_Elevation)->text(), s->UNIT_LST(Supply_Elevation)->currentText());
   s->Set_Patm(0);
-  EXPECT_FALSE(s->DAT(2)->isEnabled());
-  EXPECT_FALSE(s->DAT(13)->isEnabled());
+  EXPECT_FALSE(s->DAT(Supply_Elevation)->isEnabled());
+  EXPECT_FALSE(s->DAT(Term_Elevation)->isEnabled());
   s->Set_Patm(1);
-  EXPECT_EQ(s->LBL(2)->text(), "Elevation:");
-  EXPECT_TRUE(s->DAT(13)->isEnabled());
+  EXPECT_EQ(s->LBL(Supply_Elevation)->text(), "Elevation:");
+  EXPECT_TRUE(s->DAT(Term_Elevation)->isEnabled());
 }
 
 // The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
@@ -428,12 +431,12 @@ TEST_F(Service_Screen, AbsolutePressuresAskTheSampleAgain) {
   // its coefficient.
   for (const char* equation : {"IGT-Improved", "Mueller-LP"}) {
     const test::Asked_Both_Ways row{std::string("One Inch Service With An EFV by ") + equation, "CalcService",
-                                    {{{Role::DAT_LST, 6}, equation}},
-                                    {{{Role::UNIT_LST, 1}, "Psi (Abs)"}, {{Role::DAT, 1}, "74.73179"}},
-                                    {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}, {Role::DAT, 103},
-                                     {Role::DAT, 105}, {Role::DAT, 106}, {Role::DAT, 107}, {Role::DAT, 108}},
+                                    {{{Role::DAT_LST, Equation}, equation}},
+                                    {{{Role::UNIT_LST, Supply_Pressure}, "Psi (Abs)"}, {{Role::DAT, Supply_Pressure}, "74.73179"}},
+                                    {{Role::DAT, Pressure_Drop}, {Role::DAT, Equivalent_Length}, {Role::DAT, Bypass_Rate}, {Role::DAT, Reset_Time},
+                                     {Role::DAT, Min_Trip}, {Role::DAT, Max_Trip}, {Role::DAT, Protected_Length}, {Role::DAT, Severed_Flow}},
                                     {},
-                                    {{Role::DAT, 12}}};
+                                    {{Role::DAT, Term_Pressure}}};
     test::Expect_Same_Answer(row, messenger);
   }
 }

@@ -25,7 +25,10 @@
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/fill_vent_calc.h"
+#include "pipe/engine/pipe_dims_calc.h"
+#include "pipe/engine/reynolds_calc.h"
 #include "pipe/engine/velocity_calc.h"
+#include "pipe/engine/volume_calc.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "pipe/screens/volume_screens.h"
@@ -96,18 +99,18 @@ class Small_Pipe_Screens : public ::testing::Test {
 // A velocity case of 100,000 cfh at 60 psia and 60 F through a size of 4.026.
 CalcVelocity* Fill_Velocity(CalcVelocity* s, const Gas_Record& gas) {
   s->Screen_Gas_Record = gas;
-  s->LST(0)->setCurrentIndex(0);  // Diameter Based
-  s->DAT_LST(0)->setEditText("4.026");
-  Select_List_Text(s->UNIT_LST(0), "Inches");
-  Select_List_Text(s->UNIT_LST(1), "CFH");
-  Select_List_Text(s->UNIT_LST(2), "Psi (Abs)");
-  Select_List_Text(s->UNIT_LST(4), "Fahrenheit");
-  Select_List_Text(s->UNIT_LST(5), "Ft/sec");
-  s->DAT(1)->setText("100000");
-  s->DAT(2)->setText("60");
-  s->DAT(3)->setText("0");
-  s->DAT(4)->setText("60");
-  QTest::mouseClick(s->CALC(5), Qt::LeftButton);
+  s->LST(vel::Method)->setCurrentIndex(0);  // Diameter Based
+  s->DAT_LST(vel::Size)->setEditText("4.026");
+  Select_List_Text(s->UNIT_LST(vel::Size), "Inches");
+  Select_List_Text(s->UNIT_LST(vel::Flow), "CFH");
+  Select_List_Text(s->UNIT_LST(vel::Pressure), "Psi (Abs)");
+  Select_List_Text(s->UNIT_LST(vel::Temperature), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(vel::Velocity), "Ft/sec");
+  s->DAT(vel::Flow)->setText("100000");
+  s->DAT(vel::Pressure)->setText("60");
+  s->DAT(vel::Elevation)->setText("0");
+  s->DAT(vel::Temperature)->setText("60");
+  QTest::mouseClick(s->CALC(vel::Velocity), Qt::LeftButton);
   return s;
 }
 
@@ -118,9 +121,9 @@ TEST_F(Small_Pipe_Screens, VelocityPipePickRecalculates) {
   CalcVelocity* s = Fill_Velocity(Open<CalcVelocity>("mnuMisc", 24), Gas());
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  const QString typed_size = s->DAT(5)->text();
+  const QString typed_size = s->DAT(vel::Velocity)->text();
 
-  QTest::mouseClick(s->CMD(15), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(vel::Pipe_Data_Button), Qt::LeftButton);
   EXPECT_EQ(messenger.Last().text, "No Data Available For This Size/Type Code...");
 
   dialogs.Answer([](QDialog& d) {
@@ -130,79 +133,79 @@ TEST_F(Small_Pipe_Screens, VelocityPipePickRecalculates) {
     p.Apply();
     return int(QDialog::Accepted);
   });
-  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(vel::Pipe_Button), Qt::LeftButton);
   ASSERT_FALSE(dialogs.Shown().empty());
   EXPECT_EQ(dialogs.Shown().back(), "SelectPipe");
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 STD");
+  EXPECT_EQ(s->DAT_LST(vel::Size)->currentText(), "2 STD");
   EXPECT_TRUE(s->Results_Shown);
-  EXPECT_NE(s->DAT(5)->text(), typed_size);  // 2.067 in, not 4.026 in
+  EXPECT_NE(s->DAT(vel::Velocity)->text(), typed_size);  // 2.067 in, not 4.026 in
 
   // Cancelled: the size and the results stay.
-  const QString picked = s->DAT(5)->text();
+  const QString picked = s->DAT(vel::Velocity)->text();
   dialogs.Reject();
-  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 STD");
-  EXPECT_EQ(s->DAT(5)->text(), picked);
+  QTest::mouseClick(s->CMD(vel::Pipe_Button), Qt::LeftButton);
+  EXPECT_EQ(s->DAT_LST(vel::Size)->currentText(), "2 STD");
+  EXPECT_EQ(s->DAT(vel::Velocity)->text(), picked);
 }
 
 TEST_F(Small_Pipe_Screens, VelocityMethodSwitchRecalculatesInTheNewUnits) {
   CalcVelocity* s = Fill_Velocity(Open<CalcVelocity>("mnuMisc", 24), Gas());
-  EXPECT_EQ(s->CALC(0)->text(), "Diameter");
+  EXPECT_EQ(s->CALC(vel::Size)->text(), "Diameter");
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  const QString by_diameter = s->DAT(5)->text();
+  const QString by_diameter = s->DAT(vel::Velocity)->text();
 
   // Area Based: the size list becomes an area list and the calculation that follows reads the
   // text as an area in the unit now shown, never in the diameter unit it had.
-  s->LST(0)->setCurrentIndex(1);
-  EXPECT_EQ(s->CALC(0)->text(), "Area");
-  EXPECT_FALSE(s->CMD(14)->isVisible());
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "4.026");
-  const std::string area_unit = s->UNIT_LST(0)->currentText().toStdString();
+  s->LST(vel::Method)->setCurrentIndex(1);
+  EXPECT_EQ(s->CALC(vel::Size)->text(), "Area");
+  EXPECT_FALSE(s->CMD(vel::Pipe_Button)->isVisible());
+  EXPECT_EQ(s->DAT_LST(vel::Size)->currentText(), "4.026");
+  const std::string area_unit = s->UNIT_LST(vel::Size)->currentText().toStdString();
   EXPECT_GT(Get_Unit_Factor("AUS", area_unit), 0);
   EXPECT_NE(Get_Unit_Factor("AUS", area_unit), 1.0f) << "an area unit of its own";
   ASSERT_TRUE(s->Results_Shown) << "a calculated screen recalculates on a method switch";
   Messenger_Dialogue quiet;
   const Velocity_Run expected = Run_Velocity(s->Snapshot(false), s->Screen_Gas_Record, quiet);
-  EXPECT_EQ(s->DAT(5)->text().toStdString(), expected.Result(Role::DAT, 5)->text);
-  EXPECT_NE(s->DAT(5)->text(), by_diameter);
+  EXPECT_EQ(s->DAT(vel::Velocity)->text().toStdString(), expected.Result(Role::DAT, 5)->text);
+  EXPECT_NE(s->DAT(vel::Velocity)->text(), by_diameter);
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
 // Clear empties the case but keeps the method and the compressibilities entered for the gas.
 TEST_F(Small_Pipe_Screens, VelocityClearKeepsTheMethodAndTheEnteredCompressibilities) {
   CalcVelocity* s = Fill_Velocity(Open<CalcVelocity>("mnuMisc", 24), Gas());
-  s->DAT(8)->setText("0.998");
-  s->DAT(9)->setText("0.985");
+  s->DAT(vel::Z_Base)->setText("0.998");
+  s->DAT(vel::Z_Flowing)->setText("0.985");
   QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
-  EXPECT_EQ(s->LST(0)->currentText(), "Diameter Based");
-  EXPECT_EQ(s->DAT(8)->text(), "0.998");
-  EXPECT_EQ(s->DAT(9)->text(), "0.985");
+  EXPECT_EQ(s->LST(vel::Method)->currentText(), "Diameter Based");
+  EXPECT_EQ(s->DAT(vel::Z_Base)->text(), "0.998");
+  EXPECT_EQ(s->DAT(vel::Z_Flowing)->text(), "0.985");
   for (int dat : {1, 2, 3, 4}) EXPECT_TRUE(s->DAT(dat)->text().isEmpty()) << dat;
 }
 
 TEST_F(Small_Pipe_Screens, VelocityOlderFileOpensWithItsOwnUnits) {
   CalcVelocity* s = Open<CalcVelocity>("mnuMisc", 24);
-  ASSERT_EQ(s->LST(0)->currentText(), "Area Based");  // the screen opens under "Area Based"
+  ASSERT_EQ(s->LST(vel::Method)->currentText(), "Area Based");  // the screen opens under "Area Based"
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.vel")));
-  EXPECT_EQ(s->LST(0)->currentText(), "Diameter Based");
-  EXPECT_EQ(s->UNIT_LST(0)->currentText(), "Inches") << "selected after the method refilled the list";
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "4.026");
-  EXPECT_EQ(s->DAT(5)->text(), "25.500");
+  EXPECT_EQ(s->LST(vel::Method)->currentText(), "Diameter Based");
+  EXPECT_EQ(s->UNIT_LST(vel::Size)->currentText(), "Inches") << "selected after the method refilled the list";
+  EXPECT_EQ(s->DAT_LST(vel::Size)->currentText(), "4.026");
+  EXPECT_EQ(s->DAT(vel::Velocity)->text(), "25.500");
   EXPECT_EQ(s->Solve_For_Index, 1);
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Feet");
-  EXPECT_FALSE(s->DAT(8)->isVisible());
+  EXPECT_EQ(s->UNIT_LST(vel::Elevation)->currentText(), "Feet");
+  EXPECT_FALSE(s->DAT(vel::Z_Base)->isVisible());
   EXPECT_EQ(s->Notes.Calc_Title, "Line 4 velocity");
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_GT(Text_To_Value(s->DAT(1)->text().toStdString()), 0);
+  EXPECT_GT(Text_To_Value(s->DAT(vel::Flow)->text().toStdString()), 0);
 
   // The current version carries the entered compressibilities; saved again it has no
   // revision line after its signature.
   CalcVelocity* t = Open<CalcVelocity>("mnuMisc", 24);
   ASSERT_TRUE(t->Read_Calc_File(Fixture("kx51.vel")));
-  EXPECT_EQ(t->DAT(8)->text(), "0.990");
-  EXPECT_EQ(t->DAT(9)->text(), "0.950");
+  EXPECT_EQ(t->DAT(vel::Z_Base)->text(), "0.990");
+  EXPECT_EQ(t->DAT(vel::Z_Flowing)->text(), "0.950");
   EXPECT_EQ(t->Solve_For_Index, 5);
   const std::string saved = dir.File("files/again.vel");
   ASSERT_TRUE(t->Save_Calc_File(saved));
@@ -211,84 +214,84 @@ TEST_F(Small_Pipe_Screens, VelocityOlderFileOpensWithItsOwnUnits) {
 
 TEST_F(Small_Pipe_Screens, TextsWithCommasAndQuotesSurviveASave) {
   CalcVelocity* v = Fill_Velocity(Open<CalcVelocity>("mnuMisc", 24), Gas());
-  v->DAT_LST(0)->setEditText("\"4,026 bore");
+  v->DAT_LST(vel::Size)->setEditText("\"4,026 bore");
   const std::string vel = dir.File("files/comma.vel");
   ASSERT_TRUE(v->Save_Calc_File(vel));
   CalcVelocity* v2 = Open<CalcVelocity>("mnuMisc", 24);
   ASSERT_TRUE(v2->Read_Calc_File(vel));
-  EXPECT_EQ(v2->DAT_LST(0)->currentText(), "\"4,026 bore");
-  EXPECT_EQ(v2->UNIT_LST(2)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(v2->DAT_LST(vel::Size)->currentText(), "\"4,026 bore");
+  EXPECT_EQ(v2->UNIT_LST(vel::Pressure)->currentText(), "Psi (Abs)");
 
   CalcPId* p = Open<CalcPId>("mnuP", 62);
-  p->DAT_LST(0)->setEditText("2.375, as measured");
+  p->DAT_LST(pid::Outside_Diameter)->setEditText("2.375, as measured");
   const std::string phd = dir.File("files/comma.phd");
   ASSERT_TRUE(p->Save_Calc_File(phd));
   CalcPId* p2 = Open<CalcPId>("mnuP", 62);
   ASSERT_TRUE(p2->Read_Calc_File(phd));
-  EXPECT_EQ(p2->DAT_LST(0)->currentText(), "2.375, as measured");
+  EXPECT_EQ(p2->DAT_LST(pid::Outside_Diameter)->currentText(), "2.375, as measured");
 }
 
 TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAWallWithoutABoreIsRefused) {
   CalcPId* s = Open<CalcPId>("mnuP", 62);
-  EXPECT_EQ(s->LST(0)->currentIndex(), -1);
+  EXPECT_EQ(s->LST(pid::Method)->currentIndex(), -1);
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Calculation Method - Select A Method...");
-  EXPECT_EQ(QApplication::focusWidget(), s->LST(0));
+  EXPECT_EQ(QApplication::focusWidget(), s->LST(pid::Method));
 
-  Pick(s->LST(0), "Outside Diameter & Wall Thickness - Customary");
-  EXPECT_EQ(s->CALC(1)->text(), "Wall Thickness:");
-  Select_List_Text(s->UNIT_LST(0), "Inches");
-  Pick(s->DAT_LST(0), "2 STD");
-  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
-  EXPECT_EQ(s->DAT(1)->text(), "0.154");
-  EXPECT_TRUE(s->DAT(1)->isReadOnly()) << "a table wall is locked";
+  Pick(s->LST(pid::Method), "Outside Diameter & Wall Thickness - Customary");
+  EXPECT_EQ(s->CALC(pid::Wall)->text(), "Wall Thickness:");
+  Select_List_Text(s->UNIT_LST(pid::Outside_Diameter), "Inches");
+  Pick(s->DAT_LST(pid::Outside_Diameter), "2 STD");
+  emit s->DAT_LST(pid::Outside_Diameter)->activated(s->DAT_LST(pid::Outside_Diameter)->currentIndex());
+  EXPECT_EQ(s->DAT(pid::Wall)->text(), "0.154");
+  EXPECT_TRUE(s->DAT(pid::Wall)->isReadOnly()) << "a table wall is locked";
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(2)->text(), "2.067");
-  QTest::keyClick(s->DAT_LST(0)->lineEdit(), Qt::Key_5);
-  EXPECT_FALSE(s->DAT(1)->isReadOnly()) << "a typed diameter frees the wall";
+  EXPECT_EQ(s->DAT(pid::Inside_Diameter)->text(), "2.067");
+  QTest::keyClick(s->DAT_LST(pid::Outside_Diameter)->lineEdit(), Qt::Key_5);
+  EXPECT_FALSE(s->DAT(pid::Wall)->isReadOnly()) << "a typed diameter frees the wall";
 
   // The DR method: a DR of 2.12 leaves no bore, and no divisor for the outside diameter.
-  Pick(s->LST(0), "PPI Outside Diameter Controlled Pipe Using DR");
-  EXPECT_EQ(s->CALC(1)->text(), "Dimension Ratio:");
-  EXPECT_FALSE(s->UNITS(1)->isVisible());
-  QTest::mouseClick(s->CALC(0), Qt::LeftButton);
-  s->DAT(1)->setText("2.12");
-  s->DAT(2)->setText("1.917");
+  Pick(s->LST(pid::Method), "PPI Outside Diameter Controlled Pipe Using DR");
+  EXPECT_EQ(s->CALC(pid::Wall)->text(), "Dimension Ratio:");
+  EXPECT_FALSE(s->UNITS(pid::Wall)->isVisible());
+  QTest::mouseClick(s->CALC(pid::Outside_Diameter), Qt::LeftButton);
+  s->DAT(pid::Wall)->setText("2.12");
+  s->DAT(pid::Inside_Diameter)->setText("1.917");
   messenger.Clear();
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Dimension Ratio Value...");
-  EXPECT_EQ(s->focusWidget(), s->DAT(1));
+  EXPECT_EQ(s->focusWidget(), s->DAT(pid::Wall));
   EXPECT_FALSE(s->Results_Shown);
   // A pipe of 2.375e-6 in at a DR of 11: its bore, too small for three decimals, shows its first
   // digits, never 0.000.
-  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
-  s->DAT_LST(0)->setEditText("2.375e-6");
-  s->DAT(1)->setText("11");
+  QTest::mouseClick(s->CALC(pid::Inside_Diameter), Qt::LeftButton);
+  s->DAT_LST(pid::Outside_Diameter)->setEditText("2.375e-6");
+  s->DAT(pid::Wall)->setText("11");
   messenger.Clear();
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(2)->text().toStdString(), "0.00000192");  // less twice 1.06 times a wall of OD / 11
+  EXPECT_EQ(s->DAT(pid::Inside_Diameter)->text().toStdString(), "0.00000192");  // less twice 1.06 times a wall of OD / 11
   // A wall and bore of 3e38 in (an outside diameter beyond the Single range, which the screen
   // showed as "Infinity"): no size a field shows, refused on the wall, the field left as it was.
-  Pick(s->LST(0), "Outside Diameter & Wall Thickness - Customary");
-  QTest::mouseClick(s->CALC(0), Qt::LeftButton);
-  s->DAT_LST(0)->setEditText("5");
-  s->DAT(1)->setText("3e38");
-  s->DAT(2)->setText("3e38");
+  Pick(s->LST(pid::Method), "Outside Diameter & Wall Thickness - Customary");
+  QTest::mouseClick(s->CALC(pid::Outside_Diameter), Qt::LeftButton);
+  s->DAT_LST(pid::Outside_Diameter)->setEditText("5");
+  s->DAT(pid::Wall)->setText("3e38");
+  s->DAT(pid::Inside_Diameter)->setText("3e38");
   messenger.Clear();
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Wall Thickness Value...");
-  EXPECT_EQ(s->focusWidget(), s->DAT(1));
+  EXPECT_EQ(s->focusWidget(), s->DAT(pid::Wall));
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "5");
+  EXPECT_EQ(s->DAT_LST(pid::Outside_Diameter)->currentText(), "5");
 
   // Clear: the customary method, the inside diameter solved for, the unit kept.
   QTest::mouseClick(s->CMD(7), Qt::LeftButton);
-  EXPECT_EQ(s->LST(0)->currentText(), "Outside Diameter & Wall Thickness - Customary");
+  EXPECT_EQ(s->LST(pid::Method)->currentText(), "Outside Diameter & Wall Thickness - Customary");
   EXPECT_EQ(s->Solve_For_Index, 2);
-  EXPECT_EQ(s->UNIT_LST(0)->currentText(), "Inches");
-  EXPECT_TRUE(s->DAT(1)->text().isEmpty());
+  EXPECT_EQ(s->UNIT_LST(pid::Outside_Diameter)->currentText(), "Inches");
+  EXPECT_TRUE(s->DAT(pid::Wall)->text().isEmpty());
 }
 
 // Shared pipe data at the first paint: a table pipe brings the table's wall (and to Hydraulic
@@ -310,35 +313,35 @@ TEST_F(Small_Pipe_Screens, DiameterAndAreaTakeSharedPipesByTheirOwnRules) {
   CalcPArea* area = Open<CalcPArea>("mnuP", 64);
   publish(area, "2 STD", "0.300", "Inches");
   CalcPId* id = Open<CalcPId>("mnuP", 62);
-  EXPECT_EQ(id->DAT_LST(0)->currentText(), "2 STD");
-  EXPECT_EQ(id->UNIT_LST(0)->currentText(), "Inches");
-  EXPECT_EQ(id->DAT(1)->text(), "0.154") << "the table's wall, not the one shared";
-  EXPECT_TRUE(id->DAT(1)->isReadOnly());
-  EXPECT_EQ(id->DAT(2)->text(), "2.067");
+  EXPECT_EQ(id->DAT_LST(pid::Outside_Diameter)->currentText(), "2 STD");
+  EXPECT_EQ(id->UNIT_LST(pid::Outside_Diameter)->currentText(), "Inches");
+  EXPECT_EQ(id->DAT(pid::Wall)->text(), "0.154") << "the table's wall, not the one shared";
+  EXPECT_TRUE(id->DAT(pid::Wall)->isReadOnly());
+  EXPECT_EQ(id->DAT(pid::Inside_Diameter)->text(), "2.067");
   done(id);
 
   publish(area, "3.5", "0.300", "Inches");
   id = Open<CalcPId>("mnuP", 62);
-  EXPECT_EQ(id->DAT_LST(0)->currentText(), "3.5");
-  EXPECT_EQ(id->DAT(1)->text(), "0.300");
-  EXPECT_TRUE(id->DAT(2)->text().isEmpty());
+  EXPECT_EQ(id->DAT_LST(pid::Outside_Diameter)->currentText(), "3.5");
+  EXPECT_EQ(id->DAT(pid::Wall)->text(), "0.300");
+  EXPECT_TRUE(id->DAT(pid::Inside_Diameter)->text().isEmpty());
   done(id);
 
   publish(area, "", "0.300", "Feet");
   id = Open<CalcPId>("mnuP", 62);
-  EXPECT_TRUE(id->DAT(1)->text().isEmpty()) << "no code, nothing taken";
-  EXPECT_NE(id->UNIT_LST(0)->currentText(), "Feet");
+  EXPECT_TRUE(id->DAT(pid::Wall)->text().isEmpty()) << "no code, nothing taken";
+  EXPECT_NE(id->UNIT_LST(pid::Outside_Diameter)->currentText(), "Feet");
   done(area);
 
   publish(id, "2 STD", "0.300", "Inches");
   CalcPArea* taker = Open<CalcPArea>("mnuP", 64);
-  EXPECT_EQ(taker->DAT_LST(0)->currentText(), "2 STD");
-  EXPECT_EQ(taker->DAT(1)->text(), "0.154");
-  EXPECT_TRUE(taker->DAT(1)->isReadOnly());
+  EXPECT_EQ(taker->DAT_LST(parea::Outside_Diameter)->currentText(), "2 STD");
+  EXPECT_EQ(taker->DAT(parea::Wall)->text(), "0.154");
+  EXPECT_TRUE(taker->DAT(parea::Wall)->isReadOnly());
   done(taker);
   publish(id, "3.5", "0.300", "Inches");
   taker = Open<CalcPArea>("mnuP", 64);
-  EXPECT_EQ(taker->DAT(1)->text(), "0.300");
+  EXPECT_EQ(taker->DAT(parea::Wall)->text(), "0.300");
 }
 
 using test::Share_Row;
@@ -393,17 +396,17 @@ TEST_F(Small_Pipe_Screens, SharingSendsAndTakesThePipeFieldsTheScreensDeclare) {
     auto* to = Open<Small_Pipe_Screen>(c.menu, c.index);
     to->Cancel_Pressed = true;
     test::Expect_Share_Controls(to, c.rows);
-    EXPECT_EQ(to->LBL(3)->text(), "Elevation:");
-    EXPECT_TRUE(to->DAT(3)->isEnabled());
+    EXPECT_EQ(to->LBL(flow_data::Elevation)->text(), "Elevation:");
+    EXPECT_TRUE(to->DAT(flow_data::Elevation)->isEnabled());
 
     Shared_Values(1)["Patm_Method"] = "11";
     Shared_Values(1)["Inlet_Elevation"] = "101.3";
     Shared_Values(1)["Elevation_Units"] = "kPa (Abs)";
     auto* atm = Open<Small_Pipe_Screen>(c.menu, c.index);
     atm->Cancel_Pressed = true;
-    EXPECT_EQ(atm->LBL(3)->text(), "Atm Pressure:");
-    EXPECT_EQ(atm->DAT(3)->text(), "101.3");
-    EXPECT_EQ(atm->UNIT_LST(3)->currentText(), "kPa (Abs)");
+    EXPECT_EQ(atm->LBL(flow_data::Elevation)->text(), "Atm Pressure:");
+    EXPECT_EQ(atm->DAT(flow_data::Elevation)->text(), "101.3");
+    EXPECT_EQ(atm->UNIT_LST(flow_data::Elevation)->currentText(), "kPa (Abs)");
   }
   Pref_Options()[2] = 0;
 }
@@ -411,52 +414,52 @@ TEST_F(Small_Pipe_Screens, SharingSendsAndTakesThePipeFieldsTheScreensDeclare) {
 TEST_F(Small_Pipe_Screens, FlowAreaTypicalFileOpensAndCalculates) {
   CalcPArea* s = Open<CalcPArea>("mnuP", 64);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pfa")));
-  EXPECT_EQ(s->DAT(1)->text(), "0.156");
-  EXPECT_EQ(s->DAT(2)->text(), "13.775");
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "4.5");
-  EXPECT_EQ(s->UNIT_LST(2)->currentText(), "Inches sq");
-  EXPECT_EQ(s->UNITS(1)->text(), "Inches");
+  EXPECT_EQ(s->DAT(parea::Wall)->text(), "0.156");
+  EXPECT_EQ(s->DAT(parea::Area)->text(), "13.775");
+  EXPECT_EQ(s->DAT_LST(parea::Outside_Diameter)->currentText(), "4.5");
+  EXPECT_EQ(s->UNIT_LST(parea::Area)->currentText(), "Inches sq");
+  EXPECT_EQ(s->UNITS(parea::Wall)->text(), "Inches");
   EXPECT_EQ(s->Solve_For_Index, 2);
-  s->DAT(2)->clear();
+  s->DAT(parea::Area)->clear();
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(2)->text(), "13.775");
+  EXPECT_EQ(s->DAT(parea::Area)->text(), "13.775");
   // The thick wall a quarter-diameter rule refused is a real pipe.
-  s->DAT(1)->setText("1.2");
+  s->DAT(parea::Wall)->setText("1.2");
   Calculate(s);
   EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
   // A table pipe gives its wall, locked.
-  Pick(s->DAT_LST(0), "2 STD");
-  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
-  EXPECT_EQ(s->DAT(1)->text(), "0.154");
-  EXPECT_TRUE(s->DAT(1)->isReadOnly());
+  Pick(s->DAT_LST(parea::Outside_Diameter), "2 STD");
+  emit s->DAT_LST(parea::Outside_Diameter)->activated(s->DAT_LST(parea::Outside_Diameter)->currentIndex());
+  EXPECT_EQ(s->DAT(parea::Wall)->text(), "0.154");
+  EXPECT_TRUE(s->DAT(parea::Wall)->isReadOnly());
   // Read back, the table pipe shows its wall locked at once, as the pick did.
   const std::string path = dir.File("files/std.pfa");
   ASSERT_TRUE(s->Save_Calc_File(path));
   CalcPArea* t = Open<CalcPArea>("mnuP", 64);
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->DAT(1)->text(), "0.154");
-  EXPECT_TRUE(t->DAT(1)->isReadOnly());
+  EXPECT_EQ(t->DAT(parea::Wall)->text(), "0.154");
+  EXPECT_TRUE(t->DAT(parea::Wall)->isReadOnly());
 }
 
 TEST_F(Small_Pipe_Screens, ReynoldsFileOpensAndGivesTheWorkedNumber) {
   CalcReynolds* s = Open<CalcReynolds>("mnuMisc", 26);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.rey")));
-  EXPECT_EQ(s->DAT_LST(0)->currentText(), "12");
-  EXPECT_EQ(s->UNIT_LST(100)->currentText(), "Ft/sec");
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Feet");
+  EXPECT_EQ(s->DAT_LST(rey::Size)->currentText(), "12");
+  EXPECT_EQ(s->UNIT_LST(rey::Velocity)->currentText(), "Ft/sec");
+  EXPECT_EQ(s->UNIT_LST(rey::Elevation)->currentText(), "Feet");
   EXPECT_EQ(s->Solve_For_Index, 5);
   s->Screen_Gas_Record.Base_Temperature = 519.67f;
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(Text_To_Value(s->DAT(5)->text().toStdString()), 2353860, 20);
-  EXPECT_EQ(s->DAT(101)->text(), "Unable To Calculate");
+  EXPECT_NEAR(Text_To_Value(s->DAT(rey::Reynolds)->text().toStdString()), 2353860, 20);
+  EXPECT_EQ(s->DAT(rey::Critical)->text(), "Unable To Calculate");
 }
 
 // Velocity and Reynolds take the pressure in gauge and absolute units from one list in
 // alphabetical order.
 TEST_F(Small_Pipe_Screens, PressureListMixesGaugeAndAbsoluteUnitsInOrder) {
-  for (QComboBox* list : {Open<CalcVelocity>("mnuMisc", 24)->UNIT_LST(2), Open<CalcReynolds>("mnuMisc", 26)->UNIT_LST(2)}) {
+  for (QComboBox* list : {Open<CalcVelocity>("mnuMisc", 24)->UNIT_LST(vel::Pressure), Open<CalcReynolds>("mnuMisc", 26)->UNIT_LST(rey::Pressure)}) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
     EXPECT_TRUE(texts.contains("Psi") && texts.contains("Psi (Abs)")) << texts.join("|").toStdString();
@@ -571,20 +574,20 @@ TEST_F(Small_Pipe_Screens, PipeVolumeFileOfThreeResultDecimals) {
 TEST_F(Small_Pipe_Screens, ContainerShapesRebuildTheirRows) {
   auto* s = Open<CalcVolume>("mnuMisc", 32);
   s->Screen_Gas_Record = Gas();
-  Pick(s->LST(0), "Cubic Or Rectangular Box Shaped Container");
-  EXPECT_EQ(s->LBL(0)->text(), "Width:");
-  EXPECT_EQ(s->LBL(1)->text(), "Height:");
-  EXPECT_FALSE(s->DAT(2)->isHidden());
-  EXPECT_TRUE(s->CMD(14)->isHidden());
-  EXPECT_GE(s->UNIT_LST(0)->findText("Miles"), 0);  // a width takes length units
-  Select_List_Text(s->UNIT_LST(1), "Feet");
-  EXPECT_EQ(s->UNITS(2)->text(), "Feet");
-  Pick(s->LST(0), "Spherical Tank");
-  EXPECT_TRUE(s->DAT(1)->isHidden());
-  EXPECT_TRUE(s->DAT(2)->isHidden());
-  Pick(s->LST(0), "Circular Pipe/Tube/Duct");
-  EXPECT_FALSE(s->CMD(14)->isHidden());
-  EXPECT_GE(s->DAT_LST(0)->findText("2 STD"), 0);
+  Pick(s->LST(container::Shape), "Cubic Or Rectangular Box Shaped Container");
+  EXPECT_EQ(s->LBL(container::Size)->text(), "Width:");
+  EXPECT_EQ(s->LBL(container::Length)->text(), "Height:");
+  EXPECT_FALSE(s->DAT(container::Depth)->isHidden());
+  EXPECT_TRUE(s->CMD(small_pipe::Pipe_Button)->isHidden());
+  EXPECT_GE(s->UNIT_LST(container::Size)->findText("Miles"), 0);  // a width takes length units
+  Select_List_Text(s->UNIT_LST(container::Length), "Feet");
+  EXPECT_EQ(s->UNITS(container::Depth)->text(), "Feet");
+  Pick(s->LST(container::Shape), "Spherical Tank");
+  EXPECT_TRUE(s->DAT(container::Length)->isHidden());
+  EXPECT_TRUE(s->DAT(container::Depth)->isHidden());
+  Pick(s->LST(container::Shape), "Circular Pipe/Tube/Duct");
+  EXPECT_FALSE(s->CMD(small_pipe::Pipe_Button)->isHidden());
+  EXPECT_GE(s->DAT_LST(container::Size)->findText("2 STD"), 0);
   // A plastic-design file shares the signature but is no container.
   EXPECT_FALSE(Is_Container_File(Fixture("plastic_design.ppd")));
   const std::string own = dir.File("files/box.vol");

@@ -18,6 +18,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "pipe/engine/tap_calc.h"
 #include "pipe/screens/calc_tap.h"
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
@@ -31,6 +32,8 @@
 
 namespace kx {
 namespace {
+
+using namespace tap;
 
 std::string Fixture(const char* name) {
   return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
@@ -65,46 +68,46 @@ class Tap_Screen : public ::testing::Test {
 TEST_F(Tap_Screen, FilesOfBothVersionsOpenAndSaveAsTheCurrentOne) {
   CalcTap* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.tap")));
-  EXPECT_EQ(s->DAT(0)->text(), "0.500");
-  EXPECT_EQ(s->DAT(6)->text(), "0.900");
-  EXPECT_EQ(s->LST(1)->currentText(), "Weymouth");
-  EXPECT_EQ(s->LST(2)->currentText(), "2 STL SCH40");
+  EXPECT_EQ(s->DAT(Diameter)->text(), "0.500");
+  EXPECT_EQ(s->DAT(Shape_Factor)->text(), "0.900");
+  EXPECT_EQ(s->LST(Equation)->currentText(), "Weymouth");
+  EXPECT_EQ(s->LST(Pipe_Size)->currentText(), "2 STL SCH40");
   EXPECT_EQ(s->Solve_For_Index, 1);
-  EXPECT_EQ(s->UNITS(3)->text(), "Psi") << "the drop is in the line pressure's unit";
+  EXPECT_EQ(s->UNITS(Pressure_Drop)->text(), "Psi") << "the drop is in the line pressure's unit";
   EXPECT_EQ(s->Notes.Calc_Title, "Service tap");
   const std::string again = dir.File("files/again.tap");
   ASSERT_TRUE(s->Save_Calc_File(again));
   EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(Fixture("kx51.tap")));
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_GT(Text_To_Value(s->DAT(1)->text().toStdString()), 0);
-  EXPECT_FALSE(s->DAT(102)->text().isEmpty());
+  EXPECT_GT(Text_To_Value(s->DAT(Flow)->text().toStdString()), 0);
+  EXPECT_FALSE(s->DAT(Pipe_Length)->text().isEmpty());
 
   // The older version names the equation by its short name and has no revision line.
   CalcTap* old = Open();
   ASSERT_TRUE(old->Read_Calc_File(Fixture("kx50.tap")));
-  EXPECT_EQ(old->LST(1)->currentText(), "Weymouth");
-  EXPECT_EQ(old->DAT(0)->text(), "0.750");
-  EXPECT_EQ(old->UNIT_LST(1)->currentText(), "Mcfh");
+  EXPECT_EQ(old->LST(Equation)->currentText(), "Weymouth");
+  EXPECT_EQ(old->DAT(Diameter)->text(), "0.750");
+  EXPECT_EQ(old->UNIT_LST(Flow)->currentText(), "Mcfh");
   EXPECT_EQ(old->Notes.Calc_Title, "Old tap");
   const std::string saved = dir.File("files/old.tap");
   ASSERT_TRUE(old->Save_Calc_File(saved));
   EXPECT_EQ(test::Read_Bytes(saved).rfind("KX51_TAP", 0), 0u);
   CalcTap* back = Open();
   ASSERT_TRUE(back->Read_Calc_File(saved));
-  EXPECT_EQ(back->LST(1)->currentText(), "Weymouth");
-  EXPECT_EQ(back->DAT(2)->text(), "45.000");
+  EXPECT_EQ(back->LST(Equation)->currentText(), "Weymouth");
+  EXPECT_EQ(back->DAT(Line_Pressure)->text(), "45.000");
 }
 
 TEST_F(Tap_Screen, UnknownPipeKeepsTheTapResultsAndTheReportSaysWhatWasSolved) {
   CalcTap* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.tap")));
-  s->LST(2)->setCurrentIndex(-1);
+  s->LST(Pipe_Size)->setCurrentIndex(-1);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown);
   EXPECT_EQ(messenger.Last().text, "Error Calculating Equivalent Length");
-  EXPECT_TRUE(s->DAT(102)->text().isEmpty());
-  EXPECT_FALSE(s->DAT(100)->text().isEmpty());
+  EXPECT_TRUE(s->DAT(Pipe_Length)->text().isEmpty());
+  EXPECT_FALSE(s->DAT(Flow_Mode)->text().isEmpty());
 
   const std::string pdf = dir.File("tap.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
@@ -116,10 +119,10 @@ TEST_F(Tap_Screen, UnknownPipeKeepsTheTapResultsAndTheReportSaysWhatWasSolved) {
   EXPECT_NE(text.find("Natrual"), std::string::npos) << "the reference as it has always been printed";
 
   // Clear empties the inputs and starts both equivalent-pipe lists at their first entries.
-  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
-  EXPECT_TRUE(s->DAT(0)->text().isEmpty());
-  EXPECT_EQ(s->LST(1)->currentIndex(), 0);
-  EXPECT_EQ(s->LST(2)->currentIndex(), 0);
+  QTest::mouseClick(s->CMD(Clear_Command), Qt::LeftButton);
+  EXPECT_TRUE(s->DAT(Diameter)->text().isEmpty());
+  EXPECT_EQ(s->LST(Equation)->currentIndex(), 0);
+  EXPECT_EQ(s->LST(Pipe_Size)->currentIndex(), 0);
 }
 
 TEST_F(Tap_Screen, ShippedLastInputsCarryBaseConditions) {
@@ -128,7 +131,7 @@ TEST_F(Tap_Screen, ShippedLastInputsCarryBaseConditions) {
       (std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults" / "CalcTap.ini").string();
   ASSERT_TRUE(s->Read_Calc_File(shipped));
   EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Temperature, 519.67f);
-  EXPECT_EQ(s->UNIT_LST(2)->currentText(), "Psi");
+  EXPECT_EQ(s->UNIT_LST(Line_Pressure)->currentText(), "Psi");
 }
 
 // The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
@@ -141,9 +144,9 @@ TEST_F(Tap_Screen, AbsolutePressuresAskTheSampleAgain) {
   // which holds the atmosphere in its coefficient.
   for (const char* equation : {"Weymouth", "Mueller-LP"}) {
     const test::Asked_Both_Ways row{std::string("Flow Through A Half Inch Tap by ") + equation, "CalcTap",
-                                    {{{Role::LST, 1}, equation}},
-                                    {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "74.73179"}},
-                                    {{Role::DAT, 1}, {Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}}};
+                                    {{{Role::LST, Equation}, equation}},
+                                    {{{Role::UNIT_LST, Line_Pressure}, "Psi (Abs)"}, {{Role::DAT, Line_Pressure}, "74.73179"}},
+                                    {{Role::DAT, Flow}, {Role::DAT, Flow_Mode}, {Role::DAT, Velocity}, {Role::DAT, Pipe_Length}}};
     test::Expect_Same_Answer(row, messenger);
   }
 }
