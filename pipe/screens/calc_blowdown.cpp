@@ -193,7 +193,19 @@ Screen_Spec Blowdown_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcBlowDown")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcBlowDown",
+      {Share_Value("Code", {Role::DAT_LST, Stack_Diameter}), Share_Empty("Thickness"),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Stack_Diameter}),
+       Share_Value("Inlet_Pressure", {Role::DAT, Initial_Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Initial_Pressure}),
+       Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+       Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}), Share_Patm("Patm_Method"),
+       Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+       Share_Value("Elapsed_Time", {Role::DAT, Elapsed_Time}),
+       Share_Value("Time_Units", {Role::UNIT_LST, Elapsed_Time}),
+       Share_Value("Volume_Units", {Role::UNIT_LST, Vented_Volume}), Share_Components("Component_List(0)", Segments)});
   s.sample = {"Ten Miles Of 12 Inch Line",
               {{{Role::COMP, Segments}, "P: 12 STL STD  L: 10 Miles"},
                {{Role::UNIT_LST, Initial_Pressure}, "Psi"},
@@ -221,7 +233,9 @@ Screen_Spec Blowdown_Spec() {
                                {Stack_Diameter, "Stack Diameter"},
                                {Choke_Factor, "Choke Factor"},
                                {Elapsed_Time, "Blowdown Time"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcBlowDown>();
+  s.report.violation.holds = [](const Calc_Screen& c) {
+    return static_cast<const CalcBlowDown&>(c).Last_Run().Violation_Ignored != 0;
+  };
   return s;
 }
 
@@ -275,6 +289,12 @@ void CalcBlowDown::Set_Up() {
   }
 }
 
+const Blowdown_Run& CalcBlowDown::Last_Run() const {
+  static const Blowdown_Run none;
+  const Blowdown_Run* run = Kept_Run<Blowdown_Run>();
+  return run ? *run : none;
+}
+
 int CalcBlowDown::Stacks_In_Use() const {
   return UNITS(Stack3_Diameter)->isEnabled() ? 2 : UNITS(Stack2_Diameter)->isEnabled() ? 1 : 0;
 }
@@ -311,10 +331,7 @@ void CalcBlowDown::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Initial
 void CalcBlowDown::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Blowdown_Run run = Run_Blowdown(Snapshot(report), Screen_Gas_Record, CK(Stack3_In_Use)->isEnabled(), dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Z1 = run.Z1;
-  Z2 = run.Z2;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

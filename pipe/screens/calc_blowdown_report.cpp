@@ -22,11 +22,11 @@ Report_Spec Blowdown_Report() {
   elevation.shown = [](const Calc_Screen& s) { return s.LBL(Elevation)->isEnabled(); };
   // of the last calculation
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const auto& b = static_cast<const CalcBlowDown&>(s);
+    const Blowdown_Run& run = static_cast<const CalcBlowDown&>(s).Last_Run();
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor At Base Conditions", Format_Value(1.0, 6)),
-        Report_Value("Compressibility Factor At Initial Conditions", Format_Value(b.Z1, 6)),
-        Report_Value("Compressibility Factor At Final Conditions", Format_Value(b.Z2, 6))};
+        Report_Value("Compressibility Factor At Initial Conditions", Format_Value(run.Z1, 6)),
+        Report_Value("Compressibility Factor At Final Conditions", Format_Value(run.Z2, 6))};
   });
   // the stacks in use, numbered once there are more than one
   Report_Row stacks = Report_Expanded([](const Calc_Screen& s) {
@@ -72,8 +72,8 @@ Report_Spec Blowdown_Report() {
 }
 
 void CalcBlowDown::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
-  compressibility = Z1;
+  atm_pressure = Last_Run().Atm_Pressure;
+  compressibility = Last_Run().Z1;
 }
 
 }  // namespace kx

@@ -94,6 +94,11 @@ void Common_Rows(Screen_Spec& s, std::string segments_heading, std::string conne
   Component_Lists_Tab_Last(s);
 }
 
+// The report's accepted-violation line follows the last run.
+bool Violation_Ignored_Of_Last_Run(const Calc_Screen& c) {
+  return static_cast<const Fill_Vent_Screen&>(c).Last_Run().Violation_Ignored != 0;
+}
+
 Field_Spec Equation_Row(const char* caption) {
   return {.dat = Equation, .caption = caption, .lbl = Equation, .frame = 2, .code_list = "PIPE"};
 }
@@ -163,7 +168,21 @@ Screen_Spec Fill_Spec() {
   s.file_lines = Fill_Lines(false);
   s.older_layouts = {{.signature = "KX50_PFL", .input_decimals_max = 8, .result_decimals_max = 102,
                       .lines = Fill_Lines(true), .gas_record = true}};
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeFill")) s.share = map->links;
+  s.share =
+      Share_Links("CalcPipeFill",
+                  {Share_Code("Flow_Equation", {Role::DAT_LST, Equation}),
+                   Share_Value("Inlet_Pressure", {Role::DAT, Supply_Pressure}),
+                   Share_Value("Pressure_Units", {Role::UNIT_LST, Supply_Pressure}),
+                   Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+                   Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}), Share_Patm("Patm_Method"),
+                   Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+                   Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                   Share_Value("Pipe_Efficiency", {Role::DAT, Efficiency}),
+                   Share_Value("Efficiency_Units", {Role::UNIT_LST, Efficiency}),
+                   Share_Value("Elapsed_Time", {Role::DAT, Elapsed_Time}),
+                   Share_Value("Time_Units", {Role::UNIT_LST, Elapsed_Time}),
+                   Share_Value("Volume_Units", {Role::UNIT_LST, Initial_Volume}),
+                   Share_Components("Component_List(0)", Segments), Share_Components("Component_List(1)", Connection)});
   s.sample = {"Filling A Thousand Feet Of 12 Inch",
               {{{Role::COMP, Segments}, "P: 12 STL STD  L: 1000 Feet"},
                {{Role::COMP, Connection}, "P: 2 STL STD  L: 10 Feet"},
@@ -187,7 +206,7 @@ Screen_Spec Fill_Spec() {
             {"Calculation Method - Derived: the steady flow of the fill connection for the pressures of each "
              "one-second step adds to the section's gas content, and the pressure follows the content."}};
   s.report = Pipe_Fill_Report();
-  s.report.violation.holds = Violation_Ignored_Of<Fill_Vent_Screen>();
+  s.report.violation.holds = Violation_Ignored_Of_Last_Run;
   return s;
 }
 
@@ -262,7 +281,21 @@ Screen_Spec Vent_Spec() {
   s.file_lines = Vent_Lines(false);
   s.older_layouts = {{.signature = "KX50_PVENT", .input_decimals_max = 8, .result_decimals_max = 102,
                       .lines = Vent_Lines(true), .gas_record = true}};
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeVent")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcPipeVent",
+      {Share_Code("Flow_Equation", {Role::DAT_LST, Equation}), Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+       Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}), Share_Patm("Patm_Method"),
+       Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+       Share_Value("Inlet_Pressure", {Role::DAT, Initial_Pressure}),
+       Share_Value("Outlet_Pressure", {Role::DAT, Outlet_Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Initial_Pressure}),
+       Share_Value("Vent_Efficiency", {Role::DAT, Efficiency}),
+       Share_Value("Efficiency_Units", {Role::UNIT_LST, Efficiency}),
+       Share_Value("Vent_Count", {Role::DAT, Vent_Count}), Share_Value("Elapsed_Time", {Role::DAT, Elapsed_Time}),
+       Share_Value("Time_Units", {Role::UNIT_LST, Elapsed_Time}),
+       Share_Value("Volume_Units", {Role::UNIT_LST, Initial_Volume}), Share_Components("Component_List(0)", Segments),
+       Share_Components("Component_List(1)", Connection)});
   s.sample = {"Venting A Thousand Feet Of 12 Inch",
               {{{Role::COMP, Segments}, "P: 12 STL STD  L: 1000 Feet"},
                {{Role::COMP, Connection}, "P: 2 STL STD  L: 10 Feet"},
@@ -287,7 +320,7 @@ Screen_Spec Vent_Spec() {
             {"Calculation Method - Derived: the steady flow of each vent connection for the pressures of each "
              "one-second step takes from the section's gas content, and the pressure follows the content."}};
   s.report = Pipe_Vent_Report();
-  s.report.violation.holds = Violation_Ignored_Of<Fill_Vent_Screen>();
+  s.report.violation.holds = Violation_Ignored_Of_Last_Run;
   return s;
 }
 
@@ -383,6 +416,12 @@ void Fill_Vent_Screen::Build_Own() {
   }
 }
 
+const Fill_Vent_Run& Fill_Vent_Screen::Last_Run() const {
+  static const Fill_Vent_Run none;
+  const Fill_Vent_Run* run = Kept_Run<Fill_Vent_Run>();
+  return run ? *run : none;
+}
+
 void Fill_Vent_Screen::Results_Cleared() {
   if (QPushButton* plot = CMD(Plot_Command)) plot->setEnabled(false);
 }
@@ -457,8 +496,7 @@ void CalcPipeFill::Run_Calculation(bool report) {
   Run_Long([&](Fill_Vent_Progress& progress) {
     run = Run_Fill(Snapshot(report), Screen_Gas_Record, flow, log, &progress);
   });
-  Atm_Pressure = run.Atm_Pressure;
-  Violation_Ignored = 0;
+  Keep_Run(run);
   if (report && run.Done() && !run.Notice.empty()) Messenger_Dialogue().Tell({run.Notice, Title_Message, Msg_Icon::Information});
   const bool done = Show_Outcome(run, report);
   After_Run(done && run.History, run.Failed);
@@ -489,8 +527,7 @@ void CalcPipeVent::Run_Calculation(bool report) {
   Run_Long([&](Fill_Vent_Progress& progress) {
     run = Run_Vent(Snapshot(report), Screen_Gas_Record, flow, log, dialogue, &progress);
   });
-  Atm_Pressure = run.Atm_Pressure;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   const bool done = Show_Outcome(run, report);
   After_Run(done && run.History, run.Failed);
 }

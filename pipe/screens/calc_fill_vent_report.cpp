@@ -91,7 +91,7 @@ Report_Spec Pipe_Vent_Report() {
 }
 
 void Fill_Vent_Screen::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
+  atm_pressure = Last_Run().Atm_Pressure;
   compressibility = 1;
 }
 

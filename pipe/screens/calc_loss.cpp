@@ -313,7 +313,21 @@ Screen_Spec Loss_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcLoss")) s.share = map->links;
+  s.share =
+      Share_Links("CalcLoss", {Share_Value("Volume_Units", {Role::UNIT_LST, Lost_Volume}),
+                               Share_Value("Inlet_Elevation", {Role::DAT, Break_Elevation}),
+                               Share_Value("Elevation_Units", {Role::UNIT_LST, Break_Elevation}),
+                               Share_Patm("Patm_Method"), Share_Value("Inlet_Pressure", {Role::DAT, Supply1_Pressure}),
+                               Share_Value("Outlet_Pressure", {Role::DAT, Supply2_Pressure}),
+                               Share_Value("Pressure_Units", {Role::UNIT_LST, Supply1_Pressure}),
+                               Share_Value("Inlet_Temperature", {Role::DAT, Supply1_Temperature}),
+                               Share_Value("Outlet_Temperature", {Role::DAT, Supply2_Temperature}),
+                               Share_Value("Temperature_Units", {Role::UNIT_LST, Supply1_Temperature}),
+                               Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Supply1_Flow}),
+                               Share_Value("Pipe_Efficiency", {Role::DAT, Efficiency}),
+                               Share_Value("Efficiency_Units", {Role::UNIT_LST, Efficiency}),
+                               Share_Code("Flow_Equation", {Role::DAT_LST, Equation}),
+                               Share_Components("Component_List(0)", Supply1_Piping)});
   // The supply 2 fields are the user's own while Two-Way Supply is checked: shared values
   // never overwrite them. The supply elevations take the break's elevation.
   auto one_way = [](const QWidget* w) { return !static_cast<const CalcLoss*>(w)->CK(Two_Way_Supply)->isChecked(); };
@@ -349,6 +363,12 @@ Screen_Spec Loss_Spec() {
 }  // namespace
 
 CalcLoss::CalcLoss() : Calc_Screen(Loss_Spec()) {}
+
+const Gas_Loss_Run& CalcLoss::Last_Run() const {
+  static const Gas_Loss_Run none;
+  const Gas_Loss_Run* run = Kept_Run<Gas_Loss_Run>();
+  return run ? *run : none;
+}
 
 QListWidget* CalcLoss::COMP(int i) const { return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i)); }
 
@@ -516,9 +536,7 @@ void CalcLoss::Clear_All() {
 void CalcLoss::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Gas_Loss_Run run = Run_Gas_Loss(Snapshot(report), Screen_Gas_Record, dialogue);
-  Pa_Break = run.Pa_Break;
-  Pa_Supply1 = run.Pa_Supply1;
-  Pa_Supply2 = run.Pa_Supply2;
+  Keep_Run(run);
   if (!run.Done() && run.Tab >= 0 && (report || run.status == Calc_Outcome::Status::Stopped)) Select_Tab(run.Tab);
   Show_Outcome(run, report);
 }

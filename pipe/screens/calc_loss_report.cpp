@@ -137,7 +137,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
         return rows;
       }),
       Elevation_Line(Break_Elevation, Break_Elevation, true),
-      Atm_Line([](const CalcLoss& c) { return c.Pa_Break; }, Supply1_Pressure),
+      Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Break; }, Supply1_Pressure),
       Report_Blank(),
       {"Pressure", dat(Break_Pressure)},
       Report_Blank(),
@@ -162,7 +162,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       {"Supply Pressure", dat(Supply1_Pressure), unit(Supply1_Pressure)},
       {"Gas Flowing Temperature", dat(Supply1_Temperature), unit(Supply1_Temperature)},
       Elevation_Line(Supply1_Elevation, Supply1_Elevation, false),
-      Atm_Line([](const CalcLoss& c) { return c.Pa_Supply1; }, Supply1_Pressure),
+      Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Supply1; }, Supply1_Pressure),
       Report_Blank(),
       Flow_Limit(Supply1_Flow_Limit),
       Report_Blank(),
@@ -174,7 +174,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       Report_Only({"Supply Pressure", dat(Supply2_Pressure), unit(Supply1_Pressure)}, Two_Way),
       Report_Only({"Gas Flowing Temperature", dat(Supply2_Temperature), unit(Supply1_Temperature)}, Two_Way),
       Report_Only(Elevation_Line(Supply2_Elevation, Supply2_Elevation, false), Two_Way),
-      Report_Only(Atm_Line([](const CalcLoss& c) { return c.Pa_Supply2; }, Supply2_Pressure), Two_Way),
+      Report_Only(Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Supply2; }, Supply2_Pressure), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
       Report_Only(Flow_Limit(Supply2_Flow_Limit), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
@@ -216,7 +216,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
 }
 
 void CalcLoss::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Pa_Break;
+  atm_pressure = Last_Run().Pa_Break;
   compressibility = 0;  // no compressibility line is printed
 }
 

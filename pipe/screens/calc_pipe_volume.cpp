@@ -74,7 +74,16 @@ Screen_Spec Pipe_Volume_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeVolume")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcPipeVolume",
+      {Share_Value("Inlet_Pressure", {Role::DAT, Pressure}), Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+       Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+       Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}), Share_Patm("Patm_Method"),
+       Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+       Share_Value("Volume_Units", {Role::UNIT_LST, Empty_Volume}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Diameter_Units}),
+       Share_Value("Length_Units", {Role::UNIT_LST, Length_Units}), Share_Components("Component_List(0)", Segments)});
   s.sample = {"Gas In Two Segments",
               {{{Role::COMP, Segments}, "P: 6 STL STD  L: 100 Feet\nP: 4 STL STD  L: 100 Feet"},
                {{Role::UNIT_LST, Pressure}, "Psi"},
@@ -92,7 +101,9 @@ Screen_Spec Pipe_Volume_Spec() {
             {"Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998: "
              "V = pi D^2 / 576 L P / Pb Tb / T Zb / Z."}};
   s.report = Pipe_Volume_Report();
-  s.report.violation.holds = Violation_Ignored_Of<CalcPipeVolume>();
+  s.report.violation.holds = [](const Calc_Screen& c) {
+    return static_cast<const CalcPipeVolume&>(c).Last_Run().Violation_Ignored != 0;
+  };
   return s;
 }
 
@@ -121,15 +132,18 @@ void CalcPipeVolume::Build_Own() {
   unit_list(Length_Units, "Length Units:", "LUS", 1, 3);
 }
 
+const Volume_Run& CalcPipeVolume::Last_Run() const {
+  static const Volume_Run none;
+  const Volume_Run* run = Kept_Run<Volume_Run>();
+  return run ? *run : none;
+}
+
 void CalcPipeVolume::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Pressure); }
 
 void CalcPipeVolume::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Volume_Run run = Run_Pipe_Volume(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Base_Compressibility = run.Base_Compressibility;
-  Flowing_Compressibility = run.Flowing_Compressibility;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

@@ -30,7 +30,7 @@ Report_Spec Pipe_Volume_Report() {
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   // of the last run (1 before any), and the record's method
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const auto& v = static_cast<const CalcPipeVolume&>(s);
+    const Volume_Run& v = static_cast<const CalcPipeVolume&>(s).Last_Run();
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor At Base Conditions", Fixed_Six(v.Base_Compressibility)),
         Report_Value("Compressibility Factor At Filled Pressure", Fixed_Six(v.Flowing_Compressibility)),
@@ -67,7 +67,7 @@ Report_Spec Pipe_Volume_Report() {
 }
 
 void CalcPipeVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
+  atm_pressure = Last_Run().Atm_Pressure;
   compressibility = 1;
 }
 
