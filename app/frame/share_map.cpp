@@ -17,264 +17,61 @@ struct Map_Row {
 
 // The wiring of every sharing screen, written as the screens publish.
 const Map_Row Map_Rows[] = {
-    {"CalcBendStress",
-     "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Length <- DAT(2); Length_Units <- "
-     "UNIT_LST(2); Elastic_Modulus <- DAT(8); Modulus_Units <- UNIT_LST(8); SMYS <- DAT(9); SMYS_Units <- UNIT_LST(9); "
-     "Percent_SMYS <- DAT(11); Material_Density <- DAT(12); Density_Units <- UNIT_LST(12)"},
-    {"CalcBlowDown", ""},
-    {"CalcBuoyancy",
-     "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Material_Density <- DAT(2); "
-     "Density_Units <- UNIT_LST(2)"},
-    {"CalcExternal",
-     "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(4); Pressure_Units "
-     "<- UNIT_LST(4); SMYS <- DAT(5); SMYS_Units <- UNIT_LST(5)"},
-    {"CalcFitting",
-     "Flow_Equation <- code of DAT_LST(6); Fitting_Code <- DAT_LST(0); Flow_Rate <- DAT(1); Flow_Rate_Units <- "
-     "UNIT_LST(1); Inlet_Pressure <- DAT(2); Outlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(2); Inlet_Elevation "
-     "<- DAT(5); Elevation_Units <- UNIT_LST(5); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- "
-     "DAT(4); Temperature_Units <- UNIT_LST(4); Length_Units <- UNIT_LST(100); Velocity_Units <- UNIT_LST(102); Code "
-     "<- LST(2)"},
-    {"CalcHoopStress",
-     "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(2); Pressure_Units "
-     "<- UNIT_LST(2); Hoop_Stress <- DAT(3); Pressure_Units <- UNIT_LST(3); SMYS <- DAT(4); SMYS_Units <- UNIT_LST(4); "
-     "Percent_SMYS <- DAT(5)"},
-    {"CalcLoss", ""},
-    {"CalcMAOP",
-     "Code <- DAT_LST(0); Thickness <- empty; Diameter_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(5); Pressure_Units "
-     "<- UNIT_LST(5)"},
-    {"CalcPArea", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0)"},
-    {"CalcPDesign",
-     "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(5); Pressure_Units "
-     "<- UNIT_LST(5)"},
-    {"CalcPId", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0)"},
-    {"CalcPipeFill", ""},
-    {"CalcPipeFlow",
-     "Code <- DAT_LST(0); Thickness <- empty; Diameter_Units <- UNIT_LST(0); Flow_Equation <- code of LST(0); Length "
-     "<- DAT(1); Length_Units <- UNIT_LST(1); Pipe_Efficiency <- DAT(2); Efficiency_Units <- UNIT_LST(2); Flow_Rate <- "
-     "DAT(4); Flow_Rate_Units <- UNIT_LST(4); Inlet_Pressure <- DAT(5); Outlet_Pressure <- DAT(6); Pressure_Units <- "
-     "UNIT_LST(5); Inlet_Elevation <- DAT(7); Outlet_Elevation <- DAT(8); Elevation_Units <- UNIT_LST(7); Patm_Method "
-     "<- its atmospheric-pressure method; Inlet_Temperature <- DAT(9); Outlet_Temperature <- DAT(10); "
-     "Temperature_Units <- UNIT_LST(9); Maximum_Velocity <- DAT(19); Velocity_Units <- UNIT_LST(100); "
-     "Component_List(0) <- COMP(0); Sizing_Group <- LST(4)"},
-    {"CalcPipePerm",
-     "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Volume_Units <- UNIT_LST(100); Component_List(0) <- "
-     "COMP(0)"},
-    {"CalcPipePurge",
-     "Flow_Equation <- code of DAT_LST(7); Inlet_Elevation <- DAT(1); Elevation_Units <- UNIT_LST(1); Patm_Method <- "
-     "its atmospheric-pressure method; Inlet_Temperature <- DAT(2); Temperature_Units <- UNIT_LST(2); Outlet_Pressure "
-     "<- DAT(3); Pressure_Units <- UNIT_LST(3); Inlet_Pressure <- DAT(4); Pipe_Efficiency <- DAT(6); Vent_Efficiency "
-     "<- DAT(12); Efficiency_Units <- UNIT_LST(6); Vent_Count <- DAT(0); Length_Units <- UNIT_LST(11); Volume_Units <- "
-     "UNIT_LST(101); Flow_Rate_Units <- UNIT_LST(102); Velocity_Units <- UNIT_LST(103); Time_Units <- UNIT_LST(104); "
-     "Component_List(0) <- COMP(0); Component_List(1) <- COMP(1)"},
-    {"CalcPipeTran",
-     "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Inlet_Temperature <- DAT(1); Temperature_Units <- "
-     "UNIT_LST(1)"},
-    {"CalcPipeVent", ""},
-    {"CalcPipeVolume", ""},
-    {"CalcPurgeTest",
-     "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Inlet_Temperature <- DAT(1); Temperature_Units <- "
-     "UNIT_LST(1)"},
-    {"CalcReynolds",
-     "Code <- DAT_LST(0); Thickness <- empty; Diameter_Units <- UNIT_LST(0); Flow_Rate <- DAT(1); Flow_Rate_Units <- "
-     "UNIT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Inlet_Elevation <- DAT(3); Elevation_Units "
-     "<- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(4); Temperature_Units "
-     "<- UNIT_LST(4); Velocity_Units <- UNIT_LST(100)"},
-    {"CalcSDesign",
-     "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); SMYS <- DAT(2); SMYS_Units <- "
-     "UNIT_LST(2); Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3)"},
-    {"CalcService",
-     "Code <- DAT_LST(7); Thickness <- empty; Diameter_Units <- UNIT_LST(7); Flow_Equation <- code of DAT_LST(6); "
-     "Fitting_Code <- DAT_LST(0); Inlet_Pressure <- DAT(1); Outlet_Pressure <- DAT(12); Pressure_Units <- UNIT_LST(1); "
-     "Inlet_Elevation <- DAT(2); Outlet_Elevation <- DAT(13); Elevation_Units <- UNIT_LST(2); Patm_Method <- its "
-     "atmospheric-pressure method; Inlet_Temperature <- DAT(3); Temperature_Units <- UNIT_LST(3); Pipe_Efficiency <- "
-     "DAT(5); Efficiency_Units <- UNIT_LST(5); Length <- DAT(8); Length_Units <- UNIT_LST(8); Maximum_Velocity <- "
-     "DAT(9); Velocity_Units <- UNIT_LST(9); Sizing_Group <- DAT_LST(10); Flow_Rate <- DAT(11); Flow_Rate_Units <- "
-     "UNIT_LST(11); Component_List(0) <- COMP(0)"},
-    {"CalcTap",
-     "Code <- LST(2); Diameter_Units <- UNIT_LST(0); Flow_Equation <- code of LST(1); Flow_Rate <- DAT(1); "
-     "Flow_Rate_Units <- UNIT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Inlet_Elevation <- "
-     "DAT(4); Elevation_Units <- UNIT_LST(4); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- "
-     "DAT(5); Temperature_Units <- UNIT_LST(5); Velocity_Units <- UNIT_LST(101); Length_Units <- UNIT_LST(102)"},
-    {"CalcThermal",
-     "Length <- DAT(0); Length_Units <- UNIT_LST(0); Inlet_Temperature <- DAT(3); Temperature_Units <- UNIT_LST(3); "
-     "Outlet_Temperature <- DAT(4); SMYS <- DAT(5); SMYS_Units <- UNIT_LST(5); Percent_SMYS <- DAT(6); Elastic_Modulus "
-     "<- DAT(7); Modulus_Units <- UNIT_LST(7)"},
-    {"CalcTotalStress",
-     "Hoop_Stress <- DAT(9); Pressure_Units <- UNIT_LST(9); Inlet_Temperature <- DAT(10); Temperature_Units <- "
-     "UNIT_LST(10); SMYS <- DAT(4); SMYS_Units <- UNIT_LST(4)"},
-    {"CalcValve",
-     "Flow_Rate <- DAT(2); Flow_Rate_Units <- UNIT_LST(2); Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3); "
-     "Outlet_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(3); Inlet_Temperature <- DAT(5); Temperature_Units <- "
-     "UNIT_LST(5); Inlet_Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Velocity_Units <- UNIT_LST(102)"},
-    {"CalcVelocity",
-     "Code <- DAT_LST(0); Thickness <- empty; Diameter_Units <- UNIT_LST(0); Flow_Rate <- DAT(1); Flow_Rate_Units <- "
-     "UNIT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Inlet_Elevation <- DAT(3); Elevation_Units "
-     "<- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(4); Temperature_Units "
-     "<- UNIT_LST(4); Maximum_Velocity <- DAT(5); Velocity_Units <- UNIT_LST(5)"},
-    {"CalcVolume",
-     "Code <- DAT_LST(0); Diameter_Units <- UNIT_LST(0); Length <- DAT(1); Length_Units <- UNIT_LST(1); Inlet_Pressure "
-     "<- DAT(4); Pressure_Units <- UNIT_LST(4); Inlet_Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); "
-     "Inlet_Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Volume_Units <- UNIT_LST(100)"},
-    {"CalcMonitor",
-     "Source_Kind <- 1; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- "
-     "DAT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- "
-     "UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); Temperature_Units <- "
-     "UNIT_LST(4); Velocity_Units <- UNIT_LST(139); Supply_Components <- COMP(0); Regulator_Code <- DAT_LST(5); "
-     "Regulator_Set_Pressure <- DAT(7); Set_Pressure_Units <- UNIT_LST(7); Intermediate_Components <- COMP(1); "
-     "Intermediate_Efficiency <- DAT(24); Intermediate_Flow_Equation <- DAT_LST(25); Outlet_Components <- COMP(2); "
-     "Flow_Rate <- DAT(11); Flow_Rate_Units <- UNIT_LST(11); Supply_MAOP <- DAT(21); Intermediate_MAOP <- DAT(22); "
-     "Outlet_MAOP <- DAT(29)"},
-    {"CalcRegCap",
-     "Source_Kind <- 4; Regulator_Code <- DAT_LST(0); Flow_Rate <- DAT(2); Flow_Rate_Units <- UNIT_LST(2); "
-     "Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3); Regulator_Set_Pressure <- DAT(7); Set_Pressure_Units <- "
-     "UNIT_LST(4); Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); Elevation <- DAT(6); Elevation_Units <- "
-     "UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Velocity_Units <- UNIT_LST(105)"},
-    {"CalcRegRlf",
-     "Source_Kind <- 2; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- "
-     "DAT_LST(1); Inlet_Pressure <- DAT(1); Max_Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- "
-     "DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); "
-     "Temperature_Units <- UNIT_LST(4); Velocity_Units <- UNIT_LST(131); Supply_Components <- COMP(0); Regulator_Code "
-     "<- DAT_LST(5); Regulator_Set_Pressure <- DAT(6); Set_Pressure_Units <- UNIT_LST(6); Intermediate_Components <- "
-     "COMP(1); Intermediate_Efficiency <- DAT(8); Intermediate_Flow_Equation <- DAT_LST(25); Relief_Code <- "
-     "DAT_LST(8); Sizing_Factor_Units <- UNIT_LST(109); Relief_Set_Pressure <- DAT(9); Relief_Pressure_Units <- "
-     "UNIT_LST(9); Min_Buildup_Pressure <- DAT(10); Relief_Valve_Count <- DAT_LST(11); Stack_Components <- COMP(2); "
-     "Stack_Efficiency <- DAT(5); Stack_Flow_Equation <- DAT_LST(26); Outlet_Set_Pressure <- DAT(22); "
-     "Outlet_Components <- COMP(3); Min_Downstream_Flow <- DAT(7); Flow_Rate <- DAT(24); Flow_Rate_Units <- "
-     "UNIT_LST(7); Supply_MAOP <- DAT(12); Intermediate_MAOP <- DAT(13); Outlet_MAOP <- DAT(14)"},
-    {"CalcRegRlf2Cut",
-     "Source_Kind <- 2; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- "
-     "DAT_LST(1); Inlet_Pressure <- DAT(1); Max_Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- "
-     "DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); "
-     "Temperature_Units <- UNIT_LST(4); Velocity_Units <- UNIT_LST(102); Supply_Components <- COMP(0); Regulator_Code "
-     "<- DAT_LST(5); Regulator_Set_Pressure <- DAT(6); Set_Pressure_Units <- UNIT_LST(6); Intermediate_Components <- "
-     "COMP(1); Intermediate_Efficiency <- DAT(21); Intermediate_Flow_Equation <- DAT_LST(39); Relief_Code <- "
-     "DAT_LST(8); Sizing_Factor_Units <- UNIT_LST(111); Relief_Set_Pressure <- DAT(9); Relief_Pressure_Units <- "
-     "UNIT_LST(9); Min_Buildup_Pressure <- DAT(10); Relief_Valve_Count <- DAT_LST(11); Stack_Components <- COMP(2); "
-     "Stack_Efficiency <- DAT(40); Stack_Flow_Equation <- DAT_LST(12); Outlet_Set_Pressure <- DAT(13); "
-     "Outlet_Components <- COMP(6); Min_Downstream_Flow <- DAT(23); Flow_Rate <- DAT(24); Flow_Rate_Units <- "
-     "UNIT_LST(23); Supply_MAOP <- DAT(25); Intermediate_MAOP <- DAT(26); Outlet_MAOP <- DAT(29)"},
-    {"CalcRegRlfRlf",
-     "Source_Kind <- 2; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- "
-     "DAT_LST(1); Inlet_Pressure <- DAT(1); Max_Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- "
-     "DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); "
-     "Temperature_Units <- UNIT_LST(4); Velocity_Units <- UNIT_LST(131); Supply_Components <- COMP(0); Regulator_Code "
-     "<- DAT_LST(5); Regulator_Set_Pressure <- DAT(6); Set_Pressure_Units <- UNIT_LST(6); Intermediate_Components <- "
-     "COMP(1); Intermediate_Efficiency <- DAT(8); Intermediate_Flow_Equation <- DAT_LST(25); Relief_Code <- "
-     "DAT_LST(8); Sizing_Factor_Units <- UNIT_LST(109); Relief_Set_Pressure <- DAT(9); Relief_Pressure_Units <- "
-     "UNIT_LST(9); Min_Buildup_Pressure <- DAT(10); Relief_Valve_Count <- DAT_LST(11); Stack_Components <- COMP(2); "
-     "Stack_Efficiency <- DAT(5); Stack_Flow_Equation <- DAT_LST(26); Outlet_Set_Pressure <- DAT(22); "
-     "Outlet_Components <- COMP(3); Min_Downstream_Flow <- DAT(7); Flow_Rate <- DAT(24); Flow_Rate_Units <- "
-     "UNIT_LST(7); Supply_MAOP <- DAT(12); Intermediate_MAOP <- DAT(13); Outlet_MAOP <- DAT(14)"},
-    {"CalcRegulator",
-     "Source_Kind <- 4; Regulator_Code <- DAT_LST(0); Flow_Rate <- DAT(2); Flow_Rate_Units <- UNIT_LST(2); "
-     "Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3); Regulator_Set_Pressure <- DAT(7); Set_Pressure_Units <- "
-     "UNIT_LST(4); Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); Elevation <- DAT(6); Elevation_Units <- "
-     "UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Velocity_Units <- UNIT_LST(105)"},
-    {"CalcRelief",
-     "Source_Kind <- 5; Flow_Rate <- DAT(1); Flow_Rate_Units <- UNIT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units "
-     "<- UNIT_LST(2); Relief_Set_Pressure <- DAT(3); Relief_Pressure_Units <- UNIT_LST(2); Temperature <- DAT(4); "
-     "Temperature_Units <- UNIT_LST(4); Elevation <- DAT(5); Elevation_Units <- UNIT_LST(5); Patm_Method <- its "
-     "atmospheric-pressure method; Velocity_Units <- UNIT_LST(102); Relief_Code <- DAT_LST(0); Sizing_Factor_Units <- "
-     "UNIT_LST(100)"},
-    {"CalcRlfSys",
-     "Source_Kind <- 3; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- "
-     "DAT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- "
-     "UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); Temperature_Units <- "
-     "UNIT_LST(4); Flow_Rate <- DAT(5); Flow_Rate_Units <- UNIT_LST(5); Velocity_Units <- UNIT_LST(101); "
-     "Supply_Components <- COMP(0); Relief_Code <- DAT_LST(6); Sizing_Factor_Units <- UNIT_LST(102); "
-     "Relief_Set_Pressure <- DAT(7); Relief_Pressure_Units <- UNIT_LST(2); Min_Buildup_Pressure <- DAT(8); "
-     "Relief_Valve_Count <- DAT_LST(0); Min_Downstream_Flow <- DAT(10); Stack_Components <- COMP(1); Stack_Efficiency "
-     "<- DAT(1); Stack_Flow_Equation <- DAT_LST(21); Outlet_Set_Pressure <- DAT(9)"},
-    {"MatchDev",
-     "Flow_Rate <- DAT(0); Flow_Rate_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); "
-     "Max_Inlet_Pressure <- DAT(3); Regulator_Set_Pressure <- DAT(4); Set_Pressure_Units <- UNIT_LST(4); Elevation <- "
-     "DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Velocity_Units <- "
-     "UNIT_LST(5)"},
-    {"MatchSta",
-     "Flow_Rate <- DAT(0); Flow_Rate_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(2); Max_Inlet_Pressure <- DAT(3); "
-     "Pressure_Units <- UNIT_LST(2); Regulator_Set_Pressure <- DAT(4); Set_Pressure_Units <- UNIT_LST(4)"},
-    {"CalcCone",
-     "Meter_Code <- DAT_LST(0); Size_Units <- UNIT_LST(0); Differential <- DAT(2); Differential_Units <- UNIT_LST(2); "
-     "Flow_Rate <- DAT(3); Flow_Rate_Units <- UNIT_LST(3); Static_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(4); "
-     "Elevation <- DAT(5); Elevation_Units <- UNIT_LST(5); Patm_Method <- its atmospheric-pressure method; "
-     "Flowing_Temperature <- DAT(6); Temperature_Units <- UNIT_LST(6); Meter_Factor <- DAT(13); Z_Base <- DAT(7); "
-     "Z_Flowing <- DAT(8); ZF_Method <- its compressibility method; Orifice_Reference_Temperature <- DAT(9); "
-     "Reference_Temperature_Units <- UNIT_LST(9); Orifice_Expansion_Factor <- DAT(11); Expansion_Factor_Units <- "
-     "UNIT_LST(11); Tube_Reference_Temperature <- DAT(10); Reference_Temperature_Units <- UNIT_LST(9); "
-     "Tube_Expansion_Factor <- DAT(12); Expansion_Factor_Units <- UNIT_LST(11); Velocity_Units <- UNIT_LST(101)"},
-    {"CalcFlowLimit",
-     "Orifice_Size <- DAT(0); Size_Units <- UNIT_LST(0); Flow_Rate <- DAT(1); Flow_Rate_Units <- UNIT_LST(1); "
-     "Static_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); "
-     "Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); "
-     "Z_Base <- DAT(6); Z_Flowing <- DAT(5); ZF_Method <- its compressibility method"},
-    {"CalcMeter",
-     "Meter_Kind <- 0; Inlet_Pressure <- DAT(1); Pressure_Units <- UNIT_LST(1); Differential <- DAT(2); "
-     "Differential_Units <- UNIT_LST(2); Flow_Rate <- DAT(3); Flow_Rate_Units <- UNIT_LST(3); Elevation <- DAT(6); "
-     "Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(7); "
-     "Temperature_Units <- UNIT_LST(7); Z_Base <- DAT(8); Z_Flowing <- DAT(9); ZF_Method <- its compressibility "
-     "method"},
-    {"CalcOrifice",
-     "Meter_Code <- DAT_LST(0); Orifice_Size <- DAT(1); Size_Units <- UNIT_LST(0); Flow_Rate <- DAT(3); "
-     "Flow_Rate_Units <- UNIT_LST(3); Differential <- DAT(2); Differential_Units <- UNIT_LST(2); Static_Pressure <- "
-     "DAT(4); Pressure_Units <- UNIT_LST(4); Elevation <- DAT(5); Elevation_Units <- UNIT_LST(5); Patm_Method <- its "
-     "atmospheric-pressure method; Flowing_Temperature <- DAT(6); Temperature_Units <- UNIT_LST(6); "
-     "Orifice_Reference_Temperature <- DAT(7); Reference_Temperature_Units <- UNIT_LST(7); Orifice_Expansion_Factor <- "
-     "DAT(9); Expansion_Factor_Units <- UNIT_LST(9); Tube_Reference_Temperature <- DAT(8); Reference_Temperature_Units "
-     "<- UNIT_LST(7); Tube_Expansion_Factor <- DAT(10); Expansion_Factor_Units <- UNIT_LST(9); Z_Base <- DAT(11); "
-     "Z_Flowing <- DAT(12); ZF_Method <- its compressibility method; Velocity_Units <- UNIT_LST(101)"},
-    {"CalcPulse",
-     "Static_Pressure <- DAT(1); Pressure_Units <- UNIT_LST(1); Elevation <- DAT(4); Elevation_Units <- UNIT_LST(4); "
-     "Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); "
-     "Meter_Factor <- DAT(0); Z_Base <- DAT(7); Z_Flowing <- DAT(6); ZF_Method <- its compressibility method"},
-    {"CalcRotary",
-     "Meter_Kind <- 1; Inlet_Pressure <- DAT(1); Pressure_Units <- UNIT_LST(1); Flow_Rate <- DAT(3); Flow_Rate_Units "
-     "<- UNIT_LST(3); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure "
-     "method; Flowing_Temperature <- DAT(7); Temperature_Units <- UNIT_LST(7); Z_Base <- DAT(8); Z_Flowing <- DAT(9); "
-     "ZF_Method <- its compressibility method"},
-    {"CalcTurbine",
-     "Meter_Kind <- 2; Inlet_Pressure <- DAT(1); Pressure_Units <- UNIT_LST(1); Flow_Rate <- DAT(3); Flow_Rate_Units "
-     "<- UNIT_LST(3); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure "
-     "method; Flowing_Temperature <- DAT(7); Temperature_Units <- UNIT_LST(7); Z_Base <- DAT(8); Z_Flowing <- DAT(9); "
-     "ZF_Method <- its compressibility method"},
-    {"MatchMeter",
-     "Flow_Rate <- DAT(0); Flow_Rate_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); "
-     "Differential <- DAT(3); Differential_Units <- UNIT_LST(3); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); "
-     "Patm_Method <- its atmospheric-pressure method; Velocity <- DAT(5); Velocity_Units <- UNIT_LST(5)"},
-    {"CalcPFactor",
-     "Metered_Pressure <- DAT(0); Metered_Pressure_Units <- UNIT_LST(0); Metered_Volume <- DAT(1); "
-     "Metered_Volume_Units <- UNIT_LST(1); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its "
-     "atmospheric-pressure method; Base_Pressure <- DAT(5); Base_Pressure_Units <- UNIT_LST(5); Base_Volume <- DAT(6); "
-     "Volume_Units <- UNIT_LST(6)"},
-    {"CalcQBase",
-     "Base_Pressure <- DAT(0); Base_Pressure_Units <- UNIT_LST(0); Base_Temperature <- DAT(2); Base_Temperature_Units "
-     "<- UNIT_LST(2); Base_Volume <- DAT(1); Volume_Units <- UNIT_LST(1); Second_Base_Pressure <- DAT(4); "
-     "Base_Pressure_Units <- UNIT_LST(4); Second_Base_Temperature <- DAT(6); Base_Temperature_Units <- UNIT_LST(6); "
-     "Second_Base_Volume <- DAT(5); Volume_Units <- UNIT_LST(5)"},
-    {"CalcQCompare",
-     "Base_Pressure <- DAT(0); Base_Pressure_Units <- UNIT_LST(0); Base_Temperature <- DAT(2); Base_Temperature_Units "
-     "<- UNIT_LST(2); Base_Volume <- DAT(1); Volume_Units <- UNIT_LST(1); Second_Base_Pressure <- DAT(4); "
-     "Base_Pressure_Units <- UNIT_LST(4); Second_Base_Temperature <- DAT(6); Base_Temperature_Units <- UNIT_LST(6); "
-     "Second_Base_Volume <- DAT(5); Volume_Units <- UNIT_LST(5)"},
-    {"CalcQstd",
-     "Metered_Pressure <- DAT(0); Metered_Pressure_Units <- UNIT_LST(0); Metered_Volume <- DAT(1); "
-     "Metered_Volume_Units <- UNIT_LST(1); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its "
-     "atmospheric-pressure method; Base_Pressure <- DAT(4); Base_Pressure_Units <- UNIT_LST(4); Base_Temperature <- "
-     "DAT(6); Base_Temperature_Units <- UNIT_LST(6); Base_Volume <- DAT(5); Volume_Units <- UNIT_LST(5)"},
-    {"CalcSonic",
-     "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); "
-     "Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
-    {"CalcTherm",
-     "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); "
-     "Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
-    {"CalcZFactor",
-     "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); "
-     "Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
-    {"CalcPAve",
-     "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Outlet_Pressure <- DAT(2); Pressure_Units <- "
-     "UNIT_LST(2)"},
-    {"CalcPVT",
-     "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Outlet_Pressure <- DAT(4); Pressure_Units <- "
-     "UNIT_LST(4)"},
+      {"CalcBendStress", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Length <- DAT(2); Length_Units <- UNIT_LST(2); Elastic_Modulus <- DAT(8); Modulus_Units <- UNIT_LST(8); SMYS <- DAT(9); SMYS_Units <- UNIT_LST(9); Percent_SMYS <- DAT(11); Material_Density <- DAT(12); Density_Units <- UNIT_LST(12)"},
+      {"CalcBlowDown", ""},
+      {"CalcBuoyancy", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Material_Density <- DAT(2); Density_Units <- UNIT_LST(2)"},
+      {"CalcExternal", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(4); SMYS <- DAT(5); SMYS_Units <- UNIT_LST(5)"},
+      {"CalcFitting", "Flow_Equation <- code of DAT_LST(6); Fitting_Code <- DAT_LST(0); Flow_Rate <- DAT(1); Flow_Rate_Units <- UNIT_LST(1); Inlet_Pressure <- DAT(2); Outlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(2); Inlet_Elevation <- DAT(5); Elevation_Units <- UNIT_LST(5); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Length_Units <- UNIT_LST(100); Velocity_Units <- UNIT_LST(102); Code <- LST(2)"},
+      {"CalcHoopStress", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Hoop_Stress <- DAT(3); Pressure_Units <- UNIT_LST(3); SMYS <- DAT(4); SMYS_Units <- UNIT_LST(4); Percent_SMYS <- DAT(5)"},
+      {"CalcLoss", ""},
+      {"CalcMAOP", "Code <- DAT_LST(0); Thickness <- empty; Diameter_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(5); Pressure_Units <- UNIT_LST(5)"},
+      {"CalcPArea", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0)"},
+      {"CalcPDesign", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(5); Pressure_Units <- UNIT_LST(5)"},
+      {"CalcPId", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0)"},
+      {"CalcPipeFill", ""},
+      {"CalcPipeFlow", "Code <- DAT_LST(0); Thickness <- empty; Diameter_Units <- UNIT_LST(0); Flow_Equation <- code of LST(0); Length <- DAT(1); Length_Units <- UNIT_LST(1); Pipe_Efficiency <- DAT(2); Efficiency_Units <- UNIT_LST(2); Flow_Rate <- DAT(4); Flow_Rate_Units <- UNIT_LST(4); Inlet_Pressure <- DAT(5); Outlet_Pressure <- DAT(6); Pressure_Units <- UNIT_LST(5); Inlet_Elevation <- DAT(7); Outlet_Elevation <- DAT(8); Elevation_Units <- UNIT_LST(7); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(9); Outlet_Temperature <- DAT(10); Temperature_Units <- UNIT_LST(9); Maximum_Velocity <- DAT(19); Velocity_Units <- UNIT_LST(100); Component_List(0) <- COMP(0); Sizing_Group <- LST(4)"},
+      {"CalcPipePerm", "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Volume_Units <- UNIT_LST(100); Component_List(0) <- COMP(0)"},
+      {"CalcPipePurge", ""},
+      {"CalcPipeTran", "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Inlet_Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1)"},
+      {"CalcPipeVent", ""},
+      {"CalcPipeVolume", ""},
+      {"CalcPurgeTest", "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Inlet_Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1)"},
+      {"CalcReynolds", "Code <- DAT_LST(0); Thickness <- empty; Diameter_Units <- UNIT_LST(0); Flow_Rate <- DAT(1); Flow_Rate_Units <- UNIT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Inlet_Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Velocity_Units <- UNIT_LST(100)"},
+      {"CalcSDesign", "Code <- DAT_LST(0); Thickness <- DAT(1); Diameter_Units <- UNIT_LST(0); SMYS <- DAT(2); SMYS_Units <- UNIT_LST(2); Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3)"},
+      {"CalcService", "Code <- DAT_LST(7); Thickness <- empty; Diameter_Units <- UNIT_LST(7); Flow_Equation <- code of DAT_LST(6); Fitting_Code <- DAT_LST(0); Inlet_Pressure <- DAT(1); Outlet_Pressure <- DAT(12); Pressure_Units <- UNIT_LST(1); Inlet_Elevation <- DAT(2); Outlet_Elevation <- DAT(13); Elevation_Units <- UNIT_LST(2); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(3); Temperature_Units <- UNIT_LST(3); Pipe_Efficiency <- DAT(5); Efficiency_Units <- UNIT_LST(5); Length <- DAT(8); Length_Units <- UNIT_LST(8); Maximum_Velocity <- DAT(9); Velocity_Units <- UNIT_LST(9); Sizing_Group <- DAT_LST(10); Flow_Rate <- DAT(11); Flow_Rate_Units <- UNIT_LST(11); Component_List(0) <- COMP(0)"},
+      {"CalcTap", "Code <- LST(2); Diameter_Units <- UNIT_LST(0); Flow_Equation <- code of LST(1); Flow_Rate <- DAT(1); Flow_Rate_Units <- UNIT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Inlet_Elevation <- DAT(4); Elevation_Units <- UNIT_LST(4); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); Velocity_Units <- UNIT_LST(101); Length_Units <- UNIT_LST(102)"},
+      {"CalcThermal", "Length <- DAT(0); Length_Units <- UNIT_LST(0); Inlet_Temperature <- DAT(3); Temperature_Units <- UNIT_LST(3); Outlet_Temperature <- DAT(4); SMYS <- DAT(5); SMYS_Units <- UNIT_LST(5); Percent_SMYS <- DAT(6); Elastic_Modulus <- DAT(7); Modulus_Units <- UNIT_LST(7)"},
+      {"CalcTotalStress", "Hoop_Stress <- DAT(9); Pressure_Units <- UNIT_LST(9); Inlet_Temperature <- DAT(10); Temperature_Units <- UNIT_LST(10); SMYS <- DAT(4); SMYS_Units <- UNIT_LST(4)"},
+      {"CalcValve", "Flow_Rate <- DAT(2); Flow_Rate_Units <- UNIT_LST(2); Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3); Outlet_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(3); Inlet_Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); Inlet_Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Velocity_Units <- UNIT_LST(102)"},
+      {"CalcVelocity", "Code <- DAT_LST(0); Thickness <- empty; Diameter_Units <- UNIT_LST(0); Flow_Rate <- DAT(1); Flow_Rate_Units <- UNIT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Inlet_Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Inlet_Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Maximum_Velocity <- DAT(5); Velocity_Units <- UNIT_LST(5)"},
+      {"CalcVolume", "Code <- DAT_LST(0); Diameter_Units <- UNIT_LST(0); Length <- DAT(1); Length_Units <- UNIT_LST(1); Inlet_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(4); Inlet_Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); Inlet_Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Volume_Units <- UNIT_LST(100)"},
+      {"CalcMonitor", "Source_Kind <- 1; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- DAT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Velocity_Units <- UNIT_LST(139); Supply_Components <- COMP(0); Regulator_Code <- DAT_LST(5); Regulator_Set_Pressure <- DAT(7); Set_Pressure_Units <- UNIT_LST(7); Intermediate_Components <- COMP(1); Intermediate_Efficiency <- DAT(24); Intermediate_Flow_Equation <- DAT_LST(25); Outlet_Components <- COMP(2); Flow_Rate <- DAT(11); Flow_Rate_Units <- UNIT_LST(11); Supply_MAOP <- DAT(21); Intermediate_MAOP <- DAT(22); Outlet_MAOP <- DAT(29)"},
+      {"CalcRegCap", "Source_Kind <- 4; Regulator_Code <- DAT_LST(0); Flow_Rate <- DAT(2); Flow_Rate_Units <- UNIT_LST(2); Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3); Regulator_Set_Pressure <- DAT(7); Set_Pressure_Units <- UNIT_LST(4); Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Velocity_Units <- UNIT_LST(105)"},
+      {"CalcRegRlf", "Source_Kind <- 2; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- DAT_LST(1); Inlet_Pressure <- DAT(1); Max_Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Velocity_Units <- UNIT_LST(131); Supply_Components <- COMP(0); Regulator_Code <- DAT_LST(5); Regulator_Set_Pressure <- DAT(6); Set_Pressure_Units <- UNIT_LST(6); Intermediate_Components <- COMP(1); Intermediate_Efficiency <- DAT(8); Intermediate_Flow_Equation <- DAT_LST(25); Relief_Code <- DAT_LST(8); Sizing_Factor_Units <- UNIT_LST(109); Relief_Set_Pressure <- DAT(9); Relief_Pressure_Units <- UNIT_LST(9); Min_Buildup_Pressure <- DAT(10); Relief_Valve_Count <- DAT_LST(11); Stack_Components <- COMP(2); Stack_Efficiency <- DAT(5); Stack_Flow_Equation <- DAT_LST(26); Outlet_Set_Pressure <- DAT(22); Outlet_Components <- COMP(3); Min_Downstream_Flow <- DAT(7); Flow_Rate <- DAT(24); Flow_Rate_Units <- UNIT_LST(7); Supply_MAOP <- DAT(12); Intermediate_MAOP <- DAT(13); Outlet_MAOP <- DAT(14)"},
+      {"CalcRegRlf2Cut", "Source_Kind <- 2; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- DAT_LST(1); Inlet_Pressure <- DAT(1); Max_Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Velocity_Units <- UNIT_LST(102); Supply_Components <- COMP(0); Regulator_Code <- DAT_LST(5); Regulator_Set_Pressure <- DAT(6); Set_Pressure_Units <- UNIT_LST(6); Intermediate_Components <- COMP(1); Intermediate_Efficiency <- DAT(21); Intermediate_Flow_Equation <- DAT_LST(39); Relief_Code <- DAT_LST(8); Sizing_Factor_Units <- UNIT_LST(111); Relief_Set_Pressure <- DAT(9); Relief_Pressure_Units <- UNIT_LST(9); Min_Buildup_Pressure <- DAT(10); Relief_Valve_Count <- DAT_LST(11); Stack_Components <- COMP(2); Stack_Efficiency <- DAT(40); Stack_Flow_Equation <- DAT_LST(12); Outlet_Set_Pressure <- DAT(13); Outlet_Components <- COMP(6); Min_Downstream_Flow <- DAT(23); Flow_Rate <- DAT(24); Flow_Rate_Units <- UNIT_LST(23); Supply_MAOP <- DAT(25); Intermediate_MAOP <- DAT(26); Outlet_MAOP <- DAT(29)"},
+      {"CalcRegRlfRlf", "Source_Kind <- 2; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- DAT_LST(1); Inlet_Pressure <- DAT(1); Max_Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Velocity_Units <- UNIT_LST(131); Supply_Components <- COMP(0); Regulator_Code <- DAT_LST(5); Regulator_Set_Pressure <- DAT(6); Set_Pressure_Units <- UNIT_LST(6); Intermediate_Components <- COMP(1); Intermediate_Efficiency <- DAT(8); Intermediate_Flow_Equation <- DAT_LST(25); Relief_Code <- DAT_LST(8); Sizing_Factor_Units <- UNIT_LST(109); Relief_Set_Pressure <- DAT(9); Relief_Pressure_Units <- UNIT_LST(9); Min_Buildup_Pressure <- DAT(10); Relief_Valve_Count <- DAT_LST(11); Stack_Components <- COMP(2); Stack_Efficiency <- DAT(5); Stack_Flow_Equation <- DAT_LST(26); Outlet_Set_Pressure <- DAT(22); Outlet_Components <- COMP(3); Min_Downstream_Flow <- DAT(7); Flow_Rate <- DAT(24); Flow_Rate_Units <- UNIT_LST(7); Supply_MAOP <- DAT(12); Intermediate_MAOP <- DAT(13); Outlet_MAOP <- DAT(14)"},
+      {"CalcRegulator", "Source_Kind <- 4; Regulator_Code <- DAT_LST(0); Flow_Rate <- DAT(2); Flow_Rate_Units <- UNIT_LST(2); Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(3); Regulator_Set_Pressure <- DAT(7); Set_Pressure_Units <- UNIT_LST(4); Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Velocity_Units <- UNIT_LST(105)"},
+      {"CalcRelief", "Source_Kind <- 5; Flow_Rate <- DAT(1); Flow_Rate_Units <- UNIT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Relief_Set_Pressure <- DAT(3); Relief_Pressure_Units <- UNIT_LST(2); Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Elevation <- DAT(5); Elevation_Units <- UNIT_LST(5); Patm_Method <- its atmospheric-pressure method; Velocity_Units <- UNIT_LST(102); Relief_Code <- DAT_LST(0); Sizing_Factor_Units <- UNIT_LST(100)"},
+      {"CalcRlfSys", "Source_Kind <- 3; Supply_Efficiency <- DAT(0); Efficiency_Units <- UNIT_LST(0); Supply_Flow_Equation <- DAT_LST(1); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Flow_Rate <- DAT(5); Flow_Rate_Units <- UNIT_LST(5); Velocity_Units <- UNIT_LST(101); Supply_Components <- COMP(0); Relief_Code <- DAT_LST(6); Sizing_Factor_Units <- UNIT_LST(102); Relief_Set_Pressure <- DAT(7); Relief_Pressure_Units <- UNIT_LST(2); Min_Buildup_Pressure <- DAT(8); Relief_Valve_Count <- DAT_LST(0); Min_Downstream_Flow <- DAT(10); Stack_Components <- COMP(1); Stack_Efficiency <- DAT(1); Stack_Flow_Equation <- DAT_LST(21); Outlet_Set_Pressure <- DAT(9)"},
+      {"MatchDev", "Flow_Rate <- DAT(0); Flow_Rate_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Max_Inlet_Pressure <- DAT(3); Regulator_Set_Pressure <- DAT(4); Set_Pressure_Units <- UNIT_LST(4); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Velocity_Units <- UNIT_LST(5)"},
+      {"MatchSta", "Flow_Rate <- DAT(0); Flow_Rate_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(2); Max_Inlet_Pressure <- DAT(3); Pressure_Units <- UNIT_LST(2); Regulator_Set_Pressure <- DAT(4); Set_Pressure_Units <- UNIT_LST(4)"},
+      {"CalcCone", "Meter_Code <- DAT_LST(0); Size_Units <- UNIT_LST(0); Differential <- DAT(2); Differential_Units <- UNIT_LST(2); Flow_Rate <- DAT(3); Flow_Rate_Units <- UNIT_LST(3); Static_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(4); Elevation <- DAT(5); Elevation_Units <- UNIT_LST(5); Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(6); Temperature_Units <- UNIT_LST(6); Meter_Factor <- DAT(13); Z_Base <- DAT(7); Z_Flowing <- DAT(8); ZF_Method <- its compressibility method; Orifice_Reference_Temperature <- DAT(9); Reference_Temperature_Units <- UNIT_LST(9); Orifice_Expansion_Factor <- DAT(11); Expansion_Factor_Units <- UNIT_LST(11); Tube_Reference_Temperature <- DAT(10); Reference_Temperature_Units <- UNIT_LST(9); Tube_Expansion_Factor <- DAT(12); Expansion_Factor_Units <- UNIT_LST(11); Velocity_Units <- UNIT_LST(101)"},
+      {"CalcFlowLimit", "Orifice_Size <- DAT(0); Size_Units <- UNIT_LST(0); Flow_Rate <- DAT(1); Flow_Rate_Units <- UNIT_LST(1); Static_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(4); Temperature_Units <- UNIT_LST(4); Z_Base <- DAT(6); Z_Flowing <- DAT(5); ZF_Method <- its compressibility method"},
+      {"CalcMeter", "Meter_Kind <- 0; Inlet_Pressure <- DAT(1); Pressure_Units <- UNIT_LST(1); Differential <- DAT(2); Differential_Units <- UNIT_LST(2); Flow_Rate <- DAT(3); Flow_Rate_Units <- UNIT_LST(3); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(7); Temperature_Units <- UNIT_LST(7); Z_Base <- DAT(8); Z_Flowing <- DAT(9); ZF_Method <- its compressibility method"},
+      {"CalcOrifice", "Meter_Code <- DAT_LST(0); Orifice_Size <- DAT(1); Size_Units <- UNIT_LST(0); Flow_Rate <- DAT(3); Flow_Rate_Units <- UNIT_LST(3); Differential <- DAT(2); Differential_Units <- UNIT_LST(2); Static_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(4); Elevation <- DAT(5); Elevation_Units <- UNIT_LST(5); Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(6); Temperature_Units <- UNIT_LST(6); Orifice_Reference_Temperature <- DAT(7); Reference_Temperature_Units <- UNIT_LST(7); Orifice_Expansion_Factor <- DAT(9); Expansion_Factor_Units <- UNIT_LST(9); Tube_Reference_Temperature <- DAT(8); Reference_Temperature_Units <- UNIT_LST(7); Tube_Expansion_Factor <- DAT(10); Expansion_Factor_Units <- UNIT_LST(9); Z_Base <- DAT(11); Z_Flowing <- DAT(12); ZF_Method <- its compressibility method; Velocity_Units <- UNIT_LST(101)"},
+      {"CalcPulse", "Static_Pressure <- DAT(1); Pressure_Units <- UNIT_LST(1); Elevation <- DAT(4); Elevation_Units <- UNIT_LST(4); Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(5); Temperature_Units <- UNIT_LST(5); Meter_Factor <- DAT(0); Z_Base <- DAT(7); Z_Flowing <- DAT(6); ZF_Method <- its compressibility method"},
+      {"CalcRotary", "Meter_Kind <- 1; Inlet_Pressure <- DAT(1); Pressure_Units <- UNIT_LST(1); Flow_Rate <- DAT(3); Flow_Rate_Units <- UNIT_LST(3); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(7); Temperature_Units <- UNIT_LST(7); Z_Base <- DAT(8); Z_Flowing <- DAT(9); ZF_Method <- its compressibility method"},
+      {"CalcTurbine", "Meter_Kind <- 2; Inlet_Pressure <- DAT(1); Pressure_Units <- UNIT_LST(1); Flow_Rate <- DAT(3); Flow_Rate_Units <- UNIT_LST(3); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Flowing_Temperature <- DAT(7); Temperature_Units <- UNIT_LST(7); Z_Base <- DAT(8); Z_Flowing <- DAT(9); ZF_Method <- its compressibility method"},
+      {"MatchMeter", "Flow_Rate <- DAT(0); Flow_Rate_Units <- UNIT_LST(0); Inlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2); Differential <- DAT(3); Differential_Units <- UNIT_LST(3); Elevation <- DAT(6); Elevation_Units <- UNIT_LST(6); Patm_Method <- its atmospheric-pressure method; Velocity <- DAT(5); Velocity_Units <- UNIT_LST(5)"},
+      {"CalcPFactor", "Metered_Pressure <- DAT(0); Metered_Pressure_Units <- UNIT_LST(0); Metered_Volume <- DAT(1); Metered_Volume_Units <- UNIT_LST(1); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Base_Pressure <- DAT(5); Base_Pressure_Units <- UNIT_LST(5); Base_Volume <- DAT(6); Volume_Units <- UNIT_LST(6)"},
+      {"CalcQBase", "Base_Pressure <- DAT(0); Base_Pressure_Units <- UNIT_LST(0); Base_Temperature <- DAT(2); Base_Temperature_Units <- UNIT_LST(2); Base_Volume <- DAT(1); Volume_Units <- UNIT_LST(1); Second_Base_Pressure <- DAT(4); Base_Pressure_Units <- UNIT_LST(4); Second_Base_Temperature <- DAT(6); Base_Temperature_Units <- UNIT_LST(6); Second_Base_Volume <- DAT(5); Volume_Units <- UNIT_LST(5)"},
+      {"CalcQCompare", "Base_Pressure <- DAT(0); Base_Pressure_Units <- UNIT_LST(0); Base_Temperature <- DAT(2); Base_Temperature_Units <- UNIT_LST(2); Base_Volume <- DAT(1); Volume_Units <- UNIT_LST(1); Second_Base_Pressure <- DAT(4); Base_Pressure_Units <- UNIT_LST(4); Second_Base_Temperature <- DAT(6); Base_Temperature_Units <- UNIT_LST(6); Second_Base_Volume <- DAT(5); Volume_Units <- UNIT_LST(5)"},
+      {"CalcQstd", "Metered_Pressure <- DAT(0); Metered_Pressure_Units <- UNIT_LST(0); Metered_Volume <- DAT(1); Metered_Volume_Units <- UNIT_LST(1); Elevation <- DAT(3); Elevation_Units <- UNIT_LST(3); Patm_Method <- its atmospheric-pressure method; Base_Pressure <- DAT(4); Base_Pressure_Units <- UNIT_LST(4); Base_Temperature <- DAT(6); Base_Temperature_Units <- UNIT_LST(6); Base_Volume <- DAT(5); Volume_Units <- UNIT_LST(5)"},
+      {"CalcSonic", "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
+      {"CalcTherm", "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
+      {"CalcZFactor", "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
+      {"CalcPAve", "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Outlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2)"},
+      {"CalcPVT", "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Outlet_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(4)"},
 };
 
 std::string Trim(std::string_view s) {

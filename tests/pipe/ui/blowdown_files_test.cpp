@@ -3,14 +3,14 @@
 // saved in the current version, gives the bytes stored in tests/pipe/fixtures/saved/ (the
 // program's revision line left out); printed as it opened, its report reads as the text stored
 // beside them (the date left out). KX_WRITE_SAVED=1 stores both after a deliberate change.
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -21,9 +21,9 @@
 #include "pipe/engine/blowdown_calc.h"
 #include "pipe/screens/blowdown_screen.h"
 #include "report/ui/report_ui_support.h"
+#include "support/print_command.h"
 #include "support/open_screens.h"
 #include "support/pipe_table.h"
-#include "support/print_command.h"
 #include "support/scripted_messenger.h"
 #include "support/test_gas.h"
 #include "support/test_paths.h"

@@ -1,8 +1,6 @@
 // The gas loss screen as an engineer uses it: the damage options and the supply 2 tab, a
 // refused input on its own tab, a calculation that shows the results, older files that open
 // with their fill-ins, and the report of a severed pipe and of a two-way puncture.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +13,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

@@ -1,26 +1,18 @@
 // The small pipe calculators as an engineer uses them: the method switch of the velocity
 // screen, the files of every signature, texts that survive a save, the table wall that locks
 // and unlocks, a calculation fault shown as the calculation-error message, and each report.
-#include "pipe/screens/small_pipe_screens.h"
-
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QtCharts/QChartView>
+#include <gtest/gtest.h>
+
 #include <algorithm>
+
 #include <filesystem>
 
 #include "app/base/app_context.h"
@@ -36,11 +28,19 @@
 #include "pipe/engine/fill_vent_calc.h"
 #include "pipe/engine/velocity_calc.h"
 #include "pipe/engine/volume_calc.h"
+#include "pipe/screens/select_pipe.h"
+#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/volume_screens.h"
 #include "pipe/screens/blowdown_screen.h"
 #include "pipe/screens/fill_vent_screens.h"
-#include "pipe/screens/select_pipe.h"
 #include "pipe/screens/view_profile.h"
-#include "pipe/screens/volume_screens.h"
+#include <QProcess>
+#include <QTabWidget>
+#include <QtCharts/QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
 #include "support/pipe_table.h"
