@@ -29,9 +29,6 @@ class QToolButton;
 
 namespace kx {
 
-// The two grids: the line's segments and the outlet flow (or supply) profile.
-inline constexpr int Tran_Segment_Grid = 0, Tran_Profile_Grid = 1;
-
 class CalcPipeTran : public Calc_Screen, public Play_Surface {
   Q_OBJECT
 

@@ -109,7 +109,7 @@ TEST(PipeTranCalc, RefusalsNameTheFirstBadCell) {
     ASSERT_TRUE(p.refusal);
     EXPECT_EQ(p.refusal->Message,
               "Pipe Size/Type Select Size... Not Found In The Pipe Properties Table. Cannot Calculate...");
-    EXPECT_EQ(p.refusal->Grid, 0);
+    EXPECT_EQ(p.refusal->Grid, Tran_Segment_Grid);
     EXPECT_EQ(p.refusal->Row, 2);
   }
   {
@@ -190,9 +190,9 @@ TEST(PipeTranCalc, APurgeTheLineCannotFollowIsRefusedOnItsSupply) {
   EXPECT_EQ(r->Message,
             "Unacceptable Supply Pressure Value At Event 2 - The Line Pressures Cannot Be Calculated Through The Purge "
             "From This Supply...");
-  EXPECT_EQ(r->Grid, 1);
+  EXPECT_EQ(r->Grid, Tran_Profile_Grid);
   EXPECT_EQ(r->Row, 2);
-  EXPECT_EQ(r->Col, 2);
+  EXPECT_EQ(r->Col, pipe_tran::Flow_Column);
   a.Profile_Count = 0;
   EXPECT_FALSE(Purge_Node_Refusal(a));
 }
