@@ -47,7 +47,8 @@ using K = File_Line::Kind;
 // The input lines of both screens' files: values, units (the elevation's after the gas
 // block), the equation (as its code, or in older files its short name), the two boxes, both
 // component lists and the quantity solved for.
-std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int> units, bool code_as_name) {
+std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int> units, std::vector<int> checks,
+                                       bool code_as_name) {
   std::vector<File_Line> lines;
   for (int i : values) lines.push_back({K::Value_Double, Role::DAT, i});
   for (int i : units)
@@ -55,9 +56,7 @@ std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int>
   File_Line eq{.kind = K::List_Code, .role = Role::DAT_LST, .index = Equation, .no_code = -1};
   if (code_as_name) eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
   lines.push_back(eq);
-  // the boxes by their numbers: the fill's and the vent's of one number share a line
-  lines.push_back({K::Check, Role::CK, Initial_At_Atmosphere});
-  lines.push_back({K::Check, Role::CK, Final_At_Supply});
+  for (int i : checks) lines.push_back({K::Check, Role::CK, i});
   lines.push_back({K::List_Lines, Role::COMP, Segments});
   lines.push_back({K::List_Lines, Role::COMP, Connection});
   lines.push_back({K::Solve_For});
@@ -67,12 +66,14 @@ std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int>
 std::vector<File_Line> Fill_Lines(bool code_as_name) {
   return Fill_Vent_Lines(
       {Supply_Pressure, Elevation, Temperature, Initial_Pressure, Final_Pressure, Efficiency, Elapsed_Time},
-      {Supply_Pressure, Elevation, Temperature, Efficiency, Elapsed_Time, Initial_Volume}, code_as_name);
+      {Supply_Pressure, Elevation, Temperature, Efficiency, Elapsed_Time, Initial_Volume},
+      {Initial_At_Atmosphere, Final_At_Supply}, code_as_name);
 }
 std::vector<File_Line> Vent_Lines(bool code_as_name) {
   return Fill_Vent_Lines(
       {Vent_Count, Elevation, Temperature, Outlet_Pressure, Initial_Pressure, Final_Pressure, Efficiency, Elapsed_Time},
-      {Elevation, Temperature, Initial_Pressure, Efficiency, Elapsed_Time, Initial_Volume}, code_as_name);
+      {Elevation, Temperature, Initial_Pressure, Efficiency, Elapsed_Time, Initial_Volume},
+      {Outlet_At_Atmosphere, Final_At_Atmosphere}, code_as_name);
 }
 
 // The segments to fill or vent (FRM 0) and the connection (FRM 2, with the fitting tab), under

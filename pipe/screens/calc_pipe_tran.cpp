@@ -359,6 +359,17 @@ void CalcPipeTran::closeEvent(QCloseEvent* event) {
   Calc_Screen::closeEvent(event);
 }
 
+void CalcPipeTran::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Tran_Run_Record* run = Kept_Run<Tran_Run_Record>();
+  atm_pressure = run ? run->Atm_Pressure : 0;
+  compressibility = 1;
+}
+
+bool CalcPipeTran::Violation_Accepted() const {
+  const Tran_Run_Record* run = Kept_Run<Tran_Run_Record>();
+  return run && run->Violation_Ignored != 0;
+}
+
 void CalcPipeTran::Run_Calculation(bool report) {
   // The control a refusal names, its page shown: a grid on its cell when it has one (an empty
   // grid has none to select), else the field or list.
@@ -374,7 +385,12 @@ void CalcPipeTran::Run_Calculation(bool report) {
       Focus_Control(DAT(r.Index));
     }
   };
-  Violation_Ignored = 0;
+  // The report's record of the run: a new run accepts no violation until the engine says so,
+  // and keeps the last inlet atmosphere until its inputs are taken.
+  const Tran_Run_Record* last = Kept_Run<Tran_Run_Record>();
+  Tran_Run_Record kept = last ? *last : Tran_Run_Record{};
+  kept.Violation_Ignored = 0;
+  Keep_Run(kept);
   Tran_Screen_Input in;
   const Calc_Grid* segments = GRD(Tran_Segment_Grid);
   const Calc_Grid* profile = GRD(Tran_Profile_Grid);
@@ -413,7 +429,8 @@ void CalcPipeTran::Run_Calculation(bool report) {
     focus_refusal(r);
     return;
   }
-  Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
+  kept.Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
+  Keep_Run(kept);
 
   int code = Tran_Ok;
   std::optional<Tran_Refusal> refusal;
@@ -464,7 +481,8 @@ void CalcPipeTran::Run_Calculation(bool report) {
       throw;
     }
     Last_Code = code;
-    Violation_Ignored = args.Violation_Ignored;
+    kept.Violation_Ignored = args.Violation_Ignored;
+    Keep_Run(kept);
     // A run that failed for an input, or stored nothing after its start, is a refusal: its
     // message, the field at fault, and nothing of the run on view (no "***Solution
     // Incomplete..." beside it, no part of a summary). A supply that cannot carry the demand is

@@ -84,7 +84,7 @@ Report_Spec Pipe_Tran_Report() {
   r.violation = {.holds =
                      [](const Calc_Screen& s) {
                        const auto* t = qobject_cast<const CalcPipeTran*>(&s);
-                       return t && t->Violation_Ignored != 0;
+                       return t && t->Violation_Accepted();
                      },
                  .set_off = Violation_Note::Set_Off::None};
   r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
