@@ -21,7 +21,7 @@ Screen_Spec Pipe_Volume_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeVolume");
   s.input_decimals_max = 2;
   s.result_decimals_max = 103;
-  s.frames = {{0, "Segments..."}, {1, "Conditions..."}, {2, "Calculated Values..."}};
+  s.frames = {{0, "Segments..."}, {1, "Conditions..."}, {Results_Frame, "Calculated Values..."}};
   s.fields = {
       {.dat = Pressure,
        .caption = "Pressure:",
@@ -41,18 +41,22 @@ Screen_Spec Pipe_Volume_Spec() {
        .lbl = Empty_Volume,
        .unit_list = "VOLUS",
        .unit_entry = 0,
-       .frame = 2},
+       .frame = Results_Frame},
       {.dat = Filled_Volume,
        .caption = "Total Filled Volume:",
        .lbl = Filled_Volume,
        .units_of = Empty_Volume,
-       .frame = 2},
+       .frame = Results_Frame},
       {.dat = Physical_Volume,
        .caption = "Physical Volume:",
        .lbl = Physical_Volume,
        .units_of = Empty_Volume,
-       .frame = 2},
-      {.dat = Pipe_Equivalent, .caption = "Pipe Equivalent:", .lbl = Pipe_Equivalent, .frame = 2, .whole_text = true},
+       .frame = Results_Frame},
+      {.dat = Pipe_Equivalent,
+       .caption = "Pipe Equivalent:",
+       .lbl = Pipe_Equivalent,
+       .frame = Results_Frame,
+       .whole_text = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
@@ -113,7 +117,7 @@ CalcPipeVolume::CalcPipeVolume() : Small_Pipe_Screen(Pipe_Volume_Spec()) {}
 
 // Beside the pipe equivalent, its diameter and length units, starting at inches and feet.
 void CalcPipeVolume::Build_Own() {
-  auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2));
+  auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, Results_Frame));
   auto* grid = qobject_cast<QGridLayout*>(frame->layout());
   const int row = grid->rowCount();
   auto unit_list = [&](int index, const char* caption, const char* keyword, int column, int entry) {
