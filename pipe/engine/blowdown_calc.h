@@ -32,8 +32,8 @@ extern const char* const Other_Stacks_Suffice;
 // DAT 9 the elevation (or atmospheric pressure), DAT 10 the temperature (captioned by LBL 0);
 // DAT_LST 2 and 3 the first stack's diameter (UNIT_LST 2, the unit of every stack) and choke
 // factor, DAT_LST 4 and 5 the second stack's (in use with CK 4, its diameter captioned by
-// LBL 12), DAT_LST 6 and 7 the third's (CK 6, LBL 13); DAT 100 the vented volume (UNIT_LST 100,
-// also the unit of) DAT 101 the remaining volume (captioned by LBL 3). solve_for, the CALC of the
+// LBL 12), DAT_LST 6 and 7 the third's (CK 6, LBL 13); DAT 100 the vented volume and DAT 101
+// the remaining volume (captioned by LBL 3), both in UNIT_LST 100. solve_for, the CALC of the
 // quantity: the initial or final pressure, the first stack's diameter or choke, or the time.
 // CMD 114, 116 and 118 pick each stack's pipe, the "i" beside each shows its data.
 namespace blowdown {
