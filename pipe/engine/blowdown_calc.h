@@ -27,11 +27,26 @@ struct Blowdown_Run : Calc_Outcome {
 extern const char* const Blown_Down_Sooner;
 extern const char* const Other_Stacks_Suffice;
 
-// COMP 0 the segments, DAT 0 and 1 the initial and final pressures (UNIT_LST 0), DAT 8 the
-// elapsed time, DAT 9 elevation or atmospheric pressure, DAT 10 temperature; DAT_LST 2 and 3
-// the first stack's diameter (UNIT_LST 2) and choke, DAT_LST 4 to 7 the second and third
-// stacks while CK 4 and CK 6 are checked (`stack3_enabled`: CK 6 can be used). solve_for the
-// CALC index of the quantity: 0 P1, 1 P2, 2 stack diameter, 3 choke factor, 8 time.
+// The controls of the blowdown screen. COMP 0 the segments; DAT 0 and 1 the initial and final
+// pressures (UNIT_LST 0 their unit), DAT 8 the elapsed time to blow down to the final pressure,
+// DAT 9 the elevation (or atmospheric pressure), DAT 10 the temperature (captioned by LBL 0);
+// DAT_LST 2 and 3 the first stack's diameter (UNIT_LST 2, the unit of every stack) and choke
+// factor, DAT_LST 4 and 5 the second stack's (in use with CK 4, its diameter captioned by
+// LBL 12), DAT_LST 6 and 7 the third's (CK 6, LBL 13); DAT 100 the vented volume and DAT 101
+// the remaining volume (captioned by LBL 3), both in UNIT_LST 100. solve_for, the CALC of the
+// quantity: the initial or final pressure, the first stack's diameter or choke, or the time.
+// CMD 114, 116 and 118 pick each stack's pipe, the "i" beside each shows its data.
+namespace blowdown {
+inline constexpr int Segments = 0, Initial_Pressure = 0, Final_Pressure = 1, Stack_Diameter = 2, Choke_Factor = 3,
+                     Stack2_Diameter = 4, Stack2_Choke = 5, Stack3_Diameter = 6, Stack3_Choke = 7, Elapsed_Time = 8,
+                     Elevation = 9, Temperature = 10, Vented_Volume = 100, Remaining_Volume = 101;
+inline constexpr int Stack2_In_Use = 4, Stack3_In_Use = 6;  // CK
+inline constexpr int Temperature_Label = 0, Remaining_Volume_Label = 3, Stack2_Diameter_Label = 12,
+                     Stack3_Diameter_Label = 13;                                    // LBL
+inline constexpr int Stack_Picker = 114, Stack2_Picker = 116, Stack3_Picker = 118;  // CMD, "i" one after
+}  // namespace blowdown
+
+// The run of the screen above; `stack3_enabled`: CK 6 can be used.
 Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool stack3_enabled, Calc_Dialogue& dialogue);
 
 }  // namespace kx

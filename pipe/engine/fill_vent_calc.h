@@ -41,6 +41,26 @@ inline constexpr const char* Vented_Before_Time_Ends =
     "The Segments Are Vented Down To The Outlet Pressure Before The Elapsed Time Ends - The Final Pressure Is The "
     "Outlet Pressure...";
 
+// The controls of Pipe Fill and Pipe Vent: COMP 0 the segments, COMP 1 the connection; DAT 0
+// the fill's supply pressure or the vent's number of vents, DAT 1 elevation or atmospheric
+// pressure, DAT 2 temperature (captioned by LBL 13), DAT 3 the vent's outlet pressure, DAT 4 and
+// 5 the initial and final pressures, DAT 6 the connection's efficiency, DAT_LST 7 its equation,
+// DAT 8 the elapsed time; results DAT 100 the initial volume (UNIT_LST 100 the unit of all
+// three), DAT 101 the final volume (captioned by LBL 12) and DAT 102 the change. The fill's CK 0
+// holds the initial pressure at the atmosphere, its CK 1 the final pressure at the supply; the
+// vent's CK 0 holds the outlet and its CK 1 the final pressure at the atmosphere. CMD 7 plots
+// the history of an elapsed-time run.
+namespace fill_vent {
+inline constexpr int Segments = 0, Connection = 1;  // COMP
+inline constexpr int Supply_Pressure = 0, Vent_Count = 0, Elevation = 1, Temperature = 2, Outlet_Pressure = 3,
+                     Initial_Pressure = 4, Final_Pressure = 5, Efficiency = 6, Equation = 7, Elapsed_Time = 8,
+                     Initial_Volume = 100, Final_Volume = 101, Volume_Change = 102;
+inline constexpr int Temperature_Label = 13, Final_Volume_Label = 12;  // LBL
+inline constexpr int Initial_At_Atmosphere = 0, Final_At_Supply = 1,   // the fill's CK
+    Outlet_At_Atmosphere = 0, Final_At_Atmosphere = 1;                 // the vent's CK
+inline constexpr int Plot_Command = 7;                                 // CMD
+}  // namespace fill_vent
+
 // Fill: COMP 0 the segments, COMP 1 the fill connection, DAT 0 supply pressure (UNIT_LST 0,
 // the unit of all three pressures), DAT 1 elevation or atmospheric pressure, DAT 2
 // temperature, DAT 4 initial and DAT 5 final pressure, DAT 6 efficiency, DAT_LST 7 the

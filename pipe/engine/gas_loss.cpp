@@ -14,11 +14,12 @@
 
 namespace kx {
 
+using namespace gas_loss;
+
 namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr double Pi_As_Written = 3.141592654;
-constexpr int Tab_Break = 0, Tab_Supply1 = 1, Tab_Supply2 = 2;
 
 const std::string Bad_Equation = "Unacceptable Pipe Flow Equation...";
 
@@ -145,16 +146,16 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     out.Tab = tab;
     return out;
   };
-  const float h = in.Single_Value(6);
-  const float m = Sgl(in.Value(7) / 60);
+  const float h = in.Single_Value(Hours);
+  const float m = Sgl(in.Value(Minutes) / 60);
   const float t = h + m;
-  const float fp = in.Factor("PUS", 10);
-  const float fl = in.Factor("LUS", 5);
+  const float fp = in.Factor("PUS", Supply1_Pressure);
+  const float fl = in.Factor("LUS", Break_Elevation);
   const int patm_method = gas.Patm_Method;
 
   Gas_Loss_Case c;
-  c.z_break = in.Single_Value(5) * fl;
-  c.pa_break = Site_Atmosphere(in, patm_method, 5);
+  c.z_break = in.Single_Value(Break_Elevation) * fl;
+  c.pa_break = Site_Atmosphere(in, patm_method, Break_Elevation);
   out.Pa_Break = c.pa_break;
 
   c.puncture = in.Opt(Loss_Opt_Puncture);
@@ -167,49 +168,49 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   float display_factor = 1;
   std::string display_unit;
   if (shape == 1) {
-    display_factor = in.Factor("DUS", 0);
-    display_unit = in.Unit(0);
-    c.dh = in.Single_Value(0) * display_factor;
+    display_factor = in.Factor("DUS", Hole_Diameter);
+    display_unit = in.Unit(Hole_Diameter);
+    c.dh = in.Single_Value(Hole_Diameter) * display_factor;
   } else if (shape == 2) {
-    display_factor = in.Factor("DUS", 1);
-    display_unit = in.Unit(1);
-    const float a = in.Single_Value(1) * in.Single_Value(2) * display_factor * display_factor;
+    display_factor = in.Factor("DUS", Hole_Width);
+    display_unit = in.Unit(Hole_Width);
+    const float a = in.Single_Value(Hole_Width) * in.Single_Value(Hole_Height) * display_factor * display_factor;
     c.dh = Sgl(std::sqrt(4 * double(a) / Pi_As_Written));
   } else if (shape == 3) {
-    const float fa = in.Factor("AUS", 3);
+    const float fa = in.Factor("AUS", Hole_Area);
     display_factor = Sgl(std::sqrt(double(fa)));
-    display_unit = Area_To_Length_Unit(in.Unit(3));
-    const float a = in.Single_Value(3) * fa;
+    display_unit = Area_To_Length_Unit(in.Unit(Hole_Area));
+    const float a = in.Single_Value(Hole_Area) * fa;
     c.dh = Sgl(std::sqrt(4 * double(a) / Pi_As_Written));
   }
-  c.k = c.puncture ? in.Single_Value(4) : 0;
-  const float cost = Sgl(in.Value(18) / Get_Unit_Factor("VOLUS", in.Unit(4), gas.Heating_Value));
-  c.e = in.Single_Value(8) * in.Factor("EUS", 8);
-  c.eq = in.Code(Role::DAT_LST, 9);
-  const Component_Sums sum1 = Sum_Component_List(in.State(Role::COMP, 0).lines, c.eq);
+  c.k = c.puncture ? in.Single_Value(Shape_Factor) : 0;
+  const float cost = Sgl(in.Value(Unit_Value) / Get_Unit_Factor("VOLUS", in.Unit(Value_Per_Units), gas.Heating_Value));
+  c.e = in.Single_Value(Efficiency) * in.Factor("EUS", Efficiency);
+  c.eq = in.Code(Role::DAT_LST, Equation);
+  const Component_Sums sum1 = Sum_Component_List(in.State(Role::COMP, Supply1_Piping).lines, c.eq);
   c.s1.d = sum1.diameter;
   c.s1.l = sum1.main_length;
   c.s1.r = sum1.roughness;
-  const float fq = in.Factor("QUS", 102);
-  c.s1.p = in.Single_Value(10) * fp;
-  c.s1.t = Convert_Temp(in.Unit(12), "R", in.Single_Value(12));
+  const float fq = in.Factor("QUS", Supply1_Flow);
+  c.s1.p = in.Single_Value(Supply1_Pressure) * fp;
+  c.s1.t = Convert_Temp(in.Unit(Supply1_Temperature), "R", in.Single_Value(Supply1_Temperature));
   c.s2.t = c.s1.t;
-  c.s1.z = in.Single_Value(11) * fl;
-  const float fq_limit = in.Factor("QUS", 13);
-  c.s1.q_max = in.Checked(13) ? in.Value(13) * fq_limit : 0;
-  c.two_way = in.Checked(0);
+  c.s1.z = in.Single_Value(Supply1_Elevation) * fl;
+  const float fq_limit = in.Factor("QUS", Supply1_Flow_Limit);
+  c.s1.q_max = in.Checked(Limit_Supply1_Flow) ? in.Value(Supply1_Flow_Limit) * fq_limit : 0;
+  c.two_way = in.Checked(Two_Way_Supply);
   if (c.two_way) {
-    const Component_Sums sum2 = Sum_Component_List(in.State(Role::COMP, 1).lines, c.eq);
+    const Component_Sums sum2 = Sum_Component_List(in.State(Role::COMP, Supply2_Piping).lines, c.eq);
     c.s2.d = sum2.diameter;
     c.s2.l = sum2.main_length;
     c.s2.r = sum2.roughness;
-    c.s2.p = in.Single_Value(14) * fp;
-    c.s2.t = Convert_Temp(in.Unit(12), "R", in.Single_Value(16));
-    c.s2.z = in.Single_Value(15) * fl;
-    c.s2.q_max = in.Checked(17) ? in.Value(17) * fq_limit : 0;
+    c.s2.p = in.Single_Value(Supply2_Pressure) * fp;
+    c.s2.t = Convert_Temp(in.Unit(Supply1_Temperature), "R", in.Single_Value(Supply2_Temperature));
+    c.s2.z = in.Single_Value(Supply2_Elevation) * fl;
+    c.s2.q_max = in.Checked(Limit_Supply2_Flow) ? in.Value(Supply2_Flow_Limit) * fq_limit : 0;
   }
-  c.s1.patm = Site_Atmosphere(in, patm_method, 11, 5);
-  c.s2.patm = Site_Atmosphere(in, patm_method, 15, 5);
+  c.s1.patm = Site_Atmosphere(in, patm_method, Supply1_Elevation, Break_Elevation);
+  c.s2.patm = Site_Atmosphere(in, patm_method, Supply2_Elevation, Break_Elevation);
   out.Pa_Supply1 = c.s1.patm;
   out.Pa_Supply2 = c.s2.patm;
   c.pb = gas.Base_Pressure;
@@ -218,8 +219,8 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   c.visc = gas.Viscosity;
   c.kratio = gas.Specific_Heat_Ratio;
 
-  const Control_Ref size_field = shape == 2 ? Dat(1) : shape == 3 ? Dat(3) : Dat(0);
-  const Control_Ref supply1_list{Role::COMP, 0}, supply2_list{Role::COMP, 1};
+  const Control_Ref size_field = shape == 2 ? Dat(Hole_Width) : shape == 3 ? Dat(Hole_Area) : Dat(Hole_Diameter);
+  const Control_Ref supply1_list{Role::COMP, Supply1_Piping}, supply2_list{Role::COMP, Supply2_Piping};
   auto ratio_ok = [&](float d, const char* supply) {
     if (!c.puncture || !(Sgl(double(c.dh) / d) > 0.75f)) return true;
     const std::string text = std::string("The Puncture Diameter Compared To The Equivalent ") + supply +
@@ -230,42 +231,48 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   auto shape_check = [&]() { return c.puncture && c.k <= 0; };
 
   if (c.puncture && c.dh <= 0) return refuse("Unacceptable Puncture Size...", size_field, Tab_Break);
-  if (c.e <= 0) return refuse("Unacceptable Efficiency Value...", Dat(8), Tab_Supply1);
+  if (c.e <= 0) return refuse("Unacceptable Efficiency Value...", Dat(Efficiency), Tab_Supply1);
   if (c.s1.d <= 0) return refuse("Unacceptable Supply 1 Diameter Value...", supply1_list, Tab_Supply1);
   if (c.s1.l <= 0) return refuse("Unacceptable Supply 1 Length Value...", supply1_list, Tab_Supply1);
-  if (c.s1.p < -c.s1.patm) return refuse("Unacceptable Supply 1 Inlet Pressure...", Dat(10), Tab_Supply1);
-  if (c.s1.t <= 0) return refuse("Unacceptable Supply 1 Inlet Temperature...", Dat(12), Tab_Supply1);
-  if (c.s1.q_max < 0) return refuse("Unacceptable Maximum Flow Rate For Supply 1...", Dat(13), Tab_Supply1);
+  if (c.s1.p < -c.s1.patm) return refuse("Unacceptable Supply 1 Inlet Pressure...", Dat(Supply1_Pressure), Tab_Supply1);
+  if (c.s1.t <= 0) return refuse("Unacceptable Supply 1 Inlet Temperature...", Dat(Supply1_Temperature), Tab_Supply1);
+  if (c.s1.q_max < 0)
+    return refuse("Unacceptable Maximum Flow Rate For Supply 1...", Dat(Supply1_Flow_Limit), Tab_Supply1);
   if (!ratio_ok(c.s1.d, "Supply 1")) {
     out.Stop(Control_Ref{Role::OPT, Loss_Opt_Puncture});
     out.Tab = Tab_Break;
     return out;
   }
-  if (!c.two_way && shape_check()) return refuse("Unacceptable Shape Factor...", Dat(4), Tab_Break);
+  if (!c.two_way && shape_check()) return refuse("Unacceptable Shape Factor...", Dat(Shape_Factor), Tab_Break);
   if (c.two_way) {
     if (c.s2.d <= 0) return refuse("Unacceptable Supply 2 Diameter Value...", supply2_list, Tab_Supply2);
     if (c.s2.l <= 0) return refuse("Unacceptable Supply 2 Length Value...", supply2_list, Tab_Supply2);
-    if (c.s2.p < -c.s2.patm) return refuse("Unacceptable Supply 2 Inlet Pressure...", Dat(14), Tab_Supply2);
-    if (c.s2.t <= 0) return refuse("Unacceptable Supply 2 Temperature...", Dat(16), Tab_Supply2);
-    if (c.s2.q_max < 0) return refuse("Unacceptable Maximum Flow Rate For Supply 2...", Dat(17), Tab_Supply2);
-    if (shape_check()) return refuse("Unacceptable Shape Factor...", Dat(4), Tab_Break);
+    if (c.s2.p < -c.s2.patm)
+      return refuse("Unacceptable Supply 2 Inlet Pressure...", Dat(Supply2_Pressure), Tab_Supply2);
+    if (c.s2.t <= 0) return refuse("Unacceptable Supply 2 Temperature...", Dat(Supply2_Temperature), Tab_Supply2);
+    if (c.s2.q_max < 0)
+      return refuse("Unacceptable Maximum Flow Rate For Supply 2...", Dat(Supply2_Flow_Limit), Tab_Supply2);
+    if (shape_check()) return refuse("Unacceptable Shape Factor...", Dat(Shape_Factor), Tab_Break);
     if (!ratio_ok(c.s2.d, "Supply 2")) {
       out.Stop(Control_Ref{Role::OPT, Loss_Opt_Puncture});
       out.Tab = Tab_Break;
       return out;
     }
   }
-  if (h < 0) return refuse("Unacceptable Duration Value...", Dat(6), Tab_Break);
-  if (m < 0) return refuse("Unacceptable Duration Value...", Dat(7), Tab_Break);
-  if (t <= 0) return refuse("Unacceptable Duration Value...", Dat(6), Tab_Break);
+  if (h < 0) return refuse("Unacceptable Duration Value...", Dat(Hours), Tab_Break);
+  if (m < 0) return refuse("Unacceptable Duration Value...", Dat(Minutes), Tab_Break);
+  if (t <= 0) return refuse("Unacceptable Duration Value...", Dat(Hours), Tab_Break);
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
     out.Refuse(fault);
     return out;
   }
-  if (!Atmosphere_Acceptable(c.s1.patm, gas.Patm_Method)) return refuse("Unacceptable Supply 1 Atmospheric Pressure Value...", Dat(11), Tab_Supply1);
-  if (!Atmosphere_Acceptable(c.s2.patm, gas.Patm_Method)) return refuse("Unacceptable Supply 2 Atmospheric Pressure Value...", Dat(15), Tab_Supply2);
-  if (!Atmosphere_Acceptable(c.pa_break, gas.Patm_Method)) return refuse("Unacceptable Break Atmospheric Pressure Value...", Dat(5), Tab_Break);
-  if (cost < 0) return refuse("Invalid Unit Cost Value...", Dat(18), Tab_Break);
+  if (!Atmosphere_Acceptable(c.s1.patm, gas.Patm_Method))
+    return refuse("Unacceptable Supply 1 Atmospheric Pressure Value...", Dat(Supply1_Elevation), Tab_Supply1);
+  if (!Atmosphere_Acceptable(c.s2.patm, gas.Patm_Method))
+    return refuse("Unacceptable Supply 2 Atmospheric Pressure Value...", Dat(Supply2_Elevation), Tab_Supply2);
+  if (!Atmosphere_Acceptable(c.pa_break, gas.Patm_Method))
+    return refuse("Unacceptable Break Atmospheric Pressure Value...", Dat(Break_Elevation), Tab_Break);
+  if (cost < 0) return refuse("Invalid Unit Cost Value...", Dat(Unit_Value), Tab_Break);
   const double d1 = c.s1.d, d2 = c.two_way ? c.s2.d : 0;
   if (c.puncture && double(c.dh) * c.dh > d1 * d1 + d2 * d2) {
     const std::string text =
@@ -281,7 +288,7 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
 
   const Gas_Loss_Solution s = Solve_Gas_Loss(c, flows);
   if (s.end == Gas_Loss_Solution::End::Supply_Failed)
-    return refuse(Bad_Equation, Control_Ref{Role::DAT_LST, 9}, Tab_Supply1);
+    return refuse(Bad_Equation, Control_Ref{Role::DAT_LST, Equation}, Tab_Supply1);
   if (s.end == Gas_Loss_Solution::End::Not_Converged) {
     // A search that did not settle has no results to show or print.
     out.Refuse("Error Calculating Gas Loss...");
@@ -291,15 +298,20 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   if (!c.puncture && (s.o1 != 0 || s.o2 != 0))
     p_break = c.two_way ? Calc_Avg_Pressure(Sgl(s.o1 + c.pa_break), Sgl(s.o2 + c.pa_break)) - c.pa_break : Sgl(s.o1);
   const double volume = t * (s.q1 + s.q2);
-  out.Show(Dat(102), Result_Value_Text(s.q1 / fq, in.Decimals(102)));
-  if (c.two_way) out.Show_Value(103, s.q2 / fq, in.Decimals(103), in.Unit(102));
-  else out.Show(Dat(103), "");
-  out.Show_Value(100, p_break / fp, in.Decimals(100), in.Unit(10));
-  out.Show(Dat(101), Result_Value_Text(volume / Get_Unit_Factor("VOLUS", in.Unit(101)), in.Decimals(101)));
-  out.Show_Value(105, s.o1 / fp, in.Decimals(105), in.Unit(10));
-  out.Show_Value(106, s.o2 / fp, in.Decimals(106), in.Unit(10));
-  if (c.puncture) out.Show_Value(104, c.dh / display_factor, in.Decimals(104), display_unit);
-  out.Show_Value(107, cost * volume, in.Decimals(107), in.Unit(2));
+  const std::string& p_unit = in.Unit(Supply1_Pressure);
+  out.Show(Dat(Supply1_Flow), Result_Value_Text(s.q1 / fq, in.Decimals(Supply1_Flow)));
+  if (c.two_way)
+    out.Show_Value(Supply2_Flow, s.q2 / fq, in.Decimals(Supply2_Flow), in.Unit(Supply1_Flow));
+  else
+    out.Show(Dat(Supply2_Flow), "");
+  out.Show_Value(Break_Pressure, p_break / fp, in.Decimals(Break_Pressure), p_unit);
+  out.Show(Dat(Lost_Volume),
+           Result_Value_Text(volume / Get_Unit_Factor("VOLUS", in.Unit(Lost_Volume)), in.Decimals(Lost_Volume)));
+  out.Show_Value(Supply1_Out_Pressure, s.o1 / fp, in.Decimals(Supply1_Out_Pressure), p_unit);
+  out.Show_Value(Supply2_Out_Pressure, s.o2 / fp, in.Decimals(Supply2_Out_Pressure), p_unit);
+  if (c.puncture)
+    out.Show_Value(Puncture_Diameter, c.dh / display_factor, in.Decimals(Puncture_Diameter), display_unit);
+  out.Show_Value(Total_Value, cost * volume, in.Decimals(Total_Value), in.Unit(Currency_Units));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -62,14 +62,43 @@ struct Gas_Loss_Solution {
 };
 Gas_Loss_Solution Solve_Gas_Loss(const Gas_Loss_Case& c, const Loss_Flows& flows);
 
+// The controls of the gas loss screen. The break: DAT 0 the circular hole's diameter, DAT 1 by
+// DAT 2 the rectangular hole's sides (UNIT_LST 1 for both), DAT 3 the irregular area, DAT 4 the
+// shape factor, DAT 5 the break's elevation (or atmospheric pressure, UNIT_LST 5 the unit of all
+// three elevations), DAT 6 and 7 the duration's hours and minutes, DAT 18 the unit value of the
+// gas (UNIT_LST 2 its currency, UNIT_LST 4 the volume or energy it is priced per); results DAT
+// 100 the pressure at the break, 101 the lost volume, 104 the equivalent puncture diameter and
+// 107 the total value. Supply 1: COMP 0 its piping, DAT 8 the efficiency, DAT_LST 9 the
+// equation (of both supplies, LBL 9 its caption), DAT 10 pressure (UNIT_LST 10, also supply 2's),
+// 11 elevation, 12 temperature (UNIT_LST 12, also supply 2's), 13 the flow limit while CK 13 is
+// checked; results DAT 102 its flow (UNIT_LST 102, also supply 2's) and 105 its out pressure.
+// Supply 2, used while CK 0 (Two-Way Supply) is checked: COMP 1, DAT 14 to 17 as DAT 10 to 13
+// (CK 17 its limit), results DAT 103 and 106. OPT 0 and 1 the damage and OPT 2 to 4 the hole
+// (the Loss_Opt_ names above). FRM 0, 1 and 2 the frames of the three tabs, FRM 11 the puncture
+// size, FRM 3 the note shown for a severed pipe, FRM 10 the schematic with its parts LBL 38
+// (supply 1), 40 (the break) and 39 (supply 2).
+namespace gas_loss {
+inline constexpr int Hole_Diameter = 0, Hole_Width = 1, Hole_Height = 2, Hole_Area = 3, Shape_Factor = 4,
+                     Break_Elevation = 5, Hours = 6, Minutes = 7, Efficiency = 8, Equation = 9, Supply1_Pressure = 10,
+                     Supply1_Elevation = 11, Supply1_Temperature = 12, Supply1_Flow_Limit = 13, Supply2_Pressure = 14,
+                     Supply2_Elevation = 15, Supply2_Temperature = 16, Supply2_Flow_Limit = 17, Unit_Value = 18;
+inline constexpr int Break_Pressure = 100, Lost_Volume = 101, Supply1_Flow = 102, Supply2_Flow = 103,
+                     Puncture_Diameter = 104, Supply1_Out_Pressure = 105, Supply2_Out_Pressure = 106, Total_Value = 107;
+inline constexpr int Currency_Units = 2, Value_Per_Units = 4;                               // UNIT_LST
+inline constexpr int Two_Way_Supply = 0, Limit_Supply1_Flow = 13, Limit_Supply2_Flow = 17;  // CK
+inline constexpr int Supply1_Piping = 0, Supply2_Piping = 1;                                // COMP
+inline constexpr int Break_Frame = 0, Supply1_Frame = 1, Supply2_Frame = 2, Severed_Frame = 3, Schematic_Frame = 10,
+                     Puncture_Frame = 11;                                                   // FRM
+inline constexpr int Schematic_Supply1 = 38, Schematic_Supply2 = 39, Schematic_Break = 40;  // LBL
+inline constexpr int Tab_Break = 0, Tab_Supply1 = 1, Tab_Supply2 = 2;                       // the tabs
+}  // namespace gas_loss
+
 struct Gas_Loss_Run : Calc_Outcome {
   float Pa_Break = 0, Pa_Supply1 = 0, Pa_Supply2 = 0;  // psia, kept for the report
   int Tab = -1;  // the tab a refusal or question returns to (0 break, 1 supply 1, 2 supply 2)
 };
 
-// The calculation on a snapshot of the screen. Controls: OPT 0 puncture (else severed), OPT
-// 2-4 the hole shape, CK 0 two-way, CK 13 / CK 17 the flow limits, COMP 0 / COMP 1 the supply
-// piping, DAT_LST 9 the equation, DAT 0-18 the inputs and DAT 100-107 the results.
+// The calculation on a snapshot of the screen above.
 Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                           const Loss_Flows& flows = Real_Loss_Flows());
 

@@ -12,8 +12,14 @@ namespace kx {
 
 namespace {
 
-std::string Cell_Of(const std::vector<std::string>& row, size_t col) { return col < row.size() ? row[col] : ""; }
-double Value_Of(const std::vector<std::string>& row, size_t col) { return Text_To_Value(Cell_Of(row, col)); }
+using namespace pipe_tran;
+
+// A grid row holds its columns from column 1 on.
+std::string Cell_Of(const std::vector<std::string>& row, int column) {
+  const size_t i = static_cast<size_t>(column - 1);
+  return column >= 1 && i < row.size() ? row[i] : "";
+}
+double Value_Of(const std::vector<std::string>& row, int column) { return Text_To_Value(Cell_Of(row, column)); }
 
 }  // namespace
 
@@ -41,24 +47,24 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
   const float elevation_factor = Get_Unit_Factor("LUS", in.elevation_unit);
   for (int i = 1; i <= n; ++i) {
     const auto& row = in.segments[static_cast<size_t>(i - 1)];
-    const std::string code = Cell_Of(row, 0);
+    const std::string code = Cell_Of(row, Size_Column);
     // A code of the pipe table, or an inside diameter typed in inches.
     const std::optional<double> id = Pipe_Field_Diameter(code, 1.0);
     if (!id) {
-      out.refusal = Tran_Refusal{"Pipe Size/Type " + code +
-                                     " Not Found In The Pipe Properties Table. Cannot Calculate...",
-                                 0, i, 1};
+      out.refusal =
+          Tran_Refusal{"Pipe Size/Type " + code + " Not Found In The Pipe Properties Table. Cannot Calculate...",
+                       Tran_Segment_Grid, i, Size_Column};
       return out;
     }
     const auto k = static_cast<size_t>(i);
     a.Seg_Pipe_Code[k] = code;
     a.Seg_Inside_Dia[k] = static_cast<float>(*id);
-    a.Seg_Length[k] = static_cast<float>(Value_Of(row, 1) * length_factor);
-    a.Seg_Inlet_Elev[k] = static_cast<float>(Value_Of(row, 2) * elevation_factor);
-    a.Seg_Outlet_Elev[k] = static_cast<float>(Value_Of(row, 3) * elevation_factor);
-    const double e = Value_Of(row, 4) * 0.01;
+    a.Seg_Length[k] = static_cast<float>(Value_Of(row, Length_Column) * length_factor);
+    a.Seg_Inlet_Elev[k] = static_cast<float>(Value_Of(row, In_Elevation_Column) * elevation_factor);
+    a.Seg_Outlet_Elev[k] = static_cast<float>(Value_Of(row, Out_Elevation_Column) * elevation_factor);
+    const double e = Value_Of(row, Efficiency_Column) * 0.01;
     a.Seg_Efficiency[k] = e > 0 ? static_cast<float>(e) : 1.0f;
-    a.Seg_Pieces[k] = Tran_Round_Count(Value_Of(row, 5), 1, 1000000000);
+    a.Seg_Pieces[k] = Tran_Round_Count(Value_Of(row, Pieces_Column), 1, 1000000000);
   }
   a.Pressure_Unit = in.pressure_unit;
   a.Pressure_Unit_Factor = Get_Unit_Factor("PUS", in.pressure_unit);
@@ -79,12 +85,13 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
   a.Profile_Flows.assign(static_cast<size_t>(pc) + 1, 0);
   for (int j = 1; j <= pc; ++j) {
     const auto& row = in.profile[static_cast<size_t>(j - 1)];
-    a.Profile_Times[static_cast<size_t>(j)] = static_cast<float>(Value_Of(row, 0) * time_factor);
+    a.Profile_Times[static_cast<size_t>(j)] = static_cast<float>(Value_Of(row, Time_Column) * time_factor);
     // The Purge Test's column is the supply pressure, in the unit of the supply pressure
     // whatever flow unit its heading keeps (the files share the transient screen's layout):
     // never converted as a flow. The purge engine reads a thousandth of it as psig.
-    a.Profile_Flows[static_cast<size_t>(j)] =
-        in.supply_psig ? Value_Of(row, 1) * a.Pressure_Unit_Factor * 1000 : Value_Of(row, 1) * a.Flow_Unit_Factor;
+    a.Profile_Flows[static_cast<size_t>(j)] = in.supply_psig
+                                                  ? Value_Of(row, Flow_Column) * a.Pressure_Unit_Factor * 1000
+                                                  : Value_Of(row, Flow_Column) * a.Flow_Unit_Factor;
   }
   a.Length_Unit = in.length_unit;
   a.Length_Unit_Factor = length_factor;
@@ -139,13 +146,13 @@ std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, double dur
   const std::string taken = "A Run Of " + General_Number_Text(duration) + " " + run.Time_Unit + " Takes " + steps;
   Tran_Refusal r;
   r.Control = "DAT_LST";
-  r.Index = 4;
+  r.Index = Display_Increment;
   if (run.Display_Increment > 1 && run.Steps_Used >= 1) {
     r.Message = "Unacceptable Time Step Display Increment Value - " + taken + ": Storing One Step In " +
                 std::to_string(run.Display_Increment) + " Keeps None After The Start, Nothing To Plot Or List...";
   } else {
     r.Control = "DAT";
-    r.Index = 3;
+    r.Index = Duration;
     r.Message = "Unacceptable Time Duration Value - " + taken + ": None Is Kept After The Start, Nothing To Plot Or List...";
   }
   return r;
@@ -160,9 +167,9 @@ std::optional<Tran_Refusal> Purge_Node_Refusal(const Tran_Args& run) {
   Tran_Refusal refusal;
   refusal.Message = "Unacceptable Supply Pressure Value At Event " + std::to_string(highest) +
                     " - The Line Pressures Cannot Be Calculated Through The Purge From This Supply...";
-  refusal.Grid = 1;
+  refusal.Grid = Tran_Profile_Grid;
   refusal.Row = highest;
-  refusal.Col = 2;
+  refusal.Col = Flow_Column;
   return refusal;
 }
 

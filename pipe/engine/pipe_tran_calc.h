@@ -3,6 +3,7 @@
 // to the engine's units, and the refusals that stop a run before it starts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,13 @@ struct Tran_Prepared {
   // A refusal: the message and the cell (Grid 0/1), field or list (Grid -1, Control "DAT" or
   // "DAT_LST") to focus; an entered atmospheric pressure names no control.
   std::optional<Tran_Refusal> refusal;
+};
+
+// What a run leaves for the report beyond its results: the atmospheric pressure at the inlet
+// node (psia, set once a run's inputs were taken) and whether it accepted a violation.
+struct Tran_Run_Record {
+  float Atm_Pressure = 0;
+  std::int16_t Violation_Ignored = 0;
 };
 
 // The arguments of a run, or the first refusal.

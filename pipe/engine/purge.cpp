@@ -353,72 +353,78 @@ std::string Purge_Code_Message(int code) {
 
 Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
                          const std::function<int(Pipe_Flow_Args&)>& flow) {
+  using namespace purge;
   Purge_Run out;
   Purge_Args a;
   a.flow = flow;
-  a.method = in.Code(Role::LST, 0);
-  a.eq = in.Code(Role::DAT_LST, 7);
-  const std::vector<std::string>& pipes = in.State(Role::COMP, 0).lines;
-  const std::vector<std::string>& vents = in.State(Role::COMP, 1).lines;
+  a.method = in.Code(Role::LST, Method);
+  a.eq = in.Code(Role::DAT_LST, Equation);
+  const std::vector<std::string>& pipes = in.State(Role::COMP, Segments).lines;
+  const std::vector<std::string>& vents = in.State(Role::COMP, Vents).lines;
   const Component_Sums seg = Sum_Component_List(pipes, a.eq);
   a.pipe_d = seg.diameter;
   a.pipe_l = seg.main_length;
   a.pipe_r = seg.roughness;
-  const float fp = in.Factor("PUS", 3);
-  a.p_out = in.Single_Value(3) * fp;
-  const float dat1 = in.Single_Value(1);
-  a.elevation = dat1 * in.Factor("LUS", 1);
-  a.t = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
+  const float fp = in.Factor("PUS", Outlet_Pressure);
+  a.p_out = in.Single_Value(Outlet_Pressure) * fp;
+  const float dat1 = in.Single_Value(Elevation);
+  a.elevation = dat1 * in.Factor("LUS", Elevation);
+  a.t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   if (!vents.empty()) {
     const Component_Sums v = Sum_Component_List(vents, a.eq);
     a.vent_d = v.diameter;
     a.vent_l = v.main_length;
     a.vent_r = v.roughness;
   }
-  const float fe = in.Factor("EUS", 6);
-  a.pipe_e = in.Single_Value(6) * fe;
-  a.vent_e = in.Single_Value(12) * fe;
+  const float fe = in.Factor("EUS", Pipe_Efficiency);
+  a.pipe_e = in.Single_Value(Pipe_Efficiency) * fe;
+  a.vent_e = in.Single_Value(Vent_Efficiency) * fe;
   // Whole vents, halves to the even neighbour; a count an Integer cannot hold is the
   // calculation error.
-  const double vents_value = std::nearbyint(in.Value(0));
+  const double vents_value = std::nearbyint(in.Value(Vent_Count));
   if (!(vents_value >= -32768 && vents_value <= 32767)) throw Calc_Fault{};
   a.vents = static_cast<int>(vents_value);
   out.Vents = a.vents;
-  a.displacement_eff = Sgl(in.Value(10) / 100);
-  if (in.Opt(7)) a.exchange = in.Single_Value(7);
+  a.displacement_eff = Sgl(in.Value(Displacement_Efficiency) / 100);
+  if (in.Opt(By_Exchanges)) a.exchange = in.Single_Value(Volume_Exchanges);
   // An extended duration lengthens the purge: p % more than one volume exchange.
-  else if (in.Opt(8)) a.exchange = Sgl(1 + in.Value(8) / 100);
-  a.slug_length = in.Single_Value(11) * in.Factor("LUS", 11);
+  else if (in.Opt(By_Extended_Time))
+    a.exchange = Sgl(1 + in.Value(Extended_Time) / 100);
+  a.slug_length = in.Single_Value(Slug_Length) * in.Factor("LUS", Slug_Length);
   float supply = 0, min_velocity = 0;
-  if (a.method == Purge_Set_Pressure) supply = in.Single_Value(4) * fp;
+  if (a.method == Purge_Set_Pressure) supply = in.Single_Value(Supply_Pressure) * fp;
   if (a.method == Purge_Entered_Velocity)
-    min_velocity = in.Single_Value(5) * Get_Unit_Factor("VELUS", in.Text(Role::UNITS, 5));
-  a.safety_factor = in.Single_Value(9);
-  a.patm = Site_Atmosphere(in, gas.Patm_Method, 1);
+    min_velocity = in.Single_Value(Minimum_Velocity) * Get_Unit_Factor("VELUS", in.Text(Role::UNITS, Minimum_Velocity));
+  a.safety_factor = in.Single_Value(Safety_Factor);
+  a.patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   out.Atm_Pressure = a.patm;
 
-  const Control_Ref seg_list{Role::COMP, 0}, vent_list{Role::COMP, 1};
-  if (a.vents <= 0) return out.Refuse("Unacceptable Vent Count Value...", Dat(0)), out;
-  if (a.p_out < 0) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(3)), out;
-  if (a.displacement_eff <= 0) return out.Refuse("Unacceptable Displacement Efficiency Value...", Dat(10)), out;
-  if (a.t <= 0) return out.Refuse("Unacceptable Temperature Value...", Dat(2)), out;
-  if (a.slug_length < 0) return out.Refuse("Unacceptable Slug Length Value...", Dat(11)), out;
+  const Control_Ref seg_list{Role::COMP, Segments}, vent_list{Role::COMP, Vents};
+  if (a.vents <= 0) return out.Refuse("Unacceptable Vent Count Value...", Dat(Vent_Count)), out;
+  if (a.p_out < 0) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(Outlet_Pressure)), out;
+  if (a.displacement_eff <= 0)
+    return out.Refuse("Unacceptable Displacement Efficiency Value...", Dat(Displacement_Efficiency)), out;
+  if (a.t <= 0) return out.Refuse("Unacceptable Temperature Value...", Dat(Temperature)), out;
+  if (a.slug_length < 0) return out.Refuse("Unacceptable Slug Length Value...", Dat(Slug_Length)), out;
   if (a.method == Purge_Entered_Velocity && min_velocity <= 0)
-    return out.Refuse("Unacceptable Minimum Velocity Value...", Dat(5)), out;
+    return out.Refuse("Unacceptable Minimum Velocity Value...", Dat(Minimum_Velocity)), out;
   if (a.method == Purge_Set_Pressure) {
-    if (supply <= 0) return out.Refuse("Unacceptable Supply Pressure Value...", Dat(4)), out;
+    if (supply <= 0) return out.Refuse("Unacceptable Supply Pressure Value...", Dat(Supply_Pressure)), out;
     if (!(supply > a.p_out))
-      return out.Refuse("The Supply Pressure Must Be Greater Than The Outlet Pressure Value...", Dat(4)), out;
+      return out.Refuse("The Supply Pressure Must Be Greater Than The Outlet Pressure Value...", Dat(Supply_Pressure)),
+             out;
   }
-  if (in.Opt(7)) {
-    if (a.exchange <= 0) return out.Refuse("Unacceptable Number Of Volume Exchanges Value...", Dat(7)), out;
-  } else if (in.Opt(8) && in.Value(8) < 0) {
-    return out.Refuse("Unacceptable Extended Time Duration Value...", Dat(8)), out;
+  if (in.Opt(By_Exchanges)) {
+    if (a.exchange <= 0)
+      return out.Refuse("Unacceptable Number Of Volume Exchanges Value...", Dat(Volume_Exchanges)), out;
+  } else if (in.Opt(By_Extended_Time) && in.Value(Extended_Time) < 0) {
+    return out.Refuse("Unacceptable Extended Time Duration Value...", Dat(Extended_Time)), out;
   }
-  if (a.safety_factor < 0) return out.Refuse("Unacceptable Velocity Safety Factor Value...", Dat(9)), out;
-  if (a.pipe_e <= 0) return out.Refuse("Unacceptable Pipe Efficiency Value...", Dat(6)), out;
-  if (a.vent_e <= 0) return out.Refuse("Unacceptable Vent Efficiency Value...", Dat(12)), out;
-  if (!Atmosphere_Acceptable(a.patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(1)), out;
+  if (a.safety_factor < 0) return out.Refuse("Unacceptable Velocity Safety Factor Value...", Dat(Safety_Factor)), out;
+  if (a.pipe_e <= 0) return out.Refuse("Unacceptable Pipe Efficiency Value...", Dat(Pipe_Efficiency)), out;
+  if (a.vent_e <= 0) return out.Refuse("Unacceptable Vent Efficiency Value...", Dat(Vent_Efficiency)), out;
+  if (!Atmosphere_Acceptable(a.patm, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
   if (pipes.empty() || a.pipe_d <= 0 || a.pipe_d >= 999999)
     return out.Refuse("Unacceptable Segment Diameter Value...", seg_list), out;
   if (a.pipe_l <= 0) return out.Refuse("Unacceptable Segment Length Value...", seg_list), out;
@@ -432,23 +438,23 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
     if (Get_Component_Dia(line) == 0) return out.Refuse("Unacceptable Vent Component...", vent_list), out;
 
   const Purge_Medium gas_medium{gas.Specific_Gravity, gas.Viscosity, gas.Specific_Heat_Ratio};
-  if (in.Opt(3)) a.purge = Purge_Air();
-  if (in.Opt(4)) a.purge = gas_medium;
-  if (in.Opt(5)) a.purge = Purge_Nitrogen();
-  if (in.Opt(0)) a.initial = Purge_Air();
-  if (in.Opt(1)) a.initial = gas_medium;
-  if (in.Opt(2)) a.initial = Purge_Nitrogen();
+  if (in.Opt(Medium_Air)) a.purge = Purge_Air();
+  if (in.Opt(Medium_Gas)) a.purge = gas_medium;
+  if (in.Opt(Medium_Nitrogen)) a.purge = Purge_Nitrogen();
+  if (in.Opt(Initial_Air)) a.initial = Purge_Air();
+  if (in.Opt(Initial_Gas)) a.initial = gas_medium;
+  if (in.Opt(Initial_Nitrogen)) a.initial = Purge_Nitrogen();
   a.pb = gas.Base_Pressure;
   a.tb = gas.Base_Temperature;
   a.zf_method = gas.ZF_Method;
   a.gas_prop_file = gas.Gas_Prop_File_Name;
   a.pipe_list = pipes;
   a.vent_list = vents;
-  a.volume_unit = in.Unit(101);
-  a.flow_unit = in.Unit(102);
-  a.velocity_unit = in.Unit(103);
-  a.time_unit = in.Unit(104);
-  a.pressure_unit = in.Unit(3);
+  a.volume_unit = in.Unit(Volume_Units);
+  a.flow_unit = in.Unit(Flow_Units);
+  a.velocity_unit = in.Unit(Velocity_Units);
+  a.time_unit = in.Unit(Time_Units);
+  a.pressure_unit = in.Unit(Outlet_Pressure);
 
   int code = 0;
   if (a.method == Purge_Set_Pressure) {
@@ -459,7 +465,7 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
     code = Calc_Purge_Vorn_Set_Velocity(a);
   } else {
     // No method chosen: nothing was calculated, so nothing is marked complete.
-    out.Stop(Control_Ref{Role::LST, 0});
+    out.Stop(Control_Ref{Role::LST, Method});
     return out;
   }
   out.Code = code;
@@ -471,7 +477,7 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
     out.Notice.clear();
     return out;
   }
-  out.Show(Dat(100), a.detail);
+  out.Show(Dat(Results), a.detail);
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

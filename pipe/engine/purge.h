@@ -98,10 +98,34 @@ struct Purge_Detail {
 };
 std::string Purge_Detail_Text(const Purge_Detail& d, const Purge_Args& units);
 
-// The purging screen's calculation on a snapshot. LST 0 the method, DAT_LST 7 the equation,
-// COMP 0 / COMP 1 segments and vents, DAT 0-12 the inputs, OPT 0-2 initial contents and OPT
-// 3-5 purge medium (air, gas, nitrogen), OPT 7 / OPT 8 the volume margin, DAT 100 the results
-// text; UNIT_LST 101-104 the result units.
+// The controls of the purging screen: LST 0 the method, DAT_LST 7 the equation (LBL 7 its
+// caption), COMP 0 the segments and COMP 1 the vent connection; DAT 0 the number of vents, 1 the
+// elevation (or atmospheric pressure), 2 the temperature (captioned by LBL 13), 3 the outlet
+// pressure (UNIT_LST 3, also the supply pressure's) held at the atmosphere while CK 0 is
+// checked, 4 the supply pressure (the set-pressure method), 5 the minimum velocity (the
+// entered-velocity method, in the velocity units), 6 the pipe efficiency (UNIT_LST 6, also the
+// vent's), 7 the number of volume exchanges (LBL 207, chosen by OPT 7) or 8 the extended time in
+// percent (LBL 208, chosen by OPT 8), 9 the velocity safety factor, 10 the displacement
+// efficiency in percent, 11 the inert slug length (captioned by LBL 8), 12 the vent efficiency;
+// OPT 0 to 2 the initial contents and OPT 3 to 5 the purge medium (air, gas, nitrogen); DAT 100
+// the results text (captioned by LBL 11) in the units of UNIT_LST 101 to 104 (volume, flow,
+// velocity and time); LBL 999 the "%" of the percent fields.
+namespace purge {
+inline constexpr int Vent_Count = 0, Elevation = 1, Temperature = 2, Outlet_Pressure = 3, Supply_Pressure = 4,
+                     Minimum_Velocity = 5, Pipe_Efficiency = 6, Volume_Exchanges = 7, Extended_Time = 8,
+                     Safety_Factor = 9, Displacement_Efficiency = 10, Slug_Length = 11, Vent_Efficiency = 12,
+                     Results = 100, Volume_Units = 101, Flow_Units = 102, Velocity_Units = 103, Time_Units = 104;
+inline constexpr int Method = 0;                // LST
+inline constexpr int Equation = 7;              // DAT_LST
+inline constexpr int Segments = 0, Vents = 1;   // COMP
+inline constexpr int Outlet_At_Atmosphere = 0;  // CK
+inline constexpr int Initial_Air = 0, Initial_Gas = 1, Initial_Nitrogen = 2, Medium_Air = 3, Medium_Gas = 4,
+                     Medium_Nitrogen = 5, By_Exchanges = 7, By_Extended_Time = 8;  // OPT
+inline constexpr int Slug_Length_Label = 8, Results_Label = 11, Temperature_Label = 13, Volume_Exchanges_Label = 207,
+                     Extended_Time_Label = 208, Percent_Label = 999;  // LBL
+}  // namespace purge
+
+// The purging screen's calculation on a snapshot of the screen above.
 struct Purge_Run : Calc_Outcome {
   float Atm_Pressure = 0;  // psia, for the report
   float Compressibility = 0;

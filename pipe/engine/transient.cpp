@@ -678,65 +678,75 @@ std::optional<Tran_Refusal> Check_Results_Table(const Tran_Args& a, bool reads_m
     shortest = std::min(shortest, static_cast<double>(a.Seg_Length[g]) / a.Seg_Pieces[g]);
   const double wave = std::sqrt(1716.0 * a.Gas_Temp / a.Gas_SG);
   if (wave > 0 && step >= shortest / wave) {
-    Tran_Refusal r = Field_Refusal("Unacceptable Time Duration Value" + why, 3);
+    Tran_Refusal r = Field_Refusal("Unacceptable Time Duration Value" + why, pipe_tran::Duration);
     r.Control = "DAT";
     return r;
   }
   if (reads_max_time_step && cap <= (duration > t_last ? last : longest))
-    return Field_Refusal("Unacceptable Maximum Time Step Value" + why, 0);
-  return Cell("Unacceptable Time Value" + why, 1, pc, 1);
+    return Field_Refusal("Unacceptable Maximum Time Step Value" + why, pipe_tran::Max_Time_Step);
+  return Cell("Unacceptable Time Value" + why, Tran_Profile_Grid, pc, pipe_tran::Time_Column);
 }
 
 std::optional<Tran_Refusal> Check_Tran_Line_And_Profile(const Tran_Args& a, bool reads_max_time_step) {
   constexpr const char* Cannot = " Cannot Calculate...";
   const int n = a.Seg_Count;
-  if (n < 1) return Cell(std::string("No Pipe Segments Have Been Entered.") + Cannot, 0, 1, 1);
+  if (n < 1)
+    return Cell(std::string("No Pipe Segments Have Been Entered.") + Cannot, Tran_Segment_Grid, 1,
+                pipe_tran::Size_Column);
   if (!Holds(a.Seg_Inside_Dia, n) || !Holds(a.Seg_Length, n) || !Holds(a.Seg_Efficiency, n) ||
       !Holds(a.Seg_Pieces, n) || !Holds(a.Seg_Inlet_Elev, n) || !Holds(a.Seg_Outlet_Elev, n))
     throw Engineering_Fault("transient: segment arrays shorter than the segment count");
   long long pieces = 0;
   for (int g = 1; g <= n; ++g) {
     if (!(a.Seg_Length[g] > 0))
-      return Cell("The Length Of Segment " + std::to_string(g) + " Must Be Greater Than 0." + Cannot, 0, g, 2);
+      return Cell("The Length Of Segment " + std::to_string(g) + " Must Be Greater Than 0." + Cannot, Tran_Segment_Grid,
+                  g, pipe_tran::Length_Column);
     // The line is calculated as flow along its pipes; a segment shorter than it is wide is none.
     if (a.Seg_Length[g] < a.Seg_Inside_Dia[g] / 12)
       return Cell("Unacceptable Length Value - Segment " + std::to_string(g) + " (" +
                       Digits_Text(a.Seg_Length[g] / a.Length_Unit_Factor) + " " + a.Length_Unit +
                       ") Is Shorter Than Its Inside Diameter (" + Fmt(a.Seg_Inside_Dia[g], 3) +
                       " Inches): The Flow Along A Pipe Is Not Calculated Over Less Than Its Bore...",
-                  0, g, 2);
+                  Tran_Segment_Grid, g, pipe_tran::Length_Column);
     if (a.Seg_Pieces[g] < 1)
-      return Cell("The Segment Count Of Segment " + std::to_string(g) + " Must Be At Least 1." + Cannot, 0, g, 6);
+      return Cell("The Segment Count Of Segment " + std::to_string(g) + " Must Be At Least 1." + Cannot,
+                  Tran_Segment_Grid, g, pipe_tran::Pieces_Column);
     pieces += a.Seg_Pieces[g];
     if (pieces > Max_Pieces)
       return Cell("The Total Segment Count Of The Line (" + std::to_string(pieces) + ") Exceeds " +
                       std::to_string(Max_Pieces) + "." + Cannot,
-                  0, g, 6);
+                  Tran_Segment_Grid, g, pipe_tran::Pieces_Column);
   }
 
   const int pc = a.Profile_Count;
   if (!Holds(a.Profile_Times, std::max(pc, 0)) || !Holds(a.Profile_Flows, std::max(pc, 0)))
     throw Engineering_Fault("transient: profile arrays shorter than the profile count");
-  if (pc < 1) return Cell(std::string("The Outlet Flow Profile Has No Rows.") + Cannot, 1, 1, 1);
+  if (pc < 1)
+    return Cell(std::string("The Outlet Flow Profile Has No Rows.") + Cannot, Tran_Profile_Grid, 1,
+                pipe_tran::Time_Column);
   if (a.Profile_Times[1] != 0)
-    return Cell(std::string("The Outlet Flow Profile Must Start At Time 0.") + Cannot, 1, 1, 1);
+    return Cell(std::string("The Outlet Flow Profile Must Start At Time 0.") + Cannot, Tran_Profile_Grid, 1,
+                pipe_tran::Time_Column);
   if (pc < 2)
-    return Cell(std::string("The Outlet Flow Profile Needs A Second Row After Time 0.") + Cannot, 1, 1, 1);
+    return Cell(std::string("The Outlet Flow Profile Needs A Second Row After Time 0.") + Cannot, Tran_Profile_Grid, 1,
+                pipe_tran::Time_Column);
   for (int r = 2; r <= pc; ++r) {
     if (!(a.Profile_Times[r] > a.Profile_Times[r - 1]))
       return Cell("The Time Of Event " + std::to_string(r) + " Must Be Later Than The Time Of Event " +
                       std::to_string(r - 1) + "." + Cannot,
-                  1, r, 1);
+                  Tran_Profile_Grid, r, pipe_tran::Time_Column);
   }
   if (!(a.Time_Duration >= 0)) {
-    Tran_Refusal r = Field_Refusal(std::string("The Time Duration Cannot Be Negative.") + Cannot, 3);
+    Tran_Refusal r = Field_Refusal(std::string("The Time Duration Cannot Be Negative.") + Cannot, pipe_tran::Duration);
     r.Control = "DAT";
     return r;
   }
   if (reads_max_time_step && !(a.Max_Time_Step > 0))
-    return Field_Refusal(std::string("The Maximum Time Step Must Be Greater Than 0.") + Cannot, 0);
+    return Field_Refusal(std::string("The Maximum Time Step Must Be Greater Than 0.") + Cannot,
+                         pipe_tran::Max_Time_Step);
   if (a.Display_Increment < 1)
-    return Field_Refusal(std::string("The Time Step Display Increment Must Be At Least 1.") + Cannot, 4);
+    return Field_Refusal(std::string("The Time Step Display Increment Must Be At Least 1.") + Cannot,
+                         pipe_tran::Display_Increment);
   return Check_Results_Table(a, reads_max_time_step, static_cast<int>(pieces) + 1);
 }
 

@@ -123,6 +123,29 @@ enum : int {
   Tran_Results_Full = -9,   // the next level would pass Tran_Table_Limit node values
 };
 
+// The controls of the Pipe Transient Flow screen (and the Purge Test, the same screen): DAT 0 the
+// inlet pressure (UNIT_LST 0), DAT 1 the temperature (UNIT_LST 1), DAT 3 the time duration (in the
+// profile's time unit), DAT_LST 4 the time step display increment, DAT_LST 0 the maximum time
+// step in seconds (captioned by LBL 12), CK 0 ends the run at steady state, DAT 100 the
+// calculation status with CMD 9 cancelling a run; LST 0 the plot style (LBL 13) and LST 1 the
+// list of the pipe or node plotted (LBL 14). The two grids: the line's segments (columns 1 to 6:
+// size, length, in and out elevations, efficiency and the number of pieces) and the outlet flow
+// (or supply) profile (columns 1 and 2: time and flow).
+namespace pipe_tran {
+inline constexpr int Inlet_Pressure = 0, Temperature = 1, Duration = 3, Status = 100;
+inline constexpr int Max_Time_Step = 0, Display_Increment = 4;                               // DAT_LST
+inline constexpr int Max_Time_Step_Label = 12, Plot_Style_Label = 13, Plot_Node_Label = 14;  // LBL
+inline constexpr int End_At_Steady = 0;                                                      // CK
+inline constexpr int Plot_Style = 0, Node_List = 1;                                          // LST
+inline constexpr int Cancel_Run = 9;                                                         // CMD
+inline constexpr int Size_Column = 1, Length_Column = 2, In_Elevation_Column = 3, Out_Elevation_Column = 4,
+                     Efficiency_Column = 5, Pieces_Column = 6;  // of the segment grid
+inline constexpr int Time_Column = 1, Flow_Column = 2;          // of the profile grid
+}  // namespace pipe_tran
+
+// The two grids: the line's segments and the outlet flow (or supply) profile.
+inline constexpr int Tran_Segment_Grid = 0, Tran_Profile_Grid = 1;
+
 // Inputs the engine cannot run with, with the message to show and the control to focus: a
 // grid cell (Grid 0 the segment grid, 1 the profile grid; Row from 1, Col as the grid's
 // columns) or, with Grid -1, the field or list Control ("DAT", "DAT_LST") with its Index.

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double Pi_As_Written = 3.141592654;
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Segments{Role::COMP, 0};
+constexpr Control_Ref Segment_List{Role::COMP, pipe_volume::Segments};
 constexpr Control_Ref Size_Field{Role::DAT_LST, 0};
 
 const char* const Unity_Message =
@@ -28,24 +28,26 @@ const char* const Unity_Message =
 }  // namespace
 
 Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace pipe_volume;
   Volume_Run out;
   std::int16_t violation = 0;
-  const std::vector<std::string>& lines = in.State(Role::COMP, 0).lines;
+  const std::vector<std::string>& lines = in.State(Role::COMP, Segments).lines;
   const Component_Sums sums = Sum_Component_List(lines, 97);
   const float d = sums.diameter, l = sums.main_length;
-  const float fv = in.Factor("VOLUS", 100);
-  const float t = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
-  const float pa = Site_Atmosphere(in, gas.Patm_Method, 1);
+  const float fv = in.Factor("VOLUS", Empty_Volume);
+  const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   out.Atm_Pressure = pa;
   // The line's pressure against the site's atmosphere, which the emptied line is left at.
-  const float p = Gauge_Pressure(in, 0, 0, pa), pf = Absolute_Pressure(in, 0, 0, pa);
-  if (!(d > 0)) return out.Refuse("Unacceptable Diameter Value...", Segments), out;
-  if (!(l > 0)) return out.Refuse("Unacceptable Length Value...", Segments), out;
-  if (!(p >= 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(0)), out;
-  if (!(t > 0)) return out.Refuse("Unacceptable Temperature Value...", Dat(2)), out;
-  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(1)), out;
+  const float p = Gauge_Pressure(in, Pressure, Pressure, pa), pf = Absolute_Pressure(in, Pressure, Pressure, pa);
+  if (!(d > 0)) return out.Refuse("Unacceptable Diameter Value...", Segment_List), out;
+  if (!(l > 0)) return out.Refuse("Unacceptable Length Value...", Segment_List), out;
+  if (!(p >= 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(Pressure)), out;
+  if (!(t > 0)) return out.Refuse("Unacceptable Temperature Value...", Dat(Temperature)), out;
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation)), out;
   for (const std::string& line : lines)
-    if (Get_Component_Dia(line) == 0) return out.Refuse("Unacceptable Pipe Component...", Segments), out;
+    if (Get_Component_Dia(line) == 0) return out.Refuse("Unacceptable Pipe Component...", Segment_List), out;
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float sg = gas.Specific_Gravity, density = 0;
@@ -68,13 +70,15 @@ Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   const double empty = Calc_Pipe_Gas_Content(d, l, pa, t, zb, pb, tb, zb);
   const double filled = Calc_Pipe_Gas_Content(d, l, pf, t, zf, pb, tb, zb);
   const double physical = double(d) * d * Pi_As_Written / 576 * l;
-  out.Show_Value(100, empty / fv, in.Decimals(100));
-  out.Show_Value(102, filled / fv, in.Decimals(102));
-  out.Show_Value(103, physical / fv, in.Decimals(103));
-  const std::string& length_unit = in.Unit(102);
-  const std::string& diameter_unit = in.Unit(101);
-  out.Show(Dat(101), Result_Value_Text(l / in.Factor("LUS", 102), in.Decimals(101)) + " " + length_unit + " of " +
-                         Result_Value_Text(d / in.Factor("DUS", 101), 3) + " " + diameter_unit + " Diameter Pipe");
+  out.Show_Value(Empty_Volume, empty / fv, in.Decimals(Empty_Volume));
+  out.Show_Value(Filled_Volume, filled / fv, in.Decimals(Filled_Volume));
+  out.Show_Value(Physical_Volume, physical / fv, in.Decimals(Physical_Volume));
+  const std::string& length_unit = in.Unit(Length_Units);
+  const std::string& diameter_unit = in.Unit(Diameter_Units);
+  out.Show(Dat(Pipe_Equivalent), Result_Value_Text(l / in.Factor("LUS", Length_Units), in.Decimals(Pipe_Equivalent)) +
+                                     " " + length_unit + " of " +
+                                     Result_Value_Text(d / in.Factor("DUS", Diameter_Units), 3) + " " + diameter_unit +
+                                     " Diameter Pipe");
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -17,10 +17,17 @@ struct Volume_Run : Calc_Outcome {
   std::int16_t Violation_Ignored = 0;
 };
 
-// Pipe Volume: COMP 0 the segments, DAT 0 pressure, DAT 1 elevation (or the atmospheric
-// pressure for method 11), DAT 2 temperature; UNIT_LST 100 the volume unit, 101 and 102 the
-// diameter and length units of the pipe equivalent. Results DAT 100 empty, 101 the pipe
-// equivalent, 102 filled, 103 physical volume.
+// The controls of Pipe Volume: COMP 0 the segments, DAT 0 pressure, DAT 1 elevation (or the
+// atmospheric pressure for method 11), DAT 2 temperature; UNIT_LST 100 the volume unit, 101 and
+// 102 the diameter and length units of the pipe equivalent. Results DAT 100 empty, 101 the pipe
+// equivalent, 102 filled, 103 physical volume, in FRM 2 with the pipe equivalent's unit lists.
+namespace pipe_volume {
+inline constexpr int Segments = 0, Pressure = 0, Elevation = 1, Temperature = 2, Empty_Volume = 100,
+                     Pipe_Equivalent = 101, Filled_Volume = 102, Physical_Volume = 103;
+inline constexpr int Diameter_Units = 101, Length_Units = 102;  // UNIT_LST
+inline constexpr int Results_Frame = 2;                         // FRM
+}  // namespace pipe_volume
+
 Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 // The container shapes, the codes of the shape list.

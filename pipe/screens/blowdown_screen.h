@@ -6,6 +6,8 @@
 
 namespace kx {
 
+struct Blowdown_Run;
+
 class CalcBlowDown : public Small_Pipe_Screen {
   Q_OBJECT
 
@@ -16,9 +18,8 @@ class CalcBlowDown : public Small_Pipe_Screen {
   // Stacks 2 and 3: their rows follow their check boxes; a stack taken out of a calculated
   // screen recalculates at once.
   void Stack_Clicked();
-
-  float Atm_Pressure = 0, Z1 = 1, Z2 = 1;
-  std::int16_t Violation_Ignored = 0;
+  // The last run's record (or one of no run: no atmosphere, compressibilities of 1).
+  const Blowdown_Run& Last_Run() const;
 
  protected:
   void Build_Own() override;

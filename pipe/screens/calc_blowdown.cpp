@@ -14,6 +14,8 @@ namespace kx {
 
 namespace {
 
+using namespace blowdown;
+
 // The older versions' segment: a pipe code, a length and its unit, each a line of its own that
 // no control takes, made one entry of the segment list.
 constexpr int Pipe_Code_Item = 200, Length_Item = 201, Length_Unit_Item = 202;
@@ -23,28 +25,28 @@ void One_Segment(const Calc_Snapshot& read, Calc_Snapshot& set) {
   if (read.controls.count({Role::DAT, Length_Item}))
     entries.push_back("P: " + read.Text(Role::DAT, Pipe_Code_Item) + "  L: " + read.Text(Role::DAT, Length_Item) +
                       " " + read.Text(Role::DAT, Length_Unit_Item));
-  set.Set(Role::COMP, 0, {.lines = entries});
+  set.Set(Role::COMP, Segments, {.lines = entries});
 }
 
 // What they had no line for: one stack, no final pressure, the elevation 0 ft, 60 F.
 void Older_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
-  fill.Set(Role::CK, 4, {});
-  fill.Set(Role::CK, 6, {});
-  fill.Set_Text(Role::DAT, 1, "0.00");
-  fill.Set_Text(Role::DAT, 9, "0");
-  fill.Set_Text(Role::UNIT_LST, 9, "Feet");
-  fill.Set_Text(Role::DAT, 10, "60");
-  fill.Set_Text(Role::UNIT_LST, 10, "Fahrenheit");
+  fill.Set(Role::CK, Stack2_In_Use, {});
+  fill.Set(Role::CK, Stack3_In_Use, {});
+  fill.Set_Text(Role::DAT, Final_Pressure, "0.00");
+  fill.Set_Text(Role::DAT, Elevation, "0");
+  fill.Set_Text(Role::UNIT_LST, Elevation, "Feet");
+  fill.Set_Text(Role::DAT, Temperature, "60");
+  fill.Set_Text(Role::UNIT_LST, Temperature, "Fahrenheit");
 }
 
 // Their quantities: 2 the initial pressure, 3 the stack diameter, 4 the choke factor, 5 the
 // time; any other number stands for no label.
 int Older_Label(int number) {
   switch (number) {
-    case 2: return 0;
-    case 3: return 2;
-    case 4: return 3;
-    case 5: return 8;
+    case 2: return Initial_Pressure;
+    case 3: return Stack_Diameter;
+    case 4: return Choke_Factor;
+    case 5: return Elapsed_Time;
     default: return -1;
   }
 }
@@ -71,26 +73,26 @@ Calc_File_Layout Older_Layout(bool kx40) {
     return l;
   };
   // The choke factor as a number: the entry that starts with it, else the number typed in.
-  File_Line choke = value(Role::DAT_LST, 3, 3);
+  File_Line choke = value(Role::DAT_LST, Choke_Factor, 3);
   choke.match_number = true;
   choke.shares_line = !kx40;
   auto& l = layout.lines;
   if (kx40) {
     l.push_back({.kind = K::Decimals_Count, .decimals = 8});
     l.push_back({.kind = K::Skip});
-    l.push_back({.kind = K::Decimals_Count, .decimals = 0, .decimals_also = {1}});
-    l.push_back({.kind = K::Decimals_Count, .decimals = 3, .decimals_also = {5, 7}});
+    l.push_back({.kind = K::Decimals_Count, .decimals = 0, .decimals_also = {Final_Pressure}});
+    l.push_back({.kind = K::Decimals_Count, .decimals = 3, .decimals_also = {Stack2_Choke, Stack3_Choke}});
   }
-  l.push_back(value(Role::DAT, 8, fixed));
+  l.push_back(value(Role::DAT, Elapsed_Time, fixed));
   l.push_back(value(Role::DAT, Length_Item, 3));
-  l.push_back(value(Role::DAT, 0, fixed));
-  l.push_back(kx40 ? File_Line{.kind = K::Fixed_Text} : unit(2));
+  l.push_back(value(Role::DAT, Initial_Pressure, fixed));
+  l.push_back(kx40 ? File_Line{.kind = K::Fixed_Text} : unit(Stack_Diameter));
   l.push_back(text(Role::DAT, Length_Unit_Item));
-  l.push_back(unit(0));
+  l.push_back(unit(Initial_Pressure));
   l.push_back(choke);
   l.push_back(text(Role::DAT, Pipe_Code_Item));
-  l.push_back(text(Role::DAT_LST, 2));
-  l.push_back(unit(8));
+  l.push_back(text(Role::DAT_LST, Stack_Diameter));
+  l.push_back(unit(Elapsed_Time));
   if (kx40) l.push_back({.kind = K::Skip});
   l.push_back({.kind = K::Solve_For, .label_of = Older_Label});
   return layout;
@@ -105,12 +107,12 @@ Screen_Spec Blowdown_Spec() {
   auto stack_size = [](int dat, const char* caption, int calc, int lbl, int picker) {
     Field_Spec f{.dat = dat, .caption = caption, .calc = calc, .frame = 1, .tooltip_kind = 4, .code_list = "PIPE"};
     f.lbl = lbl;
-    if (dat == 2) {
+    if (dat == Stack_Diameter) {
       f.unit_list = "DUS";
       f.unit_entry = 5;  // Inches
       f.refusal = "Unacceptable Stack Diameter Value...";
     } else {
-      f.units_of = 2;
+      f.units_of = Stack_Diameter;
     }
     f.buttons = {{picker, "?", "Click To Display Pipe Selection Screen"}, {picker + 1, "i", "Click To Display Pipe Data"}};
     return f;
@@ -121,62 +123,104 @@ Screen_Spec Blowdown_Spec() {
     return f;
   };
   s.fields = {
-      {.dat = 0, .caption = "Initial Pressure:", .calc = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
+      {.dat = Initial_Pressure,
+       .caption = "Initial Pressure:",
+       .calc = Initial_Pressure,
+       .unit_list = "PUS+PUS_ABS",
+       .unit_entry = 23,
+       .frame = 0},
       // The screen's own text for a final pressure below the atmosphere, as it spells it.
-      {.dat = 1, .caption = "Final Pressure:", .calc = 1, .units_of = 0, .frame = 0,
+      {.dat = Final_Pressure,
+       .caption = "Final Pressure:",
+       .calc = Final_Pressure,
+       .units_of = Initial_Pressure,
+       .frame = 0,
        .refusal = "Unacceptable Finial Pressure Value..."},
-      {.dat = 9, .caption = "Elevation:", .lbl = 9, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
-      {.dat = 10, .caption = "Temperature:", .lbl = 0, .unit_list = "TUS", .unit_entry = 3, .frame = 0},
-      stack_size(2, "Diameter:", 2, -1, 114),
-      choke(3, 3, -1),
-      stack_size(4, "Stack 2 Diameter:", -1, 12, 116),
-      choke(5, -1, 5),
-      stack_size(6, "Stack 3 Diameter:", -1, 13, 118),
-      choke(7, -1, 7),
-      {.dat = 8, .caption = "Elapsed Time To Blowdown To Final Pressure:", .calc = 8, .unit_list = "TIMESUS",
-       .unit_entry = 5, .frame = 2},
-      {.dat = 100, .caption = "Vented Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 5, .frame = 3},
-      {.dat = 101, .caption = "Remaining Volume:", .lbl = 3, .frame = 3, .whole_text = true},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
+      {.dat = Temperature,
+       .caption = "Temperature:",
+       .lbl = Temperature_Label,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 0},
+      stack_size(Stack_Diameter, "Diameter:", Stack_Diameter, -1, Stack_Picker),
+      choke(Choke_Factor, Choke_Factor, -1),
+      stack_size(Stack2_Diameter, "Stack 2 Diameter:", -1, Stack2_Diameter_Label, Stack2_Picker),
+      choke(Stack2_Choke, -1, Stack2_Choke),
+      stack_size(Stack3_Diameter, "Stack 3 Diameter:", -1, Stack3_Diameter_Label, Stack3_Picker),
+      choke(Stack3_Choke, -1, Stack3_Choke),
+      {.dat = Elapsed_Time,
+       .caption = "Elapsed Time To Blowdown To Final Pressure:",
+       .calc = Elapsed_Time,
+       .unit_list = "TIMESUS",
+       .unit_entry = 5,
+       .frame = 2},
+      {.dat = Vented_Volume,
+       .caption = "Vented Volume:",
+       .lbl = Vented_Volume,
+       .unit_list = "VOLUS",
+       .unit_entry = 5,
+       .frame = 3},
+      {.dat = Remaining_Volume,
+       .caption = "Remaining Volume:",
+       .lbl = Remaining_Volume_Label,
+       .frame = 3,
+       .whole_text = true},
   };
-  s.checks = {{4, "Stack 2 In Use", false, 1}, {6, "Stack 3 In Use", false, 1}};
+  s.checks = {{Stack2_In_Use, "Stack 2 In Use", false, 1}, {Stack3_In_Use, "Stack 3 In Use", false, 1}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {12, Command::Clear},
                 {17, Command::Help}};
-  s.component_lists = {Segment_List(0, 0, {11, 9, 8, 10}, "Pipe Segments...")};
+  s.component_lists = {Segment_List(Segments, 0, {11, 9, 8, 10}, "Pipe Segments...")};
   Component_Lists_Tab_Last(s);
-  s.solve_for = {0, 1, 2, 3, 8};
-  s.default_solve_for = 8;
+  s.solve_for = {Initial_Pressure, Final_Pressure, Stack_Diameter, Choke_Factor, Elapsed_Time};
+  s.default_solve_for = Elapsed_Time;
   using K = File_Line::Kind;
-  for (int i : {0, 1, 8, 9, 10}) s.file_lines.push_back({K::Value_Double, Role::DAT, i, -1, true});
-  for (int i = 2; i <= 7; ++i) s.file_lines.push_back({K::Text, Role::DAT_LST, i});
-  for (int i : {0, 2, 8}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
-  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 9, .late = true});
-  for (int i : {10, 100}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
-  s.file_lines.push_back({K::List_Lines, Role::COMP, 0});
-  s.file_lines.push_back({K::Check, Role::CK, 4});
-  s.file_lines.push_back({K::Check, Role::CK, 6});
+  for (int i : {Initial_Pressure, Final_Pressure, Elapsed_Time, Elevation, Temperature})
+    s.file_lines.push_back({K::Value_Double, Role::DAT, i, -1, true});
+  for (int i : {Stack_Diameter, Choke_Factor, Stack2_Diameter, Stack2_Choke, Stack3_Diameter, Stack3_Choke})
+    s.file_lines.push_back({K::Text, Role::DAT_LST, i});
+  for (int i : {Initial_Pressure, Stack_Diameter, Elapsed_Time})
+    s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true});
+  for (int i : {Temperature, Vented_Volume}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
+  s.file_lines.push_back({K::List_Lines, Role::COMP, Segments});
+  s.file_lines.push_back({K::Check, Role::CK, Stack2_In_Use});
+  s.file_lines.push_back({K::Check, Role::CK, Stack3_In_Use});
   s.file_lines.push_back({K::Solve_For});
   s.older_layouts = {Older_Layout(true), Older_Layout(false)};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcBlowDown")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcBlowDown",
+      {Share_Value("Code", {Role::DAT_LST, Stack_Diameter}), Share_Empty("Thickness"),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Stack_Diameter}),
+       Share_Value("Inlet_Pressure", {Role::DAT, Initial_Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Initial_Pressure}),
+       Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+       Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}), Share_Patm("Patm_Method"),
+       Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+       Share_Value("Elapsed_Time", {Role::DAT, Elapsed_Time}),
+       Share_Value("Time_Units", {Role::UNIT_LST, Elapsed_Time}),
+       Share_Value("Volume_Units", {Role::UNIT_LST, Vented_Volume}), Share_Components("Component_List(0)", Segments)});
   s.sample = {"Ten Miles Of 12 Inch Line",
-              {{{Role::COMP, 0}, "P: 12 STL STD  L: 10 Miles"},
-               {{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::DAT, 0}, "150"},
-               {{Role::DAT, 1}, "0"},
-               {{Role::UNIT_LST, 9}, "Feet"},
-               {{Role::DAT, 9}, "0"},
-               {{Role::UNIT_LST, 10}, "Fahrenheit"},
-               {{Role::DAT, 10}, "60"},
-               {{Role::UNIT_LST, 2}, "Inches"},
-               {{Role::DAT_LST, 2}, "4.026"},
-               {{Role::DAT_LST, 3}, "1.0 - Full Port Ball Valve"},
-               {{Role::UNIT_LST, 8}, "Minutes"},
-               {{Role::UNIT_LST, 100}, "Mcf"}},
-              8};
+              {{{Role::COMP, Segments}, "P: 12 STL STD  L: 10 Miles"},
+               {{Role::UNIT_LST, Initial_Pressure}, "Psi"},
+               {{Role::DAT, Initial_Pressure}, "150"},
+               {{Role::DAT, Final_Pressure}, "0"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::UNIT_LST, Stack_Diameter}, "Inches"},
+               {{Role::DAT_LST, Stack_Diameter}, "4.026"},
+               {{Role::DAT_LST, Choke_Factor}, "1.0 - Full Port Ball Valve"},
+               {{Role::UNIT_LST, Elapsed_Time}, "Minutes"},
+               {{Role::UNIT_LST, Vented_Volume}, "Mcf"}},
+              Elapsed_Time};
   s.help = {"The time a pipe section takes to blow down from an initial to a final pressure through one, two "
             "or three vent stacks, and the gas vented and left in the pipe at base conditions; the time, either "
             "pressure, the first stack's diameter or its choke factor is solved from the others.",
@@ -184,24 +228,31 @@ Screen_Spec Blowdown_Spec() {
              "(P1^(1/3) - P2^(1/3)) / sum(d^2 / F).",
              "Volume Values - Derived: the gas content of the segments at each pressure."}};
   s.report = Blowdown_Report();
-  s.report.solved_sentences = {
-      {0, "Initial Pressure"}, {1, "Finial Pressure"}, {2, "Stack Diameter"}, {3, "Choke Factor"}, {8, "Blowdown Time"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcBlowDown>();
+  s.report.solved_sentences = {{Initial_Pressure, "Initial Pressure"},
+                               {Final_Pressure, "Finial Pressure"},
+                               {Stack_Diameter, "Stack Diameter"},
+                               {Choke_Factor, "Choke Factor"},
+                               {Elapsed_Time, "Blowdown Time"}};
+  s.report.violation.holds = [](const Calc_Screen& c) {
+    return static_cast<const CalcBlowDown&>(c).Last_Run().Violation_Ignored != 0;
+  };
   return s;
 }
 
 }  // namespace
 
+using namespace blowdown;
+
 CalcBlowDown::CalcBlowDown() : Small_Pipe_Screen(Blowdown_Spec()) {}
 
 void CalcBlowDown::Build_Own() {
-  for (int i : {3, 5, 7}) {
+  for (int i : {Choke_Factor, Stack2_Choke, Stack3_Choke}) {
     QComboBox* list = DAT_LST(i);
     list->clear();
     for (const std::string& e : Choke_Entries()) list->addItem(QString::fromStdString(e));
     list->setCurrentIndex(-1);
   }
-  for (int ck : {4, 6}) {
+  for (int ck : {Stack2_In_Use, Stack3_In_Use}) {
     // The frame's recalculation on every click gives way to the stack rule.
     disconnect(CK(ck), &QCheckBox::toggled, this, nullptr);
     connect(CK(ck), &QCheckBox::toggled, this, Guarded([this] { Stack_Clicked(); }));
@@ -212,7 +263,7 @@ void CalcBlowDown::Build_Own() {
 // Each choke list shows its first entry (a full port ball valve) on a new screen and after
 // Clear; a factor a file or the last inputs gave stays.
 void CalcBlowDown::First_Chokes(bool always) {
-  for (int i : {3, 5, 7}) {
+  for (int i : {Choke_Factor, Stack2_Choke, Stack3_Choke}) {
     QComboBox* list = DAT_LST(i);
     if (!list || list->count() == 0 || (!always && !list->currentText().trimmed().isEmpty())) continue;
     const QSignalBlocker block(list);
@@ -225,8 +276,8 @@ void CalcBlowDown::Inputs_Cleared() { First_Chokes(true); }
 
 void CalcBlowDown::Set_Up() {
   First_Chokes(false);
-  for (int list : {2, 4, 6}) {
-    const int picker = 112 + list;  // 114, 116, 118 and their "i" beside them
+  for (auto [list, picker] : {std::pair{Stack_Diameter, Stack_Picker}, std::pair{Stack2_Diameter, Stack2_Picker},
+                              std::pair{Stack3_Diameter, Stack3_Picker}}) {
     connect(CMD(picker), &QPushButton::clicked, this, Guarded([this, list, picker] {
       Pick_Pipe_Code(DAT_LST(list));
       Next_Field(CMD(picker));
@@ -238,20 +289,29 @@ void CalcBlowDown::Set_Up() {
   }
 }
 
+const Blowdown_Run& CalcBlowDown::Last_Run() const {
+  static const Blowdown_Run none;
+  const Blowdown_Run* run = Kept_Run<Blowdown_Run>();
+  return run ? *run : none;
+}
+
 int CalcBlowDown::Stacks_In_Use() const {
-  return UNITS(6)->isEnabled() ? 2 : UNITS(4)->isEnabled() ? 1 : 0;
+  return UNITS(Stack3_Diameter)->isEnabled() ? 2 : UNITS(Stack2_Diameter)->isEnabled() ? 1 : 0;
 }
 
 void CalcBlowDown::Apply_Stacks() {
-  const bool two = CK(4)->isChecked();
-  if (!two && CK(6)->isChecked()) {
-    const QSignalBlocker block(CK(6));
-    CK(6)->setChecked(false);
+  const bool two = CK(Stack2_In_Use)->isChecked();
+  if (!two && CK(Stack3_In_Use)->isChecked()) {
+    const QSignalBlocker block(CK(Stack3_In_Use));
+    CK(Stack3_In_Use)->setChecked(false);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{DAT_LST(4), UNITS(4), LBL(5), DAT_LST(5), CK(6), CMD(116), CMD(117)})
+  for (QWidget* w : std::initializer_list<QWidget*>{DAT_LST(Stack2_Diameter), UNITS(Stack2_Diameter), LBL(Stack2_Choke),
+                                                    DAT_LST(Stack2_Choke), CK(Stack3_In_Use), CMD(Stack2_Picker),
+                                                    CMD(Stack2_Picker + 1)})
     w->setEnabled(two);
-  const bool three = CK(6)->isEnabled() && CK(6)->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{DAT_LST(6), UNITS(6), LBL(7), DAT_LST(7), CMD(118), CMD(119)})
+  const bool three = CK(Stack3_In_Use)->isEnabled() && CK(Stack3_In_Use)->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{DAT_LST(Stack3_Diameter), UNITS(Stack3_Diameter), LBL(Stack3_Choke),
+                                                    DAT_LST(Stack3_Choke), CMD(Stack3_Picker), CMD(Stack3_Picker + 1)})
     w->setEnabled(three);
 }
 
@@ -263,18 +323,15 @@ void CalcBlowDown::Stack_Clicked() {
 }
 
 void CalcBlowDown::Solve_For_Changed(int index) {
-  for (int b : {114, 115}) CMD(b)->setEnabled(index != 2);
+  for (int b : {Stack_Picker, Stack_Picker + 1}) CMD(b)->setEnabled(index != Stack_Diameter);
 }
 
-void CalcBlowDown::Set_Patm(int code) { Adapt_Elevation(code, 9, 0); }
+void CalcBlowDown::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Initial_Pressure); }
 
 void CalcBlowDown::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
-  const Blowdown_Run run = Run_Blowdown(Snapshot(report), Screen_Gas_Record, CK(6)->isEnabled(), dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Z1 = run.Z1;
-  Z2 = run.Z2;
-  Violation_Ignored = run.Violation_Ignored;
+  const Blowdown_Run run = Run_Blowdown(Snapshot(report), Screen_Gas_Record, CK(Stack3_In_Use)->isEnabled(), dialogue);
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

@@ -6,30 +6,32 @@
 #include <QLineEdit>
 
 #include "common/number_entry.h"
+#include "pipe/engine/blowdown_calc.h"
 #include "pipe/screens/blowdown_screen.h"
 
 namespace kx {
 
 Report_Spec Blowdown_Report() {
+  using namespace blowdown;
   Report_Spec r;
   r.kind = "Blowdown Time Calculation";
   auto field = [](std::string label, int dat, int units) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
-  Report_Row elevation = field("Average Elevation", 9, 9);
-  elevation.shown = [](const Calc_Screen& s) { return s.LBL(9)->isEnabled(); };
+  Report_Row elevation = field("Average Elevation", Elevation, Elevation);
+  elevation.shown = [](const Calc_Screen& s) { return s.LBL(Elevation)->isEnabled(); };
   // of the last calculation
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const auto& b = static_cast<const CalcBlowDown&>(s);
+    const Blowdown_Run& run = static_cast<const CalcBlowDown&>(s).Last_Run();
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor At Base Conditions", Format_Value(1.0, 6)),
-        Report_Value("Compressibility Factor At Initial Conditions", Format_Value(b.Z1, 6)),
-        Report_Value("Compressibility Factor At Final Conditions", Format_Value(b.Z2, 6))};
+        Report_Value("Compressibility Factor At Initial Conditions", Format_Value(run.Z1, 6)),
+        Report_Value("Compressibility Factor At Final Conditions", Format_Value(run.Z2, 6))};
   });
   // the stacks in use, numbered once there are more than one
   Report_Row stacks = Report_Expanded([](const Calc_Screen& s) {
     auto list = [&s](int dat) { return s.DAT_LST(dat)->currentText().toStdString(); };
-    const std::string unit = s.UNIT_LST(2)->currentText().toStdString();
+    const std::string unit = s.UNIT_LST(Stack_Diameter)->currentText().toStdString();
     auto stack = [&](const std::string& number, int size, int choke) {
       Report_Row row;
       row.kind = Report_Kind::Two;
@@ -37,31 +39,31 @@ Report_Spec Blowdown_Report() {
                      {"Choke Factor", {}, {}, list(choke)}};
       return row;
     };
-    const bool two = s.CK(4)->isChecked();
-    std::vector<Report_Row> rows = {stack(two ? "1 - " : "", 2, 3)};
-    if (two) rows.push_back(stack("2 - ", 4, 5));
-    if (s.CK(6)->isChecked()) rows.push_back(stack("3 - ", 6, 7));
+    const bool two = s.CK(Stack2_In_Use)->isChecked();
+    std::vector<Report_Row> rows = {stack(two ? "1 - " : "", Stack_Diameter, Choke_Factor)};
+    if (two) rows.push_back(stack("2 - ", Stack2_Diameter, Stack2_Choke));
+    if (s.CK(Stack3_In_Use)->isChecked()) rows.push_back(stack("3 - ", Stack3_Diameter, Stack3_Choke));
     return rows;
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Specific_Gravity = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
-      Report_Component_List(0),
+      Report_Component_List(Segments),
       Report_Blank(),
-      field("Initial Pressure", 0, 0),
-      field("Final Pressure", 1, 0),
+      field("Initial Pressure", Initial_Pressure, Initial_Pressure),
+      field("Final Pressure", Final_Pressure, Initial_Pressure),
       elevation,
-      field("Average Temperature", 10, 10),
+      field("Average Temperature", Temperature, Temperature),
       Report_Blank(),
       compressibility,
       ZF_Method_Row(),
       Report_Blank(),
       stacks,
       Report_Blank(),
-      field("Elapsed Time To Blowdown To Final Pressure", 8, 8),
+      field("Elapsed Time To Blowdown To Final Pressure", Elapsed_Time, Elapsed_Time),
       Report_Blank(),
-      field("Vented Volume", 100, 100),
-      Report_Field("Remaining Volume", {Role::DAT, 101}),
+      field("Vented Volume", Vented_Volume, Vented_Volume),
+      Report_Field("Remaining Volume", {Role::DAT, Remaining_Volume}),
       gas,
   };
   r.references = {"Blowdown Values - Oil, Gas & Petrochem Equipment, January 1977",
@@ -70,8 +72,8 @@ Report_Spec Blowdown_Report() {
 }
 
 void CalcBlowDown::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
-  compressibility = Z1;
+  atm_pressure = Last_Run().Atm_Pressure;
+  compressibility = Last_Run().Z1;
 }
 
 }  // namespace kx

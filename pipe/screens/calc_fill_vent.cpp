@@ -28,6 +28,8 @@
 
 namespace kx {
 
+using namespace fill_vent;
+
 int& Profile_Source_Form() {
   static int form = 0;
   return form;
@@ -45,49 +47,61 @@ using K = File_Line::Kind;
 // The input lines of both screens' files: values, units (the elevation's after the gas
 // block), the equation (as its code, or in older files its short name), the two boxes, both
 // component lists and the quantity solved for.
-std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int> units, bool code_as_name) {
+std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int> units, std::vector<int> checks,
+                                       bool code_as_name) {
   std::vector<File_Line> lines;
   for (int i : values) lines.push_back({K::Value_Double, Role::DAT, i});
-  for (int i : units) lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == 1});
-  File_Line eq{.kind = K::List_Code, .role = Role::DAT_LST, .index = 7, .no_code = -1};
+  for (int i : units)
+    lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == Elevation});
+  File_Line eq{.kind = K::List_Code, .role = Role::DAT_LST, .index = Equation, .no_code = -1};
   if (code_as_name) eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
   lines.push_back(eq);
-  lines.push_back({K::Check, Role::CK, 0});
-  lines.push_back({K::Check, Role::CK, 1});
-  lines.push_back({K::List_Lines, Role::COMP, 0});
-  lines.push_back({K::List_Lines, Role::COMP, 1});
+  for (int i : checks) lines.push_back({K::Check, Role::CK, i});
+  lines.push_back({K::List_Lines, Role::COMP, Segments});
+  lines.push_back({K::List_Lines, Role::COMP, Connection});
   lines.push_back({K::Solve_For});
   return lines;
 }
 
 std::vector<File_Line> Fill_Lines(bool code_as_name) {
-  return Fill_Vent_Lines({0, 1, 2, 4, 5, 6, 8}, {0, 1, 2, 6, 8, 100}, code_as_name);
+  return Fill_Vent_Lines(
+      {Supply_Pressure, Elevation, Temperature, Initial_Pressure, Final_Pressure, Efficiency, Elapsed_Time},
+      {Supply_Pressure, Elevation, Temperature, Efficiency, Elapsed_Time, Initial_Volume},
+      {Initial_At_Atmosphere, Final_At_Supply}, code_as_name);
 }
 std::vector<File_Line> Vent_Lines(bool code_as_name) {
-  return Fill_Vent_Lines({0, 1, 2, 3, 4, 5, 6, 8}, {1, 2, 4, 6, 8, 100}, code_as_name);
+  return Fill_Vent_Lines(
+      {Vent_Count, Elevation, Temperature, Outlet_Pressure, Initial_Pressure, Final_Pressure, Efficiency, Elapsed_Time},
+      {Elevation, Temperature, Initial_Pressure, Efficiency, Elapsed_Time, Initial_Volume},
+      {Outlet_At_Atmosphere, Final_At_Atmosphere}, code_as_name);
 }
 
 // The segments to fill or vent (FRM 0) and the connection (FRM 2, with the fitting tab), under
 // their report headings.
 void Common_Rows(Screen_Spec& s, std::string segments_heading, std::string connection_heading) {
-  s.component_lists = {Segment_List(0, 0, {1000, 1001, 1002, 1003}, std::move(segments_heading)),
-                       Segment_List(1, 2, {2000, 2001, 2002, 2003}, std::move(connection_heading), 1)};
+  s.component_lists = {Segment_List(Segments, 0, {1000, 1001, 1002, 1003}, std::move(segments_heading)),
+                       Segment_List(Connection, 2, {2000, 2001, 2002, 2003}, std::move(connection_heading), 1)};
   s.input_decimals_max = 8;
   s.result_decimals_max = 102;
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},   {5, Command::Base_Conditions},
                 {6, Command::Open},      {11, Command::Cancel}, {12, Command::Clear},
                 {17, Command::Help}};
-  s.solve_for = {5, 8};
-  s.default_solve_for = 8;
+  s.solve_for = {Final_Pressure, Elapsed_Time};
+  s.default_solve_for = Elapsed_Time;
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   Component_Lists_Tab_Last(s);
 }
 
+// The report's accepted-violation line follows the last run.
+bool Violation_Ignored_Of_Last_Run(const Calc_Screen& c) {
+  return static_cast<const Fill_Vent_Screen&>(c).Last_Run().Violation_Ignored != 0;
+}
+
 Field_Spec Equation_Row(const char* caption) {
-  return {.dat = 7, .caption = caption, .lbl = 7, .frame = 2, .code_list = "PIPE"};
+  return {.dat = Equation, .caption = caption, .lbl = Equation, .frame = 2, .code_list = "PIPE"};
 }
 
 Screen_Spec Fill_Spec() {
@@ -96,53 +110,104 @@ Screen_Spec Fill_Spec() {
   s.component_lists[1].report_roughness = 1;
   s.frames = {{0, "Segments To Be Filled..."}, {1, "Pipe Data..."}, {2, "Fill Connection..."},
               {3, "Calculated Values..."}};
-  s.headings = {{201, "Supply Conditions...", 1, 0}, {202, "Initial Conditions...", 1, 4},
-                {203, "Final Conditions...", 1, 5}};
+  s.headings = {{201, "Supply Conditions...", 1, Supply_Pressure},
+                {202, "Initial Conditions...", 1, Initial_Pressure},
+                {203, "Final Conditions...", 1, Final_Pressure}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 0, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Supply_Pressure,
+       .caption = "Pressure:",
+       .lbl = Supply_Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1,
        .refusal = "Unacceptable Supply Pressure Value..."},
-      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
-      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
-      {.dat = 4, .caption = "Pressure:", .lbl = 4, .units_of = 0, .frame = 1},
-      {.dat = 5, .caption = "Pressure:", .calc = 5, .units_of = 0, .frame = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+      {.dat = Temperature,
+       .caption = "Temperature:",
+       .lbl = Temperature_Label,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1},
+      {.dat = Initial_Pressure,
+       .caption = "Pressure:",
+       .lbl = Initial_Pressure,
+       .units_of = Supply_Pressure,
+       .frame = 1},
+      {.dat = Final_Pressure,
+       .caption = "Pressure:",
+       .calc = Final_Pressure,
+       .units_of = Supply_Pressure,
+       .frame = 1,
        .refusal = "Unacceptable Final Pressure Value..."},
-      {.dat = 8, .caption = "Elapsed Time To Fill To Final Pressure:", .calc = 8, .unit_list = "TIMESUS",
-       .unit_entry = 2, .frame = 1},
-      {.dat = 6, .caption = "Efficiency:", .lbl = 6, .unit_list = "EUS", .unit_entry = 2, .frame = 2},
+      {.dat = Elapsed_Time,
+       .caption = "Elapsed Time To Fill To Final Pressure:",
+       .calc = Elapsed_Time,
+       .unit_list = "TIMESUS",
+       .unit_entry = 2,
+       .frame = 1},
+      {.dat = Efficiency, .caption = "Efficiency:", .lbl = Efficiency, .unit_list = "EUS", .unit_entry = 2, .frame = 2},
       Equation_Row("Equation:"),
-      {.dat = 100, .caption = "Initial Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 0, .frame = 3},
-      {.dat = 101, .caption = "Final Volume:", .lbl = 12, .units_of = 100, .frame = 3},
-      {.dat = 102, .caption = "Change In Volume:", .lbl = 102, .units_of = 100, .frame = 3},
+      {.dat = Initial_Volume,
+       .caption = "Initial Volume:",
+       .lbl = Initial_Volume,
+       .unit_list = "VOLUS",
+       .unit_entry = 0,
+       .frame = 3},
+      {.dat = Final_Volume,
+       .caption = "Final Volume:",
+       .lbl = Final_Volume_Label,
+       .units_of = Initial_Volume,
+       .frame = 3},
+      {.dat = Volume_Change,
+       .caption = "Change In Volume:",
+       .lbl = Volume_Change,
+       .units_of = Initial_Volume,
+       .frame = 3},
   };
-  s.checks = {{0, "Equal To Atmospheric Pressure", false, 1}, {1, "Equal To Supply Pressure", false, 1}};
+  s.checks = {{Initial_At_Atmosphere, "Equal To Atmospheric Pressure", false, 1},
+              {Final_At_Supply, "Equal To Supply Pressure", false, 1}};
   s.file_lines = Fill_Lines(false);
   s.older_layouts = {{.signature = "KX50_PFL", .input_decimals_max = 8, .result_decimals_max = 102,
                       .lines = Fill_Lines(true), .gas_record = true}};
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeFill")) s.share = map->links;
+  s.share =
+      Share_Links("CalcPipeFill",
+                  {Share_Code("Flow_Equation", {Role::DAT_LST, Equation}),
+                   Share_Value("Inlet_Pressure", {Role::DAT, Supply_Pressure}),
+                   Share_Value("Pressure_Units", {Role::UNIT_LST, Supply_Pressure}),
+                   Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+                   Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}), Share_Patm("Patm_Method"),
+                   Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+                   Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                   Share_Value("Pipe_Efficiency", {Role::DAT, Efficiency}),
+                   Share_Value("Efficiency_Units", {Role::UNIT_LST, Efficiency}),
+                   Share_Value("Elapsed_Time", {Role::DAT, Elapsed_Time}),
+                   Share_Value("Time_Units", {Role::UNIT_LST, Elapsed_Time}),
+                   Share_Value("Volume_Units", {Role::UNIT_LST, Initial_Volume}),
+                   Share_Components("Component_List(0)", Segments), Share_Components("Component_List(1)", Connection)});
   s.sample = {"Filling A Thousand Feet Of 12 Inch",
-              {{{Role::COMP, 0}, "P: 12 STL STD  L: 1000 Feet"},
-               {{Role::COMP, 1}, "P: 2 STL STD  L: 10 Feet"},
-               {{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::DAT, 0}, "60"},
-               {{Role::UNIT_LST, 1}, "Feet"},
-               {{Role::DAT, 1}, "0"},
-               {{Role::UNIT_LST, 2}, "Fahrenheit"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::DAT, 4}, "0"},
-               {{Role::DAT, 5}, "50"},
-               {{Role::UNIT_LST, 6}, "Percent"},
-               {{Role::DAT, 6}, "100"},
-               {{Role::DAT_LST, 7}, "Weymouth"},
-               {{Role::UNIT_LST, 8}, "Seconds"},
-               {{Role::UNIT_LST, 100}, "Cf"}},
-              8};
+              {{{Role::COMP, Segments}, "P: 12 STL STD  L: 1000 Feet"},
+               {{Role::COMP, Connection}, "P: 2 STL STD  L: 10 Feet"},
+               {{Role::UNIT_LST, Supply_Pressure}, "Psi"},
+               {{Role::DAT, Supply_Pressure}, "60"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Initial_Pressure}, "0"},
+               {{Role::DAT, Final_Pressure}, "50"},
+               {{Role::UNIT_LST, Efficiency}, "Percent"},
+               {{Role::DAT, Efficiency}, "100"},
+               {{Role::DAT_LST, Equation}, "Weymouth"},
+               {{Role::UNIT_LST, Elapsed_Time}, "Seconds"},
+               {{Role::UNIT_LST, Initial_Volume}, "Cf"}},
+              Elapsed_Time};
   s.help = {"The time a pipe section takes to fill from an initial to a final pressure through a fill "
             "connection from a supply held at a fixed pressure, or the pressure it reaches after a time, with "
             "the gas it holds before and after; an elapsed-time run keeps its history for the results plot.",
             {"Calculation Method - Derived: the steady flow of the fill connection for the pressures of each "
              "one-second step adds to the section's gas content, and the pressure follows the content."}};
   s.report = Pipe_Fill_Report();
-  s.report.violation.holds = Violation_Ignored_Of<Fill_Vent_Screen>();
+  s.report.violation.holds = Violation_Ignored_Of_Last_Run;
   return s;
 }
 
@@ -152,52 +217,111 @@ Screen_Spec Vent_Spec() {
   s.frames = {{0, "Segments To Be Vented..."}, {1, "Pipe Data..."}, {2, "Vent Connection..."},
               {3, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Number Of Vents:", .lbl = 0, .frame = 2, .refusal = "Unacceptable Vent Count Value..."},
-      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
-      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
-      {.dat = 4, .caption = "Initial Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = 3, .caption = "Outlet Pressure:", .lbl = 3, .units_of = 4, .frame = 1},
-      {.dat = 5, .caption = "Final Pressure:", .calc = 5, .units_of = 4, .frame = 1},
-      {.dat = 8, .caption = "Elapsed Time To Vent To Final Pressure:", .calc = 8, .unit_list = "TIMESUS",
-       .unit_entry = 2, .frame = 1},
-      {.dat = 6, .caption = "Vent Efficiency:", .lbl = 6, .unit_list = "EUS", .unit_entry = 2, .frame = 2},
+      {.dat = Vent_Count,
+       .caption = "Number Of Vents:",
+       .lbl = Vent_Count,
+       .frame = 2,
+       .refusal = "Unacceptable Vent Count Value..."},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+      {.dat = Temperature,
+       .caption = "Temperature:",
+       .lbl = Temperature_Label,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1},
+      {.dat = Initial_Pressure,
+       .caption = "Initial Pressure:",
+       .lbl = Initial_Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = 1},
+      {.dat = Outlet_Pressure,
+       .caption = "Outlet Pressure:",
+       .lbl = Outlet_Pressure,
+       .units_of = Initial_Pressure,
+       .frame = 1},
+      {.dat = Final_Pressure,
+       .caption = "Final Pressure:",
+       .calc = Final_Pressure,
+       .units_of = Initial_Pressure,
+       .frame = 1},
+      {.dat = Elapsed_Time,
+       .caption = "Elapsed Time To Vent To Final Pressure:",
+       .calc = Elapsed_Time,
+       .unit_list = "TIMESUS",
+       .unit_entry = 2,
+       .frame = 1},
+      {.dat = Efficiency,
+       .caption = "Vent Efficiency:",
+       .lbl = Efficiency,
+       .unit_list = "EUS",
+       .unit_entry = 2,
+       .frame = 2},
       Equation_Row("Vent Equation:"),
-      {.dat = 100, .caption = "Initial Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 0, .frame = 3},
-      {.dat = 101, .caption = "Final Volume:", .lbl = 12, .units_of = 100, .frame = 3},
-      {.dat = 102, .caption = "Change In Volume:", .lbl = 102, .units_of = 100, .frame = 3},
+      {.dat = Initial_Volume,
+       .caption = "Initial Volume:",
+       .lbl = Initial_Volume,
+       .unit_list = "VOLUS",
+       .unit_entry = 0,
+       .frame = 3},
+      {.dat = Final_Volume,
+       .caption = "Final Volume:",
+       .lbl = Final_Volume_Label,
+       .units_of = Initial_Volume,
+       .frame = 3},
+      {.dat = Volume_Change,
+       .caption = "Change In Volume:",
+       .lbl = Volume_Change,
+       .units_of = Initial_Volume,
+       .frame = 3},
   };
-  s.checks = {{0, "Atmospheric Pressure", false, 1, "Check To Set The Outlet Pressure Equal To The Atmospheric Pressure"},
-              {1, "Equal To Atmospheric Pressure", false, 1,
+  s.checks = {{Outlet_At_Atmosphere, "Atmospheric Pressure", false, 1,
+               "Check To Set The Outlet Pressure Equal To The Atmospheric Pressure"},
+              {Final_At_Atmosphere, "Equal To Atmospheric Pressure", false, 1,
                "Check To Set The Final Pressure Equal To The Atmospheric Pressure"}};
   s.file_lines = Vent_Lines(false);
   s.older_layouts = {{.signature = "KX50_PVENT", .input_decimals_max = 8, .result_decimals_max = 102,
                       .lines = Vent_Lines(true), .gas_record = true}};
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeVent")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcPipeVent",
+      {Share_Code("Flow_Equation", {Role::DAT_LST, Equation}), Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+       Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}), Share_Patm("Patm_Method"),
+       Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+       Share_Value("Inlet_Pressure", {Role::DAT, Initial_Pressure}),
+       Share_Value("Outlet_Pressure", {Role::DAT, Outlet_Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Initial_Pressure}),
+       Share_Value("Vent_Efficiency", {Role::DAT, Efficiency}),
+       Share_Value("Efficiency_Units", {Role::UNIT_LST, Efficiency}),
+       Share_Value("Vent_Count", {Role::DAT, Vent_Count}), Share_Value("Elapsed_Time", {Role::DAT, Elapsed_Time}),
+       Share_Value("Time_Units", {Role::UNIT_LST, Elapsed_Time}),
+       Share_Value("Volume_Units", {Role::UNIT_LST, Initial_Volume}), Share_Components("Component_List(0)", Segments),
+       Share_Components("Component_List(1)", Connection)});
   s.sample = {"Venting A Thousand Feet Of 12 Inch",
-              {{{Role::COMP, 0}, "P: 12 STL STD  L: 1000 Feet"},
-               {{Role::COMP, 1}, "P: 2 STL STD  L: 10 Feet"},
-               {{Role::DAT, 0}, "1"},
-               {{Role::UNIT_LST, 1}, "Feet"},
-               {{Role::DAT, 1}, "0"},
-               {{Role::UNIT_LST, 2}, "Fahrenheit"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 3}, "0"},
-               {{Role::DAT, 4}, "60"},
-               {{Role::DAT, 5}, "1"},
-               {{Role::UNIT_LST, 6}, "Percent"},
-               {{Role::DAT, 6}, "100"},
-               {{Role::DAT_LST, 7}, "Weymouth"},
-               {{Role::UNIT_LST, 8}, "Seconds"},
-               {{Role::UNIT_LST, 100}, "Cf"}},
-              8};
+              {{{Role::COMP, Segments}, "P: 12 STL STD  L: 1000 Feet"},
+               {{Role::COMP, Connection}, "P: 2 STL STD  L: 10 Feet"},
+               {{Role::DAT, Vent_Count}, "1"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::UNIT_LST, Initial_Pressure}, "Psi"},
+               {{Role::DAT, Outlet_Pressure}, "0"},
+               {{Role::DAT, Initial_Pressure}, "60"},
+               {{Role::DAT, Final_Pressure}, "1"},
+               {{Role::UNIT_LST, Efficiency}, "Percent"},
+               {{Role::DAT, Efficiency}, "100"},
+               {{Role::DAT_LST, Equation}, "Weymouth"},
+               {{Role::UNIT_LST, Elapsed_Time}, "Seconds"},
+               {{Role::UNIT_LST, Initial_Volume}, "Cf"}},
+              Elapsed_Time};
   s.help = {"The time a pipe section takes to vent from an initial to a final pressure through one or more "
             "identical vent connections into an outlet pressure, or the pressure it reaches after a time, with "
             "the gas vented; an elapsed-time run keeps its history for the results plot.",
             {"Calculation Method - Derived: the steady flow of each vent connection for the pressures of each "
              "one-second step takes from the section's gas content, and the pressure follows the content."}};
   s.report = Pipe_Vent_Report();
-  s.report.violation.holds = Violation_Ignored_Of<Fill_Vent_Screen>();
+  s.report.violation.holds = Violation_Ignored_Of_Last_Run;
   return s;
 }
 
@@ -252,7 +376,7 @@ void Fill_Vent_Screen::Run_Long(Run run) {
   {
     Wait_Cursor wait;
     running_ = true;
-    Run_Progress progress(this, Control_Text(UNIT_LST(8)));
+    Run_Progress progress(this, Control_Text(UNIT_LST(Elapsed_Time)));
     run(progress);
     running_ = false;
   }
@@ -267,7 +391,7 @@ void Fill_Vent_Screen::Run_Long(Run run) {
 // ---- common to both ----------------------------------------------------------------------
 
 void Fill_Vent_Screen::Build_Own() {
-  QComboBox* eq = DAT_LST(7);
+  QComboBox* eq = DAT_LST(Equation);
   eq->clear();
   eq->setEditable(false);
   Fill_Method_List("EQ", eq, true);
@@ -275,7 +399,7 @@ void Fill_Vent_Screen::Build_Own() {
   // has), so a new screen starts there too.
   eq->setCurrentIndex(0);
   auto* plot = new QPushButton(QStringLiteral("Plot Res&ults"));
-  Tag_Control(plot, Role::CMD, 7);
+  Tag_Control(plot, Role::CMD, Plot_Command);
   plot->setToolTip(QStringLiteral("Click To View A Plot Of The Results"));
   plot->setAutoDefault(false);
   plot->setEnabled(false);
@@ -284,7 +408,7 @@ void Fill_Vent_Screen::Build_Own() {
   row->addStretch();
   row->addWidget(plot);
   Body_Layout()->addLayout(row);
-  for (int ck : {0, 1}) {
+  for (int ck : {Initial_At_Atmosphere, Final_At_Supply}) {  // also the vent's two
     disconnect(CK(ck), &QCheckBox::toggled, this, nullptr);
     connect(CK(ck), &QCheckBox::toggled, this, Guarded([this, ck] {
       Check_Clicked(ck);
@@ -293,11 +417,17 @@ void Fill_Vent_Screen::Build_Own() {
   }
 }
 
-void Fill_Vent_Screen::Results_Cleared() {
-  if (QPushButton* plot = CMD(7)) plot->setEnabled(false);
+const Fill_Vent_Run& Fill_Vent_Screen::Last_Run() const {
+  static const Fill_Vent_Run none;
+  const Fill_Vent_Run* run = Kept_Run<Fill_Vent_Run>();
+  return run ? *run : none;
 }
 
-void Fill_Vent_Screen::Set_Patm(int code) { Adapt_Elevation(code, 1, pressure_list_); }
+void Fill_Vent_Screen::Results_Cleared() {
+  if (QPushButton* plot = CMD(Plot_Command)) plot->setEnabled(false);
+}
+
+void Fill_Vent_Screen::Set_Patm(int code) { Adapt_Elevation(code, Elevation, pressure_list_); }
 
 void Fill_Vent_Screen::Fix_Field(int dat, bool fixed, const std::string& value) {
   QLineEdit* field = DAT(dat);
@@ -307,7 +437,7 @@ void Fill_Vent_Screen::Fix_Field(int dat, bool fixed, const std::string& value) 
 }
 
 void Fill_Vent_Screen::After_Run(bool history, bool failed) {
-  CMD(7)->setEnabled(history && std::filesystem::exists(History_Path()));
+  CMD(Plot_Command)->setEnabled(history && std::filesystem::exists(History_Path()));
   if (failed && DAT(Solve_For_Index)) DAT(Solve_For_Index)->clear();
 }
 
@@ -334,27 +464,30 @@ void Fill_Vent_Screen::closeEvent(QCloseEvent* event) {
 
 // ---- fill ---------------------------------------------------------------------------------
 
-CalcPipeFill::CalcPipeFill() : Fill_Vent_Screen(Fill_Spec()) { pressure_list_ = 0; }
+CalcPipeFill::CalcPipeFill() : Fill_Vent_Screen(Fill_Spec()) { pressure_list_ = Supply_Pressure; }
 
 std::string CalcPipeFill::History_Path() const { return Folders().Ini_Dir + Fill_History_Name; }
 
 void CalcPipeFill::Set_Up() {
   // The final pressure equal to the supply pressure follows every change of it.
-  connect(DAT(0), &QLineEdit::textChanged, this, [this] {
-    if (CK(1)->isChecked()) Fix_Field(5, true, Format_Value(Value_Of(0), Decimals_Of(5)));
+  connect(DAT(Supply_Pressure), &QLineEdit::textChanged, this, [this] {
+    if (CK(Final_At_Supply)->isChecked())
+      Fix_Field(Final_Pressure, true, Format_Value(Value_Of(Supply_Pressure), Decimals_Of(Final_Pressure)));
   });
 }
 
 void CalcPipeFill::Check_Clicked(int ck) {
-  if (ck == 0)
-    Fix_Field(4, CK(0)->isChecked(), Format_Value(0, Decimals_Of(4)));
+  if (ck == Initial_At_Atmosphere)
+    Fix_Field(Initial_Pressure, CK(Initial_At_Atmosphere)->isChecked(), Format_Value(0, Decimals_Of(Initial_Pressure)));
   else
-    Fix_Field(5, CK(1)->isChecked(), Format_Value(Value_Of(0), Decimals_Of(5)));
+    Fix_Field(Final_Pressure, CK(Final_At_Supply)->isChecked(),
+              Format_Value(Value_Of(Supply_Pressure), Decimals_Of(Final_Pressure)));
 }
 
 void CalcPipeFill::Solve_For_Changed(int index) {
-  CK(1)->setEnabled(index != 5);
-  if (index != 5 && CK(1)->isChecked()) Fix_Field(5, true, DAT(5)->text().toStdString());
+  CK(Final_At_Supply)->setEnabled(index != Final_Pressure);
+  if (index != Final_Pressure && CK(Final_At_Supply)->isChecked())
+    Fix_Field(Final_Pressure, true, DAT(Final_Pressure)->text().toStdString());
 }
 
 void CalcPipeFill::Run_Calculation(bool report) {
@@ -364,8 +497,7 @@ void CalcPipeFill::Run_Calculation(bool report) {
   Run_Long([&](Fill_Vent_Progress& progress) {
     run = Run_Fill(Snapshot(report), Screen_Gas_Record, flow, log, &progress);
   });
-  Atm_Pressure = run.Atm_Pressure;
-  Violation_Ignored = 0;
+  Keep_Run(run);
   if (report && run.Done() && !run.Notice.empty()) Messenger_Dialogue().Tell({run.Notice, Title_Message, Msg_Icon::Information});
   const bool done = Show_Outcome(run, report);
   After_Run(done && run.History, run.Failed);
@@ -373,18 +505,19 @@ void CalcPipeFill::Run_Calculation(bool report) {
 
 // ---- vent ---------------------------------------------------------------------------------
 
-CalcPipeVent::CalcPipeVent() : Fill_Vent_Screen(Vent_Spec()) { pressure_list_ = 4; }
+CalcPipeVent::CalcPipeVent() : Fill_Vent_Screen(Vent_Spec()) { pressure_list_ = Initial_Pressure; }
 
 std::string CalcPipeVent::History_Path() const { return Folders().Ini_Dir + Vent_History_Name; }
 
 void CalcPipeVent::Check_Clicked(int ck) {
-  const int dat = ck == 0 ? 3 : 5;
+  const int dat = ck == Outlet_At_Atmosphere ? Outlet_Pressure : Final_Pressure;
   Fix_Field(dat, CK(ck)->isChecked(), Format_Value(0, Decimals_Of(dat)));
 }
 
 void CalcPipeVent::Solve_For_Changed(int index) {
-  CK(1)->setEnabled(index != 5);
-  if (index != 5 && CK(1)->isChecked()) Fix_Field(5, true, DAT(5)->text().toStdString());
+  CK(Final_At_Atmosphere)->setEnabled(index != Final_Pressure);
+  if (index != Final_Pressure && CK(Final_At_Atmosphere)->isChecked())
+    Fix_Field(Final_Pressure, true, DAT(Final_Pressure)->text().toStdString());
 }
 
 void CalcPipeVent::Run_Calculation(bool report) {
@@ -395,8 +528,7 @@ void CalcPipeVent::Run_Calculation(bool report) {
   Run_Long([&](Fill_Vent_Progress& progress) {
     run = Run_Vent(Snapshot(report), Screen_Gas_Record, flow, log, dialogue, &progress);
   });
-  Atm_Pressure = run.Atm_Pressure;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   const bool done = Show_Outcome(run, report);
   After_Run(done && run.History, run.Failed);
 }

@@ -6,10 +6,13 @@
 
 #include "app/shell/literature_refs.h"
 #include "gas/engine/base_cond.h"
+#include "pipe/engine/fill_vent_calc.h"
 #include "pipe/screens/fill_vent_screens.h"
 #include "report/engine/report.h"
 
 namespace kx {
+
+using namespace fill_vent;
 
 namespace {
 
@@ -34,7 +37,7 @@ Report_Spec Fill_Vent_Report(std::string kind, std::vector<Report_Row> rows, std
   r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
   Report_Row methods = Report_Expanded([equation_label = std::move(equation_label)](const Calc_Screen& s) {
     return std::vector<Report_Row>{
-        Report_Text(equation_label + Pipe_Eq_Ref(s.DAT_LST(7)->currentData().toInt()), 0.1),
+        Report_Text(equation_label + Pipe_Eq_Ref(s.DAT_LST(fill_vent::Equation)->currentData().toInt()), 0.1),
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
   });
   r.reference_rows = {methods};
@@ -44,56 +47,51 @@ Report_Spec Fill_Vent_Report(std::string kind, std::vector<Report_Row> rows, std
 }  // namespace
 
 Report_Spec Pipe_Fill_Report() {
-  return Fill_Vent_Report("Pipe Fill Calculation",
-                          {Report_Component_List(0),
-                           Report_Blank(),
-                           Field("Supply Pressure", 0, Unit(0)),
-                           Field("Supply Elevation", 1, Unit(1)),  // also when it holds the atmospheric pressure
-                           Field("Supply Temperature", 2, Unit(2)),
-                           Report_Blank(),
-                           Field("Initial Pressure", 4, Label(4)),
-                           Field("Final Pressure", 5, Label(5)),
-                           Report_Blank(),
-                           Report_Component_List(1),
-                           Report_Blank(),
-                           Field("Efficiency", 6, Unit(6)),
-                           Report_Field("Pipe Flow Equation", {Role::DAT_LST, 7}),
-                           Report_Blank(),
-                           Field("Elapsed Time To Fill To Final Pressure", 8, Unit(8)),
-                           Report_Blank(),
-                           Field("Initial Volume", 100, Unit(100)),
-                           Field("Final Volume", 101, Unit(100)),
-                           Field("Changed In Volume", 102, Unit(100))},
-                          "Fill Connection Flow Equation - ");
+  return Fill_Vent_Report(
+      "Pipe Fill Calculation",
+      {Report_Component_List(Segments), Report_Blank(),
+       Field("Supply Pressure", Supply_Pressure, Unit(Supply_Pressure)),
+       Field("Supply Elevation", Elevation, Unit(Elevation)),  // also when it holds the atmospheric pressure
+       Field("Supply Temperature", Temperature, Unit(Temperature)), Report_Blank(),
+       Field("Initial Pressure", Initial_Pressure, Label(Initial_Pressure)),
+       Field("Final Pressure", Final_Pressure, Label(Final_Pressure)), Report_Blank(),
+       Report_Component_List(Connection), Report_Blank(), Field("Efficiency", Efficiency, Unit(Efficiency)),
+       Report_Field("Pipe Flow Equation", {Role::DAT_LST, Equation}), Report_Blank(),
+       Field("Elapsed Time To Fill To Final Pressure", Elapsed_Time, Unit(Elapsed_Time)), Report_Blank(),
+       Field("Initial Volume", Initial_Volume, Unit(Initial_Volume)),
+       Field("Final Volume", Final_Volume, Unit(Initial_Volume)),
+       Field("Changed In Volume", Volume_Change, Unit(Initial_Volume))},
+      "Fill Connection Flow Equation - ");
 }
 
 Report_Spec Pipe_Vent_Report() {
-  return Fill_Vent_Report("Pipe Vent Time Calculation",
-                          {Report_Component_List(0),
-                           Report_Blank(),
-                           Report_Component_List(1),
-                           Report_Blank(),
-                           Field("Outlet Pressure", 3, Label(3)),
-                           Field("Vent Efficiency", 6, Unit(6)),
-                           Report_Field("Vent Flow Equation", {Role::DAT_LST, 7}),
-                           Field("Number Of Vents", 0),
-                           Report_Blank(),
-                           Field("Initial Pressure", 4, Unit(4)),
-                           Field("Final Pressure", 5, Label(5)),
-                           Report_Blank(),
-                           Field("Average Elevation", 1, Unit(1)),  // whatever the atmospheric-pressure method
-                           Field("Average Temperature", 2, Unit(2)),
-                           Report_Blank(),
-                           Field("Elapsed Time To Vent To Final Pressure", 8, Unit(8)),
-                           Report_Blank(),
-                           Field("Initial Volume", 100, Unit(100)),
-                           Field("Final Volume", 101, Label(101)),
-                           Field("Change In Volume", 102, Label(102))},
-                          "Vent Pipe Flow Equation - ");
+  return Fill_Vent_Report(
+      "Pipe Vent Time Calculation",
+      {Report_Component_List(Segments),
+       Report_Blank(),
+       Report_Component_List(Connection),
+       Report_Blank(),
+       Field("Outlet Pressure", Outlet_Pressure, Label(Outlet_Pressure)),
+       Field("Vent Efficiency", Efficiency, Unit(Efficiency)),
+       Report_Field("Vent Flow Equation", {Role::DAT_LST, Equation}),
+       Field("Number Of Vents", Vent_Count),
+       Report_Blank(),
+       Field("Initial Pressure", Initial_Pressure, Unit(Initial_Pressure)),
+       Field("Final Pressure", Final_Pressure, Label(Final_Pressure)),
+       Report_Blank(),
+       Field("Average Elevation", Elevation, Unit(Elevation)),  // whatever the atmospheric-pressure method
+       Field("Average Temperature", Temperature, Unit(Temperature)),
+       Report_Blank(),
+       Field("Elapsed Time To Vent To Final Pressure", Elapsed_Time, Unit(Elapsed_Time)),
+       Report_Blank(),
+       Field("Initial Volume", Initial_Volume, Unit(Initial_Volume)),
+       Field("Final Volume", Final_Volume, Label(Final_Volume)),
+       Field("Change In Volume", Volume_Change, Label(Volume_Change))},
+      "Vent Pipe Flow Equation - ");
 }
 
 void Fill_Vent_Screen::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
+  atm_pressure = Last_Run().Atm_Pressure;
   compressibility = 1;
 }
 

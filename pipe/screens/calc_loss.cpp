@@ -29,6 +29,8 @@
 
 namespace kx {
 
+using namespace gas_loss;
+
 Screen_Spec Loss_Report(Screen_Spec s);  // calc_loss_report.cpp
 
 namespace {
@@ -39,18 +41,22 @@ namespace {
 std::vector<File_Line> Loss_Lines(bool kx51) {
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
-  for (int i = 0; i <= 18; ++i)
-    if (i != 9) lines.push_back({K::Value_Single, Role::DAT, i});
-  for (int i : {0, 1, 2, 3, 4, 5, 8, 10, 12, 13, 101, 102})
-    lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == 5});
-  File_Line eq{K::List_Code, Role::DAT_LST, 9};
+  for (int i : {Hole_Diameter, Hole_Width, Hole_Height, Hole_Area, Shape_Factor, Break_Elevation, Hours, Minutes,
+                Efficiency, Supply1_Pressure, Supply1_Elevation, Supply1_Temperature, Supply1_Flow_Limit,
+                Supply2_Pressure, Supply2_Elevation, Supply2_Temperature, Supply2_Flow_Limit, Unit_Value})
+    lines.push_back({K::Value_Single, Role::DAT, i});
+  for (int i : {Hole_Diameter, Hole_Width, Currency_Units, Hole_Area, Value_Per_Units, Break_Elevation, Efficiency,
+                Supply1_Pressure, Supply1_Temperature, Supply1_Flow_Limit, Lost_Volume, Supply1_Flow})
+    lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == Break_Elevation});
+  File_Line eq{K::List_Code, Role::DAT_LST, Equation};
   eq.no_code = -1;
   if (kx51) eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
   lines.push_back(eq);
-  for (int i : {0, 13, 17}) lines.push_back({K::Check, Role::CK, i});
-  lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2});
-  lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 2, .option_count = 3});
-  for (int list : {0, 1}) lines.push_back({.kind = K::List_Lines, .role = Role::COMP, .index = list, .whole = true});
+  for (int i : {Two_Way_Supply, Limit_Supply1_Flow, Limit_Supply2_Flow}) lines.push_back({K::Check, Role::CK, i});
+  lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = Loss_Opt_Puncture, .option_count = 2});
+  lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = Loss_Opt_Circular, .option_count = 3});
+  for (int list : {Supply1_Piping, Supply2_Piping})
+    lines.push_back({.kind = K::List_Lines, .role = Role::COMP, .index = list, .whole = true});
   return lines;
 }
 
@@ -60,11 +66,12 @@ Calc_File_Layout Older_Loss_Layout(const std::string& signature) {
   std::vector<File_Line> lines = Loss_Lines(true);
   if (signature == "KX50_LOS")
     std::erase_if(lines, [](const File_Line& l) {
-      return (l.role == Role::DAT && l.index == 18) || (l.role == Role::UNIT_LST && (l.index == 2 || l.index == 4));
+      return (l.role == Role::DAT && l.index == Unit_Value) ||
+             (l.role == Role::UNIT_LST && (l.index == Currency_Units || l.index == Value_Per_Units));
     });
   for (File_Line& l : lines)
     if (l.role == Role::UNIT_LST && !l.late) l.first_when_missing = true;
-  Calc_File_Layout layout{signature, 18, 107, lines};
+  Calc_File_Layout layout{signature, Unit_Value, Total_Value, lines};
   layout.gas_record = true;
   return layout;
 }
@@ -75,14 +82,15 @@ std::string Entry_With_Qty(std::string item) { return Add_Qty_Suffix(item); }
 // What "KX41_LOS" and "KX40_LOS" have no line for: no flow limits (0, boxes clear, the limit
 // unit that of the pipe flow), and in "KX40_LOS" no shape factor either (1.00).
 void KX41_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
-  for (int i : {13, 17}) fill.Set_Text(Role::DAT, i, Format_Value(0, shown.Decimals(i)));
-  fill.Set_Text(Role::UNIT_LST, 13, shown.Unit(102));
-  fill.Set_Text(Role::UNITS, 17, shown.Unit(102));
-  for (int i : {13, 17}) fill.Set(Role::CK, i, {});
+  for (int i : {Supply1_Flow_Limit, Supply2_Flow_Limit})
+    fill.Set_Text(Role::DAT, i, Format_Value(0, shown.Decimals(i)));
+  fill.Set_Text(Role::UNIT_LST, Supply1_Flow_Limit, shown.Unit(Supply1_Flow));
+  fill.Set_Text(Role::UNITS, Supply2_Flow_Limit, shown.Unit(Supply1_Flow));
+  for (int i : {Limit_Supply1_Flow, Limit_Supply2_Flow}) fill.Set(Role::CK, i, {});
 }
 void KX40_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   KX41_Fill_In(shown, fill);
-  fill.Set_Text(Role::DAT, 4, "1.00");
+  fill.Set_Text(Role::DAT, Shape_Factor, "1.00");
 }
 
 // "KX41_LOS" and "KX40_LOS" have no header, no unit value and no gas block: 25 decimals
@@ -100,108 +108,201 @@ Calc_File_Layout KX4x_Loss_Layout(const std::string& signature) {
   layout.title_only = true;
   layout.fill_in = kx41 ? KX41_Fill_In : KX40_Fill_In;
   std::vector<File_Line>& lines = layout.lines;
-  const int fields[] = {8, 5, 6, 10, 11, 12, 7, 14, 0, 1, 2, 3, 15, 16, 100, 102, 101, 103, 4};
+  const int fields[] = {Efficiency,        Break_Elevation,     Hours,          Supply1_Pressure,
+                        Supply1_Elevation, Supply1_Temperature, Minutes,        Supply2_Pressure,
+                        Hole_Diameter,     Hole_Width,          Hole_Height,    Hole_Area,
+                        Supply2_Elevation, Supply2_Temperature, Break_Pressure, Supply1_Flow,
+                        Lost_Volume,       Supply2_Flow,        Shape_Factor};
   for (int f : fields) lines.push_back({.kind = K::Decimals_Count, .decimals = f});
   for (int k = 0; k < 6; ++k) lines.push_back({K::Skip});
   for (int k = 0; k < 14; ++k) lines.push_back({K::Value_Single, Role::DAT, fields[k]});
-  if (kx41) lines.push_back({K::Value_Single, Role::DAT, 4});
-  for (int u : {8, 10, 5, 1, 3, -1, 101, 0, 12, 102}) {
+  if (kx41) lines.push_back({K::Value_Single, Role::DAT, Shape_Factor});
+  for (int u : {Efficiency, Supply1_Pressure, Break_Elevation, Hole_Width, Hole_Area, -1, Lost_Volume, Hole_Diameter,
+                Supply1_Temperature, Supply1_Flow}) {
     if (u >= 0) {
       lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true});
       continue;
     }
-    File_Line eq{K::List_Code, Role::DAT_LST, 9};
+    File_Line eq{K::List_Code, Role::DAT_LST, Equation};
     eq.no_code = -1;
     eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
     lines.push_back(eq);
   }
-  lines.push_back({K::Check, Role::CK, 0});
+  lines.push_back({K::Check, Role::CK, Two_Way_Supply});
   // Either index may name any of the five options.
   for (int k = 0; k < 2; ++k)
-    lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 5});
-  for (int list : {0, 1})
+    lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = Loss_Opt_Puncture, .option_count = 5});
+  for (int list : {Supply1_Piping, Supply2_Piping})
     lines.push_back({.kind = K::List_Lines, .role = Role::COMP, .index = list, .entry_of = Entry_With_Qty, .whole = true});
   return layout;
 }
 
 Screen_Spec Loss_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcLoss");
-  s.input_decimals_max = 18;
-  s.result_decimals_max = 107;
+  s.input_decimals_max = Unit_Value;
+  s.result_decimals_max = Total_Value;
   s.tabs = {"&Break Data", "Supply &1 Data", "Supply &2 Data"};
   s.tab_navigation = {.first_command = 999,
                       .back_tooltip = "Click To Display The Previous Tab",
                       .next_tooltip = "Click To Display The Next Tab"};
-  s.frames = {{0, "", 0}, {11, "Puncture Size...", 0}, {3, "Puncture Size...", 0},
-              {1, "", 1}, {2, "", 2}};
+  s.frames = {{Break_Frame, "", Tab_Break},
+              {Puncture_Frame, "Puncture Size...", Tab_Break},
+              {Severed_Frame, "Puncture Size...", Tab_Break},
+              {Supply1_Frame, "", Tab_Supply1},
+              {Supply2_Frame, "", Tab_Supply2}};
   s.headings = {{19,
                  "The Puncture Data Is Not Used When The Completely Severed Option Is Selected. Enter The "
                  "Appropriate Pipe Data On The Supply 1 And Supply 2 Data Tabs...",
-                 3},
-                {201, "Supply End Conditions...", 1, 10}, {202, "Calculated Values...", 1, 102},
-                {203, "Supply End Conditions...", 2, 14}, {204, "Calculated Values...", 2, 103}};
+                 Severed_Frame},
+                {201, "Supply End Conditions...", Supply1_Frame, Supply1_Pressure},
+                {202, "Calculated Values...", Supply1_Frame, Supply1_Flow},
+                {203, "Supply End Conditions...", Supply2_Frame, Supply2_Pressure},
+                {204, "Calculated Values...", Supply2_Frame, Supply2_Flow}};
   // The break's and both supplies' elevations, or one entered atmosphere in the absolute form
   // of the supply pressure's unit; the supplies repeat the break's unit.
-  const Atm_Row_Spec Atm{.caption = "Atm Pressure:", .pressure_list = 10};
+  const Atm_Row_Spec Atm{.caption = "Atm Pressure:", .pressure_list = Supply1_Pressure};
   const std::string Flow_Limit_Tip = "Enter 0 For Unlimited Or Enter A Limit Value ";
   s.fields = {
-      {.dat = 0, .caption = "Diameter:", .lbl = 0, .unit_list = "DUS", .unit_entry = 5, .frame = 11,
+      {.dat = Hole_Diameter,
+       .caption = "Diameter:",
+       .lbl = Hole_Diameter,
+       .unit_list = "DUS",
+       .unit_entry = 5,
+       .frame = Puncture_Frame,
        .refusal = "Unacceptable Puncture Size..."},
-      {.dat = 1, .caption = "Dimensions:", .lbl = 1, .unit_list = "DUS", .unit_entry = 0, .frame = 11},
-      {.dat = 2, .caption = "X", .lbl = 2, .units_of = 1, .frame = 11},
-      {.dat = 3, .caption = "Total:", .lbl = 3, .unit_list = "AUS", .unit_entry = 0, .frame = 11},
-      {.dat = 4, .caption = "Shape Factor:", .lbl = 4, .frame = 11,
-       .tooltip = "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0", .initial = "1.000", .refusal = "Unacceptable Shape Factor..."},
-      {.dat = 104, .caption = "Equivalent Puncture Diameter:", .lbl = 104, .frame = 11},
-      {.dat = 100, .caption = "Pressure:", .lbl = 100, .frame = 0},
+      {.dat = Hole_Width,
+       .caption = "Dimensions:",
+       .lbl = Hole_Width,
+       .unit_list = "DUS",
+       .unit_entry = 0,
+       .frame = Puncture_Frame},
+      {.dat = Hole_Height, .caption = "X", .lbl = Hole_Height, .units_of = Hole_Width, .frame = Puncture_Frame},
+      {.dat = Hole_Area,
+       .caption = "Total:",
+       .lbl = Hole_Area,
+       .unit_list = "AUS",
+       .unit_entry = 0,
+       .frame = Puncture_Frame},
+      {.dat = Shape_Factor,
+       .caption = "Shape Factor:",
+       .lbl = Shape_Factor,
+       .frame = Puncture_Frame,
+       .tooltip = "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0",
+       .initial = "1.000",
+       .refusal = "Unacceptable Shape Factor..."},
+      {.dat = Puncture_Diameter,
+       .caption = "Equivalent Puncture Diameter:",
+       .lbl = Puncture_Diameter,
+       .frame = Puncture_Frame},
+      {.dat = Break_Pressure, .caption = "Pressure:", .lbl = Break_Pressure, .frame = Break_Frame},
       // Elevation units, or absolute pressures for an entered atmospheric pressure.
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS+PUS_ABS", .unit_entry = 3, .frame = 0,
+      {.dat = Break_Elevation,
+       .caption = "Elevation:",
+       .lbl = Break_Elevation,
+       .unit_list = "LUS+PUS_ABS",
+       .unit_entry = 3,
+       .frame = Break_Frame,
        .atm = Atm},
-      {.dat = 6, .caption = "Duration - Hours:", .lbl = 6, .frame = 0},
-      {.dat = 7, .caption = "Minutes:", .lbl = 7, .frame = 0},
-      {.dat = 101, .caption = "Lost Volume:", .lbl = 101, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
-      {.dat = 18, .caption = "Unit Value:", .lbl = 18, .frame = 0},
-      {.dat = 107, .caption = "Total Value:", .lbl = 107, .frame = 0},
-      {.dat = 10, .caption = "Pressure:", .lbl = 10, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = 11, .caption = "Elevation:", .lbl = 11, .units_of = 5, .frame = 1, .atm = Atm},
-      {.dat = 12, .caption = "Temperature:", .lbl = 12, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
-      {.dat = 8, .caption = "Efficiency:", .lbl = 8, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = 13, .caption = "Flow Limit:", .lbl = 13, .unit_list = "QUS", .unit_entry = 12, .frame = 1,
+      {.dat = Hours, .caption = "Duration - Hours:", .lbl = Hours, .frame = Break_Frame},
+      {.dat = Minutes, .caption = "Minutes:", .lbl = Minutes, .frame = Break_Frame},
+      {.dat = Lost_Volume,
+       .caption = "Lost Volume:",
+       .lbl = Lost_Volume,
+       .unit_list = "VOLUS",
+       .unit_entry = 5,
+       .frame = Break_Frame},
+      {.dat = Unit_Value, .caption = "Unit Value:", .lbl = Unit_Value, .frame = Break_Frame},
+      {.dat = Total_Value, .caption = "Total Value:", .lbl = Total_Value, .frame = Break_Frame},
+      {.dat = Supply1_Pressure,
+       .caption = "Pressure:",
+       .lbl = Supply1_Pressure,
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Supply1_Frame},
+      {.dat = Supply1_Elevation,
+       .caption = "Elevation:",
+       .lbl = Supply1_Elevation,
+       .units_of = Break_Elevation,
+       .frame = Supply1_Frame,
+       .atm = Atm},
+      {.dat = Supply1_Temperature,
+       .caption = "Temperature:",
+       .lbl = Supply1_Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = Supply1_Frame},
+      {.dat = Efficiency,
+       .caption = "Efficiency:",
+       .lbl = Efficiency,
+       .unit_list = "EUS",
+       .unit_entry = 0,
+       .frame = Supply1_Frame},
+      {.dat = Supply1_Flow_Limit,
+       .caption = "Flow Limit:",
+       .lbl = Supply1_Flow_Limit,
+       .unit_list = "QUS",
+       .unit_entry = 12,
+       .frame = Supply1_Frame,
        .tooltip = Flow_Limit_Tip},
-      {.dat = 102, .caption = "Pipe Flow:", .lbl = 102, .unit_list = "QUS", .unit_entry = 12, .frame = 1},
-      {.dat = 105, .caption = "Out Pressure:", .lbl = 105, .frame = 1},
-      {.dat = 14, .caption = "Pressure:", .lbl = 14, .units_of = 10, .frame = 2},
-      {.dat = 15, .caption = "Elevation:", .lbl = 15, .units_of = 5, .frame = 2, .atm = Atm},
-      {.dat = 16, .caption = "Temperature:", .lbl = 16, .units_of = 12, .frame = 2},
-      {.dat = 17, .caption = "Flow Limit:", .lbl = 17, .units_of = 13, .frame = 2, .tooltip = Flow_Limit_Tip},
-      {.dat = 103, .caption = "Pipe Flow:", .lbl = 103, .frame = 2},
-      {.dat = 106, .caption = "Out Pressure:", .lbl = 106, .frame = 2},
+      {.dat = Supply1_Flow,
+       .caption = "Pipe Flow:",
+       .lbl = Supply1_Flow,
+       .unit_list = "QUS",
+       .unit_entry = 12,
+       .frame = Supply1_Frame},
+      {.dat = Supply1_Out_Pressure, .caption = "Out Pressure:", .lbl = Supply1_Out_Pressure, .frame = Supply1_Frame},
+      {.dat = Supply2_Pressure,
+       .caption = "Pressure:",
+       .lbl = Supply2_Pressure,
+       .units_of = Supply1_Pressure,
+       .frame = Supply2_Frame},
+      {.dat = Supply2_Elevation,
+       .caption = "Elevation:",
+       .lbl = Supply2_Elevation,
+       .units_of = Break_Elevation,
+       .frame = Supply2_Frame,
+       .atm = Atm},
+      {.dat = Supply2_Temperature,
+       .caption = "Temperature:",
+       .lbl = Supply2_Temperature,
+       .units_of = Supply1_Temperature,
+       .frame = Supply2_Frame},
+      {.dat = Supply2_Flow_Limit,
+       .caption = "Flow Limit:",
+       .lbl = Supply2_Flow_Limit,
+       .units_of = Supply1_Flow_Limit,
+       .frame = Supply2_Frame,
+       .tooltip = Flow_Limit_Tip},
+      {.dat = Supply2_Flow, .caption = "Pipe Flow:", .lbl = Supply2_Flow, .frame = Supply2_Frame},
+      {.dat = Supply2_Out_Pressure, .caption = "Out Pressure:", .lbl = Supply2_Out_Pressure, .frame = Supply2_Frame},
   };
   // The piping of each supply route on its tab, under the equation, with Add, Insert, Delete
   // and Clear; the report prints each pipe's size in the puncture size's unit.
-  for (int list : {0, 1})
-    s.component_lists.push_back({.index = list,
-                                 .frame = 1 + list,
-                                 .add = list == 0 ? 7 : 14,
-                                 .remove = list == 0 ? 8 : 13,
-                                 .insert = list == 0 ? 9 : 12,
-                                 .clear = list == 0 ? 10 : 11,
-                                 .report_heading = list == 0 ? "Piping Components Along This Supply Route Are..."
-                                                             : "The Piping Components Along This Supply Route Are...",
-                                 .report_roughness = 1,
-                                 .heading = "Components...",
-                                 .button_order = {0, 2, 1, 3},
-                                 .after_own_rows = true,
-                                 .report_empty = list == 0 ? "  No Components Are Defined Along This Supply Route"
-                                                           : "No Components Are Defined Along This Supply Route"});
-  s.checks = {{0, "Two-Way Supply", false, 0, "Check If There Were Two Feeds Towards The Break"},
-              {13, "Limit Supply 1 Flow", false, 1, "Check To Enter A Limiting Flow Value"},
-              {17, "Limit Supply 2 Flow", false, 2, "Check To Enter A Limiting Flow Value"}};
-  s.options = {{0, "Puncture", 0},
-               {1, "Completely Severed", 0},
-               {2, "Circular Hole", 11, "Select If Puncture Was A Circular Hole"},
-               {3, "Rectangular Hole", 11, "Select If Puncture Was Rectangular Hole"},
-               {4, "Irregular Area", 11, "Select If Puncture Was Irregular Area"}};
+  for (int list : {Supply1_Piping, Supply2_Piping})
+    s.component_lists.push_back(
+        {.index = list,
+         .frame = list == Supply1_Piping ? Supply1_Frame : Supply2_Frame,
+         .add = list == Supply1_Piping ? 7 : 14,
+         .remove = list == Supply1_Piping ? 8 : 13,
+         .insert = list == Supply1_Piping ? 9 : 12,
+         .clear = list == Supply1_Piping ? 10 : 11,
+         .report_heading = list == Supply1_Piping ? "Piping Components Along This Supply Route Are..."
+                                                  : "The Piping Components Along This Supply Route Are...",
+         .report_roughness = 1,
+         .heading = "Components...",
+         .button_order = {0, 2, 1, 3},
+         .after_own_rows = true,
+         .report_empty = list == Supply1_Piping ? "  No Components Are Defined Along This Supply Route"
+                                                : "No Components Are Defined Along This Supply Route"});
+  s.checks = {
+      {Two_Way_Supply, "Two-Way Supply", false, Break_Frame, "Check If There Were Two Feeds Towards The Break"},
+      {Limit_Supply1_Flow, "Limit Supply 1 Flow", false, Supply1_Frame, "Check To Enter A Limiting Flow Value"},
+      {Limit_Supply2_Flow, "Limit Supply 2 Flow", false, Supply2_Frame, "Check To Enter A Limiting Flow Value"}};
+  s.options = {{Loss_Opt_Puncture, "Puncture", Break_Frame},
+               {Loss_Opt_Severed, "Completely Severed", Break_Frame},
+               {Loss_Opt_Circular, "Circular Hole", Puncture_Frame, "Select If Puncture Was A Circular Hole"},
+               {Loss_Opt_Rectangular, "Rectangular Hole", Puncture_Frame, "Select If Puncture Was Rectangular Hole"},
+               {Loss_Opt_Irregular, "Irregular Area", Puncture_Frame, "Select If Puncture Was Irregular Area"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Open},      {15, Command::Clear}, {16, Command::Cancel},
@@ -212,31 +313,45 @@ Screen_Spec Loss_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcLoss")) s.share = map->links;
+  s.share =
+      Share_Links("CalcLoss", {Share_Value("Volume_Units", {Role::UNIT_LST, Lost_Volume}),
+                               Share_Value("Inlet_Elevation", {Role::DAT, Break_Elevation}),
+                               Share_Value("Elevation_Units", {Role::UNIT_LST, Break_Elevation}),
+                               Share_Patm("Patm_Method"), Share_Value("Inlet_Pressure", {Role::DAT, Supply1_Pressure}),
+                               Share_Value("Outlet_Pressure", {Role::DAT, Supply2_Pressure}),
+                               Share_Value("Pressure_Units", {Role::UNIT_LST, Supply1_Pressure}),
+                               Share_Value("Inlet_Temperature", {Role::DAT, Supply1_Temperature}),
+                               Share_Value("Outlet_Temperature", {Role::DAT, Supply2_Temperature}),
+                               Share_Value("Temperature_Units", {Role::UNIT_LST, Supply1_Temperature}),
+                               Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Supply1_Flow}),
+                               Share_Value("Pipe_Efficiency", {Role::DAT, Efficiency}),
+                               Share_Value("Efficiency_Units", {Role::UNIT_LST, Efficiency}),
+                               Share_Code("Flow_Equation", {Role::DAT_LST, Equation}),
+                               Share_Components("Component_List(0)", Supply1_Piping)});
   // The supply 2 fields are the user's own while Two-Way Supply is checked: shared values
   // never overwrite them. The supply elevations take the break's elevation.
-  auto one_way = [](const QWidget* w) { return !static_cast<const CalcLoss*>(w)->CK(0)->isChecked(); };
+  auto one_way = [](const QWidget* w) { return !static_cast<const CalcLoss*>(w)->CK(Two_Way_Supply)->isChecked(); };
   for (Share_Link& l : s.share)
-    if (l.role == Role::DAT && (l.index == 14 || l.index == 16)) l.take_if = one_way;
+    if (l.role == Role::DAT && (l.index == Supply2_Pressure || l.index == Supply2_Temperature)) l.take_if = one_way;
   auto never = [](const QWidget*) { return false; };
-  s.share.push_back({.field = "Inlet_Elevation", .index = 11, .when = never});
-  s.share.push_back({.field = "Inlet_Elevation", .index = 15, .when = never, .take_if = one_way});
+  s.share.push_back({.field = "Inlet_Elevation", .index = Supply1_Elevation, .when = never});
+  s.share.push_back({.field = "Inlet_Elevation", .index = Supply2_Elevation, .when = never, .take_if = one_way});
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   s.sample = {"Half Inch Puncture In A Service Line",
-              {{unit(0), "Inches"},
-               {dat(0), ".5"},
-               {dat(4), "1"},
-               {dat(6), "1"},
-               {dat(7), "20"},
-               {unit(8), "Decimal"},
-               {dat(8), ".95"},
-               {unit(10), "Psi"},
-               {dat(10), "20"},
-               {unit(12), "Fahrenheit"},
-               {dat(12), "60"},
-               {dat(18), "3"},
-               {Control_Ref{Role::COMP, 0}, "P: 1 STL STD  L: 100 Feet"}}};
+              {{unit(Hole_Diameter), "Inches"},
+               {dat(Hole_Diameter), ".5"},
+               {dat(Shape_Factor), "1"},
+               {dat(Hours), "1"},
+               {dat(Minutes), "20"},
+               {unit(Efficiency), "Decimal"},
+               {dat(Efficiency), ".95"},
+               {unit(Supply1_Pressure), "Psi"},
+               {dat(Supply1_Pressure), "20"},
+               {unit(Supply1_Temperature), "Fahrenheit"},
+               {dat(Supply1_Temperature), "60"},
+               {dat(Unit_Value), "3"},
+               {Control_Ref{Role::COMP, Supply1_Piping}, "P: 1 STL STD  L: 100 Feet"}}};
   s.help = {"The gas lost through a puncture or a completely severed pipe fed by one or two supply routes over "
             "a duration, and its value.",
             {"Pipe Flow Equation - the chosen equation for each supply route.",
@@ -248,6 +363,12 @@ Screen_Spec Loss_Spec() {
 }  // namespace
 
 CalcLoss::CalcLoss() : Calc_Screen(Loss_Spec()) {}
+
+const Gas_Loss_Run& CalcLoss::Last_Run() const {
+  static const Gas_Loss_Run none;
+  const Gas_Loss_Run* run = Kept_Run<Gas_Loss_Run>();
+  return run ? *run : none;
+}
 
 QListWidget* CalcLoss::COMP(int i) const { return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i)); }
 
@@ -261,11 +382,11 @@ void CalcLoss::Build_Own() {
   };
   // The unit value: currency, amount, "per" and a volume or energy unit.
   auto* currency = new QComboBox;
-  Tag_Control(currency, Role::UNIT_LST, 2);
+  Tag_Control(currency, Role::UNIT_LST, Currency_Units);
   Fill_Unit_List(currency, "$US", true);
   currency->setCurrentIndex(0);
   auto* per = new QComboBox;
-  Tag_Control(per, Role::UNIT_LST, 4);
+  Tag_Control(per, Role::UNIT_LST, Value_Per_Units);
   Fill_Unit_List(per, "VOLUS", true);
   Fill_Unit_List(per, "ENERGY_VOL", false);
   per->setCurrentIndex(0);
@@ -274,28 +395,29 @@ void CalcLoss::Build_Own() {
     row->addWidget(currency);
     row->addWidget(new QLabel(QStringLiteral("per")));
     row->addWidget(per);
-    grid(0)->addLayout(row, row_of(0, DAT(18)), 2);
+    grid(Break_Frame)->addLayout(row, row_of(Break_Frame, DAT(Unit_Value)), 2);
   }
   for (QComboBox* c : {currency, per}) connect(c, &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
 
   // The equation of both supplies.
   auto* eq_label = new QLabel(QStringLiteral("Equation:"));
-  Tag_Control(eq_label, Role::LBL, 9);
+  Tag_Control(eq_label, Role::LBL, Equation);
   auto* eq = new QComboBox;
-  Tag_Control(eq, Role::DAT_LST, 9);
+  Tag_Control(eq, Role::DAT_LST, Equation);
   Fill_Frame_List(eq, "EQ");
   eq->setCurrentIndex(0);
   eq->setToolTip(QStringLiteral("Select An Equation From The List"));
-  const int eq_row = grid(1)->rowCount();
-  grid(1)->addWidget(eq_label, eq_row, 0);
-  grid(1)->addWidget(eq, eq_row, 1, 1, 2);
+  const int eq_row = grid(Supply1_Frame)->rowCount();
+  grid(Supply1_Frame)->addWidget(eq_label, eq_row, 0);
+  grid(Supply1_Frame)->addWidget(eq, eq_row, 1, 1, 2);
   connect(eq, &QComboBox::currentIndexChanged, this, Guarded([this] { CK_Calc(); }));
 
   // The schematic: break and supplies; a click shows the tab of its part.
   auto* schematic = new QGroupBox(QStringLiteral("Schematic..."));
-  Tag_Control(schematic, Role::FRM, 10);
+  Tag_Control(schematic, Role::FRM, Schematic_Frame);
   auto* sl = new QHBoxLayout(schematic);
-  const std::pair<int, const char*> parts[] = {{38, "Supply 1 >>>"}, {40, "...Break..."}, {39, "<<< Supply 2"}};
+  const std::pair<int, const char*> parts[] = {
+      {Schematic_Supply1, "Supply 1 >>>"}, {Schematic_Break, "...Break..."}, {Schematic_Supply2, "<<< Supply 2"}};
   for (auto [index, caption] : parts) {
     auto* l = new QLabel(QString::fromLatin1(caption));
     Tag_Control(l, Role::LBL, index);
@@ -308,30 +430,33 @@ void CalcLoss::Build_Own() {
   flash_ = Add_Flasher(400, false);
 
   connect(TB(), &QTabWidget::currentChanged, this, Guarded([this](int tab) {
-    for (int i = 0; i < 3; ++i)
-      if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
-    Tab_Able();
-    Flash_Tab(tab);
-  }));
-  connect(CK(0), &QCheckBox::toggled, this, Guarded([this] { Tab_Able(); }));
-  connect(CK(13), &QCheckBox::toggled, this, Guarded([this](bool on) {
-    DAT(13)->setEnabled(on);
-    UNIT_LST(13)->setEnabled(on);
-  }));
-  connect(CK(17), &QCheckBox::toggled, this, Guarded([this](bool on) {
-    DAT(17)->setEnabled(on);
-    UNITS(17)->setEnabled(on);
-  }));
+            for (auto [frame, its_tab] : {std::pair{Break_Frame, Tab_Break}, std::pair{Supply1_Frame, Tab_Supply1},
+                                          std::pair{Supply2_Frame, Tab_Supply2}})
+              if (QWidget* f = Find_Control(this, Role::FRM, frame)) f->setEnabled(its_tab == tab);
+            Tab_Able();
+            Flash_Tab(tab);
+          }));
+  connect(CK(Two_Way_Supply), &QCheckBox::toggled, this, Guarded([this] { Tab_Able(); }));
+  connect(CK(Limit_Supply1_Flow), &QCheckBox::toggled, this, Guarded([this](bool on) {
+            DAT(Supply1_Flow_Limit)->setEnabled(on);
+            UNIT_LST(Supply1_Flow_Limit)->setEnabled(on);
+          }));
+  connect(CK(Limit_Supply2_Flow), &QCheckBox::toggled, this, Guarded([this](bool on) {
+            DAT(Supply2_Flow_Limit)->setEnabled(on);
+            UNITS(Supply2_Flow_Limit)->setEnabled(on);
+          }));
   // A puncture of a circular hole until a file or the user says otherwise.
-  OPT(0)->setChecked(true);
-  OPT(2)->setChecked(true);
-  connect(OPT(0), &QRadioButton::toggled, this, Guarded([this] { Damage_Changed(); }));
-  for (int i = 2; i <= 4; ++i) connect(OPT(i), &QRadioButton::toggled, this, Guarded([this] { Opt_Able(); }));
+  OPT(Loss_Opt_Puncture)->setChecked(true);
+  OPT(Loss_Opt_Circular)->setChecked(true);
+  connect(OPT(Loss_Opt_Puncture), &QRadioButton::toggled, this, Guarded([this] { Damage_Changed(); }));
+  for (int i : {Loss_Opt_Circular, Loss_Opt_Rectangular, Loss_Opt_Irregular})
+    connect(OPT(i), &QRadioButton::toggled, this, Guarded([this] { Opt_Able(); }));
 }
 
 bool Loss_Label_Click(CalcLoss& s, QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress) return false;
-  const std::pair<int, int> tabs[] = {{40, 0}, {38, 1}, {39, 2}};
+  const std::pair<int, int> tabs[] = {
+      {Schematic_Break, Tab_Break}, {Schematic_Supply1, Tab_Supply1}, {Schematic_Supply2, Tab_Supply2}};
   for (auto [lbl, tab] : tabs)
     if (watched == s.LBL(lbl)) {
       s.Select_Tab(tab);
@@ -341,45 +466,45 @@ bool Loss_Label_Click(CalcLoss& s, QObject* watched, QEvent* event) {
 }
 
 void CalcLoss::Set_Up() {
-  DAT(13)->setEnabled(CK(13)->isChecked());
-  UNIT_LST(13)->setEnabled(CK(13)->isChecked());
-  DAT(17)->setEnabled(CK(17)->isChecked());
-  UNITS(17)->setEnabled(CK(17)->isChecked());
+  DAT(Supply1_Flow_Limit)->setEnabled(CK(Limit_Supply1_Flow)->isChecked());
+  UNIT_LST(Supply1_Flow_Limit)->setEnabled(CK(Limit_Supply1_Flow)->isChecked());
+  DAT(Supply2_Flow_Limit)->setEnabled(CK(Limit_Supply2_Flow)->isChecked());
+  UNITS(Supply2_Flow_Limit)->setEnabled(CK(Limit_Supply2_Flow)->isChecked());
   Set_Patm(Screen_Gas_Record.Patm_Method);
   Damage_Changed();
   Opt_Able();
   Tab_Able();
-  Select_Tab(0);
+  Select_Tab(Tab_Break);
 }
 
 void CalcLoss::Tab_Able() {
-  const bool two = CK(0)->isChecked();
-  if (QTabWidget* tabs = TB()) tabs->setTabEnabled(2, two);
-  if (QWidget* f = Find_Control(this, Role::FRM, 2)) f->setVisible(two);
-  if (QLabel* l = LBL(39)) l->setVisible(two);
+  const bool two = CK(Two_Way_Supply)->isChecked();
+  if (QTabWidget* tabs = TB()) tabs->setTabEnabled(Tab_Supply2, two);
+  if (QWidget* f = Find_Control(this, Role::FRM, Supply2_Frame)) f->setVisible(two);
+  if (QLabel* l = LBL(Schematic_Supply2)) l->setVisible(two);
 }
 
 void CalcLoss::Opt_Able() {
-  for (int i = 0; i <= 3; ++i) DAT(i)->setEnabled(false);
-  for (int i : {0, 1, 3}) UNIT_LST(i)->setEnabled(false);
-  if (OPT(2)->isChecked()) {
-    DAT(0)->setEnabled(true);
-    UNIT_LST(0)->setEnabled(true);
-  } else if (OPT(3)->isChecked()) {
-    DAT(1)->setEnabled(true);
-    DAT(2)->setEnabled(true);
-    UNIT_LST(1)->setEnabled(true);
-  } else if (OPT(4)->isChecked()) {
-    DAT(3)->setEnabled(true);
-    UNIT_LST(3)->setEnabled(true);
+  for (int i : {Hole_Diameter, Hole_Width, Hole_Height, Hole_Area}) DAT(i)->setEnabled(false);
+  for (int i : {Hole_Diameter, Hole_Width, Hole_Area}) UNIT_LST(i)->setEnabled(false);
+  if (OPT(Loss_Opt_Circular)->isChecked()) {
+    DAT(Hole_Diameter)->setEnabled(true);
+    UNIT_LST(Hole_Diameter)->setEnabled(true);
+  } else if (OPT(Loss_Opt_Rectangular)->isChecked()) {
+    DAT(Hole_Width)->setEnabled(true);
+    DAT(Hole_Height)->setEnabled(true);
+    UNIT_LST(Hole_Width)->setEnabled(true);
+  } else if (OPT(Loss_Opt_Irregular)->isChecked()) {
+    DAT(Hole_Area)->setEnabled(true);
+    UNIT_LST(Hole_Area)->setEnabled(true);
   }
 }
 
 void CalcLoss::Damage_Changed() {
-  const bool puncture = OPT(0)->isChecked();
-  if (QWidget* f = Find_Control(this, Role::FRM, 11)) f->setVisible(puncture);
-  if (QWidget* f = Find_Control(this, Role::FRM, 3)) f->setVisible(!puncture);
-  for (int i : {105, 106}) {
+  const bool puncture = OPT(Loss_Opt_Puncture)->isChecked();
+  if (QWidget* f = Find_Control(this, Role::FRM, Puncture_Frame)) f->setVisible(puncture);
+  if (QWidget* f = Find_Control(this, Role::FRM, Severed_Frame)) f->setVisible(!puncture);
+  for (int i : {Supply1_Out_Pressure, Supply2_Out_Pressure}) {
     LBL(i)->setVisible(!puncture);
     DAT(i)->setVisible(!puncture);
   }
@@ -388,9 +513,11 @@ void CalcLoss::Damage_Changed() {
 void CalcLoss::Flash_Tab(int tab) {
   Reset_Tmr(0);
   if (Pref_Option(4) == 0) return;
-  QLabel* part = LBL(tab == 0 ? 40 : tab == 1 ? 38 : 39);
+  QLabel* part = LBL(tab == Tab_Break ? Schematic_Break : tab == Tab_Supply1 ? Schematic_Supply1 : Schematic_Supply2);
   // Supply 2's part shows only with a second supply, whenever the blink leaves it.
-  flash_->Start([this, part](bool shown) { part->setVisible(shown && (part != LBL(39) || CK(0)->isChecked())); });
+  flash_->Start([this, part](bool shown) {
+    part->setVisible(shown && (part != LBL(Schematic_Supply2) || CK(Two_Way_Supply)->isChecked()));
+  });
 }
 
 void CalcLoss::Reset_Tmr(int index) {
@@ -399,19 +526,17 @@ void CalcLoss::Reset_Tmr(int index) {
 
 void CalcLoss::Clear_All() {
   Calc_Screen::Clear_All();
-  OPT(0)->setChecked(true);
-  OPT(2)->setChecked(true);
-  DAT(4)->setText(QStringLiteral("1.000"));
-  DAT_LST(9)->setCurrentIndex(0);
+  OPT(Loss_Opt_Puncture)->setChecked(true);
+  OPT(Loss_Opt_Circular)->setChecked(true);
+  DAT(Shape_Factor)->setText(QStringLiteral("1.000"));
+  DAT_LST(Equation)->setCurrentIndex(0);
   Clear_Form();
 }
 
 void CalcLoss::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Gas_Loss_Run run = Run_Gas_Loss(Snapshot(report), Screen_Gas_Record, dialogue);
-  Pa_Break = run.Pa_Break;
-  Pa_Supply1 = run.Pa_Supply1;
-  Pa_Supply2 = run.Pa_Supply2;
+  Keep_Run(run);
   if (!run.Done() && run.Tab >= 0 && (report || run.status == Calc_Outcome::Status::Stopped)) Select_Tab(run.Tab);
   Show_Outcome(run, report);
 }

@@ -11,6 +11,8 @@ class QTabWidget;
 
 namespace kx {
 
+struct Gas_Loss_Run;
+
 class CalcLoss : public Calc_Screen {
   Q_OBJECT
 
@@ -19,8 +21,9 @@ class CalcLoss : public Calc_Screen {
 
   QListWidget* COMP(int i) const;
 
-  // Kept by the last run for the report (psia): at the break, supply 1 and supply 2.
-  float Pa_Break = 0, Pa_Supply1 = 0, Pa_Supply2 = 0;
+  // The last run's record, for the report: the atmospheric pressures at the break and at each
+  // supply (0 before any run).
+  const Gas_Loss_Run& Last_Run() const;
   // The gas block's atmospheric pressure is that of the break.
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 

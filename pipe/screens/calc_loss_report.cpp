@@ -11,11 +11,14 @@
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "pipe/engine/gas_loss.h"
 #include "pipe/screens/calc_loss.h"
 #include "report/engine/report.h"
 #include "tables/screens/set_component.h"
 
 namespace kx {
+
+using namespace gas_loss;
 
 namespace {
 
@@ -28,8 +31,8 @@ std::string Text(const QWidget* w) {
 }
 std::string Dat(const Calc_Screen& s, int i) { return Text(s.DAT(i)); }
 std::string Unit(const Calc_Screen& s, int i) { return Text(s.UNIT_LST(i)); }
-bool Puncture(const Calc_Screen& s) { return s.OPT(0)->isChecked(); }
-bool Two_Way(const Calc_Screen& s) { return s.CK(0)->isChecked(); }
+bool Puncture(const Calc_Screen& s) { return s.OPT(Loss_Opt_Puncture)->isChecked(); }
+bool Two_Way(const Calc_Screen& s) { return s.CK(Two_Way_Supply)->isChecked(); }
 int Method(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method; }
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 // Two parts of one value, either of which may be left empty ("1 hours", "20 minutes").
@@ -55,23 +58,25 @@ Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
   return Report_Expanded([=](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (Method(s) == 11) return rows;
-    const float f = Get_Unit_Factor("PUS", Unit(s, 10));
-    rows.push_back(Report_Value("Atmospheric Pressure",
-                                Result_Value_Text(pa(Screen(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, 10)));
+    const float f = Get_Unit_Factor("PUS", Unit(s, Supply1_Pressure));
+    rows.push_back(Report_Value(
+        "Atmospheric Pressure",
+        Result_Value_Text(pa(Screen(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, Supply1_Pressure)));
     return rows;
   });
 }
 
 Report_Row Elevation_Line(int lbl, int dat, bool own_units) {
   return Report_Custom([=](const Calc_Screen& s, std::int16_t& page) {
-    Print_Elevation_Line(Method(s), Text(s.LBL(lbl)), Dat(s, dat), own_units ? Unit(s, 5) : Text(s.UNITS(dat)), page);
+    Print_Elevation_Line(Method(s), Text(s.LBL(lbl)), Dat(s, dat),
+                         own_units ? Unit(s, Break_Elevation) : Text(s.UNITS(dat)), page);
   });
 }
 
 // The puncture size's decimals and unit for the pipe entries; none for a severed pipe.
 std::pair<int, std::string> Puncture_Size(const Calc_Screen& s) {
   if (!Puncture(s)) return {0, ""};
-  const int size = s.OPT(3)->isChecked() ? 1 : 0;
+  const int size = s.OPT(Loss_Opt_Rectangular)->isChecked() ? Hole_Width : Hole_Diameter;
   return {s.Decimals_Of(size), Unit(s, size)};
 }
 
@@ -79,7 +84,8 @@ Report_Row Flow_Limit(int dat) {
   return Report_Expanded([=](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (Text_To_Value(Dat(s, dat)) != 0)
-      rows.push_back(Report_Value("Volumetric Flow From This Supply Is Limited To", Value_With_Unit(Dat(s, dat), Unit(s, 13))));
+      rows.push_back(Report_Value("Volumetric Flow From This Supply Is Limited To",
+                                  Value_With_Unit(Dat(s, dat), Unit(s, Supply1_Flow_Limit))));
     else
       rows.push_back(Report_Text("Volumetric Flow From This Supply Is Unlimited", 0));
     return rows;
@@ -94,7 +100,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row supply2_flow{"Volumetric Flow Along This Supply Route", dat(103)};
+  Report_Row supply2_flow{"Volumetric Flow Along This Supply Route", dat(Supply2_Flow)};
   for (Component_List_Spec& c : s.component_lists) c.report_size = Puncture_Size;
   s.report.kind = "Gas Loss Calculation";
   s.report.rows = {
@@ -112,59 +118,65 @@ Screen_Spec Loss_Report(Screen_Spec s) {
           rows.push_back(Report_Value("Damage Type", "Completely Severed"));
         } else {
           rows.push_back(Report_Value("Damage Type", "Puncture"));
-          if (c.OPT(2)->isChecked())
-            rows.push_back(Report_Value("Circular Hole", Value_With_Unit(Dat(c, 0), Unit(c, 0) + " in diameter")));
-          else if (c.OPT(3)->isChecked())
-            rows.push_back(Report_Value("Rectangular Hole", Blank(Dat(c, 1)) && Blank(Dat(c, 2))
+          if (c.OPT(Loss_Opt_Circular)->isChecked())
+            rows.push_back(Report_Value(
+                "Circular Hole", Value_With_Unit(Dat(c, Hole_Diameter), Unit(c, Hole_Diameter) + " in diameter")));
+          else if (c.OPT(Loss_Opt_Rectangular)->isChecked())
+            rows.push_back(Report_Value("Rectangular Hole", Blank(Dat(c, Hole_Width)) && Blank(Dat(c, Hole_Height))
                                                                 ? std::string()
-                                                                : Dat(c, 1) + " X " + Dat(c, 2) + " " + Unit(c, 1)));
-          else if (c.OPT(4)->isChecked())
-            rows.push_back(Report_Value("Irregular Area", Value_With_Unit(Dat(c, 3), Unit(c, 3))));
+                                                                : Dat(c, Hole_Width) + " X " + Dat(c, Hole_Height) +
+                                                                      " " + Unit(c, Hole_Width)));
+          else if (c.OPT(Loss_Opt_Irregular)->isChecked())
+            rows.push_back(Report_Value("Irregular Area", Value_With_Unit(Dat(c, Hole_Area), Unit(c, Hole_Area))));
           rows.push_back(Report_Blank());
-          rows.push_back(Report_Value("Shape Factor", Dat(c, 4)));
+          rows.push_back(Report_Value("Shape Factor", Dat(c, Shape_Factor)));
           rows.push_back(Report_Blank());
-          rows.push_back(Report_Value("Equivalent Puncture Diameter", Dat(c, 104)));
+          rows.push_back(Report_Value("Equivalent Puncture Diameter", Dat(c, Puncture_Diameter)));
         }
         rows.push_back(Report_Blank());
         return rows;
       }),
-      Elevation_Line(5, 5, true),
-      Atm_Line([](const CalcLoss& c) { return c.Pa_Break; }, 10),
+      Elevation_Line(Break_Elevation, Break_Elevation, true),
+      Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Break; }, Supply1_Pressure),
       Report_Blank(),
-      {"Pressure", dat(100)},
+      {"Pressure", dat(Break_Pressure)},
       Report_Blank(),
       Report_Expanded([](const Calc_Screen& c) {
         return std::vector<Report_Row>{
-            Report_Value("Duration Of Gas Escape", Joined(Value_With_Unit(Dat(c, 6), "hours"), Value_With_Unit(Dat(c, 7), "minutes"))),
-            Report_Value("Volume Of Lost Gas", Value_With_Unit(Dat(c, 101), Unit(c, 101))), Report_Blank(),
-            Report_Value("Unit Value Of Lost Gas", Value_With_Unit(Dat(c, 18), Unit(c, 2) + " per " + Unit(c, 4)))};
+            Report_Value("Duration Of Gas Escape",
+                         Joined(Value_With_Unit(Dat(c, Hours), "hours"), Value_With_Unit(Dat(c, Minutes), "minutes"))),
+            Report_Value("Volume Of Lost Gas", Value_With_Unit(Dat(c, Lost_Volume), Unit(c, Lost_Volume))),
+            Report_Blank(),
+            Report_Value(
+                "Unit Value Of Lost Gas",
+                Value_With_Unit(Dat(c, Unit_Value), Unit(c, Currency_Units) + " per " + Unit(c, Value_Per_Units)))};
       }),
-      {"Total Value Of Lost Gas", dat(107)},
+      {"Total Value Of Lost Gas", dat(Total_Value)},
       Heading("Supply 1 Data..."),
       Report_Blank(),
-      Report_Component_List(0),
+      Report_Component_List(Supply1_Piping),
       Report_Blank(),
-      {"Pipe Efficiency", dat(8), unit(8)},
-      {"Flow Equation", Control_Ref{Role::DAT_LST, 9}},
+      {"Pipe Efficiency", dat(Efficiency), unit(Efficiency)},
+      {"Flow Equation", Control_Ref{Role::DAT_LST, Equation}},
       Report_Blank(),
-      {"Supply Pressure", dat(10), unit(10)},
-      {"Gas Flowing Temperature", dat(12), unit(12)},
-      Elevation_Line(11, 11, false),
-      Atm_Line([](const CalcLoss& c) { return c.Pa_Supply1; }, 10),
+      {"Supply Pressure", dat(Supply1_Pressure), unit(Supply1_Pressure)},
+      {"Gas Flowing Temperature", dat(Supply1_Temperature), unit(Supply1_Temperature)},
+      Elevation_Line(Supply1_Elevation, Supply1_Elevation, false),
+      Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Supply1; }, Supply1_Pressure),
       Report_Blank(),
-      Flow_Limit(13),
+      Flow_Limit(Supply1_Flow_Limit),
       Report_Blank(),
-      {"Volumetric Flow Along This Supply Route", dat(102), unit(102)},
+      {"Volumetric Flow Along This Supply Route", dat(Supply1_Flow), unit(Supply1_Flow)},
       Report_Only(Heading("Supply 2 Data..."), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
-      Report_Only(Report_Component_List(1), Two_Way),
+      Report_Only(Report_Component_List(Supply2_Piping), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
-      Report_Only({"Supply Pressure", dat(14), unit(10)}, Two_Way),
-      Report_Only({"Gas Flowing Temperature", dat(16), unit(12)}, Two_Way),
-      Report_Only(Elevation_Line(15, 15, false), Two_Way),
-      Report_Only(Atm_Line([](const CalcLoss& c) { return c.Pa_Supply2; }, 14), Two_Way),
+      Report_Only({"Supply Pressure", dat(Supply2_Pressure), unit(Supply1_Pressure)}, Two_Way),
+      Report_Only({"Gas Flowing Temperature", dat(Supply2_Temperature), unit(Supply1_Temperature)}, Two_Way),
+      Report_Only(Elevation_Line(Supply2_Elevation, Supply2_Elevation, false), Two_Way),
+      Report_Only(Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Supply2; }, Supply2_Pressure), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
-      Report_Only(Flow_Limit(17), Two_Way),
+      Report_Only(Flow_Limit(Supply2_Flow_Limit), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
       Report_Only(supply2_flow, Two_Way),
       gas,
@@ -192,7 +204,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   s.report.notes = {Report_Status("*** Calculation Not Completed ***"), comments};
   s.report.reference_rows = {Report_Expanded([](const Calc_Screen& c) {
     std::vector<Report_Row> rows = {
-        Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(Screen(c).DAT_LST(9))), 0.1)};
+        Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(Screen(c).DAT_LST(Equation))), 0.1)};
     if (Puncture(c))
       rows.push_back(Report_Text("Flow Through The Puncture - Derived From American Gas Association, Report No 3, "
                                  "Orifice Metering of Natrual Gas, 3rd Ed, 1992.",
@@ -204,7 +216,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
 }
 
 void CalcLoss::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Pa_Break;
+  atm_pressure = Last_Run().Pa_Break;
   compressibility = 0;  // no compressibility line is printed
 }
 

@@ -14,12 +14,8 @@ class CalcPipePurge : public Small_Pipe_Screen {
  public:
   CalcPipePurge();
 
-  // Kept by the last run for the report: the atmospheric pressure (psia).
-  float Atm_Pressure = 0;
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = 1;
-  }
+  // The report's atmospheric pressure (psia) is the last run's (0 before any).
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
   // The margin field of the chosen margin option.
   void Margin_Able();

@@ -43,16 +43,17 @@ std::string Method_Reference(int code) {
 }  // namespace
 
 Report_Spec Purge_Report() {
+  using namespace purge;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   auto label = [](int i) { return Control_Ref{Role::UNITS, i}; };
   auto enabled = [](int lbl) { return [lbl](const Calc_Screen& s) { return s.LBL(lbl)->isEnabled(); }; };
-  Report_Row supply = Field("Supply Pressure", dat(4), label(4));
-  supply.shown = enabled(4);
-  Report_Row velocity = Field("Allowable Minimum Velocity", dat(5), label(5));
-  velocity.shown = enabled(5);
+  Report_Row supply = Field("Supply Pressure", dat(Supply_Pressure), label(Supply_Pressure));
+  supply.shown = enabled(Supply_Pressure);
+  Report_Row velocity = Field("Allowable Minimum Velocity", dat(Minimum_Velocity), label(Minimum_Velocity));
+  velocity.shown = enabled(Minimum_Velocity);
   Report_Row results = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
-    std::string text = Control_Text(Find_Control(&s, Role::DAT, 100));
+    std::string text = Control_Text(Find_Control(&s, Role::DAT, Results));
     // Up to a NUL, without trailing blanks.
     text = text.substr(0, text.find('\0'));
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -70,53 +71,55 @@ Report_Spec Purge_Report() {
   Report_Spec r;
   r.kind = "Pipe Purging & Clearing Calculation";
   r.rows = {
-      Field("Calculation Method", {Role::LST, 0}),
+      Field("Calculation Method", {Role::LST, Method}),
       Report_Blank(),
-      Report_Component_List(0),
+      Report_Component_List(Segments),
       Report_Blank(),
-      Report_Component_List(1),
+      Report_Component_List(Vents),
       Report_Blank(),
-      Field("Outlet Pressure", dat(3), unit(3)),
-      Field("Pipe Flow Efficiency", dat(6), unit(6)),
-      Field("Vent Flow Efficiency", dat(12), label(12)),
-      Field("Pipe & Vent Flow Equation", {Role::DAT_LST, 7}),
-      Field("Number Of Vents", dat(0)),
+      Field("Outlet Pressure", dat(Outlet_Pressure), unit(Outlet_Pressure)),
+      Field("Pipe Flow Efficiency", dat(Pipe_Efficiency), unit(Pipe_Efficiency)),
+      Field("Vent Flow Efficiency", dat(Vent_Efficiency), label(Vent_Efficiency)),
+      Field("Pipe & Vent Flow Equation", {Role::DAT_LST, Equation}),
+      Field("Number Of Vents", dat(Vent_Count)),
       Report_Blank(),
       // With an entered atmospheric pressure this line shows it, under the same label.
-      Field("Average Elevation", dat(1), unit(1)),
-      Field("Average Flowing Temperature", dat(2), unit(2)),
-      Field("Inert Slug Length", dat(11), unit(11)),
+      Field("Average Elevation", dat(Elevation), unit(Elevation)),
+      Field("Average Flowing Temperature", dat(Temperature), unit(Temperature)),
+      Field("Inert Slug Length", dat(Slug_Length), unit(Slug_Length)),
       supply,
       velocity,
       Report_Blank(),
       Report_Expanded([](const Calc_Screen& s) {
         std::vector<Report_Row> rows;
-        if (s.OPT(7)->isChecked())
-          rows.push_back(Report_Value("Volume Exchange Margin - Number Of Volume Exchanges", s.DAT(7)->text().toStdString()));
+        if (s.OPT(By_Exchanges)->isChecked())
+          rows.push_back(Report_Value("Volume Exchange Margin - Number Of Volume Exchanges",
+                                      s.DAT(Volume_Exchanges)->text().toStdString()));
         else
-          rows.push_back(Report_Value("Volume Exchange Margin - Extended Time Duration", s.DAT(8)->text().toStdString() + " %"));
+          rows.push_back(Report_Value("Volume Exchange Margin - Extended Time Duration",
+                                      s.DAT(Extended_Time)->text().toStdString() + " %"));
         return rows;
       }),
-      Field("Velocity Safety Factor", dat(9)),
-      Field("Displacement Efficiency", dat(10), label(10)),
+      Field("Velocity Safety Factor", dat(Safety_Factor)),
+      Field("Displacement Efficiency", dat(Displacement_Efficiency), label(Displacement_Efficiency)),
       Report_Blank(),
       Report_Expanded([](const Calc_Screen& s) {
-        return std::vector<Report_Row>{Report_Value("Initial Contents", Medium_Of(s, 0)),
-                                       Report_Value("Purge Medium", Medium_Of(s, 3))};
+        return std::vector<Report_Row>{Report_Value("Initial Contents", Medium_Of(s, Initial_Air)),
+                                       Report_Value("Purge Medium", Medium_Of(s, Medium_Air))};
       }),
       Report_Blank(),
       results,
       gas,
   };
   r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const int method = Get_List_Data(s.LST(0));
+    const int method = Get_List_Data(s.LST(Method));
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(method), 0.1),
         Report_Text("Flame Speed - Derived from Intext Educational Publishers, Internal Combustion Engines & Air "
                     "Pollution, Edward F. Obert, 1973.",
                     0.1),
         Report_Text("Stratification Velocity - " + Method_Reference(Purge_Strat_Velocity), 0.1),
-        Report_Text("Pipe/Vent Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.DAT_LST(7))), 0.1),
+        Report_Text("Pipe/Vent Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.DAT_LST(Equation))), 0.1),
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
   })};
   r.prompt = Prompt_Unknown_Error;

@@ -33,6 +33,8 @@
 
 namespace kx {
 
+using namespace pipe_tran;
+
 namespace {
 
 Input_Grid_Spec Tran_Segment_Grid_Spec() {
@@ -121,30 +123,50 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
   s.tabs = {"&Data Values", "&Calculated Values", "&Plotted Results"};
   s.frames = {{0, "Other Data...", 0}, {2, "Segment Data...", 0}, {1, "Outlet Flow Profile...", 0},
               {3, "Plot Selection...", 2}};
-  s.headings = {{10, "Operating Conditions...", 0, 0}, {11, "Calculation Settings...", 0, 3}};
+  s.headings = {{10, "Operating Conditions...", 0, Inlet_Pressure}, {11, "Calculation Settings...", 0, Duration}};
   const std::vector<std::string> increments = {"1", "2", "3", "4", "5", "10"};
   const std::vector<std::string> steps = {"1", "2", "3", "4", "5", "10", "100", "1000"};
   s.fields = {
-      {.dat = 0, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 0},
-      {.dat = 1, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 0},
-      {.dat = 3, .caption = "Time Duration:", .units_of = 3, .frame = 0, .kept_by_clear = true},
-      {.dat = 4, .caption = "Time Step Display Increment:", .frame = 0, .initial = "1", .choices = increments,
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 0},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 0},
+      {.dat = Duration, .caption = "Time Duration:", .units_of = Duration, .frame = 0, .kept_by_clear = true},
+      {.dat = Display_Increment,
+       .caption = "Time Step Display Increment:",
+       .frame = 0,
+       .initial = "1",
+       .choices = increments,
        .kept_by_clear = true},
-      {.dat = 0, .caption = "Maximum Time Step:", .lbl = 12, .frame = 0, .initial = "1", .choices = steps,
+      {.dat = Max_Time_Step,
+       .caption = "Maximum Time Step:",
+       .lbl = Max_Time_Step_Label,
+       .frame = 0,
+       .initial = "1",
+       .choices = steps,
        .kept_by_clear = true},
-      {.dat = 100, .caption = "Calculation Status:", .frame = 0,
-       .buttons = {{9, "Cancel Calculation", "Click To Cancel Calculation Routine"}}},
+      {.dat = Status,
+       .caption = "Calculation Status:",
+       .frame = 0,
+       .buttons = {{Cancel_Run, "Cancel Calculation", "Click To Cancel Calculation Routine"}}},
   };
-  s.checks = {{.index = 0,
+  s.checks = {{.index = End_At_Steady,
                .caption = "End Calculation When Steady State",
                .frame = 0,
                .tooltip = "Check To End The Solution Calculation When Steady State Conditions Have Been Reached",
                .kept_by_clear = true}};
   std::vector<std::pair<std::string, int>> styles;
   for (const Node_List_Entry& e : Plot_Style_List(purge)) styles.emplace_back(e.Text, e.Data);
-  s.lists = {{.index = 0, .caption = "Plot Style:", .lbl = 13, .entries = styles, .frame = 3,
-              .tooltip = "Select An Option From The List", .kept_by_clear = true},
-             {.index = 1, .caption = "Pipe/Node:", .lbl = 14, .frame = 3, .tooltip = "Select An Option From The List",
+  s.lists = {{.index = Plot_Style,
+              .caption = "Plot Style:",
+              .lbl = Plot_Style_Label,
+              .entries = styles,
+              .frame = 3,
+              .tooltip = "Select An Option From The List",
+              .kept_by_clear = true},
+             {.index = Node_List,
+              .caption = "Pipe/Node:",
+              .lbl = Plot_Node_Label,
+              .frame = 3,
+              .tooltip = "Select An Option From The List",
               .kept_by_clear = true}};
   s.grids = {Tran_Segment_Grid_Spec(), Tran_Profile_Grid_Spec()};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes, "No&tes..."}, {2, Command::Save},
@@ -152,47 +174,47 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
                 {6, Command::Open},      {7, Command::Cancel},          {8, Command::Clear},
                 {17, Command::Help}};
   using K = File_Line::Kind;
-  s.file_lines = {{K::Value_Double, Role::DAT, 0, -1, true},
-                  {K::Value_Double, Role::DAT, 1, -1, true},
-                  {K::Value_Double, Role::DAT, 3, -1, true},
-                  {K::Text, Role::UNIT_LST, 0},
-                  {K::Text, Role::UNIT_LST, 1},
+  s.file_lines = {{K::Value_Double, Role::DAT, Inlet_Pressure, -1, true},
+                  {K::Value_Double, Role::DAT, Temperature, -1, true},
+                  {K::Value_Double, Role::DAT, Duration, -1, true},
+                  {K::Text, Role::UNIT_LST, Inlet_Pressure},
+                  {K::Text, Role::UNIT_LST, Temperature},
                   {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = 0},
                   {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = 1},
                   {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = 0},
                   {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = 1},
-                  {K::Whole_Line, Role::DAT_LST, 0},
-                  {K::Whole_Line, Role::DAT_LST, 4},
-                  {.kind = K::List_Text, .role = Role::LST, .index = 0, .first_when_missing = true},
-                  {.kind = K::List_Text, .role = Role::LST, .index = 1, .first_when_missing = true},
+                  {K::Whole_Line, Role::DAT_LST, Max_Time_Step},
+                  {K::Whole_Line, Role::DAT_LST, Display_Increment},
+                  {.kind = K::List_Text, .role = Role::LST, .index = Plot_Style, .first_when_missing = true},
+                  {.kind = K::List_Text, .role = Role::LST, .index = Node_List, .first_when_missing = true},
                   {.kind = K::Grid_Rows, .role = Role::GRD, .index = Tran_Segment_Grid},
                   {.kind = K::Grid_Rows, .role = Role::GRD, .index = Tran_Profile_Grid},
-                  {K::Check, Role::CK, 0}};
+                  {K::Check, Role::CK, End_At_Steady}};
   // The older version has no maximum time step: one second.
   Calc_File_Layout kx50{"KX50_PTR", s.input_decimals_max, s.result_decimals_max, s.file_lines};
   kx50.lines.erase(kx50.lines.begin() + 9);
   kx50.gas_record = true;
-  kx50.fill_in = [](const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::DAT_LST, 0, "1"); };
+  kx50.fill_in = [](const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::DAT_LST, Max_Time_Step, "1"); };
   s.older_layouts = {kx50};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.close_box_asks = true;
-  if (const Share_Map_Entry* map = Share_Map(name)) {
-    s.share_part = map->part;
-    s.share = map->links;
-  }
+  if (const Share_Map_Entry* map = Share_Map(name)) s.share_part = map->part;
+  s.share = Share_Links(name, {Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                               Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                               Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+                               Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature})});
   s.report = Pipe_Tran_Report();
   s.sample = {"Demand Step On A Ten Mile Line",
-              {{{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::DAT, 0}, "500"},
-               {{Role::UNIT_LST, 1}, "Fahrenheit"},
-               {{Role::DAT, 1}, "60"},
-               {{Role::DAT, 3}, "600"},
-               {{Role::DAT_LST, 4}, "10"},
-               {{Role::DAT_LST, 0}, "10"}},
+              {{{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Inlet_Pressure}, "500"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Duration}, "600"},
+               {{Role::DAT_LST, Display_Increment}, "10"},
+               {{Role::DAT_LST, Max_Time_Step}, "10"}},
               -1,
-              {{Tran_Segment_Grid,
-                {{"12", "5", "0", "0", "100", "5"}, {"12", "5", "0", "0", "100", "5"}}},
+              {{Tran_Segment_Grid, {{"12", "5", "0", "0", "100", "5"}, {"12", "5", "0", "0", "100", "5"}}},
                {Tran_Profile_Grid, {{"0", "10"}, {"60", "20"}}}},
               {{Tran_Segment_Grid, {"Miles", "Feet"}}, {Tran_Profile_Grid, {"Seconds", "MMcfd"}}}};
   s.help = {"Unsteady isothermal flow in a line of pipe segments in series: the inlet is held at the supply "
@@ -202,16 +224,20 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
              "of nodes, with the wave speed of an isothermal gas and the general flow equation's friction."}};
   if (purge) {
     s.sample.title = "Purge Of A Mile Of 12 Inch Line";
-    s.sample.values = {{{Role::UNIT_LST, 0}, "Psi"},   {{Role::DAT, 0}, "10"},     {{Role::UNIT_LST, 1}, "Fahrenheit"},
-                       {{Role::DAT, 1}, "60"},         {{Role::DAT, 3}, "3600"},   {{Role::DAT_LST, 4}, "10"},
-                       {{Role::DAT_LST, 0}, "1"}};
+    s.sample.values = {{{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+                       {{Role::DAT, Inlet_Pressure}, "10"},
+                       {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+                       {{Role::DAT, Temperature}, "60"},
+                       {{Role::DAT, Duration}, "3600"},
+                       {{Role::DAT_LST, Display_Increment}, "10"},
+                       {{Role::DAT_LST, Max_Time_Step}, "1"}};
     s.sample.grid_rows = {{Tran_Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Tran_Profile_Grid, {{"0", "10"}, {"60", "10"}}}};
     s.sample.grid_units = {{Tran_Segment_Grid, {"Miles", "Feet"}}, {Tran_Profile_Grid, {"Seconds", "Mcfh"}}};
     // The profile's second column is the supply pressure, read in the supply pressure's unit:
     // its heading says so, in that unit, whatever flow unit the results are shown in (the
     // grid's flow unit, kept in the files the two screens share).
-    Input_Grid_Spec& profile = s.grids[1];
-    profile.columns[1] = {.caption = "Supply Pressure, ", .unit = 2, .new_text = "Enter Value..."};
+    Input_Grid_Spec& profile = s.grids[Tran_Profile_Grid];
+    profile.columns[Flow_Column - 1] = {.caption = "Supply Pressure, ", .unit = 2, .new_text = "Enter Value..."};
     profile.units.push_back({.keyword = "PUS", .default_text = "Psi", .follows_list = 0});
     s.help = {"The purge of a line of pipe segments in series: gas is admitted at the inlet from a supply whose "
               "pressure follows the profile table (its second column read in the supply pressure's unit), the "
@@ -251,11 +277,11 @@ void CalcPipeTran::Set_Up() {
     if (auto* page = tb->widget(2); page && page->layout()) Set_Up_Plot(page);
     connect(tb, &QTabWidget::currentChanged, this, Guarded([this](int tab) { Tab_Changed(tab); }));
   }
-  if (QPushButton* cancel = CMD(9)) {
+  if (QPushButton* cancel = CMD(Cancel_Run)) {
     cancel->setEnabled(false);
     connect(cancel, &QPushButton::clicked, this, Guarded([] { Tran_Cancel() = 1; }));
   }
-  if (QLineEdit* status = DAT(100)) status->setToolTip(QStringLiteral("Calculation Status"));
+  if (QLineEdit* status = DAT(Status)) status->setToolTip(QStringLiteral("Calculation Status"));
   for (int g : {Tran_Segment_Grid, Tran_Profile_Grid})
     if (Calc_Grid* grid = GRD(g)) {
       grid->Make_Header(false);  // the unit beside Time Duration
@@ -263,7 +289,7 @@ void CalcPipeTran::Set_Up() {
     }
   Make_Node_List();
   // A plot choice redraws the last run; it never recalculates.
-  for (int i : {0, 1})
+  for (int i : {Plot_Style, Node_List})
     if (QComboBox* list = LST(i)) {
       disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
       connect(list, &QComboBox::currentIndexChanged, this, Guarded([this] { Draw_Plot(0); }));
@@ -272,7 +298,7 @@ void CalcPipeTran::Set_Up() {
 }
 
 void CalcPipeTran::Make_Node_List() {
-  QComboBox* nodes = LST(1);
+  QComboBox* nodes = LST(Node_List);
   if (!nodes) return;
   const QString shown = nodes->currentText();
   const QSignalBlocker quiet(nodes);
@@ -299,9 +325,9 @@ void CalcPipeTran::Set_Form(int style) {
     tb->setTabEnabled(0, on);
     tb->setTabEnabled(1, on);
   }
-  for (int i : {0, 1})
+  for (int i : {Plot_Style, Node_List})
     if (QComboBox* l = LST(i)) l->setEnabled(on);
-  for (int i : {13, 14})
+  for (int i : {Plot_Style_Label, Plot_Node_Label})
     if (QLabel* l = LBL(i)) l->setEnabled(on);
 }
 
@@ -333,6 +359,17 @@ void CalcPipeTran::closeEvent(QCloseEvent* event) {
   Calc_Screen::closeEvent(event);
 }
 
+void CalcPipeTran::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Tran_Run_Record* run = Kept_Run<Tran_Run_Record>();
+  atm_pressure = run ? run->Atm_Pressure : 0;
+  compressibility = 1;
+}
+
+bool CalcPipeTran::Violation_Accepted() const {
+  const Tran_Run_Record* run = Kept_Run<Tran_Run_Record>();
+  return run && run->Violation_Ignored != 0;
+}
+
 void CalcPipeTran::Run_Calculation(bool report) {
   // The control a refusal names, its page shown: a grid on its cell when it has one (an empty
   // grid has none to select), else the field or list.
@@ -348,7 +385,12 @@ void CalcPipeTran::Run_Calculation(bool report) {
       Focus_Control(DAT(r.Index));
     }
   };
-  Violation_Ignored = 0;
+  // The report's record of the run: a new run accepts no violation until the engine says so,
+  // and keeps the last inlet atmosphere until its inputs are taken.
+  const Tran_Run_Record* last = Kept_Run<Tran_Run_Record>();
+  Tran_Run_Record kept = last ? *last : Tran_Run_Record{};
+  kept.Violation_Ignored = 0;
+  Keep_Run(kept);
   Tran_Screen_Input in;
   const Calc_Grid* segments = GRD(Tran_Segment_Grid);
   const Calc_Grid* profile = GRD(Tran_Profile_Grid);
@@ -362,14 +404,14 @@ void CalcPipeTran::Run_Calculation(bool report) {
     in.time_unit = profile->Unit(0);
     in.flow_unit = profile->Unit(1);
   }
-  in.pressure = Control_Text(DAT(0));
-  in.pressure_unit = Control_Text(UNIT_LST(0));
-  in.temperature = Control_Text(DAT(1));
-  in.temperature_unit = Control_Text(UNIT_LST(1));
-  in.duration = Control_Text(DAT(3));
-  in.increment = Control_Text(DAT_LST(4));
-  in.max_time_step = Control_Text(DAT_LST(0));
-  in.end_at_steady = CK(0) && CK(0)->isChecked();
+  in.pressure = Control_Text(DAT(Inlet_Pressure));
+  in.pressure_unit = Control_Text(UNIT_LST(Inlet_Pressure));
+  in.temperature = Control_Text(DAT(Temperature));
+  in.temperature_unit = Control_Text(UNIT_LST(Temperature));
+  in.duration = Control_Text(DAT(Duration));
+  in.increment = Control_Text(DAT_LST(Display_Increment));
+  in.max_time_step = Control_Text(DAT_LST(Max_Time_Step));
+  in.end_at_steady = CK(End_At_Steady) && CK(End_At_Steady)->isChecked();
   in.supply_psig = purge_;
   in.gas = Screen_Gas_Record;
   // A record without base conditions (no base-conditions file) would divide by zero.
@@ -387,7 +429,8 @@ void CalcPipeTran::Run_Calculation(bool report) {
     focus_refusal(r);
     return;
   }
-  Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
+  kept.Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
+  Keep_Run(kept);
 
   int code = Tran_Ok;
   std::optional<Tran_Refusal> refusal;
@@ -400,7 +443,8 @@ void CalcPipeTran::Run_Calculation(bool report) {
       const bool row_button = qobject_cast<QToolButton*>(w) != nullptr;
       const bool control = role && (*role == Role::DAT || *role == Role::DAT_LST || *role == Role::UNIT_LST ||
                                     *role == Role::LST || *role == Role::CK || *role == Role::CMD || *role == Role::GRD);
-      if ((control || row_button) && w != CMD(9) && w != DAT(100) && !w->testAttribute(Qt::WA_ForceDisabled)) {
+      if ((control || row_button) && w != CMD(Cancel_Run) && w != DAT(Status) &&
+          !w->testAttribute(Qt::WA_ForceDisabled)) {
         w->setEnabled(false);
         disabled.emplace_back(w);
       }
@@ -410,7 +454,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
       std::vector<QPointer<QWidget>>& off;
       ~Run_Scope() {
         s.running_ = false;
-        if (QPushButton* cancel = s.CMD(9)) cancel->setEnabled(false);
+        if (QPushButton* cancel = s.CMD(Cancel_Run)) cancel->setEnabled(false);
         for (const QPointer<QWidget>& w : off)
           if (w) w->setEnabled(true);
         if (s.close_after_run_) {
@@ -422,9 +466,9 @@ void CalcPipeTran::Run_Calculation(bool report) {
       }
     } scope{*this, disabled};
     running_ = true;
-    if (QPushButton* cancel = CMD(9)) cancel->setEnabled(true);
+    if (QPushButton* cancel = CMD(Cancel_Run)) cancel->setEnabled(true);
     Tran_Cancel() = 0;
-    Screen_Hook hook(DAT(100));
+    Screen_Hook hook(DAT(Status));
     args.Status_Box = &hook;
     Tran_Results.clear();
     Seg_Pieces = args.Seg_Pieces;
@@ -437,20 +481,21 @@ void CalcPipeTran::Run_Calculation(bool report) {
       throw;
     }
     Last_Code = code;
-    Violation_Ignored = args.Violation_Ignored;
+    kept.Violation_Ignored = args.Violation_Ignored;
+    Keep_Run(kept);
     // A run that failed for an input, or stored nothing after its start, is a refusal: its
     // message, the field at fault, and nothing of the run on view (no "***Solution
     // Incomplete..." beside it, no part of a summary). A supply that cannot carry the demand is
     // the inlet pressure's, a full table the increment's. A cancelled run shows how far it went,
     // and one whose node did not converge what the engine said of it.
-    if (code == Tran_Ok) refusal = Tran_Nothing_Stored(args, Value_Of(3));
+    if (code == Tran_Ok) refusal = Tran_Nothing_Stored(args, Value_Of(Duration));
     if (code == Tran_Node_Failed && purge_) refusal = Purge_Node_Refusal(args);
     if (code == Tran_Inlet_Failed || code == Tran_Outlet_Failed || code == Tran_Steady_Failed)
-      refusal = Tran_Refusal{.Message = Code_Message(code), .Control = "DAT", .Index = 0};
+      refusal = Tran_Refusal{.Message = Code_Message(code), .Control = "DAT", .Index = Inlet_Pressure};
     if (code == Tran_Results_Full)
-      refusal = Tran_Refusal{.Message = Code_Message(code), .Control = "DAT_LST", .Index = 4};
+      refusal = Tran_Refusal{.Message = Code_Message(code), .Control = "DAT_LST", .Index = Display_Increment};
     if (refusal) {
-      if (QLineEdit* status = DAT(100)) status->clear();
+      if (QLineEdit* status = DAT(Status)) status->clear();
       if (rtxt_) rtxt_->clear();
       if (report) Msg().Error(refusal->Message);
     } else {

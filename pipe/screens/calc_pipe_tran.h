@@ -29,9 +29,6 @@ class QToolButton;
 
 namespace kx {
 
-// The two grids: the line's segments and the outlet flow (or supply) profile.
-inline constexpr int Tran_Segment_Grid = 0, Tran_Profile_Grid = 1;
-
 class CalcPipeTran : public Calc_Screen, public Play_Surface {
   Q_OBJECT
 
@@ -77,10 +74,9 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
   void Draw_Frame(int play_step) override;
   void Playback_Ended() override;
 
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = 1;
-  }
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
+  // Whether the last run accepted a violation, for the report.
+  bool Violation_Accepted() const;
 
   // The last run: its code, results and the profile times it was handed (seconds).
   int Last_Code = 0;
@@ -88,8 +84,6 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
   std::vector<float> Profile_Times;
   std::vector<int> Seg_Pieces;
   int Profile_Count = 0;
-  std::int16_t Violation_Ignored = 0;
-  float Atm_Pressure = 0;  // psia at the inlet node, for the report's gas block
 
  protected:
   explicit CalcPipeTran(bool purge);

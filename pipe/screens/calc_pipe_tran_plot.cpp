@@ -89,9 +89,9 @@ void CalcPipeTran::Set_Up_Plot(QWidget* page) {
   copy->setToolTip(QStringLiteral("Click To Copy Displayed Profile To Clipboard"));
   Show_Picture(copy, Copy_Icon());
   connect(copy, &QToolButton::clicked, this, Guarded_Command([this] {
-    if (Calc_Grid* grid = GRD(0)) grid->Hide_Edit(false);
-    Copy_Plot();
-  }));
+            if (Calc_Grid* grid = GRD(Tran_Segment_Grid)) grid->Hide_Edit(false);
+            Copy_Plot();
+          }));
   row->addWidget(copy);
   for (const Play_Button& b : Play_Buttons()) {
     auto* button = new QPushButton(QString::fromLatin1(b.Caption));
@@ -126,18 +126,18 @@ void CalcPipeTran::Draw_Plot(int play_start) {
     plot_busy_ = false;
     return;
   }
-  const int style = List_Data(LST(0));
-  const int choice = List_Data(LST(1));
+  const int style = List_Data(LST(pipe_tran::Plot_Style));
+  const int choice = List_Data(LST(pipe_tran::Node_List));
   if (style == -1 || choice == -1) {
     plot_busy_ = false;
     return;
   }
-  const Calc_Grid* segments = GRD(0);
-  const Calc_Grid* profile = GRD(1);
+  const Calc_Grid* segments = GRD(Tran_Segment_Grid);
+  const Calc_Grid* profile = GRD(Tran_Profile_Grid);
   const std::string time_unit = profile ? profile->Unit(0) : "Seconds";
   const std::string flow_unit = profile ? profile->Unit(1) : "Mcfh";
   const std::string length_unit = segments ? segments->Unit(0) : "Feet";
-  const std::string pressure_unit = Control_Text(UNIT_LST(0));
+  const std::string pressure_unit = Control_Text(UNIT_LST(pipe_tran::Inlet_Pressure));
   const Plot_Header head = Read_Plot_Header(Tran_Results);
   const int node = Plot_Node(choice, style, Seg_Pieces, head.N, purge_);
   const Plot_Switches sw = Plot_Switches_For(style, choice, purge_);
@@ -338,7 +338,7 @@ void CalcPipeTran::Draw_Frame(int play_step) {
 }
 
 void CalcPipeTran::Set_Play_Cmd(int play_state) {
-  const bool profile = Profile_Choice(List_Data(LST(1)));
+  const bool profile = Profile_Choice(List_Data(LST(pipe_tran::Node_List)));
   const std::array<bool, 9> on = Play_Buttons_Enabled(play_state, profile);
   for (size_t i = 0; i < on.size(); ++i)
     if (QPushButton* b = CMD(First_Play_Button + static_cast<int>(i))) b->setEnabled(on[i]);

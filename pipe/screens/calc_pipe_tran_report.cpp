@@ -47,26 +47,30 @@ Report_Row Grid_Block(int index) {
 }  // namespace
 
 Report_Spec Pipe_Tran_Report() {
+  using namespace pipe_tran;
   Report_Spec r;
   r.kind = "Pipe Transient Flow";
   const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   Report_Row settings = Report_Expanded([](const Calc_Screen& s) {
     const auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
     return std::vector<Report_Row>{
-        Report_Value("Time Step Display Increment", text(Role::DAT_LST, 4)),
-        Report_Value("Maximum Time Step", text(Role::DAT_LST, 0) + " Seconds"),
-        Report_Value("End Calculation When Steady State", s.CK(0) && s.CK(0)->isChecked() ? "Yes" : "No")};
+        Report_Value("Time Step Display Increment", text(Role::DAT_LST, Display_Increment)),
+        Report_Value("Maximum Time Step", text(Role::DAT_LST, Max_Time_Step) + " Seconds"),
+        Report_Value("End Calculation When Steady State",
+                     s.CK(End_At_Steady) && s.CK(End_At_Steady)->isChecked() ? "Yes" : "No")};
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row status = Report_Expanded([](const Calc_Screen& s) {
-    return std::vector<Report_Row>{Report_Value("Calculation Status", Control_Text(s.DAT(100)))};
-  }, Report_When::Results);
+  Report_Row status = Report_Expanded(
+      [](const Calc_Screen& s) {
+        return std::vector<Report_Row>{Report_Value("Calculation Status", Control_Text(s.DAT(Status)))};
+      },
+      Report_When::Results);
   r.rows = {Report_Blank(),
-            {"Inlet Pressure", dat(0), Control_Ref{Role::UNIT_LST, 0}},
-            {"Temperature", dat(1), Control_Ref{Role::UNIT_LST, 1}},
-            {"Time Duration", dat(3), Control_Ref{Role::UNITS, 3}},
+            {"Inlet Pressure", dat(Inlet_Pressure), Control_Ref{Role::UNIT_LST, Inlet_Pressure}},
+            {"Temperature", dat(Temperature), Control_Ref{Role::UNIT_LST, Temperature}},
+            {"Time Duration", dat(Duration), Control_Ref{Role::UNITS, Duration}},
             settings,
             Report_Blank(),
             Report_Text("Segment Data..."),
@@ -80,7 +84,7 @@ Report_Spec Pipe_Tran_Report() {
   r.violation = {.holds =
                      [](const Calc_Screen& s) {
                        const auto* t = qobject_cast<const CalcPipeTran*>(&s);
-                       return t && t->Violation_Ignored != 0;
+                       return t && t->Violation_Accepted();
                      },
                  .set_off = Violation_Note::Set_Off::None};
   r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};

@@ -13,61 +13,101 @@
 
 namespace kx {
 
+using namespace pipe_volume;
+
 namespace {
 
 Screen_Spec Pipe_Volume_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeVolume");
   s.input_decimals_max = 2;
   s.result_decimals_max = 103;
-  s.frames = {{0, "Segments..."}, {1, "Conditions..."}, {2, "Calculated Values..."}};
+  s.frames = {{0, "Segments..."}, {1, "Conditions..."}, {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
-      {.dat = 2, .caption = "Temperature:", .lbl = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
-      {.dat = 100, .caption = "Total Empty Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 0, .frame = 2},
-      {.dat = 102, .caption = "Total Filled Volume:", .lbl = 102, .units_of = 100, .frame = 2},
-      {.dat = 103, .caption = "Physical Volume:", .lbl = 103, .units_of = 100, .frame = 2},
-      {.dat = 101, .caption = "Pipe Equivalent:", .lbl = 101, .frame = 2, .whole_text = true},
+      {.dat = Pressure,
+       .caption = "Pressure:",
+       .lbl = Pressure,
+       .unit_list = "PUS+PUS_ABS",
+       .unit_entry = 23,
+       .frame = 1},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+      {.dat = Temperature,
+       .caption = "Temperature:",
+       .lbl = Temperature,
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = 1},
+      {.dat = Empty_Volume,
+       .caption = "Total Empty Volume:",
+       .lbl = Empty_Volume,
+       .unit_list = "VOLUS",
+       .unit_entry = 0,
+       .frame = Results_Frame},
+      {.dat = Filled_Volume,
+       .caption = "Total Filled Volume:",
+       .lbl = Filled_Volume,
+       .units_of = Empty_Volume,
+       .frame = Results_Frame},
+      {.dat = Physical_Volume,
+       .caption = "Physical Volume:",
+       .lbl = Physical_Volume,
+       .units_of = Empty_Volume,
+       .frame = Results_Frame},
+      {.dat = Pipe_Equivalent,
+       .caption = "Pipe Equivalent:",
+       .lbl = Pipe_Equivalent,
+       .frame = Results_Frame,
+       .whole_text = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Open},      {11, Command::Cancel}, {12, Command::Clear},
                 {17, Command::Help}};
-  s.component_lists = {Segment_List(0, 0, {7, 9, 8, 10}, "Pipe Segments...")};
+  s.component_lists = {Segment_List(Segments, 0, {7, 9, 8, 10}, "Pipe Segments...")};
   Component_Lists_Tab_Last(s);
   using K = File_Line::Kind;
-  s.file_lines = {{K::Value_Double, Role::DAT, 0, -1, true},
-                  {K::Value_Double, Role::DAT, 1, -1, true},
-                  {K::Value_Double, Role::DAT, 2, -1, true},
-                  {K::List_Text, Role::UNIT_LST, 0},
-                  {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 1, .late = true},
-                  {K::List_Text, Role::UNIT_LST, 2},
-                  {K::List_Text, Role::UNIT_LST, 100},
-                  {K::List_Text, Role::UNIT_LST, 101},
-                  {K::List_Text, Role::UNIT_LST, 102},
-                  {K::List_Lines, Role::COMP, 0}};
+  s.file_lines = {{K::Value_Double, Role::DAT, Pressure, -1, true},
+                  {K::Value_Double, Role::DAT, Elevation, -1, true},
+                  {K::Value_Double, Role::DAT, Temperature, -1, true},
+                  {K::List_Text, Role::UNIT_LST, Pressure},
+                  {.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true},
+                  {K::List_Text, Role::UNIT_LST, Temperature},
+                  {K::List_Text, Role::UNIT_LST, Empty_Volume},
+                  {K::List_Text, Role::UNIT_LST, Diameter_Units},
+                  {K::List_Text, Role::UNIT_LST, Length_Units},
+                  {K::List_Lines, Role::COMP, Segments}};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeVolume")) s.share = map->links;
+  s.share = Share_Links(
+      "CalcPipeVolume",
+      {Share_Value("Inlet_Pressure", {Role::DAT, Pressure}), Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+       Share_Value("Inlet_Elevation", {Role::DAT, Elevation}),
+       Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}), Share_Patm("Patm_Method"),
+       Share_Value("Inlet_Temperature", {Role::DAT, Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+       Share_Value("Volume_Units", {Role::UNIT_LST, Empty_Volume}),
+       Share_Value("Diameter_Units", {Role::UNIT_LST, Diameter_Units}),
+       Share_Value("Length_Units", {Role::UNIT_LST, Length_Units}), Share_Components("Component_List(0)", Segments)});
   s.sample = {"Gas In Two Segments",
-              {{{Role::COMP, 0}, "P: 6 STL STD  L: 100 Feet\nP: 4 STL STD  L: 100 Feet"},
-               {{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::DAT, 0}, "100"},
-               {{Role::UNIT_LST, 1}, "Feet"},
-               {{Role::DAT, 1}, "0"},
-               {{Role::UNIT_LST, 2}, "Fahrenheit"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::UNIT_LST, 100}, "Cf"},
-               {{Role::UNIT_LST, 101}, "Inches"},
-               {{Role::UNIT_LST, 102}, "Feet"}}};
+              {{{Role::COMP, Segments}, "P: 6 STL STD  L: 100 Feet\nP: 4 STL STD  L: 100 Feet"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "100"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::UNIT_LST, Empty_Volume}, "Cf"},
+               {{Role::UNIT_LST, Diameter_Units}, "Inches"},
+               {{Role::UNIT_LST, Length_Units}, "Feet"}}};
   s.help = {"The internal (physical) volume of a list of pipe segments, the standard volume of gas they hold "
             "at a pressure and temperature (filled) and at atmospheric pressure (empty), and the length of one "
             "pipe of the smallest inside diameter in the list with the same internal volume.",
             {"Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998: "
              "V = pi D^2 / 576 L P / Pb Tb / T Zb / Z."}};
   s.report = Pipe_Volume_Report();
-  s.report.violation.holds = Violation_Ignored_Of<CalcPipeVolume>();
+  s.report.violation.holds = [](const Calc_Screen& c) {
+    return static_cast<const CalcPipeVolume&>(c).Last_Run().Violation_Ignored != 0;
+  };
   return s;
 }
 
@@ -77,7 +117,7 @@ CalcPipeVolume::CalcPipeVolume() : Small_Pipe_Screen(Pipe_Volume_Spec()) {}
 
 // Beside the pipe equivalent, its diameter and length units, starting at inches and feet.
 void CalcPipeVolume::Build_Own() {
-  auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2));
+  auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, Results_Frame));
   auto* grid = qobject_cast<QGridLayout*>(frame->layout());
   const int row = grid->rowCount();
   auto unit_list = [&](int index, const char* caption, const char* keyword, int column, int entry) {
@@ -92,19 +132,22 @@ void CalcPipeVolume::Build_Own() {
     grid->addWidget(label, row + column, 0);
     grid->addWidget(units, row + column, 1);
   };
-  unit_list(101, "Diameter Units:", "DUS", 0, 5);
-  unit_list(102, "Length Units:", "LUS", 1, 3);
+  unit_list(Diameter_Units, "Diameter Units:", "DUS", 0, 5);
+  unit_list(Length_Units, "Length Units:", "LUS", 1, 3);
 }
 
-void CalcPipeVolume::Set_Patm(int code) { Adapt_Elevation(code, 1, 0); }
+const Volume_Run& CalcPipeVolume::Last_Run() const {
+  static const Volume_Run none;
+  const Volume_Run* run = Kept_Run<Volume_Run>();
+  return run ? *run : none;
+}
+
+void CalcPipeVolume::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Pressure); }
 
 void CalcPipeVolume::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Volume_Run run = Run_Pipe_Volume(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Base_Compressibility = run.Base_Compressibility;
-  Flowing_Compressibility = run.Flowing_Compressibility;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

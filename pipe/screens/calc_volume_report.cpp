@@ -20,6 +20,7 @@ std::string Fixed_Six(float value) { return Format_Value(value, 6); }
 }  // namespace
 
 Report_Spec Pipe_Volume_Report() {
+  using namespace pipe_volume;
   Report_Spec r;
   r.kind = "Pipe Volume Calculation";
   r.prompt = Prompt_Unknown_Error;
@@ -29,7 +30,7 @@ Report_Spec Pipe_Volume_Report() {
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   // of the last run (1 before any), and the record's method
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const auto& v = static_cast<const CalcPipeVolume&>(s);
+    const Volume_Run& v = static_cast<const CalcPipeVolume&>(s).Last_Run();
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor At Base Conditions", Fixed_Six(v.Base_Compressibility)),
         Report_Value("Compressibility Factor At Filled Pressure", Fixed_Six(v.Flowing_Compressibility)),
@@ -39,19 +40,19 @@ Report_Spec Pipe_Volume_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
-      Report_Component_List(0),
+      Report_Component_List(Segments),
       Report_Blank(),
-      field("Average Pressure", 0, unit(0)),
-      field("Average Elevation", 1, unit(1)),  // also when it holds the atmospheric pressure
-      field("Average Temperature", 2, unit(2)),
+      field("Average Pressure", Pressure, unit(Pressure)),
+      field("Average Elevation", Elevation, unit(Elevation)),  // also when it holds the atmospheric pressure
+      field("Average Temperature", Temperature, unit(Temperature)),
       Report_Blank(),
       compressibility,
       Report_Blank(),
-      field("Total Empty Volume", 100, unit(100)),
-      field("Total Filled Volume", 102, unit(100)),
-      field("Physical Volume", 103, Control_Ref{Role::UNITS, 103}),
+      field("Total Empty Volume", Empty_Volume, unit(Empty_Volume)),
+      field("Total Filled Volume", Filled_Volume, unit(Empty_Volume)),
+      field("Physical Volume", Physical_Volume, Control_Ref{Role::UNITS, Physical_Volume}),
       Report_Blank(),
-      field("Equivalent Volume Pipe (Pipe Equivalent)", 101),
+      field("Equivalent Volume Pipe (Pipe Equivalent)", Pipe_Equivalent),
       gas,
   };
   r.notes_blank_with_results = false;
@@ -66,7 +67,7 @@ Report_Spec Pipe_Volume_Report() {
 }
 
 void CalcPipeVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Atm_Pressure;
+  atm_pressure = Last_Run().Atm_Pressure;
   compressibility = 1;
 }
 

@@ -10,13 +10,15 @@ class QListWidget;
 
 namespace kx {
 
+struct Fill_Vent_Run;
+
 class Fill_Vent_Screen : public Small_Pipe_Screen {
   Q_OBJECT
 
  public:
   using Small_Pipe_Screen::Small_Pipe_Screen;
-  float Atm_Pressure = 0;
-  std::int16_t Violation_Ignored = 0;
+  // The last run's record, for the report (or one of no run: no atmosphere).
+  const Fill_Vent_Run& Last_Run() const;
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   // The history an elapsed-time run of this kind writes, in the Ini folder.
   virtual std::string History_Path() const = 0;

@@ -6,6 +6,8 @@
 
 namespace kx {
 
+struct Volume_Run;
+
 class CalcPipeVolume : public Small_Pipe_Screen {
   Q_OBJECT
 
@@ -13,10 +15,9 @@ class CalcPipeVolume : public Small_Pipe_Screen {
   CalcPipeVolume();
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
-
-  // Of the last calculation, for the report.
-  float Atm_Pressure = 0, Base_Compressibility = 1, Flowing_Compressibility = 1;
-  std::int16_t Violation_Ignored = 0;
+  // The last run's record, for the report (or one of no run: no atmosphere, compressibilities
+  // of 1).
+  const Volume_Run& Last_Run() const;
 
  protected:
   void Build_Own() override;

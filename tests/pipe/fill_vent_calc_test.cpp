@@ -80,41 +80,41 @@ class Fill_Vent_Calc : public ::testing::Test {
   static Calc_Snapshot Common(int pressure_list) {
     Calc_Snapshot s;
     s.decimals.assign(103, 3);
-    s.solve_for = 8;
-    s.Set(Role::COMP, 0, {.lines = {"P: 12 STD  L: 1000 Feet"}});
-    s.Set(Role::COMP, 1, {.lines = {"P: 2 STD  L: 10 Feet"}});
+    s.solve_for = fill_vent::Elapsed_Time;
+    s.Set(Role::COMP, fill_vent::Segments, {.lines = {"P: 12 STD  L: 1000 Feet"}});
+    s.Set(Role::COMP, fill_vent::Connection, {.lines = {"P: 2 STD  L: 10 Feet"}});
     s.Set_Text(Role::UNIT_LST, pressure_list, "Psi");
-    s.Set_Text(Role::DAT, 1, "0");
-    s.Set_Text(Role::UNIT_LST, 1, "Feet");
-    s.Set_Text(Role::DAT, 2, "60");
-    s.Set_Text(Role::UNIT_LST, 2, "Fahrenheit");
-    s.Set_Text(Role::DAT, 6, "100");
-    s.Set_Text(Role::UNIT_LST, 6, "Percent");
-    s.Set(Role::DAT_LST, 7, {.text = "Weymouth", .code = 4});
-    s.Set_Text(Role::UNIT_LST, 8, "Seconds");
-    s.Set_Text(Role::UNIT_LST, 100, "Cf");
+    s.Set_Text(Role::DAT, fill_vent::Elevation, "0");
+    s.Set_Text(Role::UNIT_LST, fill_vent::Elevation, "Feet");
+    s.Set_Text(Role::DAT, fill_vent::Temperature, "60");
+    s.Set_Text(Role::UNIT_LST, fill_vent::Temperature, "Fahrenheit");
+    s.Set_Text(Role::DAT, fill_vent::Efficiency, "100");
+    s.Set_Text(Role::UNIT_LST, fill_vent::Efficiency, "Percent");
+    s.Set(Role::DAT_LST, fill_vent::Equation, {.text = "Weymouth", .code = 4});
+    s.Set_Text(Role::UNIT_LST, fill_vent::Elapsed_Time, "Seconds");
+    s.Set_Text(Role::UNIT_LST, fill_vent::Initial_Volume, "Cf");
     return s;
   }
   static Calc_Snapshot Vent(const std::string& count) {
-    Calc_Snapshot s = Common(4);
-    s.Set_Text(Role::DAT, 0, count);
-    s.Set_Text(Role::DAT, 3, "0");
-    s.Set_Text(Role::DAT, 4, "60");
-    s.Set_Text(Role::DAT, 5, "10");
+    Calc_Snapshot s = Common(fill_vent::Initial_Pressure);
+    s.Set_Text(Role::DAT, fill_vent::Vent_Count, count);
+    s.Set_Text(Role::DAT, fill_vent::Outlet_Pressure, "0");
+    s.Set_Text(Role::DAT, fill_vent::Initial_Pressure, "60");
+    s.Set_Text(Role::DAT, fill_vent::Final_Pressure, "10");
     return s;
   }
   static Calc_Snapshot Fill() {
-    Calc_Snapshot s = Common(0);
-    s.Set_Text(Role::DAT, 0, "60");
-    s.Set_Text(Role::DAT, 4, "0");
-    s.Set_Text(Role::DAT, 5, "50");
+    Calc_Snapshot s = Common(fill_vent::Supply_Pressure);
+    s.Set_Text(Role::DAT, fill_vent::Supply_Pressure, "60");
+    s.Set_Text(Role::DAT, fill_vent::Initial_Pressure, "0");
+    s.Set_Text(Role::DAT, fill_vent::Final_Pressure, "50");
     return s;
   }
   double Vent_Time(const std::string& count) {
     Kept_Log log;
     const Fill_Vent_Run out = Run_Vent(Vent(count), Gas(3), flow, log, dialogue);
     EXPECT_TRUE(out.Done()) << count << ": " << out.message;
-    const Result_Text* t = out.Result(Role::DAT, 8);
+    const Result_Text* t = out.Result(Role::DAT, fill_vent::Elapsed_Time);
     return t ? Text_To_Value(t->text) : -1;
   }
   Fixed_Flow flow;
@@ -128,7 +128,7 @@ TEST_F(Fill_Vent_Calc, VentCountIsAWholeNumberHalvesToEven) {
   Kept_Log log;
   const Fill_Vent_Run out = Run_Vent(Vent("0.4"), Gas(3), flow, log, dialogue);
   EXPECT_EQ(out.message, "Unacceptable Vent Count Value...");
-  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 0}));
+  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, fill_vent::Vent_Count}));
   EXPECT_EQ(log.opened, 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Fill_Vent_Calc, FillRunsAndAFailedFillShowsNoResults) {
   Fill_Vent_Run out = Run_Fill(Fill(), Gas(3), flow, log);
   ASSERT_TRUE(out.Done()) << out.message;
   EXPECT_TRUE(out.History);
-  EXPECT_GT(Text_To_Value(out.Result(Role::DAT, 8)->text), 0);
+  EXPECT_GT(Text_To_Value(out.Result(Role::DAT, fill_vent::Elapsed_Time)->text), 0);
   EXPECT_EQ(log.lines.back(), "Fps");
 
   // No atmosphere and 0 psig: nothing to fill from. The message, no results, no history, so
@@ -155,10 +155,10 @@ TEST_F(Fill_Vent_Calc, FillRunsAndAFailedFillShowsNoResults) {
   // A connection of no efficiency passes no gas: refused on it, not "Error Calculating Fill
   // Flow Rate...".
   Calc_Snapshot closed = Fill();
-  closed.Set_Text(Role::DAT, 6, "0");
+  closed.Set_Text(Role::DAT, fill_vent::Efficiency, "0");
   out = Run_Fill(closed, Gas(3), flow, none);
   EXPECT_EQ(out.message, "Unacceptable Efficiency Value...");
-  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 6}));
+  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, fill_vent::Efficiency}));
 }
 
 // The time to a final pressure the pipe is already past is no time at all, and the "change in
@@ -180,19 +180,19 @@ TEST_F(Fill_Vent_Calc, AFinalPressureAlreadyPassedIsRefused) {
     SCOPED_TRACE(r.final_pressure);
     Kept_Log log;
     Calc_Snapshot s = r.vent ? Vent("1") : Fill();
-    if (!r.vent) s.Set_Text(Role::DAT, 4, "20");
-    if (r.vent) s.Set_Text(Role::DAT, 3, "5");
-    s.Set_Text(Role::DAT, 5, r.final_pressure);
+    if (!r.vent) s.Set_Text(Role::DAT, fill_vent::Initial_Pressure, "20");
+    if (r.vent) s.Set_Text(Role::DAT, fill_vent::Outlet_Pressure, "5");
+    s.Set_Text(Role::DAT, fill_vent::Final_Pressure, r.final_pressure);
     const Fill_Vent_Run out = r.vent ? Run_Vent(s, Gas(3), flow, log, dialogue) : Run_Fill(s, Gas(3), flow, log);
     if (r.message) {
       EXPECT_EQ(out.status, Calc_Outcome::Status::Refused);
       EXPECT_EQ(out.message, r.message);
-      EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 5}));
+      EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, fill_vent::Final_Pressure}));
       EXPECT_EQ(log.opened, 0);
     } else {
       ASSERT_TRUE(out.Done()) << out.message;
-      EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, 8)->text), 0);
-      EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, 102)->text), 0);
+      EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, fill_vent::Elapsed_Time)->text), 0);
+      EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, fill_vent::Volume_Change)->text), 0);
     }
   }
 }
@@ -214,14 +214,14 @@ TEST_F(Fill_Vent_Calc, AFinalPressureAfterMoreThanTheLongestTimeIsRefused) {
     SCOPED_TRACE(std::string(r.time) + " " + r.unit);
     Kept_Log log;
     Calc_Snapshot s = r.vent ? Vent("1") : Fill();
-    s.solve_for = 5;
-    s.Set_Text(Role::DAT, 8, r.time);
-    s.Set_Text(Role::UNIT_LST, 8, r.unit);
+    s.solve_for = fill_vent::Final_Pressure;
+    s.Set_Text(Role::DAT, fill_vent::Elapsed_Time, r.time);
+    s.Set_Text(Role::UNIT_LST, fill_vent::Elapsed_Time, r.unit);
     flow.q = 0.036;  // a trickle: the pressure hardly moves in the time
     const Fill_Vent_Run out = r.vent ? Run_Vent(s, Gas(3), flow, log, dialogue) : Run_Fill(s, Gas(3), flow, log);
     if (r.refused) {
       EXPECT_EQ(out.message, "Unacceptable Elapsed Time Value...");
-      EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 8}));
+      EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, fill_vent::Elapsed_Time}));
       EXPECT_EQ(log.opened, 0);
     } else {
       EXPECT_TRUE(out.Done()) << out.message;

@@ -109,7 +109,7 @@ TEST(PipeTranCalc, RefusalsNameTheFirstBadCell) {
     ASSERT_TRUE(p.refusal);
     EXPECT_EQ(p.refusal->Message,
               "Pipe Size/Type Select Size... Not Found In The Pipe Properties Table. Cannot Calculate...");
-    EXPECT_EQ(p.refusal->Grid, 0);
+    EXPECT_EQ(p.refusal->Grid, Tran_Segment_Grid);
     EXPECT_EQ(p.refusal->Row, 2);
   }
   {
@@ -147,17 +147,21 @@ TEST(PipeTranCalc, RefusalsNameTheFirstBadCell) {
     void (*change)(Tran_Screen_Input&);
     int grid, row, col;
   };
-  for (const Case& c : {Case{[](Tran_Screen_Input& in) { in.segments[0][1] = std::string("abc"); }, 0, 1, 2},
-                        Case{[](Tran_Screen_Input& in) { in.profile[0][0] = std::string("5"); }, 1, 1, 1},
-                        Case{[](Tran_Screen_Input& in) { in.profile.pop_back(); }, 1, 1, 1},
-                        Case{[](Tran_Screen_Input& in) { in.segments[0][5] = std::string("40000"); }, 0, 1, 6}}) {
+  for (const Case& c :
+       {Case{[](Tran_Screen_Input& in) { in.segments[0][1] = std::string("abc"); }, Tran_Segment_Grid, 1,
+             pipe_tran::Length_Column},
+        Case{[](Tran_Screen_Input& in) { in.profile[0][0] = std::string("5"); }, Tran_Profile_Grid, 1,
+             pipe_tran::Time_Column},
+        Case{[](Tran_Screen_Input& in) { in.profile.pop_back(); }, Tran_Profile_Grid, 1, pipe_tran::Time_Column},
+        Case{[](Tran_Screen_Input& in) { in.segments[0][5] = std::string("40000"); }, Tran_Segment_Grid, 1,
+             pipe_tran::Pieces_Column}}) {
     Tran_Screen_Input in = One_Mile();
     c.change(in);
     const Tran_Prepared p = Prepare_Transient(in);
     ASSERT_TRUE(p.refusal);
     EXPECT_EQ(p.refusal->Grid, c.grid) << p.refusal->Message;
     EXPECT_EQ(p.refusal->Row, c.row) << p.refusal->Message;
-    if (c.col != 6) {
+    if (c.col != pipe_tran::Pieces_Column) {
       EXPECT_EQ(p.refusal->Col, c.col) << p.refusal->Message;
     }
   }
@@ -190,9 +194,9 @@ TEST(PipeTranCalc, APurgeTheLineCannotFollowIsRefusedOnItsSupply) {
   EXPECT_EQ(r->Message,
             "Unacceptable Supply Pressure Value At Event 2 - The Line Pressures Cannot Be Calculated Through The Purge "
             "From This Supply...");
-  EXPECT_EQ(r->Grid, 1);
+  EXPECT_EQ(r->Grid, Tran_Profile_Grid);
   EXPECT_EQ(r->Row, 2);
-  EXPECT_EQ(r->Col, 2);
+  EXPECT_EQ(r->Col, pipe_tran::Flow_Column);
   a.Profile_Count = 0;
   EXPECT_FALSE(Purge_Node_Refusal(a));
 }

@@ -232,22 +232,33 @@ class Pipe_Purge_Screen : public Pipe_Purge {
   static Calc_Snapshot Snapshot() {
     Calc_Snapshot s;
     s.decimals.assign(104, 2);
-    s.Set(Role::LST, 0, {.text = Purge_Method_Text(2), .code = 2});
-    s.Set(Role::DAT_LST, 7, {.text = "Weymouth", .code = 4});
-    s.Set(Role::COMP, 0, {.lines = {Make_Pipe_Entry("12 STD", 5280, "Feet")}});
-    s.Set(Role::COMP, 1, {.lines = {Make_Pipe_Entry("4 STD", 10, "Feet")}});
-    const std::pair<int, const char*> units[] = {{1, "Feet"}, {2, "Fahrenheit"}, {3, "Psi"}, {6, "Percent"},
-                                                 {11, "Feet"}, {101, "CF"}, {102, "CFH"}, {103, "Feet/sec"},
-                                                 {104, "Seconds"}};
+    s.Set(Role::LST, purge::Method, {.text = Purge_Method_Text(2), .code = 2});
+    s.Set(Role::DAT_LST, purge::Equation, {.text = "Weymouth", .code = 4});
+    s.Set(Role::COMP, purge::Segments, {.lines = {Make_Pipe_Entry("12 STD", 5280, "Feet")}});
+    s.Set(Role::COMP, purge::Vents, {.lines = {Make_Pipe_Entry("4 STD", 10, "Feet")}});
+    const std::pair<int, const char*> units[] = {
+        {purge::Elevation, "Feet"},          {purge::Temperature, "Fahrenheit"},  {purge::Outlet_Pressure, "Psi"},
+        {purge::Pipe_Efficiency, "Percent"}, {purge::Slug_Length, "Feet"},        {purge::Volume_Units, "CF"},
+        {purge::Flow_Units, "CFH"},          {purge::Velocity_Units, "Feet/sec"}, {purge::Time_Units, "Seconds"}};
     for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
-    s.Set_Text(Role::UNITS, 5, "Feet/sec");
-    const std::pair<int, const char*> values[] = {{0, "1"},  {1, "0"},   {2, "60"}, {3, "0"},  {4, "0"},
-                                                  {5, "0"},  {6, "100"}, {7, "1"},  {8, "0"},  {9, "1"},
-                                                  {10, "100"}, {11, "0"}, {12, "100"}};
+    s.Set_Text(Role::UNITS, purge::Minimum_Velocity, "Feet/sec");
+    const std::pair<int, const char*> values[] = {{purge::Vent_Count, "1"},
+                                                  {purge::Elevation, "0"},
+                                                  {purge::Temperature, "60"},
+                                                  {purge::Outlet_Pressure, "0"},
+                                                  {purge::Supply_Pressure, "0"},
+                                                  {purge::Minimum_Velocity, "0"},
+                                                  {purge::Pipe_Efficiency, "100"},
+                                                  {purge::Volume_Exchanges, "1"},
+                                                  {purge::Extended_Time, "0"},
+                                                  {purge::Safety_Factor, "1"},
+                                                  {purge::Displacement_Efficiency, "100"},
+                                                  {purge::Slug_Length, "0"},
+                                                  {purge::Vent_Efficiency, "100"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
-    s.Set(Role::OPT, 1, {.checked = true});
-    s.Set(Role::OPT, 3, {.checked = true});
-    s.Set(Role::OPT, 7, {.checked = true});
+    s.Set(Role::OPT, purge::Initial_Gas, {.checked = true});
+    s.Set(Role::OPT, purge::Medium_Air, {.checked = true});
+    s.Set(Role::OPT, purge::By_Exchanges, {.checked = true});
     return s;
   }
 };
@@ -258,19 +269,19 @@ TEST_F(Pipe_Purge_Screen, ExtendedTimeDurationLengthensThePurge) {
   Pref_Options()[1] = 0;
   auto time_of = [&](int option, const char* value) {
     Calc_Snapshot s = Snapshot();
-    s.Set(Role::OPT, 7, {.checked = option == 7});
-    s.Set(Role::OPT, 8, {.checked = option == 8});
-    s.Set_Text(Role::DAT, option, value);
+    s.Set(Role::OPT, purge::By_Exchanges, {.checked = option == purge::By_Exchanges});
+    s.Set(Role::OPT, purge::By_Extended_Time, {.checked = option == purge::By_Extended_Time});
+    s.Set_Text(Role::DAT, option == purge::By_Exchanges ? purge::Volume_Exchanges : purge::Extended_Time, value);
     const Purge_Run r = Run_Pipe_Purge(s, gas, Linear_Drop(1e-7, 1e-8, 4.026f));
     EXPECT_TRUE(r.Done()) << r.message;
-    const std::string line = Line_Of(r.Result(Role::DAT, 100)->text, "Minimum Purge Time = ");
+    const std::string line = Line_Of(r.Result(Role::DAT, purge::Results)->text, "Minimum Purge Time = ");
     return std::stod(line.substr(std::string("Minimum Purge Time = ").size()));
   };
-  const double one = time_of(7, "1");
+  const double one = time_of(purge::By_Exchanges, "1");
   ASSERT_GT(one, 10);
-  EXPECT_NEAR(time_of(8, "20") / one, 1.2, 1e-3);
-  EXPECT_NEAR(time_of(8, "0") / one, 1.0, 1e-3);
-  EXPECT_NEAR(time_of(8, "150") / one, 2.5, 1e-3);
+  EXPECT_NEAR(time_of(purge::By_Extended_Time, "20") / one, 1.2, 1e-3);
+  EXPECT_NEAR(time_of(purge::By_Extended_Time, "0") / one, 1.0, 1e-3);
+  EXPECT_NEAR(time_of(purge::By_Extended_Time, "150") / one, 2.5, 1e-3);
 }
 
 TEST_F(Pipe_Purge_Screen, VentsRoundHalfToEvenAndEfficienciesShareTheirUnit) {
@@ -278,24 +289,24 @@ TEST_F(Pipe_Purge_Screen, VentsRoundHalfToEvenAndEfficienciesShareTheirUnit) {
   const std::pair<const char*, int> vents[] = {{"2.5", 2}, {"3.5", 4}, {"1", 1}};
   for (auto [text, n] : vents) {
     Calc_Snapshot s = Snapshot();
-    s.Set_Text(Role::DAT, 0, text);
+    s.Set_Text(Role::DAT, purge::Vent_Count, text);
     const Purge_Run r = Run_Pipe_Purge(s, gas, Linear_Drop(1e-7, 1e-8, 4.026f));
     EXPECT_TRUE(r.Done()) << text << r.message;
     EXPECT_EQ(r.Vents, n) << text;
   }
   Calc_Snapshot s = Snapshot();
-  s.Set_Text(Role::DAT, 0, "0.4");
+  s.Set_Text(Role::DAT, purge::Vent_Count, "0.4");
   const Purge_Run none = Run_Pipe_Purge(s, gas);
   EXPECT_EQ(none.message, "Unacceptable Vent Count Value...");
-  EXPECT_EQ(none.focus, (Control_Ref{Role::DAT, 0}));
-  s.Set_Text(Role::DAT, 0, "40000");
+  EXPECT_EQ(none.focus, (Control_Ref{Role::DAT, purge::Vent_Count}));
+  s.Set_Text(Role::DAT, purge::Vent_Count, "40000");
   EXPECT_THROW(Run_Pipe_Purge(s, gas), Calc_Fault);
 
   // 50 with "%" gives 0.5 for the pipe and for the vent.
   s = Snapshot();
-  s.Set_Text(Role::UNIT_LST, 6, "%");
-  s.Set_Text(Role::DAT, 6, "50");
-  s.Set_Text(Role::DAT, 12, "50");
+  s.Set_Text(Role::UNIT_LST, purge::Pipe_Efficiency, "%");
+  s.Set_Text(Role::DAT, purge::Pipe_Efficiency, "50");
+  s.Set_Text(Role::DAT, purge::Vent_Efficiency, "50");
   std::vector<double> efficiencies;
   const auto drop = Linear_Drop(1e-7, 1e-8, 4.026f);
   Run_Pipe_Purge(s, gas, [&](Pipe_Flow_Args& f) {
@@ -316,20 +327,33 @@ TEST_F(Pipe_Purge_Screen, ChecksAndCodesThatLeaveNothingCalculated) {
   };
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   const std::vector<Row> rows = {
-      {"outlet", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 3, "-1"); }, "Unacceptable Outlet Pressure Value...", dat(3)},
-      {"displacement", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 10, "0"); s.Set_Text(Role::DAT, 2, "-500"); },
-       "Unacceptable Displacement Efficiency Value...", dat(10)},
-      {"supply equal to outlet", [](Calc_Snapshot& s) {
-         s.Set(Role::LST, 0, {.code = 3});
-         s.Set_Text(Role::DAT, 4, "5");
-         s.Set_Text(Role::DAT, 3, "5");
-       }, "The Supply Pressure Must Be Greater Than The Outlet Pressure Value...", dat(4)},
-      {"exchanges", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 7, "0"); }, "Unacceptable Number Of Volume Exchanges Value...", dat(7)},
-      {"vent efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 12, "0"); }, "Unacceptable Vent Efficiency Value...", dat(12)},
-      {"no segments", [](Calc_Snapshot& s) { s.Set(Role::COMP, 0, {}); }, "Unacceptable Segment Diameter Value...", Control_Ref{Role::COMP, 0}},
-      {"unknown segment", [](Calc_Snapshot& s) {
-         s.Set(Role::COMP, 0, {.lines = {Make_Pipe_Entry("12 STD", 100, "Feet"), Make_Pipe_Entry("99 XX", 100, "Feet")}});
-       }, "Unacceptable Pipe Component...", Control_Ref{Role::COMP, 0}},
+      {"outlet", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, purge::Outlet_Pressure, "-1"); },
+       "Unacceptable Outlet Pressure Value...", dat(purge::Outlet_Pressure)},
+      {"displacement",
+       [](Calc_Snapshot& s) {
+         s.Set_Text(Role::DAT, purge::Displacement_Efficiency, "0");
+         s.Set_Text(Role::DAT, purge::Temperature, "-500");
+       },
+       "Unacceptable Displacement Efficiency Value...", dat(purge::Displacement_Efficiency)},
+      {"supply equal to outlet",
+       [](Calc_Snapshot& s) {
+         s.Set(Role::LST, purge::Method, {.code = 3});
+         s.Set_Text(Role::DAT, purge::Supply_Pressure, "5");
+         s.Set_Text(Role::DAT, purge::Outlet_Pressure, "5");
+       },
+       "The Supply Pressure Must Be Greater Than The Outlet Pressure Value...", dat(purge::Supply_Pressure)},
+      {"exchanges", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, purge::Volume_Exchanges, "0"); },
+       "Unacceptable Number Of Volume Exchanges Value...", dat(purge::Volume_Exchanges)},
+      {"vent efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, purge::Vent_Efficiency, "0"); },
+       "Unacceptable Vent Efficiency Value...", dat(purge::Vent_Efficiency)},
+      {"no segments", [](Calc_Snapshot& s) { s.Set(Role::COMP, purge::Segments, {}); },
+       "Unacceptable Segment Diameter Value...", Control_Ref{Role::COMP, purge::Segments}},
+      {"unknown segment",
+       [](Calc_Snapshot& s) {
+         s.Set(Role::COMP, purge::Segments,
+               {.lines = {Make_Pipe_Entry("12 STD", 100, "Feet"), Make_Pipe_Entry("99 XX", 100, "Feet")}});
+       },
+       "Unacceptable Pipe Component...", Control_Ref{Role::COMP, purge::Segments}},
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Snapshot();
@@ -340,13 +364,13 @@ TEST_F(Pipe_Purge_Screen, ChecksAndCodesThatLeaveNothingCalculated) {
   }
   // An extended time of 0 % is accepted.
   Calc_Snapshot s = Snapshot();
-  s.Set(Role::OPT, 7, {.checked = false});
-  s.Set(Role::OPT, 8, {.checked = true});
+  s.Set(Role::OPT, purge::By_Exchanges, {.checked = false});
+  s.Set(Role::OPT, purge::By_Extended_Time, {.checked = true});
   EXPECT_TRUE(Run_Pipe_Purge(s, gas, Linear_Drop(1e-7, 1e-8, 4.026f)).Done());
 
   // No method, or a model without results: nothing is marked calculated.
   s = Snapshot();
-  s.Set(Role::LST, 0, {.code = -1});
+  s.Set(Role::LST, purge::Method, {.code = -1});
   EXPECT_EQ(Run_Pipe_Purge(s, gas).status, Calc_Outcome::Status::Stopped);
   const Purge_Run failed = Run_Pipe_Purge(Snapshot(), gas, [](Pipe_Flow_Args&) { return -1; });
   EXPECT_EQ(failed.status, Calc_Outcome::Status::Refused);
@@ -354,13 +378,13 @@ TEST_F(Pipe_Purge_Screen, ChecksAndCodesThatLeaveNothingCalculated) {
   // -3: the text is shown and the message follows it.
   Pref_Options()[1] = 1;
   s = Snapshot();
-  s.Set(Role::LST, 0, {.code = 4});
-  s.Set_Text(Role::DAT, 5, "3000");
-  s.Set(Role::COMP, 1, {.lines = {Make_Pipe_Entry("12 STD", 10, "Feet")}});
+  s.Set(Role::LST, purge::Method, {.code = 4});
+  s.Set_Text(Role::DAT, purge::Minimum_Velocity, "3000");
+  s.Set(Role::COMP, purge::Vents, {.lines = {Make_Pipe_Entry("12 STD", 10, "Feet")}});
   const Purge_Run unmet = Run_Pipe_Purge(s, gas, Linear_Drop(1e-7, 1e-7, 12));
   EXPECT_TRUE(unmet.Done());
   EXPECT_EQ(unmet.Notice, "Required Minimum Velocity Could Not Be Met...");
-  EXPECT_NE(unmet.Result(Role::DAT, 100)->text.find("Not Meet"), std::string::npos);
+  EXPECT_NE(unmet.Result(Role::DAT, purge::Results)->text.find("Not Meet"), std::string::npos);
 }
 
 }  // namespace
@@ -372,10 +396,10 @@ namespace {
 TEST_F(Pipe_Purge_Screen, RealPipeFlowWithoutVentPiping) {
   Pref_Options()[1] = 0;
   Calc_Snapshot s = Snapshot();
-  s.Set(Role::COMP, 1, {});
+  s.Set(Role::COMP, purge::Vents, {});
   const Purge_Run r = Run_Pipe_Purge(s, gas);
   ASSERT_TRUE(r.Done()) << r.message;
-  const std::string& text = r.Result(Role::DAT, 100)->text;
+  const std::string& text = r.Result(Role::DAT, purge::Results)->text;
   EXPECT_NE(text.find("Calculated Minimum Pipe Velocity = 44.00 Feet/sec"), std::string::npos) << text;
   EXPECT_NE(text.find("Minimum Stack Velocity = 0.00 Feet/sec"), std::string::npos);
   EXPECT_NE(text.find("Maximum Stack Velocity = 0.00 Feet/sec"), std::string::npos);

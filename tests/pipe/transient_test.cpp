@@ -396,21 +396,26 @@ TEST(Transient, RefusedInputsNameTheCell) {
     std::string message;
   };
   const Case cases[] = {
-      {"length 0", [](Tran_Args& a) { a.Seg_Length[2] = 0; }, 0, 2, 2, "",
+      {"length 0", [](Tran_Args& a) { a.Seg_Length[2] = 0; }, Tran_Segment_Grid, 2, pipe_tran::Length_Column, "",
        "The Length Of Segment 2 Must Be Greater Than 0. Cannot Calculate..."},
-      {"no segments", [](Tran_Args& a) { a.Seg_Count = 0; }, 0, 1, 1, "",
+      {"no segments", [](Tran_Args& a) { a.Seg_Count = 0; }, Tran_Segment_Grid, 1, pipe_tran::Size_Column, "",
        "No Pipe Segments Have Been Entered. Cannot Calculate..."},
-      {"too many pieces", [](Tran_Args& a) { a.Seg_Pieces[1] = 30000; a.Seg_Pieces[2] = 2768; }, 0, 2, 6, "",
+      {"too many pieces",
+       [](Tran_Args& a) {
+         a.Seg_Pieces[1] = 30000;
+         a.Seg_Pieces[2] = 2768;
+       },
+       Tran_Segment_Grid, 2, pipe_tran::Pieces_Column, "",
        "The Total Segment Count Of The Line (32768) Exceeds 32767. Cannot Calculate..."},
-      {"no pieces", [](Tran_Args& a) { a.Seg_Pieces[1] = 0; }, 0, 1, 6, "",
+      {"no pieces", [](Tran_Args& a) { a.Seg_Pieces[1] = 0; }, Tran_Segment_Grid, 1, pipe_tran::Pieces_Column, "",
        "The Segment Count Of Segment 1 Must Be At Least 1. Cannot Calculate..."},
-      {"profile not at 0", [](Tran_Args& a) { a.Profile_Times[1] = 5; }, 1, 1, 1, "",
-       "The Outlet Flow Profile Must Start At Time 0. Cannot Calculate..."},
-      {"one row at 0", [](Tran_Args& a) { a.Profile_Count = 1; }, 1, 1, 1, "",
+      {"profile not at 0", [](Tran_Args& a) { a.Profile_Times[1] = 5; }, Tran_Profile_Grid, 1, pipe_tran::Time_Column,
+       "", "The Outlet Flow Profile Must Start At Time 0. Cannot Calculate..."},
+      {"one row at 0", [](Tran_Args& a) { a.Profile_Count = 1; }, Tran_Profile_Grid, 1, pipe_tran::Time_Column, "",
        "The Outlet Flow Profile Needs A Second Row After Time 0. Cannot Calculate..."},
-      {"no rows", [](Tran_Args& a) { a.Profile_Count = 0; }, 1, 1, 1, "",
+      {"no rows", [](Tran_Args& a) { a.Profile_Count = 0; }, Tran_Profile_Grid, 1, pipe_tran::Time_Column, "",
        "The Outlet Flow Profile Has No Rows. Cannot Calculate..."},
-      {"repeated time", [](Tran_Args& a) { a.Profile_Times[3] = 60; }, 1, 3, 1, "",
+      {"repeated time", [](Tran_Args& a) { a.Profile_Times[3] = 60; }, Tran_Profile_Grid, 3, pipe_tran::Time_Column, "",
        "The Time Of Event 3 Must Be Later Than The Time Of Event 2. Cannot Calculate..."},
       {"no time step", [](Tran_Args& a) { a.Max_Time_Step = 0; }, -1, 0, 0, "DAT_LST0",
        "The Maximum Time Step Must Be Greater Than 0. Cannot Calculate..."},
@@ -419,7 +424,8 @@ TEST(Transient, RefusedInputsNameTheCell) {
       {"negative duration", [](Tran_Args& a) { a.Time_Duration = -600; }, -1, 0, 0, "DAT3",
        "The Time Duration Cannot Be Negative. Cannot Calculate..."},
       // A pipe shorter than its bore is no pipe to carry a flow along.
-      {"a segment shorter than its bore", [](Tran_Args& a) { a.Seg_Length[2] = 0.5f; }, 0, 2, 2, "",
+      {"a segment shorter than its bore", [](Tran_Args& a) { a.Seg_Length[2] = 0.5f; }, Tran_Segment_Grid, 2,
+       pipe_tran::Length_Column, "",
        "Unacceptable Length Value - Segment 2 (0.500 Feet) Is Shorter Than Its Inside Diameter (12.000 Inches): "
        "The Flow Along A Pipe Is Not Calculated Over Less Than Its Bore..."},
       // Steps the times, held in single precision, cannot tell apart by the end of the run: the
@@ -427,7 +433,8 @@ TEST(Transient, RefusedInputsNameTheCell) {
       {"a step lost in the times", [](Tran_Args& a) { a.Max_Time_Step = 0.00001f; }, -1, 0, 0, "DAT_LST0",
        "Unacceptable Maximum Time Step Value - A Run Of 600 Seconds At Steps Of At Most 0.0000100 Seconds Cannot "
        "Tell Its Steps Apart: Its Times Are Held In Single Precision, To 0.0000610 Seconds At Its End..."},
-      {"a last interval lost in the times", [](Tran_Args& a) { a.Profile_Times[3] = 60.00005f; }, 1, 3, 1, "",
+      {"a last interval lost in the times", [](Tran_Args& a) { a.Profile_Times[3] = 60.00005f; }, Tran_Profile_Grid, 3,
+       pipe_tran::Time_Column, "",
        "Unacceptable Time Value - A Run Of 600 Seconds At Steps Of At Most 0.0000496 Seconds Cannot Tell Its Steps "
        "Apart: Its Times Are Held In Single Precision, To 0.0000610 Seconds At Its End..."},
       {"a duration its steps are lost in", [](Tran_Args& a) { a.Time_Duration = 6e8f; }, -1, 0, 0, "DAT3",

@@ -62,16 +62,16 @@ class Volume_Calc : public ::testing::Test {
   static Calc_Snapshot Line() {
     Calc_Snapshot s;
     s.decimals.assign(104, 3);
-    s.Set(Role::COMP, 0, {.lines = {"P: 6 STD  L: 100 Feet", "P: 4 STD  L: 100 Feet"}});
-    s.Set_Text(Role::DAT, 0, "100");
-    s.Set_Text(Role::UNIT_LST, 0, "Psi");
-    s.Set_Text(Role::DAT, 1, "14.73");
-    s.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
-    s.Set_Text(Role::DAT, 2, "60");
-    s.Set_Text(Role::UNIT_LST, 2, "Fahrenheit");
-    s.Set_Text(Role::UNIT_LST, 100, "Cf");
-    s.Set_Text(Role::UNIT_LST, 101, "Inches");
-    s.Set_Text(Role::UNIT_LST, 102, "Feet");
+    s.Set(Role::COMP, pipe_volume::Segments, {.lines = {"P: 6 STD  L: 100 Feet", "P: 4 STD  L: 100 Feet"}});
+    s.Set_Text(Role::DAT, pipe_volume::Pressure, "100");
+    s.Set_Text(Role::UNIT_LST, pipe_volume::Pressure, "Psi");
+    s.Set_Text(Role::DAT, pipe_volume::Elevation, "14.73");
+    s.Set_Text(Role::UNIT_LST, pipe_volume::Elevation, "Psi (Abs)");
+    s.Set_Text(Role::DAT, pipe_volume::Temperature, "60");
+    s.Set_Text(Role::UNIT_LST, pipe_volume::Temperature, "Fahrenheit");
+    s.Set_Text(Role::UNIT_LST, pipe_volume::Empty_Volume, "Cf");
+    s.Set_Text(Role::UNIT_LST, pipe_volume::Diameter_Units, "Inches");
+    s.Set_Text(Role::UNIT_LST, pipe_volume::Length_Units, "Feet");
     return s;
   }
 
@@ -105,10 +105,11 @@ std::string Text_Of(const Calc_Outcome& out, int dat) {
 TEST_F(Volume_Calc, TwoSegmentsGiveTheirPipeEquivalentAndTheGasTheyHold) {
   const Volume_Run out = Run_Pipe_Volume(Line(), Gas(), dialogue);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Text_Of(out, 101), "326.942 Feet of 4.026 Inches Diameter Pipe");
-  EXPECT_EQ(Text_Of(out, 103), "28.903");
-  EXPECT_EQ(Text_Of(out, 102), "225.123");
-  EXPECT_EQ(Text_Of(out, 100), "28.903");  // at Pa = Pb and T = Tb the empty line holds its own volume
+  EXPECT_EQ(Text_Of(out, pipe_volume::Pipe_Equivalent), "326.942 Feet of 4.026 Inches Diameter Pipe");
+  EXPECT_EQ(Text_Of(out, pipe_volume::Physical_Volume), "28.903");
+  EXPECT_EQ(Text_Of(out, pipe_volume::Filled_Volume), "225.123");
+  EXPECT_EQ(Text_Of(out, pipe_volume::Empty_Volume),
+            "28.903");  // at Pa = Pb and T = Tb the empty line holds its own volume
   EXPECT_FLOAT_EQ(out.Atm_Pressure, 14.73f);
 
   // An absolute pressure unit adds no atmosphere to the line's pressure: the vented line still
@@ -116,11 +117,12 @@ TEST_F(Volume_Calc, TwoSegmentsGiveTheirPipeEquivalentAndTheGasTheyHold) {
   for (const char* unit : {"Psi (Abs)", "kPa (Abs)", "Bar (Abs)", "MPa (Abs)", "mBar (Abs)"}) {
     SCOPED_TRACE(unit);
     Calc_Snapshot abs = Line();
-    abs.Set_Text(Role::UNIT_LST, 0, unit);
-    abs.Set_Text(Role::DAT, 0, Format_Value(114.73 / Get_Unit_Factor("PUS", unit), 8));
+    abs.Set_Text(Role::UNIT_LST, pipe_volume::Pressure, unit);
+    abs.Set_Text(Role::DAT, pipe_volume::Pressure, Format_Value(114.73 / Get_Unit_Factor("PUS", unit), 8));
     const Volume_Run a = Run_Pipe_Volume(abs, Gas(), dialogue);
     ASSERT_TRUE(a.Done());
-    for (int dat : {100, 102, 103}) EXPECT_EQ(Text_Of(a, dat), Text_Of(out, dat)) << dat;
+    for (int dat : {pipe_volume::Empty_Volume, pipe_volume::Filled_Volume, pipe_volume::Physical_Volume})
+      EXPECT_EQ(Text_Of(a, dat), Text_Of(out, dat)) << dat;
     EXPECT_FLOAT_EQ(a.Atm_Pressure, 14.73f);
   }
 }
@@ -133,21 +135,34 @@ TEST_F(Volume_Calc, PipeVolumeChecksInOrder) {
     Control_Ref focus;
   };
   const Case cases[] = {
-      {"empty list", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, 0, {}); }, "Unacceptable Diameter Value...",
-       {Role::COMP, 0}},
-      {"no entry found", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, 0, {.lines = {"P: 9 XX  L: 5 Feet"}}); },
-       "Unacceptable Length Value...", {Role::COMP, 0}},
-      {"negative pressure", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 0, "-1"); },
-       "Unacceptable Pressure Value...", {Role::DAT, 0}},
-      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "-459.67"); },
-       "Unacceptable Temperature Value...", {Role::DAT, 2}},
-      {"negative atmosphere", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "-2"); },
-       "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 1}},
+      {"empty list",
+       [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, pipe_volume::Segments, {}); },
+       "Unacceptable Diameter Value...",
+       {Role::COMP, pipe_volume::Segments}},
+      {"no entry found",
+       [](Calc_Snapshot& s, Gas_Record&) {
+         s.Set(Role::COMP, pipe_volume::Segments, {.lines = {"P: 9 XX  L: 5 Feet"}});
+       },
+       "Unacceptable Length Value...",
+       {Role::COMP, pipe_volume::Segments}},
+      {"negative pressure",
+       [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, pipe_volume::Pressure, "-1"); },
+       "Unacceptable Pressure Value...",
+       {Role::DAT, pipe_volume::Pressure}},
+      {"absolute zero",
+       [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, pipe_volume::Temperature, "-459.67"); },
+       "Unacceptable Temperature Value...",
+       {Role::DAT, pipe_volume::Temperature}},
+      {"negative atmosphere",
+       [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, pipe_volume::Elevation, "-2"); },
+       "Unacceptable Atmospheric Pressure Value...",
+       {Role::DAT, pipe_volume::Elevation}},
       {"one code unknown",
        [](Calc_Snapshot& s, Gas_Record&) {
-         s.Set(Role::COMP, 0, {.lines = {"P: 6 STD  L: 100 Feet", "P: 9 XX  L: 5 Feet"}});
+         s.Set(Role::COMP, pipe_volume::Segments, {.lines = {"P: 6 STD  L: 100 Feet", "P: 9 XX  L: 5 Feet"}});
        },
-       "Unacceptable Pipe Component...", {Role::COMP, 0}},
+       "Unacceptable Pipe Component...",
+       {Role::COMP, pipe_volume::Segments}},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Line();
@@ -247,9 +262,12 @@ TEST_F(Volume_Calc, ContainerChecksInOrder) {
 // Hostile values in each input of the line: a refusal, the calculation error, or results that
 // are all usable numbers.
 TEST_F(Volume_Calc, HostileInputsNeverShowAnUnusableResult) {
-  test::Expect_Usable_Results({"line volume", Line(),
-                               [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Pipe_Volume(s, Gas(), dialogue); },
-                               {{Role::DAT, 0}, {Role::DAT, 1}, {Role::DAT, 2}}, {}});
+  test::Expect_Usable_Results(
+      {"line volume",
+       Line(),
+       [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Pipe_Volume(s, Gas(), dialogue); },
+       {{Role::DAT, pipe_volume::Pressure}, {Role::DAT, pipe_volume::Elevation}, {Role::DAT, pipe_volume::Temperature}},
+       {}});
 }
 
 }  // namespace

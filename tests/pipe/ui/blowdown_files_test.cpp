@@ -18,6 +18,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "pipe/engine/blowdown_calc.h"
 #include "pipe/screens/blowdown_screen.h"
 #include "report/ui/report_ui_support.h"
 #include "support/print_command.h"
@@ -52,23 +53,23 @@ class Blowdown_Files : public ::testing::Test {
     Gas_Record& g = s->Screen_Gas_Record;
     test::Set_Test_Gas(g);
     // The units a new install's last inputs show, which no older version holds.
-    Select_List_Text(s->UNIT_LST(2), "Inches");
-    Select_List_Text(s->UNIT_LST(100), "Mcf");
+    Select_List_Text(s->UNIT_LST(blowdown::Stack_Diameter), "Inches");
+    Select_List_Text(s->UNIT_LST(blowdown::Vented_Volume), "Mcf");
     return s;
   }
   // A screen with what no older version holds set otherwise: stacks 2 and 3, the final
   // pressure, elevation and temperature, the notes and another quantity.
   CalcBlowDown* Filled() {
     CalcBlowDown* s = Open();
-    s->CK(4)->setChecked(true);
-    s->CK(6)->setChecked(true);
-    s->DAT_LST(4)->setEditText("3.068");
-    s->DAT_LST(6)->setEditText("2.067");
-    s->DAT(1)->setText("20");
-    s->DAT(9)->setText("500");
-    s->DAT(10)->setText("45");
-    s->COMP(0)->addItem("P: 4 STL STD  L: 10 Feet");
-    s->COMP(0)->addItem("P: 12 STL STD  L: 2 Miles");
+    s->CK(blowdown::Stack2_In_Use)->setChecked(true);
+    s->CK(blowdown::Stack3_In_Use)->setChecked(true);
+    s->DAT_LST(blowdown::Stack2_Diameter)->setEditText("3.068");
+    s->DAT_LST(blowdown::Stack3_Diameter)->setEditText("2.067");
+    s->DAT(blowdown::Final_Pressure)->setText("20");
+    s->DAT(blowdown::Elevation)->setText("500");
+    s->DAT(blowdown::Temperature)->setText("45");
+    s->COMP(blowdown::Segments)->addItem("P: 4 STL STD  L: 10 Feet");
+    s->COMP(blowdown::Segments)->addItem("P: 12 STL STD  L: 2 Miles");
     s->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
     s->Solve_For_Click(1);
     return s;
@@ -134,11 +135,11 @@ TEST_F(Blowdown_Files, OlderFilesKeepWhatTheyHoldAndSayWhenCutShort) {
     ASSERT_TRUE(s->Read_Calc_File(Fixtures() + "kx40_unmarked.bld"));
     EXPECT_EQ(s->Solve_For_Index, 1);
     for (int calc : {0, 1, 2, 3, 8}) EXPECT_FALSE(s->CALC(calc)->font().underline()) << calc;
-    EXPECT_FALSE(s->DAT(8)->isReadOnly());
-    EXPECT_EQ(s->DAT(0)->text(), "150.3");
-    EXPECT_EQ(s->DAT_LST(3)->currentText(), "2.750");
-    EXPECT_FALSE(s->CK(6)->isEnabled());
-    EXPECT_FALSE(s->DAT_LST(4)->isEnabled());
+    EXPECT_FALSE(s->DAT(blowdown::Elapsed_Time)->isReadOnly());
+    EXPECT_EQ(s->DAT(blowdown::Initial_Pressure)->text(), "150.3");
+    EXPECT_EQ(s->DAT_LST(blowdown::Choke_Factor)->currentText(), "2.750");
+    EXPECT_FALSE(s->CK(blowdown::Stack3_In_Use)->isEnabled());
+    EXPECT_FALSE(s->DAT_LST(blowdown::Stack2_Diameter)->isEnabled());
     EXPECT_TRUE(s->Notes.Project_ID.empty());
   }
   CalcBlowDown* s = Open();
@@ -149,9 +150,9 @@ TEST_F(Blowdown_Files, OlderFilesKeepWhatTheyHoldAndSayWhenCutShort) {
   ASSERT_EQ(messenger.Shown().size(), 1u);
   EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
   EXPECT_TRUE(s->Calc_File_Path.empty()) << s->Calc_File_Path;
-  EXPECT_EQ(s->DAT(0)->text(), "200.00") << "the file is read as far as it goes";
-  ASSERT_EQ(s->COMP(0)->count(), 1);
-  EXPECT_EQ(s->COMP(0)->item(0)->text(), "P:   L: 5000.000 Feet");
+  EXPECT_EQ(s->DAT(blowdown::Initial_Pressure)->text(), "200.00") << "the file is read as far as it goes";
+  ASSERT_EQ(s->COMP(blowdown::Segments)->count(), 1);
+  EXPECT_EQ(s->COMP(blowdown::Segments)->item(0)->text(), "P:   L: 5000.000 Feet");
 }
 
 }  // namespace

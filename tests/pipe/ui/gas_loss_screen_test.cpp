@@ -27,6 +27,7 @@
 #include "app/frame/share.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "pipe/engine/gas_loss.h"
 #include "pipe/screens/calc_loss.h"
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
@@ -81,24 +82,24 @@ class Gas_Loss_Screen : public ::testing::Test {
   CalcLoss* Filled() {
     CalcLoss* s = Open();
     s->Screen_Gas_Record = Gas();
-    s->OPT(0)->setChecked(true);
-    s->OPT(2)->setChecked(true);
-    Select_List_Text(s->UNIT_LST(0), "Inches");
-    s->DAT(0)->setText(".5");
-    s->DAT(4)->setText("1");
-    s->DAT(5)->setText("0");
-    s->DAT(6)->setText("1");
-    s->DAT(7)->setText("20");
-    Select_List_Text(s->UNIT_LST(8), "Decimal");
-    s->DAT(8)->setText(".95");
-    Select_List_Text(s->UNIT_LST(10), "Psi");
-    s->DAT(10)->setText("20");
-    s->DAT(11)->setText("0");
-    Select_List_Text(s->UNIT_LST(12), "Fahrenheit");
-    s->DAT(12)->setText("60");
-    s->DAT(18)->setText("3");
-    s->COMP(0)->clear();
-    s->COMP(0)->addItem("P: 1 STL STD  L: 100 Feet");
+    s->OPT(Loss_Opt_Puncture)->setChecked(true);
+    s->OPT(Loss_Opt_Circular)->setChecked(true);
+    Select_List_Text(s->UNIT_LST(gas_loss::Hole_Diameter), "Inches");
+    s->DAT(gas_loss::Hole_Diameter)->setText(".5");
+    s->DAT(gas_loss::Shape_Factor)->setText("1");
+    s->DAT(gas_loss::Break_Elevation)->setText("0");
+    s->DAT(gas_loss::Hours)->setText("1");
+    s->DAT(gas_loss::Minutes)->setText("20");
+    Select_List_Text(s->UNIT_LST(gas_loss::Efficiency), "Decimal");
+    s->DAT(gas_loss::Efficiency)->setText(".95");
+    Select_List_Text(s->UNIT_LST(gas_loss::Supply1_Pressure), "Psi");
+    s->DAT(gas_loss::Supply1_Pressure)->setText("20");
+    s->DAT(gas_loss::Supply1_Elevation)->setText("0");
+    Select_List_Text(s->UNIT_LST(gas_loss::Supply1_Temperature), "Fahrenheit");
+    s->DAT(gas_loss::Supply1_Temperature)->setText("60");
+    s->DAT(gas_loss::Unit_Value)->setText("3");
+    s->COMP(gas_loss::Supply1_Piping)->clear();
+    s->COMP(gas_loss::Supply1_Piping)->addItem("P: 1 STL STD  L: 100 Feet");
     return s;
   }
 
@@ -109,24 +110,24 @@ class Gas_Loss_Screen : public ::testing::Test {
 
 TEST_F(Gas_Loss_Screen, OptionsAndTwoWaySupplyEnableTheirControls) {
   CalcLoss* s = Open();
-  s->OPT(0)->setChecked(true);
-  EXPECT_TRUE(s->DAT(105)->isHidden());
-  s->OPT(1)->setChecked(true);  // severed: the out pressures show, the hole sizes go
-  EXPECT_FALSE(s->DAT(105)->isHidden());
-  EXPECT_FALSE(s->DAT(106)->isHidden());
-  EXPECT_TRUE(Find_Control(s, Role::FRM, 11)->isHidden());
-  s->OPT(0)->setChecked(true);
-  s->OPT(3)->setChecked(true);
-  EXPECT_FALSE(s->DAT(0)->isEnabled());
-  EXPECT_TRUE(s->DAT(1)->isEnabled());
-  EXPECT_TRUE(s->DAT(2)->isEnabled());
+  s->OPT(Loss_Opt_Puncture)->setChecked(true);
+  EXPECT_TRUE(s->DAT(gas_loss::Supply1_Out_Pressure)->isHidden());
+  s->OPT(Loss_Opt_Severed)->setChecked(true);  // severed: the out pressures show, the hole sizes go
+  EXPECT_FALSE(s->DAT(gas_loss::Supply1_Out_Pressure)->isHidden());
+  EXPECT_FALSE(s->DAT(gas_loss::Supply2_Out_Pressure)->isHidden());
+  EXPECT_TRUE(Find_Control(s, Role::FRM, gas_loss::Puncture_Frame)->isHidden());
+  s->OPT(Loss_Opt_Puncture)->setChecked(true);
+  s->OPT(Loss_Opt_Rectangular)->setChecked(true);
+  EXPECT_FALSE(s->DAT(gas_loss::Hole_Diameter)->isEnabled());
+  EXPECT_TRUE(s->DAT(gas_loss::Hole_Width)->isEnabled());
+  EXPECT_TRUE(s->DAT(gas_loss::Hole_Height)->isEnabled());
 
-  s->CK(0)->setChecked(false);
+  s->CK(gas_loss::Two_Way_Supply)->setChecked(false);
   EXPECT_FALSE(s->TB()->isTabEnabled(2));
   s->Select_Tab(1);
   QTest::mouseClick(s->CMD(1002), Qt::LeftButton);  // Next> goes back to the break tab
   EXPECT_EQ(s->TB()->currentIndex(), 0);
-  s->CK(0)->setChecked(true);
+  s->CK(gas_loss::Two_Way_Supply)->setChecked(true);
   EXPECT_TRUE(s->TB()->isTabEnabled(2));
   s->Select_Tab(1);
   QTest::mouseClick(s->CMD(1002), Qt::LeftButton);
@@ -137,10 +138,10 @@ TEST_F(Gas_Loss_Screen, TheShapeFactorAndFlowLimitsSayWhatToEnter) {
   Pref_Options()[3] = 1;  // tooltips shown
   CalcLoss* s = Open();
   Pref_Options()[3] = 0;
-  EXPECT_EQ(s->DAT(4)->toolTip().toStdString(),
+  EXPECT_EQ(s->DAT(gas_loss::Shape_Factor)->toolTip().toStdString(),
             "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0");
   for (int dat : {13, 17}) EXPECT_EQ(s->DAT(dat)->toolTip().toStdString(), "Enter 0 For Unlimited Or Enter A Limit Value ");
-  EXPECT_EQ(s->DAT(0)->toolTip().toStdString(), "Enter A Value");
+  EXPECT_EQ(s->DAT(gas_loss::Hole_Diameter)->toolTip().toStdString(), "Enter A Value");
 }
 
 // "<Back" and "Next>" step round the pages and pass over the supply 2 page while it is
@@ -154,7 +155,7 @@ TEST_F(Gas_Loss_Screen, BackAndNextPassOverADisabledSupply2Page) {
   const Case cases[] = {{false, 0, 999, 1},  {false, 0, 1000, 1}, {false, 1, 1001, 0}, {false, 1, 1002, 0},
                         {true, 0, 999, 2},   {true, 1, 1002, 2},  {true, 2, 1003, 1},  {true, 2, 1004, 0}};
   for (const Case& c : cases) {
-    s->CK(0)->setChecked(c.two_way);
+    s->CK(gas_loss::Two_Way_Supply)->setChecked(c.two_way);
     s->Select_Tab(c.page);
     ASSERT_EQ(s->TB()->currentIndex(), c.page);
     QTest::mouseClick(s->CMD(c.command), Qt::LeftButton);
@@ -166,24 +167,24 @@ TEST_F(Gas_Loss_Screen, BackAndNextPassOverADisabledSupply2Page) {
 // moves the blinking and shows the item it leaves; without the preference nothing blinks.
 TEST_F(Gas_Loss_Screen, SchematicFlashesTheShownTabsItemUnderItsPreference) {
   CalcLoss* s = Open();
-  s->CK(0)->setChecked(true);
+  s->CK(gas_loss::Two_Way_Supply)->setChecked(true);
   s->Select_Tab(1);
   QTest::qWait(900);
-  EXPECT_FALSE(s->LBL(38)->isHidden()) << "no blinking without the preference";
+  EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply1)->isHidden()) << "no blinking without the preference";
 
   Pref_Options()[4] = 1;
   s->Select_Tab(1);
   QTest::qWait(500);
-  EXPECT_TRUE(s->LBL(38)->isHidden()) << "hidden after the first 400 ms";
+  EXPECT_TRUE(s->LBL(gas_loss::Schematic_Supply1)->isHidden()) << "hidden after the first 400 ms";
   QTest::qWait(400);
-  EXPECT_FALSE(s->LBL(38)->isHidden()) << "shown after the next";
+  EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply1)->isHidden()) << "shown after the next";
   s->Select_Tab(2);
-  EXPECT_FALSE(s->LBL(38)->isHidden());
+  EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply1)->isHidden());
   QTest::qWait(500);
-  EXPECT_FALSE(s->LBL(38)->isHidden());
-  EXPECT_TRUE(s->LBL(39)->isHidden());
+  EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply1)->isHidden());
+  EXPECT_TRUE(s->LBL(gas_loss::Schematic_Supply2)->isHidden());
   s->Reset_Tmr(0);
-  EXPECT_FALSE(s->LBL(39)->isHidden());
+  EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply2)->isHidden());
 }
 
 // The break and both supplies have an elevation row: all three follow the method, an entered
@@ -197,30 +198,30 @@ TEST_F(Gas_Loss_Screen, ThreeElevationRowsFollowTheAtmosphericPressureMethod) {
     EXPECT_EQ(s->LBL(i)->text(), "Atm Pressure:") << i;
     EXPECT_TRUE(own(s->DAT(i))) << i;
   }
-  EXPECT_EQ(s->UNIT_LST(5)->findText("Feet"), -1) << "pressure units in place of lengths";
-  EXPECT_EQ(s->UNITS(11)->text(), s->UNIT_LST(5)->currentText());
-  EXPECT_EQ(s->UNITS(15)->text(), s->UNIT_LST(5)->currentText());
+  EXPECT_EQ(s->UNIT_LST(gas_loss::Break_Elevation)->findText("Feet"), -1) << "pressure units in place of lengths";
+  EXPECT_EQ(s->UNITS(gas_loss::Supply1_Elevation)->text(), s->UNIT_LST(gas_loss::Break_Elevation)->currentText());
+  EXPECT_EQ(s->UNITS(gas_loss::Supply2_Elevation)->text(), s->UNIT_LST(gas_loss::Break_Elevation)->currentText());
   s->Set_Patm(0);
   for (int i : {5, 11, 15}) EXPECT_FALSE(own(s->DAT(i))) << i;
-  EXPECT_FALSE(s->UNIT_LST(5)->isEnabled());
+  EXPECT_FALSE(s->UNIT_LST(gas_loss::Break_Elevation)->isEnabled());
   s->Set_Patm(1);
   for (int i : {5, 11, 15}) {
     EXPECT_EQ(s->LBL(i)->text(), "Elevation:") << i;
     EXPECT_TRUE(own(s->DAT(i))) << i;
   }
-  EXPECT_NE(s->UNIT_LST(5)->findText("Feet"), -1);
-  EXPECT_EQ(s->UNITS(15)->text(), s->UNIT_LST(5)->currentText());
+  EXPECT_NE(s->UNIT_LST(gas_loss::Break_Elevation)->findText("Feet"), -1);
+  EXPECT_EQ(s->UNITS(gas_loss::Supply2_Elevation)->text(), s->UNIT_LST(gas_loss::Break_Elevation)->currentText());
 }
 
 TEST_F(Gas_Loss_Screen, CalculatesAndRefusesOnTheRightTab) {
   CalcLoss* s = Filled();
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
-  EXPECT_GT(Text_To_Value(s->DAT(102)->text().toStdString()), 0);
-  EXPECT_GT(Text_To_Value(s->DAT(100)->text().toStdString()), 0);
-  EXPECT_TRUE(s->DAT(103)->text().isEmpty());
+  EXPECT_GT(Text_To_Value(s->DAT(gas_loss::Supply1_Flow)->text().toStdString()), 0);
+  EXPECT_GT(Text_To_Value(s->DAT(gas_loss::Break_Pressure)->text().toStdString()), 0);
+  EXPECT_TRUE(s->DAT(gas_loss::Supply2_Flow)->text().isEmpty());
 
-  s->DAT(8)->setText("0");
+  s->DAT(gas_loss::Efficiency)->setText("0");
   s->Select_Tab(0);
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_FALSE(messenger.Shown().empty());
@@ -232,27 +233,28 @@ TEST_F(Gas_Loss_Screen, CalculatesAndRefusesOnTheRightTab) {
 TEST_F(Gas_Loss_Screen, OlderFilesOpenWithTheirFillIns) {
   CalcLoss* s = Open();
   s->Screen_Gas_Record = Gas();
-  s->DAT(18)->setText("7");
+  s->DAT(gas_loss::Unit_Value)->setText("7");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.los")));
-  EXPECT_EQ(Get_List_Data(s->DAT_LST(9)), 1);  // "IGT-Improved"
-  EXPECT_TRUE(s->CK(0)->isChecked());
-  EXPECT_EQ(s->COMP(1)->count(), 1);
-  EXPECT_EQ(s->DAT(18)->text(), "7");  // the unit value keeps its own
-  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_EQ(Get_List_Data(s->DAT_LST(gas_loss::Equation)), 1);  // "IGT-Improved"
+  EXPECT_TRUE(s->CK(gas_loss::Two_Way_Supply)->isChecked());
+  EXPECT_EQ(s->COMP(gas_loss::Supply2_Piping)->count(), 1);
+  EXPECT_EQ(s->DAT(gas_loss::Unit_Value)->text(), "7");  // the unit value keeps its own
+  EXPECT_TRUE(s->DAT(gas_loss::Break_Pressure)->text().isEmpty());
 
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx41.los")));
-  EXPECT_EQ(Text_To_Value(s->DAT(13)->text().toStdString()), 0);
-  EXPECT_FALSE(s->CK(13)->isChecked());
-  EXPECT_FALSE(s->CK(17)->isChecked());
-  EXPECT_EQ(s->UNIT_LST(13)->currentText(), s->UNIT_LST(102)->currentText());
+  EXPECT_EQ(Text_To_Value(s->DAT(gas_loss::Supply1_Flow_Limit)->text().toStdString()), 0);
+  EXPECT_FALSE(s->CK(gas_loss::Limit_Supply1_Flow)->isChecked());
+  EXPECT_FALSE(s->CK(gas_loss::Limit_Supply2_Flow)->isChecked());
+  EXPECT_EQ(s->UNIT_LST(gas_loss::Supply1_Flow_Limit)->currentText(),
+            s->UNIT_LST(gas_loss::Supply1_Flow)->currentText());
   EXPECT_TRUE(s->Notes.Project_ID.empty());
   EXPECT_EQ(s->Notes.Calc_Title, "Old Service Damage");
-  ASSERT_EQ(s->COMP(0)->count(), 2);
-  EXPECT_EQ(s->COMP(0)->item(1)->text(), "F: 2 STL 90 ELL  Qty: 1");
+  ASSERT_EQ(s->COMP(gas_loss::Supply1_Piping)->count(), 2);
+  EXPECT_EQ(s->COMP(gas_loss::Supply1_Piping)->item(1)->text(), "F: 2 STL 90 ELL  Qty: 1");
   EXPECT_EQ(s->Screen_Gas_Record.Base_Temperature, Gas().Base_Temperature);  // no gas block in the file
 
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.los")));
-  EXPECT_EQ(s->DAT(4)->text(), "1.00");
+  EXPECT_EQ(s->DAT(gas_loss::Shape_Factor)->text(), "1.00");
 }
 
 TEST_F(Gas_Loss_Screen, SavedFileKeepsEveryInputAndEmptyListsAsMinusOne) {
@@ -264,22 +266,22 @@ TEST_F(Gas_Loss_Screen, SavedFileKeepsEveryInputAndEmptyListsAsMinusOne) {
   EXPECT_NE(bytes.find("\r\nP: 1 STL STD  L: 100 Feet\r\n-1 \r\n"), std::string::npos);
   CalcLoss* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->COMP(0)->count(), 1);
-  EXPECT_EQ(t->COMP(1)->count(), 0);
-  EXPECT_TRUE(t->OPT(2)->isChecked());
-  EXPECT_EQ(Text_To_Value(t->DAT(7)->text().toStdString()), 20);
+  EXPECT_EQ(t->COMP(gas_loss::Supply1_Piping)->count(), 1);
+  EXPECT_EQ(t->COMP(gas_loss::Supply2_Piping)->count(), 0);
+  EXPECT_TRUE(t->OPT(Loss_Opt_Circular)->isChecked());
+  EXPECT_EQ(Text_To_Value(t->DAT(gas_loss::Minutes)->text().toStdString()), 20);
 }
 
 TEST_F(Gas_Loss_Screen, ReportsOfASeveredPipeAndATwoWayPuncture) {
   for (bool severed : {true, false}) {
     CalcLoss* s = Filled();
     if (severed) {
-      s->OPT(1)->setChecked(true);
+      s->OPT(Loss_Opt_Severed)->setChecked(true);
     } else {
-      s->CK(0)->setChecked(true);
-      s->DAT(14)->setText("15");
-      s->DAT(16)->setText("60");
-      s->COMP(1)->addItem("P: 2 STL STD  L: 300 Feet");
+      s->CK(gas_loss::Two_Way_Supply)->setChecked(true);
+      s->DAT(gas_loss::Supply2_Pressure)->setText("15");
+      s->DAT(gas_loss::Supply2_Temperature)->setText("60");
+      s->COMP(gas_loss::Supply2_Piping)->addItem("P: 2 STL STD  L: 300 Feet");
     }
     QTest::mouseClick(s->CMD(0), Qt::LeftButton);
     ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
@@ -303,11 +305,20 @@ TEST_F(Gas_Loss_Screen, SampleFileIsWrittenLineForLine) {
   for (int i = 0; i <= 18; ++i) s->Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(decimals[i]);
   const int results[] = {2, 3, 3, 3, 3, 3, 3, 3};
   for (int i = 0; i < 8; ++i) s->Field_Decimals[static_cast<size_t>(100 + i)] = static_cast<std::int16_t>(results[i]);
-  const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "cm"},   {2, "Dollars"},     {3, "cm sq"},
-                                               {4, "Mcf"},    {5, "Feet"}, {8, "Decimal"},     {10, "Psi"},
-                                               {12, "Fahrenheit"}, {13, "Mcfh"}, {101, "Mcf"}, {102, "Mcfh"}};
+  const std::pair<int, const char*> units[] = {{gas_loss::Hole_Diameter, "Inches"},
+                                               {gas_loss::Hole_Width, "cm"},
+                                               {gas_loss::Currency_Units, "Dollars"},
+                                               {gas_loss::Hole_Area, "cm sq"},
+                                               {gas_loss::Value_Per_Units, "Mcf"},
+                                               {gas_loss::Break_Elevation, "Feet"},
+                                               {gas_loss::Efficiency, "Decimal"},
+                                               {gas_loss::Supply1_Pressure, "Psi"},
+                                               {gas_loss::Supply1_Temperature, "Fahrenheit"},
+                                               {gas_loss::Supply1_Flow_Limit, "Mcfh"},
+                                               {gas_loss::Lost_Volume, "Mcf"},
+                                               {gas_loss::Supply1_Flow, "Mcfh"}};
   for (auto [i, u] : units) EXPECT_TRUE(Select_List_Text(s->UNIT_LST(i), u)) << u;
-  Select_By_Item_Data(s->DAT_LST(9), 1);
+  Select_By_Item_Data(s->DAT_LST(gas_loss::Equation), 1);
   s->Notes = {};
   const std::string path = dir.File("files/sample.los");
   ASSERT_TRUE(s->Save_Calc_File(path));
@@ -330,8 +341,8 @@ TEST_F(Gas_Loss_Screen, EveryVersionSavesTheSameBytes) {
   };
   for (const char* name : {"kx51.los", "kx50.los", "kx41.los", "kx40.los"}) {
     CalcLoss* s = Filled();
-    s->OPT(3)->setChecked(true);
-    s->DAT(18)->setText("7");
+    s->OPT(Loss_Opt_Rectangular)->setChecked(true);
+    s->DAT(gas_loss::Unit_Value)->setText("7");
     s->Field_Decimals[4] = 1;
     // Opened as the user opens it: a whole file, no damage notice.
     ASSERT_TRUE(s->Open_Path(Fixture(name))) << name;
@@ -357,8 +368,8 @@ TEST_F(Gas_Loss_Screen, AnOlderFileCutShortIsDamaged) {
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
   EXPECT_TRUE(s->Calc_File_Path.empty());
-  EXPECT_EQ(s->DAT(4)->text(), "1.20");
-  EXPECT_EQ(s->DAT(10)->text(), "50.00");
+  EXPECT_EQ(s->DAT(gas_loss::Shape_Factor)->text(), "1.20");
+  EXPECT_EQ(s->DAT(gas_loss::Supply1_Pressure)->text(), "50.00");
 }
 
 // Each supply's piping sits on its tab under its heading, with Add, Insert, Delete and Clear
@@ -378,7 +389,7 @@ TEST_F(Gas_Loss_Screen, ComponentListsShowTheirHeadingButtonsAndTabOrder) {
     EXPECT_EQ(grid->itemAtPosition(row + 1, 0)->layout()->indexOf(s->CMD(commands[list][0])), 0);
     // Under the equation on the supply 1 tab: the screen's own row comes first.
     if (list == 0) {
-      EXPECT_LT(grid->indexOf(s->DAT_LST(9)), grid->indexOf(s->COMP(0)));
+      EXPECT_LT(grid->indexOf(s->DAT_LST(gas_loss::Equation)), grid->indexOf(s->COMP(gas_loss::Supply1_Piping)));
     }
     const char* captions[] = {"Add", "Insert", "Delete", "Clear"};
     for (int k = 0; k < 4; ++k) {
@@ -404,18 +415,18 @@ TEST_F(Gas_Loss_Screen, ComponentListsShowTheirHeadingButtonsAndTabOrder) {
 // roughness in the puncture size's unit and decimals; an empty list says so.
 TEST_F(Gas_Loss_Screen, ReportPrintsThePipingInThePunctureSizesUnit) {
   CalcLoss* s = Filled();
-  s->CK(0)->setChecked(true);
-  s->DAT(14)->setText("15");
-  s->DAT(16)->setText("60");
-  s->OPT(3)->setChecked(true);
-  Select_List_Text(s->UNIT_LST(1), "cm");
-  s->DAT(1)->setText("1");
-  s->DAT(2)->setText("2");
+  s->CK(gas_loss::Two_Way_Supply)->setChecked(true);
+  s->DAT(gas_loss::Supply2_Pressure)->setText("15");
+  s->DAT(gas_loss::Supply2_Temperature)->setText("60");
+  s->OPT(Loss_Opt_Rectangular)->setChecked(true);
+  Select_List_Text(s->UNIT_LST(gas_loss::Hole_Width), "cm");
+  s->DAT(gas_loss::Hole_Width)->setText("1");
+  s->DAT(gas_loss::Hole_Height)->setText("2");
   s->Field_Decimals[1] = 1;
-  s->COMP(1)->addItem("P: 2 STL STD  L: 300 Feet");
+  s->COMP(gas_loss::Supply2_Piping)->addItem("P: 2 STL STD  L: 300 Feet");
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
-  s->COMP(1)->clear();  // the report prints the list as the screen shows it
+  s->COMP(gas_loss::Supply2_Piping)->clear();  // the report prints the list as the screen shows it
   const std::string pdf = dir.File("rectangular.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   s->Print_Calc();
@@ -431,10 +442,10 @@ TEST_F(Gas_Loss_Screen, SharedValuesLeaveTheSupply2FieldsOfATwoWaySupply) {
   Pref_Options()[2] = 1;
   for (bool two_way : {true, false}) {
     CalcLoss* s = Filled();
-    s->CK(0)->setChecked(two_way);
-    s->DAT(14)->setText("15");
-    s->DAT(15)->setText("5");
-    s->DAT(16)->setText("50");
+    s->CK(gas_loss::Two_Way_Supply)->setChecked(two_way);
+    s->DAT(gas_loss::Supply2_Pressure)->setText("15");
+    s->DAT(gas_loss::Supply2_Elevation)->setText("5");
+    s->DAT(gas_loss::Supply2_Temperature)->setText("50");
     s->close();  // its last inputs keep the box and the supply 2 values
     QApplication::processEvents();
     Slot_Of(74).Open = 1;
@@ -447,8 +458,8 @@ TEST_F(Gas_Loss_Screen, SharedValuesLeaveTheSupply2FieldsOfATwoWaySupply) {
     b["Inlet_Temperature"] = "70";
     CalcLoss* t = Open();
     QApplication::processEvents();
-    EXPECT_EQ(t->DAT(10)->text(), "30");
-    EXPECT_EQ(t->DAT(11)->text(), "100");
+    EXPECT_EQ(t->DAT(gas_loss::Supply1_Pressure)->text(), "30");
+    EXPECT_EQ(t->DAT(gas_loss::Supply1_Elevation)->text(), "100");
     auto value = [t](int dat) { return Text_To_Value(t->DAT(dat)->text().toStdString()); };
     EXPECT_EQ(value(14), two_way ? 15 : 25) << two_way;
     EXPECT_EQ(value(15), two_way ? 5 : 100) << two_way;

@@ -38,7 +38,7 @@ using Pipe_Tran_Screen = Tran_Screen_Test;
 
 TEST_F(Pipe_Tran_Screen, AddedRowsCopyTheRowAboveAndExtendTheTimes) {
   CalcPipeTran* s = Open();
-  Calc_Grid* seg = s->GRD(0);
+  Calc_Grid* seg = s->GRD(Tran_Segment_Grid);
   seg->Add_Record(0);
   EXPECT_EQ(seg->Cells(), (std::vector<std::string>{"Select Size...", "Enter Value...", "0", "0", "100", "1"}));
   seg->Set_Cell(1, 4, "50");
@@ -55,7 +55,7 @@ TEST_F(Pipe_Tran_Screen, AddedRowsCopyTheRowAboveAndExtendTheTimes) {
   };
   for (const Case& c : {Case{{"10"}, "20"}, Case{{"0", "10"}, "20"}, Case{{"0", "30", "20"}, "10"},
                         Case{{"10", "2"}, "2"}, Case{{"0", "0"}, "0"}}) {
-    Calc_Grid* pro = s->GRD(1);
+    Calc_Grid* pro = s->GRD(Tran_Profile_Grid);
     std::vector<std::string> cells;
     for (const std::string& t : c.times) cells.insert(cells.end(), {t, "7"});
     pro->Set_Rows(cells, 2);
@@ -64,7 +64,7 @@ TEST_F(Pipe_Tran_Screen, AddedRowsCopyTheRowAboveAndExtendTheTimes) {
     EXPECT_EQ(pro->Cell(pro->Data_Rows(), 2), "7");
   }
   // Inserting before row 3 of 0, 10, 20 extends rows 1 and 2.
-  Calc_Grid* pro = s->GRD(1);
+  Calc_Grid* pro = s->GRD(Tran_Profile_Grid);
   pro->Set_Rows({"0", "1", "10", "2", "20", "3"}, 2);
   pro->Set_Current(3, 1);
   pro->Add_Record(1);
@@ -74,7 +74,7 @@ TEST_F(Pipe_Tran_Screen, AddedRowsCopyTheRowAboveAndExtendTheTimes) {
 
 TEST_F(Pipe_Tran_Screen, MoveIsAPickThatRelinksTheElevations) {
   CalcPipeTran* s = Open();
-  Calc_Grid* seg = s->GRD(0);
+  Calc_Grid* seg = s->GRD(Tran_Segment_Grid);
   std::vector<std::string> cells;
   const char* const names[] = {"P1", "P2", "P3", "P4", "P5"};
   for (int r = 1; r <= 5; ++r)
@@ -106,8 +106,8 @@ TEST_F(Pipe_Tran_Screen, MoveIsAPickThatRelinksTheElevations) {
 
 TEST_F(Pipe_Tran_Screen, HeaderUnitsChangeCaptionsNeverValues) {
   CalcPipeTran* s = Open();
-  Calc_Grid* seg = s->GRD(0);
-  Calc_Grid* pro = s->GRD(1);
+  Calc_Grid* seg = s->GRD(Tran_Segment_Grid);
+  Calc_Grid* pro = s->GRD(Tran_Profile_Grid);
   EXPECT_EQ(seg->horizontalHeaderItem(2)->text(), "Length, Feet");
   seg->Set_Rows({"12", "100", "0", "0", "100", "1"}, 6);
   seg->Open_Unit_List(2);
@@ -121,7 +121,7 @@ TEST_F(Pipe_Tran_Screen, HeaderUnitsChangeCaptionsNeverValues) {
   EXPECT_EQ(seg->horizontalHeaderItem(3)->text(), "In Elevation, m");
   EXPECT_EQ(seg->horizontalHeaderItem(4)->text(), "Out Elevation, m");
   pro->Set_Unit(0, "Minutes");
-  EXPECT_EQ(s->UNITS(3)->text(), "Minutes");
+  EXPECT_EQ(s->UNITS(pipe_tran::Duration)->text(), "Minutes");
   EXPECT_EQ(pro->horizontalHeaderItem(1)->text(), "Time, Minutes");
 }
 
@@ -133,27 +133,27 @@ TEST_F(Pipe_Tran_Screen, RunShowsTheSummaryWithOnlyCancelLive) {
   QTimer::singleShot(0, s, [&] {
     checked = true;
     EXPECT_TRUE(s->Running());
-    EXPECT_TRUE(s->CMD(9)->isEnabled());
+    EXPECT_TRUE(s->CMD(pipe_tran::Cancel_Run)->isEnabled());
     for (int i : {0, 2, 4, 6, 7, 8}) EXPECT_FALSE(s->CMD(i)->isEnabled()) << i;
-    EXPECT_FALSE(s->GRD(0)->isEnabled());
-    EXPECT_FALSE(s->DAT(0)->isEnabled());
+    EXPECT_FALSE(s->GRD(Tran_Segment_Grid)->isEnabled());
+    EXPECT_FALSE(s->DAT(pipe_tran::Inlet_Pressure)->isEnabled());
   });
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   EXPECT_TRUE(checked);
   ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
   EXPECT_EQ(s->Last_Code, 0);
-  EXPECT_FALSE(s->CMD(9)->isEnabled());
+  EXPECT_FALSE(s->CMD(pipe_tran::Cancel_Run)->isEnabled());
   EXPECT_TRUE(s->CMD(0)->isEnabled());
-  EXPECT_FALSE(s->GRD(0)->testAttribute(Qt::WA_ForceDisabled));
-  EXPECT_FALSE(s->DAT(0)->testAttribute(Qt::WA_ForceDisabled));
+  EXPECT_FALSE(s->GRD(Tran_Segment_Grid)->testAttribute(Qt::WA_ForceDisabled));
+  EXPECT_FALSE(s->DAT(pipe_tran::Inlet_Pressure)->testAttribute(Qt::WA_ForceDisabled));
   EXPECT_NE(s->Summary_Box()->toPlainText().toStdString().find("Solution Complete"), std::string::npos);
   // The status box shows the step reached now and then during the run, and how it ended.
-  EXPECT_EQ(s->DAT(100)->text(), "Solution Complete...");
+  EXPECT_EQ(s->DAT(pipe_tran::Status)->text(), "Solution Complete...");
   EXPECT_EQ(qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->currentIndex(), 1);
   EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate");
   // Any edit of a cell makes the results stale.
-  s->GRD(1)->Hide_Edit(false);
-  s->GRD(1)->Add_Record(0);
+  s->GRD(Tran_Profile_Grid)->Hide_Edit(false);
+  s->GRD(Tran_Profile_Grid)->Add_Record(0);
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_TRUE(s->Summary_Box()->toPlainText().isEmpty());
 }
@@ -161,14 +161,14 @@ TEST_F(Pipe_Tran_Screen, RunShowsTheSummaryWithOnlyCancelLive) {
 TEST_F(Pipe_Tran_Screen, CancelAndCloseDuringARun) {
   CalcPipeTran* s = Open();
   Fill(s, "3600");
-  QTimer::singleShot(0, s, [s] { QTest::mouseClick(s->CMD(9), Qt::LeftButton); });
+  QTimer::singleShot(0, s, [s] { QTest::mouseClick(s->CMD(pipe_tran::Cancel_Run), Qt::LeftButton); });
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   EXPECT_EQ(s->Last_Code, Tran_Cancelled);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, "Calculation Canceled By User...");
   EXPECT_FALSE(s->Results_Shown);  // the report says it was not completed
   EXPECT_FALSE(s->Summary_Box()->toPlainText().isEmpty());
-  EXPECT_EQ(s->DAT(100)->text(), "***Solution Incomplete...");
+  EXPECT_EQ(s->DAT(pipe_tran::Status)->text(), "***Solution Incomplete...");
 
   // Closing the window while it runs cancels the run, then closes.
   QPointer<CalcPipeTran> p = s;
@@ -186,16 +186,16 @@ TEST_F(Pipe_Tran_Screen, CancelAndCloseDuringARun) {
 TEST_F(Pipe_Tran_Screen, ALongRunShowsTheTimeReachedAndTakesCancel) {
   CalcPipeTran* s = Open();
   Fill(s);
-  s->DAT_LST(0)->setEditText("0.0001");
+  s->DAT_LST(pipe_tran::Max_Time_Step)->setEditText("0.0001");
   const std::string head = "Calculating For Time = ";
   std::vector<double> times;
   QTimer look;
   QObject::connect(&look, &QTimer::timeout, s, [&] {
     // Before the first step the box still holds what it held.
-    const std::string text = s->DAT(100)->text().toStdString();
+    const std::string text = s->DAT(pipe_tran::Status)->text().toStdString();
     if (text.rfind(head, 0) != 0) return;
     times.push_back(std::stod(text.substr(head.size())));
-    if (times.size() == 5) QTest::mouseClick(s->CMD(9), Qt::LeftButton);
+    if (times.size() == 5) QTest::mouseClick(s->CMD(pipe_tran::Cancel_Run), Qt::LeftButton);
   });
   look.start(30);
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
@@ -209,30 +209,30 @@ TEST_F(Pipe_Tran_Screen, ALongRunShowsTheTimeReachedAndTakesCancel) {
 TEST_F(Pipe_Tran_Screen, RefusedInputsFocusTheirCell) {
   CalcPipeTran* s = Open();
   Fill(s);
-  s->GRD(1)->Set_Cell(1, 1, "5");  // a profile that does not start at 0
+  s->GRD(Tran_Profile_Grid)->Set_Cell(1, 1, "5");  // a profile that does not start at 0
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_EQ(messenger.Last().text, "The Outlet Flow Profile Must Start At Time 0. Cannot Calculate...");
-  EXPECT_EQ(s->GRD(1)->Current_Row(), 1);
-  EXPECT_EQ(s->GRD(1)->currentColumn(), 1);
-  s->GRD(1)->Set_Cell(1, 1, "0");
-  s->GRD(0)->Set_Cell(2, 1, "12 NONE");
+  EXPECT_EQ(s->GRD(Tran_Profile_Grid)->Current_Row(), 1);
+  EXPECT_EQ(s->GRD(Tran_Profile_Grid)->currentColumn(), 1);
+  s->GRD(Tran_Profile_Grid)->Set_Cell(1, 1, "0");
+  s->GRD(Tran_Segment_Grid)->Set_Cell(2, 1, "12 NONE");
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   EXPECT_EQ(messenger.Last().text, "Pipe Size/Type 12 NONE Not Found In The Pipe Properties Table. Cannot Calculate...");
   // A negative duration runs no transient: its field takes the focus.
-  s->GRD(0)->Set_Cell(2, 1, "12");
-  s->DAT(3)->setText("-600");
+  s->GRD(Tran_Segment_Grid)->Set_Cell(2, 1, "12");
+  s->DAT(pipe_tran::Duration)->setText("-600");
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_EQ(messenger.Last().text, "The Time Duration Cannot Be Negative. Cannot Calculate...");
-  EXPECT_EQ(QApplication::focusWidget(), s->DAT(3));
+  EXPECT_EQ(QApplication::focusWidget(), s->DAT(pipe_tran::Duration));
   // Steps of 0.00001 s over 600 s: the times of the results could not tell them apart.
-  s->DAT(3)->setText("600");
-  s->DAT_LST(0)->setEditText("0.00001");
+  s->DAT(pipe_tran::Duration)->setText("600");
+  s->DAT_LST(pipe_tran::Max_Time_Step)->setEditText("0.00001");
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_EQ(messenger.Last().text.rfind("Unacceptable Maximum Time Step Value - ", 0), 0u) << messenger.Last().text;
-  EXPECT_EQ(QApplication::focusWidget(), s->DAT_LST(0));
+  EXPECT_EQ(QApplication::focusWidget(), s->DAT_LST(pipe_tran::Max_Time_Step));
 }
 
 // A run that fails, or stores no step after its start, is refused on the field at fault with
@@ -261,9 +261,9 @@ TEST_F(Pipe_Tran_Screen, AFailedOrEmptyRunIsRefusedOnItsFieldWithNothingOnView) 
     Fill(s);  // a solved run first, whose results must not stay
     QTest::mouseClick(s->CMD(0), Qt::LeftButton);
     ASSERT_TRUE(s->Results_Shown) << r.what;
-    s->DAT(0)->setText(r.inlet);
-    s->DAT(3)->setText(r.duration);
-    s->DAT_LST(4)->setEditText(r.increment);
+    s->DAT(pipe_tran::Inlet_Pressure)->setText(r.inlet);
+    s->DAT(pipe_tran::Duration)->setText(r.duration);
+    s->DAT_LST(pipe_tran::Display_Increment)->setEditText(r.increment);
     messenger.Clear();
     s->CMD(0)->setFocus();
     QTest::mouseClick(s->CMD(0), Qt::LeftButton);
@@ -272,7 +272,8 @@ TEST_F(Pipe_Tran_Screen, AFailedOrEmptyRunIsRefusedOnItsFieldWithNothingOnView) 
     EXPECT_EQ(messenger.Last().text.rfind(r.message_start, 0), 0u) << r.what << ": " << messenger.Last().text;
     QWidget* field = r.focus >= 1000 ? static_cast<QWidget*>(s->DAT_LST(r.focus - 1000)) : s->DAT(r.focus);
     EXPECT_TRUE(field->hasFocus()) << r.what;
-    EXPECT_TRUE(s->DAT(100)->text().isEmpty()) << r.what << ": " << s->DAT(100)->text().toStdString();
+    EXPECT_TRUE(s->DAT(pipe_tran::Status)->text().isEmpty())
+        << r.what << ": " << s->DAT(pipe_tran::Status)->text().toStdString();
     EXPECT_TRUE(s->Summary_Box()->toPlainText().isEmpty()) << r.what;
   }
 }
@@ -288,34 +289,34 @@ TEST_F(Pipe_Tran_Screen, FilesKeepTheGridsWholeAndReadTheOlderVersion) {
   EXPECT_NE(bytes.find("\r\n 0 \r\n 6 \r\n 0 \r\n 2 \r\n"), std::string::npos) << bytes;
 
   Fill(s);
-  s->DAT(0)->setText("100.12345");
-  s->GRD(0)->Set_Cell(1, 2, "5,5");  // a decimal comma typed into a cell stays one cell
+  s->DAT(pipe_tran::Inlet_Pressure)->setText("100.12345");
+  s->GRD(Tran_Segment_Grid)->Set_Cell(1, 2, "5,5");  // a decimal comma typed into a cell stays one cell
   const std::string path = dir.File("files/line.ptr");
   ASSERT_TRUE(s->Save_Calc_File(path));
   CalcPipeTran* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->DAT(0)->text(), "100.123");
-  EXPECT_EQ(t->GRD(0)->Cells(), s->GRD(0)->Cells());
-  EXPECT_EQ(t->GRD(1)->Cells(), s->GRD(1)->Cells());
-  EXPECT_EQ(t->GRD(0)->Unit(0), "Miles");
-  EXPECT_EQ(t->GRD(1)->Unit(1), "MMcfd");
-  EXPECT_EQ(t->GRD(0)->Cell_Colour(2, 3), "yellow");
-  EXPECT_EQ(t->DAT_LST(4)->currentText(), "10");
+  EXPECT_EQ(t->DAT(pipe_tran::Inlet_Pressure)->text(), "100.123");
+  EXPECT_EQ(t->GRD(Tran_Segment_Grid)->Cells(), s->GRD(Tran_Segment_Grid)->Cells());
+  EXPECT_EQ(t->GRD(Tran_Profile_Grid)->Cells(), s->GRD(Tran_Profile_Grid)->Cells());
+  EXPECT_EQ(t->GRD(Tran_Segment_Grid)->Unit(0), "Miles");
+  EXPECT_EQ(t->GRD(Tran_Profile_Grid)->Unit(1), "MMcfd");
+  EXPECT_EQ(t->GRD(Tran_Segment_Grid)->Cell_Colour(2, 3), "yellow");
+  EXPECT_EQ(t->DAT_LST(pipe_tran::Display_Increment)->currentText(), "10");
 
   // The older version has no maximum time step: one second.
   CalcPipeTran* o = Open();
-  o->DAT_LST(0)->setEditText("100");
+  o->DAT_LST(pipe_tran::Max_Time_Step)->setEditText("100");
   ASSERT_TRUE(o->Read_Calc_File(Fixture("kx50.ptr")));
-  EXPECT_EQ(o->DAT_LST(0)->currentText(), "1");
-  EXPECT_EQ(o->DAT_LST(4)->currentText(), "10");
-  EXPECT_EQ(o->DAT(3)->text(), "3600.00");  // the file's 2 decimals
-  EXPECT_EQ(o->GRD(0)->Data_Rows(), 2);
-  EXPECT_EQ(o->GRD(0)->Cell(2, 4), "300");
-  EXPECT_EQ(o->GRD(1)->Data_Rows(), 3);
-  EXPECT_EQ(o->GRD(1)->Unit(0), "Minutes");
-  EXPECT_EQ(o->UNITS(3)->text(), "Minutes");
-  EXPECT_EQ(o->LST(1)->currentText(), "Node 1 - Inlet");
-  EXPECT_TRUE(o->CK(0)->isChecked());
+  EXPECT_EQ(o->DAT_LST(pipe_tran::Max_Time_Step)->currentText(), "1");
+  EXPECT_EQ(o->DAT_LST(pipe_tran::Display_Increment)->currentText(), "10");
+  EXPECT_EQ(o->DAT(pipe_tran::Duration)->text(), "3600.00");  // the file's 2 decimals
+  EXPECT_EQ(o->GRD(Tran_Segment_Grid)->Data_Rows(), 2);
+  EXPECT_EQ(o->GRD(Tran_Segment_Grid)->Cell(2, 4), "300");
+  EXPECT_EQ(o->GRD(Tran_Profile_Grid)->Data_Rows(), 3);
+  EXPECT_EQ(o->GRD(Tran_Profile_Grid)->Unit(0), "Minutes");
+  EXPECT_EQ(o->UNITS(pipe_tran::Duration)->text(), "Minutes");
+  EXPECT_EQ(o->LST(pipe_tran::Node_List)->currentText(), "Node 1 - Inlet");
+  EXPECT_TRUE(o->CK(pipe_tran::End_At_Steady)->isChecked());
   EXPECT_EQ(o->Notes.Calc_Title, "Ten mile line, older version");
   QTest::mouseClick(o->CMD(0), Qt::LeftButton);
   EXPECT_TRUE(o->Results_Shown) << messenger.Last().text;
@@ -326,8 +327,8 @@ TEST_F(Pipe_Tran_Screen, FilesKeepTheGridsWholeAndReadTheOlderVersion) {
   test::Write_Bytes(short_file, full.substr(0, full.find("12\r\n5\r\n0\r\n300")));
   CalcPipeTran* h = Open();
   ASSERT_TRUE(h->Read_Calc_File(short_file));
-  EXPECT_EQ(h->GRD(0)->Data_Rows(), 1);
-  EXPECT_EQ(h->GRD(1)->Data_Rows(), 0);
+  EXPECT_EQ(h->GRD(Tran_Segment_Grid)->Data_Rows(), 1);
+  EXPECT_EQ(h->GRD(Tran_Profile_Grid)->Data_Rows(), 0);
 }
 
 TEST_F(Pipe_Tran_Screen, ReportListsTheGridsAndTheRunStatus) {
@@ -361,8 +362,9 @@ TEST_F(Pipe_Tran_Screen, PlotTabDrawsTheRunAndItsChoicesNeverRecalculate) {
   ASSERT_TRUE(s->Plot_View()->chart());
   EXPECT_FALSE(s->Plot_View()->chart()->series().isEmpty());
   const size_t shown = messenger.Shown().size();
-  s->LST(0)->setCurrentIndex(s->LST(0)->findText("Pressure & Flow Rate vs Time"));
-  s->LST(1)->setCurrentIndex(s->LST(1)->findText("Pipe Segments"));
+  s->LST(pipe_tran::Plot_Style)
+      ->setCurrentIndex(s->LST(pipe_tran::Plot_Style)->findText("Pressure & Flow Rate vs Time"));
+  s->LST(pipe_tran::Node_List)->setCurrentIndex(s->LST(pipe_tran::Node_List)->findText("Pipe Segments"));
   EXPECT_TRUE(s->Results_Shown);
   EXPECT_EQ(messenger.Shown().size(), shown);
   EXPECT_FALSE(s->Plot_View()->chart()->series().isEmpty());
@@ -371,7 +373,7 @@ TEST_F(Pipe_Tran_Screen, PlotTabDrawsTheRunAndItsChoicesNeverRecalculate) {
   EXPECT_FALSE(s->CMD(0)->isEnabled());
   EXPECT_FALSE(tb->isTabEnabled(0));
   EXPECT_TRUE(tb->isTabEnabled(2));
-  EXPECT_FALSE(s->LST(0)->isEnabled());
+  EXPECT_FALSE(s->LST(pipe_tran::Plot_Style)->isEnabled());
   s->Set_Form(1);
   EXPECT_TRUE(s->CMD(8)->isEnabled());
   EXPECT_TRUE(tb->isTabEnabled(1));
@@ -382,7 +384,7 @@ TEST_F(Pipe_Tran_Screen, CloseBoxAsksBeforeLosingChangesToAFile) {
   const std::string path = dir.File("files/asked.ptr");
   ASSERT_TRUE(s->Save_Calc_File(path));
   s->Calc_File_Path = path;
-  s->DAT(0)->setText("600");
+  s->DAT(pipe_tran::Inlet_Pressure)->setText("600");
   s->Clear_Form();  // an edit
   QPointer<CalcPipeTran> p = s;
   messenger.Answer(Msg_Answer::Cancel);

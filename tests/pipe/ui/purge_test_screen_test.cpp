@@ -34,16 +34,16 @@ class Purge_Test_Screen : public Tran_Screen_Test {
   static void Fill_Purge(CalcPipeTran* s, const char* flow_unit = "Mcfh") {
     Gas(s);
     s->Screen_Gas_Record.Patm_Method = 1;  // the atmosphere by elevation: the vent has somewhere to go
-    Select_Combo_Text(s->UNIT_LST(0), "Psi");
-    Select_Combo_Text(s->UNIT_LST(1), "Fahrenheit");
-    s->DAT(0)->setText("10");
-    s->DAT(1)->setText("60");
-    s->DAT(3)->setText("3600");
-    s->DAT_LST(4)->setEditText("10");
-    s->GRD(0)->Set_Unit(0, "Miles");
-    s->GRD(0)->Set_Rows({"12", "1", "0", "0", "100", "10"}, 6);
-    s->GRD(1)->Set_Unit(1, flow_unit);
-    s->GRD(1)->Set_Rows({"0", "10", "60", "10"}, 2);
+    Select_Combo_Text(s->UNIT_LST(pipe_tran::Inlet_Pressure), "Psi");
+    Select_Combo_Text(s->UNIT_LST(pipe_tran::Temperature), "Fahrenheit");
+    s->DAT(pipe_tran::Inlet_Pressure)->setText("10");
+    s->DAT(pipe_tran::Temperature)->setText("60");
+    s->DAT(pipe_tran::Duration)->setText("3600");
+    s->DAT_LST(pipe_tran::Display_Increment)->setEditText("10");
+    s->GRD(Tran_Segment_Grid)->Set_Unit(0, "Miles");
+    s->GRD(Tran_Segment_Grid)->Set_Rows({"12", "1", "0", "0", "100", "10"}, 6);
+    s->GRD(Tran_Profile_Grid)->Set_Unit(1, flow_unit);
+    s->GRD(Tran_Profile_Grid)->Set_Rows({"0", "10", "60", "10"}, 2);
   }
   static QLineSeries* Series(CalcPipeTran* s, const QString& name) {
     for (QAbstractSeries* a : s->Plot_View()->chart()->series())
@@ -85,7 +85,8 @@ TEST_F(Purge_Test_Screen, PipeMenuShowsOneWindowNotReopenedAtStartUp) {
 TEST_F(Purge_Test_Screen, RunReadsTheSupplyAsPsigAndShowsTheResultFile) {
   CalcPipeTran* s = Open_Purge();
   std::vector<std::string> styles;
-  for (int i = 0; i < s->LST(0)->count(); ++i) styles.push_back(s->LST(0)->itemText(i).toStdString());
+  for (int i = 0; i < s->LST(pipe_tran::Plot_Style)->count(); ++i)
+    styles.push_back(s->LST(pipe_tran::Plot_Style)->itemText(i).toStdString());
   EXPECT_EQ(styles, (std::vector<std::string>{"Flow Rate vs Time", "Location vs Time", "Pressure vs Time",
                                               "Velocity vs Time", "Pressure & Flow Rate vs Time"}));
   Fill_Purge(s);
@@ -123,7 +124,7 @@ TEST_F(Purge_Test_Screen, AFileAt500PsigShowsTheRunAlongTheLine) {
   ASSERT_TRUE(tran->Save_Calc_File(path));
   CalcPipeTran* s = Open_Purge();
   ASSERT_TRUE(s->Read_Calc_File(path));
-  s->GRD(1)->Set_Unit(1, "Mcfh");  // the column's thousandths as psig: 10 and 20
+  s->GRD(Tran_Profile_Grid)->Set_Unit(1, "Mcfh");  // the column's thousandths as psig: 10 and 20
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
   EXPECT_TRUE(messenger.Shown().empty());
@@ -162,13 +163,13 @@ TEST_F(Purge_Test_Screen, LocationVsTimeFollowsTheFront) {
   CalcPipeTran* s = Open_Purge();
   Fill_Purge(s, "Mcfh");
   qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(2);
-  Select_Combo_Text(s->LST(0), "Location vs Time");
-  Select_Combo_Text(s->LST(1), "Combined In/Out Nodes");
+  Select_Combo_Text(s->LST(pipe_tran::Plot_Style), "Location vs Time");
+  Select_Combo_Text(s->LST(pipe_tran::Node_List), "Combined In/Out Nodes");
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
   // Every node entry draws the one front plot, in the length unit, with no letters.
   for (const char* node : {"Combined In/Out Nodes", "Node 1 - Inlet", "Node 2 - Outlet"}) {
-    ASSERT_TRUE(Select_Combo_Text(s->LST(1), node));
+    ASSERT_TRUE(Select_Combo_Text(s->LST(pipe_tran::Node_List), node));
     QChart* chart = s->Plot_View()->chart();
     EXPECT_TRUE(chart->title().isEmpty()) << node;
     QLineSeries* front = Series(s, "Gas Front Location");
@@ -193,7 +194,7 @@ TEST_F(Purge_Test_Screen, LocationVsTimeFollowsTheFront) {
     for (int i = 100; i <= 108; ++i) EXPECT_FALSE(s->CMD(i)->isEnabled());
   }
   // Along the line each frame shows which nodes the front has passed, 0 to 1 unit-free.
-  Select_Combo_Text(s->LST(1), "Pipe Segments With Elevation");
+  Select_Combo_Text(s->LST(pipe_tran::Node_List), "Pipe Segments With Elevation");
   QLineSeries* passed = Series(s, "Gas Front Passed");
   ASSERT_TRUE(passed);
   ASSERT_TRUE(Series(s, "Elevation"));
@@ -211,17 +212,18 @@ TEST_F(Purge_Test_Screen, LocationVsTimeFollowsTheFront) {
 TEST_F(Purge_Test_Screen, FilesOpenOnEitherScreen) {
   CalcPipeTran* purge = Open_Purge();
   Fill_Purge(purge);
-  Select_Combo_Text(purge->LST(0), "Location vs Time");
+  Select_Combo_Text(purge->LST(pipe_tran::Plot_Style), "Location vs Time");
   const std::string path = dir.File("files/purge.ptr");
   ASSERT_TRUE(purge->Save_Calc_File(path));
   EXPECT_EQ(test::Read_Bytes(path).substr(0, 10), "KX51_PTR\r\n");
   CalcPipeTran* tran = Open();
   ASSERT_TRUE(tran->Read_Calc_File(path));
-  EXPECT_EQ(tran->GRD(0)->Cells(), purge->GRD(0)->Cells());
-  EXPECT_EQ(tran->LST(0)->currentText(), "Flow Rate vs Time");  // its list has no "Location vs Time"
+  EXPECT_EQ(tran->GRD(Tran_Segment_Grid)->Cells(), purge->GRD(Tran_Segment_Grid)->Cells());
+  EXPECT_EQ(tran->LST(pipe_tran::Plot_Style)->currentText(),
+            "Flow Rate vs Time");  // its list has no "Location vs Time"
   CalcPipeTran* again = Open_Purge();
   ASSERT_TRUE(again->Read_Calc_File(Fixture("kx50.ptr")));
-  EXPECT_EQ(again->GRD(0)->Data_Rows(), 2);
+  EXPECT_EQ(again->GRD(Tran_Segment_Grid)->Data_Rows(), 2);
   EXPECT_TRUE(messenger.Shown().empty());
 }
 
@@ -231,9 +233,9 @@ TEST_F(Purge_Test_Screen, ALineThatCannotBeFollowedIsRefusedOnItsSupply) {
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text.rfind("Unacceptable Supply Pressure Value At Event ", 0), 0u) << messenger.Last().text;
-  EXPECT_TRUE(s->GRD(1)->hasFocus());
+  EXPECT_TRUE(s->GRD(Tran_Profile_Grid)->hasFocus());
   EXPECT_TRUE(s->Summary_Box()->toPlainText().isEmpty());
-  EXPECT_TRUE(s->DAT(100)->text().isEmpty()) << s->DAT(100)->text().toStdString();
+  EXPECT_TRUE(s->DAT(pipe_tran::Status)->text().isEmpty()) << s->DAT(pipe_tran::Status)->text().toStdString();
   EXPECT_FALSE(s->Results_Shown);
 }
 
@@ -244,16 +246,16 @@ TEST_F(Purge_Test_Screen, ARunThatStoresNothingIsRefusedOnItsIncrement) {
   CalcPipeTran* s = Open_Purge();
   for (const auto& [duration, increment] : {std::pair{"0.6", "10"}, std::pair{"3600", "30000"}}) {
     Fill_Purge(s);
-    s->DAT(3)->setText(duration);
-    s->DAT_LST(4)->setEditText(increment);
+    s->DAT(pipe_tran::Duration)->setText(duration);
+    s->DAT_LST(pipe_tran::Display_Increment)->setEditText(increment);
     messenger.Clear();
     QTest::mouseClick(s->CMD(0), Qt::LeftButton);
     EXPECT_FALSE(s->Results_Shown) << duration;
     ASSERT_FALSE(messenger.Shown().empty()) << duration;
     EXPECT_EQ(messenger.Last().text.rfind("Unacceptable Time Step Display Increment Value - A Run Of ", 0), 0u)
         << messenger.Last().text;
-    EXPECT_TRUE(s->DAT_LST(4)->hasFocus()) << duration;
-    EXPECT_TRUE(s->DAT(100)->text().isEmpty()) << s->DAT(100)->text().toStdString();
+    EXPECT_TRUE(s->DAT_LST(pipe_tran::Display_Increment)->hasFocus()) << duration;
+    EXPECT_TRUE(s->DAT(pipe_tran::Status)->text().isEmpty()) << s->DAT(pipe_tran::Status)->text().toStdString();
     EXPECT_TRUE(s->Summary_Box()->toPlainText().isEmpty()) << duration;
   }
 }
@@ -262,12 +264,12 @@ TEST_F(Purge_Test_Screen, EachOpeningStartsAfresh) {
   // Left with Cancel: nothing is kept; the next opening's close box keeps its inputs.
   CalcPipeTran* s = Open_Purge();
   const std::string last_inputs = s->Work_Folder + "CalcPurgeTest.ini";
-  s->DAT(0)->setText("77");
+  s->DAT(pipe_tran::Inlet_Pressure)->setText("77");
   s->CMD(7)->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(std::filesystem::exists(last_inputs));
   s = Open_Purge();
-  s->DAT(0)->setText("88");
+  s->DAT(pipe_tran::Inlet_Pressure)->setText("88");
   Frame_Of(s)->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(std::filesystem::exists(last_inputs));
@@ -284,7 +286,7 @@ TEST_F(Purge_Test_Screen, EachOpeningStartsAfresh) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   s = Open_Purge();
   EXPECT_TRUE(s->Calc_File_Path.empty());
-  s->DAT(0)->setText("99");
+  s->DAT(pipe_tran::Inlet_Pressure)->setText("99");
   s->Clear_Form();
   const size_t shown = messenger.Shown().size();
   QPointer<CalcPipeTran> p = s;

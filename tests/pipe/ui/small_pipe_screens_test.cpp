@@ -24,6 +24,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
+#include "pipe/engine/blowdown_calc.h"
 #include "pipe/engine/fill_vent_calc.h"
 #include "pipe/engine/pipe_dims_calc.h"
 #include "pipe/engine/reynolds_calc.h"
@@ -532,24 +533,24 @@ TEST_F(Small_Pipe_Screens, PipeVolumeOfASegmentList) {
   s->Screen_Gas_Record = Gas();
   s->Screen_Gas_Record.Patm_Method = 11;
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(1)->text(), "Atm Pressure:");
-  QListWidget* segments = s->COMP(0);
+  EXPECT_EQ(s->LBL(pipe_volume::Elevation)->text(), "Atm Pressure:");
+  QListWidget* segments = s->COMP(pipe_volume::Segments);
   Set_Control_Text(segments, "P: 2 STD  L: 100 Feet\nP: 2 STD  L: 50 Feet");
-  Select_List_Text(s->UNIT_LST(0), "Psi");
-  Select_List_Text(s->UNIT_LST(1), "Psi (Abs)");
-  Select_List_Text(s->UNIT_LST(2), "Fahrenheit");
-  Select_List_Text(s->UNIT_LST(100), "Cf");
-  EXPECT_EQ(s->UNITS(103)->text(), "Cf");
-  Select_List_Text(s->UNIT_LST(101), "Inches");
-  Select_List_Text(s->UNIT_LST(102), "Feet");
-  s->DAT(0)->setText("0");
-  s->DAT(1)->setText("14.73");
-  s->DAT(2)->setText("60");
+  Select_List_Text(s->UNIT_LST(pipe_volume::Pressure), "Psi");
+  Select_List_Text(s->UNIT_LST(pipe_volume::Elevation), "Psi (Abs)");
+  Select_List_Text(s->UNIT_LST(pipe_volume::Temperature), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(pipe_volume::Empty_Volume), "Cf");
+  EXPECT_EQ(s->UNITS(pipe_volume::Physical_Volume)->text(), "Cf");
+  Select_List_Text(s->UNIT_LST(pipe_volume::Diameter_Units), "Inches");
+  Select_List_Text(s->UNIT_LST(pipe_volume::Length_Units), "Feet");
+  s->DAT(pipe_volume::Pressure)->setText("0");
+  s->DAT(pipe_volume::Elevation)->setText("14.73");
+  s->DAT(pipe_volume::Temperature)->setText("60");
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(101)->text(), "150.000 Feet of 2.067 Inches Diameter Pipe");
+  EXPECT_EQ(s->DAT(pipe_volume::Pipe_Equivalent)->text(), "150.000 Feet of 2.067 Inches Diameter Pipe");
   // pi / 4 (2.067 / 12)^2 150 ft
-  EXPECT_NEAR(Text_To_Value(s->DAT(103)->text().toStdString()), 3.4954, 0.001);
+  EXPECT_NEAR(Text_To_Value(s->DAT(pipe_volume::Physical_Volume)->text().toStdString()), 3.4954, 0.001);
   // Clear empties the list with the fields; a calculation then stops at the empty list.
   QTest::mouseClick(s->CMD(12), Qt::LeftButton);
   EXPECT_EQ(segments->count(), 0);
@@ -561,13 +562,13 @@ TEST_F(Small_Pipe_Screens, PipeVolumeOfASegmentList) {
 TEST_F(Small_Pipe_Screens, PipeVolumeFileOfThreeResultDecimals) {
   auto* s = Open<CalcPipeVolume>("mnuP", 14);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pvl")));
-  EXPECT_EQ(s->COMP(0)->count(), 2);
-  EXPECT_EQ(s->Decimals_Of(102), 5);
-  EXPECT_EQ(s->Decimals_Of(103), 3);  // not in the file: kept
-  EXPECT_EQ(s->DAT(0)->text(), "100.0");
+  EXPECT_EQ(s->COMP(pipe_volume::Segments)->count(), 2);
+  EXPECT_EQ(s->Decimals_Of(pipe_volume::Filled_Volume), 5);
+  EXPECT_EQ(s->Decimals_Of(pipe_volume::Physical_Volume), 3);  // not in the file: kept
+  EXPECT_EQ(s->DAT(pipe_volume::Pressure)->text(), "100.0");
   // The entered atmospheric pressure keeps its unit after the method refilled the list.
-  EXPECT_EQ(s->LBL(1)->text(), "Atm Pressure:");
-  EXPECT_EQ(s->UNIT_LST(1)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(s->LBL(pipe_volume::Elevation)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(pipe_volume::Elevation)->currentText(), "Psi (Abs)");
   EXPECT_EQ(s->Notes.Calc_Title, "Old line");
 }
 
@@ -604,46 +605,48 @@ namespace {
 TEST_F(Small_Pipe_Screens, BlowdownOlderFilesGiveOneSegmentAndOneStack) {
   auto* s = Open<CalcBlowDown>("mnuP", 12);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.bld")));
-  EXPECT_EQ(s->DAT_LST(3)->currentText(), "1.6 - Full Port Gate Valve");
-  EXPECT_EQ(s->DAT(8)->text(), "21.50");
-  EXPECT_EQ(s->DAT(0)->text(), "150.0");
-  EXPECT_EQ(s->Solve_For_Index, 8);
-  ASSERT_EQ(s->COMP(0)->count(), 1);
-  EXPECT_EQ(s->COMP(0)->item(0)->text(), "P: 12 STL STD  L: 52800.000 Feet");
-  EXPECT_EQ(s->DAT(1)->text(), "0.00");
-  EXPECT_EQ(s->UNIT_LST(10)->currentText(), "Fahrenheit");
+  EXPECT_EQ(s->DAT_LST(blowdown::Choke_Factor)->currentText(), "1.6 - Full Port Gate Valve");
+  EXPECT_EQ(s->DAT(blowdown::Elapsed_Time)->text(), "21.50");
+  EXPECT_EQ(s->DAT(blowdown::Initial_Pressure)->text(), "150.0");
+  EXPECT_EQ(s->Solve_For_Index, blowdown::Elapsed_Time);
+  ASSERT_EQ(s->COMP(blowdown::Segments)->count(), 1);
+  EXPECT_EQ(s->COMP(blowdown::Segments)->item(0)->text(), "P: 12 STL STD  L: 52800.000 Feet");
+  EXPECT_EQ(s->DAT(blowdown::Final_Pressure)->text(), "0.00");
+  EXPECT_EQ(s->UNIT_LST(blowdown::Temperature)->currentText(), "Fahrenheit");
 
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx30.bld")));
-  EXPECT_EQ(s->DAT_LST(3)->currentText(), "1.250");
-  EXPECT_EQ(s->DAT_LST(2)->currentText(), "2.067");
-  EXPECT_EQ(s->Solve_For_Index, 0);
-  EXPECT_EQ(s->COMP(0)->item(0)->text(), "P: 4 STL STD  L: 1000.000 Feet");
+  EXPECT_EQ(s->DAT_LST(blowdown::Choke_Factor)->currentText(), "1.250");
+  EXPECT_EQ(s->DAT_LST(blowdown::Stack_Diameter)->currentText(), "2.067");
+  EXPECT_EQ(s->Solve_For_Index, blowdown::Initial_Pressure);
+  EXPECT_EQ(s->COMP(blowdown::Segments)->item(0)->text(), "P: 4 STL STD  L: 1000.000 Feet");
 }
 
 TEST_F(Small_Pipe_Screens, BlowdownStacksFollowTheirBoxes) {
   auto* s = Open<CalcBlowDown>("mnuP", 12);
   // A new screen, as Clear, shows each stack's first choke factor.
-  for (int i : {3, 5, 7}) EXPECT_EQ(s->DAT_LST(i)->currentText(), "1.0 - Full Port Ball Valve") << i;
-  s->DAT_LST(3)->setCurrentIndex(2);
-  s->DAT_LST(5)->setEditText("2.5");
+  for (int i : {blowdown::Choke_Factor, blowdown::Stack2_Choke, blowdown::Stack3_Choke})
+    EXPECT_EQ(s->DAT_LST(i)->currentText(), "1.0 - Full Port Ball Valve") << i;
+  s->DAT_LST(blowdown::Choke_Factor)->setCurrentIndex(2);
+  s->DAT_LST(blowdown::Stack2_Choke)->setEditText("2.5");
   QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
-  for (int i : {3, 5}) EXPECT_EQ(s->DAT_LST(i)->currentText(), "1.0 - Full Port Ball Valve") << i;
-  EXPECT_FALSE(s->DAT_LST(4)->isEnabled());
-  EXPECT_FALSE(s->CK(6)->isEnabled());
-  s->CK(4)->setChecked(true);
-  EXPECT_TRUE(s->DAT_LST(4)->isEnabled());
-  EXPECT_TRUE(s->CK(6)->isEnabled());
-  s->CK(6)->setChecked(true);
-  EXPECT_TRUE(s->DAT_LST(7)->isEnabled());
+  for (int i : {blowdown::Choke_Factor, blowdown::Stack2_Choke})
+    EXPECT_EQ(s->DAT_LST(i)->currentText(), "1.0 - Full Port Ball Valve") << i;
+  EXPECT_FALSE(s->DAT_LST(blowdown::Stack2_Diameter)->isEnabled());
+  EXPECT_FALSE(s->CK(blowdown::Stack3_In_Use)->isEnabled());
+  s->CK(blowdown::Stack2_In_Use)->setChecked(true);
+  EXPECT_TRUE(s->DAT_LST(blowdown::Stack2_Diameter)->isEnabled());
+  EXPECT_TRUE(s->CK(blowdown::Stack3_In_Use)->isEnabled());
+  s->CK(blowdown::Stack3_In_Use)->setChecked(true);
+  EXPECT_TRUE(s->DAT_LST(blowdown::Stack3_Choke)->isEnabled());
   // Taking stack 2 out takes stack 3 with it.
-  s->CK(4)->setChecked(false);
-  EXPECT_FALSE(s->CK(6)->isChecked());
-  EXPECT_FALSE(s->DAT_LST(6)->isEnabled());
+  s->CK(blowdown::Stack2_In_Use)->setChecked(false);
+  EXPECT_FALSE(s->CK(blowdown::Stack3_In_Use)->isChecked());
+  EXPECT_FALSE(s->DAT_LST(blowdown::Stack3_Diameter)->isEnabled());
   // Solving for the stack diameter locks its picker.
-  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
-  EXPECT_FALSE(s->CMD(114)->isEnabled());
-  QTest::mouseClick(s->CALC(8), Qt::LeftButton);
-  EXPECT_TRUE(s->CMD(114)->isEnabled());
+  QTest::mouseClick(s->CALC(blowdown::Stack_Diameter), Qt::LeftButton);
+  EXPECT_FALSE(s->CMD(blowdown::Stack_Picker)->isEnabled());
+  QTest::mouseClick(s->CALC(blowdown::Elapsed_Time), Qt::LeftButton);
+  EXPECT_TRUE(s->CMD(blowdown::Stack_Picker)->isEnabled());
   // An empty list saves as "-1 " and reads back empty.
   const std::string path = dir.File("files/empty.bld");
   ASSERT_TRUE(s->Save_Calc_File(path));
@@ -661,29 +664,35 @@ CalcPipeVent* Fill_Vent(CalcPipeVent* s, const Gas_Record& gas) {
   s->Screen_Gas_Record = gas;
   s->Screen_Gas_Record.Patm_Method = 3;
   s->Set_Patm(3);
-  Set_Control_Text(s->COMP(0), "P: 2 STD  L: 1000 Feet");
-  Set_Control_Text(s->COMP(1), "P: 2 STD  L: 10 Feet");
-  Select_List_Text(s->UNIT_LST(1), "Feet");
-  Select_List_Text(s->UNIT_LST(2), "Fahrenheit");
-  Select_List_Text(s->UNIT_LST(4), "Psi");
-  Select_List_Text(s->UNIT_LST(6), "Percent");
-  Select_List_Text(s->UNIT_LST(8), "Seconds");
-  Select_List_Text(s->UNIT_LST(100), "Cf");
-  Select_List_Text(s->DAT_LST(7), "Weymouth");
-  for (auto [dat, text] : {std::pair{0, "1"}, {1, "0"}, {2, "60"}, {3, "0"}, {4, "60"}, {5, "10"}, {6, "100"}})
+  Set_Control_Text(s->COMP(fill_vent::Segments), "P: 2 STD  L: 1000 Feet");
+  Set_Control_Text(s->COMP(fill_vent::Connection), "P: 2 STD  L: 10 Feet");
+  Select_List_Text(s->UNIT_LST(fill_vent::Elevation), "Feet");
+  Select_List_Text(s->UNIT_LST(fill_vent::Temperature), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(fill_vent::Initial_Pressure), "Psi");
+  Select_List_Text(s->UNIT_LST(fill_vent::Efficiency), "Percent");
+  Select_List_Text(s->UNIT_LST(fill_vent::Elapsed_Time), "Seconds");
+  Select_List_Text(s->UNIT_LST(fill_vent::Initial_Volume), "Cf");
+  Select_List_Text(s->DAT_LST(fill_vent::Equation), "Weymouth");
+  for (auto [dat, text] : {std::pair{fill_vent::Vent_Count, "1"},
+                           {fill_vent::Elevation, "0"},
+                           {fill_vent::Temperature, "60"},
+                           {fill_vent::Outlet_Pressure, "0"},
+                           {fill_vent::Initial_Pressure, "60"},
+                           {fill_vent::Final_Pressure, "10"},
+                           {fill_vent::Efficiency, "100"}})
     s->DAT(dat)->setText(QString::fromLatin1(text));
-  QTest::mouseClick(s->CALC(8), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(fill_vent::Elapsed_Time), Qt::LeftButton);
   return s;
 }
 
 TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
   auto* s = Fill_Vent(Open<CalcPipeVent>("mnuP", 18), Gas());
-  EXPECT_FALSE(s->CMD(7)->isEnabled());
+  EXPECT_FALSE(s->CMD(fill_vent::Plot_Command)->isEnabled());
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_GT(Text_To_Value(s->DAT(8)->text().toStdString()), 0);
-  ASSERT_TRUE(s->CMD(7)->isEnabled());
-  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  EXPECT_GT(Text_To_Value(s->DAT(fill_vent::Elapsed_Time)->text().toStdString()), 0);
+  ASSERT_TRUE(s->CMD(fill_vent::Plot_Command)->isEnabled());
+  QTest::mouseClick(s->CMD(fill_vent::Plot_Command), Qt::LeftButton);
   QApplication::processEvents();
   ViewProfile* plot = Open_View_Profile();
   ASSERT_TRUE(plot);
@@ -728,9 +737,9 @@ TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
   EXPECT_EQ(messenger.Last().text, "The Displayed Profile Could Not Be Saved To The Clipboard...");
   EXPECT_EQ(messenger.Last().title, "Mervane Error...");
   // An edit takes the plot command away; Close takes the plot window with the screen.
-  s->DAT(4)->setText("61");
+  s->DAT(fill_vent::Initial_Pressure)->setText("61");
   s->Clear_Form();
-  EXPECT_FALSE(s->CMD(7)->isEnabled());
+  EXPECT_FALSE(s->CMD(fill_vent::Plot_Command)->isEnabled());
   QPointer<ViewProfile> watched(plot);
   s->close();
   QApplication::processEvents();
@@ -745,9 +754,9 @@ TEST_F(Small_Pipe_Screens, ALongVentShowsTheTimeReachedAndClosesAfterIt) {
   // The compressibility of a gross characterisation method at every step, so that the run
   // outlasts the caption's interval however quick the machine.
   s->Screen_Gas_Record.ZF_Method = ZF_AGA8_Gross1;
-  QTest::mouseClick(s->CALC(5), Qt::LeftButton);
-  s->DAT(6)->setText("0.0001");
-  s->DAT(8)->setText("110000");
+  QTest::mouseClick(s->CALC(fill_vent::Final_Pressure), Qt::LeftButton);
+  s->DAT(fill_vent::Efficiency)->setText("0.0001");
+  s->DAT(fill_vent::Elapsed_Time)->setText("110000");
   const QString caption = s->windowTitle();
   QStringList captions;
   QTimer look;
@@ -774,9 +783,9 @@ TEST_F(Small_Pipe_Screens, ALongVentShowsTheTimeReachedAndClosesAfterIt) {
 TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
   auto* s = Open<CalcPipeFill>("mnuP", 16);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pfl")));
-  EXPECT_EQ(Get_Item_Data_Value(s->DAT_LST(7)), 14);  // "Colebrook"
-  EXPECT_EQ(s->COMP(1)->count(), 1);
-  EXPECT_EQ(s->Solve_For_Index, 8);
+  EXPECT_EQ(Get_Item_Data_Value(s->DAT_LST(fill_vent::Equation)), 14);  // "Colebrook"
+  EXPECT_EQ(s->COMP(fill_vent::Connection)->count(), 1);
+  EXPECT_EQ(s->Solve_For_Index, fill_vent::Elapsed_Time);
   EXPECT_EQ(s->Notes.Calc_Title, "Old fill");
 
   // From 0 psig without an atmosphere there is no gas to start from: the starting pressure is
@@ -784,12 +793,12 @@ TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
   s->Screen_Gas_Record = Gas();
   s->Screen_Gas_Record.Patm_Method = 0;
   s->Set_Patm(0);
-  Set_Control_Text(s->COMP(0), "P: 2 STD  L: 100 Feet");
-  Set_Control_Text(s->COMP(1), "P: 2 STD  L: 10 Feet");
-  s->DAT(4)->setText("0");
+  Set_Control_Text(s->COMP(fill_vent::Segments), "P: 2 STD  L: 100 Feet");
+  Set_Control_Text(s->COMP(fill_vent::Connection), "P: 2 STD  L: 10 Feet");
+  s->DAT(fill_vent::Initial_Pressure)->setText("0");
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Pressure Value...");
-  EXPECT_EQ(s->focusWidget(), s->DAT(4));
+  EXPECT_EQ(s->focusWidget(), s->DAT(fill_vent::Initial_Pressure));
   EXPECT_FALSE(s->Results_Shown);
   messenger.Clear();
   const std::string pdf = dir.File("fill.pdf");
@@ -920,15 +929,25 @@ TEST_F(Small_Pipe_Screens, AbsolutePressuresAskTheSampleAgain) {
   // 100 psig: the vented line keeps the gas of the site's atmosphere, in every absolute unit.
   for (auto [unit, value] : {std::pair{"Psi (Abs)", "114.73179"}, {"kPa (Abs)", "791.04781"}, {"Bar (Abs)", "7.9104781"},
                              {"MPa (Abs)", "0.79104781"}, {"mBar (Abs)", "7910.4781"}})
-    rows.push_back({std::string("Gas In Two Segments in ") + unit, "CalcPipeVolume", {},
-                    {{{Role::UNIT_LST, 0}, unit}, {{Role::DAT, 0}, value}},
-                    {{Role::DAT, 100}, {Role::DAT, 102}, {Role::DAT, 103}},
-                    {{{Role::DAT, 100}, "28.907"}}});
+    rows.push_back({std::string("Gas In Two Segments in ") + unit,
+                    "CalcPipeVolume",
+                    {},
+                    {{{Role::UNIT_LST, pipe_volume::Pressure}, unit}, {{Role::DAT, pipe_volume::Pressure}, value}},
+                    {{Role::DAT, pipe_volume::Empty_Volume},
+                     {Role::DAT, pipe_volume::Filled_Volume},
+                     {Role::DAT, pipe_volume::Physical_Volume}},
+                    {{{Role::DAT, pipe_volume::Empty_Volume}, "28.907"}}});
   // 150 to 0 psig: the line blows down to the site's atmosphere.
-  rows.push_back({"Ten Miles Of 12 Inch Line", "CalcBlowDown", {},
-                  {{{Role::UNIT_LST, 0}, "Psi (Abs)"}, {{Role::DAT, 0}, "164.732"}, {{Role::DAT, 1}, "14.732"}},
-                  {{Role::DAT, 8}, {Role::DAT, 100}, {Role::DAT, 101}},
-                  {{{Role::DAT, 8}, "21.138"}}});
+  rows.push_back({"Ten Miles Of 12 Inch Line",
+                  "CalcBlowDown",
+                  {},
+                  {{{Role::UNIT_LST, blowdown::Initial_Pressure}, "Psi (Abs)"},
+                   {{Role::DAT, blowdown::Initial_Pressure}, "164.732"},
+                   {{Role::DAT, blowdown::Final_Pressure}, "14.732"}},
+                  {{Role::DAT, blowdown::Elapsed_Time},
+                   {Role::DAT, blowdown::Vented_Volume},
+                   {Role::DAT, blowdown::Remaining_Volume}},
+                  {{{Role::DAT, blowdown::Elapsed_Time}, "21.138"}}});
   for (const test::Asked_Both_Ways& row : rows) test::Expect_Same_Answer(row, messenger);
 }
 
@@ -959,29 +978,57 @@ TEST_F(Small_Pipe_Screens, VentSampleAskedBothWaysAndVentedOut) {
   };
   const char* vented = Vented_Before_Time_Ends;
   const Row rows[] = {
-      {"the sample: time to 1 psig", 8, {}, true, "1", "69.000", "840.615", ""},
-      {"pressure after 69 s", 5, {{{Role::DAT, 8}, "69"}}, true, "0.756", "69", "834.881", ""},
-      {"pressure after 120 s", 5, {{{Role::DAT, 8}, "120"}}, true, "0.000", "120", "794.120", vented},
-      {"pressure after 300 s", 5, {{{Role::DAT, 8}, "300"}}, true, "0.000", "300", "794.120", vented},
-      {"0.05 % efficiency", 8, {{{Role::DAT, 6}, "0.05"}}, false, "1", "", "", "Error Calculating Elapsed Vent Time Value..."},
+      {"the sample: time to 1 psig", fill_vent::Elapsed_Time, {}, true, "1", "69.000", "840.615", ""},
+      {"pressure after 69 s",
+       fill_vent::Final_Pressure,
+       {{{Role::DAT, fill_vent::Elapsed_Time}, "69"}},
+       true,
+       "0.756",
+       "69",
+       "834.881",
+       ""},
+      {"pressure after 120 s",
+       fill_vent::Final_Pressure,
+       {{{Role::DAT, fill_vent::Elapsed_Time}, "120"}},
+       true,
+       "0.000",
+       "120",
+       "794.120",
+       vented},
+      {"pressure after 300 s",
+       fill_vent::Final_Pressure,
+       {{{Role::DAT, fill_vent::Elapsed_Time}, "300"}},
+       true,
+       "0.000",
+       "300",
+       "794.120",
+       vented},
+      {"0.05 % efficiency",
+       fill_vent::Elapsed_Time,
+       {{{Role::DAT, fill_vent::Efficiency}, "0.05"}},
+       false,
+       "1",
+       "",
+       "",
+       "Error Calculating Elapsed Vent Time Value..."},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     std::vector<QPointer<Calc_Screen>> open;
     Calc_Screen* s = test::Sample_Asked(open, "CalcPipeVent", {}, messenger);
     ASSERT_TRUE(s && s->Results_Shown);
-    EXPECT_EQ(test::Shown(s, {Role::DAT, 8}), "69.000");
+    EXPECT_EQ(test::Shown(s, {Role::DAT, fill_vent::Elapsed_Time}), "69.000");
     if (s->Solve_For_Index != r.solve_for) s->Solve_For_Click(r.solve_for);
     for (const test::Retyped& t : r.typed) s->DAT(t.control.index)->setText(QString::fromStdString(t.text));
     messenger.Clear();
     s->Calculate();
     EXPECT_EQ(s->Results_Shown, r.shown);
-    EXPECT_EQ(test::Shown(s, {Role::DAT, 5}), r.pressure);
-    EXPECT_EQ(test::Shown(s, {Role::DAT, 8}), r.time);
-    EXPECT_EQ(test::Shown(s, {Role::DAT, 101}), r.final_volume);
+    EXPECT_EQ(test::Shown(s, {Role::DAT, fill_vent::Final_Pressure}), r.pressure);
+    EXPECT_EQ(test::Shown(s, {Role::DAT, fill_vent::Elapsed_Time}), r.time);
+    EXPECT_EQ(test::Shown(s, {Role::DAT, fill_vent::Final_Volume}), r.final_volume);
     EXPECT_EQ(messenger.Shown().empty() ? "" : messenger.Last().text, r.said);
     if (!r.shown) {
-      EXPECT_EQ(QApplication::focusWidget(), s->DAT(8));
+      EXPECT_EQ(QApplication::focusWidget(), s->DAT(fill_vent::Elapsed_Time));
     }
     test::Cancel_Screens(open);
   }
@@ -989,12 +1036,12 @@ TEST_F(Small_Pipe_Screens, VentSampleAskedBothWaysAndVentedOut) {
   std::vector<QPointer<Calc_Screen>> open;
   Calc_Screen* fill = test::Sample_Asked(open, "CalcPipeFill", {}, messenger);
   ASSERT_TRUE(fill && fill->Results_Shown);
-  fill->Solve_For_Click(5);
-  fill->DAT(8)->setText("300");
+  fill->Solve_For_Click(fill_vent::Final_Pressure);
+  fill->DAT(fill_vent::Elapsed_Time)->setText("300");
   messenger.Clear();
   fill->Calculate();
   EXPECT_TRUE(fill->Results_Shown);
-  EXPECT_EQ(test::Shown(fill, {Role::DAT, 5}), "60.000");
+  EXPECT_EQ(test::Shown(fill, {Role::DAT, fill_vent::Final_Pressure}), "60.000");
   EXPECT_EQ(messenger.Shown().empty() ? "" : messenger.Last().text, Filled_Before_Time_Ends);
   test::Cancel_Screens(open);
 }

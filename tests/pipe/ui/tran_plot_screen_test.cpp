@@ -28,12 +28,12 @@ class Tran_Plot_Screen : public Tran_Screen_Test {
     CalcPipeTran* s = Open();
     const bool minutes = std::string(time_unit) == "Minutes";
     Fill(s, minutes ? "10" : "600");
-    s->GRD(1)->Set_Unit(0, time_unit);
-    if (minutes) s->GRD(1)->Set_Rows({"0", "10", "1", "20"}, 2);
+    s->GRD(Tran_Profile_Grid)->Set_Unit(0, time_unit);
+    if (minutes) s->GRD(Tran_Profile_Grid)->Set_Rows({"0", "10", "1", "20"}, 2);
     s->Set_Play_Clock([this] { return now; });
     qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(2);
-    EXPECT_TRUE(Select_Combo_Text(s->LST(0), style));
-    EXPECT_TRUE(Select_Combo_Text(s->LST(1), node));
+    EXPECT_TRUE(Select_Combo_Text(s->LST(pipe_tran::Plot_Style), style));
+    EXPECT_TRUE(Select_Combo_Text(s->LST(pipe_tran::Node_List), node));
     QTest::mouseClick(s->CMD(0), Qt::LeftButton);
     EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
     return s;
@@ -99,8 +99,8 @@ TEST_F(Tran_Plot_Screen, TimePlotsScaleEachCurveAndConvertTheTimes) {
 
   // "Node 2" is the end of segment 1, here node 6 of five pieces a segment; the pressure axis
   // spans the curve's own extremes with the pressure unit.
-  Select_Combo_Text(s->LST(0), "Pressure vs Time");
-  Select_Combo_Text(s->LST(1), "Node 2");
+  Select_Combo_Text(s->LST(pipe_tran::Plot_Style), "Pressure vs Time");
+  Select_Combo_Text(s->LST(pipe_tran::Node_List), "Node 2");
   QLineSeries* p = Series(s, "Pressure - Node 6");
   ASSERT_TRUE(p);
   double lo = 1e9, hi = -1e9;
@@ -238,7 +238,7 @@ TEST_F(Tran_Plot_Screen, ProfilePlaybackFollowsThePlayButtons) {
   EXPECT_EQ(chart->title().toStdString().rfind("Time Step 0, 0.00 Seconds", 0), 0u) << chart->title().toStdString();
   EXPECT_EQ(Buttons(s), all);
   EXPECT_TRUE(s->Plot_Busy());
-  EXPECT_FALSE(s->LST(0)->isEnabled());
+  EXPECT_FALSE(s->LST(pipe_tran::Plot_Style)->isEnabled());
   EXPECT_FALSE(s->CMD(0)->isEnabled());
   QLineSeries* p = Series(s, "Pressure");
   ASSERT_TRUE(p);
@@ -249,7 +249,7 @@ TEST_F(Tran_Plot_Screen, ProfilePlaybackFollowsThePlayButtons) {
   s->CMD(103)->click();
   EXPECT_FALSE(s->Plot_Busy());
   EXPECT_EQ(Buttons(s), start);
-  EXPECT_TRUE(s->LST(0)->isEnabled());
+  EXPECT_TRUE(s->LST(pipe_tran::Plot_Style)->isEnabled());
   EXPECT_TRUE(s->CMD(0)->isEnabled());
 
   // ">" plays a level every half second; "| |" pauses, a second "| |" ends.
@@ -381,14 +381,14 @@ TEST_F(Tran_Plot_Screen, ARunOnAnotherTabDrawsATimePlotAndPreparesAProfilePlot) 
   CalcPipeTran* s = Open();
   Fill(s);
   s->Set_Play_Clock([this] { return now; });
-  Select_Combo_Text(s->LST(0), "Pressure vs Time");
-  Select_Combo_Text(s->LST(1), "Node 1 - Inlet");
+  Select_Combo_Text(s->LST(pipe_tran::Plot_Style), "Pressure vs Time");
+  Select_Combo_Text(s->LST(pipe_tran::Node_List), "Node 1 - Inlet");
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_TRUE(s->Results_Shown);
   EXPECT_TRUE(Series(s, "Pressure - Node 1"));  // ready when the plot tab is turned to
   EXPECT_FALSE(s->Plot_Busy());
 
-  Select_Combo_Text(s->LST(1), "Pipe Segments");  // a choice on the plot tab starts the playback
+  Select_Combo_Text(s->LST(pipe_tran::Node_List), "Pipe Segments");  // a choice on the plot tab starts the playback
   EXPECT_TRUE(s->Plot_Busy());
   Wait(s, 0.5);
   s->CMD(103)->click();
@@ -411,7 +411,7 @@ TEST_F(Tran_Plot_Screen, AnEditEndsThePlaybackAndAStoredSteadyStateHasNothingToP
   s->Clear_Form();
   EXPECT_FALSE(s->Plot_Busy());
   for (bool on : Buttons(s)) EXPECT_FALSE(on);
-  EXPECT_TRUE(s->LST(1)->isEnabled());
+  EXPECT_TRUE(s->LST(pipe_tran::Node_List)->isEnabled());
 
   // Only the steady state stored: the last stored time is 0.
   s->Results_Shown = true;
@@ -419,7 +419,7 @@ TEST_F(Tran_Plot_Screen, AnEditEndsThePlaybackAndAStoredSteadyStateHasNothingToP
   s->Tran_Results[0].Res_Time = 2;
   s->Tran_Results[0].Res_Pressure = 2;
   s->Tran_Results[0].Res_Flow = 1;
-  Select_Combo_Text(s->LST(1), "Node 1 - Inlet");
+  Select_Combo_Text(s->LST(pipe_tran::Node_List), "Node 1 - Inlet");
   EXPECT_EQ(messenger.Last().text, "No Data To Plot...");
 }
 

@@ -64,17 +64,17 @@ class Tran_Screen_Test : public ::testing::Test {
   // Ten miles of 12 in line at 500 psig, demand 10 then 20 MMcfd from 60 s.
   static void Fill(CalcPipeTran* s, const char* duration = "600") {
     Gas(s);
-    Select_Combo_Text(s->UNIT_LST(0), "Psi");
-    Select_Combo_Text(s->UNIT_LST(1), "Fahrenheit");
-    s->DAT(0)->setText("500");
-    s->DAT(1)->setText("60");
-    s->DAT(3)->setText(duration);
-    s->DAT_LST(0)->setEditText("1");
-    s->DAT_LST(4)->setEditText("10");
-    Calc_Grid* seg = s->GRD(0);
+    Select_Combo_Text(s->UNIT_LST(pipe_tran::Inlet_Pressure), "Psi");
+    Select_Combo_Text(s->UNIT_LST(pipe_tran::Temperature), "Fahrenheit");
+    s->DAT(pipe_tran::Inlet_Pressure)->setText("500");
+    s->DAT(pipe_tran::Temperature)->setText("60");
+    s->DAT(pipe_tran::Duration)->setText(duration);
+    s->DAT_LST(pipe_tran::Max_Time_Step)->setEditText("1");
+    s->DAT_LST(pipe_tran::Display_Increment)->setEditText("10");
+    Calc_Grid* seg = s->GRD(Tran_Segment_Grid);
     seg->Set_Unit(0, "Miles");
     seg->Set_Rows({"12", "5", "0", "0", "100", "5", "12", "5", "0", "0", "100", "5"}, 6);
-    Calc_Grid* pro = s->GRD(1);
+    Calc_Grid* pro = s->GRD(Tran_Profile_Grid);
     pro->Set_Unit(1, "MMcfd");
     pro->Set_Rows({"0", "10", "60", "20"}, 2);
   }
