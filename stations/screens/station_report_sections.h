@@ -69,22 +69,4 @@ void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int sty
   Station_Table(p, design, {12, 10, 8, 15, 8, 12, 12});
 }
 
-// The short report's pressure comparison of a station with one intermediate piping: a table
-// under the titles "MAOP", "Max Allowable" and "Max Calculated", every pressure with the unit
-// of its MAOP.
-template <class Shown_View>
-void Station_Short_Pressures(Report_Steps& p, const Shown_View& v) {
-  const auto with = [](const std::string& value, const std::string& unit) { return Shown_View::With(value, unit); };
-  Report_Table table;
-  table.weights = {1, 1, 1, 1};
-  table.rows.push_back({"", "MAOP", "Max Allowable", "Max Calculated"});
-  const char* titles[3] = {"  Upstream (Supply):", "  Intermediate:", "  Outlet:"};
-  for (int r = 0; r < 3; ++r) {
-    const std::string unit = v.Units(12 + r);
-    table.rows.push_back({titles[r], with(v.Dat(12 + r), unit), with(v.Dat(119 + 3 * r), unit),
-                          with(v.Dat(120 + 3 * r), unit)});
-  }
-  p.Table(table);
-}
-
 }  // namespace kx
