@@ -18,16 +18,24 @@
 
 namespace kx {
 
+using namespace dual_rlf;
+
 namespace {
 
-// Where the screen has no UNITS label, the unit list it repeats.
+// Where the screen has no UNITS label, the unit list it repeats: the second branch's
+// pressures repeat its set pressure's.
+std::map<int, int> Units_Lists() {
+  std::map<int, int> lists = Relief_Station_Units_Lists();
+  lists.insert({{Min_Buildup_2, Relief_2_Set_Pressure}, {Stack_2_Set_Outlet, Relief_2_Set_Pressure}});
+  return lists;
+}
+
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, {{1, 2}, {12, 2}, {13, 2}, {14, 2}, {5, 0}, {8, 0}, {10, 9}, {22, 9}, {24, 7},
-                                 {36, 33}, {42, 33}}),
+      : Shown_Controls(d.shown, Units_Lists()),
         d_(d) {}
-  int Style() const { return d_.shown.Code(Role::LST, 0); }
+  int Style() const { return d_.shown.Code(Role::LST, dual_rlf::Style); }
   // A number the second branch's fields show as the file spells it, printed in the field's own
   // decimals beside the first branch's ("65" as 65.000 beside 60.000); a text that is no
   // number stays as it is.
@@ -53,7 +61,6 @@ class Shown : public Shown_Controls {
 
 std::string With(const std::string& value, const std::string& unit) { return Shown::With(value, unit); }
 
-using namespace dual_rlf;
 // A relief branch's pressure in its field's decimals, in the unit of UNIT_LST(unit_list).
 Station_Row In_Decimals_Field(std::string label, int dat, int unit_list) {
   return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& u) {
@@ -165,8 +172,8 @@ Station_Schematic_State Dual_Relief_Design_Schematic(int calc_style) {
 Dual_Relief_Print_Data Dual_Relief_Print_Data_Of(const Calc_Screen& screen) {
   Dual_Relief_Print_Data d;
   d.station = Print_Data_Of(screen);
-  d.station.schematic = Dual_Relief_Design_Schematic(d.station.shown.Code(Role::LST, 0));
-  if (const QComboBox* area = screen.UNIT_LST(148)) d.area_unit_2_shown = !area->isHidden();
+  d.station.schematic = Dual_Relief_Design_Schematic(d.station.shown.Code(Role::LST, Style));
+  if (const QComboBox* area = screen.UNIT_LST(Sizing_Factor_2)) d.area_unit_2_shown = !area->isHidden();
   return d;
 }
 
@@ -174,12 +181,12 @@ Report_Drawing Dual_Relief_Drawing(const Dual_Relief_Print_Data& d, int mode) {
   const Shown shown(d.station);
   std::vector<std::string> texts;
   if (mode != 0) {
-    const std::string data[6] = {First_Component(shown.Components(0), "No Supply Piping"),
-                                 shown.List(5),
-                                 First_Component(shown.Components(1), "No Int Piping"),
-                                 First_Component(shown.Components(3), "No Outlet Piping"),
-                                 "(" + shown.List(11) + ") " + shown.List(8),
-                                 First_Component(shown.Components(2), "No Stack Piping")};
+    const std::string data[6] = {First_Component(shown.Components(Supply_Piping), "No Supply Piping"),
+                                 shown.List(Regulator_Code),
+                                 First_Component(shown.Components(Intermediate_Piping), "No Int Piping"),
+                                 First_Component(shown.Components(Outlet_Piping), "No Outlet Piping"),
+                                 "(" + shown.List(Valve_Count) + ") " + shown.List(Relief_Code),
+                                 First_Component(shown.Components(Stack_Piping), "No Stack Piping")};
     for (const auto& l : d.station.schematic.labels)
       texts.push_back(l.index >= 1000 && l.index <= 1005 ? data[l.index - 1000] : l.caption);
   }
@@ -206,8 +213,9 @@ std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
   // Each fill-in carries its own device's set-pressure unit: relief valve 2 is set in its own.
   const std::string points = "- Initial: __________  Final: __________";
   auto unit = [&](int list) { return " " + shown.Text(Role::UNIT_LST, list) + " "; };
-  return {"Regulator (1)" + points + unit(6), "Regulator (2) " + points + unit(6), "Relief Valve (1)" + points + unit(9),
-          "Relief Valve (2) " + points + unit(33)};
+  return {"Regulator (1)" + points + unit(Regulator_Set_Pressure),
+          "Regulator (2) " + points + unit(Regulator_Set_Pressure), "Relief Valve (1)" + points + unit(Relief_Set_Pressure),
+          "Relief Valve (2) " + points + unit(Relief_2_Set_Pressure)};
 }
 
 int Print_Dual_Relief_Inspection(const Dual_Relief_Print_Data& data) {

@@ -26,15 +26,25 @@
 
 namespace kx {
 
+using namespace regrlf;
+
+std::map<int, int> Relief_Station_Units_Lists() {
+  return {{Min_Inlet_Pressure, Max_Inlet_Pressure}, {Supply_MAOP, Max_Inlet_Pressure},
+          {Intermediate_MAOP, Max_Inlet_Pressure},  {Outlet_MAOP, Max_Inlet_Pressure},
+          {Stack_Efficiency, Supply_Efficiency},    {Intermediate_Efficiency, Supply_Efficiency},
+          {Min_Buildup, Relief_Set_Pressure},       {Stack_Set_Outlet, Relief_Set_Pressure},
+          {Max_Flow, Min_Flow}};
+}
+
 namespace {
 
 // The screen's texts; where the screen has no UNITS label, the unit list it repeats.
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, {{1, 2}, {12, 2}, {13, 2}, {14, 2}, {5, 0}, {8, 0}, {10, 9}, {22, 9}, {24, 7}}),
+      : Shown_Controls(d.shown, Relief_Station_Units_Lists()),
         d_(d) {}
-  int Style() const { return d_.shown.Code(Role::LST, 0); }
+  int Style() const { return d_.shown.Code(Role::LST, regrlf::Style); }
   // A design-grid cell as the table counts it (row 0 and column 0 its headings); a row
   // caption the snapshot lacks is the grid's own.
   std::string Cell(int grid, int row, int col) const {
@@ -89,8 +99,8 @@ Station_Print_Data Print_Data_Of(const Calc_Screen& screen) {
   d.gas = screen.Screen_Gas_Record;
   screen.Gas_Block_Values(d.patm, d.z);
   d.results_valid = screen.Results_Shown;
-  if (const QComboBox* area = screen.UNIT_LST(109)) d.area_unit_shown = !area->isHidden();
-  d.schematic = Design_Schematic(d.shown.Code(Role::LST, 0));
+  if (const QComboBox* area = screen.UNIT_LST(Sizing_Factor)) d.area_unit_shown = !area->isHidden();
+  d.schematic = Design_Schematic(d.shown.Code(Role::LST, Style));
   return d;
 }
 
@@ -136,9 +146,12 @@ Report_Drawing Schematic_Drawing(const Station_Schematic_State& sc, const std::v
 
 const std::vector<Schematic_Data_Label>& RegRlf_Data_Labels() {
   static const std::vector<Schematic_Data_Label> labels = {
-      {1000, {Role::COMP, 0}, "No Supply Piping"}, {1001, {Role::DAT_LST, 5}},
-      {1002, {Role::COMP, 1}, "No Int Piping"},    {1003, {Role::COMP, 3}, "No Outlet Piping"},
-      {1004, {Role::DAT_LST, 8}, "", 11},          {1005, {Role::COMP, 2}, "No Stack Piping"}};
+      {1000, {Role::COMP, Supply_Piping}, "No Supply Piping"},
+      {1001, {Role::DAT_LST, Regulator_Code}},
+      {1002, {Role::COMP, Intermediate_Piping}, "No Int Piping"},
+      {1003, {Role::COMP, Outlet_Piping}, "No Outlet Piping"},
+      {1004, {Role::DAT_LST, Relief_Code}, "", Valve_Count},
+      {1005, {Role::COMP, Stack_Piping}, "No Stack Piping"}};
   return labels;
 }
 
@@ -233,12 +246,12 @@ void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bo
   }
   p.Blank();
   p.Wrapped("References:");
-  p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 1)), 0.1);
-  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 25)), 0.1);
-  p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 26)), 0.1);
+  p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Supply_Equation)), 0.1);
+  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)), 0.1);
+  p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Stack_Equation)), 0.1);
   // The first relief valve's references only; a device that is not chosen has no equation,
   // reference or description to print.
-  const int reg_row = d.shown.Code(Role::DAT_LST, 5), rlf_row = d.shown.Code(Role::DAT_LST, 8);
+  const int reg_row = d.shown.Code(Role::DAT_LST, Regulator_Code), rlf_row = d.shown.Code(Role::DAT_LST, Relief_Code);
   const Reg_Record* reg = Regulator_Row(reg_row);
   const Relief_Record* rlf = Relief_Row(rlf_row);
   Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
@@ -251,7 +264,6 @@ void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bo
 
 namespace {
 
-using namespace regrlf;
 using When = std::function<bool(const Station_Print_Data&)>;
 
 int Style_Of(const Station_Print_Data& d) { return d.shown.Code(Role::LST, Style); }
