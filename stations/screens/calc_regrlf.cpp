@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "app/catalogue.h"
+#include "app/frame/share_map.h"
 #include "report/qt/set_output.h"
 #include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_files.h"
@@ -162,7 +163,7 @@ Screen_Spec RegRlf_Spec() {
   s.base_cond_screen = true;
   s.close_box_asks = false;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcRegRlf", RegRlf_Share_Roles());
+  s.share = Station_Share_Links(Relief_Station_Links("CalcRegRlf"), RegRlf_Share_Roles());
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   s.sample = {"A District Regulator Station At 40 Psig",
               {{{Role::LST, Style}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
@@ -226,6 +227,47 @@ Station_Parts RegRlf_Parts() {
              look({-1, 0, 2, 3}, "Controlling Valve Factor:", "Maximum Station:", "Required:", {100, 200}, normal)};
   p.refusals = Relief_Station_Refusals();
   return p;
+}
+
+std::vector<Share_Link> Relief_Station_Links(std::string_view window_name) {
+  return Share_Links(window_name, {
+                           Share_Constant("Source_Kind", "2"),
+                           Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
+                           Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
+                           Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
+                           Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
+                           Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
+                           Share_Value("Pressure_Units", {Role::UNIT_LST, Max_Inlet_Pressure}),
+                           Share_Value("Elevation", {Role::DAT, Elevation}),
+                           Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                           Share_Patm("Patm_Method"),
+                           Share_Value("Temperature", {Role::DAT, Temperature}),
+                           Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                           Share_Value("Velocity_Units", {Role::UNIT_LST, Supply_Velocity}),
+                           Share_Components("Supply_Components", Supply_Piping),
+                           Share_Value("Regulator_Code", {Role::DAT_LST, Regulator_Code}),
+                           Share_Value("Regulator_Set_Pressure", {Role::DAT, Regulator_Set_Pressure}),
+                           Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Regulator_Set_Pressure}),
+                           Share_Components("Intermediate_Components", Intermediate_Piping),
+                           Share_Value("Intermediate_Efficiency", {Role::DAT, Intermediate_Efficiency}),
+                           Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, Intermediate_Equation}),
+                           Share_Value("Relief_Code", {Role::DAT_LST, Relief_Code}),
+                           Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, Sizing_Factor}),
+                           Share_Value("Relief_Set_Pressure", {Role::DAT, Relief_Set_Pressure}),
+                           Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, Relief_Set_Pressure}),
+                           Share_Value("Min_Buildup_Pressure", {Role::DAT, Min_Buildup}),
+                           Share_Value("Relief_Valve_Count", {Role::DAT_LST, Valve_Count}),
+                           Share_Components("Stack_Components", Stack_Piping),
+                           Share_Value("Stack_Efficiency", {Role::DAT, Stack_Efficiency}),
+                           Share_Value("Stack_Flow_Equation", {Role::DAT_LST, Stack_Equation}),
+                           Share_Value("Outlet_Set_Pressure", {Role::DAT, Stack_Set_Outlet}),
+                           Share_Components("Outlet_Components", Outlet_Piping),
+                           Share_Value("Min_Downstream_Flow", {Role::DAT, Min_Flow}),
+                           Share_Value("Flow_Rate", {Role::DAT, Max_Flow}),
+                           Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Min_Flow}),
+                           Share_Value("Supply_MAOP", {Role::DAT, Supply_MAOP}),
+                           Share_Value("Intermediate_MAOP", {Role::DAT, Intermediate_MAOP}),
+                           Share_Value("Outlet_MAOP", {Role::DAT, Outlet_MAOP})});
 }
 
 std::vector<Station_Parts::Refusal> Relief_Station_Refusals() {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stations/screens/station_screen.h"
@@ -31,6 +32,8 @@ std::vector<Station_Parts::Refusal> Relief_Station_Refusals();
 // and messages).
 std::vector<Field_Spec> Relief_Station_MAOP_Fields(int frame);
 Field_Table_Spec Relief_Station_MAOP_Table(int frame);
+// The links of the two stations' rows of the share map (each station's roles apply to them).
+std::vector<Share_Link> Relief_Station_Links(std::string_view window_name);
 // What else the two stations' parts hold alike: the results whose decimals travel together,
 // the fields a double-click leaves alone, the compliance results that mark their page in
 // error, and the unit lists the limits grid's rows follow.

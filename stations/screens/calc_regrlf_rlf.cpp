@@ -226,7 +226,7 @@ Screen_Spec RegRlfRlf_Spec() {
   s.base_cond_screen = true;
   s.close_box_asks = false;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcRegRlfRlf", RegRlfRlf_Share_Roles());
+  s.share = Station_Share_Links(Relief_Station_Links("CalcRegRlfRlf"), RegRlfRlf_Share_Roles());
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   s.sample = {"A Station With Two Relief Valves",
               {{{Role::LST, Style}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
