@@ -123,8 +123,9 @@ bool Refused_Relief_Set(const Calc_Snapshot& in, std::initializer_list<Relief_Gu
 // style 1); a temperature in the unit of UNIT_LST(temperature_units).
 class Station_Display {
  public:
-  Station_Display(const Calc_Snapshot& in, const Gas_Record& gas, int style, Station_Run& out, int temperature_units = 4,
-                  int velocity_units = 131);
+  Station_Display(const Calc_Snapshot& in, const Gas_Record& gas, int style, Station_Run& out,
+                  int temperature_units = regrlf::Temperature,
+                  int velocity_units = regrlf::Supply_Velocity);
 
   std::string Number(int dat, double value) const;
   // A value (internal units) in its unit list's unit.
