@@ -168,6 +168,18 @@ std::string Qty_Suffixed(std::string line) {
   return line;
 }
 
+void Append_Relief_Station_Inputs(std::vector<File_Line>& lines, bool previous_review) {
+  for (int dat : {Supply_Efficiency, Min_Inlet_Pressure, Max_Inlet_Pressure, Elevation, Temperature, Stack_Efficiency,
+                  Regulator_Set_Pressure, Min_Flow, Intermediate_Efficiency, Relief_Set_Pressure, Min_Buildup})
+    lines.push_back(Station_Value(dat));
+  if (previous_review) lines.push_back(Station_Quoted(Previous_Review));
+  for (int dat : {Supply_MAOP, Intermediate_MAOP, Outlet_MAOP, Stack_Set_Outlet, Max_Flow})
+    lines.push_back(Station_Value(dat));
+  for (int dat : {Station_Id, Station_Description, District_Id, Legal_Description, Location, Review_Date, Next_Review,
+                  Reviewed_By})
+    lines.push_back(Station_Quoted(dat));
+}
+
 namespace {
 
 // The layouts from "KX54_RRS" to "KX50_RRS", by version: 54 has the previous review date;
@@ -175,16 +187,8 @@ namespace {
 std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&)) {
   std::vector<File_Line> lines;
   const bool by_name = version <= 52;
-  // The inputs in their order; the previous review date (a text) came in at version 54.
-  for (int dat : {Supply_Efficiency, Min_Inlet_Pressure, Max_Inlet_Pressure, Elevation, Temperature, Stack_Efficiency,
-                  Regulator_Set_Pressure, Min_Flow, Intermediate_Efficiency, Relief_Set_Pressure, Min_Buildup})
-    lines.push_back(Station_Value(dat));
-  if (version >= 54) lines.push_back(Station_Quoted(Previous_Review));
-  for (int dat : {Supply_MAOP, Intermediate_MAOP, Outlet_MAOP, Stack_Set_Outlet, Max_Flow})
-    lines.push_back(Station_Value(dat));
-  for (int dat : {Station_Id, Station_Description, District_Id, Legal_Description, Location, Review_Date, Next_Review,
-                  Reviewed_By})
-    lines.push_back(Station_Quoted(dat));
+  // The previous review date (a text) came in at version 54.
+  Append_Relief_Station_Inputs(lines, version >= 54);
   for (int u : {Supply_Efficiency, Max_Inlet_Pressure, Elevation, Temperature, Regulator_Set_Pressure, Min_Flow,
                 Relief_Set_Pressure, Sizing_Factor, Supply_Velocity})
     lines.push_back(Station_Unit(u, u == Elevation));
