@@ -20,6 +20,7 @@
 #include "stations/screens/station_schematic.h"
 #include "stations/screens/station_screen.h"
 #include "stations/engine/station_calc.h"
+#include "stations/engine/station_design.h"
 #include "stations/engine/station_file.h"
 #include "stations/screens/station_report_rows.h"
 #include "tables/engine/prop_tables.h"
@@ -52,8 +53,8 @@ class Shown : public Shown_Controls {
     const size_t at = static_cast<size_t>(row) * static_cast<size_t>(std::max(g.code, 0)) + static_cast<size_t>(col);
     std::string text = row >= 0 && col < g.code && at < g.lines.size() ? g.lines[at] : "";
     if (text.empty() && col == 0 && row >= 1) {
-      if (grid == 0 && row <= 3) return Limits_Row_Captions()[static_cast<size_t>(row - 1)];
-      if (grid == 1 && row <= Station_Design_Rows) return Design_Rows()[static_cast<size_t>(row - 1)].first;
+      if (grid == Limits_Grid && row <= 3) return Limits_Row_Captions()[static_cast<size_t>(row - 1)];
+      if (grid == Requirements_Grid && row <= Station_Design_Rows) return Design_Rows()[static_cast<size_t>(row - 1)].first;
     }
     return text;
   }
