@@ -384,8 +384,10 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     return out;
   }
   if (Refused_Relief_Set(in,
-                         {{Relief_Set_Pressure, Regulator_Set_Pressure, "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4},
-                          {Relief_2_Set_Pressure, Regulator_Set_Pressure, "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 7}},
+                         {{Relief_Set_Pressure, Regulator_Set_Pressure,
+                           "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4},
+                          {Relief_2_Set_Pressure, Regulator_Set_Pressure,
+                           "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 7}},
                          out))
     return out;
   try {

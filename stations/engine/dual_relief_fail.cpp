@@ -460,7 +460,8 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
   Checker check(env);
   Fail_Inputs f;
   const float fe = in.Factor("EUS", Supply_Efficiency);
-  f.supply = Section_Of(in, Supply_Piping, in.Code(Role::DAT_LST, Supply_Equation), in.Single_Value(Supply_Efficiency) * fe);
+  f.supply =
+      Section_Of(in, Supply_Piping, in.Code(Role::DAT_LST, Supply_Equation), in.Single_Value(Supply_Efficiency) * fe);
   const float fp = in.Factor("PUS", Max_Inlet_Pressure);
   f.p_max = in.Single_Value(Max_Inlet_Pressure) * fp;
   f.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
@@ -529,7 +530,8 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
     return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), 9);
   if (f.q_max < f.q_min) return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(Min_Flow), 9);
   if (int r = check.Check_Gas()) return r;
-  if (!Atmosphere_Acceptable(f.patm, env.gas.Patm_Method)) return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
+  if (!Atmosphere_Acceptable(f.patm, env.gas.Patm_Method))
+    return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
   for (const Valve_Fields& x : valves)
     if (!(x.rv.stack_out + f.patm > 0) || !(x.rv.stack_out < f.p_max))
       return check.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(x.stack_out), x.stack_page);

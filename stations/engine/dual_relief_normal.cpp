@@ -19,7 +19,8 @@ struct Normal_Inputs {
 Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
   Normal_Inputs n;
   const float fe = in.Factor("EUS", Supply_Efficiency);
-  n.supply = Section_Of(in, Supply_Piping, in.Code(Role::DAT_LST, Supply_Equation), in.Single_Value(Supply_Efficiency) * fe);
+  n.supply =
+      Section_Of(in, Supply_Piping, in.Code(Role::DAT_LST, Supply_Equation), in.Single_Value(Supply_Efficiency) * fe);
   const float fq = in.Factor("QUS", Min_Flow);
   n.p_min = in.Single_Value(Min_Inlet_Pressure) * in.Factor("PUS", Max_Inlet_Pressure);
   n.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
@@ -46,24 +47,30 @@ class Normal_Case : Dual_Case {
       : Dual_Case(env, v, n.patm, n.elevation), n_(n) {}
 
   int Checks() {
-    if (Temperature_Unacceptable(n_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
+    if (Temperature_Unacceptable(n_.t_supply))
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
     if (n_.reg.row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
     if (int r = Check_List(n_.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, 1)) return r;
     if (int r = Check_List(n_.inter_1, "Intermediate", "Unacceptable Intermediate Component List...",
                            Intermediate_Piping, 3))
       return r;
     if (int r = Check_List(n_.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, 9)) return r;
-    if (Efficiency_Unacceptable(n_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), 1);
+    if (Efficiency_Unacceptable(n_.supply.e))
+      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), 1);
     if (Efficiency_Unacceptable(n_.inter_1.e))
       return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), 3);
     if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), 1);
     if (!(n_.reg.control_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), 2);
-    if (n_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), 2);
-    if (n_.q_min < 0 || Flow_Too_High(n_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), 9);
-    if (n_.q_max < 0 || Flow_Too_High(n_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), 9);
+    if (n_.set_pressure < -patm_)
+      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), 2);
+    if (n_.q_min < 0 || Flow_Too_High(n_.q_min))
+      return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), 9);
+    if (n_.q_max < 0 || Flow_Too_High(n_.q_max))
+      return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), 9);
     if (n_.q_max < n_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(Min_Flow), 9);
     if (int r = Check_Gas()) return r;
-    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
+    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
     return 0;
   }
 

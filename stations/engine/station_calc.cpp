@@ -143,7 +143,8 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
       d.Value(Capacity, v.Q_Max_Station, "QUS", Min_Flow, c);
     else
       d.Text(Capacity, Not_Calculated, c);
-    d.Text(Required_Capacity, Result_Value_Text(Text_To_Value(max_flow), in.Decimals(Supply_Flow)) + " " + in.Unit(Min_Flow), c);
+    d.Text(Required_Capacity,
+           Result_Value_Text(Text_To_Value(max_flow), in.Decimals(Supply_Flow)) + " " + in.Unit(Min_Flow), c);
   } else {
     d.Value(Capacity, v.Q_Failed_Reg, "QUS", Min_Flow);
     const Result_Color c =
@@ -197,7 +198,8 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const float c = static_cast<float>(values[row]);
     const float m = static_cast<float>(Text_To_Value(cell(row, 2)));
     const bool has_value = calculated[row] != Not_Calculated;
-    out.grid_cells.push_back({Limits_Grid, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+    out.grid_cells.push_back(
+        {Limits_Grid, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
   }
 
   const Design_Pressures dp{v.P_Supply_In, v.P_Reg_Out, v.P_Inter_Out, v.P_Relief_Out,
@@ -272,7 +274,9 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   }
   out.result = result;
   if (result == 1) {
-    if (Refused_Relief_Set(in, {{Relief_Set_Pressure, Regulator_Set_Pressure, "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4}},
+    if (Refused_Relief_Set(in,
+                           {{Relief_Set_Pressure, Regulator_Set_Pressure,
+                             "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4}},
                            out))
       return out;
     // Every case and style goes through the one check of the state it reached.

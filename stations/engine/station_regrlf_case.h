@@ -63,9 +63,12 @@ class RegRlf_Case : public Station_Case {
   }
   // The least and most flows: each within what the searches hold, the least not above the most.
   int Check_Flows() {
-    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(regrlf::Min_Flow), 6);
-    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(regrlf::Max_Flow), 6);
-    if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(regrlf::Min_Flow), 6);
+    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min))
+      return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(regrlf::Min_Flow), 6);
+    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max))
+      return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(regrlf::Max_Flow), 6);
+    if (in_.q_max < in_.q_min)
+      return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(regrlf::Min_Flow), 6);
     return 0;
   }
 

@@ -54,7 +54,8 @@ class Shown : public Shown_Controls {
     std::string text = row >= 0 && col < g.code && at < g.lines.size() ? g.lines[at] : "";
     if (text.empty() && col == 0 && row >= 1) {
       if (grid == Limits_Grid && row <= 3) return Limits_Row_Captions()[static_cast<size_t>(row - 1)];
-      if (grid == Requirements_Grid && row <= Station_Design_Rows) return Design_Rows()[static_cast<size_t>(row - 1)].first;
+      if (grid == Requirements_Grid && row <= Station_Design_Rows)
+        return Design_Rows()[static_cast<size_t>(row - 1)].first;
     }
     return text;
   }
@@ -248,7 +249,9 @@ void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bo
   p.Blank();
   p.Wrapped("References:");
   p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Supply_Equation)), 0.1);
-  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)), 0.1);
+  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " +
+                Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)),
+            0.1);
   p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Stack_Equation)), 0.1);
   // The first relief valve's references only; a device that is not chosen has no equation,
   // reference or description to print.
@@ -345,10 +348,10 @@ struct Section_Pressures {
   const char* label;
   int maop, allowable, calculated;
 };
-constexpr Section_Pressures Section_Rows[3] = {{"  Upstream (Supply):", Supply_MAOP, Supply_Allowable, Supply_Calculated},
-                                               {"  Intermediate:", Intermediate_MAOP, Intermediate_Allowable,
-                                                Intermediate_Calculated},
-                                               {"  Outlet:", Outlet_MAOP, Outlet_Allowable, Outlet_Calculated}};
+constexpr Section_Pressures Section_Rows[3] = {
+    {"  Upstream (Supply):", Supply_MAOP, Supply_Allowable, Supply_Calculated},
+    {"  Intermediate:", Intermediate_MAOP, Intermediate_Allowable, Intermediate_Calculated},
+    {"  Outlet:", Outlet_MAOP, Outlet_Allowable, Outlet_Calculated}};
 
 }  // namespace
 
