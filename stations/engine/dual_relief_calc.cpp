@@ -12,6 +12,8 @@
 
 namespace kx {
 
+using namespace dual_rlf;
+
 using dual::Dual_Vars;
 
 namespace {
@@ -106,65 +108,67 @@ constexpr float Relief_Addend = 0.001f;
 // The result boxes in the order they are written.
 const Box_Row Box_Rows[] = {
     // Supply
-    {115, What::Pressure, F(&Dual_Vars::P_Inlet), 2},
-    {100, What::Pressure, F(&Dual_Vars::P_Supply_Out), 2},
-    {101, What::Flow, D(&Dual_Vars::Q_Station)},
-    {131, What::Velocity, F(&Dual_Vars::V_Supply), 0, &Dual_Vars::T_Supply},
+    {Supply_Inlet_Pressure, What::Pressure, F(&Dual_Vars::P_Inlet), Max_Inlet_Pressure},
+    {Supply_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Supply_Out), Max_Inlet_Pressure},
+    {Supply_Flow, What::Flow, D(&Dual_Vars::Q_Station)},
+    {Supply_Velocity, What::Velocity, F(&Dual_Vars::V_Supply), 0, &Dual_Vars::T_Supply},
     // Regulator (the factors and flow mode follow the table)
-    {103, What::Copy, {}, 100},
-    {104, What::Pressure, F(&Dual_Vars::P_Reg_Out), 6},
-    {105, What::Copy, {}, 101},
-    {136, What::Velocity, F(&Dual_Vars::V_Reg_Out), 0, &Dual_Vars::T_Reg_Out, 0, true},
-    {137, What::Temperature, F(&Dual_Vars::T_Reg_Out)},
+    {Regulator_Inlet_Pressure, What::Copy, {}, Supply_Outlet_Pressure},
+    {Regulator_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Reg_Out), Regulator_Set_Pressure},
+    {Regulator_Flow, What::Copy, {}, Supply_Flow},
+    {Regulator_Velocity, What::Velocity, F(&Dual_Vars::V_Reg_Out), 0, &Dual_Vars::T_Reg_Out, 0, true},
+    {Regulator_Outlet_Temperature, What::Temperature, F(&Dual_Vars::T_Reg_Out)},
     // Int 1
-    {106, What::Copy, {}, 104},
-    {107, What::Pressure, F(&Dual_Vars::P_Tee_1), 6},
-    {108, What::Copy, {}, 101},
-    {134, What::Velocity, F(&Dual_Vars::V_Inter_1), 0, &Dual_Vars::T_Reg_Out},
-    {139, What::Copy, {}, 137},
+    {Intermediate_Inlet_Pressure, What::Copy, {}, Regulator_Outlet_Pressure},
+    {Intermediate_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Tee_1), Regulator_Set_Pressure},
+    {Intermediate_Flow, What::Copy, {}, Supply_Flow},
+    {Intermediate_Velocity, What::Velocity, F(&Dual_Vars::V_Inter_1), 0, &Dual_Vars::T_Reg_Out},
+    {Intermediate_Temperature, What::Copy, {}, Regulator_Outlet_Temperature},
     // Relief 1
-    {110, What::Pressure, F(&Dual_Vars::P_Valve_1_In), 6},
-    {111, What::Pressure, F(&Dual_Vars::P_Valve_1_Out), 9},
-    {112, What::Flow, D(&Dual_Vars::Q_Valve_1)},
-    {113, What::Status, I(&Dual_Vars::Status_1)},
-    {140, What::Velocity, F(&Dual_Vars::V_Valve_1_Out), 0, &Dual_Vars::T_Stack_1, Relief_Addend, true},
-    {141, What::Temperature, F(&Dual_Vars::T_Stack_1)},
+    {Relief_Inlet_Pressure, What::Pressure, F(&Dual_Vars::P_Valve_1_In), Regulator_Set_Pressure},
+    {Relief_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Valve_1_Out), Relief_Set_Pressure},
+    {Relief_Flow, What::Flow, D(&Dual_Vars::Q_Valve_1)},
+    {Relief_Status, What::Status, I(&Dual_Vars::Status_1)},
+    {Relief_Velocity, What::Velocity, F(&Dual_Vars::V_Valve_1_Out), 0, &Dual_Vars::T_Stack_1, Relief_Addend, true},
+    {Relief_Outlet_Temperature, What::Temperature, F(&Dual_Vars::T_Stack_1)},
     // Stack 1
-    {114, What::Copy, {}, 111},
-    {116, What::Copy, {}, 112},
-    {142, What::Copy, {}, 141},
-    {135, What::Pressure, F(&Dual_Vars::P_Stack_1_Out), 9},
-    {132, What::Velocity, F(&Dual_Vars::V_Stack_1), 0, &Dual_Vars::T_Stack_1, Relief_Addend},
+    {Stack_Inlet_Pressure, What::Copy, {}, Relief_Outlet_Pressure},
+    {Stack_Flow, What::Copy, {}, Relief_Flow},
+    {Stack_Temperature, What::Copy, {}, Relief_Outlet_Temperature},
+    {Stack_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Stack_1_Out), Relief_Set_Pressure},
+    {Stack_Velocity, What::Velocity, F(&Dual_Vars::V_Stack_1), 0, &Dual_Vars::T_Stack_1, Relief_Addend},
     // Int 2
-    {150, What::Copy, {}, 107},
-    {151, What::Pressure, F(&Dual_Vars::P_Tee_2), 6},
-    {152, What::Copy, {}, 139},
-    {153, What::Flow, D(&Dual_Vars::Q_Inter_2)},
-    {154, What::Velocity, F(&Dual_Vars::V_Inter_2), 0, &Dual_Vars::T_Reg_Out},
+    {Intermediate_2_Inlet_Pressure, What::Copy, {}, Intermediate_Outlet_Pressure},
+    {Intermediate_2_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Tee_2), Regulator_Set_Pressure},
+    {Intermediate_2_Temperature, What::Copy, {}, Intermediate_Temperature},
+    {Intermediate_2_Flow, What::Flow, D(&Dual_Vars::Q_Inter_2)},
+    {Intermediate_2_Velocity, What::Velocity, F(&Dual_Vars::V_Inter_2), 0, &Dual_Vars::T_Reg_Out},
     // Relief 2
-    {155, What::Pressure, F(&Dual_Vars::P_Valve_2_In), 6},
-    {156, What::Pressure, F(&Dual_Vars::P_Valve_2_Out), 33},
-    {157, What::Temperature, F(&Dual_Vars::T_Stack_2)},
-    {158, What::Flow, D(&Dual_Vars::Q_Valve_2)},
-    {159, What::Velocity, F(&Dual_Vars::V_Valve_2_Out), 0, &Dual_Vars::T_Stack_2, Relief_Addend, true},
-    {161, What::Status, I(&Dual_Vars::Status_2)},
+    {Relief_2_Inlet_Pressure, What::Pressure, F(&Dual_Vars::P_Valve_2_In), Regulator_Set_Pressure},
+    {Relief_2_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Valve_2_Out), Relief_2_Set_Pressure},
+    {Relief_2_Outlet_Temperature, What::Temperature, F(&Dual_Vars::T_Stack_2)},
+    {Relief_2_Flow, What::Flow, D(&Dual_Vars::Q_Valve_2)},
+    {Relief_2_Velocity, What::Velocity, F(&Dual_Vars::V_Valve_2_Out), 0, &Dual_Vars::T_Stack_2, Relief_Addend, true},
+    {Relief_2_Status, What::Status, I(&Dual_Vars::Status_2)},
     // Stack 2
-    {162, What::Copy, {}, 156},
-    {163, What::Pressure, F(&Dual_Vars::P_Stack_2_Out), 33},
-    {164, What::Copy, {}, 157},
-    {165, What::Copy, {}, 158},
-    {166, What::Velocity, F(&Dual_Vars::V_Stack_2), 0, &Dual_Vars::T_Stack_2, Relief_Addend},
+    {Stack_2_Inlet_Pressure, What::Copy, {}, Relief_2_Outlet_Pressure},
+    {Stack_2_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Stack_2_Out), Relief_2_Set_Pressure},
+    {Stack_2_Temperature, What::Copy, {}, Relief_2_Outlet_Temperature},
+    {Stack_2_Flow, What::Copy, {}, Relief_2_Flow},
+    {Stack_2_Velocity, What::Velocity, F(&Dual_Vars::V_Stack_2), 0, &Dual_Vars::T_Stack_2, Relief_Addend},
     // Outlet
-    {128, What::Copy, {}, 151},
-    {129, What::Pressure, F(&Dual_Vars::P_Outlet_Out), 6},
-    {130, What::Flow, D(&Dual_Vars::Q_Outlet)},
-    {133, What::Velocity, F(&Dual_Vars::V_Outlet), 0, &Dual_Vars::T_Reg_Out},
-    {143, What::Copy, {}, 137},
+    {Outlet_Inlet_Pressure, What::Copy, {}, Intermediate_2_Outlet_Pressure},
+    {Outlet_Outlet_Pressure, What::Pressure, F(&Dual_Vars::P_Outlet_Out), Regulator_Set_Pressure},
+    {Outlet_Flow, What::Flow, D(&Dual_Vars::Q_Outlet)},
+    {Outlet_Velocity, What::Velocity, F(&Dual_Vars::V_Outlet), 0, &Dual_Vars::T_Reg_Out},
+    {Outlet_Temperature, What::Copy, {}, Regulator_Outlet_Temperature},
 };
 
 // The data tabs whose red results mark them, and the compliance boxes that mark tab 10.
-constexpr std::pair<int, int> Deciding_Results[] = {{1, 131}, {2, 136}, {3, 134}, {4, 140}, {5, 132},
-                                                    {6, 154}, {7, 159}, {8, 166}, {9, 133}};
+constexpr std::pair<int, int> Deciding_Results[] = {
+    {1, Supply_Velocity},   {2, Regulator_Velocity}, {3, Intermediate_Velocity},   {4, Relief_Velocity},
+    {5, Stack_Velocity},    {6, Intermediate_2_Velocity}, {7, Relief_2_Velocity}, {8, Stack_2_Velocity},
+    {9, Outlet_Velocity}};
 
 }  // namespace
 
@@ -182,7 +186,7 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
     v.P_Valve_1_In = v.P_Tee_1;
     v.P_Valve_2_In = v.P_Tee_2;
   }
-  Station_Display d(in, gas, calc_style, out, 4, 131);
+  Station_Display d(in, gas, calc_style, out, Temperature, Supply_Velocity);
   for (const Box_Row& r : Box_Rows) {
     const double value = r.value.Of(v);
     switch (r.what) {
@@ -190,7 +194,7 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
         d.Value(r.dat, value, "PUS", r.units);
         break;
       case What::Flow:
-        d.Value(r.dat, value, "QUS", 7);
+        d.Value(r.dat, value, "QUS", Min_Flow);
         break;
       case What::Velocity:
         if (r.not_calculated_below_0 && value < 0)
@@ -215,14 +219,15 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
   // The required valve factor and its share of the rated factor shown on the tab ("N/A" for a
   // regulator sized by a table, "*Not Found*": no ratio).
   if (v.CG_Required >= 0) {
-    d.Text(144, d.Number(144, v.CG_Required));
-    const double rated = Leading_Number(in.Text(Role::DAT, 102));
-    if (rated != 0 && std::isfinite(rated)) d.Text(145, d.Number(145, v.CG_Required / rated * 100) + "%");
+    d.Text(Required_Factor, d.Number(Required_Factor, v.CG_Required));
+    const double rated = Leading_Number(in.Text(Role::DAT, Regulator_Factor));
+    if (rated != 0 && std::isfinite(rated))
+      d.Text(Factor_Ratio, d.Number(Factor_Ratio, v.CG_Required / rated * 100) + "%");
   } else {
-    d.Text(144, Not_Calculated);
-    d.Text(145, Not_Calculated);
+    d.Text(Required_Factor, Not_Calculated);
+    d.Text(Factor_Ratio, Not_Calculated);
   }
-  if (std::string mode = Flow_Mode_Text(v.Reg_Flow_Mode); !mode.empty()) d.Text(147, mode);
+  if (std::string mode = Flow_Mode_Text(v.Reg_Flow_Mode); !mode.empty()) d.Text(Flow_Mode, mode);
 
   // The compliance tab's capacities.
   if (calc_style == 0) {
@@ -230,43 +235,46 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
     const Result_Color c =
         Color_Of(Limit_Color(static_cast<float>(v.Q_Station), static_cast<float>(v.Q_Reg_Capacity), 0));
     if (v.Q_Reg_Capacity > 0)
-      d.Value(117, v.Q_Reg_Capacity, "QUS", 7, c);
+      d.Value(Capacity, v.Q_Reg_Capacity, "QUS", Min_Flow, c);
     else
-      d.Text(117, Not_Calculated, c);
-    const Result_Text* flow = out.Result(Role::DAT, 105);
-    d.Text(118, flow ? flow->text : std::string(), c);
+      d.Text(Capacity, Not_Calculated, c);
+    const Result_Text* flow = out.Result(Role::DAT, Regulator_Flow);
+    d.Text(Required_Capacity, flow ? flow->text : std::string(), c);
   } else if (calc_style == 1) {
     // A failed regulator that never holds the valves' reseat pressure has no capacity at it.
     if (v.Q_Reg_Capacity >= 0)
-      d.Value(117, v.Q_Reg_Capacity, "QUS", 7);
+      d.Value(Capacity, v.Q_Reg_Capacity, "QUS", Min_Flow);
     else
-      d.Text(117, Not_Calculated);
+      d.Text(Capacity, Not_Calculated);
     const double relief = v.Q_Relief_Cap_1 + v.Q_Relief_Cap_2;
-    d.Value(118, relief, "QUS", 7,
+    d.Value(Required_Capacity, relief, "QUS", Min_Flow,
             Color_Of(Limit_Color(static_cast<float>(v.Q_Reg_Capacity), static_cast<float>(relief), 0)));
-    d.Value(167, v.Q_Relief_Cap_1, "QUS", 7);
-    d.Value(168, v.Q_Relief_Cap_2, "QUS", 7);
+    d.Value(Relief_1_Capacity, v.Q_Relief_Cap_1, "QUS", Min_Flow);
+    d.Value(Relief_2_Capacity, v.Q_Relief_Cap_2, "QUS", Min_Flow);
   }
 
   // The compliance tab's pressures against the MAOPs, compared in psig whatever units the
   // MAOPs and the pressures are shown in, and shown in the MAOPs' unit; in the failed case the
   // intermediate and outlet parts may rise to the overpressure limit of their MAOPs.
-  const float fp = in.Factor("PUS", 2);
+  const float fp = in.Factor("PUS", Max_Inlet_Pressure);
   struct Maop_Row {
     int maop;
     float pressure;
     bool overpressure;
-    int first;
+    int allowed, calculated, percent;
   };
   const bool failed = calc_style == 1;
-  const Maop_Row rows[] = {{12, v.P_Inlet, false, 119}, {13, v.P_Reg_Out, failed, 122}, {14, v.P_Tee_2, failed, 125}};
+  const Maop_Row rows[] = {
+      {Supply_MAOP, v.P_Inlet, false, Supply_Allowable, Supply_Calculated, Supply_Percent},
+      {Intermediate_MAOP, v.P_Reg_Out, failed, Intermediate_Allowable, Intermediate_Calculated, Intermediate_Percent},
+      {Outlet_MAOP, v.P_Tee_2, failed, Outlet_Allowable, Outlet_Calculated, Outlet_Percent}};
   for (const Maop_Row& r : rows) {
     float allowable = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.maop))) * fp;
     const Result_Color c = Color_Of(Pressure_Limit_Color(allowable, r.pressure, r.overpressure ? 1 : 0));
-    d.Text(r.first, d.Number(r.first, allowable / fp), c);
-    d.Text(r.first + 1, d.Number(r.first + 1, r.pressure / fp), c);
-    d.Text(r.first + 2,
-           allowable > 0 ? d.Number(r.first + 2, double(r.pressure) / allowable * 100) : std::string(25, 'X'), c);
+    d.Text(r.allowed, d.Number(r.allowed, allowable / fp), c);
+    d.Text(r.calculated, d.Number(r.calculated, r.pressure / fp), c);
+    d.Text(r.percent,
+           allowable > 0 ? d.Number(r.percent, double(r.pressure) / allowable * 100) : std::string(25, 'X'), c);
   }
 
   // The intended operational limits: the calculated value of each row, its share of the
@@ -276,27 +284,28 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
   // than show the demand as a capacity. The outlet pressure is the one the regulator reached,
   // which falls short of its set point when the regulator cannot hold it and lies above it when
   // the regulator has failed open.
-  const Control_State& limits = in.State(Role::GRD, 0);
+  const Control_State& limits = in.State(Role::GRD, Limits_Grid);
   auto first_word = [&](int dat) {
     const Result_Text* shown = out.Result(Role::DAT, dat);
     return First_Word(shown ? shown->text : std::string());
   };
   std::string calculated[4];
   calculated[1] = Not_Calculated;
-  if (calc_style == 0 && v.Q_Reg_Capacity > 0) calculated[1] = first_word(117);
-  calculated[2] = in.Text(Role::DAT, 2);
-  calculated[3] = first_word(104);
-  const int units[4] = {0, -1, 2, 6};
+  if (calc_style == 0 && v.Q_Reg_Capacity > 0) calculated[1] = first_word(Capacity);
+  calculated[2] = in.Text(Role::DAT, Max_Inlet_Pressure);
+  calculated[3] = first_word(Regulator_Outlet_Pressure);
+  const int units[4] = {0, -1, Max_Inlet_Pressure, Regulator_Set_Pressure};
   // Each row's share of its maximum from the value calculated, not the digits its box shows.
-  const double values[4] = {0, v.Q_Reg_Capacity / in.Factor("QUS", 7), Text_To_Value(calculated[2]),
-                            calculated[3].empty() ? 0.0 : v.P_Reg_Out / in.Factor("PUS", 6)};
+  const double values[4] = {0, v.Q_Reg_Capacity / in.Factor("QUS", Min_Flow), Text_To_Value(calculated[2]),
+                            calculated[3].empty() ? 0.0 : v.P_Reg_Out / in.Factor("PUS", Regulator_Set_Pressure)};
   for (int row = 1; row <= 3; ++row) {
-    out.grid_cells.push_back({0, row, 3, calculated[row]});
+    out.grid_cells.push_back({Limits_Grid, row, 3, calculated[row]});
     const float c = static_cast<float>(values[row]);
     const float m = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
     const bool has_value = calculated[row] != Not_Calculated;
-    out.grid_cells.push_back({0, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
-    if (units[row] >= 0) out.grid_cells.push_back({0, row, 4, in.Unit(units[row])});
+    out.grid_cells.push_back(
+        {Limits_Grid, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+    if (units[row] >= 0) out.grid_cells.push_back({Limits_Grid, row, 4, in.Unit(units[row])});
   }
 
   // The strength and rating requirements.
@@ -304,9 +313,9 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
                             v.P_Reg_Out,
                             v.P_Tee_1,
                             v.P_Valve_1_Out,
-                            static_cast<float>(in.Value(12)) * fp,
-                            static_cast<float>(in.Value(13)) * fp,
-                            static_cast<float>(in.Value(14)) * fp};
+                            static_cast<float>(in.Value(Supply_MAOP)) * fp,
+                            static_cast<float>(in.Value(Intermediate_MAOP)) * fp,
+                            static_cast<float>(in.Value(Outlet_MAOP)) * fp};
   for (Station_Grid_Cell& cell : Calc_Design(in, dp)) out.grid_cells.push_back(std::move(cell));
 
   auto red = [&](int dat) {
@@ -315,7 +324,7 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
   };
   for (const auto& [tab, dat] : Deciding_Results)
     if (red(dat)) out.error_tabs.push_back(tab);
-  for (int dat = 117; dat <= 127; ++dat)
+  for (int dat = Capacity; dat <= Outlet_Percent; ++dat)
     if (red(dat)) {
       out.error_tabs.push_back(10);
       break;
@@ -326,7 +335,7 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
 Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                             Station_Solvers& solvers) {
   Station_Run out;
-  const int style = in.Code(Role::LST, 0);
+  const int style = in.Code(Role::LST, Style);
   out.calc_style = style;
   out.Screen_Z = 1;
   auto general = [&](int code) {
@@ -375,8 +384,10 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     return out;
   }
   if (Refused_Relief_Set(in,
-                         {{9, 6, "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4},
-                          {33, 6, "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 7}},
+                         {{Relief_Set_Pressure, Regulator_Set_Pressure,
+                           "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4},
+                          {Relief_2_Set_Pressure, Regulator_Set_Pressure,
+                           "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 7}},
                          out))
     return out;
   try {

@@ -24,6 +24,30 @@
 
 namespace kx {
 
+// The controls of the regulator and dual relief-valve station screen: the regulator and
+// relief-valve station's (station_calc.h), its first branch being that station's relief
+// branch, and the second branch's. Its piping takes the first branch's efficiencies and
+// equations; the compliance page adds each branch's relief capacity.
+namespace dual_rlf {
+using namespace regrlf;
+// Intermediate piping 2: components (COMP 4) and results.
+inline constexpr int Intermediate_2_Piping = 4, Intermediate_2_Inlet_Pressure = 150,
+                     Intermediate_2_Outlet_Pressure = 151, Intermediate_2_Temperature = 152,
+                     Intermediate_2_Flow = 153, Intermediate_2_Velocity = 154;
+// Relief valve 2: size/type (DAT_LST 3), sizing factor (an area in UNIT_LST 148), set pressure
+// (its unit list the build-up's and stack 2's), number of valves (DAT_LST 2), results, status.
+inline constexpr int Relief_2_Code = 3, Sizing_Factor_2 = 148, Relief_2_Set_Pressure = 33, Min_Buildup_2 = 36,
+                     Valve_Count_2 = 2, Relief_2_Inlet_Pressure = 155, Relief_2_Outlet_Pressure = 156,
+                     Relief_2_Outlet_Temperature = 157, Relief_2_Flow = 158, Relief_2_Velocity = 159,
+                     Relief_2_Sound = 160, Relief_2_Status = 161;
+// Stack 2: components (COMP 5), set outlet pressure with its check (CK 2), results.
+inline constexpr int Stack_2_Piping = 5, Stack_2_Set_Outlet = 42, Stack_2_To_Atmosphere = 2,
+                     Stack_2_Inlet_Pressure = 162, Stack_2_Outlet_Pressure = 163, Stack_2_Temperature = 164,
+                     Stack_2_Flow = 165, Stack_2_Velocity = 166;
+// Compliance: each branch's relief capacity beside their total (DAT 118).
+inline constexpr int Relief_1_Capacity = 167, Relief_2_Capacity = 168;
+}  // namespace dual_rlf
+
 // The message of a case result by operating mode; empty for 1 and -99.
 std::string Dual_Relief_Result_Message(int calc_style, int result);
 

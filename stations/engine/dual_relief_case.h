@@ -4,6 +4,7 @@
 // of a search, the bounds of the inputs, a relief branch, the reading of the regulator and the
 // relief valves, and the case the normal and failed-regulator cases build on
 // (dual_relief_cases.cpp runs them; each has a file of its own).
+#include "stations/engine/dual_relief_calc.h"
 #include "stations/engine/dual_relief_cases.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@
 #include "tables/engine/prop_tables.h"
 
 namespace kx::dual {
+
+// The case code reads the screen's controls by their names.
+using namespace dual_rlf;
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
@@ -159,7 +163,7 @@ struct Regulator {
 
 inline Regulator Read_Regulator(const Calc_Snapshot& in) {
   Regulator r;
-  r.row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, 5));
+  r.row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, Regulator_Code));
   if (r.row <= 0 || r.row >= static_cast<int>(Regulator_Table().size())) {
     r.row = 0;
     return r;
@@ -188,9 +192,8 @@ inline int Read_Relief_Row(const Calc_Snapshot& in, int list) {
   return row > 0 && row < static_cast<int>(Relief_Table().size()) ? row : 0;
 }
 
-// Relief valve(s) 1 (lists 8 and 11, factor 109, set 9, build-up 10, stack outlet 22) or 2
-// (lists 3 and 2, factor 148, set 33, build-up 36, stack outlet 42); their pressures in the
-// unit of UNIT_LST(set).
+// Relief valve(s) 1 or 2 by their lists, sizing factor, set and build-up pressures and stack
+// outlet; their pressures in the unit of UNIT_LST(set).
 inline Relief_Valve Read_Relief(const Calc_Snapshot& in, int list, int count_list, int factor_dat, int set_dat,
                          int build_up_dat, int stack_dat) {
   Relief_Valve v;

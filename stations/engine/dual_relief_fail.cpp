@@ -261,7 +261,7 @@ class Fail_Case : Dual_Case {
     const Search_Outcome a = Search_A();
     if (a.end == Search_Outcome::End::Pass_Limit) return -2;
     if (a.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Station) {
-      cx_.refusal = {Downstream_Exceeds, Dat(7), 9};
+      cx_.refusal = {Downstream_Exceeds, Dat(Min_Flow), 9};
       return -99;
     }
     // The last trial of search A is its answer: its flows are made to balance.
@@ -313,7 +313,7 @@ class Fail_Case : Dual_Case {
     v_.Q_Station = v_.Q_Inter_2 = q;
     r1_ = r2_ = Branch_Flow{};
     if (!Supply(q, v_.P_Supply_Out)) {
-      cx_.refusal = {Downstream_Exceeds, Dat(7), 9};
+      cx_.refusal = {Downstream_Exceeds, Dat(Min_Flow), 9};
       return -99;
     }
     v_.P_Reg_Out = Failed_Reg_Out(q, v_.P_Supply_Out);
@@ -459,50 +459,56 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
   const Calc_Snapshot& in = env.in;
   Checker check(env);
   Fail_Inputs f;
-  const float fe = in.Factor("EUS", 0);
-  f.supply = Section_Of(in, 0, in.Code(Role::DAT_LST, 1), in.Single_Value(0) * fe);
-  const float fp = in.Factor("PUS", 2);
-  f.p_max = in.Single_Value(2) * fp;
-  f.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
-  f.t_supply = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const float fe = in.Factor("EUS", Supply_Efficiency);
+  f.supply =
+      Section_Of(in, Supply_Piping, in.Code(Role::DAT_LST, Supply_Equation), in.Single_Value(Supply_Efficiency) * fe);
+  const float fp = in.Factor("PUS", Max_Inlet_Pressure);
+  f.p_max = in.Single_Value(Max_Inlet_Pressure) * fp;
+  f.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
+  f.t_supply = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   if (Temperature_Unacceptable(f.t_supply))
-    return check.Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
+    return check.Refuse("Unacceptable Supply Temperature Value...", Dat(Temperature), 1);
   f.reg = Read_Regulator(in);
-  if (f.reg.row == 0) return check.Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+  if (f.reg.row == 0) return check.Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
   if (f.reg.failed_eq == 9) return -60;
-  const int eq = in.Code(Role::DAT_LST, 25), stack_eq = in.Code(Role::DAT_LST, 26);
-  const float e = in.Single_Value(8) * fe, stack_e = in.Single_Value(5) * fe;
-  f.inter_1 = Section_Of(in, 1, eq, e);
-  if (Read_Relief_Row(in, 8) == 0) return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
-  f.rv1 = Read_Relief(in, 8, 11, 109, 9, 10, 22);
-  f.stack_1 = Section_Of(in, 2, stack_eq, stack_e);
-  f.inter_2 = Section_Of(in, 4, eq, e);
-  if (Read_Relief_Row(in, 3) == 0) return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(3), 7);
-  f.rv2 = Read_Relief(in, 3, 2, 148, 33, 36, 42);
-  f.stack_2 = Section_Of(in, 5, stack_eq, stack_e);
-  f.patm = Site_Atmosphere(in, env.gas.Patm_Method, 3);
+  const int eq = in.Code(Role::DAT_LST, Intermediate_Equation), stack_eq = in.Code(Role::DAT_LST, Stack_Equation);
+  const float e = in.Single_Value(Intermediate_Efficiency) * fe, stack_e = in.Single_Value(Stack_Efficiency) * fe;
+  f.inter_1 = Section_Of(in, Intermediate_Piping, eq, e);
+  if (Read_Relief_Row(in, Relief_Code) == 0)
+    return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), 4);
+  f.rv1 =
+      Read_Relief(in, Relief_Code, Valve_Count, Sizing_Factor, Relief_Set_Pressure, Min_Buildup, Stack_Set_Outlet);
+  f.stack_1 = Section_Of(in, Stack_Piping, stack_eq, stack_e);
+  f.inter_2 = Section_Of(in, Intermediate_2_Piping, eq, e);
+  if (Read_Relief_Row(in, Relief_2_Code) == 0)
+    return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_2_Code), 7);
+  f.rv2 = Read_Relief(in, Relief_2_Code, Valve_Count_2, Sizing_Factor_2, Relief_2_Set_Pressure, Min_Buildup_2,
+                       Stack_2_Set_Outlet);
+  f.stack_2 = Section_Of(in, Stack_2_Piping, stack_eq, stack_e);
+  f.patm = Site_Atmosphere(in, env.gas.Patm_Method, Elevation);
   env.Station_Patm = f.patm;
-  f.outlet = Section_Of(in, 3, eq, e);
-  const float fq = in.Factor("QUS", 7);
-  f.q_min = in.Value(7) * fq;
-  f.q_max = in.Value(24) * fq;
-  f.maop_outlet = in.Single_Value(14) * fp;
+  f.outlet = Section_Of(in, Outlet_Piping, eq, e);
+  const float fq = in.Factor("QUS", Min_Flow);
+  f.q_min = in.Value(Min_Flow) * fq;
+  f.q_max = in.Value(Max_Flow) * fq;
+  f.maop_outlet = in.Single_Value(Outlet_MAOP) * fp;
 
-  if (int r = check.Check_List(f.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
-  if (int r = check.Check_List(f.inter_1, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3))
+  if (int r = check.Check_List(f.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, 1)) return r;
+  if (int r = check.Check_List(f.inter_1, "Intermediate", "Unacceptable Intermediate Component List...",
+                               Intermediate_Piping, 3))
     return r;
-  if (int r = check.Check_List(f.stack_1, "Stack", "Unacceptable Stack Component List...", 2, 5)) return r;
-  if (int r = check.Check_List(f.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 9)) return r;
+  if (int r = check.Check_List(f.stack_1, "Stack", "Unacceptable Stack Component List...", Stack_Piping, 5)) return r;
+  if (int r = check.Check_List(f.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, 9)) return r;
   if (Efficiency_Unacceptable(f.supply.e))
-    return check.Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
+    return check.Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(Supply_Efficiency), 1);
   if (Efficiency_Unacceptable(f.inter_1.e))
-    return check.Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
+    return check.Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(Intermediate_Efficiency), 3);
   if (Efficiency_Unacceptable(f.stack_1.e))
-    return check.Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
-  if (f.p_max < -f.patm) return check.Refuse("Unacceptable Inlet Pressure Value...", Dat(2), 1);
+    return check.Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(Stack_Efficiency), 5);
+  if (f.p_max < -f.patm) return check.Refuse("Unacceptable Inlet Pressure Value...", Dat(Max_Inlet_Pressure), 1);
   if (!(f.reg.wide_open_factor > 0))
-    return check.Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(5), 2);
-  if (f.maop_outlet < 0) return check.Refuse("Unacceptable Outlet MAOP Value...", Dat(14), 10);
+    return check.Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(Regulator_Code), 2);
+  if (f.maop_outlet < 0) return check.Refuse("Unacceptable Outlet MAOP Value...", Dat(Outlet_MAOP), 10);
   // Each relief valve on its own page: its sizing factor and set pressure; once the atmosphere
   // is known, its stack's outlet (above zero absolute and below the supply, or no gas reaches
   // it) and a set pressure above that outlet (a valve set at or below its own back pressure
@@ -511,19 +517,21 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
     const Relief_Valve& rv;
     int page, factor, set, stack_page, stack_out;
   };
-  const Valve_Fields valves[] = {{f.rv1, 4, 109, 9, 5, 22}, {f.rv2, 7, 148, 33, 8, 42}};
+  const Valve_Fields valves[] = {{f.rv1, 4, Sizing_Factor, Relief_Set_Pressure, 5, Stack_Set_Outlet},
+                                 {f.rv2, 7, Sizing_Factor_2, Relief_2_Set_Pressure, 8, Stack_2_Set_Outlet}};
   for (const Valve_Fields& x : valves) {
     if (!(x.rv.factor > 0)) return check.Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(x.factor), x.page);
     if (x.rv.set < -f.patm)
       return check.Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(x.set), x.page);
   }
   if (f.q_min < 0 || Flow_Too_High(f.q_min))
-    return check.Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
+    return check.Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), 9);
   if (f.q_max < 0 || Flow_Too_High(f.q_max))
-    return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
-  if (f.q_max < f.q_min) return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
+    return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), 9);
+  if (f.q_max < f.q_min) return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(Min_Flow), 9);
   if (int r = check.Check_Gas()) return r;
-  if (!Atmosphere_Acceptable(f.patm, env.gas.Patm_Method)) return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+  if (!Atmosphere_Acceptable(f.patm, env.gas.Patm_Method))
+    return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
   for (const Valve_Fields& x : valves)
     if (!(x.rv.stack_out + f.patm > 0) || !(x.rv.stack_out < f.p_max))
       return check.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(x.stack_out), x.stack_page);

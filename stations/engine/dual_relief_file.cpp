@@ -1,9 +1,12 @@
 #include "stations/engine/dual_relief_file.h"
 
 #include "common/file_line_as_stored.h"
+#include "stations/engine/dual_relief_calc.h"
 #include "stations/engine/station_file.h"
 
 namespace kx {
+
+using namespace dual_rlf;
 
 namespace {
 
@@ -17,26 +20,21 @@ File_Line As_Stored(int dat) {
 // "KX51_RVV" (51) and "KX50_RVV" (50, without the previous review date).
 std::vector<File_Line> Lines_Of(int version) {
   std::vector<File_Line> lines;
-  for (int dat = 0; dat <= 14; ++dat) {
-    if (dat == 11) {
-      if (version >= 51) lines.push_back(Station_Quoted(11));
-    } else {
-      lines.push_back(Station_Value(dat));
-    }
-  }
-  lines.push_back(Station_Value(22));
-  lines.push_back(Station_Value(24));
-  for (int dat : {15, 16, 17, 18, 19, 20, 21, 23}) lines.push_back(Station_Quoted(dat));
-  for (int dat : {33, 36, 42}) lines.push_back(As_Stored(dat));
-  for (int u : {0, 2, 3, 4, 6, 7, 9, 109, 131, 33, 148}) lines.push_back(Station_Unit(u, u == 3));
-  lines.push_back(Station_Equation(1));
-  for (int list : {2, 3, 5, 8, 11}) lines.push_back(Station_Whole(Role::DAT_LST, list));
-  lines.push_back(Station_Equation(25));
-  lines.push_back(Station_Equation(26));
-  for (int c = 0; c <= 5; ++c) lines.push_back(Station_Components(c));
-  lines.push_back({File_Line::Kind::Check, Role::CK, 1});
-  lines.push_back({File_Line::Kind::Check, Role::CK, 2});
-  lines.push_back(Station_Code(Role::LST, 0));
+  Append_Relief_Station_Inputs(lines, version >= 51);
+  for (int dat : {Relief_2_Set_Pressure, Min_Buildup_2, Stack_2_Set_Outlet}) lines.push_back(As_Stored(dat));
+  for (int u : {Supply_Efficiency, Max_Inlet_Pressure, Elevation, Temperature, Regulator_Set_Pressure, Min_Flow,
+                Relief_Set_Pressure, Sizing_Factor, Supply_Velocity, Relief_2_Set_Pressure, Sizing_Factor_2})
+    lines.push_back(Station_Unit(u, u == Elevation));
+  lines.push_back(Station_Equation(Supply_Equation));
+  for (int list : {Valve_Count_2, Relief_2_Code, Regulator_Code, Relief_Code, Valve_Count})
+    lines.push_back(Station_Whole(Role::DAT_LST, list));
+  lines.push_back(Station_Equation(Intermediate_Equation));
+  lines.push_back(Station_Equation(Stack_Equation));
+  for (int c : {Supply_Piping, Intermediate_Piping, Stack_Piping, Outlet_Piping, Intermediate_2_Piping, Stack_2_Piping})
+    lines.push_back(Station_Components(c));
+  lines.push_back({File_Line::Kind::Check, Role::CK, Stack_To_Atmosphere});
+  lines.push_back({File_Line::Kind::Check, Role::CK, Stack_2_To_Atmosphere});
+  lines.push_back(Station_Code(Role::LST, Style));
   return lines;
 }
 
@@ -46,7 +44,9 @@ std::vector<File_Line> Dual_Relief_Lines() { return Lines_Of(51); }
 
 std::vector<File_Line> Dual_Relief_After_Gas_Lines() {
   std::vector<File_Line> l = Design_Row_Lines(Dual_Relief_Design_Rows);
-  for (const File_Line& m : Match_Values_Block(7, 2, 6, 16)) l.push_back(m);
+  for (const File_Line& m :
+       Match_Values_Block(Min_Flow, Max_Inlet_Pressure, Regulator_Set_Pressure, Station_Description))
+    l.push_back(m);
   return l;
 }
 

@@ -18,25 +18,26 @@ struct Normal_Inputs {
 
 Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
   Normal_Inputs n;
-  const float fe = in.Factor("EUS", 0);
-  n.supply = Section_Of(in, 0, in.Code(Role::DAT_LST, 1), in.Single_Value(0) * fe);
-  const float fq = in.Factor("QUS", 7);
-  n.p_min = in.Single_Value(1) * in.Factor("PUS", 2);
-  n.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
-  n.t_supply = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const float fe = in.Factor("EUS", Supply_Efficiency);
+  n.supply =
+      Section_Of(in, Supply_Piping, in.Code(Role::DAT_LST, Supply_Equation), in.Single_Value(Supply_Efficiency) * fe);
+  const float fq = in.Factor("QUS", Min_Flow);
+  n.p_min = in.Single_Value(Min_Inlet_Pressure) * in.Factor("PUS", Max_Inlet_Pressure);
+  n.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
+  n.t_supply = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   n.reg = Read_Regulator(in);
-  n.set_pressure = in.Single_Value(6) * in.Factor("PUS", 6);
-  const int eq = in.Code(Role::DAT_LST, 25);
-  const float e = in.Single_Value(8) * fe;
-  n.inter_1 = Section_Of(in, 1, eq, e);
-  n.inter_2 = Section_Of(in, 4, eq, e);
+  n.set_pressure = in.Single_Value(Regulator_Set_Pressure) * in.Factor("PUS", Regulator_Set_Pressure);
+  const int eq = in.Code(Role::DAT_LST, Intermediate_Equation);
+  const float e = in.Single_Value(Intermediate_Efficiency) * fe;
+  n.inter_1 = Section_Of(in, Intermediate_Piping, eq, e);
+  n.inter_2 = Section_Of(in, Intermediate_2_Piping, eq, e);
   // The outlet piping runs on the intermediate piping's equation, as in the failed case and
   // the reports; the Stack 1 equation belongs to the stacks.
-  n.outlet = Section_Of(in, 3, eq, e);
-  n.q_min = in.Value(7) * fq;
-  n.q_max = in.Value(24) * fq;
-  n.capacity = {fq, in.Unit(7), in.Decimals(117)};
-  n.patm = Site_Atmosphere(in, gas.Patm_Method, 3);
+  n.outlet = Section_Of(in, Outlet_Piping, eq, e);
+  n.q_min = in.Value(Min_Flow) * fq;
+  n.q_max = in.Value(Max_Flow) * fq;
+  n.capacity = {fq, in.Unit(Min_Flow), in.Decimals(Capacity)};
+  n.patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   return n;
 }
 
@@ -46,22 +47,30 @@ class Normal_Case : Dual_Case {
       : Dual_Case(env, v, n.patm, n.elevation), n_(n) {}
 
   int Checks() {
-    if (Temperature_Unacceptable(n_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
-    if (n_.reg.row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
-    if (int r = Check_List(n_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
-    if (int r = Check_List(n_.inter_1, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
-    if (int r = Check_List(n_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 9)) return r;
-    if (Efficiency_Unacceptable(n_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
+    if (Temperature_Unacceptable(n_.t_supply))
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
+    if (n_.reg.row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
+    if (int r = Check_List(n_.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, 1)) return r;
+    if (int r = Check_List(n_.inter_1, "Intermediate", "Unacceptable Intermediate Component List...",
+                           Intermediate_Piping, 3))
+      return r;
+    if (int r = Check_List(n_.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, 9)) return r;
+    if (Efficiency_Unacceptable(n_.supply.e))
+      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), 1);
     if (Efficiency_Unacceptable(n_.inter_1.e))
-      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
-    if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
-    if (!(n_.reg.control_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
-    if (n_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
-    if (n_.q_min < 0 || Flow_Too_High(n_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
-    if (n_.q_max < 0 || Flow_Too_High(n_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
-    if (n_.q_max < n_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
+      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), 3);
+    if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), 1);
+    if (!(n_.reg.control_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), 2);
+    if (n_.set_pressure < -patm_)
+      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), 2);
+    if (n_.q_min < 0 || Flow_Too_High(n_.q_min))
+      return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), 9);
+    if (n_.q_max < 0 || Flow_Too_High(n_.q_max))
+      return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), 9);
+    if (n_.q_max < n_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(Min_Flow), 9);
     if (int r = Check_Gas()) return r;
-    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
     return 0;
   }
 

@@ -15,6 +15,8 @@
 
 namespace kx {
 
+using namespace regrlf;
+
 namespace {
 
 const char* const Not_Calculated = "*Not Calculated*";
@@ -79,120 +81,125 @@ void Station_Display::Velocity(int dat, float v, float t, float addend) {
 void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Station_Vars& v,
                           Station_Run& out) {
   Station_Display d(in, gas, calc_style, out);
-  d.Value(115, v.P_Supply_In, "PUS", 2);
-  d.Value(100, v.P_Supply_Out, "PUS", 2);
-  d.Value(101, v.Q_Supply, "QUS", 7);
-  d.Velocity(131, v.V_Supply, v.T_Supply);
-  d.Copy(103, 100);
-  d.Value(104, v.P_Reg_Out, "PUS", 6);
-  d.Copy(105, 101);
+  d.Value(Supply_Inlet_Pressure, v.P_Supply_In, "PUS", Max_Inlet_Pressure);
+  d.Value(Supply_Outlet_Pressure, v.P_Supply_Out, "PUS", Max_Inlet_Pressure);
+  d.Value(Supply_Flow, v.Q_Supply, "QUS", Min_Flow);
+  d.Velocity(Supply_Velocity, v.V_Supply, v.T_Supply);
+  d.Copy(Regulator_Inlet_Pressure, Supply_Outlet_Pressure);
+  d.Value(Regulator_Outlet_Pressure, v.P_Reg_Out, "PUS", Regulator_Set_Pressure);
+  d.Copy(Regulator_Flow, Supply_Flow);
   if (v.V_Reg_Out >= 0)
-    d.Velocity(136, v.V_Reg_Out, v.T_Reg_Out);
+    d.Velocity(Regulator_Velocity, v.V_Reg_Out, v.T_Reg_Out);
   else
-    d.Text(136, Not_Calculated);
+    d.Text(Regulator_Velocity, Not_Calculated);
   if (v.T_Reg_Out >= 0)
-    d.Temperature(137, v.T_Reg_Out);
+    d.Temperature(Regulator_Outlet_Temperature, v.T_Reg_Out);
   else
-    d.Text(137, Not_Calculated);
+    d.Text(Regulator_Outlet_Temperature, Not_Calculated);
   if (v.CG_Required >= 0) {
-    d.Text(144, d.Number(144, v.CG_Required));
-    const double rated = Leading_Number(in.Text(Role::DAT, 102));
-    if (rated != 0) d.Text(145, d.Number(145, v.CG_Required / rated * 100) + "%");
+    d.Text(Required_Factor, d.Number(Required_Factor, v.CG_Required));
+    const double rated = Leading_Number(in.Text(Role::DAT, Regulator_Factor));
+    if (rated != 0) d.Text(Factor_Ratio, d.Number(Factor_Ratio, v.CG_Required / rated * 100) + "%");
   } else {
-    d.Text(144, Not_Calculated);
-    d.Text(145, Not_Calculated);
+    d.Text(Required_Factor, Not_Calculated);
+    d.Text(Factor_Ratio, Not_Calculated);
   }
-  if (std::string mode = Flow_Mode_Text(v.Reg_Flow_Mode); !mode.empty()) d.Text(147, mode);
-  d.Copy(106, 104);
-  d.Value(107, v.P_Inter_Out, "PUS", 6);
-  d.Copy(108, 101);
-  d.Velocity(134, v.V_Inter, v.T_Reg_Out);
-  d.Copy(139, 137);
-  d.Value(110, calc_style == 1 ? v.P_Relief_In : v.P_Inter_Out, "PUS", 6);
-  d.Value(111, v.P_Relief_Out, "PUS", 9);
-  d.Value(135, v.P_Stack_Out, "PUS", 9);
-  d.Value(112, v.Q_Relief, "QUS", 7);
-  d.Velocity(132, v.V_Stack, v.T_Relief_Out, 0.001f);
-  d.Text(113, Relief_Status_Text(v.Relief_Status));
+  if (std::string mode = Flow_Mode_Text(v.Reg_Flow_Mode); !mode.empty()) d.Text(Flow_Mode, mode);
+  d.Copy(Intermediate_Inlet_Pressure, Regulator_Outlet_Pressure);
+  d.Value(Intermediate_Outlet_Pressure, v.P_Inter_Out, "PUS", Regulator_Set_Pressure);
+  d.Copy(Intermediate_Flow, Supply_Flow);
+  d.Velocity(Intermediate_Velocity, v.V_Inter, v.T_Reg_Out);
+  d.Copy(Intermediate_Temperature, Regulator_Outlet_Temperature);
+  d.Value(Relief_Inlet_Pressure, calc_style == 1 ? v.P_Relief_In : v.P_Inter_Out, "PUS", Regulator_Set_Pressure);
+  d.Value(Relief_Outlet_Pressure, v.P_Relief_Out, "PUS", Relief_Set_Pressure);
+  d.Value(Stack_Outlet_Pressure, v.P_Stack_Out, "PUS", Relief_Set_Pressure);
+  d.Value(Relief_Flow, v.Q_Relief, "QUS", Min_Flow);
+  d.Velocity(Stack_Velocity, v.V_Stack, v.T_Relief_Out, 0.001f);
+  d.Text(Relief_Status, Relief_Status_Text(v.Relief_Status));
   if (v.V_Relief_Out >= 0)
-    d.Velocity(140, v.V_Relief_Out, v.T_Relief_Out);
+    d.Velocity(Relief_Velocity, v.V_Relief_Out, v.T_Relief_Out);
   else
-    d.Text(140, Not_Calculated);
+    d.Text(Relief_Velocity, Not_Calculated);
   if (v.T_Relief_Out > 0)
-    d.Temperature(141, v.T_Relief_Out);
+    d.Temperature(Relief_Outlet_Temperature, v.T_Relief_Out);
   else
-    d.Text(141, Not_Calculated);
-  d.Copy(114, 111);
-  d.Copy(116, 112);
-  d.Copy(142, 141);
-  d.Copy(128, 107);
-  d.Value(129, v.P_Outlet_Out, "PUS", 6);
-  d.Value(130, v.Q_Outlet, "QUS", 7);
-  d.Velocity(133, v.V_Outlet, v.T_Reg_Out);
-  d.Copy(143, 137);
+    d.Text(Relief_Outlet_Temperature, Not_Calculated);
+  d.Copy(Stack_Inlet_Pressure, Relief_Outlet_Pressure);
+  d.Copy(Stack_Flow, Relief_Flow);
+  d.Copy(Stack_Temperature, Relief_Outlet_Temperature);
+  d.Copy(Outlet_Inlet_Pressure, Intermediate_Outlet_Pressure);
+  d.Value(Outlet_Outlet_Pressure, v.P_Outlet_Out, "PUS", Regulator_Set_Pressure);
+  d.Value(Outlet_Flow, v.Q_Outlet, "QUS", Min_Flow);
+  d.Velocity(Outlet_Velocity, v.V_Outlet, v.T_Reg_Out);
+  d.Copy(Outlet_Temperature, Regulator_Outlet_Temperature);
 
   // The capacities of the compliance tab.
-  const std::string& max_flow = in.Text(Role::DAT, 24);
+  const std::string& max_flow = in.Text(Role::DAT, Max_Flow);
   if (calc_style != 1) {
     // The station's capacity against the flow it carries; a capacity that could not be
     // worked out shows red beside any flow.
     const Result_Color c = Color_Of(Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(v.Q_Max_Station), 0));
     if (v.Q_Max_Station > 0)
-      d.Value(117, v.Q_Max_Station, "QUS", 7, c);
+      d.Value(Capacity, v.Q_Max_Station, "QUS", Min_Flow, c);
     else
-      d.Text(117, Not_Calculated, c);
-    d.Text(118, Result_Value_Text(Text_To_Value(max_flow), in.Decimals(101)) + " " + in.Unit(7), c);
+      d.Text(Capacity, Not_Calculated, c);
+    d.Text(Required_Capacity,
+           Result_Value_Text(Text_To_Value(max_flow), in.Decimals(Supply_Flow)) + " " + in.Unit(Min_Flow), c);
   } else {
-    d.Value(117, v.Q_Failed_Reg, "QUS", 7);
+    d.Value(Capacity, v.Q_Failed_Reg, "QUS", Min_Flow);
     const Result_Color c =
         Color_Of(Limit_Color(static_cast<float>(v.Q_Failed_Reg), static_cast<float>(v.Q_Relief_Capacity), 0));
-    d.Value(118, v.Q_Relief_Capacity, "QUS", 7, c);
-    out.Show({Role::LBL, 118}, v.Relief_Count < 2 ? "Relief Valve:" : "Relief Valves:");
+    d.Value(Required_Capacity, v.Q_Relief_Capacity, "QUS", Min_Flow, c);
+    out.Show({Role::LBL, Required_Capacity}, v.Relief_Count < 2 ? "Relief Valve:" : "Relief Valves:");
   }
 
   // The pressures of the compliance tab against the MAOPs.
-  const float fp = in.Factor("PUS", 2);
+  const float fp = in.Factor("PUS", Max_Inlet_Pressure);
   struct Row {
     float maop, value;
-    int apply, first;
+    int apply, allowed, calculated, percent;
   };
   const int failed = calc_style == 1 ? 1 : 0;
-  const Row rows[3] = {{v.MAOP_Supply, v.P_Supply_In, 0, 119},
-                       {v.MAOP_Inter, std::max(v.P_Reg_Out, v.P_Failed_Max), failed, 122},
-                       {v.MAOP_Outlet, std::max(v.P_Inter_Out, v.P_Failed_Max), failed, 125}};
+  const Row rows[3] = {
+      {v.MAOP_Supply, v.P_Supply_In, 0, Supply_Allowable, Supply_Calculated, Supply_Percent},
+      {v.MAOP_Inter, std::max(v.P_Reg_Out, v.P_Failed_Max), failed, Intermediate_Allowable, Intermediate_Calculated,
+       Intermediate_Percent},
+      {v.MAOP_Outlet, std::max(v.P_Inter_Out, v.P_Failed_Max), failed, Outlet_Allowable, Outlet_Calculated,
+       Outlet_Percent}};
   for (const Row& r : rows) {
     float allowable = r.maop;
     const Result_Color c = Color_Of(Pressure_Limit_Color(allowable, r.value, r.apply));
-    d.Text(r.first, d.Number(r.first, allowable / fp), c);
-    d.Text(r.first + 1, d.Number(r.first + 1, r.value / fp), c);
-    d.Text(r.first + 2, r.maop > 0 ? d.Number(r.first + 2, double(r.value) / r.maop * 100) : std::string(25, 'X'), c);
+    d.Text(r.allowed, d.Number(r.allowed, allowable / fp), c);
+    d.Text(r.calculated, d.Number(r.calculated, r.value / fp), c);
+    d.Text(r.percent, r.maop > 0 ? d.Number(r.percent, double(r.value) / r.maop * 100) : std::string(25, 'X'), c);
   }
 
   // The upper design grid: the calculated column, the units and the share of the maximum. The
   // station's capacity is the one the Compliance tab shows, also when it falls short of the
   // demand; the failed style finds none (its capacity is the failed regulator's), and the row
   // says so rather than show the demand as a capacity.
-  const Control_State& grid = in.State(Role::GRD, 0);
+  const Control_State& grid = in.State(Role::GRD, Limits_Grid);
   auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
   std::string calculated[4];
   calculated[1] = Not_Calculated;
   if (calc_style != 1 && v.Q_Max_Station > 0) {
-    const Result_Text* shown = out.Result(Role::DAT, 117);
+    const Result_Text* shown = out.Result(Role::DAT, Capacity);
     calculated[1] = First_Word(shown ? shown->text : std::string());
   }
-  calculated[2] = in.Text(Role::DAT, 2);
-  calculated[3] = in.Text(Role::DAT, 6);
-  out.grid_cells.push_back({0, 2, 4, in.Unit(2)});
-  out.grid_cells.push_back({0, 3, 4, in.Unit(6)});
+  calculated[2] = in.Text(Role::DAT, Max_Inlet_Pressure);
+  calculated[3] = in.Text(Role::DAT, Regulator_Set_Pressure);
+  out.grid_cells.push_back({Limits_Grid, 2, 4, in.Unit(Max_Inlet_Pressure)});
+  out.grid_cells.push_back({Limits_Grid, 3, 4, in.Unit(Regulator_Set_Pressure)});
   // The capacity's share of its maximum from the capacity calculated, not the digits its box shows.
-  const double values[4] = {0, v.Q_Max_Station / in.Factor("QUS", 7), Text_To_Value(calculated[2]),
+  const double values[4] = {0, v.Q_Max_Station / in.Factor("QUS", Min_Flow), Text_To_Value(calculated[2]),
                             Text_To_Value(calculated[3])};
   for (int row = 1; row <= 3; ++row) {
-    out.grid_cells.push_back({0, row, 3, calculated[row]});
+    out.grid_cells.push_back({Limits_Grid, row, 3, calculated[row]});
     const float c = static_cast<float>(values[row]);
     const float m = static_cast<float>(Text_To_Value(cell(row, 2)));
     const bool has_value = calculated[row] != Not_Calculated;
-    out.grid_cells.push_back({0, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+    out.grid_cells.push_back(
+        {Limits_Grid, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
   }
 
   const Design_Pressures dp{v.P_Supply_In, v.P_Reg_Out, v.P_Inter_Out, v.P_Relief_Out,
@@ -204,10 +211,11 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const Result_Text* r = out.Result(Role::DAT, dat);
     return r && r->color == Result_Color::Red;
   };
-  const int tab_fields[6][2] = {{1, 131}, {2, 136}, {3, 134}, {4, 140}, {5, 132}, {6, 133}};
+  const int tab_fields[6][2] = {{1, Supply_Velocity}, {2, Regulator_Velocity}, {3, Intermediate_Velocity},
+                                {4, Relief_Velocity}, {5, Stack_Velocity},     {6, Outlet_Velocity}};
   for (const auto& [tab, dat] : tab_fields)
     if (red(dat)) out.error_tabs.push_back(tab);
-  for (int dat = 117; dat <= 127; ++dat)
+  for (int dat = Capacity; dat <= Outlet_Percent; ++dat)
     if (red(dat)) {
       out.error_tabs.push_back(7);
       break;
@@ -241,7 +249,7 @@ void Refuse_Station(Station_Run& out, const Case_Refusal& refusal) {
 Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         Station_Solvers& solvers) {
   Station_Run out;
-  const int style = in.Code(Role::LST, 0);
+  const int style = in.Code(Role::LST, Style);
   out.calc_style = style;
   Station_Vars v;
   v.Allow_Empty_Lists = Pref_Option(12);
@@ -266,7 +274,9 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   }
   out.result = result;
   if (result == 1) {
-    if (Refused_Relief_Set(in, {{9, 6, "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4}},
+    if (Refused_Relief_Set(in,
+                           {{Relief_Set_Pressure, Regulator_Set_Pressure,
+                             "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4}},
                            out))
       return out;
     // Every case and style goes through the one check of the state it reached.

@@ -26,6 +26,53 @@
 
 namespace kx {
 
+// The controls of the regulator and relief-valve station screen, by page. The dual relief-valve
+// station holds the same controls under the same numbers (dual_relief_calc.h adds its second
+// branch), and both stations' reports, files and cases read them by these names.
+namespace regrlf {
+// General: the style (LST 0), the site's texts, the review dates, the matching check (CK 0).
+inline constexpr int Style = 0, Station_Id = 15, Station_Description = 16, District_Id = 17, Legal_Description = 18,
+                     Location = 19, Review_Date = 20, Next_Review = 21, Reviewed_By = 23, Previous_Review = 11,
+                     Matching = 0;
+// Supply: its inputs (the inlet pressures share UNIT_LST 2, the efficiencies UNIT_LST 0), the
+// supply piping's components (COMP 0) and flow equation (DAT_LST 1), its results.
+inline constexpr int Min_Inlet_Pressure = 1, Max_Inlet_Pressure = 2, Elevation = 3, Temperature = 4,
+                     Supply_Efficiency = 0, Supply_Piping = 0, Supply_Equation = 1, Supply_Inlet_Pressure = 115,
+                     Supply_Outlet_Pressure = 100, Supply_Flow = 101, Supply_Velocity = 131;
+// Regulator: its size/type (DAT_LST 5), the factor shown from its record, the set pressure, its
+// results.
+inline constexpr int Regulator_Code = 5, Regulator_Factor = 102, Required_Factor = 144, Factor_Ratio = 145,
+                     Regulator_Set_Pressure = 6, Regulator_Inlet_Pressure = 103, Regulator_Outlet_Pressure = 104,
+                     Regulator_Outlet_Temperature = 137, Regulator_Flow = 105, Flow_Mode = 147,
+                     Regulator_Velocity = 136, Regulator_Sound = 138;
+// Intermediate piping: efficiency, components (COMP 1), flow equation (DAT_LST 25, the outlet
+// piping's too), results.
+inline constexpr int Intermediate_Efficiency = 8, Intermediate_Piping = 1, Intermediate_Equation = 25,
+                     Intermediate_Inlet_Pressure = 106, Intermediate_Outlet_Pressure = 107,
+                     Intermediate_Temperature = 139, Intermediate_Flow = 108, Intermediate_Velocity = 134;
+// Relief valve: its size/type (DAT_LST 8), the sizing factor shown from its record (an area in
+// UNIT_LST 109), the set pressure (its unit list the build-up's and the stack's), the number of
+// valves (DAT_LST 11), its results and status text.
+inline constexpr int Relief_Code = 8, Sizing_Factor = 109, Relief_Set_Pressure = 9, Min_Buildup = 10,
+                     Valve_Count = 11, Relief_Inlet_Pressure = 110, Relief_Outlet_Pressure = 111,
+                     Relief_Outlet_Temperature = 141, Relief_Flow = 112, Relief_Velocity = 140, Relief_Sound = 146,
+                     Relief_Status = 113;
+// Stack: efficiency, components (COMP 2), flow equation (DAT_LST 26), the set outlet pressure
+// with its "Set To Atmospheric Pressure" check (CK 1), results.
+inline constexpr int Stack_Efficiency = 5, Stack_Piping = 2, Stack_Equation = 26, Stack_Set_Outlet = 22,
+                     Stack_To_Atmosphere = 1, Stack_Inlet_Pressure = 114, Stack_Outlet_Pressure = 135,
+                     Stack_Temperature = 142, Stack_Flow = 116, Stack_Velocity = 132;
+// Outlet piping: the least and most downstream flows (UNIT_LST 7), components (COMP 3), results.
+inline constexpr int Min_Flow = 7, Max_Flow = 24, Outlet_Piping = 3, Outlet_Inlet_Pressure = 128,
+                     Outlet_Outlet_Pressure = 129, Outlet_Temperature = 143, Outlet_Flow = 130, Outlet_Velocity = 133;
+// Compliance: the capacities compared, and per section its MAOP (in UNIT_LST 2) with the most
+// allowed and calculated pressures and the per cent of MAOP.
+inline constexpr int Capacity = 117, Required_Capacity = 118, Supply_MAOP = 12, Supply_Allowable = 119,
+                     Supply_Calculated = 120, Supply_Percent = 121, Intermediate_MAOP = 13,
+                     Intermediate_Allowable = 122, Intermediate_Calculated = 123, Intermediate_Percent = 124,
+                     Outlet_MAOP = 14, Outlet_Allowable = 125, Outlet_Calculated = 126, Outlet_Percent = 127;
+}  // namespace regrlf
+
 // A design-grid cell the run fills, by row and column of the whole table: GRD(0) columns 3
 // and 5 of rows 1 to 3 (and the units, column 4, of rows 2 and 3), GRD(1) columns 4 to 6 of
 // rows 1 to 15. The screen's Clear_Form empties the same cells before every run.
@@ -76,8 +123,9 @@ bool Refused_Relief_Set(const Calc_Snapshot& in, std::initializer_list<Relief_Gu
 // style 1); a temperature in the unit of UNIT_LST(temperature_units).
 class Station_Display {
  public:
-  Station_Display(const Calc_Snapshot& in, const Gas_Record& gas, int style, Station_Run& out, int temperature_units = 4,
-                  int velocity_units = 131);
+  Station_Display(const Calc_Snapshot& in, const Gas_Record& gas, int style, Station_Run& out,
+                  int temperature_units = regrlf::Temperature,
+                  int velocity_units = regrlf::Supply_Velocity);
 
   std::string Number(int dat, double value) const;
   // A value (internal units) in its unit list's unit.

@@ -23,6 +23,8 @@
 
 namespace kx {
 
+using namespace regrlf;
+
 // ---- the solvers --------------------------------------------------------------------------
 
 int Station_Solvers::Pipe_Flow(Pipe_Flow_Args& args) { return Calc_Pipe_Flow(args); }
@@ -175,21 +177,23 @@ Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
 
 Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& gas) {
   Station_Inputs s;
-  s.style = in.Code(Role::LST, 0);
-  const float fe = in.Factor("EUS", 0);
-  const int eq1 = in.Code(Role::DAT_LST, 1), eq2 = in.Code(Role::DAT_LST, 25), eq3 = in.Code(Role::DAT_LST, 26);
-  s.supply = Section_Of(in, 0, eq1, in.Single_Value(0) * fe);
-  s.inter = Section_Of(in, 1, eq2, in.Single_Value(8) * fe);
-  s.stack = Section_Of(in, 2, eq3, in.Single_Value(5) * fe);
-  s.outlet = Section_Of(in, 3, eq2, s.inter.e);
-  const float fp2 = in.Factor("PUS", 2), fp6 = in.Factor("PUS", 6), fp9 = in.Factor("PUS", 9);
-  const float fq = in.Factor("QUS", 7);
-  s.p_min = in.Single_Value(1) * fp2;
-  s.p_max = in.Single_Value(2) * fp2;
-  s.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
-  s.t_supply = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  s.style = in.Code(Role::LST, Style);
+  const float fe = in.Factor("EUS", Supply_Efficiency);
+  const int eq1 = in.Code(Role::DAT_LST, Supply_Equation), eq2 = in.Code(Role::DAT_LST, Intermediate_Equation),
+            eq3 = in.Code(Role::DAT_LST, Stack_Equation);
+  s.supply = Section_Of(in, Supply_Piping, eq1, in.Single_Value(Supply_Efficiency) * fe);
+  s.inter = Section_Of(in, Intermediate_Piping, eq2, in.Single_Value(Intermediate_Efficiency) * fe);
+  s.stack = Section_Of(in, Stack_Piping, eq3, in.Single_Value(Stack_Efficiency) * fe);
+  s.outlet = Section_Of(in, Outlet_Piping, eq2, s.inter.e);
+  const float fp2 = in.Factor("PUS", Max_Inlet_Pressure), fp6 = in.Factor("PUS", Regulator_Set_Pressure),
+              fp9 = in.Factor("PUS", Relief_Set_Pressure);
+  const float fq = in.Factor("QUS", Min_Flow);
+  s.p_min = in.Single_Value(Min_Inlet_Pressure) * fp2;
+  s.p_max = in.Single_Value(Max_Inlet_Pressure) * fp2;
+  s.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
+  s.t_supply = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   const bool ignore_dp = Pref_Option(11) != 0;
-  s.reg_row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, 5));
+  s.reg_row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, Regulator_Code));
   if (s.reg_row > 0 && s.reg_row < static_cast<int>(Regulator_Table().size())) {
     const Reg_Record& r = Regulator_Table()[static_cast<size_t>(s.reg_row)];
     s.reg_rated_factor = r.control_eq == 9 ? 0.1f : r.valve_factor;
@@ -202,8 +206,8 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
     s.reg_min_diff = ignore_dp ? 0 : r.min_differential * Pressure_Unit_Factor(r);
     s.reg_outlet_dia = std::max(0.0f, r.outlet_dia * Get_Unit_Factor("DUS", r.ds_units.Value()));
   }
-  s.set_pressure = in.Single_Value(6) * fp6;
-  s.relief_row = Find_Device_Index(Table_Kind::Relief, in.Text(Role::DAT_LST, 8));
+  s.set_pressure = in.Single_Value(Regulator_Set_Pressure) * fp6;
+  s.relief_row = Find_Device_Index(Table_Kind::Relief, in.Text(Role::DAT_LST, Relief_Code));
   if (s.relief_row > 0 && s.relief_row < static_cast<int>(Relief_Table().size())) {
     const Relief_Record& r = Relief_Table()[static_cast<size_t>(s.relief_row)];
     const float f = Pressure_Unit_Factor(r);
@@ -211,22 +215,22 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
     s.reset_diff = r.reset_differential * f;
     s.relief_outlet_dia = std::max(0.0f, r.outlet_dia * Get_Unit_Factor("DUS", r.ads_units.Value()));
   }
-  const double count = std::round(Text_To_Value(in.Text(Role::DAT_LST, 11)));
+  const double count = std::round(Text_To_Value(in.Text(Role::DAT_LST, Valve_Count)));
   s.relief_count = count >= 1 && count < 1e6 ? static_cast<int>(count) : 1;
   // The sizing factor's unit list is shown only for the equations whose factor is an area;
   // the screen leaves the list's text empty while it is hidden.
-  s.sizing_factor = in.Single_Value(109);
-  if (!in.Unit(109).empty()) s.sizing_factor *= in.Factor("AUS", 109);
-  s.relief_set = in.Single_Value(9) * fp9;
-  s.build_up = in.Single_Value(10) * fp9;
-  s.stack_out = in.Single_Value(22) * fp9;
-  s.q_min = in.Value(7) * fq;
-  s.q_max = in.Value(24) * fq;
-  s.capacity = {fq, in.Unit(7), in.Decimals(117)};
+  s.sizing_factor = in.Single_Value(Sizing_Factor);
+  if (!in.Unit(Sizing_Factor).empty()) s.sizing_factor *= in.Factor("AUS", Sizing_Factor);
+  s.relief_set = in.Single_Value(Relief_Set_Pressure) * fp9;
+  s.build_up = in.Single_Value(Min_Buildup) * fp9;
+  s.stack_out = in.Single_Value(Stack_Set_Outlet) * fp9;
+  s.q_min = in.Value(Min_Flow) * fq;
+  s.q_max = in.Value(Max_Flow) * fq;
+  s.capacity = {fq, in.Unit(Min_Flow), in.Decimals(Capacity)};
   s.patm = Site_Atmosphere(in, gas.Patm_Method, 3);
-  s.maop_supply = in.Single_Value(12) * fp2;
-  s.maop_inter = in.Single_Value(13) * fp2;
-  s.maop_outlet = in.Single_Value(14) * fp2;
+  s.maop_supply = in.Single_Value(Supply_MAOP) * fp2;
+  s.maop_inter = in.Single_Value(Intermediate_MAOP) * fp2;
+  s.maop_outlet = in.Single_Value(Outlet_MAOP) * fp2;
   return s;
 }
 
@@ -347,19 +351,19 @@ bool Finite(const Station_Vars& v) {
 Case_Parts Case_Parts_Of(int style) {
   const bool failed = style == 1;
   const int piping_code = failed ? -7 : -3;
-  return {.supply = {failed ? -4 : -1, 1, Comp(0)},
-          .regulator = {failed ? -3 : -2, 2, Dat_Lst(5)},
-          .inter = {piping_code, 3, Comp(1)},
-          .outlet = {piping_code, 6, Comp(3)},
-          .relief = {-6, 4, Dat_Lst(8)},
-          .stack = {-6, 5, Comp(2)}};
+  return {.supply = {failed ? -4 : -1, 1, Comp(Supply_Piping)},
+          .regulator = {failed ? -3 : -2, 2, Dat_Lst(Regulator_Code)},
+          .inter = {piping_code, 3, Comp(Intermediate_Piping)},
+          .outlet = {piping_code, 6, Comp(Outlet_Piping)},
+          .relief = {-6, 4, Dat_Lst(Relief_Code)},
+          .stack = {-6, 5, Comp(Stack_Piping)}};
 }
 
 Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe) {
   Case_Refusal r{Station_Result_Message(style, code), std::nullopt, -1};
   // No style chosen, no case run: the style list is what is missing.
   if (style < 0 || style > 3) {
-    r.focus = Control_Ref{Role::LST, 0};
+    r.focus = Control_Ref{Role::LST, Style};
     r.tab = 0;
     return r;
   }

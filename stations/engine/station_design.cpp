@@ -137,7 +137,7 @@ std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design
   const std::string& unit = in.Unit(design.pressure_units);
   const float factor = in.Factor("PUS", design.pressure_units);
   const int decimals = in.Decimals(design.pressure_units);
-  const Control_State& grid = in.State(Role::GRD, 1);
+  const Control_State& grid = in.State(Role::GRD, Requirements_Grid);
   auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
   auto put = [&](int row, int col, std::string text) { cells.push_back({1, row, col, std::move(text)}); };
   auto pressure_text = [&](float psi) { return Format_Value(psi / factor, decimals) + " " + unit; };

@@ -14,6 +14,11 @@
 
 namespace kx {
 
+// The Design tab's grids: the intended operational limits (GRD 0) and the strength and rating
+// requirements (GRD 1); the station drawing's file (DAT 800); the check that includes the
+// station in the Station MatchMaker (CK 0).
+inline constexpr int Limits_Grid = 0, Requirements_Grid = 1, Drawing_File = 800, Match_Check = 0;
+
 struct Station_Grid_Cell;
 
 // What a requirement row is about; its grade or rating list follows from it.

@@ -4,6 +4,8 @@
 
 namespace kx {
 
+using namespace regrlf;
+
 namespace {
 
 // ---- failed regulator -----------------------------------------------------------------------
@@ -63,22 +65,29 @@ class Fail_Case : RegRlf_Case {
 // The inputs checked in their order; 0 when every one passes.
 int Fail_Case::Check_Inputs() {
   v_.T_Supply = in_.t_supply;
-  if (!Temperature_Acceptable(in_.t_supply)) return Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
-  if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+  if (!Temperature_Acceptable(in_.t_supply))
+    return Refuse("Unacceptable Supply Temperature Value...", Dat(Temperature), 1);
+  if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
   if (in_.reg_failed_eq == 9) return -60;
-  if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
+  if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), 4);
   if (int r = Check_Lists(true)) return r;
-  if (!Efficiency_Acceptable(in_.supply.e)) return Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
-  if (!Efficiency_Acceptable(in_.inter.e)) return Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
-  if (!Efficiency_Acceptable(in_.stack.e)) return Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
-  if (in_.p_max < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(2), 1);
-  if (!(in_.reg_wide_open_factor > 0)) return Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(5), 2);
-  if (v_.MAOP_Outlet < 0) return Refuse("Unacceptable Outlet MAOP Value...", Dat(14), 7);
-  if (!(in_.sizing_factor > 0)) return Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(109), 4);
-  if (in_.relief_set < -patm_) return Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(9), 4);
+  if (!Efficiency_Acceptable(in_.supply.e))
+    return Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(Supply_Efficiency), 1);
+  if (!Efficiency_Acceptable(in_.inter.e))
+    return Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(Intermediate_Efficiency), 3);
+  if (!Efficiency_Acceptable(in_.stack.e))
+    return Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(Stack_Efficiency), 5);
+  if (in_.p_max < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Max_Inlet_Pressure), 1);
+  if (!(in_.reg_wide_open_factor > 0))
+    return Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(Regulator_Code), 2);
+  if (v_.MAOP_Outlet < 0) return Refuse("Unacceptable Outlet MAOP Value...", Dat(Outlet_MAOP), 7);
+  if (!(in_.sizing_factor > 0)) return Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(Sizing_Factor), 4);
+  if (in_.relief_set < -patm_)
+    return Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(Relief_Set_Pressure), 4);
   if (int r = Check_Flows()) return r;
   if (int r = Check_Gas()) return r;
-  if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+  if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
+    return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
   return 0;
 }
 
@@ -287,7 +296,8 @@ Sample Fail_Case::Station_Sample(double q, bool overwhelmed, float& branch) {
   if (!in_.inter.Empty()) {
     branch = v_.P_Relief_In;
     if (c.branch2_dia != 0 && c.branch2_length != 0) {
-      if (coping && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+      if (coping && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_))
+        return Sample::Fails;
       Pipe_Or_End(-7, "P1", in_.inter, c.branch2_dia, c.branch2_length, v_.Q_Relief, branch, v_.P_Relief_In,
                   v_.T_Reg_Out);
       if (overwhelmed && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_))
@@ -347,7 +357,7 @@ int Fail_Case::Check_Downstream_Flow(const Search_Outcome& found) {
   if (found.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Supply) {
     env_.refusal = {"The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution "
                     "Could Not Be Completed...",
-                    Dat(7), 6};
+                    Dat(Min_Flow), 6};
     return -99;
   }
   return 0;

@@ -1,10 +1,13 @@
 #include "stations/engine/station_file.h"
 
 #include "common/file_utils.h"
+#include "stations/engine/station_calc.h"
 #include "stations/engine/station_design.h"
 #include "tables/engine/component_list.h"
 
 namespace kx {
+
+using namespace regrlf;
 
 File_Line Station_Value(int dat) {
   File_Line l{File_Line::Kind::Value_Double, Role::DAT, dat};
@@ -93,12 +96,12 @@ File_Line Station_Gas_Item(int line) { return {File_Line::Kind::Gas_Line, Role::
 std::vector<File_Line> Design_Row_Lines(int rows) {
   std::vector<File_Line> l;
   for (int row = 1; row <= rows; ++row) {
-    File_Line factor = Station_Cell(1, row, 2);
+    File_Line factor = Station_Cell(Requirements_Grid, row, 2);
     factor.read_single = true;  // 0 an empty cell, else shown with the decimals of DAT 0
     factor.decimals = 0;
     l.push_back(factor);
-    l.push_back(Station_Cell(1, row, 3));
-    File_Line data{File_Line::Kind::Grid_Row_Data, Role::GRD, 1};
+    l.push_back(Station_Cell(Requirements_Grid, row, 3));
+    File_Line data{File_Line::Kind::Grid_Row_Data, Role::GRD, Requirements_Grid};
     data.row = row;
     l.push_back(data);
   }
@@ -109,11 +112,11 @@ std::vector<File_Line> Match_Values_Block(int flow_units, int inlet_units, int o
                                           File_Line::Trim description_trim) {
   std::vector<File_Line> l;
   l.push_back(Station_Fixed("[/MATCH_VALUES]"));
-  l.push_back({File_Line::Kind::Check, Role::CK, 0});
+  l.push_back({File_Line::Kind::Check, Role::CK, Match_Check});
   int row = 1;
   for (int units : {flow_units, inlet_units, outlet_units}) {
-    l.push_back(Station_Cell(0, row, 1));
-    l.push_back(Station_Cell(0, row, 2));
+    l.push_back(Station_Cell(Limits_Grid, row, 1));
+    l.push_back(Station_Cell(Limits_Grid, row, 2));
     l.push_back(Station_Repeated(Role::UNIT_LST, units));
     ++row;
   }
@@ -123,7 +126,7 @@ std::vector<File_Line> Match_Values_Block(int flow_units, int inlet_units, int o
   l.push_back(Station_Gas_Item(5));
   l.push_back(Station_Repeated(Role::DAT, description));
   l.back().trim = description_trim;
-  l.push_back({File_Line::Kind::Whole_Line, Role::DAT, 800});
+  l.push_back({File_Line::Kind::Whole_Line, Role::DAT, Drawing_File});
   l.push_back(Station_Fixed("[MATCH_VALUES/]"));
   return l;
 }
@@ -165,6 +168,18 @@ std::string Qty_Suffixed(std::string line) {
   return line;
 }
 
+void Append_Relief_Station_Inputs(std::vector<File_Line>& lines, bool previous_review) {
+  for (int dat : {Supply_Efficiency, Min_Inlet_Pressure, Max_Inlet_Pressure, Elevation, Temperature, Stack_Efficiency,
+                  Regulator_Set_Pressure, Min_Flow, Intermediate_Efficiency, Relief_Set_Pressure, Min_Buildup})
+    lines.push_back(Station_Value(dat));
+  if (previous_review) lines.push_back(Station_Quoted(Previous_Review));
+  for (int dat : {Supply_MAOP, Intermediate_MAOP, Outlet_MAOP, Stack_Set_Outlet, Max_Flow})
+    lines.push_back(Station_Value(dat));
+  for (int dat : {Station_Id, Station_Description, District_Id, Legal_Description, Location, Review_Date, Next_Review,
+                  Reviewed_By})
+    lines.push_back(Station_Quoted(dat));
+}
+
 namespace {
 
 // The layouts from "KX54_RRS" to "KX50_RRS", by version: 54 has the previous review date;
@@ -172,22 +187,20 @@ namespace {
 std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&)) {
   std::vector<File_Line> lines;
   const bool by_name = version <= 52;
-  for (int dat = 0; dat <= 14; ++dat) lines.push_back(dat == 11 ? Station_Quoted(11) : Station_Value(dat));
-  if (version < 54) lines.erase(lines.begin() + 11);
-  lines.push_back(Station_Value(22));
-  lines.push_back(Station_Value(24));
-  for (int dat = 15; dat <= 21; ++dat) lines.push_back(Station_Quoted(dat));
-  lines.push_back(Station_Quoted(23));
-  for (int u : {0, 2, 3, 4, 6, 7, 9, 109, 131}) lines.push_back(Station_Unit(u, u == 3));
-  lines.push_back(Station_Equation(1, by_name ? eq_code : nullptr));
-  lines.push_back(Station_Whole(Role::DAT_LST, 5));
-  lines.push_back(Station_Whole(Role::DAT_LST, 8));
-  lines.push_back(Station_Whole(Role::DAT_LST, 11));
-  lines.push_back(Station_Equation(25, by_name ? eq_code : nullptr));
-  lines.push_back(Station_Equation(26, by_name ? eq_code : nullptr));
-  for (int c = 0; c <= 3; ++c) lines.push_back(Station_Components(c));
-  lines.push_back({File_Line::Kind::Check, Role::CK, 1});
-  lines.push_back(Station_Code(Role::LST, 0));
+  // The previous review date (a text) came in at version 54.
+  Append_Relief_Station_Inputs(lines, version >= 54);
+  for (int u : {Supply_Efficiency, Max_Inlet_Pressure, Elevation, Temperature, Regulator_Set_Pressure, Min_Flow,
+                Relief_Set_Pressure, Sizing_Factor, Supply_Velocity})
+    lines.push_back(Station_Unit(u, u == Elevation));
+  lines.push_back(Station_Equation(Supply_Equation, by_name ? eq_code : nullptr));
+  lines.push_back(Station_Whole(Role::DAT_LST, Regulator_Code));
+  lines.push_back(Station_Whole(Role::DAT_LST, Relief_Code));
+  lines.push_back(Station_Whole(Role::DAT_LST, Valve_Count));
+  lines.push_back(Station_Equation(Intermediate_Equation, by_name ? eq_code : nullptr));
+  lines.push_back(Station_Equation(Stack_Equation, by_name ? eq_code : nullptr));
+  for (int c : {Supply_Piping, Intermediate_Piping, Stack_Piping, Outlet_Piping}) lines.push_back(Station_Components(c));
+  lines.push_back({File_Line::Kind::Check, Role::CK, Stack_To_Atmosphere});
+  lines.push_back(Station_Code(Role::LST, Style));
   // A station saved with no style chosen (a version-4 file opened on a screen that showed none)
   // reopens with none, as it was saved.
   if (version == 54) lines.back().empty_clears = true;
@@ -203,12 +216,19 @@ struct Item {
 
 Item Item_Of(int k) {
   static const Item items[47] = {
-      {0, 0},    {12, 12},  {2, 2},    {3, 3},    {4, 4},    {101, -1}, {100, -1}, {103, -1}, {104, -1},
-      {105, -1}, {106, -1}, {107, -1}, {108, -1}, {7, 7},    {14, 14},  {110, -1}, {111, -1}, {112, -1},
-      {114, -1}, {135, -1}, {116, -1}, {9, 9},    {13, 13},  {-1, -1},  {102, -1}, {109, -1}, {117, -1},
-      {118, -1}, {11, 11},  {122, -1}, {119, -1}, {125, -1}, {-1, -1},  {-1, -1},  {-1, -1},  {124, -1},
-      {121, -1}, {127, -1}, {-1, 15},  {-1, 17},  {-1, 20},  {-1, 21},  {-1, 18},  {-1, 16},  {-1, 19},
-      {6, 6},    {10, 10}};
+      {Supply_Efficiency, Supply_Efficiency}, {Supply_MAOP, Supply_MAOP}, {Max_Inlet_Pressure, Max_Inlet_Pressure},
+      {Elevation, Elevation}, {Temperature, Temperature}, {Supply_Flow, -1}, {Supply_Outlet_Pressure, -1},
+      {Regulator_Inlet_Pressure, -1}, {Regulator_Outlet_Pressure, -1}, {Regulator_Flow, -1},
+      {Intermediate_Inlet_Pressure, -1}, {Intermediate_Outlet_Pressure, -1}, {Intermediate_Flow, -1},
+      {Min_Flow, Min_Flow}, {Outlet_MAOP, Outlet_MAOP}, {Relief_Inlet_Pressure, -1}, {Relief_Outlet_Pressure, -1},
+      {Relief_Flow, -1}, {Stack_Inlet_Pressure, -1}, {Stack_Outlet_Pressure, -1}, {Stack_Flow, -1},
+      {Relief_Set_Pressure, Relief_Set_Pressure}, {Intermediate_MAOP, Intermediate_MAOP}, {-1, -1},
+      {Regulator_Factor, -1}, {Sizing_Factor, -1}, {Capacity, -1}, {Required_Capacity, -1},
+      {Previous_Review, Previous_Review}, {Intermediate_Allowable, -1}, {Supply_Allowable, -1},
+      {Outlet_Allowable, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {Intermediate_Percent, -1}, {Supply_Percent, -1},
+      {Outlet_Percent, -1}, {-1, Station_Id}, {-1, District_Id}, {-1, Review_Date}, {-1, Next_Review},
+      {-1, Legal_Description}, {-1, Station_Description}, {-1, Location},
+      {Regulator_Set_Pressure, Regulator_Set_Pressure}, {Min_Buildup, Min_Buildup}};
   return items[k];
 }
 
@@ -227,22 +247,23 @@ std::vector<File_Line> Version_4_Lines(int decimals_max, int values_max, bool te
   if (texts)
     for (int k = 38; k <= 44; ++k) lines.push_back({File_Line::Kind::Whole_Line, Role::DAT, Item_Of(k).field});
   for (int k = 45; k <= last; ++k) lines.push_back(Item_Value(k));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 0));
-  lines.push_back(Station_Whole(Role::DAT_LST, 8));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 2));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 3));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 4));
-  lines.push_back(Station_Equation(1, eq_code));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 7));
-  lines.push_back(Station_Whole(Role::DAT_LST, 5));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 109));
-  for (int c = 0; c <= 2; ++c) lines.push_back(Station_Components(c, Version_4_Component));
+  lines.push_back(Station_Whole(Role::UNIT_LST, Supply_Efficiency));
+  lines.push_back(Station_Whole(Role::DAT_LST, Relief_Code));
+  lines.push_back(Station_Whole(Role::UNIT_LST, Max_Inlet_Pressure));
+  lines.push_back(Station_Whole(Role::UNIT_LST, Elevation));
+  lines.push_back(Station_Whole(Role::UNIT_LST, Temperature));
+  lines.push_back(Station_Equation(Supply_Equation, eq_code));
+  lines.push_back(Station_Whole(Role::UNIT_LST, Min_Flow));
+  lines.push_back(Station_Whole(Role::DAT_LST, Regulator_Code));
+  lines.push_back(Station_Whole(Role::UNIT_LST, Sizing_Factor));
+  for (int c : {Supply_Piping, Intermediate_Piping, Stack_Piping})
+    lines.push_back(Station_Components(c, Version_4_Component));
   return lines;
 }
 
 // The 4.2 and 4.3 layouts open as a failed-regulator station.
 void Failed_Style(Calc_Snapshot& set) {
-  set.Set_Text(Role::LST, 0, "Failed - Regulator Failed Wide Open, Relief Valve Open");
+  set.Set_Text(Role::LST, Style, "Failed - Regulator Failed Wide Open, Relief Valve Open");
 }
 
 Calc_File_Layout RegRlf_Version_4(const std::string& signature, int decimals_max, int values_max, bool texts, int last,
@@ -254,23 +275,23 @@ Calc_File_Layout RegRlf_Version_4(const std::string& signature, int decimals_max
 
 template <int version>
 void Version_4_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
-  fill.Set(Role::COMP, 3, {});
-  fill.Set_Text(Role::UNIT_LST, 6, shown.Text(Role::UNIT_LST, 2));
-  fill.Set_Text(Role::UNIT_LST, 9, shown.Text(Role::UNIT_LST, 2));
-  fill.Set_Text(Role::DAT, 1, shown.Text(Role::DAT, 2));
-  fill.Set_Text(Role::DAT, 5, shown.Text(Role::DAT, 0));
-  fill.Set_Text(Role::DAT, 8, shown.Text(Role::DAT, 0));
-  if (version != 43) fill.Set_Text(Role::DAT, 10, "0.0");
-  if (version == 40) fill.Set_Text(Role::DAT_LST, 11, "");  // no such entry: the first one
+  fill.Set(Role::COMP, Outlet_Piping, {});
+  fill.Set_Text(Role::UNIT_LST, Regulator_Set_Pressure, shown.Text(Role::UNIT_LST, Max_Inlet_Pressure));
+  fill.Set_Text(Role::UNIT_LST, Relief_Set_Pressure, shown.Text(Role::UNIT_LST, Max_Inlet_Pressure));
+  fill.Set_Text(Role::DAT, Min_Inlet_Pressure, shown.Text(Role::DAT, Max_Inlet_Pressure));
+  fill.Set_Text(Role::DAT, Stack_Efficiency, shown.Text(Role::DAT, Supply_Efficiency));
+  fill.Set_Text(Role::DAT, Intermediate_Efficiency, shown.Text(Role::DAT, Supply_Efficiency));
+  if (version != 43) fill.Set_Text(Role::DAT, Min_Buildup, "0.0");
+  if (version == 40) fill.Set_Text(Role::DAT_LST, Valve_Count, "");  // no such entry: the first one
   // The style is not in these layouts: the screen keeps the one it showed, or none. The 4.1
   // layout keeps the screen's number of valves; a new screen's, with none chosen, has one.
-  if (version == 41) Entry_When_None(shown, fill, Role::DAT_LST, 11);
-  fill.Set_Text(Role::DAT, 22, "0.0");
-  fill.Set_Text(Role::DAT, 23, "");
-  fill.Set_Text(Role::DAT, 24, shown.Text(Role::DAT, 7));
-  fill.Set_Text(Role::DAT_LST, 25, shown.Text(Role::DAT_LST, 1));
-  fill.Set_Text(Role::DAT_LST, 26, shown.Text(Role::DAT_LST, 1));
-  if (version == 43) fill.Set(Role::CK, 1, {.checked = true});
+  if (version == 41) Entry_When_None(shown, fill, Role::DAT_LST, Valve_Count);
+  fill.Set_Text(Role::DAT, Stack_Set_Outlet, "0.0");
+  fill.Set_Text(Role::DAT, Reviewed_By, "");
+  fill.Set_Text(Role::DAT, Max_Flow, shown.Text(Role::DAT, Min_Flow));
+  fill.Set_Text(Role::DAT_LST, Intermediate_Equation, shown.Text(Role::DAT_LST, Supply_Equation));
+  fill.Set_Text(Role::DAT_LST, Stack_Equation, shown.Text(Role::DAT_LST, Supply_Equation));
+  if (version == 43) fill.Set(Role::CK, Stack_To_Atmosphere, {.checked = true});
 }
 template void Version_4_Fill<40>(const Calc_Snapshot&, Calc_Snapshot&);
 template void Version_4_Fill<41>(const Calc_Snapshot&, Calc_Snapshot&);
@@ -295,7 +316,9 @@ const std::vector<File_Line>& Station_Lines() {
 const std::vector<File_Line>& Station_After_Gas_Lines() {
   static const std::vector<File_Line> lines = [] {
     std::vector<File_Line> l = Design_Row_Lines(Station_Design_Rows);
-    for (const File_Line& m : Match_Values_Block(7, 2, 6, 16)) l.push_back(m);
+    for (const File_Line& m : Match_Values_Block(Min_Flow, Max_Inlet_Pressure, Regulator_Set_Pressure,
+                                                  Station_Description))
+      l.push_back(m);
     return l;
   }();
   return lines;

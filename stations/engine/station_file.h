@@ -60,6 +60,11 @@ File_Line Station_Repeated(Role role, int index);
 // Line `line` (from 1) of the gas block, repeated.
 File_Line Station_Gas_Item(int line);
 
+// The inputs of a regulator and relief-valve station's file as it and the dual relief-valve
+// station write them: the values, the previous review date where the version has it, the MAOPs,
+// the stack's outlet, the most flow, then the site's texts and dates.
+void Append_Relief_Station_Inputs(std::vector<File_Line>& lines, bool previous_review);
+
 // The requirement rows of GRD(1), rows 1 to `rows`: per row its design factor (read back as a
 // number shown with the decimals of DAT 0, 0 as an empty cell), its grade or rating, and its
 // row data.

@@ -4,6 +4,8 @@
 
 namespace kx {
 
+using namespace regrlf;
+
 namespace {
 
 // ---- maximum station capacity -------------------------------------------------------------------
@@ -14,21 +16,26 @@ class Max_Case : RegRlf_Case {
       : RegRlf_Case(env, v), limited_(velocity_limited) {}
   int Run() {
     v_.T_Supply = in_.t_supply;
-    if (!Temperature_Acceptable(in_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
-    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+    if (!Temperature_Acceptable(in_.t_supply))
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
+    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
     if (int r = Check_Lists(false)) return r;
-    if (!Efficiency_Acceptable(in_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
-    if (!Efficiency_Acceptable(in_.inter.e)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
-    if (in_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
-    if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
-    if (in_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
+    if (!Efficiency_Acceptable(in_.supply.e))
+      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), 1);
+    if (!Efficiency_Acceptable(in_.inter.e))
+      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), 3);
+    if (in_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), 1);
+    if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), 2);
+    if (in_.set_pressure < -patm_)
+      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), 2);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;
-    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
     try {
       const int r = Search();
       // A capacity its box cannot show above 0: the flow unit to change, on the Outlet tab.
-      if (r == Too_Small) return Refuse(Capacity_Too_Small(in_.capacity).c_str(), {Role::UNIT_LST, 7}, 6);
+      if (r == Too_Small) return Refuse(Capacity_Too_Small(in_.capacity).c_str(), {Role::UNIT_LST, Min_Flow}, 6);
       return r;
     } catch (const Case_End& end) {
       return end.code;

@@ -4,6 +4,8 @@
 
 namespace kx {
 
+using namespace regrlf;
+
 namespace {
 
 // ---- normal operation -------------------------------------------------------------------------
@@ -13,19 +15,25 @@ class Normal_Case : RegRlf_Case {
   using RegRlf_Case::RegRlf_Case;
   int Run() {
     v_.T_Supply = in_.t_supply;
-    if (!Temperature_Acceptable(in_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
-    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
-    if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
+    if (!Temperature_Acceptable(in_.t_supply))
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
+    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
+    if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), 4);
     if (int r = Check_Lists(false)) return r;
-    if (!Efficiency_Acceptable(in_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
-    if (!Efficiency_Acceptable(in_.inter.e)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
-    if (!Efficiency_Acceptable(in_.stack.e)) return Refuse("Unacceptable Stack Efficiency Value...", Dat(5), 5);
-    if (in_.p_min + patm_ < 0) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
-    if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
-    if (in_.set_pressure + patm_ < 0) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
+    if (!Efficiency_Acceptable(in_.supply.e))
+      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), 1);
+    if (!Efficiency_Acceptable(in_.inter.e))
+      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), 3);
+    if (!Efficiency_Acceptable(in_.stack.e))
+      return Refuse("Unacceptable Stack Efficiency Value...", Dat(Stack_Efficiency), 5);
+    if (in_.p_min + patm_ < 0) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), 1);
+    if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), 2);
+    if (in_.set_pressure + patm_ < 0)
+      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), 2);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;
-    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
     return Chain();
   }
 

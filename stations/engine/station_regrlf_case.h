@@ -15,6 +15,7 @@
 #include "common/number_entry.h"
 #include "common/temp_change.h"
 #include "common/units.h"
+#include "stations/engine/station_calc.h"
 #include "devices/engine/device_match.h"
 #include "devices/engine/reg_capacity.h"
 #include "devices/engine/relief_capacity.h"
@@ -50,18 +51,24 @@ class RegRlf_Case : public Station_Case {
   }
   // The piping lists every case checks, in their order; the failed case checks the stack's too.
   int Check_Lists(bool with_stack) {
-    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
-    if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
+    using namespace regrlf;
+    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, 1)) return r;
+    if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...",
+                           Intermediate_Piping, 3))
+      return r;
     if (with_stack) {
-      if (int r = Check_List(in_.stack, "Stack", "Unacceptable Stack Component List...", 2, 5)) return r;
+      if (int r = Check_List(in_.stack, "Stack", "Unacceptable Stack Component List...", Stack_Piping, 5)) return r;
     }
-    return Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6);
+    return Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, 6);
   }
   // The least and most flows: each within what the searches hold, the least not above the most.
   int Check_Flows() {
-    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
-    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
-    if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
+    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min))
+      return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(regrlf::Min_Flow), 6);
+    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max))
+      return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(regrlf::Max_Flow), 6);
+    if (in_.q_max < in_.q_min)
+      return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(regrlf::Min_Flow), 6);
     return 0;
   }
 

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "app/catalogue.h"
+#include "app/frame/share_map.h"
 #include "report/qt/set_output.h"
 #include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_files.h"
@@ -12,6 +13,8 @@
 #include "stations/screens/station_share.h"
 
 namespace kx {
+
+using namespace regrlf;
 
 namespace {
 
@@ -56,78 +59,84 @@ Screen_Spec RegRlf_Spec() {
   s.frames = {{0, "", 0},  {1, "", 1},  {20, "", 2}, {2, "", 2}, {3, "", 3}, {40, "", 4},
               {4, "", 4},  {5, "", 5},  {6, "", 6},  {7, "", 7}, {8, "", 8}};
   s.fields = {
-      Text(15, "Station Identification:", 0), Text(16, "Station Description:", 0),
-      Text(17, "District Identification:", 0), Text(18, "Legal Description:", 0), Text(19, "Location:", 0),
-      {.dat = 20, .caption = "Review Date:", .frame = 0, .number = false},
-      Text(23, "Reviewed By:", 0),
-      {.dat = 11, .caption = "Previous Review:", .frame = 0, .number = false},
-      {.dat = 21, .caption = "Next Review:", .frame = 0, .number = false,
+      Text(Station_Id, "Station Identification:", 0), Text(Station_Description, "Station Description:", 0),
+      Text(District_Id, "District Identification:", 0),
+      Text(Legal_Description, "Legal Description:", 0),
+      Text(Location, "Location:", 0),
+      {.dat = Review_Date, .caption = "Review Date:", .frame = 0, .number = false},
+      Text(Reviewed_By, "Reviewed By:", 0),
+      {.dat = Previous_Review, .caption = "Previous Review:", .frame = 0, .number = false},
+      {.dat = Next_Review, .caption = "Next Review:", .frame = 0, .number = false,
        .buttons = {{21, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
-      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1, .at_most = 2},
-      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = 3, .caption = "Elevation:", .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Min_Inlet_Pressure, .caption = "Min Inlet Pressure:", .units_of = Max_Inlet_Pressure, .frame = 1,
+       .at_most = Max_Inlet_Pressure},
+      {.dat = Max_Inlet_Pressure, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = Elevation, .caption = "Elevation:", .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1},
-      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      Result(115, "Inlet Pressure:", 1), Result(100, "Outlet Pressure:", 1), Result(101, "Flow Rate:", 1),
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1},
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
+      Result(Supply_Inlet_Pressure, "Inlet Pressure:", 1),
+      Result(Supply_Outlet_Pressure, "Outlet Pressure:", 1),
+      Result(Supply_Flow, "Flow Rate:", 1),
       // The result units start at an entry: a file keeps them, and reads an empty one as its first.
-      {.dat = 131, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
+      {.dat = Supply_Velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
       // Regulator.
-      {.dat = 102, .caption = "Rated Valve Factor:", .frame = 20},
-      Result(144, "Required Valve Factor:", 2), Result(145, "Factor Ratio:", 2),
-      {.dat = 6, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 2},
-      Result(103, "Inlet Pressure:", 2), Result(104, "Outlet Pressure:", 2), Result(137, "Outlet Temperature:", 2),
-      Result(105, "Flow Rate:", 2), {.dat = 147, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
-      Result(136, "Outlet Velocity:", 2), Result(138, "Sound Level:", 2),
+      {.dat = Regulator_Factor, .caption = "Rated Valve Factor:", .frame = 20},
+      Result(Required_Factor, "Required Valve Factor:", 2), Result(Factor_Ratio, "Factor Ratio:", 2),
+      {.dat = Regulator_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 2},
+      Result(Regulator_Inlet_Pressure, "Inlet Pressure:", 2),
+      Result(Regulator_Outlet_Pressure, "Outlet Pressure:", 2),
+      Result(Regulator_Outlet_Temperature, "Outlet Temperature:", 2),
+      Result(Regulator_Flow, "Flow Rate:", 2),
+      {.dat = Flow_Mode, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
+      Result(Regulator_Velocity, "Outlet Velocity:", 2), Result(Regulator_Sound, "Sound Level:", 2),
       // Intermediate.
-      {.dat = 8, .caption = "Efficiency:", .units_of = 0, .frame = 3},
-      Result(106, "Inlet Pressure:", 3), Result(107, "Outlet Pressure:", 3), Result(139, "Flowing Temperature:", 3),
-      Result(108, "Flow Rate:", 3), Result(134, "Maximum Velocity:", 3),
+      {.dat = Intermediate_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 3},
+      Result(Intermediate_Inlet_Pressure, "Inlet Pressure:", 3),
+      Result(Intermediate_Outlet_Pressure, "Outlet Pressure:", 3),
+      Result(Intermediate_Temperature, "Flowing Temperature:", 3),
+      Result(Intermediate_Flow, "Flow Rate:", 3), Result(Intermediate_Velocity, "Maximum Velocity:", 3),
       // Relief.
-      {.dat = 109, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
-      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 4},
-      {.dat = 10, .caption = "Minimum Build-Up:", .units_of = 9, .frame = 4},
-      Result(110, "In (Build-Up) Pressure:", 4), Result(111, "Out (Back) Pressure:", 4),
-      Result(141, "Outlet Temperature:", 4), Result(112, "Flow Rate:", 4), Result(140, "Outlet Velocity:", 4),
-      Result(146, "Sound Level:", 4),
-      {.dat = 113, .caption = "Operating Status...", .frame = 4, .text_box = true},
+      {.dat = Sizing_Factor, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
+      {.dat = Relief_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 4},
+      {.dat = Min_Buildup, .caption = "Minimum Build-Up:", .units_of = Relief_Set_Pressure, .frame = 4},
+      Result(Relief_Inlet_Pressure, "In (Build-Up) Pressure:", 4),
+      Result(Relief_Outlet_Pressure, "Out (Back) Pressure:", 4),
+      Result(Relief_Outlet_Temperature, "Outlet Temperature:", 4),
+      Result(Relief_Flow, "Flow Rate:", 4),
+      Result(Relief_Velocity, "Outlet Velocity:", 4),
+      Result(Relief_Sound, "Sound Level:", 4),
+      {.dat = Relief_Status, .caption = "Operating Status...", .frame = 4, .text_box = true},
       // Stack.
-      {.dat = 5, .caption = "Efficiency:", .units_of = 0, .frame = 5},
-      {.dat = 22, .caption = "Outlet Pressure:", .units_of = 9, .frame = 5, .after_options = true},
-      Result(114, "Inlet Pressure:", 5), Result(135, "Outlet Pressure:", 5), Result(142, "Flowing Temperature:", 5),
-      Result(116, "Flow Rate:", 5), Result(132, "Maximum Velocity:", 5),
+      {.dat = Stack_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 5},
+      {.dat = Stack_Set_Outlet, .caption = "Outlet Pressure:", .units_of = Relief_Set_Pressure, .frame = 5,
+       .after_options = true},
+      Result(Stack_Inlet_Pressure, "Inlet Pressure:", 5),
+      Result(Stack_Outlet_Pressure, "Outlet Pressure:", 5),
+      Result(Stack_Temperature, "Flowing Temperature:", 5),
+      Result(Stack_Flow, "Flow Rate:", 5), Result(Stack_Velocity, "Maximum Velocity:", 5),
       // Outlet.
-      {.dat = 7, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = 6},
-      {.dat = 24, .caption = "Flow (Maximum):", .units_of = 7, .frame = 6},
-      Result(128, "Inlet Pressure:", 6), Result(129, "Outlet Pressure:", 6), Result(143, "Flowing Temperature:", 6),
-      Result(130, "Flow Rate:", 6), Result(133, "Maximum Velocity:", 6),
-      // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section
-      // (laid out as a table below; the captions name each field in help and messages).
-      {.dat = 117, .caption = "Maximum Station:", .frame = 7, .whole_text = true, .caption_above = true},
-      {.dat = 118, .caption = "Required:", .frame = 7, .whole_text = true, .caption_above = true},
-      {.dat = 12, .caption = "Upstream (Supply) MAOP:", .units_of = 2, .frame = 7},
-      Result(119, "Upstream Maximum Allowable:", 7), Result(120, "Upstream Maximum Calculated:", 7),
-      Result(121, "Upstream % MAOP:", 7),
-      {.dat = 13, .caption = "Intermediate MAOP:", .units_of = 2, .frame = 7},
-      Result(122, "Intermediate Maximum Allowable:", 7), Result(123, "Intermediate Maximum Calculated:", 7),
-      Result(124, "Intermediate % MAOP:", 7),
-      {.dat = 14, .caption = "Outlet MAOP:", .units_of = 2, .frame = 7},
-      Result(125, "Outlet Maximum Allowable:", 7), Result(126, "Outlet Maximum Calculated:", 7),
-      Result(127, "Outlet % MAOP:", 7),
+      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = 6},
+      {.dat = Max_Flow, .caption = "Flow (Maximum):", .units_of = Min_Flow, .frame = 6},
+      Result(Outlet_Inlet_Pressure, "Inlet Pressure:", 6),
+      Result(Outlet_Outlet_Pressure, "Outlet Pressure:", 6),
+      Result(Outlet_Temperature, "Flowing Temperature:", 6),
+      Result(Outlet_Flow, "Flow Rate:", 6), Result(Outlet_Velocity, "Maximum Velocity:", 6),
+      // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section.
+      {.dat = Capacity, .caption = "Maximum Station:", .frame = 7, .whole_text = true, .caption_above = true},
+      {.dat = Required_Capacity, .caption = "Required:", .frame = 7, .whole_text = true, .caption_above = true},
   };
-  s.field_tables = {{.frame = 7,
-                     .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"},
-                     .rows = {{"Upstream (Supply):", {12, 119, 120, 121}},
-                              {"Intermediate:", {13, 122, 123, 124}},
-                              {"Outlet:", {14, 125, 126, 127}}}}};
+  const std::vector<Field_Spec> maops = Relief_Station_MAOP_Fields(7);
+  s.fields.insert(s.fields.end(), maops.begin(), maops.end());
+  s.field_tables = {Relief_Station_MAOP_Table(7)};
   for (Field_Spec& f : s.fields) {
-    if ((f.dat >= 15 && f.dat <= 19) || f.dat == 23) f.tooltip_kind = 0;
-    if (f.dat == 113) f.number = false;
+    if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip_kind = 0;
+    if (f.dat == Relief_Status) f.number = false;
   }
   s.lists = {
-      {.index = 0,
+      {.index = Style,
        .caption = "Calculation Style:",
        .entries = {{"Normal - Regulator Controlling Normally, Relief Valve Closed", 0},
                    {"Failed - Regulator Failed Wide Open, Relief Valve Open", 1},
@@ -137,30 +146,33 @@ Screen_Spec RegRlf_Spec() {
        .frame = 0,
        .tooltip = "Select A Mode From The List",
        .kept_by_clear = true},
-      {.index = 1, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 1,
+      {.index = Supply_Equation, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 1,
        .kept_by_clear = true, .data_list = true},
-      {.index = 5, .caption = "Size/Type:", .keyword = "REG_W_TABLES", .default_entry = -1, .frame = 20,
+      {.index = Regulator_Code, .caption = "Size/Type:", .keyword = "REG_W_TABLES", .default_entry = -1, .frame = 20,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
        .data_list = true,
-       .buttons = {Station_Device_Picker(26, 5), Station_Device_Data(28, 5, "Click To Display Regulator Data")}},
-      {.index = 25, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 3,
+       .buttons = {Station_Device_Picker(26, Regulator_Code),
+                   Station_Device_Data(28, Regulator_Code, "Click To Display Regulator Data")}},
+      {.index = Intermediate_Equation, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 3,
        .kept_by_clear = true, .data_list = true},
-      {.index = 8, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1, .frame = 40,
+      {.index = Relief_Code, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1, .frame = 40,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
        .data_list = true,
-       .buttons = {Station_Device_Picker(27, 8), Station_Device_Data(29, 8, "Click To Display Relief Valve Data")}},
-      {.index = 11, .caption = "Number Of Valves:", .keyword = "1TO2", .default_entry = -1, .frame = 4,
+       .buttons = {Station_Device_Picker(27, Relief_Code),
+                   Station_Device_Data(29, Relief_Code, "Click To Display Relief Valve Data")}},
+      {.index = Valve_Count, .caption = "Number Of Valves:", .keyword = "1TO2", .default_entry = -1, .frame = 4,
        .tooltip = "Select A Number From The List", .data_list = true},
-      {.index = 26, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 5,
+      {.index = Stack_Equation, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 5,
        .kept_by_clear = true, .data_list = true},
   };
-  s.checks = {{0, "Include When Performing Station Matching", false, 0,
+  s.checks = {{Matching, "Include When Performing Station Matching", false, 0,
                "Check To Include This Station In The Station MatchMaker Routine", true},
-              {1, "Set To Atmospheric Pressure", false, 5, "Check To Select This Option", true}};
-  s.component_lists = {{.index = 0, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
-                       {.index = 1, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13, .fittings = 2},
-                       {.index = 2, .frame = 5, .add = 14, .remove = 15, .insert = 16, .clear = 17},
-                       {.index = 3, .frame = 6, .add = 22, .remove = 23, .insert = 24, .clear = 25}};
+              {Stack_To_Atmosphere, "Set To Atmospheric Pressure", false, 5, "Check To Select This Option", true}};
+  s.component_lists = {{.index = Supply_Piping, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
+                       {.index = Intermediate_Piping, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13,
+                        .fittings = 2},
+                       {.index = Stack_Piping, .frame = 5, .add = 14, .remove = 15, .insert = 16, .clear = 17},
+                       {.index = Outlet_Piping, .frame = 6, .add = 22, .remove = 23, .insert = 24, .clear = 25}};
   for (Component_List_Spec& c : s.component_lists)
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons To Edit The List";
   // Two rows of five under the pages.
@@ -172,27 +184,33 @@ Screen_Spec RegRlf_Spec() {
   s.base_cond_screen = true;
   s.close_box_asks = false;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcRegRlf", RegRlf_Share_Roles());
+  s.share = Station_Share_Links(Relief_Station_Links("CalcRegRlf"), RegRlf_Share_Roles());
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   s.sample = {"A District Regulator Station At 40 Psig",
-              {{{Role::LST, 0}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
-               {{Role::UNIT_LST, 0}, "Decimal"},    {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::UNIT_LST, 3}, "Feet"},       {{Role::UNIT_LST, 4}, "Fahrenheit"},
-               {{Role::UNIT_LST, 6}, "Psi"},        {{Role::UNIT_LST, 7}, "Cfh"},
-               {{Role::UNIT_LST, 9}, "Psi"},        {{Role::UNIT_LST, 109}, "Inches sq"},
-               {{Role::UNIT_LST, 131}, "Feet/sec"},
-               {{Role::DAT_LST, 5}, "EXAMPLE REG 2IN"}, {{Role::DAT, 102}, "31.400"},
-               {{Role::DAT_LST, 8}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, 109}, "0.110"},
-               {{Role::DAT_LST, 11}, "1"},
-               {{Role::DAT_LST, 1}, "IGT-Improved"}, {{Role::DAT_LST, 25}, "IGT-Improved"},
-               {{Role::DAT_LST, 26}, "IGT-Improved"},
-               {{Role::DAT, 0}, "1"},   {{Role::DAT, 1}, "100"}, {{Role::DAT, 2}, "120"}, {{Role::DAT, 3}, "0"},
-               {{Role::DAT, 4}, "60"},  {{Role::DAT, 5}, "1"},   {{Role::DAT, 6}, "40"},  {{Role::DAT, 7}, "1000"},
-               {{Role::DAT, 8}, "1"},   {{Role::DAT, 9}, "60"},  {{Role::DAT, 10}, "5"},  {{Role::DAT, 12}, "150"},
-               {{Role::DAT, 13}, "60"}, {{Role::DAT, 14}, "60"}, {{Role::CK, 1}, "1"},    {{Role::DAT, 22}, "0"},
-               {{Role::DAT, 24}, "2000"},
-               {{Role::COMP, 0}, pipe}, {{Role::COMP, 1}, pipe}, {{Role::COMP, 2}, pipe}, {{Role::COMP, 3}, pipe},
-               {{Role::DAT, 16}, "District Regulator Station"}, {{Role::CK, 0}, "1"}}};
+              {{{Role::LST, Style}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
+               {{Role::UNIT_LST, Supply_Efficiency}, "Decimal"},    {{Role::UNIT_LST, Max_Inlet_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},       {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Regulator_Set_Pressure}, "Psi"},        {{Role::UNIT_LST, Min_Flow}, "Cfh"},
+               {{Role::UNIT_LST, Relief_Set_Pressure}, "Psi"},        {{Role::UNIT_LST, Sizing_Factor}, "Inches sq"},
+               {{Role::UNIT_LST, Supply_Velocity}, "Feet/sec"},
+               {{Role::DAT_LST, Regulator_Code}, "EXAMPLE REG 2IN"}, {{Role::DAT, Regulator_Factor}, "31.400"},
+               {{Role::DAT_LST, Relief_Code}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, Sizing_Factor}, "0.110"},
+               {{Role::DAT_LST, Valve_Count}, "1"},
+               {{Role::DAT_LST, Supply_Equation}, "IGT-Improved"},
+               {{Role::DAT_LST, Intermediate_Equation}, "IGT-Improved"},
+               {{Role::DAT_LST, Stack_Equation}, "IGT-Improved"},
+               {{Role::DAT, Supply_Efficiency}, "1"}, {{Role::DAT, Min_Inlet_Pressure}, "100"},
+               {{Role::DAT, Max_Inlet_Pressure}, "120"}, {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT, Temperature}, "60"}, {{Role::DAT, Stack_Efficiency}, "1"},
+               {{Role::DAT, Regulator_Set_Pressure}, "40"}, {{Role::DAT, Min_Flow}, "1000"},
+               {{Role::DAT, Intermediate_Efficiency}, "1"}, {{Role::DAT, Relief_Set_Pressure}, "60"},
+               {{Role::DAT, Min_Buildup}, "5"}, {{Role::DAT, Supply_MAOP}, "150"},
+               {{Role::DAT, Intermediate_MAOP}, "60"}, {{Role::DAT, Outlet_MAOP}, "60"},
+               {{Role::CK, Stack_To_Atmosphere}, "1"}, {{Role::DAT, Stack_Set_Outlet}, "0"},
+               {{Role::DAT, Max_Flow}, "2000"},
+               {{Role::COMP, Supply_Piping}, pipe}, {{Role::COMP, Intermediate_Piping}, pipe},
+               {{Role::COMP, Stack_Piping}, pipe}, {{Role::COMP, Outlet_Piping}, pipe},
+               {{Role::DAT, Station_Description}, "District Regulator Station"}, {{Role::CK, Matching}, "1"}}};
   // Its intended limits, the ones the Station MatchMaker compares a duty with: the flows,
   // inlet pressures and outlet pressure it was laid out for.
   s.sample.cells = {{{0, 1, 1}, "1000"}, {{0, 1, 2}, "2000"}, {{0, 2, 1}, "100"},
@@ -209,19 +227,25 @@ Station_Parts RegRlf_Parts() {
   Station_Parts p;
   p.schematic = &RegRlf_Schematic();
   p.design.rows = &RegRlf_Design_Grid();
-  p.decimals_groups = {{100, 103}, {101, 105, 108}, {104, 106}, {107, 110, 128}, {111, 114}, {112, 116},
-                       {131, 132, 133, 134}};
-  p.no_decimals = {15, 16, 17, 18, 19, 20, 21, 23, 113};
-  p.deciding_results = {{1, {131}}, {2, {136}}, {3, {134}}, {4, {140}}, {5, {132}}, {6, {133}},
-                        {7, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127}}};
-  p.limit_rows = {{7, 1}, {2, 2}, {6, 3}};
+  p.decimals_groups = Relief_Station_Decimals_Groups();
+  p.no_decimals = Relief_Station_No_Decimals();
+  p.deciding_results = {{1, {Supply_Velocity}},
+                        {2, {Regulator_Velocity}},
+                        {3, {Intermediate_Velocity}},
+                        {4, {Relief_Velocity}},
+                        {5, {Stack_Velocity}},
+                        {6, {Outlet_Velocity}},
+                        {7, Relief_Station_Compliance_Results()}};
+  p.limit_rows = Relief_Station_Limit_Rows();
   // The failed regulator's captions, pictures and pipe colours; any other style (none chosen
   // included) the normal station's.
   const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
   auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
                  std::vector<int> pictures, const Schematic_Colours& c) {
     return Station_Look{.styles = std::move(styles),
-                        .texts = {{{Role::LBL, 102}, factor}, {{Role::LBL, 117}, capacity}, {{Role::LBL, 118}, required}},
+                        .texts = {{{Role::LBL, Regulator_Factor}, factor},
+                                  {{Role::LBL, Capacity}, capacity},
+                                  {{Role::LBL, Required_Capacity}, required}},
                         .sets_pictures = true,
                         .pictures = std::move(pictures),
                         .colours = {{200, c.supply}, {201, c.intermediate}, {202, c.outlet}, {203, c.stack}}};
@@ -232,23 +256,113 @@ Station_Parts RegRlf_Parts() {
   return p;
 }
 
+std::vector<Share_Link> Relief_Station_Links(std::string_view window_name) {
+  return Share_Links(window_name, {
+                           Share_Constant("Source_Kind", "2"),
+                           Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
+                           Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
+                           Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
+                           Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
+                           Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
+                           Share_Value("Pressure_Units", {Role::UNIT_LST, Max_Inlet_Pressure}),
+                           Share_Value("Elevation", {Role::DAT, Elevation}),
+                           Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                           Share_Patm("Patm_Method"),
+                           Share_Value("Temperature", {Role::DAT, Temperature}),
+                           Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                           Share_Value("Velocity_Units", {Role::UNIT_LST, Supply_Velocity}),
+                           Share_Components("Supply_Components", Supply_Piping),
+                           Share_Value("Regulator_Code", {Role::DAT_LST, Regulator_Code}),
+                           Share_Value("Regulator_Set_Pressure", {Role::DAT, Regulator_Set_Pressure}),
+                           Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Regulator_Set_Pressure}),
+                           Share_Components("Intermediate_Components", Intermediate_Piping),
+                           Share_Value("Intermediate_Efficiency", {Role::DAT, Intermediate_Efficiency}),
+                           Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, Intermediate_Equation}),
+                           Share_Value("Relief_Code", {Role::DAT_LST, Relief_Code}),
+                           Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, Sizing_Factor}),
+                           Share_Value("Relief_Set_Pressure", {Role::DAT, Relief_Set_Pressure}),
+                           Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, Relief_Set_Pressure}),
+                           Share_Value("Min_Buildup_Pressure", {Role::DAT, Min_Buildup}),
+                           Share_Value("Relief_Valve_Count", {Role::DAT_LST, Valve_Count}),
+                           Share_Components("Stack_Components", Stack_Piping),
+                           Share_Value("Stack_Efficiency", {Role::DAT, Stack_Efficiency}),
+                           Share_Value("Stack_Flow_Equation", {Role::DAT_LST, Stack_Equation}),
+                           Share_Value("Outlet_Set_Pressure", {Role::DAT, Stack_Set_Outlet}),
+                           Share_Components("Outlet_Components", Outlet_Piping),
+                           Share_Value("Min_Downstream_Flow", {Role::DAT, Min_Flow}),
+                           Share_Value("Flow_Rate", {Role::DAT, Max_Flow}),
+                           Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Min_Flow}),
+                           Share_Value("Supply_MAOP", {Role::DAT, Supply_MAOP}),
+                           Share_Value("Intermediate_MAOP", {Role::DAT, Intermediate_MAOP}),
+                           Share_Value("Outlet_MAOP", {Role::DAT, Outlet_MAOP})});
+}
+
 std::vector<Station_Parts::Refusal> Relief_Station_Refusals() {
   const std::vector<int> failed = {1};
-  return {{4, "Unacceptable Supply Temperature Value...", failed},
-          {4, "Unacceptable Average Temperature Value..."},
-          {0, "Unacceptable Upstream Pipe Efficiency Value...", failed},
-          {0, "Unacceptable Upstream Efficiency Value..."},
-          {8, "Unacceptable Intermediate Pipe Efficiency Value...", failed},
-          {8, "Unacceptable Intermediate Efficiency Value..."},
-          {5, "Unacceptable Stack Pipe Efficiency Value...", failed},
-          {5, "Unacceptable Stack Efficiency Value..."},
-          {1, "Unacceptable Inlet Pressure Value..."},
-          {2, "Unacceptable Inlet Pressure Value..."},
-          {6, "Unacceptable Regulator Set Pressure Value..."},
-          {9, "Unacceptable Relief Valve Set Pressure Value..."},
-          {14, "Unacceptable Outlet MAOP Value..."},
-          {7, "Unacceptable Minimum Flow Rate Value..."},
-          {24, "Unacceptable Maximum Flow Rate Value..."}};
+  return {{Temperature, "Unacceptable Supply Temperature Value...", failed},
+          {Temperature, "Unacceptable Average Temperature Value..."},
+          {Supply_Efficiency, "Unacceptable Upstream Pipe Efficiency Value...", failed},
+          {Supply_Efficiency, "Unacceptable Upstream Efficiency Value..."},
+          {Intermediate_Efficiency, "Unacceptable Intermediate Pipe Efficiency Value...", failed},
+          {Intermediate_Efficiency, "Unacceptable Intermediate Efficiency Value..."},
+          {Stack_Efficiency, "Unacceptable Stack Pipe Efficiency Value...", failed},
+          {Stack_Efficiency, "Unacceptable Stack Efficiency Value..."},
+          {Min_Inlet_Pressure, "Unacceptable Inlet Pressure Value..."},
+          {Max_Inlet_Pressure, "Unacceptable Inlet Pressure Value..."},
+          {Regulator_Set_Pressure, "Unacceptable Regulator Set Pressure Value..."},
+          {Relief_Set_Pressure, "Unacceptable Relief Valve Set Pressure Value..."},
+          {Outlet_MAOP, "Unacceptable Outlet MAOP Value..."},
+          {Min_Flow, "Unacceptable Minimum Flow Rate Value..."},
+          {Max_Flow, "Unacceptable Maximum Flow Rate Value..."}};
+}
+
+std::vector<Field_Spec> Relief_Station_MAOP_Fields(int frame) {
+  return {{.dat = Supply_MAOP, .caption = "Upstream (Supply) MAOP:", .units_of = Max_Inlet_Pressure, .frame = frame},
+          Result(Supply_Allowable, "Upstream Maximum Allowable:", frame),
+          Result(Supply_Calculated, "Upstream Maximum Calculated:", frame),
+          Result(Supply_Percent, "Upstream % MAOP:", frame),
+          {.dat = Intermediate_MAOP, .caption = "Intermediate MAOP:", .units_of = Max_Inlet_Pressure, .frame = frame},
+          Result(Intermediate_Allowable, "Intermediate Maximum Allowable:", frame),
+          Result(Intermediate_Calculated, "Intermediate Maximum Calculated:", frame),
+          Result(Intermediate_Percent, "Intermediate % MAOP:", frame),
+          {.dat = Outlet_MAOP, .caption = "Outlet MAOP:", .units_of = Max_Inlet_Pressure, .frame = frame},
+          Result(Outlet_Allowable, "Outlet Maximum Allowable:", frame),
+          Result(Outlet_Calculated, "Outlet Maximum Calculated:", frame),
+          Result(Outlet_Percent, "Outlet % MAOP:", frame)};
+}
+
+Field_Table_Spec Relief_Station_MAOP_Table(int frame) {
+  return {.frame = frame,
+          .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"},
+          .rows = {{"Upstream (Supply):", {Supply_MAOP, Supply_Allowable, Supply_Calculated, Supply_Percent}},
+                   {"Intermediate:",
+                    {Intermediate_MAOP, Intermediate_Allowable, Intermediate_Calculated, Intermediate_Percent}},
+                   {"Outlet:", {Outlet_MAOP, Outlet_Allowable, Outlet_Calculated, Outlet_Percent}}}};
+}
+
+std::vector<std::vector<int>> Relief_Station_Decimals_Groups() {
+  return {{Supply_Outlet_Pressure, Regulator_Inlet_Pressure},
+          {Supply_Flow, Regulator_Flow, Intermediate_Flow},
+          {Regulator_Outlet_Pressure, Intermediate_Inlet_Pressure},
+          {Intermediate_Outlet_Pressure, Relief_Inlet_Pressure, Outlet_Inlet_Pressure},
+          {Relief_Outlet_Pressure, Stack_Inlet_Pressure},
+          {Relief_Flow, Stack_Flow},
+          {Supply_Velocity, Stack_Velocity, Outlet_Velocity, Intermediate_Velocity}};
+}
+
+std::vector<int> Relief_Station_No_Decimals() {
+  return {Station_Id, Station_Description, District_Id, Legal_Description, Location,
+          Review_Date, Next_Review, Reviewed_By, Relief_Status};
+}
+
+std::vector<int> Relief_Station_Compliance_Results() {
+  return {Capacity,         Required_Capacity, Supply_Allowable,        Supply_Calculated,
+          Supply_Percent,   Intermediate_Allowable,  Intermediate_Calculated, Intermediate_Percent,
+          Outlet_Allowable, Outlet_Calculated, Outlet_Percent};
+}
+
+std::map<int, int> Relief_Station_Limit_Rows() {
+  return {{Min_Flow, 1}, {Max_Inlet_Pressure, 2}, {Regulator_Set_Pressure, 3}};
 }
 
 CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(), RegRlf_Parts()) {}

@@ -1,7 +1,9 @@
 // The Regulator & Relief Valve System screen (form 26): the base member of the station screens.
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stations/screens/station_screen.h"
@@ -25,6 +27,20 @@ Station_Parts RegRlf_Parts();
 // failed regulator's own for its pipes and its supply), which the dual relief-valve station
 // shares.
 std::vector<Station_Parts::Refusal> Relief_Station_Refusals();
+// The sections' MAOPs with their most allowed and calculated pressures and per cent of MAOP,
+// on the compliance page's frame, laid out as a table (the captions name each field in help
+// and messages).
+std::vector<Field_Spec> Relief_Station_MAOP_Fields(int frame);
+Field_Table_Spec Relief_Station_MAOP_Table(int frame);
+// The links of the two stations' rows of the share map (each station's roles apply to them).
+std::vector<Share_Link> Relief_Station_Links(std::string_view window_name);
+// What else the two stations' parts hold alike: the results whose decimals travel together,
+// the fields a double-click leaves alone, the compliance results that mark their page in
+// error, and the unit lists the limits grid's rows follow.
+std::vector<std::vector<int>> Relief_Station_Decimals_Groups();
+std::vector<int> Relief_Station_No_Decimals();
+std::vector<int> Relief_Station_Compliance_Results();
+std::map<int, int> Relief_Station_Limit_Rows();
 
 QWidget* Create_CalcRegRlf();
 

@@ -22,6 +22,8 @@
 
 namespace kx {
 
+using namespace dual_rlf;
+
 namespace {
 
 Field_Spec Text(int dat, const char* caption, int frame) {
@@ -43,10 +45,11 @@ List_Spec Relief_Valves(int index, int frame, int pick, int data) {
   return {.index = index, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1, .frame = frame,
           .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
           .data_list = true,
-          .buttons = {Station_Device_Picker(pick, index), Station_Device_Data(data, index, "Click To Display Relief Valve Data")}};
+          .buttons = {Station_Device_Picker(pick, index),
+                      Station_Device_Data(data, index, "Click To Display Relief Valve Data")}};
 }
 
-List_Spec Valve_Count(int index, int frame) {
+List_Spec Valve_Counts(int index, int frame) {
   return {.index = index, .caption = "Number Of Valves:", .keyword = "1TO2", .default_entry = -1, .frame = frame,
           .tooltip = "Select A Number From The List", .data_list = true};
 }
@@ -67,14 +70,14 @@ std::vector<Station_Share_Role> RegRlfRlf_Share_Roles() {
   kinds({"Intermediate_Efficiency", "Intermediate_Flow_Equation", "Outlet_Components", "Supply_MAOP",
          "Intermediate_MAOP", "Outlet_MAOP"},
         "12");
-  both("Intermediate_Components", "12", {Role::COMP, 4});
-  both("Relief_Code", "235", {Role::DAT_LST, 3});
-  both("Sizing_Factor_Units", "235", {Role::UNIT_LST, 148});
-  both("Relief_Set_Pressure", "235", {Role::DAT, 33});
-  both("Relief_Pressure_Units", "235", {Role::UNIT_LST, 33});
-  both("Min_Buildup_Pressure", "235", {Role::DAT, 36});
-  both("Relief_Valve_Count", "235", {Role::DAT_LST, 2});
-  both("Stack_Components", "23", {Role::COMP, 5});
+  both("Intermediate_Components", "12", {Role::COMP, Intermediate_2_Piping});
+  both("Relief_Code", "235", {Role::DAT_LST, Relief_2_Code});
+  both("Sizing_Factor_Units", "235", {Role::UNIT_LST, Sizing_Factor_2});
+  both("Relief_Set_Pressure", "235", {Role::DAT, Relief_2_Set_Pressure});
+  both("Relief_Pressure_Units", "235", {Role::UNIT_LST, Relief_2_Set_Pressure});
+  both("Min_Buildup_Pressure", "235", {Role::DAT, Min_Buildup_2});
+  both("Relief_Valve_Count", "235", {Role::DAT_LST, Valve_Count_2});
+  both("Stack_Components", "23", {Role::COMP, Stack_2_Piping});
   kinds({"Stack_Efficiency", "Stack_Flow_Equation"}, "23");
   // A unit travels only with the value that names it.
   roles.push_back({.field = "Pressure_Units", .with = "Max_Inlet_Pressure"});
@@ -82,7 +85,7 @@ std::vector<Station_Share_Role> RegRlfRlf_Share_Roles() {
   roles.push_back({.field = "Elevation_Units", .with = "Elevation"});
   roles.push_back({.field = "Patm_Method", .with = "Elevation"});
   // Each stack's own outlet pressure, while that stack does not discharge to the atmosphere.
-  roles.push_back({.field = "Outlet_Set_Pressure", .kinds = "23", .fans_out = true, .also = {Role::DAT, 42},
+  roles.push_back({.field = "Outlet_Set_Pressure", .kinds = "23", .fans_out = true, .also = {Role::DAT, Stack_2_Set_Outlet},
                    .also_kinds = "23", .while_clear = 1, .also_while_clear = 2});
   return roles;
 }
@@ -98,96 +101,118 @@ Screen_Spec RegRlfRlf_Spec() {
               {4, "", 4},  {5, "", 5},  {6, "", 6},  {70, "Valve Data...", 7}, {7, "", 7}, {8, "", 8},
               {9, "", 9},  {10, "", 10}, {11, "", 11}};
   s.fields = {
-      Text(15, "Station Identification:", 0), Text(16, "Station Description:", 0),
-      Text(17, "District Identification:", 0), Text(18, "Legal Description:", 0), Text(19, "Location:", 0),
-      {.dat = 20, .caption = "Review Date:", .frame = 0, .number = false},
-      Text(23, "Reviewed By:", 0),
-      {.dat = 11, .caption = "Previous Review:", .frame = 0, .number = false},
-      {.dat = 21, .caption = "Next Review:", .frame = 0, .number = false,
+      Text(Station_Id, "Station Identification:", 0), Text(Station_Description, "Station Description:", 0),
+      Text(District_Id, "District Identification:", 0),
+      Text(Legal_Description, "Legal Description:", 0),
+      Text(Location, "Location:", 0),
+      {.dat = Review_Date, .caption = "Review Date:", .frame = 0, .number = false},
+      Text(Reviewed_By, "Reviewed By:", 0),
+      {.dat = Previous_Review, .caption = "Previous Review:", .frame = 0, .number = false},
+      {.dat = Next_Review, .caption = "Next Review:", .frame = 0, .number = false,
        .buttons = {{21, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
-      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
+      {.dat = Max_Inlet_Pressure, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1,
        .after_options = true},
-      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1, .after_options = true, .at_most = 2},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Min_Inlet_Pressure, .caption = "Min Inlet Pressure:", .units_of = Max_Inlet_Pressure, .frame = 1,
+       .after_options = true, .at_most = Max_Inlet_Pressure},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .after_options = true, .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1, .after_options = true},
-      Result(115, "Inlet Pressure:", 1), Result(100, "Outlet Pressure:", 1), Result(101, "Flow Rate:", 1),
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .after_options = true},
+      Result(Supply_Inlet_Pressure, "Inlet Pressure:", 1),
+      Result(Supply_Outlet_Pressure, "Outlet Pressure:", 1),
+      Result(Supply_Flow, "Flow Rate:", 1),
       // The result units start at an entry: a file keeps them, and reads an empty one as its first.
-      {.dat = 131, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
+      {.dat = Supply_Velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
       // Regulator.
-      {.dat = 102, .caption = "Rated Valve Factor:", .frame = 20},
-      {.dat = 6, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 20,
+      {.dat = Regulator_Factor, .caption = "Rated Valve Factor:", .frame = 20},
+      {.dat = Regulator_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 20,
        .refusal = "Unacceptable Regulator Set Pressure Value..."},
-      Result(144, "Required Valve Factor:", 2), Result(145, "Factor Ratio:", 2),
-      Result(103, "Inlet Pressure:", 2), Result(104, "Outlet Pressure:", 2), Result(137, "Outlet Temperature:", 2),
-      Result(105, "Flow Rate:", 2), {.dat = 147, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
-      Result(136, "Outlet Velocity:", 2), Result(138, "Sound Level:", 2),
+      Result(Required_Factor, "Required Valve Factor:", 2), Result(Factor_Ratio, "Factor Ratio:", 2),
+      Result(Regulator_Inlet_Pressure, "Inlet Pressure:", 2),
+      Result(Regulator_Outlet_Pressure, "Outlet Pressure:", 2),
+      Result(Regulator_Outlet_Temperature, "Outlet Temperature:", 2),
+      Result(Regulator_Flow, "Flow Rate:", 2),
+      {.dat = Flow_Mode, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
+      Result(Regulator_Velocity, "Outlet Velocity:", 2), Result(Regulator_Sound, "Sound Level:", 2),
       // Intermediate 1.
-      {.dat = 8, .caption = "Efficiency:", .units_of = 0, .frame = 3},
-      Result(106, "Inlet Pressure:", 3), Result(107, "Outlet Pressure:", 3), Result(139, "Flowing Temperature:", 3),
-      Result(108, "Flow Rate:", 3), Result(134, "Maximum Velocity:", 3),
+      {.dat = Intermediate_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 3},
+      Result(Intermediate_Inlet_Pressure, "Inlet Pressure:", 3),
+      Result(Intermediate_Outlet_Pressure, "Outlet Pressure:", 3),
+      Result(Intermediate_Temperature, "Flowing Temperature:", 3),
+      Result(Intermediate_Flow, "Flow Rate:", 3), Result(Intermediate_Velocity, "Maximum Velocity:", 3),
       // Relief 1.
-      {.dat = 109, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
-      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 40,
+      {.dat = Sizing_Factor, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
+      {.dat = Relief_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 40,
        .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
-      {.dat = 10, .caption = "Minimum Build-Up:", .units_of = 9, .frame = 40, .tooltip = "Enter A Value Above The Set Pressure"},
-      Result(110, "In (Build-Up) Pressure:", 4), Result(111, "Out (Back) Pressure:", 4),
-      Result(141, "Outlet Temperature:", 4), Result(112, "Flow Rate:", 4), Result(140, "Outlet Velocity:", 4),
-      Result(146, "Sound Level:", 4), Status(113, 4),
+      {.dat = Min_Buildup, .caption = "Minimum Build-Up:", .units_of = Relief_Set_Pressure, .frame = 40,
+       .tooltip = "Enter A Value Above The Set Pressure"},
+      Result(Relief_Inlet_Pressure, "In (Build-Up) Pressure:", 4),
+      Result(Relief_Outlet_Pressure, "Out (Back) Pressure:", 4),
+      Result(Relief_Outlet_Temperature, "Outlet Temperature:", 4),
+      Result(Relief_Flow, "Flow Rate:", 4),
+      Result(Relief_Velocity, "Outlet Velocity:", 4),
+      Result(Relief_Sound, "Sound Level:", 4), Status(Relief_Status, 4),
       // Stack 1.
-      {.dat = 5, .caption = "Efficiency:", .units_of = 0, .frame = 5},
-      {.dat = 22, .caption = "Outlet Pressure:", .units_of = 9, .frame = 5, .after_options = true},
-      Result(114, "Inlet Pressure:", 5), Result(135, "Outlet Pressure:", 5), Result(142, "Flowing Temperature:", 5),
-      Result(116, "Flow Rate:", 5), Result(132, "Maximum Velocity:", 5),
+      {.dat = Stack_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 5},
+      {.dat = Stack_Set_Outlet, .caption = "Outlet Pressure:", .units_of = Relief_Set_Pressure, .frame = 5,
+       .after_options = true},
+      Result(Stack_Inlet_Pressure, "Inlet Pressure:", 5),
+      Result(Stack_Outlet_Pressure, "Outlet Pressure:", 5),
+      Result(Stack_Temperature, "Flowing Temperature:", 5),
+      Result(Stack_Flow, "Flow Rate:", 5), Result(Stack_Velocity, "Maximum Velocity:", 5),
       // Intermediate 2: its efficiency and equation are the first intermediate piping's.
-      Result(150, "Inlet Pressure:", 6), Result(151, "Outlet Pressure:", 6), Result(152, "Flowing Temperature:", 6),
-      Result(153, "Flow Rate:", 6), Result(154, "Maximum Velocity:", 6),
+      Result(Intermediate_2_Inlet_Pressure, "Inlet Pressure:", 6),
+      Result(Intermediate_2_Outlet_Pressure, "Outlet Pressure:", 6),
+      Result(Intermediate_2_Temperature, "Flowing Temperature:", 6),
+      Result(Intermediate_2_Flow, "Flow Rate:", 6), Result(Intermediate_2_Velocity, "Maximum Velocity:", 6),
       // Relief 2.
-      {.dat = 148, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 70},
-      {.dat = 33, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 70,
+      {.dat = Sizing_Factor_2, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 70},
+      {.dat = Relief_2_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 70,
        .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
-      {.dat = 36, .caption = "Minimum Build-Up:", .units_of = 33, .frame = 70, .tooltip = "Enter A Value Above The Set Pressure"},
-      Result(155, "In (Build-Up) Pressure:", 7), Result(156, "Out (Back) Pressure:", 7),
-      Result(157, "Outlet Temperature:", 7), Result(158, "Flow Rate:", 7), Result(159, "Outlet Velocity:", 7),
-      Result(160, "Sound Level:", 7), Status(161, 7),
+      {.dat = Min_Buildup_2, .caption = "Minimum Build-Up:", .units_of = Relief_2_Set_Pressure, .frame = 70,
+       .tooltip = "Enter A Value Above The Set Pressure"},
+      Result(Relief_2_Inlet_Pressure, "In (Build-Up) Pressure:", 7),
+      Result(Relief_2_Outlet_Pressure, "Out (Back) Pressure:", 7),
+      Result(Relief_2_Outlet_Temperature, "Outlet Temperature:", 7),
+      Result(Relief_2_Flow, "Flow Rate:", 7),
+      Result(Relief_2_Velocity, "Outlet Velocity:", 7),
+      Result(Relief_2_Sound, "Sound Level:", 7), Status(Relief_2_Status, 7),
       // Stack 2: its efficiency and equation are the first stack's.
-      {.dat = 42, .caption = "Outlet Pressure:", .units_of = 33, .frame = 8, .after_options = true},
-      Result(162, "Inlet Pressure:", 8), Result(163, "Outlet Pressure:", 8), Result(164, "Flowing Temperature:", 8),
-      Result(165, "Flow Rate:", 8), Result(166, "Maximum Velocity:", 8),
+      {.dat = Stack_2_Set_Outlet, .caption = "Outlet Pressure:", .units_of = Relief_2_Set_Pressure, .frame = 8,
+       .after_options = true},
+      Result(Stack_2_Inlet_Pressure, "Inlet Pressure:", 8),
+      Result(Stack_2_Outlet_Pressure, "Outlet Pressure:", 8),
+      Result(Stack_2_Temperature, "Flowing Temperature:", 8),
+      Result(Stack_2_Flow, "Flow Rate:", 8), Result(Stack_2_Velocity, "Maximum Velocity:", 8),
       // Outlet.
-      {.dat = 7, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = 9},
-      {.dat = 24, .caption = "Flow (Maximum):", .units_of = 7, .frame = 9},
-      Result(128, "Inlet Pressure:", 9), Result(129, "Outlet Pressure:", 9), Result(143, "Flowing Temperature:", 9),
-      Result(130, "Flow Rate:", 9), Result(133, "Maximum Velocity:", 9),
+      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = 9},
+      {.dat = Max_Flow, .caption = "Flow (Maximum):", .units_of = Min_Flow, .frame = 9},
+      Result(Outlet_Inlet_Pressure, "Inlet Pressure:", 9),
+      Result(Outlet_Outlet_Pressure, "Outlet Pressure:", 9),
+      Result(Outlet_Temperature, "Flowing Temperature:", 9),
+      Result(Outlet_Flow, "Flow Rate:", 9), Result(Outlet_Velocity, "Maximum Velocity:", 9),
       // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section.
-      {.dat = 117, .caption = "Regulator:", .frame = 10, .whole_text = true, .caption_above = true},
-      {.dat = 118, .caption = "Total Relief Valves:", .frame = 10, .whole_text = true, .caption_above = true},
-      {.dat = 167, .caption = "Relief Valve(s) 1:", .frame = 10, .whole_text = true, .caption_above = true},
-      {.dat = 168, .caption = "Relief Valve(s) 2:", .frame = 10, .whole_text = true, .caption_above = true},
-      {.dat = 12, .caption = "Upstream (Supply) MAOP:", .units_of = 2, .frame = 10},
-      Result(119, "Upstream Maximum Allowable:", 10), Result(120, "Upstream Maximum Calculated:", 10),
-      Result(121, "Upstream % MAOP:", 10),
-      {.dat = 13, .caption = "Intermediate MAOP:", .units_of = 2, .frame = 10},
-      Result(122, "Intermediate Maximum Allowable:", 10), Result(123, "Intermediate Maximum Calculated:", 10),
-      Result(124, "Intermediate % MAOP:", 10),
-      {.dat = 14, .caption = "Outlet MAOP:", .units_of = 2, .frame = 10},
-      Result(125, "Outlet Maximum Allowable:", 10), Result(126, "Outlet Maximum Calculated:", 10),
-      Result(127, "Outlet % MAOP:", 10),
+      {.dat = Capacity, .caption = "Regulator:", .frame = 10, .whole_text = true, .caption_above = true},
+      {.dat = Required_Capacity, .caption = "Total Relief Valves:", .frame = 10, .whole_text = true,
+       .caption_above = true},
+      {.dat = Relief_1_Capacity, .caption = "Relief Valve(s) 1:", .frame = 10, .whole_text = true,
+       .caption_above = true},
+      {.dat = Relief_2_Capacity, .caption = "Relief Valve(s) 2:", .frame = 10, .whole_text = true,
+       .caption_above = true},
   };
-  s.field_tables = {{.frame = 10,
-                     .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"},
-                     .rows = {{"Upstream (Supply):", {12, 119, 120, 121}},
-                              {"Intermediate:", {13, 122, 123, 124}},
-                              {"Outlet:", {14, 125, 126, 127}}}}};
+  const std::vector<Field_Spec> maops = Relief_Station_MAOP_Fields(10);
+  s.fields.insert(s.fields.end(), maops.begin(), maops.end());
+  s.field_tables = {Relief_Station_MAOP_Table(10)};
   for (Field_Spec& f : s.fields) {
-    if ((f.dat >= 15 && f.dat <= 19) || f.dat == 23) f.tooltip = "Enter Information";
-    if (f.dat == 11 || f.dat == 20 || f.dat == 21) f.tooltip = "Enter A Date - MM/DD/YYYY";
+    if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip = "Enter Information";
+    if (f.dat == Previous_Review || f.dat == Review_Date || f.dat == Next_Review)
+      f.tooltip = "Enter A Date - MM/DD/YYYY";
   }
   s.lists = {
-      {.index = 0,
+      {.index = Style,
        .caption = "Operating Mode:",
        .entries = {{"Normal - Regulator Controlling Normally, Relief Valve Closed", 0},
                    {"Failed - Regulator Failed Wide Open, Relief Valve Open", 1}},
@@ -195,29 +220,31 @@ Screen_Spec RegRlfRlf_Spec() {
        .frame = 0,
        .tooltip = "Select A Mode From The List",
        .kept_by_clear = true},
-      Equations(1, 1),
-      {.index = 5, .caption = "Size/Type:", .keyword = "REG_W_TABLES", .default_entry = -1, .frame = 20,
+      Equations(Supply_Equation, 1),
+      {.index = Regulator_Code, .caption = "Size/Type:", .keyword = "REG_W_TABLES", .default_entry = -1, .frame = 20,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
        .data_list = true,
-       .buttons = {Station_Device_Picker(26, 5), Station_Device_Data(28, 5, "Click To Display Regulator Data")}},
-      Equations(25, 3),
-      Relief_Valves(8, 40, 27, 29),
-      Valve_Count(11, 4),
-      Equations(26, 5),
-      Relief_Valves(3, 70, 38, 39),
-      Valve_Count(2, 7),
+       .buttons = {Station_Device_Picker(26, Regulator_Code),
+                   Station_Device_Data(28, Regulator_Code, "Click To Display Regulator Data")}},
+      Equations(Intermediate_Equation, 3),
+      Relief_Valves(Relief_Code, 40, 27, 29),
+      Valve_Counts(Valve_Count, 4),
+      Equations(Stack_Equation, 5),
+      Relief_Valves(Relief_2_Code, 70, 38, 39),
+      Valve_Counts(Valve_Count_2, 7),
   };
-  s.checks = {{0, "Include When Performing Station Matching", false, 0,
+  s.checks = {{Matching, "Include When Performing Station Matching", false, 0,
                "Check To Include This Station In The Station MatchMaker Routine", true},
-              {1, "Set To Atmospheric Pressure", false, 5, "Check To Select This Option", true},
-              {2, "Set To Atmospheric Pressure", false, 8, "Check To Select This Option", true}};
+              {Stack_To_Atmosphere, "Set To Atmospheric Pressure", false, 5, "Check To Select This Option", true},
+              {Stack_2_To_Atmosphere, "Set To Atmospheric Pressure", false, 8, "Check To Select This Option", true}};
   // COMP(1) offers the relief branch's markers; the others pipe segments and fittings.
-  s.component_lists = {{.index = 0, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
-                       {.index = 1, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13, .fittings = 2},
-                       {.index = 2, .frame = 5, .add = 14, .remove = 15, .insert = 16, .clear = 17},
-                       {.index = 4, .frame = 6, .add = 35, .remove = 34, .insert = 32, .clear = 31},
-                       {.index = 5, .frame = 8, .add = 45, .remove = 44, .insert = 42, .clear = 43},
-                       {.index = 3, .frame = 9, .add = 22, .remove = 23, .insert = 24, .clear = 25}};
+  s.component_lists = {{.index = Supply_Piping, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
+                       {.index = Intermediate_Piping, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13,
+                        .fittings = 2},
+                       {.index = Stack_Piping, .frame = 5, .add = 14, .remove = 15, .insert = 16, .clear = 17},
+                       {.index = Intermediate_2_Piping, .frame = 6, .add = 35, .remove = 34, .insert = 32, .clear = 31},
+                       {.index = Stack_2_Piping, .frame = 8, .add = 45, .remove = 44, .insert = 42, .clear = 43},
+                       {.index = Outlet_Piping, .frame = 9, .add = 22, .remove = 23, .insert = 24, .clear = 25}};
   for (Component_List_Spec& c : s.component_lists)
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons To Edit The List";
   // Two rows of five under the pages.
@@ -234,30 +261,37 @@ Screen_Spec RegRlfRlf_Spec() {
   s.base_cond_screen = true;
   s.close_box_asks = false;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcRegRlfRlf", RegRlfRlf_Share_Roles());
+  s.share = Station_Share_Links(Relief_Station_Links("CalcRegRlfRlf"), RegRlfRlf_Share_Roles());
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   s.sample = {"A Station With Two Relief Valves",
-              {{{Role::LST, 0}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
-               {{Role::UNIT_LST, 0}, "Decimal"},    {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::UNIT_LST, 3}, "Feet"},       {{Role::UNIT_LST, 4}, "Fahrenheit"},
-               {{Role::UNIT_LST, 6}, "Psi"},        {{Role::UNIT_LST, 7}, "Cfh"},
-               {{Role::UNIT_LST, 9}, "Psi"},        {{Role::UNIT_LST, 33}, "Psi"},
-               {{Role::UNIT_LST, 109}, "Inches sq"}, {{Role::UNIT_LST, 148}, "Inches sq"},
-               {{Role::UNIT_LST, 131}, "Feet/sec"},
-               {{Role::DAT_LST, 5}, "EXAMPLE REG 2IN"}, {{Role::DAT, 102}, "31.400"},
-               {{Role::DAT_LST, 8}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, 109}, "0.110"},
-               {{Role::DAT_LST, 3}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, 148}, "0.110"},
-               {{Role::DAT_LST, 11}, "1"}, {{Role::DAT_LST, 2}, "1"},
-               {{Role::DAT_LST, 1}, "IGT-Improved"}, {{Role::DAT_LST, 25}, "IGT-Improved"},
-               {{Role::DAT_LST, 26}, "IGT-Improved"},
-               {{Role::DAT, 0}, "1"},   {{Role::DAT, 1}, "100"}, {{Role::DAT, 2}, "120"}, {{Role::DAT, 3}, "0"},
-               {{Role::DAT, 4}, "60"},  {{Role::DAT, 5}, "1"},   {{Role::DAT, 6}, "40"},  {{Role::DAT, 7}, "1000"},
-               {{Role::DAT, 8}, "1"},   {{Role::DAT, 9}, "60"},  {{Role::DAT, 10}, "5"},  {{Role::DAT, 12}, "150"},
-               {{Role::DAT, 13}, "60"}, {{Role::DAT, 14}, "60"}, {{Role::DAT, 33}, "65"}, {{Role::DAT, 36}, "5"},
-               {{Role::CK, 1}, "1"},    {{Role::DAT, 22}, "0"},  {{Role::CK, 2}, "1"},    {{Role::DAT, 42}, "0"},
-               {{Role::DAT, 24}, "2000"},
-               {{Role::COMP, 0}, pipe}, {{Role::COMP, 1}, pipe}, {{Role::COMP, 2}, pipe}, {{Role::COMP, 3}, pipe},
-               {{Role::COMP, 4}, pipe}, {{Role::COMP, 5}, pipe}}};
+              {{{Role::LST, Style}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
+               {{Role::UNIT_LST, Supply_Efficiency}, "Decimal"},    {{Role::UNIT_LST, Max_Inlet_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},       {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Regulator_Set_Pressure}, "Psi"},        {{Role::UNIT_LST, Min_Flow}, "Cfh"},
+               {{Role::UNIT_LST, Relief_Set_Pressure}, "Psi"},        {{Role::UNIT_LST, Relief_2_Set_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Sizing_Factor}, "Inches sq"}, {{Role::UNIT_LST, Sizing_Factor_2}, "Inches sq"},
+               {{Role::UNIT_LST, Supply_Velocity}, "Feet/sec"},
+               {{Role::DAT_LST, Regulator_Code}, "EXAMPLE REG 2IN"}, {{Role::DAT, Regulator_Factor}, "31.400"},
+               {{Role::DAT_LST, Relief_Code}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, Sizing_Factor}, "0.110"},
+               {{Role::DAT_LST, Relief_2_Code}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, Sizing_Factor_2}, "0.110"},
+               {{Role::DAT_LST, Valve_Count}, "1"}, {{Role::DAT_LST, Valve_Count_2}, "1"},
+               {{Role::DAT_LST, Supply_Equation}, "IGT-Improved"},
+               {{Role::DAT_LST, Intermediate_Equation}, "IGT-Improved"},
+               {{Role::DAT_LST, Stack_Equation}, "IGT-Improved"},
+               {{Role::DAT, Supply_Efficiency}, "1"}, {{Role::DAT, Min_Inlet_Pressure}, "100"},
+               {{Role::DAT, Max_Inlet_Pressure}, "120"}, {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT, Temperature}, "60"}, {{Role::DAT, Stack_Efficiency}, "1"},
+               {{Role::DAT, Regulator_Set_Pressure}, "40"}, {{Role::DAT, Min_Flow}, "1000"},
+               {{Role::DAT, Intermediate_Efficiency}, "1"}, {{Role::DAT, Relief_Set_Pressure}, "60"},
+               {{Role::DAT, Min_Buildup}, "5"}, {{Role::DAT, Supply_MAOP}, "150"},
+               {{Role::DAT, Intermediate_MAOP}, "60"}, {{Role::DAT, Outlet_MAOP}, "60"},
+               {{Role::DAT, Relief_2_Set_Pressure}, "65"}, {{Role::DAT, Min_Buildup_2}, "5"},
+               {{Role::CK, Stack_To_Atmosphere}, "1"}, {{Role::DAT, Stack_Set_Outlet}, "0"},
+               {{Role::CK, Stack_2_To_Atmosphere}, "1"}, {{Role::DAT, Stack_2_Set_Outlet}, "0"},
+               {{Role::DAT, Max_Flow}, "2000"},
+               {{Role::COMP, Supply_Piping}, pipe}, {{Role::COMP, Intermediate_Piping}, pipe},
+               {{Role::COMP, Stack_Piping}, pipe}, {{Role::COMP, Outlet_Piping}, pipe},
+               {{Role::COMP, Intermediate_2_Piping}, pipe}, {{Role::COMP, Stack_2_Piping}, pipe}}};
   s.help = {"One pressure-regulating station as the gas passes it: supply piping, regulator, intermediate piping 1 "
             "with relief valve(s) 1 and stack 1, intermediate piping 2 with relief valve(s) 2 and stack 2, and the "
             "outlet piping, with the station's capacity and pressures compared with its MAOPs and its design limits.",
@@ -271,25 +305,31 @@ Station_Parts RegRlfRlf_Parts() {
   p.text_box_tooltip = "Calculation Details";
   p.tab_tooltip = "Click To Display Associated Data";
   p.schematic = &Dual_Relief_Schematic();
-  p.devices = {{.kind = Station_Device::Kind::Regulator, .list = 5, .factor = 102},
-               {.kind = Station_Device::Kind::Relief_Valve, .list = 8, .factor = 109, .by_style = false},
-               {.kind = Station_Device::Kind::Relief_Valve, .list = 3, .factor = 148, .by_style = false}};
-  p.stacks = {{.check = 1, .outlet = 22}, {.check = 2, .outlet = 42}};
+  p.devices = {{.kind = Station_Device::Kind::Regulator, .list = Regulator_Code, .factor = Regulator_Factor},
+               {.kind = Station_Device::Kind::Relief_Valve, .list = Relief_Code, .factor = Sizing_Factor,
+                .by_style = false},
+               {.kind = Station_Device::Kind::Relief_Valve, .list = Relief_2_Code, .factor = Sizing_Factor_2,
+                .by_style = false}};
+  p.stacks = {{.check = Stack_To_Atmosphere, .outlet = Stack_Set_Outlet},
+              {.check = Stack_2_To_Atmosphere, .outlet = Stack_2_Set_Outlet}};
   p.design_tab = 11;
   p.design.rows = &RegRlf_Design_Grid();
-  p.decimals_groups = {{100, 103}, {101, 105, 108}, {104, 106}, {107, 110, 128}, {111, 114}, {112, 116},
-                       {131, 132, 133, 134}};
-  p.no_decimals = {15, 16, 17, 18, 19, 20, 21, 23, 113};
-  p.deciding_results = {{1, {131}}, {2, {136}}, {3, {134}}, {4, {140}}, {5, {132}}, {6, {154}}, {7, {159}}, {8, {166}},
-                        {9, {133}}, {10, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127}}};
-  p.limit_rows = {{7, 1}, {2, 2}, {6, 3}};
+  p.decimals_groups = Relief_Station_Decimals_Groups();
+  p.no_decimals = Relief_Station_No_Decimals();
+  p.deciding_results = {{1, {Supply_Velocity}},          {2, {Regulator_Velocity}}, {3, {Intermediate_Velocity}},
+                        {4, {Relief_Velocity}},          {5, {Stack_Velocity}},     {6, {Intermediate_2_Velocity}},
+                        {7, {Relief_2_Velocity}},        {8, {Stack_2_Velocity}},   {9, {Outlet_Velocity}},
+                        {10, Relief_Station_Compliance_Results()}};
+  p.limit_rows = Relief_Station_Limit_Rows();
   // The failed regulator's captions, pictures and pipe colours; the normal station's otherwise
   // (none chosen included). The second branch keeps its design look in both.
   const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
   auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
                  std::vector<int> pictures, const Schematic_Colours& c) {
     return Station_Look{.styles = std::move(styles),
-                        .texts = {{{Role::LBL, 102}, factor}, {{Role::LBL, 117}, capacity}, {{Role::LBL, 118}, required}},
+                        .texts = {{{Role::LBL, Regulator_Factor}, factor},
+                                  {{Role::LBL, Capacity}, capacity},
+                                  {{Role::LBL, Required_Capacity}, required}},
                         .sets_pictures = true,
                         .pictures = std::move(pictures),
                         .colours = {{200, c.supply}, {201, c.intermediate}, {202, c.outlet}, {203, c.stack}}};

@@ -26,7 +26,9 @@ std::string Row_Text::Of(const Shown_Controls& v) const {
   return out;
 }
 
-Station_Row Row_Heading(std::string text) { return {.kind = Station_Row::Kind::Heading, .cells = {std::move(text)}}; }
+Station_Row Row_Heading(std::string text, int blank_lines) {
+  return {.kind = Station_Row::Kind::Heading, .cells = {std::move(text)}, .index = blank_lines};
+}
 
 Station_Row Row_Blank() { return {.kind = Station_Row::Kind::Blank}; }
 
@@ -51,8 +53,8 @@ Station_Row Row_Wrapped(Row_Text text, double indent) {
   return {.kind = Station_Row::Kind::Wrapped, .cells = {std::move(text)}, .indent = indent};
 }
 
-Station_Row Row_Components(int list, std::string name) {
-  return {.kind = Station_Row::Kind::Components, .cells = {std::move(name)}, .index = list};
+Station_Row Row_Components(int list, std::string name, std::string empty_name) {
+  return {.kind = Station_Row::Kind::Components, .cells = {std::move(name), std::move(empty_name)}, .index = list};
 }
 
 Station_Row Row_Custom(std::function<void(Report_Steps&, const Station_Print_Data&, const Shown_Controls&)> print) {
@@ -129,7 +131,7 @@ void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Show
     std::vector<std::string> c = texts_of(r);
     switch (r.kind) {
       case K::Heading:
-        p.Heading(c[0]);
+        p.Heading(c[0], r.index);
         break;
       case K::Blank:
         p.Blank();
@@ -159,7 +161,14 @@ void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Show
         p.Wrapped(c[0], r.indent);
         break;
       case K::Components:
-        Component_Lines(p, v.Components(r.index), c[0]);
+        if (c[1].empty()) {
+          Component_Lines(p, v.Components(r.index), c[0]);
+        } else {
+          p.Do([&] {
+            Print_Component_List(v.Components(r.index), "The Piping Components Of The " + c[0] + " Are...",
+                                 "No Components Are Defined For The " + c[1], 0, "", 1, p.Page());
+          });
+        }
         break;
       case K::Custom:
         if (r.print) r.print(p, d, v);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,9 +43,10 @@ struct Station_Row {
   enum class Kind { Heading, Blank, Field, Two, Three, Four, Wrapped, Components, Custom };
   Kind kind = Kind::Field;
   // Field: label and value; Two, Three, Four: the cells' labels and values in turn; Heading,
-  // Wrapped: the text in cells[0]; Components: the piping's name in cells[0] ("Supply Piping").
+  // Wrapped: the text in cells[0]; Components: the piping's name in cells[0] ("Supply Piping"),
+  // and in cells[1] the name an empty list is said of, where it differs.
   std::vector<Row_Text> cells;
-  int index = 0;        // Components: the component list
+  int index = 0;        // Components: the component list; Heading: the blank lines after it
   double indent = 0;    // Wrapped (inches)
   std::function<bool(const Station_Print_Data&)> when;  // empty: always
   std::function<void(Report_Steps&, const Station_Print_Data&, const Shown_Controls&)> print;  // Custom
@@ -52,7 +54,7 @@ struct Station_Row {
 
 using Station_Rows = std::vector<Station_Row>;
 
-Station_Row Row_Heading(std::string text);
+Station_Row Row_Heading(std::string text, int blank_lines = 0);
 Station_Row Row_Blank();
 Station_Row Row_Field(Row_Text label, Row_Text value = {});
 Station_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2);
@@ -61,7 +63,7 @@ Station_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Te
 // table.
 Station_Row Row_Four(Row_Text c1, Row_Text c2, Row_Text c3, Row_Text c4);
 Station_Row Row_Wrapped(Row_Text text, double indent = 0);
-Station_Row Row_Components(int list, std::string name);
+Station_Row Row_Components(int list, std::string name, std::string empty_name = "");
 Station_Row Row_Custom(std::function<void(Report_Steps&, const Station_Print_Data&, const Shown_Controls&)> print);
 // The row, printed only while `when` holds.
 Station_Row Row_When(Station_Row row, std::function<bool(const Station_Print_Data&)> when);
@@ -86,5 +88,45 @@ void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Show
 // without (footer_no_date 1), the rows, the closing steps; its Report_Status.
 int Run_Station_Rows(const Station_Print_Data& d, const Shown_Controls& v, const std::string& prompt, int footer_no_date,
                      const Station_Rows& rows);
+
+// The regulator and relief-valve station's reports, which the dual relief-valve station prints
+// too with its second branch: the controls are that station's (station_calc.h).
+// The unit list each of the station's fields without a UNITS label of its own repeats.
+std::map<int, int> Relief_Station_Units_Lists();
+// A piping section's results: pressures and temperature, then flow and velocity.
+struct Piping_Result_Fields {
+  int in, out;
+  std::string temperature_label;
+  int temperature, flow, velocity;
+};
+Station_Rows Relief_Piping_Results(const Piping_Result_Fields& fields);
+// A relief valve's section: its list, sizing factor (with its area unit while `unit_shown`),
+// the `pressures` rows (set and build-up pressures), the valve count, its results and status.
+struct Relief_Valve_Fields {
+  int list, factor, count;
+  int in, out, temperature, flow, velocity, status;
+  std::function<bool(const Station_Print_Data&)> unit_shown, unit_hidden;
+};
+Station_Rows Relief_Valve_Rows(const Relief_Valve_Fields& fields, Station_Rows pressures);
+// What a station's standard report prints otherwise: its drawing; its first branch's name
+// (" 1" where a second follows: "Relief Valve 1 Data..."), the relief valve's set and build-up
+// pressures, the stack's set outlet pressure and its temperature's label; the second branch's
+// sections before the outlet piping; the compliance and design data; whether the gas block
+// has a compressibility line.
+struct Relief_Station_Standard {
+  Station_Row schematic;
+  std::string branch;
+  Station_Rows relief_pressures, set_outlet;
+  std::string stack_temperature;
+  Station_Rows second_branch;
+  Station_Row compliance;
+  bool compressibility = true;
+};
+Station_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts);
+// The short report with its drawing of the station's data; the inspection form, with the
+// sections' pressure comparison or without, its second relief valve's set point in
+// UNIT_LST(second_relief_units).
+Station_Rows Relief_Station_Short_Rows(Station_Row schematic);
+Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_relief_units);
 
 }  // namespace kx

@@ -7,6 +7,7 @@
 
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
+#include "stations/engine/station_design.h"
 
 namespace kx {
 
@@ -50,9 +51,10 @@ void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int sty
   p.Blank();
   p.Wrapped("Intended Operational Limits...");
   std::vector<std::vector<std::string>> limits = {{"Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}};
-  for (int r = 1; r < v.Grid_Rows(0); ++r)
-    limits.push_back({v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
-                      v.Cell(0, r, 5)});
+  constexpr int L = Limits_Grid;
+  for (int r = 1; r < v.Grid_Rows(L); ++r)
+    limits.push_back({v.Cell(L, r, 0), v.Cell(L, r, 1) + "/" + v.Cell(L, r, 2), v.Cell(L, r, 3), v.Cell(L, r, 4),
+                      v.Cell(L, r, 5)});
   Station_Table(p, limits, {20, 15, 10, 10, 10});
   p.Blank();
   p.Field("Station Drawing File", v.Dat(800));
@@ -61,30 +63,12 @@ void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int sty
   std::vector<std::vector<std::string>> design = {{"Segment", "Item", "Design Factor", "Specification",
                                                     "Min Reqd Rating", "Strengh-Pressure Rating",
                                                     "Required/Strengh Ratio"}};
-  for (int r = 1; r < v.Grid_Rows(1); ++r) {
-    std::vector<std::string> cells = {v.Cell(1, r, 0)};
-    for (int c = 1; c <= 6; ++c) cells.push_back(v.Cell(1, r, c));
+  for (int r = 1; r < v.Grid_Rows(Requirements_Grid); ++r) {
+    std::vector<std::string> cells = {v.Cell(Requirements_Grid, r, 0)};
+    for (int c = 1; c <= 6; ++c) cells.push_back(v.Cell(Requirements_Grid, r, c));
     design.push_back(cells);
   }
   Station_Table(p, design, {12, 10, 8, 15, 8, 12, 12});
-}
-
-// The short report's pressure comparison of a station with one intermediate piping: a table
-// under the titles "MAOP", "Max Allowable" and "Max Calculated", every pressure with the unit
-// of its MAOP.
-template <class Shown_View>
-void Station_Short_Pressures(Report_Steps& p, const Shown_View& v) {
-  const auto with = [](const std::string& value, const std::string& unit) { return Shown_View::With(value, unit); };
-  Report_Table table;
-  table.weights = {1, 1, 1, 1};
-  table.rows.push_back({"", "MAOP", "Max Allowable", "Max Calculated"});
-  const char* titles[3] = {"  Upstream (Supply):", "  Intermediate:", "  Outlet:"};
-  for (int r = 0; r < 3; ++r) {
-    const std::string unit = v.Units(12 + r);
-    table.rows.push_back({titles[r], with(v.Dat(12 + r), unit), with(v.Dat(119 + 3 * r), unit),
-                          with(v.Dat(120 + 3 * r), unit)});
-  }
-  p.Table(table);
 }
 
 }  // namespace kx

@@ -19,10 +19,23 @@
 #include "stations/screens/station_report_sections.h"
 #include "stations/screens/station_schematic.h"
 #include "stations/screens/station_screen.h"
+#include "stations/engine/station_calc.h"
+#include "stations/engine/station_design.h"
 #include "stations/engine/station_file.h"
+#include "stations/screens/station_report_rows.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
+
+using namespace regrlf;
+
+std::map<int, int> Relief_Station_Units_Lists() {
+  return {{Min_Inlet_Pressure, Max_Inlet_Pressure}, {Supply_MAOP, Max_Inlet_Pressure},
+          {Intermediate_MAOP, Max_Inlet_Pressure},  {Outlet_MAOP, Max_Inlet_Pressure},
+          {Stack_Efficiency, Supply_Efficiency},    {Intermediate_Efficiency, Supply_Efficiency},
+          {Min_Buildup, Relief_Set_Pressure},       {Stack_Set_Outlet, Relief_Set_Pressure},
+          {Max_Flow, Min_Flow}};
+}
 
 namespace {
 
@@ -30,9 +43,9 @@ namespace {
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, {{1, 2}, {12, 2}, {13, 2}, {14, 2}, {5, 0}, {8, 0}, {10, 9}, {22, 9}, {24, 7}}),
+      : Shown_Controls(d.shown, Relief_Station_Units_Lists()),
         d_(d) {}
-  int Style() const { return d_.shown.Code(Role::LST, 0); }
+  int Style() const { return d_.shown.Code(Role::LST, regrlf::Style); }
   // A design-grid cell as the table counts it (row 0 and column 0 its headings); a row
   // caption the snapshot lacks is the grid's own.
   std::string Cell(int grid, int row, int col) const {
@@ -40,8 +53,9 @@ class Shown : public Shown_Controls {
     const size_t at = static_cast<size_t>(row) * static_cast<size_t>(std::max(g.code, 0)) + static_cast<size_t>(col);
     std::string text = row >= 0 && col < g.code && at < g.lines.size() ? g.lines[at] : "";
     if (text.empty() && col == 0 && row >= 1) {
-      if (grid == 0 && row <= 3) return Limits_Row_Captions()[static_cast<size_t>(row - 1)];
-      if (grid == 1 && row <= Station_Design_Rows) return Design_Rows()[static_cast<size_t>(row - 1)].first;
+      if (grid == Limits_Grid && row <= 3) return Limits_Row_Captions()[static_cast<size_t>(row - 1)];
+      if (grid == Requirements_Grid && row <= Station_Design_Rows)
+        return Design_Rows()[static_cast<size_t>(row - 1)].first;
     }
     return text;
   }
@@ -55,67 +69,6 @@ class Shown : public Shown_Controls {
   const Station_Print_Data& d_;
 };
 
-std::string With(const std::string& value, const std::string& unit) { return Shown::With(value, unit); }
-
-// The schematic through the run: a drawing that fails says so itself, and the report still
-// prints the rest and ends as a printing error.
-void Schematic_Step(Report_Steps& p, const Station_Print_Data& d, int flag) {
-  p.Part([&](std::int16_t& page) { return Print_Schematic(d, flag, page); });
-}
-
-// One report run: the engine's run with the footer's date or without, the body's guarded
-// steps, the closing steps; its Report_Status.
-int Run_Report(const Station_Print_Data& d, int footer_no_date,
-               const std::function<void(Report_Steps&, const Shown&, int style)>& body) {
-  const Shown shown(d);
-  Report_Run run(Prompt_Check_Printer, footer_no_date);
-  if (run.Begin()) {
-    Report_Steps p(run);
-    body(p, shown, shown.Style());
-  }
-  return run.Finish();
-}
-
-// The title line, the project block and the station's names.
-void Opening(Report_Steps& p, const Station_Print_Data& d, const Shown& v, const std::string& kind) {
-  Report_Head(p, d.notes, kind, 0);
-  Site_Lines(p, v, 15);
-}
-
-// Review date, reviewed by, previous and next review date.
-constexpr int Review_Dats[4] = {20, 23, 11, 21};
-
-// The sizing factor with its area unit while the screen shows one.
-std::string Sizing_Factor(const Station_Print_Data& d, const Shown& v) {
-  return v.With_Shown_Unit(109, d.area_unit_shown);
-}
-
-// The results of the intermediate or outlet piping: pressures and temperature, flow and velocity.
-void Piping_Results(Report_Steps& p, const Shown& v, int in, int out, const std::string& temperature_label, int temperature,
-                    int flow, int velocity) {
-  p.Field("Inlet Pressure", v.Dat(in));
-  p.Field("Outlet Pressure", v.Dat(out));
-  p.Field(temperature_label, v.Dat(temperature));
-  p.Blank();
-  p.Field("Flow Rate", v.Dat(flow));
-  p.Field("Maximum Velocity", v.Dat(velocity));
-}
-
-// The regulator's values of the short report and the inspection form.
-void Regulator_Values(Report_Steps& p, const Shown& v) {
-  p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
-  p.Two("Inlet Pressure", v.Dat(103), "Outlet Pressure", v.Dat(104));
-  p.Field("Flow Rate", v.Dat(105));
-}
-
-// The capacity comparison of the short report and the inspection form: none for the
-// maximum-capacity styles.
-void Capacity_Line(Report_Steps& p, const Shown& v, int style) {
-  p.Wrapped("Capacity Comparision...");
-  if (style == 0) p.Two("  Maximum Station Capacity", v.Dat(117), "Required Capacity", v.Dat(118));
-  if (style == 1) p.Two("  Failed Regulator Capacity", v.Dat(117), "Relief Valve Capacity", v.Dat(118));
-  p.Blank();
-}
 
 }  // namespace
 
@@ -148,8 +101,8 @@ Station_Print_Data Print_Data_Of(const Calc_Screen& screen) {
   d.gas = screen.Screen_Gas_Record;
   screen.Gas_Block_Values(d.patm, d.z);
   d.results_valid = screen.Results_Shown;
-  if (const QComboBox* area = screen.UNIT_LST(109)) d.area_unit_shown = !area->isHidden();
-  d.schematic = Design_Schematic(d.shown.Code(Role::LST, 0));
+  if (const QComboBox* area = screen.UNIT_LST(Sizing_Factor)) d.area_unit_shown = !area->isHidden();
+  d.schematic = Design_Schematic(d.shown.Code(Role::LST, Style));
   return d;
 }
 
@@ -195,9 +148,12 @@ Report_Drawing Schematic_Drawing(const Station_Schematic_State& sc, const std::v
 
 const std::vector<Schematic_Data_Label>& RegRlf_Data_Labels() {
   static const std::vector<Schematic_Data_Label> labels = {
-      {1000, {Role::COMP, 0}, "No Supply Piping"}, {1001, {Role::DAT_LST, 5}},
-      {1002, {Role::COMP, 1}, "No Int Piping"},    {1003, {Role::COMP, 3}, "No Outlet Piping"},
-      {1004, {Role::DAT_LST, 8}, "", 11},          {1005, {Role::COMP, 2}, "No Stack Piping"}};
+      {1000, {Role::COMP, Supply_Piping}, "No Supply Piping"},
+      {1001, {Role::DAT_LST, Regulator_Code}},
+      {1002, {Role::COMP, Intermediate_Piping}, "No Int Piping"},
+      {1003, {Role::COMP, Outlet_Piping}, "No Outlet Piping"},
+      {1004, {Role::DAT_LST, Relief_Code}, "", Valve_Count},
+      {1005, {Role::COMP, Stack_Piping}, "No Stack Piping"}};
   return labels;
 }
 
@@ -292,12 +248,14 @@ void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bo
   }
   p.Blank();
   p.Wrapped("References:");
-  p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 1)), 0.1);
-  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 25)), 0.1);
-  p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 26)), 0.1);
+  p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Supply_Equation)), 0.1);
+  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " +
+                Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)),
+            0.1);
+  p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Stack_Equation)), 0.1);
   // The first relief valve's references only; a device that is not chosen has no equation,
   // reference or description to print.
-  const int reg_row = d.shown.Code(Role::DAT_LST, 5), rlf_row = d.shown.Code(Role::DAT_LST, 8);
+  const int reg_row = d.shown.Code(Role::DAT_LST, Regulator_Code), rlf_row = d.shown.Code(Role::DAT_LST, Relief_Code);
   const Reg_Record* reg = Regulator_Row(reg_row);
   const Relief_Record* rlf = Relief_Row(rlf_row);
   Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
@@ -308,182 +266,371 @@ void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bo
   Device_Notes(p, {regulator, relief}, d.notes.Notes_Text);
 }
 
-int Print_Calc(const Station_Print_Data& d) {
-  return Run_Report(d, 0, [&](Report_Steps& p, const Shown& v, int style) {
-    Opening(p, d, v, "Regulator & Relief Valve System Calculation - Standard Report");
-    p.Blank();
-    Review_Lines(p, v, Review_Dats, false);
-    p.Blank();
-    p.Field("Operating / Calculation Method", v.Text(Role::LST, 0));
-    p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
-    Schematic_Step(p, d, 0);
+namespace {
 
-    p.Heading("Supply Data...");
-    p.Blank();
-    p.Field("Maximum Inlet Pressure", With(v.Dat(2), v.Unit(2)));
-    p.Field("Minimum Inlet Pressure", With(v.Dat(1), v.Units(1)));
-    p.Do([&] {
-      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(3, "Elevation:")), v.Dat(3), v.Unit(3), p.Page());
-    });
-    p.Field("Flowing Temperature", With(v.Dat(4), v.Unit(4)));
-    p.Blank();
-    Component_Lines(p, v.Components(0), "Supply Piping");
-    p.Blank();
-    p.Field("Supply Pipe Efficiency", With(v.Dat(0), v.Unit(0)));
-    p.Field("Supply Pipe Flow Equation", v.List(1));
-    p.Blank();
-    p.Field("Inlet Pressure", v.Dat(115));
-    p.Field("Outlet Pressure", v.Dat(100));
-    p.Blank();
-    p.Field("Flow Rate", v.Dat(101));
-    p.Field("Maximum Velocity", With(v.Dat(131), v.Unit(131)));
+using When = std::function<bool(const Station_Print_Data&)>;
 
-    p.Heading("Regulator Data...");
-    p.Blank();
-    p.Field("Regulator Size/Type", v.List(5));
-    p.Blank();
-    p.Field(Trim_Caption(v.Caption(102, style == 1 ? "Wide-Open Valve Factor:" : "Controlling Valve Factor:")),
-            v.Dat(102));
-    p.Field("Required Valve Factor", v.Dat(144));
-    p.Field("Ratio Of Required Valve Factor To Rated Factor (Factor Ratio)", v.Dat(145));
-    p.Blank();
-    p.Field("Set Pressure", With(v.Dat(6), v.Unit(6)));
-    p.Blank();
-    p.Field("Inlet Pressure", v.Dat(103));
-    p.Field("Outlet Pressure", v.Dat(104));
-    p.Field("Outlet Temperature", v.Dat(137));
-    p.Blank();
-    p.Field("Flow Rate", v.Dat(105));
-    p.Field("Flow Mode", v.Dat(147));
-    p.Field("Device Outlet Velocity", v.Dat(136));
-    p.Blank();
-    // The maximum-capacity styles run the regulator controlling, as the normal one does.
-    p.Field("Operating Status", style == 1 ? "Failed Wide-Open" : "Normal Controlling");
+int Style_Of(const Station_Print_Data& d) { return d.shown.Code(Role::LST, Style); }
+When Style_Is(int style) {
+  return [style](const Station_Print_Data& d) { return Style_Of(d) == style; };
+}
+When Style_Not(int style) {
+  return [style](const Station_Print_Data& d) { return Style_Of(d) != style; };
+}
+When Checked(int check) {
+  return [check](const Station_Print_Data& d) { return d.shown.State(Role::CK, check).checked; };
+}
+When Not_Checked(int check) {
+  return [check](const Station_Print_Data& d) { return !d.shown.State(Role::CK, check).checked; };
+}
+bool Area_Unit_Shown(const Station_Print_Data& d) { return d.area_unit_shown; }
+bool Area_Unit_Hidden(const Station_Print_Data& d) { return !d.area_unit_shown; }
 
-    p.Heading("Intermediate Piping Data...");
-    p.Blank();
-    Component_Lines(p, v.Components(1), "Intermediate Piping");
-    p.Blank();
-    p.Field("Intermediate Pipe Efficiency", With(v.Dat(8), v.Units(8)));
-    p.Field("Intermediate Pipe Flow Equation", v.List(25));
-    p.Blank();
-    Piping_Results(p, v, 106, 107, "Flowing Temperature", 139, 108, 134);
+// A control's text with a unit's, then `after`.
+Row_Text Valued(const std::string& text, Control_Ref control, Control_Ref unit, std::string after = "") {
+  Row_Text t(text, control, std::move(after));
+  t.unit = unit;
+  return t;
+}
 
-    p.Heading("Relief Valve Data...");
-    p.Blank();
-    p.Field("Relief Valve Size/Type", v.List(8));
-    p.Field("Sizing Factor", Sizing_Factor(d, v));
-    p.Blank();
-    p.Field("Set Pressure", With(v.Dat(9), v.Unit(9)));
-    p.Field("Minimum Build-up Pressure", With(v.Dat(10), v.Units(10)));
-    p.Field("Number Of Valves", v.List(11));
-    p.Blank();
-    p.Field("Inlet (Build-up) Pressure", v.Dat(110));
-    p.Field("Outlet (Back) Pressure", v.Dat(111));
-    p.Field("Outlet Temperature", v.Dat(141));
-    p.Blank();
-    p.Field("Flow Rate", v.Dat(112));
-    p.Field("Device Outlet Velocity", v.Dat(140));
-    p.Blank();
-    p.Wrapped("Operating Status: " + v.Dat(113));
+// Review date, reviewed by, previous and next review date.
+constexpr std::array<int, 4> Review_Dats = {Review_Date, Reviewed_By, Previous_Review, Next_Review};
 
-    p.Heading("Stack Piping Data...");
-    p.Blank();
-    Component_Lines(p, v.Components(2), "Stack Piping");
-    p.Blank();
-    p.Field("Stack Pipe Efficiency", With(v.Dat(5), v.Units(5)));
-    p.Field("Stack Pipe Flow Equation", v.List(26));
-    p.Blank();
-    p.Field("Inlet Pressure", v.Dat(114));
-    p.Field("Set Outlet Pressure",
-            With(v.Dat(22), v.Units(22)) + (d.shown.Checked(1) ? " (Set To Atmospheric Pressure)" : ""));
-    p.Field("Calculated Outlet Pressure", v.Dat(135));
-    p.Field("Inlet Flowing Temperature", v.Dat(142));
-    p.Blank();
-    p.Field("Flow Rate", v.Dat(116));
-    p.Field("Maximum Velocity", v.Dat(132));
+void Append(Station_Rows& rows, const Station_Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }
 
-    p.Heading("Outlet Piping Data...");
-    p.Blank();
-    Component_Lines(p, v.Components(3), "Outlet Piping");
-    p.Blank();
-    p.Field("Downstream Pipe Efficiency", With(v.Dat(8), v.Units(8)));
-    p.Field("Downstream Pipe Flow Equation", v.List(25));
-    p.Blank();
-    p.Field("Minimum Downstream Flow Rate", With(v.Dat(7), v.Unit(7)));
-    p.Field("Maximum Downstream Flow Rate", With(v.Dat(24), v.Units(24)));
-    p.Blank();
-    Piping_Results(p, v, 128, 129, "Average Flowing Temperature", 143, 130, 133);
-
-    Station_Compliance_And_Design(p, v, style, "Relief Valve:");
-
-    Station_Closing(p, d, style, true);
+// A line whose label the screen's caption gives (by style, where the screen has none), its
+// colon trimmed.
+Station_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) {
+  return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+    p.Field(Trim_Caption(v.Caption(lbl, Style_Of(d) == 1 ? failed : otherwise)), v.Dat(lbl));
   });
+}
+
+// The elevation row with its label's caption ("Elevation", or "Atm Pressure" for an entered
+// atmospheric pressure) as the gas block's method words it.
+Station_Row Elevation_Row() {
+  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+    p.Do([&] {
+      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation),
+                           v.Unit(Elevation), p.Page());
+    });
+  });
+}
+
+// The sizing factor with its area unit while the screen shows one.
+Station_Rows Sizing_Factor_Rows(int factor, When shown, When hidden) {
+  return {Row_When(Row_Field("Sizing Factor", {Dat(factor), Unit_List(factor)}), std::move(shown)),
+          Row_When(Row_Field("Sizing Factor", Dat(factor)), std::move(hidden))};
+}
+
+// The regulator's values of the short report and the inspection form.
+Station_Rows Regulator_Values() {
+  return {Row_Two("Valve Factor", Dat(Regulator_Factor), "Set Pressure",
+                  {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
+          Row_Two("Inlet Pressure", Dat(Regulator_Inlet_Pressure), "Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
+          Row_Field("Flow Rate", Dat(Regulator_Flow))};
+}
+
+// The capacity comparison of the short report and the inspection form: none for the
+// maximum-capacity styles.
+Station_Rows Capacity_Rows() {
+  return {Row_Wrapped("Capacity Comparision..."),
+          Row_When(Row_Two("  Maximum Station Capacity", Dat(Capacity), "Required Capacity", Dat(Required_Capacity)),
+                   Style_Is(0)),
+          Row_When(Row_Two("  Failed Regulator Capacity", Dat(Capacity), "Relief Valve Capacity",
+                           Dat(Required_Capacity)),
+                   Style_Is(1))};
+}
+
+// The sections' MAOPs with their allowed and calculated pressures, each section's in the unit
+// of its MAOP.
+struct Section_Pressures {
+  const char* label;
+  int maop, allowable, calculated;
+};
+constexpr Section_Pressures Section_Rows[3] = {
+    {"  Upstream (Supply):", Supply_MAOP, Supply_Allowable, Supply_Calculated},
+    {"  Intermediate:", Intermediate_MAOP, Intermediate_Allowable, Intermediate_Calculated},
+    {"  Outlet:", Outlet_MAOP, Outlet_Allowable, Outlet_Calculated}};
+
+}  // namespace
+
+Station_Rows Relief_Piping_Results(const Piping_Result_Fields& f) {
+  return {Row_Field("Inlet Pressure", Dat(f.in)),     Row_Field("Outlet Pressure", Dat(f.out)),
+          Row_Field(f.temperature_label, Dat(f.temperature)), Row_Blank(),
+          Row_Field("Flow Rate", Dat(f.flow)),        Row_Field("Maximum Velocity", Dat(f.velocity))};
+}
+
+Station_Rows Relief_Valve_Rows(const Relief_Valve_Fields& f, Station_Rows pressures) {
+  Station_Rows rows = {Row_Field("Relief Valve Size/Type", Data_List(f.list))};
+  Append(rows, Sizing_Factor_Rows(f.factor, f.unit_shown, f.unit_hidden));
+  rows.push_back(Row_Blank());
+  Append(rows, pressures);
+  Append(rows, {Row_Field("Number Of Valves", Data_List(f.count)), Row_Blank(),
+                Row_Field("Inlet (Build-up) Pressure", Dat(f.in)), Row_Field("Outlet (Back) Pressure", Dat(f.out)),
+                Row_Field("Outlet Temperature", Dat(f.temperature)), Row_Blank(), Row_Field("Flow Rate", Dat(f.flow)),
+                Row_Field("Device Outlet Velocity", Dat(f.velocity)), Row_Blank(),
+                Row_Wrapped({"Operating Status: ", Dat(f.status)})});
+  return rows;
+}
+
+Station_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
+  const std::string& branch = parts.branch;
+  // A branch of two names its empty piping as the station's one.
+  auto empty_name = [&branch](const char* name) { return branch.empty() ? std::string() : std::string(name); };
+  Station_Rows rows = {
+      Row_Head("Regulator & Relief Valve System Calculation - Standard Report"),
+      Row_Site(Station_Id),
+      Row_Blank(),
+      Row_Reviews(Review_Dats, false),
+      Row_Blank(),
+      Row_Field("Operating / Calculation Method", List_Box(Style)),
+      Row_Filename(),
+      parts.schematic,
+
+      Row_Heading("Supply Data..."),
+      Row_Blank(),
+      Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
+      Row_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
+      Elevation_Row(),
+      Row_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
+      Row_Blank(),
+      Row_Components(Supply_Piping, "Supply Piping"),
+      Row_Blank(),
+      Row_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+      Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)),
+      Row_Blank(),
+      Row_Field("Inlet Pressure", Dat(Supply_Inlet_Pressure)),
+      Row_Field("Outlet Pressure", Dat(Supply_Outlet_Pressure)),
+      Row_Blank(),
+      Row_Field("Flow Rate", Dat(Supply_Flow)),
+      Row_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
+
+      Row_Heading("Regulator Data..."),
+      Row_Blank(),
+      Row_Field("Regulator Size/Type", Data_List(Regulator_Code)),
+      Row_Blank(),
+      Captioned_Field(Regulator_Factor, "Wide-Open Valve Factor:", "Controlling Valve Factor:"),
+      Row_Field("Required Valve Factor", Dat(Required_Factor)),
+      Row_Field("Ratio Of Required Valve Factor To Rated Factor (Factor Ratio)", Dat(Factor_Ratio)),
+      Row_Blank(),
+      Row_Field("Set Pressure", {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
+      Row_Blank(),
+      Row_Field("Inlet Pressure", Dat(Regulator_Inlet_Pressure)),
+      Row_Field("Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
+      Row_Field("Outlet Temperature", Dat(Regulator_Outlet_Temperature)),
+      Row_Blank(),
+      Row_Field("Flow Rate", Dat(Regulator_Flow)),
+      Row_Field("Flow Mode", Dat(Flow_Mode)),
+      Row_Field("Device Outlet Velocity", Dat(Regulator_Velocity)),
+      Row_Blank(),
+      // The maximum-capacity styles run the regulator controlling, as the normal one does.
+      Row_When(Row_Field("Operating Status", "Failed Wide-Open"), Style_Is(1)),
+      Row_When(Row_Field("Operating Status", "Normal Controlling"), Style_Not(1)),
+
+      Row_Heading("Intermediate" + branch + " Piping Data..."),
+      Row_Blank(),
+      Row_Components(Intermediate_Piping, "Intermediate" + branch + " Piping", empty_name("Intermediate Piping")),
+      Row_Blank(),
+      Row_Field("Intermediate Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
+      Row_Field("Intermediate Pipe Flow Equation", Data_List(Intermediate_Equation)),
+      Row_Blank(),
+  };
+  Append(rows, Relief_Piping_Results({Intermediate_Inlet_Pressure, Intermediate_Outlet_Pressure, "Flowing Temperature",
+                                      Intermediate_Temperature, Intermediate_Flow, Intermediate_Velocity}));
+  Append(rows, {Row_Heading("Relief Valve" + branch + " Data..."), Row_Blank()});
+  Append(rows, Relief_Valve_Rows({.list = Relief_Code, .factor = Sizing_Factor, .count = Valve_Count,
+                                  .in = Relief_Inlet_Pressure, .out = Relief_Outlet_Pressure,
+                                  .temperature = Relief_Outlet_Temperature, .flow = Relief_Flow,
+                                  .velocity = Relief_Velocity, .status = Relief_Status, .unit_shown = Area_Unit_Shown,
+                                  .unit_hidden = Area_Unit_Hidden},
+                                 parts.relief_pressures));
+  Append(rows, {
+                   Row_Heading("Stack" + branch + " Piping Data..."),
+                   Row_Blank(),
+                   Row_Components(Stack_Piping, "Stack" + branch + " Piping", empty_name("Stack Piping")),
+                   Row_Blank(),
+                   Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
+                   Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)),
+                   Row_Blank(),
+                   Row_Field("Inlet Pressure", Dat(Stack_Inlet_Pressure)),
+               });
+  Append(rows, parts.set_outlet);
+  Append(rows, {
+                   Row_Field("Calculated Outlet Pressure", Dat(Stack_Outlet_Pressure)),
+                   Row_Field(parts.stack_temperature, Dat(Stack_Temperature)),
+                   Row_Blank(),
+                   Row_Field("Flow Rate", Dat(Stack_Flow)),
+                   Row_Field("Maximum Velocity", Dat(Stack_Velocity)),
+               });
+  Append(rows, parts.second_branch);
+  Append(rows, {
+                   Row_Heading("Outlet Piping Data..."),
+                   Row_Blank(),
+                   Row_Components(Outlet_Piping, "Outlet Piping"),
+                   Row_Blank(),
+                   Row_Field("Downstream Pipe Efficiency",
+                             {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
+                   Row_Field("Downstream Pipe Flow Equation", Data_List(Intermediate_Equation)),
+                   Row_Blank(),
+                   Row_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
+                   Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}),
+                   Row_Blank(),
+               });
+  Append(rows, Relief_Piping_Results({Outlet_Inlet_Pressure, Outlet_Outlet_Pressure, "Average Flowing Temperature",
+                                      Outlet_Temperature, Outlet_Flow, Outlet_Velocity}));
+  rows.push_back(parts.compliance);
+  rows.push_back(Row_Custom([compressibility = parts.compressibility](Report_Steps& p, const Station_Print_Data& d,
+                                                                      const Shown_Controls&) {
+    Station_Closing(p, d, Style_Of(d), compressibility);
+  }));
+  return rows;
+}
+
+Station_Rows Relief_Station_Short_Rows(Station_Row schematic) {
+  Station_Rows rows = {
+      Row_Head("Regulator & Relief Valve System Calculation - Short Report"),
+      Row_Site(Station_Id),
+      Row_Reviews(Review_Dats, true),
+      Row_Blank(),
+      Row_Wrapped({"Operating Mode: ", List_Box(Style)}),
+      Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+        if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
+      }),
+      std::move(schematic),
+      Row_Heading("Regulator Data/Results..."),
+      Row_Blank(),
+  };
+  Append(rows, Regulator_Values());
+  Append(rows, {Row_Heading("Relief Valve Data/Results..."), Row_Blank()});
+  Append(rows, Sizing_Factor_Rows(Sizing_Factor, Area_Unit_Shown, Area_Unit_Hidden));
+  Append(rows, {Row_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
+                Row_Field("Min Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)}),
+                Row_Two("Inlet (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Outlet (Back) Pressure",
+                        Dat(Relief_Outlet_Pressure)),
+                Row_Field("Flow Rate", Dat(Relief_Flow)), Row_Heading("Compliance Data...", 1), Row_Blank()});
+  Append(rows, Capacity_Rows());
+  Append(rows, {Row_Blank(), Row_Wrapped("Pressure Comparision..."),
+                Row_Four("", "MAOP", "Max Allowable", "Max Calculated")});
+  for (const Section_Pressures& s : Section_Rows)
+    rows.push_back(Row_Four(s.label, {Dat(s.maop), Units_Label(s.maop)}, {Dat(s.allowable), Units_Label(s.maop)},
+                            {Dat(s.calculated), Units_Label(s.maop)}));
+  rows.push_back(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    Closing_Notes(p, d.notes.Notes_Text);
+  }));
+  return rows;
+}
+
+Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_relief_units) {
+  Station_Rows rows = {
+      Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+        Inspection_Opening(p, "Regulator & Relief Valve System - Inspection", d.notes, d.calc_path, v, Station_Id,
+                           Previous_Review);
+      }),
+      Row_Heading("Regulator Data...", 1),
+      Row_Blank(),
+      Row_Field("Regulator Size/Type", Data_List(Regulator_Code)),
+  };
+  Append(rows, Regulator_Values());
+  Append(rows, {
+                   Row_Heading("Relief Valve Data...", 1),
+                   Row_Blank(),
+                   Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+                     const std::string plural = Text_To_Value(v.List(Valve_Count)) > 1 ? "s" : "";
+                     p.Two("Relief Valve Size/Type", v.List(Relief_Code), "(" + v.List(Valve_Count) + ") Valve" + plural,
+                           "");
+                   }),
+                   Row_When(Row_Two("Sizing Factor", {Dat(Sizing_Factor), Unit_List(Sizing_Factor)}, "Set Pressure",
+                                    {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
+                            Area_Unit_Shown),
+                   Row_When(Row_Two("Sizing Factor", Dat(Sizing_Factor), "Set Pressure",
+                                    {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
+                            Area_Unit_Hidden),
+                   Row_Two("In (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Out (Back) Pressure",
+                           Dat(Relief_Outlet_Pressure)),
+                   Row_Field("Flow Rate", Dat(Relief_Flow)),
+                   Row_Heading("Compliance Data...", 1),
+                   Row_Blank(),
+               });
+  Append(rows, Capacity_Rows());
+  if (pressure_comparison) {
+    Append(rows, {Row_Blank(), Row_Wrapped("Pressure Comparison...")});
+    const char* titles[3] = {"  Inlet", "  Interstage", "  Outlet"};
+    for (size_t r = 0; r < 3; ++r) {
+      const Section_Pressures& s = Section_Rows[r];
+      rows.push_back(Row_Three(titles[r], "", Valued("MAOP: ", Dat(s.maop), Units_Label(s.maop)), "",
+                               Valued("Max Value: ", Dat(s.allowable), Units_Label(s.maop)), ""));
+    }
+  }
+  // Each fill-in carries its own device's set-pressure unit.
+  const std::string points = "- Initial: __________  Final: __________";
+  auto point = [&points](const std::string& device, int unit_list) {
+    Row_Text t(device + points);
+    t.unit = Unit_List(unit_list);
+    t.after = " ";
+    return t;
+  };
+  Append(rows, {
+                   Row_Heading("Field Inspection...", 1),
+                   Row_Blank(),
+                   Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+                     Inspection_Check_List(p);
+                   }),
+                   Row_Field("Set Points... "),
+                   Row_Two(point("Regulator (1)", Regulator_Set_Pressure), "",
+                           point("Regulator (2) ", Regulator_Set_Pressure), ""),
+                   Row_Two(point("Relief Valve (1)", Relief_Set_Pressure), "",
+                           point("Relief Valve (2) ", second_relief_units), ""),
+                   Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+                     Inspection_Closing(p);
+                   }),
+               });
+  return rows;
+}
+
+namespace {
+
+// This station's parts of the standard report: its one relief branch.
+Relief_Station_Standard Standard_Parts() {
+  Relief_Station_Standard parts;
+  parts.schematic = Row_Schematic(0);
+  parts.relief_pressures = {
+      Row_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
+      Row_Field("Minimum Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)})};
+  parts.set_outlet = {
+      Row_When(Row_Field("Set Outlet Pressure", Valued("", Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet),
+                                                        " (Set To Atmospheric Pressure)")),
+               Checked(Stack_To_Atmosphere)),
+      Row_When(Row_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
+               Not_Checked(Stack_To_Atmosphere))};
+  parts.stack_temperature = "Inlet Flowing Temperature";
+  parts.compliance = Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    const Shown v(d);
+    Station_Compliance_And_Design(p, v, v.Style(), "Relief Valve:");
+  });
+  parts.compressibility = true;
+  return parts;
+}
+
+int Run_Report(const Station_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
+  return Run_Station_Rows(d, Shown(d), Prompt_Check_Printer, footer_no_date, rows);
+}
+
+}  // namespace
+
+int Print_Calc(const Station_Print_Data& d) {
+  static const Station_Rows rows = Relief_Station_Standard_Rows(Standard_Parts());
+  return Run_Report(d, 0, rows);
 }
 
 int Print_Calc_Short(const Station_Print_Data& d) {
-  return Run_Report(d, 0, [&](Report_Steps& p, const Shown& v, int style) {
-    Opening(p, d, v, "Regulator & Relief Valve System Calculation - Short Report");
-    Review_Lines(p, v, Review_Dats, true);
-    p.Blank();
-    p.Wrapped("Operating Mode: " + v.Text(Role::LST, 0));
-    if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
-    Schematic_Step(p, d, 1);
-    p.Heading("Regulator Data/Results...");
-    p.Blank();
-    Regulator_Values(p, v);
-    p.Heading("Relief Valve Data/Results...");
-    p.Blank();
-    p.Field("Sizing Factor", Sizing_Factor(d, v));
-    p.Field("Set Pressure", With(v.Dat(9), v.Unit(9)));
-    p.Field("Min Build-up Pressure", With(v.Dat(10), v.Units(10)));
-    p.Two("Inlet (Build-up) Pressure", v.Dat(110), "Outlet (Back) Pressure", v.Dat(111));
-    p.Field("Flow Rate", v.Dat(112));
-    p.Heading("Compliance Data...", 1);
-    p.Blank();
-    Capacity_Line(p, v, style);
-    p.Wrapped("Pressure Comparision...");
-    Station_Short_Pressures(p, v);
-    Closing_Notes(p, d.notes.Notes_Text);
-  });
+  static const Station_Rows rows = Relief_Station_Short_Rows(Row_Schematic(1));
+  return Run_Report(d, 0, rows);
 }
 
 int Print_Calc_Inspection(const Station_Print_Data& d) {
-  return Run_Report(d, 1, [&](Report_Steps& p, const Shown& v, int style) {
-    Inspection_Opening(p, "Regulator & Relief Valve System - Inspection", d.notes, d.calc_path, v, 15, 11);
-    p.Heading("Regulator Data...", 1);
-    p.Blank();
-    p.Field("Regulator Size/Type", v.List(5));
-    Regulator_Values(p, v);
-    p.Heading("Relief Valve Data...", 1);
-    p.Blank();
-    const std::string plural = Text_To_Value(v.List(11)) > 1 ? "s" : "";
-    p.Two("Relief Valve Size/Type", v.List(8), "(" + v.List(11) + ") Valve" + plural, "");
-    p.Two("Sizing Factor", Sizing_Factor(d, v), "Set Pressure", With(v.Dat(9), v.Unit(9)));
-    p.Two("In (Build-up) Pressure", v.Dat(110), "Out (Back) Pressure", v.Dat(111));
-    p.Field("Flow Rate", v.Dat(112));
-    p.Heading("Compliance Data...", 1);
-    p.Blank();
-    Capacity_Line(p, v, style);
-    p.Wrapped("Pressure Comparison...");
-    Report_Table pressures;
-    pressures.weights = {1, 1, 1};
-    const char* titles[3] = {"  Inlet", "  Interstage", "  Outlet"};
-    for (int r = 0; r < 3; ++r) {
-      const std::string unit = v.Units(12 + r);
-      pressures.rows.push_back({titles[r], "MAOP: " + With(v.Dat(12 + r), unit), "Max Value: " + With(v.Dat(119 + 3 * r), unit)});
-    }
-    p.Table(pressures);
-    p.Heading("Field Inspection...", 1);
-    p.Blank();
-    Inspection_Check_List(p);
-    p.Field("Set Points... ", "");
-    const std::string points = "- Initial: __________  Final: __________";
-    p.Two("Regulator (1)" + points + " " + v.Unit(6) + " ", "", "Regulator (2) " + points + " " + v.Unit(6) + " ", "");
-    p.Two("Relief Valve (1)" + points + " " + v.Unit(9) + " ", "", "Relief Valve (2) " + points + " " + v.Unit(9) + " ",
-          "");
-    Inspection_Closing(p);
-  });
+  static const Station_Rows rows = Relief_Station_Inspection_Rows(true, Relief_Set_Pressure);
+  return Run_Report(d, 1, rows);
 }
 
 int Print_Station_Report(const Station_Print_Data& data, int report_style) {

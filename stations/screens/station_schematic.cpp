@@ -93,7 +93,7 @@ std::string Station_Picture_Png(int img) {
 
 Station_Schematic::Station_Schematic(const Schematic_Geometry& geometry, QWidget* parent)
     : QGroupBox(QStringLiteral("Schematic..."), parent), geometry_(geometry) {
-  Tag_Control(this, Role::FRM, 100);
+  Tag_Control(this, Role::FRM, Schematic_Frame);
   setFixedSize(Twips_To_Pixels(geometry_.width), Twips_To_Pixels(geometry_.height));
   for (const Schematic_Line& l : geometry_.lines) {
     line_shown_[l.index] = true;

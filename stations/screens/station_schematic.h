@@ -46,6 +46,9 @@ std::string Schematic_Picture_Png(const Schematic_Picture& picture);
 // another index.
 std::string Station_Picture_Png(int img);
 
+// The frame the drawing stands in, FRM 100 (the pages' frames count from 0).
+inline constexpr int Schematic_Frame = 100;
+
 class Station_Schematic : public QGroupBox {
   Q_OBJECT
 

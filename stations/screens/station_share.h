@@ -30,5 +30,8 @@ struct Station_Share_Role {
 // The station's links of its row of the share map with its roles applied; a field no role
 // names is taken from any publisher.
 std::vector<Share_Link> Station_Share_Links(const std::string& window_name, const std::vector<Station_Share_Role>& roles);
+// The same of the links a station declares with its controls' names.
+std::vector<Share_Link> Station_Share_Links(const std::vector<Share_Link>& declared,
+                                            const std::vector<Station_Share_Role>& roles);
 
 }  // namespace kx

@@ -11,9 +11,12 @@
 #include "gas/engine/calc_zf.h"
 #include "dual_relief_fixture.h"
 #include "support/scripted_dialogue.h"
+#include "stations/engine/station_design.h"
 
 namespace kx {
 namespace {
+
+using namespace dual_rlf;
 
 using test::Cell;
 using test::Dual_Snapshot;
@@ -42,7 +45,7 @@ void Limits(Calc_Snapshot& s, const char* q_max, const char* p_in_max, const cha
   g.lines[1 * 6 + 2] = q_max;
   g.lines[2 * 6 + 2] = p_in_max;
   g.lines[3 * 6 + 2] = p_out_max;
-  s.Set(Role::GRD, 0, g);
+  s.Set(Role::GRD, Limits_Grid, g);
 }
 
 TEST(Dual_Relief_Messages, EachResultHasTheTextOfItsMode) {
@@ -81,7 +84,7 @@ TEST(Dual_Relief_Messages, EachResultHasTheTextOfItsMode) {
 TEST(Dual_Relief_Driver, NoOperatingModeCalculatesNothing) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
-  s.Set(Role::LST, 0, Control_State{});  // code -1
+  s.Set(Role::LST, Style, Control_State{});  // code -1
   Dual_Stubs stubs;
   const Station_Run run = Calculate(s, stubs);
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
@@ -93,7 +96,7 @@ TEST(Dual_Relief_Driver, NoOperatingModeCalculatesNothing) {
 TEST(Dual_Relief_Driver, RefusalsAndFailuresClearTheResults) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
-  s.Set_Text(Role::DAT, 8, "0");
+  s.Set_Text(Role::DAT, Intermediate_Efficiency, "0");
   Dual_Stubs stubs;
   Station_Run run = Calculate(s, stubs);
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
@@ -176,8 +179,8 @@ TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowSaysSo) {
 TEST(Dual_Relief_Driver, TableSizedRegulatorHasNoRequiredFactor) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
-  s.Set_Text(Role::DAT_LST, 5, "REG TABLE");
-  s.Set_Text(Role::DAT, 102, "N/A");
+  s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE");
+  s.Set_Text(Role::DAT, Regulator_Factor, "N/A");
   Dual_Stubs stubs;
   const Station_Run run = Calculate(s, stubs);
   ASSERT_TRUE(run.Done());
@@ -191,10 +194,10 @@ TEST(Dual_Relief_Compliance, MaopsAndPressuresAreComparedInPsig) {
   // MAOPs in Psi, the regulator side in inches of water: an intermediate MAOP of 1 psig
   // against a regulator outlet of 7 inches of water.
   Calc_Snapshot s = Dual_Snapshot(0);
-  s.Set_Text(Role::UNIT_LST, 6, "Inches H2O");
-  s.Set_Text(Role::DAT, 6, "7");
-  s.Set_Text(Role::DAT, 13, "1");
-  s.Set_Text(Role::DAT, 14, "0");
+  s.Set_Text(Role::UNIT_LST, Regulator_Set_Pressure, "Inches H2O");
+  s.Set_Text(Role::DAT, Regulator_Set_Pressure, "7");
+  s.Set_Text(Role::DAT, Intermediate_MAOP, "1");
+  s.Set_Text(Role::DAT, Outlet_MAOP, "0");
   Dual_Stubs stubs;
   stubs.pipe_k = 0;
   const Station_Run run = Calculate(s, stubs);
@@ -218,7 +221,7 @@ TEST(Dual_Relief_Design, StackAndSecondRunsOfTheStation) {
   Calc_Snapshot s = Dual_Snapshot(0);
   std::vector<std::tuple<int, std::string, std::string>> cells;
   for (int row = 1; row <= 15; ++row) cells.emplace_back(row, "0.5", "");
-  s.Set(Role::GRD, 1, test::Design_Grid(16, cells));
+  s.Set(Role::GRD, Requirements_Grid, test::Design_Grid(16, cells));
   // Steel only in the second intermediate run and the second stack, which the grid has no rows for.
   auto list = [&](int comp, const char* pipe) {
     Control_State c;
@@ -305,7 +308,7 @@ TEST(Dual_Relief_Station, SupplyPipingTooLongForTheFlowHasNoCapacity) {
   Calc_Snapshot s = Dual_Snapshot(0);
   Control_State supply;
   supply.lines = {test::Pipe_Line("2 STD", 5000000)};
-  s.Set(Role::COMP, 0, supply);
+  s.Set(Role::COMP, Supply_Piping, supply);
   const Station_Run run = Calculate(s);
   EXPECT_FALSE(run.Done());
   EXPECT_EQ(run.result, -1);
@@ -341,7 +344,7 @@ TEST(Dual_Relief_Station, FailedRegulator) {
 TEST(Dual_Relief_Station, FailedRegulatorUnderAnOutletMaopOf100MayReach110) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(1);
-  s.Set_Text(Role::DAT, 14, "100");
+  s.Set_Text(Role::DAT, Outlet_MAOP, "100");
   const Station_Run run = Calculate(s);
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(Text(run, 125), "110.000");

@@ -17,6 +17,8 @@
 namespace kx {
 namespace {
 
+using namespace dual_rlf;
+
 using dual::Dual_Vars;
 using test::Dual_Snapshot;
 using test::Dual_Stubs;
@@ -32,13 +34,13 @@ Case_Run Run_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc_Dialogu
                   const Gas_Record& gas = test::Station_Gas()) {
   Case_Run run;
   dual::Dual_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
-  run.result = dual::Run_Case(s.Code(Role::LST, 0), env, run.v);
+  run.result = dual::Run_Case(s.Code(Role::LST, Style), env, run.v);
   run.refusal = env.refusal;
   run.patm = env.Station_Patm;
   // Every success of every case here reached a state gas can be in.
   if (run.result == 1) {
     int code = 0, page = 0;
-    const Station_State_Check state = dual::Reached_State(s.Code(Role::LST, 0), run.v, run.patm, gas, code, page);
+    const Station_State_Check state = dual::Reached_State(s.Code(Role::LST, Style), run.v, run.patm, gas, code, page);
     EXPECT_TRUE(state.Possible()) << state.Fault();
   }
   return run;
@@ -83,7 +85,7 @@ TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
   const Check_Case cases[] = {
       // Normal operation, A to R.
       {"A", 0, [](auto& s, auto&) { Set(s, 4, "-460"); }, "Unacceptable Average Temperature Value...", Dat(4), 1},
-      {"B", 0, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, 5, "NONE"); },
+      {"B", 0, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, Regulator_Code, "NONE"); },
        "Unacceptable Regulator Size/Type Value...", Lst(5), 2},
       {"C", 0, [](auto& s, auto&) { Empty(s, 0); }, "", Comp(0), 1},
       {"D", 0, [](auto& s, auto&) { Bad(s, 0); }, "Unacceptable Supply Component List...", Comp(0), 1},
@@ -116,11 +118,11 @@ TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
       {"R", 0, [](auto& s, auto&) { Set(s, 3, "-1"); }, "Unacceptable Atmospheric Pressure Value...", Dat(3), 1},
       // The failed regulator, 1 to 26 (3 is the sizing-table result, tested apart).
       {"1", 1, [](auto& s, auto&) { Set(s, 4, "-460"); }, "Unacceptable Supply Temperature Value...", Dat(4), 1},
-      {"2", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, 5, ""); }, "Unacceptable Regulator Size/Type Value...",
+      {"2", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, Regulator_Code, ""); }, "Unacceptable Regulator Size/Type Value...",
        Lst(5), 2},
-      {"4", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, 8, "NONE"); }, "Unacceptable Relief Size/Type Value...",
+      {"4", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, Relief_Code, "NONE"); }, "Unacceptable Relief Size/Type Value...",
        Lst(8), 4},
-      {"5", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, 3, "NONE"); }, "Unacceptable Relief Size/Type Value...",
+      {"5", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, Relief_2_Code, "NONE"); }, "Unacceptable Relief Size/Type Value...",
        Lst(3), 7},
       {"6", 1, [](auto& s, auto&) { Empty(s, 0); }, "", Comp(0), 1},
       {"7", 1, [](auto& s, auto&) { Bad(s, 0); }, "Unacceptable Supply Component List...", Comp(0), 1},
@@ -238,8 +240,8 @@ TEST(Dual_Relief_Checks, EmptyListsAnsweredYesOrAllowedGoOn) {
 TEST(Dual_Relief_Checks, SizingTableRegulatorIsRefusedInTheFailedModeBeforeTheRestIsChecked) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(1);
-  s.Set_Text(Role::DAT_LST, 5, "REG TABLE");
-  s.Set_Text(Role::DAT_LST, 8, "NONE");
+  s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE");
+  s.Set_Text(Role::DAT_LST, Relief_Code, "NONE");
   Empty(s, 0);
   Set(s, 109, "0");
   Scripted_Dialogue dialogue;
@@ -315,7 +317,7 @@ TEST(Dual_Relief_Normal, NoFlowAtAllIsACase) {
 TEST(Dual_Relief_Normal, TableSizedRegulatorRunsAtThePlaceholderFactorAndHasNoRequiredFactor) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
-  s.Set_Text(Role::DAT_LST, 5, "REG TABLE");
+  s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE");
   Dual_Stubs stubs;
   const Case_Run run = Run_Case(s, stubs);
   ASSERT_EQ(run.result, 1);
@@ -329,7 +331,7 @@ TEST(Dual_Relief_Normal, OutletPipingRunsOnTheIntermediateEquation) {
   Calc_Snapshot s = Dual_Snapshot(0);
   Control_State stack_eq;
   stack_eq.code = 2;  // the Stack 1 list's equation
-  s.Set(Role::DAT_LST, 26, stack_eq);
+  s.Set(Role::DAT_LST, Stack_Equation, stack_eq);
   Dual_Stubs stubs;
   ASSERT_EQ(Run_Case(s, stubs).result, 1);
   EXPECT_TRUE(stubs.Solved(test::Outlet_ID, 1));
@@ -640,7 +642,7 @@ TEST(Dual_Relief_Failed, RefusedBranchSolvesEndTheCase) {
   Calc_Snapshot stack = Dual_Snapshot(1);
   Control_State rejected;
   rejected.code = 0;  // the stacks' equation, rejected by the pipe solver
-  stack.Set(Role::DAT_LST, 26, rejected);
+  stack.Set(Role::DAT_LST, Stack_Equation, rejected);
   EXPECT_EQ(Run_Real(stack).result, -2);
   Prop_Tables().relief[2].equation = 0;  // relief valve 2's record
   EXPECT_EQ(Run_Real(Dual_Snapshot(1)).result, -2);

@@ -14,6 +14,8 @@
 
 namespace kx::test {
 
+using namespace dual_rlf;
+
 // Rows of the relief table: 1 "RV 1", 2 "RV 2" (as "RV 1" with a reset differential of 3 psi).
 class Dual_Tables : public Station_Tables {
  public:
@@ -32,7 +34,7 @@ class Dual_Tables : public Station_Tables {
 inline constexpr float Supply_ID = 4.026f, Inter_ID = 2.067f, Branch_ID = 2.275f, Stack_ID = 4.25f,
                         Outlet_ID = 5.75f;
 
-// A station in Psi, Cfh, Fahrenheit and Inches, an atmosphere of 14.7 psia (DAT(3) holds it):
+// A station in Psi, Cfh, Fahrenheit and Inches, an atmosphere of 14.7 psia (DAT(Elevation) holds it):
 // 100 psig in at the least, 120 at the most; set pressure 40; relief valves set at 60 and 65
 // with 5 psi of build-up; outlet MAOP 60; 1000 to 2000 Cfh downstream. Supply 4 STD 50 ft,
 // intermediate 1 2 STD 20 ft with a relief branch of SS 2 5 ft, stacks DT19 10 ft,
@@ -44,7 +46,7 @@ inline Calc_Snapshot Dual_Snapshot(int style) {
     c.code = value;
     s.Set(role, index, c);
   };
-  code(Role::LST, 0, style);
+  code(Role::LST, Style, style);
   for (int list : {1, 25, 26}) code(Role::DAT_LST, list, 1);
   const std::pair<int, const char*> units[] = {{0, "Decimal"}, {2, "Psi"}, {3, "Psi"},  {4, "Fahrenheit"}, {6, "Psi"},
                                                {7, "Cfh"},     {9, "Psi"}, {33, "Psi"}, {131, "Feet/sec"}};
@@ -54,11 +56,11 @@ inline Calc_Snapshot Dual_Snapshot(int style) {
       {8, "1"},   {9, "60"},  {10, "5"},  {12, "150"}, {13, "60"}, {14, "60"}, {22, "0"},   {24, "2000"},
       {33, "65"}, {36, "5"},  {42, "0"},  {102, "80"}, {109, "0.975"}, {148, "0.975"}};
   for (const auto& [i, v] : values) s.Set_Text(Role::DAT, i, v);
-  s.Set_Text(Role::DAT_LST, 5, "REG 2");
-  s.Set_Text(Role::DAT_LST, 8, "RV 1");
-  s.Set_Text(Role::DAT_LST, 3, "RV 2");
-  s.Set_Text(Role::DAT_LST, 11, "1");
-  s.Set_Text(Role::DAT_LST, 2, "1");
+  s.Set_Text(Role::DAT_LST, Regulator_Code, "REG 2");
+  s.Set_Text(Role::DAT_LST, Relief_Code, "RV 1");
+  s.Set_Text(Role::DAT_LST, Relief_2_Code, "RV 2");
+  s.Set_Text(Role::DAT_LST, Valve_Count, "1");
+  s.Set_Text(Role::DAT_LST, Valve_Count_2, "1");
   auto list = [&](int comp, std::vector<std::string> lines) {
     Control_State c;
     c.lines = std::move(lines);

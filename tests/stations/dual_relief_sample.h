@@ -14,6 +14,8 @@
 
 namespace kx::test {
 
+using namespace dual_rlf;
+
 // The property tables a new install carries, written from the shipped tables and loaded for the
 // time of a test, with the preferences and settings of a missing KX50.ini.
 class Shipped_Tables {
@@ -69,7 +71,7 @@ inline Calc_Snapshot Sample_Snapshot(int style) {
     c.code = value;
     s.Set(role, index, c);
   };
-  code(Role::LST, 0, style);
+  code(Role::LST, Style, style);
   for (int list : {1, 25, 26}) code(Role::DAT_LST, list, 1);  // IGT-Improved
   const std::pair<int, const char*> units[] = {{0, "Decimal"}, {2, "Psi"},  {3, "Feet"},  {4, "Fahrenheit"},
                                                {6, "Psi"},     {7, "Cfh"},  {9, "Psi"},   {33, "Psi"},
@@ -80,11 +82,11 @@ inline Calc_Snapshot Sample_Snapshot(int style) {
       {8, "1"},   {9, "60"},  {10, "5"},  {12, "150"}, {13, "60"}, {14, "60"}, {22, "0"},     {24, "2000"},
       {33, "65"}, {36, "5"},  {42, "0"},  {102, "31.400"}, {109, "0.110"}, {148, "0.110"}};
   for (const auto& [i, v] : values) s.Set_Text(Role::DAT, i, v);
-  s.Set_Text(Role::DAT_LST, 5, "EXAMPLE REG 2IN");
-  s.Set_Text(Role::DAT_LST, 8, "EXAMPLE RV 1X2 D");
-  s.Set_Text(Role::DAT_LST, 3, "EXAMPLE RV 1X2 D");
-  s.Set_Text(Role::DAT_LST, 11, "1");
-  s.Set_Text(Role::DAT_LST, 2, "1");
+  s.Set_Text(Role::DAT_LST, Regulator_Code, "EXAMPLE REG 2IN");
+  s.Set_Text(Role::DAT_LST, Relief_Code, "EXAMPLE RV 1X2 D");
+  s.Set_Text(Role::DAT_LST, Relief_2_Code, "EXAMPLE RV 1X2 D");
+  s.Set_Text(Role::DAT_LST, Valve_Count, "1");
+  s.Set_Text(Role::DAT_LST, Valve_Count_2, "1");
   for (int comp = 0; comp <= 5; ++comp) {
     Control_State c;
     c.lines = {Pipe_Line("2 STL STD", 50)};

@@ -20,6 +20,8 @@
 namespace kx {
 namespace {
 
+using namespace regrlf;
+
 using test::Station_Snapshot;
 using test::Stub_Solvers;
 
@@ -87,7 +89,7 @@ TEST(Calc_Normal, AnImpassablePipeReportsItsCapacity) {
   supply.pipe_k = 1;  // 2000 psi of drop
   EXPECT_EQ(Run_Case(Station_Snapshot(0), supply, dialogue).result, -1);
   Calc_Snapshot s = Station_Snapshot(0);
-  s.controls[{Role::COMP, 0}].lines.clear();
+  s.controls[{Role::COMP, Supply_Piping}].lines.clear();
   Pref_Options()[12] = 1;
   EXPECT_EQ(Run_Case(s, supply, dialogue).result, -3);  // no supply piping: the intermediate fails
   Stub_Solvers regulator;
@@ -111,23 +113,23 @@ TEST(Calc_Normal, ChecksInOrder) {
     Control_Ref focus;
     int tab;
   } checks[] = {
-      {Role::DAT, 4, "-500", "Unacceptable Average Temperature Value...", {Role::DAT, 4}, 1},
-      {Role::DAT_LST, 5, "NONE", "Unacceptable Regulator Size/Type Value...", {Role::DAT_LST, 5}, 2},
-      {Role::DAT_LST, 8, "NONE", "Unacceptable Relief Size/Type Value...", {Role::DAT_LST, 8}, 4},
-      {Role::DAT, 0, "0", "Unacceptable Upstream Efficiency Value...", {Role::DAT, 0}, 1},
-      {Role::DAT, 8, "0", "Unacceptable Intermediate Efficiency Value...", {Role::DAT, 8}, 3},
-      {Role::DAT, 5, "0", "Unacceptable Stack Efficiency Value...", {Role::DAT, 5}, 5},
-      {Role::DAT, 1, "-15", "Unacceptable Inlet Pressure Value...", {Role::DAT, 1}, 1},
-      {Role::DAT, 6, "-15", "Unacceptable Regulator Set Pressure Value...", {Role::DAT, 6}, 2},
-      {Role::DAT, 7, "-1", "Unacceptable Minimum Flow Rate Value...", {Role::DAT, 7}, 6},
-      {Role::DAT, 24, "-1", "Unacceptable Maximum Flow Rate Value...", {Role::DAT, 24}, 6},
-      {Role::DAT, 24, "500", "Unacceptable Minimum Or Maximum Flow Rate Value...", {Role::DAT, 7}, 6},
-      {Role::DAT, 3, "-1", "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}, 1},
+      {Role::DAT, Temperature, "-500", "Unacceptable Average Temperature Value...", {Role::DAT, Temperature}, 1},
+      {Role::DAT_LST, Regulator_Code, "NONE", "Unacceptable Regulator Size/Type Value...", {Role::DAT_LST, Regulator_Code}, 2},
+      {Role::DAT_LST, Relief_Code, "NONE", "Unacceptable Relief Size/Type Value...", {Role::DAT_LST, Relief_Code}, 4},
+      {Role::DAT, Supply_Efficiency, "0", "Unacceptable Upstream Efficiency Value...", {Role::DAT, Supply_Efficiency}, 1},
+      {Role::DAT, Intermediate_Efficiency, "0", "Unacceptable Intermediate Efficiency Value...", {Role::DAT, Intermediate_Efficiency}, 3},
+      {Role::DAT, Stack_Efficiency, "0", "Unacceptable Stack Efficiency Value...", {Role::DAT, Stack_Efficiency}, 5},
+      {Role::DAT, Min_Inlet_Pressure, "-15", "Unacceptable Inlet Pressure Value...", {Role::DAT, Min_Inlet_Pressure}, 1},
+      {Role::DAT, Regulator_Set_Pressure, "-15", "Unacceptable Regulator Set Pressure Value...", {Role::DAT, Regulator_Set_Pressure}, 2},
+      {Role::DAT, Min_Flow, "-1", "Unacceptable Minimum Flow Rate Value...", {Role::DAT, Min_Flow}, 6},
+      {Role::DAT, Max_Flow, "-1", "Unacceptable Maximum Flow Rate Value...", {Role::DAT, Max_Flow}, 6},
+      {Role::DAT, Max_Flow, "500", "Unacceptable Minimum Or Maximum Flow Rate Value...", {Role::DAT, Min_Flow}, 6},
+      {Role::DAT, Elevation, "-1", "Unacceptable Atmospheric Pressure Value...", {Role::DAT, Elevation}, 1},
   };
   for (const Check& c : checks) {
     Calc_Snapshot s = Station_Snapshot(0);
     s.Set_Text(c.role, c.index, c.text);
-    if (c.index == 3) s.Set_Text(Role::DAT, 1, "20");  // a negative atmosphere passes the inlet check
+    if (c.index == 3) s.Set_Text(Role::DAT, Min_Inlet_Pressure, "20");  // a negative atmosphere passes the inlet check
     Stub_Solvers stubs;
     Scripted_Dialogue dialogue;
     const Case_Run r = Run_Case(s, stubs, dialogue);
@@ -139,7 +141,7 @@ TEST(Calc_Normal, ChecksInOrder) {
   }
   // Exactly 0 absolute at the inlet is accepted.
   Calc_Snapshot zero = Station_Snapshot(0);
-  zero.Set_Text(Role::DAT, 1, "-14.7");
+  zero.Set_Text(Role::DAT, Min_Inlet_Pressure, "-14.7");
   Stub_Solvers stubs;
   Scripted_Dialogue dialogue;
   EXPECT_NE(Run_Case(zero, stubs, dialogue).refusal.message, "Unacceptable Inlet Pressure Value...");
@@ -162,7 +164,7 @@ TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
   EXPECT_EQ(declined.result, -99);
   EXPECT_EQ(no.asked, std::vector<std::string>{"No Components Are Assigned To The Supply Piping - Ignore And Continue..."});
   EXPECT_EQ(declined.refusal.message, "");
-  EXPECT_EQ(declined.refusal.focus, (Control_Ref{Role::COMP, 0}));
+  EXPECT_EQ(declined.refusal.focus, (Control_Ref{Role::COMP, Supply_Piping}));
   EXPECT_EQ(declined.refusal.tab, 1);
 
   Scripted_Dialogue yes;
@@ -184,7 +186,7 @@ TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
   // The failed-regulator case asks of the stack piping too.
   Pref_Options()[12] = 0;
   Calc_Snapshot f = Station_Snapshot(1);
-  f.controls[{Role::COMP, 2}].lines.clear();
+  f.controls[{Role::COMP, Stack_Piping}].lines.clear();
   Scripted_Dialogue stack;
   const Case_Run stack_run = Run_Case(f, stubs, stack);
   EXPECT_EQ(stack.asked, std::vector<std::string>{"No Components Are Assigned To The Stack Piping - Ignore And Continue..."});
@@ -282,7 +284,7 @@ TEST(Calc_Max, OutletPipingCarriesTheCapacity) {
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
   Calc_Snapshot none = Station_Snapshot(2);
-  none.controls[{Role::COMP, 3}].lines.clear();
+  none.controls[{Role::COMP, Outlet_Piping}].lines.clear();
   const Case_Run base = Run_Case(none, stubs, dialogue);
   ASSERT_EQ(base.result, 1);
   EXPECT_GT(base.v.Q_Max_Station, 30000 - 1.5);
@@ -329,7 +331,7 @@ TEST(Calc_Max, AStationThatPassesNoFlow) {
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
   Calc_Snapshot s = Station_Snapshot(2);
-  s.Set_Text(Role::DAT, 6, "150");
+  s.Set_Text(Role::DAT, Regulator_Set_Pressure, "150");
   EXPECT_EQ(Run_Case(s, stubs, dialogue).result, -2);
   Station_Run run = Run_Station(s, test::Station_Gas(), dialogue, stubs);
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
@@ -353,8 +355,8 @@ TEST(Calc_Fail, TableSizedRegulatorAndChecks) {
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
   Calc_Snapshot s = Station_Snapshot(1);
-  s.Set_Text(Role::DAT_LST, 5, "REG TABLE");
-  s.Set_Text(Role::DAT_LST, 8, "NONE");  // the relief valve is not looked at
+  s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE");
+  s.Set_Text(Role::DAT_LST, Relief_Code, "NONE");  // the relief valve is not looked at
   EXPECT_EQ(Run_Case(s, stubs, dialogue).result, -60);
   struct Check {
     int dat;
@@ -402,7 +404,7 @@ TEST(Calc_Fail, FailedStationOperatingPoint) {
 
   // Two valves share the relief flow.
   Calc_Snapshot two = Station_Snapshot(1);
-  two.Set_Text(Role::DAT_LST, 11, "2");
+  two.Set_Text(Role::DAT_LST, Valve_Count, "2");
   const Case_Run r2 = Run_Case(two, stubs, dialogue);
   ASSERT_EQ(r2.result, 1);
   EXPECT_EQ(r2.v.Relief_Count, 2);
@@ -414,14 +416,14 @@ TEST(Calc_Fail, DownstreamFlowBeyondTheStation) {
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
   Calc_Snapshot s = Station_Snapshot(1);
-  s.Set_Text(Role::DAT, 7, "40000");
-  s.Set_Text(Role::DAT, 24, "40000");
+  s.Set_Text(Role::DAT, Min_Flow, "40000");
+  s.Set_Text(Role::DAT, Max_Flow, "40000");
   const Case_Run r = Run_Case(s, stubs, dialogue);
   EXPECT_EQ(r.result, -99);
   EXPECT_EQ(r.refusal.message,
             "The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution Could Not "
             "Be Completed...");
-  EXPECT_EQ(r.refusal.focus, (Control_Ref{Role::DAT, 7}));
+  EXPECT_EQ(r.refusal.focus, (Control_Ref{Role::DAT, Min_Flow}));
   EXPECT_EQ(r.refusal.tab, 6);
 }
 
@@ -446,7 +448,7 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   Scripted_Dialogue dialogue;
   // One station fault per code and style, through the driver: the case's code and its message,
   // on the page and input of the part the message names (none for a code that names none).
-  const Control_Ref supply{Role::COMP, 0}, inter{Role::COMP, 1}, regulator{Role::DAT_LST, 5}, relief{Role::DAT_LST, 8};
+  const Control_Ref supply{Role::COMP, Supply_Piping}, inter{Role::COMP, Intermediate_Piping}, regulator{Role::DAT_LST, Regulator_Code}, relief{Role::DAT_LST, Relief_Code};
   struct Row {
     int style;
     int code;
@@ -458,7 +460,7 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
       {0, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_k = 1; }, "Insufficent Supply Piping Capacity...", supply, 1},
       {0, -2, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_capacity = 100; }, "Insufficent Regulator Capacity...",
        regulator, 2},
-      {0, -3, [](Stub_Solvers& f, Calc_Snapshot& s) { f.pipe_k = 0.03; s.controls[{Role::COMP, 0}].lines.clear(); },
+      {0, -3, [](Stub_Solvers& f, Calc_Snapshot& s) { f.pipe_k = 0.03; s.controls[{Role::COMP, Supply_Piping}].lines.clear(); },
        "Insufficent Intermediate Piping Capacity...", inter, 3},
       // The supply pipe, the first solved, is the one that failed.
       {0, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values...",
@@ -476,7 +478,7 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
        regulator, 2},
       {1, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Supply Piping Values...",
        supply, 1},
-      {1, -60, [](Stub_Solvers&, Calc_Snapshot& s) { s.Set_Text(Role::DAT_LST, 5, "REG TABLE"); },
+      {1, -60, [](Stub_Solvers&, Calc_Snapshot& s) { s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE"); },
        "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
        "Completed...",
        regulator, 2},
@@ -499,7 +501,7 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   Stub_Solvers stubs;
   const Station_Run other = Run_Station(Station_Snapshot(7), test::Station_Gas(), dialogue, stubs);
   EXPECT_EQ(other.message, "Unknown Calculation Error...");
-  EXPECT_EQ(other.focus, (Control_Ref{Role::LST, 0}));
+  EXPECT_EQ(other.focus, (Control_Ref{Role::LST, Style}));
   EXPECT_EQ(other.focus_tab, 0);
   EXPECT_TRUE(stubs.calls.empty());
   // A solver that throws, or gives a number that is none: the general error of the style.
@@ -515,7 +517,7 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   EXPECT_EQ(n.message, "A General Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
   // A refused input names its tab.
   Calc_Snapshot s = Station_Snapshot(0);
-  s.Set_Text(Role::DAT, 8, "0");
+  s.Set_Text(Role::DAT, Intermediate_Efficiency, "0");
   const Station_Run refused = Run_Station(s, test::Station_Gas(), dialogue, stubs);
   EXPECT_EQ(refused.message, "Unacceptable Intermediate Efficiency Value...");
   EXPECT_EQ(refused.focus_tab, 3);
@@ -540,7 +542,7 @@ TEST(Run_Station, EveryStyleWithTheRealSolvers) {
   auto value = [&](int style, int dat) { return Text_To_Value(runs[style].Result(Role::DAT, dat)->text); };
   // Normal operation: the regulator holds 40 psig; the station's capacity is that of the
   // regulator fed through its supply piping, which the capacity styles find too.
-  EXPECT_EQ(runs[0].Result(Role::DAT, 104)->text, "40.000 Psi");
+  EXPECT_EQ(runs[0].Result(Role::DAT, Regulator_Outlet_Pressure)->text, "40.000 Psi");
   EXPECT_NEAR(value(2, 117), value(0, 117), 1.5);
   EXPECT_NEAR(value(3, 117), value(2, 117), 1.5);  // 2 inch pipe at 6000 Cfh is far below 200 ft/s
   // The failed regulator: the station runs between the minimum downstream flow and the failed
@@ -549,13 +551,13 @@ TEST(Run_Station, EveryStyleWithTheRealSolvers) {
   EXPECT_GE(q, 1000);
   EXPECT_LE(q, value(1, 117) + 0.5);
   EXPECT_NEAR(q_relief, q - 1000, 0.01);
-  EXPECT_EQ(runs[1].Result(Role::LBL, 118)->text, "Relief Valve:");
+  EXPECT_EQ(runs[1].Result(Role::LBL, Required_Capacity)->text, "Relief Valve:");
 
   // A supply pipe that cannot pass the flow at any outlet pressure reports the supply piping's
   // capacity, not a station at 0 psia.
   Calc_Snapshot long_pipe = Station_Snapshot(0);
-  long_pipe.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("2 STD", 50000)};
-  long_pipe.Set_Text(Role::DAT, 24, "200000");
+  long_pipe.controls[{Role::COMP, Supply_Piping}].lines = {test::Pipe_Line("2 STD", 50000)};
+  long_pipe.Set_Text(Role::DAT, Max_Flow, "200000");
   const Station_Run impassable = Run_Station(long_pipe, test::Station_Gas(), dialogue);
   EXPECT_EQ(impassable.result, -1);
   EXPECT_EQ(impassable.message, "Insufficent Supply Piping Capacity...");
@@ -570,18 +572,18 @@ TEST(Run_Station, CapacityFedBackAsTheFlow) {
   for (int style : {2, 3}) {
     const Station_Run max = Run_Station(Station_Snapshot(style), test::Station_Gas(), dialogue);
     ASSERT_TRUE(max.Done()) << max.message;
-    const std::string capacity = First_Word(max.Result(Role::DAT, 117)->text);
+    const std::string capacity = First_Word(max.Result(Role::DAT, Capacity)->text);
     // The outlet the capacity leaves is a pressure gas can have.
-    EXPECT_GT(Text_To_Value(max.Result(Role::DAT, 129)->text), -14.7) << style;
+    EXPECT_GT(Text_To_Value(max.Result(Role::DAT, Outlet_Outlet_Pressure)->text), -14.7) << style;
     for (const std::string& q : {capacity, Format_Value(Text_To_Value(capacity) * 1.01, 3)}) {
       SCOPED_TRACE("style " + std::to_string(style) + " flow " + q);
       Calc_Snapshot s = Station_Snapshot(0);
-      s.Set_Text(Role::DAT, 1, s.Text(Role::DAT, 1));  // the capacity's inlet, the minimum
-      s.Set_Text(Role::DAT, 7, "0");
-      s.Set_Text(Role::DAT, 24, q);
+      s.Set_Text(Role::DAT, Min_Inlet_Pressure, s.Text(Role::DAT, Min_Inlet_Pressure));  // the capacity's inlet, the minimum
+      s.Set_Text(Role::DAT, Min_Flow, "0");
+      s.Set_Text(Role::DAT, Max_Flow, q);
       const Station_Run normal = Run_Station(s, test::Station_Gas(), dialogue);
-      const bool holds = normal.Done() && normal.Result(Role::DAT, 104)->text == "40.000 Psi" &&
-                         Text_To_Value(normal.Result(Role::DAT, 129)->text) > -14.7;
+      const bool holds = normal.Done() && normal.Result(Role::DAT, Regulator_Outlet_Pressure)->text == "40.000 Psi" &&
+                         Text_To_Value(normal.Result(Role::DAT, Outlet_Outlet_Pressure)->text) > -14.7;
       EXPECT_EQ(holds, q == capacity);
     }
   }

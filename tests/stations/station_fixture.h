@@ -17,6 +17,8 @@
 
 namespace kx::test {
 
+using namespace regrlf;
+
 class Station_Tables {
  public:
   Station_Tables() : saved_(Prop_Tables()), saved_pref_(Pref_Options()), saved_settings_(Settings()) {
@@ -104,7 +106,7 @@ inline Gas_Record Station_Gas() {
   g.Specific_Heat_Ratio = 1.3f;
   g.Heating_Value = 1000;
   g.Gas_Prop_File_Name = "None";
-  g.Patm_Method = 11;  // DAT(3) is the atmospheric pressure itself
+  g.Patm_Method = 11;  // DAT(Elevation) is the atmospheric pressure itself
   return g;
 }
 
@@ -145,7 +147,7 @@ inline Calc_Snapshot Station_Snapshot(int style) {
   Calc_Snapshot s;
   Control_State st;
   st.code = style;
-  s.Set(Role::LST, 0, st);
+  s.Set(Role::LST, Style, st);
   const std::pair<int, const char*> units[] = {{0, "Decimal"}, {2, "Psi"}, {3, "Psi"},  {4, "Fahrenheit"},
                                                {6, "Psi"},     {7, "Cfh"}, {9, "Psi"}, {131, "Feet/sec"}};
   for (const auto& [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
@@ -159,9 +161,9 @@ inline Calc_Snapshot Station_Snapshot(int style) {
     eq.code = 1;
     s.Set(Role::DAT_LST, list, eq);
   }
-  s.Set_Text(Role::DAT_LST, 5, "REG 2");
-  s.Set_Text(Role::DAT_LST, 8, "RV 1");
-  s.Set_Text(Role::DAT_LST, 11, "1");
+  s.Set_Text(Role::DAT_LST, Regulator_Code, "REG 2");
+  s.Set_Text(Role::DAT_LST, Relief_Code, "RV 1");
+  s.Set_Text(Role::DAT_LST, Valve_Count, "1");
   for (int comp = 0; comp < 4; ++comp) {
     Control_State c;
     c.lines = {Pipe_Line("2 STD", 50)};

@@ -18,6 +18,7 @@
 #include "common/globals.h"
 #include "stations/screens/calc_regrlf_rlf.h"
 #include "stations/screens/design_grid.h"
+#include "stations/engine/dual_relief_calc.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -28,6 +29,8 @@
 
 namespace kx {
 namespace {
+
+using namespace dual_rlf;
 
 class Dual_Relief_End_To_End : public ::testing::Test {
  protected:
@@ -82,7 +85,7 @@ TEST_F(Dual_Relief_End_To_End, EachModeCalculatesAsOpenedAndSavesUnchanged) {
     SCOPED_TRACE(name);
     CalcRegRlfRlf* s = Open_Fixture(name);
     ASSERT_TRUE(s);
-    ASSERT_EQ(s->LST(0)->currentData().toInt(), mode);
+    ASSERT_EQ(s->LST(Style)->currentData().toInt(), mode);
     s->Run_Command(Command::Calculate);
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
     ASSERT_TRUE(s->Results_Shown);

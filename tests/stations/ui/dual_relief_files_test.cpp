@@ -16,9 +16,12 @@
 #include "stations/screens/design_grid.h"
 #include "stations/ui/dual_relief_support.h"
 #include "stations/ui/file_lines.h"
+#include "stations/engine/dual_relief_calc.h"
 
 namespace kx {
 namespace {
+
+using namespace dual_rlf;
 
 using test::Joined;
 using test::Lines_Of;
@@ -67,35 +70,35 @@ TEST_F(Dual_Relief_Files, GoldenFileRoundTrip) {
   EXPECT_EQ(s->Design(1)->Cell(1, 2), "0.720");
   EXPECT_EQ(s->Design(1)->Row_Data(1), 52000);
   EXPECT_EQ(s->Design(1)->Cell(15, 3), "Gauge line, 1/2 in");
-  EXPECT_EQ(s->LST(0)->currentData().toInt(), 1);
-  EXPECT_EQ(s->DAT_LST(8)->currentText(), "RLF-1");
+  EXPECT_EQ(s->LST(Style)->currentData().toInt(), 1);
+  EXPECT_EQ(s->DAT_LST(Relief_Code)->currentText(), "RLF-1");
   EXPECT_EQ(Text(s, 109), "88.500");
-  EXPECT_EQ(s->DAT_LST(3)->currentText(), "RLF-2");
+  EXPECT_EQ(s->DAT_LST(Relief_2_Code)->currentText(), "RLF-2");
   EXPECT_EQ(Text(s, 148), "0.785") << "the area in the restored unit";
-  EXPECT_EQ(s->DAT_LST(11)->currentText(), "2");
-  EXPECT_EQ(s->DAT_LST(2)->currentText(), "1");
+  EXPECT_EQ(s->DAT_LST(Valve_Count)->currentText(), "2");
+  EXPECT_EQ(s->DAT_LST(Valve_Count_2)->currentText(), "1");
   EXPECT_EQ(Text(s, 102), "456.700") << "the failed mode's wide-open factor";
-  EXPECT_TRUE(s->CK(1)->isChecked());
-  EXPECT_FALSE(s->CK(2)->isChecked());
-  EXPECT_TRUE(s->CK(0)->isChecked());
-  EXPECT_EQ(Entries(s->COMP(1)), (std::vector<std::string>{"P: int 1  L: 10 Feet", "F: Elbow  Qty: 2"}));
-  EXPECT_TRUE(Entries(s->COMP(3)).empty());
-  EXPECT_EQ(Entries(s->COMP(5)), std::vector<std::string>{"P: stack 2  L: 10 Feet"});
+  EXPECT_TRUE(s->CK(Stack_To_Atmosphere)->isChecked());
+  EXPECT_FALSE(s->CK(Stack_2_To_Atmosphere)->isChecked());
+  EXPECT_TRUE(s->CK(Matching)->isChecked());
+  EXPECT_EQ(Entries(s->COMP(Intermediate_Piping)), (std::vector<std::string>{"P: int 1  L: 10 Feet", "F: Elbow  Qty: 2"}));
+  EXPECT_TRUE(Entries(s->COMP(Outlet_Piping)).empty());
+  EXPECT_EQ(Entries(s->COMP(Stack_2_Piping)), std::vector<std::string>{"P: stack 2  L: 10 Feet"});
   EXPECT_EQ(s->Notes.Notes_Text, "Line one\r\nLine two, with a comma");
   EXPECT_FALSE(s->Results_Shown);
 }
 
 TEST_F(Dual_Relief_Files, TheLinesOfAFilledStation) {
   CalcRegRlfRlf* s = Open();
-  s->DAT(0)->setText("0.95");
-  s->DAT(11)->setText("04/01/2010");
-  s->DAT(33)->setText("");
-  s->CK(1)->setChecked(true);
-  s->CK(2)->setChecked(false);
-  s->DAT(42)->setText("7.25");
+  s->DAT(Supply_Efficiency)->setText("0.95");
+  s->DAT(Previous_Review)->setText("04/01/2010");
+  s->DAT(Relief_2_Set_Pressure)->setText("");
+  s->CK(Stack_To_Atmosphere)->setChecked(true);
+  s->CK(Stack_2_To_Atmosphere)->setChecked(false);
+  s->DAT(Stack_2_Set_Outlet)->setText("7.25");
   s->Design(1)->Set_Cell(1, 2, "0.72");
   s->Design(1)->Set_Cell(2, 2, "0");
-  s->COMP(1)->addItem("P: int 1  L: 10 Feet");
+  s->COMP(Intermediate_Piping)->addItem("P: int 1  L: 10 Feet");
   const std::vector<std::string> lines = Lines_Of(s->File_Bytes());
   const std::vector<std::pair<int, std::string>> expected = {
       {1, "KX51_RVV"}, {2, Title_Revision}, {3, " 170 "}, {4, " 42 "}, {5, " 3 "}, {118, " 3 "},
@@ -113,20 +116,20 @@ TEST_F(Dual_Relief_Files, TheLinesOfAFilledStation) {
   EXPECT_EQ(Text(t, 42), "7.25");
   EXPECT_EQ(t->Design(1)->Cell(1, 2), "0.720");
   EXPECT_EQ(t->Design(1)->Cell(2, 2), "") << "a design factor of 0 comes back empty";
-  EXPECT_EQ(Entries(t->COMP(1)), std::vector<std::string>{"P: int 1  L: 10 Feet"});
-  EXPECT_EQ(t->COMP(0)->count(), 0);
+  EXPECT_EQ(Entries(t->COMP(Intermediate_Piping)), std::vector<std::string>{"P: int 1  L: 10 Feet"});
+  EXPECT_EQ(t->COMP(Supply_Piping)->count(), 0);
 }
 
 TEST_F(Dual_Relief_Files, TheOlderLayoutKeepsThePreviousReview) {
   CalcRegRlfRlf* s = Open();
-  s->DAT(11)->setText("03/03/2003");
+  s->DAT(Previous_Review)->setText("03/03/2003");
   Choose(Fixture("kx50.rvv"));
   s->Run_Command(Command::Open);
   EXPECT_EQ(s->Calc_File_Path, Fixture("kx50.rvv"));
   EXPECT_EQ(Text(s, 11), "03/03/2003") << "the layout has no previous review";
   EXPECT_EQ(Text(s, 12), "150.000");
   EXPECT_EQ(Text(s, 33), "65");
-  EXPECT_EQ(s->DAT_LST(3)->currentText(), "RLF-2");
+  EXPECT_EQ(s->DAT_LST(Relief_2_Code)->currentText(), "RLF-2");
   const std::vector<std::string> lines = Lines_Of(s->File_Bytes());
   EXPECT_EQ(lines[0], "KX51_RVV");
   EXPECT_EQ(lines[129], "\"03/03/2003\"");
@@ -140,7 +143,7 @@ TEST_F(Dual_Relief_Files, AStoredModeOfNoEntryIsNormal) {
   test::Write_Bytes(path, Joined(lines));
   CalcRegRlfRlf* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(path));
-  EXPECT_EQ(s->LST(0)->currentText(), "Normal - Regulator Controlling Normally, Relief Valve Closed");
+  EXPECT_EQ(s->LST(Style)->currentText(), "Normal - Regulator Controlling Normally, Relief Valve Closed");
 }
 
 TEST_F(Dual_Relief_Files, OpenAndSaveClearTheChangedMarkAndACancelKeepsThePath) {
@@ -151,7 +154,7 @@ TEST_F(Dual_Relief_Files, OpenAndSaveClearTheChangedMarkAndACancelKeepsThePath) 
   // Its own name, not the single relief valve station's, beside the file's path.
   EXPECT_EQ(s->windowTitle().toStdString(), "Regulator & Dual Relief Valve System - " + Fixture("kx51.rvv") + "...");
   s->Select_Tab(1);
-  QTest::keyClicks(s->DAT(4), "1");
+  QTest::keyClicks(s->DAT(Temperature), "1");
   EXPECT_TRUE(s->Inputs_Changed);
   s->repaint();
   QApplication::processEvents();
@@ -170,7 +173,7 @@ TEST_F(Dual_Relief_Files, OpenAndSaveClearTheChangedMarkAndACancelKeepsThePath) 
 
 TEST_F(Dual_Relief_Files, LastInputsAndAFailedSave) {
   CalcRegRlfRlf* a = Open();
-  a->DAT(33)->setText("66");
+  a->DAT(Relief_2_Set_Pressure)->setText("66");
   a->Design(0)->Set_Cell(1, 2, "5000");
   a->close();
   QApplication::processEvents();
@@ -185,7 +188,7 @@ TEST_F(Dual_Relief_Files, LastInputsAndAFailedSave) {
   ASSERT_TRUE(b->Save_Calc_File(path));
   const std::string before = test::Read_Bytes(path);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  b->DAT(15)->setText("Changed");
+  b->DAT(Station_Id)->setText("Changed");
   b->Calc_File_Path = path;
   Choose(path);
   b->Run_Command(Command::Save);

@@ -18,9 +18,12 @@
 #include "report/ui/report_ui_support.h"
 #include "stations/screens/dual_relief_reports.h"
 #include "stations/ui/dual_relief_support.h"
+#include "stations/engine/dual_relief_calc.h"
 
 namespace kx {
 namespace {
+
+using namespace dual_rlf;
 
 Dual_Relief_Print_Data Station(int style) {
   Dual_Relief_Print_Data data;
@@ -28,23 +31,23 @@ Dual_Relief_Print_Data Station(int style) {
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 42; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
   for (int dat = 100; dat <= 168; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
-  s.Set_Text(Role::DAT, 15, "RVV-9");
-  s.Set_Text(Role::DAT, 113, "Relieving.");
-  s.Set_Text(Role::DAT, 161, "Closed.");
+  s.Set_Text(Role::DAT, Station_Id, "RVV-9");
+  s.Set_Text(Role::DAT, Relief_Status, "Relieving.");
+  s.Set_Text(Role::DAT, Relief_2_Status, "Closed.");
   for (auto [u, text] : std::vector<std::pair<int, const char*>>{
            {0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {6, "In-WC"}, {7, "Cfh"}, {9, "Psi"},
            {33, "mBar"}, {109, "Inches sq"}, {148, "Mm sq"}, {131, "Ft/sec"}})
     s.Set_Text(Role::UNIT_LST, u, text);
   const char* styles[2] = {"Normal - Regulator Controlling Normally, Relief Valve Closed",
                            "Failed - Regulator Failed Wide Open, Relief Valve Open"};
-  s.Set(Role::LST, 0, {.text = styles[style], .code = style});
+  s.Set(Role::LST, Style, {.text = styles[style], .code = style});
   for (int eq : {1, 25, 26}) s.Set(Role::DAT_LST, eq, {.text = "Weymouth", .code = 4});
-  s.Set(Role::DAT_LST, 11, {.text = "2", .code = 2});
-  s.Set(Role::DAT_LST, 2, {.text = "1", .code = 1});
-  s.Set(Role::DAT_LST, 3, {.text = "RLF-B", .code = 2});
-  s.Set(Role::COMP, 0, {.lines = {"P: supply one", "P: supply two", "P: supply three"}});
-  s.Set(Role::COMP, 4, {.lines = {"P: second intermediate"}});
-  s.Set(Role::CK, 1, {.checked = true});
+  s.Set(Role::DAT_LST, Valve_Count, {.text = "2", .code = 2});
+  s.Set(Role::DAT_LST, Valve_Count_2, {.text = "1", .code = 1});
+  s.Set(Role::DAT_LST, Relief_2_Code, {.text = "RLF-B", .code = 2});
+  s.Set(Role::COMP, Supply_Piping, {.lines = {"P: supply one", "P: supply two", "P: supply three"}});
+  s.Set(Role::COMP, Intermediate_2_Piping, {.lines = {"P: second intermediate"}});
+  s.Set(Role::CK, Stack_To_Atmosphere, {.checked = true});
   d.notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "A note."};
   d.schematic = Dual_Relief_Design_Schematic(style);
   d.gas.Base_Pressure = 14.73f;
@@ -99,9 +102,9 @@ class Dual_Relief_Reports : public ::testing::Test {
 // file spells them, print in their fields' decimals beside the first branch's.
 TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecimals) {
   Dual_Relief_Print_Data d = Station(0);
-  d.station.shown.Set_Text(Role::DAT, 33, "65");
-  d.station.shown.Set_Text(Role::DAT, 36, "5");
-  d.station.shown.Set_Text(Role::DAT, 42, "Typed");
+  d.station.shown.Set_Text(Role::DAT, Relief_2_Set_Pressure, "65");
+  d.station.shown.Set_Text(Role::DAT, Min_Buildup_2, "5");
+  d.station.shown.Set_Text(Role::DAT, Stack_2_Set_Outlet, "Typed");
   d.station.shown.decimals.assign(171, 3);
   d.station.shown.decimals[36] = 1;
   EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
@@ -111,8 +114,8 @@ TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecima
 
 TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
   Dual_Relief_Print_Data d = Station(0);
-  d.station.shown.Set(Role::DAT_LST, 5, {.text = "REG-A", .code = 1});
-  d.station.shown.Set(Role::DAT_LST, 8, {.text = "RLF-A", .code = 1});
+  d.station.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REG-A", .code = 1});
+  d.station.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
   d.area_unit_2_shown = false;
   EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
@@ -151,7 +154,7 @@ TEST_F(Dual_Relief_Reports, StandardReportOfACalculatedFailedStationWithoutDevic
   Dual_Relief_Print_Data d = Station(1);
   d.station.results_valid = true;
   d.station.calc_path = "/files/Rvv9.rvv";
-  d.station.shown.Set(Role::CK, 1, {.checked = false});
+  d.station.shown.Set(Role::CK, Stack_To_Atmosphere, {.checked = false});
   EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty()) << "no device chosen: no line of its data, and no printer prompt";
   EXPECT_TRUE(In_Order({"Filename: /files/Rvv9.rvv", "Wide-Open Valve Factor: r102", "Operating Status: Failed Wide-Open",
@@ -164,7 +167,7 @@ TEST_F(Dual_Relief_Reports, StandardReportOfACalculatedFailedStationWithoutDevic
 
 TEST_F(Dual_Relief_Reports, SchematicInDataAndTheShortReport) {
   Dual_Relief_Print_Data d = Station(1);
-  d.station.shown.Set(Role::DAT_LST, 8, {.text = "RLF-A", .code = 1});
+  d.station.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
   const Report_Drawing drawing = Dual_Relief_Drawing(d, 1);
   EXPECT_EQ(drawing.width_twips, 13365);
   std::vector<std::string> labels;
@@ -209,13 +212,13 @@ class Dual_Relief_Pdf : public test::Dual_Relief_Test {};
 
 TEST_F(Dual_Relief_Pdf, EveryStyleOfAFilledScreen) {
   CalcRegRlfRlf* s = Open();
-  s->DAT(15)->setText("RVV-9");
-  s->DAT(2)->setText("125");
-  Pick(s->UNIT_LST(2), "Psi");
-  Pick(s->UNIT_LST(33), "mBar");
-  Pick(s->DAT_LST(11), "2");
-  Pick(s->DAT_LST(3), "RLF-1");
-  s->COMP(0)->addItem("P: supply pipe");
+  s->DAT(Station_Id)->setText("RVV-9");
+  s->DAT(Max_Inlet_Pressure)->setText("125");
+  Pick(s->UNIT_LST(Max_Inlet_Pressure), "Psi");
+  Pick(s->UNIT_LST(Relief_2_Set_Pressure), "mBar");
+  Pick(s->DAT_LST(Valve_Count), "2");
+  Pick(s->DAT_LST(Relief_2_Code), "RLF-1");
+  s->COMP(Supply_Piping)->addItem("P: supply pipe");
   s->Notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "Checked on site."};
   const Dual_Relief_Print_Data data = Dual_Relief_Print_Data_Of(*s);
   EXPECT_FALSE(data.area_unit_2_shown) << "a valve sized by its factor has no area unit";

@@ -18,9 +18,12 @@
 #include "stations/screens/station_schematic.h"
 #include "stations/ui/dual_relief_support.h"
 #include "stations/ui/stand_in_inputs.h"
+#include "stations/engine/dual_relief_calc.h"
 
 namespace kx {
 namespace {
+
+using namespace dual_rlf;
 
 using test::Stand_In_Inputs;
 
@@ -104,41 +107,41 @@ TEST_F(Dual_Relief_Screen, TheNextReviewFollowsTheRegulatoryCode) {
 
 TEST_F(Dual_Relief_Screen, UnitChangesRelabelAndKeepTheNumbers) {
   CalcRegRlfRlf* s = Open();
-  s->DAT(1)->setText("80");
-  s->DAT(2)->setText("100");
-  Pick(s->UNIT_LST(2), "kPa");
+  s->DAT(Min_Inlet_Pressure)->setText("80");
+  s->DAT(Max_Inlet_Pressure)->setText("100");
+  Pick(s->UNIT_LST(Max_Inlet_Pressure), "kPa");
   for (int units : {1, 12, 13, 14}) EXPECT_EQ(s->UNITS(units)->text(), "kPa") << units;
   EXPECT_EQ(s->Design(0)->Cell(2, 4), "kPa");
-  EXPECT_EQ(s->DAT(1)->text(), "80");
-  EXPECT_EQ(s->DAT(2)->text(), "100");
+  EXPECT_EQ(s->DAT(Min_Inlet_Pressure)->text(), "80");
+  EXPECT_EQ(s->DAT(Max_Inlet_Pressure)->text(), "100");
   // Each relief valve's pressures follow its own set-pressure unit.
-  Pick(s->UNIT_LST(9), "Bar");
-  Pick(s->UNIT_LST(33), "mBar");
-  EXPECT_EQ(s->UNITS(10)->text(), "Bar");
-  EXPECT_EQ(s->UNITS(22)->text(), "Bar");
-  EXPECT_EQ(s->UNITS(36)->text(), "mBar");
-  EXPECT_EQ(s->UNITS(42)->text(), "mBar");
-  Pick(s->UNIT_LST(7), "Mcfh");
-  EXPECT_EQ(s->UNITS(24)->text(), "Mcfh");
+  Pick(s->UNIT_LST(Relief_Set_Pressure), "Bar");
+  Pick(s->UNIT_LST(Relief_2_Set_Pressure), "mBar");
+  EXPECT_EQ(s->UNITS(Min_Buildup)->text(), "Bar");
+  EXPECT_EQ(s->UNITS(Stack_Set_Outlet)->text(), "Bar");
+  EXPECT_EQ(s->UNITS(Min_Buildup_2)->text(), "mBar");
+  EXPECT_EQ(s->UNITS(Stack_2_Set_Outlet)->text(), "mBar");
+  Pick(s->UNIT_LST(Min_Flow), "Mcfh");
+  EXPECT_EQ(s->UNITS(Max_Flow)->text(), "Mcfh");
   EXPECT_EQ(s->Design(0)->Cell(1, 4), "Mcfh");
 }
 
 TEST_F(Dual_Relief_Screen, DeviceBoxesFollowTheModeAndTheReliefEquation) {
   CalcRegRlfRlf* s = Open();
-  Select_By_Item_Data(s->LST(0), 0);
-  Pick(s->DAT_LST(5), "REG-A");
-  EXPECT_EQ(s->DAT(102)->text(), "123.400");
-  EXPECT_EQ(s->LBL(102)->text(), "Controlling Valve Factor:");
-  Select_By_Item_Data(s->LST(0), 1);
-  EXPECT_EQ(s->DAT(102)->text(), "456.700") << "the wide-open factor of the same row";
-  EXPECT_EQ(s->LBL(102)->text(), "Wide-Open Valve Factor:");
-  EXPECT_EQ(s->LBL(117)->text(), "Failed Regulator:");
-  EXPECT_EQ(s->LBL(118)->text(), "Total Relief Valves:");
-  Pick(s->DAT_LST(5), "REG TABLE");
-  EXPECT_EQ(s->DAT(102)->text(), "300.000") << "table sized only in the normal mode";
-  Select_By_Item_Data(s->LST(0), 0);
-  EXPECT_EQ(s->DAT(102)->text(), "N/A");
-  EXPECT_EQ(s->LBL(118)->text(), "Required:");
+  Select_By_Item_Data(s->LST(Style), 0);
+  Pick(s->DAT_LST(Regulator_Code), "REG-A");
+  EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "123.400");
+  EXPECT_EQ(s->LBL(Regulator_Factor)->text(), "Controlling Valve Factor:");
+  Select_By_Item_Data(s->LST(Style), 1);
+  EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "456.700") << "the wide-open factor of the same row";
+  EXPECT_EQ(s->LBL(Regulator_Factor)->text(), "Wide-Open Valve Factor:");
+  EXPECT_EQ(s->LBL(Capacity)->text(), "Failed Regulator:");
+  EXPECT_EQ(s->LBL(Required_Capacity)->text(), "Total Relief Valves:");
+  Pick(s->DAT_LST(Regulator_Code), "REG TABLE");
+  EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "300.000") << "table sized only in the normal mode";
+  Select_By_Item_Data(s->LST(Style), 0);
+  EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "N/A");
+  EXPECT_EQ(s->LBL(Required_Capacity)->text(), "Required:");
   // Code 13 sizes by area: shown in the chosen area unit; code 0 by its factor, no unit.
   for (auto [list, dat] : {std::pair{8, 109}, {3, 148}}) {
     Pick(s->UNIT_LST(dat), "mm sq");
@@ -149,39 +152,39 @@ TEST_F(Dual_Relief_Screen, DeviceBoxesFollowTheModeAndTheReliefEquation) {
     EXPECT_TRUE(s->UNIT_LST(dat)->isHidden()) << dat;
     EXPECT_EQ(s->DAT(dat)->text(), "88.500");
   }
-  s->DAT_LST(3)->setEditText("NO SUCH VALVE");
+  s->DAT_LST(Relief_2_Code)->setEditText("NO SUCH VALVE");
   s->Select_Tab(7);
-  s->DAT_LST(3)->lineEdit()->setFocus();
-  QTest::keyClick(s->DAT_LST(3)->lineEdit(), Qt::Key_E);
-  QTest::keyClick(s->DAT_LST(3)->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(s->DAT(148)->text(), "*Not Found*");
+  s->DAT_LST(Relief_2_Code)->lineEdit()->setFocus();
+  QTest::keyClick(s->DAT_LST(Relief_2_Code)->lineEdit(), Qt::Key_E);
+  QTest::keyClick(s->DAT_LST(Relief_2_Code)->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(s->DAT(Sizing_Factor_2)->text(), "*Not Found*");
 }
 
 TEST_F(Dual_Relief_Screen, ClearSendsBothStacksToTheAtmosphere) {
   CalcRegRlfRlf* s = Open();
   for (int dat : {2, 6, 22, 33, 36, 42}) s->DAT(dat)->setText("7");
-  s->CK(1)->setChecked(false);
-  s->CK(2)->setChecked(false);
-  s->COMP(4)->addItem("P: 2 STD  L: 10 Feet");
-  s->COMP(5)->addItem("P: 2 STD  L: 10 Feet");
+  s->CK(Stack_To_Atmosphere)->setChecked(false);
+  s->CK(Stack_2_To_Atmosphere)->setChecked(false);
+  s->COMP(Intermediate_2_Piping)->addItem("P: 2 STD  L: 10 Feet");
+  s->COMP(Stack_2_Piping)->addItem("P: 2 STD  L: 10 Feet");
   s->Design(1)->Set_Cell(1, 6, "55.00 %");
   s->DAT(800)->setText("station.pdf");
   s->Run_Command(Command::Clear);
-  EXPECT_TRUE(s->CK(1)->isChecked());
-  EXPECT_TRUE(s->CK(2)->isChecked());
-  EXPECT_EQ(s->DAT(22)->text(), "0.000");
-  EXPECT_EQ(s->DAT(42)->text(), "0.000");
-  EXPECT_TRUE(s->DAT(42)->isReadOnly()) << "the outlet of a stack to the atmosphere is locked";
+  EXPECT_TRUE(s->CK(Stack_To_Atmosphere)->isChecked());
+  EXPECT_TRUE(s->CK(Stack_2_To_Atmosphere)->isChecked());
+  EXPECT_EQ(s->DAT(Stack_Set_Outlet)->text(), "0.000");
+  EXPECT_EQ(s->DAT(Stack_2_Set_Outlet)->text(), "0.000");
+  EXPECT_TRUE(s->DAT(Stack_2_Set_Outlet)->isReadOnly()) << "the outlet of a stack to the atmosphere is locked";
   for (int dat : {2, 6, 33, 36}) EXPECT_EQ(s->DAT(dat)->text(), "") << dat;
-  EXPECT_EQ(s->COMP(4)->count(), 0);
-  EXPECT_EQ(s->COMP(5)->count(), 0);
+  EXPECT_EQ(s->COMP(Intermediate_2_Piping)->count(), 0);
+  EXPECT_EQ(s->COMP(Stack_2_Piping)->count(), 0);
   EXPECT_EQ(s->Design(1)->Cell(1, 6), "") << "no calculated ratio outlives the results";
   EXPECT_EQ(s->DAT(800)->text(), "station.pdf");
-  EXPECT_EQ(s->LST(0)->currentData().toInt(), 0);
+  EXPECT_EQ(s->LST(Style)->currentData().toInt(), 0);
   // Unchecked, a stack's outlet is an input again and keeps its text.
-  s->CK(2)->setChecked(false);
-  EXPECT_FALSE(s->DAT(42)->isReadOnly());
-  EXPECT_EQ(s->DAT(42)->text(), "0.000");
+  s->CK(Stack_2_To_Atmosphere)->setChecked(false);
+  EXPECT_FALSE(s->DAT(Stack_2_Set_Outlet)->isReadOnly());
+  EXPECT_EQ(s->DAT(Stack_2_Set_Outlet)->text(), "0.000");
 }
 
 TEST_F(Dual_Relief_Screen, TheInstrumentRowOffersNoListAndNaStoresMinusOne) {
@@ -217,14 +220,14 @@ TEST_F(Dual_Relief_Screen, AHiddenAreaUnitDoesNotScaleTheSizingFactor) {
   const Stand_In_Inputs stand_in;
   auto* s = Keep(static_cast<Unit_Reading_Dual_Relief*>(Create_Screen<Unit_Reading_Dual_Relief>()));
   ASSERT_TRUE(s);
-  Pick(s->DAT_LST(8), "RLF-2");
-  Pick(s->DAT_LST(3), "RLF-2");
-  Pick(s->UNIT_LST(109), "Feet sq");
-  Pick(s->UNIT_LST(148), "Feet sq");
+  Pick(s->DAT_LST(Relief_Code), "RLF-2");
+  Pick(s->DAT_LST(Relief_2_Code), "RLF-2");
+  Pick(s->UNIT_LST(Sizing_Factor), "Feet sq");
+  Pick(s->UNIT_LST(Sizing_Factor_2), "Feet sq");
   s->Calculate();
   EXPECT_EQ(s->area_1, "Feet sq");
   EXPECT_EQ(s->area_2, "Feet sq");
-  Pick(s->DAT_LST(8), "RLF-1");
+  Pick(s->DAT_LST(Relief_Code), "RLF-1");
   s->Calculate();
   EXPECT_EQ(s->area_1, "") << "the factor of RLF-1 is taken as shown";
   EXPECT_EQ(s->area_2, "Feet sq");
@@ -237,7 +240,7 @@ TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
   Station_Schematic* sc = s->Schematic();
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
-  Select_By_Item_Data(s->LST(0), 1);
+  Select_By_Item_Data(s->LST(Style), 1);
   EXPECT_TRUE(sc->Picture_Shown(101));
   EXPECT_FALSE(sc->Picture_Shown(100));
   EXPECT_EQ(sc->Line_Colour(202), Schematic_Yellow);
@@ -265,7 +268,7 @@ TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
   EXPECT_EQ(s->TB()->tabText(6), "Int 2");
   flash->Advance();
   s->Select_Tab(9);
-  QTest::keyClick(s->DAT(7), Qt::Key_5);
+  QTest::keyClick(s->DAT(Min_Flow), Qt::Key_5);
   EXPECT_EQ(s->TB()->tabText(6), "Int 2");
   EXPECT_FALSE(flash->Running());
 }
@@ -310,35 +313,35 @@ TEST_F(Dual_Relief_Sharing, EachPublisherKindFillsWhatItHas) {
   // Kind 5, a relief valve screen: both relief valves, the pressures and flows; no regulator,
   // piping or MAOP.
   CalcRegRlfRlf* s = Taking(5);
-  EXPECT_EQ(s->DAT(2)->text(), "150");
-  EXPECT_EQ(s->DAT(4)->text(), "55");
-  EXPECT_EQ(s->DAT(7)->text(), "1200");
-  EXPECT_EQ(s->DAT(24)->text(), "2400");
+  EXPECT_EQ(s->DAT(Max_Inlet_Pressure)->text(), "150");
+  EXPECT_EQ(s->DAT(Temperature)->text(), "55");
+  EXPECT_EQ(s->DAT(Min_Flow)->text(), "1200");
+  EXPECT_EQ(s->DAT(Max_Flow)->text(), "2400");
   for (auto [list, set, build_up, count] : {std::tuple{8, 9, 10, 11}, {3, 33, 36, 2}}) {
     EXPECT_EQ(s->DAT_LST(list)->currentText(), "RLF-2") << list;
     EXPECT_EQ(s->DAT(set)->text(), "62") << set;
     EXPECT_EQ(s->DAT(build_up)->text(), "6") << build_up;
     EXPECT_EQ(s->DAT_LST(count)->currentText(), "2") << count;
   }
-  EXPECT_EQ(s->DAT(148)->text(), "0.785") << "the second valve's area shown from the shared pick";
-  EXPECT_EQ(s->DAT_LST(5)->currentIndex(), -1);
-  EXPECT_EQ(s->DAT(6)->text(), "");
-  EXPECT_EQ(s->COMP(1)->count(), 0);
-  EXPECT_EQ(s->COMP(4)->count(), 0);
-  EXPECT_EQ(s->DAT(12)->text(), "");
+  EXPECT_EQ(s->DAT(Sizing_Factor_2)->text(), "0.785") << "the second valve's area shown from the shared pick";
+  EXPECT_EQ(s->DAT_LST(Regulator_Code)->currentIndex(), -1);
+  EXPECT_EQ(s->DAT(Regulator_Set_Pressure)->text(), "");
+  EXPECT_EQ(s->COMP(Intermediate_Piping)->count(), 0);
+  EXPECT_EQ(s->COMP(Intermediate_2_Piping)->count(), 0);
+  EXPECT_EQ(s->DAT(Supply_MAOP)->text(), "");
 
   // Kind 4, a regulator screen: the regulator, no piping, no relief valve.
   CalcRegRlfRlf* r = Taking(4);
-  EXPECT_EQ(r->DAT_LST(5)->currentText(), "REG-A");
-  EXPECT_EQ(r->DAT(6)->text(), "45");
-  EXPECT_EQ(r->COMP(1)->count(), 0);
-  EXPECT_EQ(r->DAT_LST(8)->currentIndex(), -1);
-  EXPECT_EQ(r->DAT(33)->text(), "");
+  EXPECT_EQ(r->DAT_LST(Regulator_Code)->currentText(), "REG-A");
+  EXPECT_EQ(r->DAT(Regulator_Set_Pressure)->text(), "45");
+  EXPECT_EQ(r->COMP(Intermediate_Piping)->count(), 0);
+  EXPECT_EQ(r->DAT_LST(Relief_Code)->currentIndex(), -1);
+  EXPECT_EQ(r->DAT(Relief_2_Set_Pressure)->text(), "");
 
   // Kind 2, a relief-valve station: both branches, the stacks' outlets while their boxes are
   // clear.
   CalcRegRlfRlf* t = Taking(2);
-  EXPECT_EQ(t->DAT_LST(5)->currentText(), "REG-A");
+  EXPECT_EQ(t->DAT_LST(Regulator_Code)->currentText(), "REG-A");
   for (int c : {1, 4}) {
     ASSERT_EQ(t->COMP(c)->count(), 1) << c;
     EXPECT_EQ(t->COMP(c)->item(0)->text(), "P: shared intermediate");
@@ -347,19 +350,19 @@ TEST_F(Dual_Relief_Sharing, EachPublisherKindFillsWhatItHas) {
     ASSERT_EQ(t->COMP(c)->count(), 1) << c;
     EXPECT_EQ(t->COMP(c)->item(0)->text(), "P: shared stack");
   }
-  EXPECT_EQ(t->DAT(12)->text(), "175");
-  EXPECT_EQ(t->DAT_LST(3)->currentText(), "RLF-2");
-  EXPECT_EQ(t->DAT(33)->text(), "62");
+  EXPECT_EQ(t->DAT(Supply_MAOP)->text(), "175");
+  EXPECT_EQ(t->DAT_LST(Relief_2_Code)->currentText(), "RLF-2");
+  EXPECT_EQ(t->DAT(Relief_2_Set_Pressure)->text(), "62");
 }
 
 TEST_F(Dual_Relief_Sharing, ItPublishesItsFirstBranch) {
   Pref_Options()[2] = 1;
   CalcRegRlfRlf* s = Open();
-  s->DAT(9)->setText("60");
-  s->DAT(33)->setText("70");
-  s->COMP(1)->addItem("P: first");
-  s->COMP(4)->addItem("P: second");
-  s->CK(1)->setChecked(true);
+  s->DAT(Relief_Set_Pressure)->setText("60");
+  s->DAT(Relief_2_Set_Pressure)->setText("70");
+  s->COMP(Intermediate_Piping)->addItem("P: first");
+  s->COMP(Intermediate_2_Piping)->addItem("P: second");
+  s->CK(Stack_To_Atmosphere)->setChecked(true);
   s->Form_Deactivate();
   Pref_Options()[2] = 0;
   const Shared_Block& b = Shared_Values(2);

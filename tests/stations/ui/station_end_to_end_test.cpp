@@ -27,10 +27,13 @@
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 #include "stations/engine/station_file.h"
+#include "stations/engine/station_calc.h"
 #include "../station_fixture.h"
 
 namespace kx {
 namespace {
+
+using namespace regrlf;
 
 class Station_End_To_End : public ::testing::Test {
  protected:
@@ -97,7 +100,7 @@ TEST_F(Station_End_To_End, EachStyleCalculatesAsOpened) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
     CalcRegRlf* s = Open_Fixture("station_style" + std::to_string(c.style) + ".rrs");
-    ASSERT_EQ(s->LST(0)->currentData().toInt(), c.style);
+    ASSERT_EQ(s->LST(Style)->currentData().toInt(), c.style);
     s->Run_Command(Command::Calculate);
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
     EXPECT_TRUE(s->Results_Shown);
@@ -126,8 +129,8 @@ TEST_F(Station_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
       for (const char* flow : {"2000", "8000", "100000"}) {
         SCOPED_TRACE("station_style" + std::to_string(file) + " style " + std::to_string(style) + " " + flow);
         CalcRegRlf* s = Open_Fixture("station_style" + std::to_string(file) + ".rrs");
-        Select_By_Item_Data(s->LST(0), style);
-        s->DAT(24)->setText(flow);
+        Select_By_Item_Data(s->LST(Style), style);
+        s->DAT(Max_Flow)->setText(flow);
         s->Run_Command(Command::Calculate);
         if (s->Results_Shown) {
           double upstream = Value(s, 115);

@@ -17,12 +17,15 @@
 #include "stations/ui/file_lines.h"
 #include "stations/ui/no_style_kept.h"
 #include "stations/ui/station_stand_in.h"
+#include "stations/engine/station_calc.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
 namespace kx {
 namespace {
+
+using namespace regrlf;
 
 using test::Joined;
 using test::Lines_Of;
@@ -62,35 +65,35 @@ class Station_Files : public ::testing::Test {
   void Fill(test::Station_Stand_In* s) {
     for (int dat = 0; dat <= 24; ++dat)
       if (s->DAT(dat)->isEnabled()) s->DAT(dat)->setText(QString::number(dat + 1) + ".5");
-    s->DAT(11)->setText("04/01/2010");
-    s->DAT(15)->setText("STA-9");
-    s->DAT(16)->setText("Main St, \"North\" gate");
-    s->DAT(17)->setText("District 2");
-    s->DAT(18)->setText("Lot 3");
-    s->DAT(19)->setText("Elm St");
-    s->DAT(20)->setText("05/01/2011");
-    s->DAT(21)->setText("05/01/2012");
-    s->DAT(23)->setText("R. Viewer");
+    s->DAT(Previous_Review)->setText("04/01/2010");
+    s->DAT(Station_Id)->setText("STA-9");
+    s->DAT(Station_Description)->setText("Main St, \"North\" gate");
+    s->DAT(District_Id)->setText("District 2");
+    s->DAT(Legal_Description)->setText("Lot 3");
+    s->DAT(Location)->setText("Elm St");
+    s->DAT(Review_Date)->setText("05/01/2011");
+    s->DAT(Next_Review)->setText("05/01/2012");
+    s->DAT(Reviewed_By)->setText("R. Viewer");
     s->DAT(800)->setText("sta-9, rev 2.pdf");
-    Pick(s->UNIT_LST(0), "Decimal");
-    Pick(s->UNIT_LST(2), "Psi");
-    Pick(s->UNIT_LST(3), "Feet");
-    Pick(s->UNIT_LST(6), "Psi");
-    Pick(s->UNIT_LST(9), "Psi");
-    Pick(s->UNIT_LST(7), "Cfh");
-    Pick(s->UNIT_LST(4), "Fahrenheit");
-    Pick(s->UNIT_LST(109), "Inches sq");
-    Pick(s->UNIT_LST(131), "Ft/sec");
-    Select_By_Item_Data(s->DAT_LST(1), 4);
-    Select_By_Item_Data(s->DAT_LST(25), 6);
-    Select_By_Item_Data(s->DAT_LST(26), 1);
-    Pick(s->DAT_LST(5), "REG-B");
-    Pick(s->DAT_LST(8), "RLF-2");
-    Pick(s->DAT_LST(11), "2");
+    Pick(s->UNIT_LST(Supply_Efficiency), "Decimal");
+    Pick(s->UNIT_LST(Max_Inlet_Pressure), "Psi");
+    Pick(s->UNIT_LST(Elevation), "Feet");
+    Pick(s->UNIT_LST(Regulator_Set_Pressure), "Psi");
+    Pick(s->UNIT_LST(Relief_Set_Pressure), "Psi");
+    Pick(s->UNIT_LST(Min_Flow), "Cfh");
+    Pick(s->UNIT_LST(Temperature), "Fahrenheit");
+    Pick(s->UNIT_LST(Sizing_Factor), "Inches sq");
+    Pick(s->UNIT_LST(Supply_Velocity), "Ft/sec");
+    Select_By_Item_Data(s->DAT_LST(Supply_Equation), 4);
+    Select_By_Item_Data(s->DAT_LST(Intermediate_Equation), 6);
+    Select_By_Item_Data(s->DAT_LST(Stack_Equation), 1);
+    Pick(s->DAT_LST(Regulator_Code), "REG-B");
+    Pick(s->DAT_LST(Relief_Code), "RLF-2");
+    Pick(s->DAT_LST(Valve_Count), "2");
     for (int c = 0; c <= 3; ++c) s->COMP(c)->addItem(QString("P: pipe %1, sch 40  L: 10 Feet").arg(c));
-    s->CK(0)->setChecked(true);
-    s->CK(1)->setChecked(true);
-    Select_By_Item_Data(s->LST(0), 1);
+    s->CK(Matching)->setChecked(true);
+    s->CK(Stack_To_Atmosphere)->setChecked(true);
+    Select_By_Item_Data(s->LST(Style), 1);
     Cell(s, 0, 1, 1, "1,000");
     Cell(s, 0, 1, 2, "5000");
     Cell(s, 0, 2, 1, "100");
@@ -140,8 +143,8 @@ TEST_F(Station_Files, CurrentLayoutLineByLine) {
       {203, "[MATCH_VALUES/]"}, {204, "Station 9"}, {207, "B. Reviewer"}, {208, "One line"}};
   for (const auto& [line, text] : expected) EXPECT_EQ(lines[static_cast<size_t>(line - 1)], text) << "line " << line;
   // Each further entry adds a line, an empty list takes one away.
-  s->COMP(2)->addItem("F: elbow  Qty: 2");
-  s->COMP(3)->clear();
+  s->COMP(Stack_Piping)->addItem("F: elbow  Qty: 2");
+  s->COMP(Outlet_Piping)->clear();
   EXPECT_EQ(Lines_Of(s->File_Bytes()).size(), 208u);
 }
 
@@ -149,7 +152,7 @@ TEST_F(Station_Files, RoundTripKeepsEveryTextWhole) {
   auto* a = Open();
   Fill(a);
   a->Notes.Notes_Text = "First line\r\nSecond, with a comma";
-  a->DAT(0)->setText(".95");
+  a->DAT(Supply_Efficiency)->setText(".95");
   const std::string path = dir.File("files/sta9.rrs");
   ASSERT_TRUE(a->Save_Calc_File(path));
   auto* b = Open();
@@ -166,11 +169,11 @@ TEST_F(Station_Files, RoundTripKeepsEveryTextWhole) {
   EXPECT_EQ(Cell(b, 1, 2, 2), "");  // no design factor stays empty
   EXPECT_EQ(Cell(b, 1, 5, 3), "Special, see notes");
   EXPECT_EQ(b->Item(1, 5, 0)->data(Qt::UserRole).toInt(), -1);
-  EXPECT_EQ(List(b->DAT_LST(5)), "REG-B");
-  EXPECT_EQ(b->DAT_LST(25)->currentData().toInt(), 6);
-  EXPECT_EQ(Entries(b->COMP(0)), std::vector<std::string>{"P: pipe 0, sch 40  L: 10 Feet"});
-  EXPECT_TRUE(b->CK(0)->isChecked());
-  EXPECT_EQ(b->LST(0)->currentData().toInt(), 1);
+  EXPECT_EQ(List(b->DAT_LST(Regulator_Code)), "REG-B");
+  EXPECT_EQ(b->DAT_LST(Intermediate_Equation)->currentData().toInt(), 6);
+  EXPECT_EQ(Entries(b->COMP(Supply_Piping)), std::vector<std::string>{"P: pipe 0, sch 40  L: 10 Feet"});
+  EXPECT_TRUE(b->CK(Matching)->isChecked());
+  EXPECT_EQ(b->LST(Style)->currentData().toInt(), 1);
   EXPECT_EQ(b->Notes.Calc_Title, "Station 9");
   EXPECT_EQ(b->Notes.Reviewed_By, "B. Reviewer");
   EXPECT_EQ(b->Notes.Notes_Text, "First line\r\nSecond, with a comma");
@@ -196,7 +199,7 @@ TEST_F(Station_Files, GoldenFileRoundTrip) {
   // The versions before it give the same station; KX53 and KX52 lack the previous review.
   for (const char* older : {"kx53.rrs", "kx52.rrs"}) {
     auto* o = Open();
-    o->DAT(11)->setText("04/01/2010");
+    o->DAT(Previous_Review)->setText("04/01/2010");
     ASSERT_TRUE(o->Read_Calc_File(Fixture(older)));
     EXPECT_EQ(Lines_Of(o->File_Bytes()), golden) << older;
   }
@@ -215,7 +218,7 @@ TEST_F(Station_Files, LargerResultBoundIsReadWholeAndSavedAs145) {
   auto* b = Open();
   ASSERT_TRUE(b->Read_Calc_File(path));
   EXPECT_EQ(b->Field_Decimals.size(), 151u);
-  EXPECT_EQ(b->Field_Decimals[100], 5);
+  EXPECT_EQ(b->Field_Decimals[Supply_Outlet_Pressure], 5);
   EXPECT_EQ(b->Field_Decimals[150], 1);
   EXPECT_EQ(b->Field_Decimals[60], 0);  // a count the file does not list
   EXPECT_EQ(Text(b, 0), "1.500");
@@ -243,30 +246,30 @@ TEST_F(Station_Files, OlderLayoutsWithDesignRows) {
   test::Write_Bytes(dir.File("files/c.rrs"), Joined(kx52));
   auto* x = Open();
   auto* y = Open();
-  x->DAT(11)->setText("12/31/1999");
-  y->DAT(11)->setText("12/31/1999");
+  x->DAT(Previous_Review)->setText("12/31/1999");
+  y->DAT(Previous_Review)->setText("12/31/1999");
   ASSERT_TRUE(Get_KX54(*x, dir.File("files/a.rrs")));
   ASSERT_TRUE(Get_KX53(*y, dir.File("files/b.rrs")));
   EXPECT_EQ(Text(x, 11), "04/01/2010");
   EXPECT_EQ(Text(y, 11), "12/31/1999");  // kept
-  y->DAT(11)->setText("04/01/2010");
+  y->DAT(Previous_Review)->setText("04/01/2010");
   EXPECT_EQ(x->File_Bytes(), y->File_Bytes());  // apart from DAT 11 the same station
   auto* z = Open();
   ASSERT_TRUE(Get_KX52(*z, dir.File("files/c.rrs")));
-  EXPECT_EQ(z->DAT_LST(1)->currentData().toInt(), 4);
+  EXPECT_EQ(z->DAT_LST(Supply_Equation)->currentData().toInt(), 4);
   // An unknown name is code 0, else the first entry.
-  EXPECT_TRUE(z->DAT_LST(25)->currentData().toInt() == 0 || z->DAT_LST(25)->currentIndex() == 0);
-  EXPECT_EQ(z->DAT_LST(26)->currentData().toInt(), 1);
+  EXPECT_TRUE(z->DAT_LST(Intermediate_Equation)->currentData().toInt() == 0 || z->DAT_LST(Intermediate_Equation)->currentIndex() == 0);
+  EXPECT_EQ(z->DAT_LST(Stack_Equation)->currentData().toInt(), 1);
   EXPECT_EQ(Text(z, 800), "sta-9, rev 2.pdf");
 }
 
 TEST_F(Station_Files, Version50LayoutByLine) {
   auto* s = Open();
-  s->DAT(11)->setText("12/31/1999");
-  s->CK(0)->setChecked(true);
+  s->DAT(Previous_Review)->setText("12/31/1999");
+  s->CK(Matching)->setChecked(true);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.rrs")));
-  EXPECT_EQ(s->Field_Decimals[0], 2);
-  EXPECT_EQ(s->Field_Decimals[145], 1);
+  EXPECT_EQ(s->Field_Decimals[Supply_Efficiency], 2);
+  EXPECT_EQ(s->Field_Decimals[Factor_Ratio], 1);
   EXPECT_EQ(Text(s, 0), "0.95");     // line 76
   EXPECT_EQ(Text(s, 12), "150.00");
   EXPECT_EQ(Text(s, 24), "5000.00");
@@ -274,22 +277,22 @@ TEST_F(Station_Files, Version50LayoutByLine) {
   EXPECT_EQ(Text(s, 15), "STA-17");  // line 92
   EXPECT_EQ(Text(s, 16), "Main St, North");
   EXPECT_EQ(Text(s, 23), "J. Smith");
-  EXPECT_EQ(List(s->UNIT_LST(0)), "Decimal");  // line 100
-  EXPECT_EQ(List(s->UNIT_LST(131)), "Ft/sec");
-  EXPECT_EQ(s->DAT_LST(1)->currentData().toInt(), 4);  // line 109, "Weymouth"
-  EXPECT_EQ(List(s->DAT_LST(5)), "REG-B");
-  EXPECT_EQ(List(s->DAT_LST(11)), "2");
-  EXPECT_EQ(s->DAT_LST(25)->currentData().toInt(), 6);
-  EXPECT_EQ(Entries(s->COMP(2)), (std::vector<std::string>{"P: stack pipe  L: 10 Feet", "F: stack elbow  Qty: 2"}));
-  EXPECT_EQ(Entries(s->COMP(3)), std::vector<std::string>{"P: outlet pipe  L: 10 Feet"});
-  EXPECT_TRUE(s->CK(1)->isChecked());
-  EXPECT_EQ(List(s->LST(0)), "Failed - Regulator Failed Wide Open, Relief Valve Open");
+  EXPECT_EQ(List(s->UNIT_LST(Supply_Efficiency)), "Decimal");  // line 100
+  EXPECT_EQ(List(s->UNIT_LST(Supply_Velocity)), "Ft/sec");
+  EXPECT_EQ(s->DAT_LST(Supply_Equation)->currentData().toInt(), 4);  // line 109, "Weymouth"
+  EXPECT_EQ(List(s->DAT_LST(Regulator_Code)), "REG-B");
+  EXPECT_EQ(List(s->DAT_LST(Valve_Count)), "2");
+  EXPECT_EQ(s->DAT_LST(Intermediate_Equation)->currentData().toInt(), 6);
+  EXPECT_EQ(Entries(s->COMP(Stack_Piping)), (std::vector<std::string>{"P: stack pipe  L: 10 Feet", "F: stack elbow  Qty: 2"}));
+  EXPECT_EQ(Entries(s->COMP(Outlet_Piping)), std::vector<std::string>{"P: outlet pipe  L: 10 Feet"});
+  EXPECT_TRUE(s->CK(Stack_To_Atmosphere)->isChecked());
+  EXPECT_EQ(List(s->LST(Style)), "Failed - Regulator Failed Wide Open, Relief Valve Open");
   EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Pressure, 14.73f);  // lines 126 to 140
   EXPECT_EQ(s->Screen_Gas_Record.Patm_Method, 3);
   EXPECT_EQ(s->Notes.Calc_Title, "Station 17");  // lines 141 to 144
   EXPECT_EQ(s->Notes.Reviewed_By, "B. Reviewer");
   EXPECT_EQ(s->Notes.Notes_Text, "Read from the 5.0 layout.");
-  EXPECT_TRUE(s->CK(0)->isChecked());  // no match values in this layout
+  EXPECT_TRUE(s->CK(Matching)->isChecked());  // no match values in this layout
   // Saved, it is a current file.
   EXPECT_EQ(Lines_Of(s->File_Bytes())[0], "KX54_RRS");
 }
@@ -303,16 +306,16 @@ TEST_F(Station_Files, Version4Layouts) {
                         Case{"kx42.rrs", true, true, true, true}, Case{"kx43.rrs", true, true, true, true}}) {
     SCOPED_TRACE(c.file);
     auto* s = Open();
-    s->DAT(6)->setText("11");
-    s->DAT(11)->setText("12/31/1999");
-    s->DAT(15)->setText("Kept");
-    Select_By_Item_Data(s->LST(0), 2);
-    Pick(s->DAT_LST(11), "2");
-    s->CK(1)->setChecked(false);
+    s->DAT(Regulator_Set_Pressure)->setText("11");
+    s->DAT(Previous_Review)->setText("12/31/1999");
+    s->DAT(Station_Id)->setText("Kept");
+    Select_By_Item_Data(s->LST(Style), 2);
+    Pick(s->DAT_LST(Valve_Count), "2");
+    s->CK(Stack_To_Atmosphere)->setChecked(false);
     ASSERT_TRUE(s->Read_Calc_File(Fixture(c.file)));
     // Item decimals round half to even: 1.5 and 2.5 both give 2.
-    EXPECT_EQ(s->Field_Decimals[0], 2);
-    EXPECT_EQ(s->Field_Decimals[12], 2);
+    EXPECT_EQ(s->Field_Decimals[Supply_Efficiency], 2);
+    EXPECT_EQ(s->Field_Decimals[Supply_MAOP], 2);
     EXPECT_EQ(Text(s, 0), "0.95");
     EXPECT_EQ(Text(s, 12), "150.00");  // item 1, with item 1's decimals
     EXPECT_EQ(Text(s, 13), "60.00");
@@ -322,16 +325,16 @@ TEST_F(Station_Files, Version4Layouts) {
     EXPECT_EQ(Text(s, 22), "0.0");
     EXPECT_EQ(Text(s, 24), Text(s, 7));
     EXPECT_EQ(Text(s, 23), "");
-    EXPECT_EQ(List(s->UNIT_LST(0)), "Decimal");  // trimmed
-    EXPECT_EQ(List(s->UNIT_LST(6)), "Psi");
-    EXPECT_EQ(List(s->UNIT_LST(9)), "Psi");
-    EXPECT_EQ(s->DAT_LST(1)->currentData().toInt(), 4);
-    EXPECT_EQ(s->DAT_LST(26)->currentData().toInt(), 4);
-    EXPECT_EQ(List(s->DAT_LST(5)), "REG-A");
-    EXPECT_EQ(Entries(s->COMP(0)), (std::vector<std::string>{"P: old supply  L: 10 Feet", "F: old elbow  Qty: 1"}));
-    EXPECT_TRUE(Entries(s->COMP(1)).empty());
-    EXPECT_TRUE(Entries(s->COMP(2)).empty());  // a lower-case "p" is no pipe
-    EXPECT_TRUE(Entries(s->COMP(3)).empty());
+    EXPECT_EQ(List(s->UNIT_LST(Supply_Efficiency)), "Decimal");  // trimmed
+    EXPECT_EQ(List(s->UNIT_LST(Regulator_Set_Pressure)), "Psi");
+    EXPECT_EQ(List(s->UNIT_LST(Relief_Set_Pressure)), "Psi");
+    EXPECT_EQ(s->DAT_LST(Supply_Equation)->currentData().toInt(), 4);
+    EXPECT_EQ(s->DAT_LST(Stack_Equation)->currentData().toInt(), 4);
+    EXPECT_EQ(List(s->DAT_LST(Regulator_Code)), "REG-A");
+    EXPECT_EQ(Entries(s->COMP(Supply_Piping)), (std::vector<std::string>{"P: old supply  L: 10 Feet", "F: old elbow  Qty: 1"}));
+    EXPECT_TRUE(Entries(s->COMP(Intermediate_Piping)).empty());
+    EXPECT_TRUE(Entries(s->COMP(Stack_Piping)).empty());  // a lower-case "p" is no pipe
+    EXPECT_TRUE(Entries(s->COMP(Outlet_Piping)).empty());
     EXPECT_EQ(s->Notes.Calc_Title, "Old Station");
     EXPECT_EQ(s->Notes.Project_ID, "");
     EXPECT_EQ(s->Notes.Notes_Text, "Notes of the old station.");
@@ -347,9 +350,9 @@ TEST_F(Station_Files, Version4Layouts) {
       EXPECT_EQ(Text(s, 11), "12/31/1999");
     }
     EXPECT_EQ(Text(s, 10), c.build_up ? "4.00" : "0.0");
-    EXPECT_EQ(List(s->DAT_LST(11)), c.first_valve_count ? s->DAT_LST(11)->itemText(0).toStdString() : "2");
-    EXPECT_EQ(s->LST(0)->currentData().toInt(), c.failed ? 1 : 2);
-    EXPECT_EQ(s->CK(1)->isChecked(), c.failed);
+    EXPECT_EQ(List(s->DAT_LST(Valve_Count)), c.first_valve_count ? s->DAT_LST(Valve_Count)->itemText(0).toStdString() : "2");
+    EXPECT_EQ(s->LST(Style)->currentData().toInt(), c.failed ? 1 : 2);
+    EXPECT_EQ(s->CK(Stack_To_Atmosphere)->isChecked(), c.failed);
     if (c.failed) continue;
     // A screen that showed no style keeps none, as the monitor's older readers do, and its
     // station saves and reopens so.

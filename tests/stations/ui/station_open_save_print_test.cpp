@@ -22,6 +22,7 @@
 #include "stations/screens/calc_regrlf.h"
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_files.h"
+#include "stations/engine/station_calc.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -31,6 +32,8 @@
 
 namespace kx {
 namespace {
+
+using namespace regrlf;
 
 class Station_Open_Save_Print : public ::testing::Test {
  protected:
@@ -78,13 +81,13 @@ class Station_Open_Save_Print : public ::testing::Test {
 TEST_F(Station_Open_Save_Print, SaveOpenAndPrintEveryReport) {
   auto* a = Open();
   EXPECT_EQ(a->Field_Decimals.size(), 148u);
-  a->DAT(15)->setText("STA-9");
-  a->DAT(16)->setText("Main St, \"North\"");
-  a->DAT(2)->setText("125");
+  a->DAT(Station_Id)->setText("STA-9");
+  a->DAT(Station_Description)->setText("Main St, \"North\"");
+  a->DAT(Max_Inlet_Pressure)->setText("125");
   a->DAT(800)->setText("sta-9.pdf");
-  a->DAT_LST(5)->setCurrentIndex(a->DAT_LST(5)->findText("REG A"));
-  ASSERT_EQ(a->DAT_LST(5)->currentText().toStdString(), "REG A");
-  a->COMP(0)->addItem("P: supply pipe  L: 10 Feet");
+  a->DAT_LST(Regulator_Code)->setCurrentIndex(a->DAT_LST(Regulator_Code)->findText("REG A"));
+  ASSERT_EQ(a->DAT_LST(Regulator_Code)->currentText().toStdString(), "REG A");
+  a->COMP(Supply_Piping)->addItem("P: supply pipe  L: 10 Feet");
   a->Design(0)->Set_Cell(1, 1, "1000");
   a->Design(0)->Set_Cell(1, 2, "5,000");
   a->Design(1)->Set_Cell(1, 2, "0.72");
@@ -103,7 +106,7 @@ TEST_F(Station_Open_Save_Print, SaveOpenAndPrintEveryReport) {
   EXPECT_EQ(Text(b, 15), "STA-9");
   EXPECT_EQ(Text(b, 16), "Main St, \"North\"");
   EXPECT_EQ(Text(b, 800), "sta-9.pdf");
-  EXPECT_EQ(b->DAT_LST(5)->currentText().toStdString(), "REG A");
+  EXPECT_EQ(b->DAT_LST(Regulator_Code)->currentText().toStdString(), "REG A");
   EXPECT_EQ(b->Design(0)->Cell(1, 2), "5,000");
   EXPECT_EQ(b->Design(1)->Cell(1, 2), "0.720");
   EXPECT_EQ(b->Design(1)->Cell(1, 3), "API 5L - Grade X52");
@@ -138,8 +141,8 @@ TEST_F(Station_Open_Save_Print, OpenReadsAnOlderStationFile) {
   test::Write_Bytes(path, test::Read_Bytes(fixture));
   ASSERT_TRUE(s->Read_Calc_File(path));
   EXPECT_EQ(Text(s, 15), "STA-17");
-  EXPECT_EQ(s->LST(0)->currentData().toInt(), 1);
-  EXPECT_EQ(s->COMP(2)->count(), 2);
+  EXPECT_EQ(s->LST(Style)->currentData().toInt(), 1);
+  EXPECT_EQ(s->COMP(Stack_Piping)->count(), 2);
   EXPECT_EQ(s->Design(1)->Row_Data(1), -1);  // the layout has no design rows
 }
 

@@ -12,11 +12,14 @@
 #include "report/ui/report_ui_support.h"
 #include "stations/screens/station_reports.h"
 #include "stations/ui/station_stand_in.h"
+#include "stations/engine/station_calc.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
 namespace kx {
 namespace {
+
+using namespace regrlf;
 
 TEST(Station_Pdf, EveryStyleOfAFilledScreen) {
   test::Temp_Dir dir;
@@ -27,12 +30,12 @@ TEST(Station_Pdf, EveryStyleOfAFilledScreen) {
   s->Form_Load();
   Show_Child(s);
   QApplication::processEvents();
-  s->DAT(15)->setText("STA-9");
-  s->DAT(2)->setText("125");
-  s->UNIT_LST(2)->setCurrentIndex(s->UNIT_LST(2)->findText("Psi"));
-  s->DAT_LST(11)->setCurrentIndex(s->DAT_LST(11)->findText("2"));
-  s->LST(0)->setCurrentIndex(0);
-  s->COMP(0)->addItem("P: supply pipe");
+  s->DAT(Station_Id)->setText("STA-9");
+  s->DAT(Max_Inlet_Pressure)->setText("125");
+  s->UNIT_LST(Max_Inlet_Pressure)->setCurrentIndex(s->UNIT_LST(Max_Inlet_Pressure)->findText("Psi"));
+  s->DAT_LST(Valve_Count)->setCurrentIndex(s->DAT_LST(Valve_Count)->findText("2"));
+  s->LST(Style)->setCurrentIndex(0);
+  s->COMP(Supply_Piping)->addItem("P: supply pipe");
   s->Item(0, 1, 1)->setText("1000");
   s->Notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "Checked on site."};
   const Station_Print_Data data = Print_Data_Of(*s);

@@ -13,6 +13,8 @@
 #include "report/fake_surface.h"
 #include "stations/screens/station_reports.h"
 #include "stations/screens/station_schematic.h"
+#include "stations/engine/station_calc.h"
+#include "stations/engine/station_design.h"
 #include "support/scripted_messenger.h"
 #include "tables/engine/prop_tables.h"
 #include "schematic_labels.h"
@@ -21,13 +23,15 @@
 namespace kx {
 namespace {
 
+using namespace regrlf;
+
 Station_Print_Data Station(int style) {
   Station_Print_Data d;
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 24; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
   for (int dat = 100; dat <= 147; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
-  s.Set_Text(Role::DAT, 15, "STA-9");
-  s.Set_Text(Role::DAT, 113, "Continuously Closed.");
+  s.Set_Text(Role::DAT, Station_Id, "STA-9");
+  s.Set_Text(Role::DAT, Relief_Status, "Continuously Closed.");
   s.Set_Text(Role::DAT, 800, "sta-9.pdf");
   for (auto [u, text] : std::vector<std::pair<int, const char*>>{
            {0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {6, "In-WC"}, {7, "Cfh"}, {9, "Psi"},
@@ -36,23 +40,23 @@ Station_Print_Data Station(int style) {
   const char* styles[4] = {"Normal - Regulator Controlling Normally, Relief Valve Closed",
                            "Failed - Regulator Failed Wide Open, Relief Valve Open",
                            "Maximum Station Capacity - No Velocity Limit", "Maximum Station Capacity - Velocity Limited"};
-  s.Set(Role::LST, 0, {.text = styles[style], .code = style});
-  s.Set(Role::DAT_LST, 1, {.text = "Weymouth", .code = 4});
-  s.Set(Role::DAT_LST, 25, {.text = "Weymouth", .code = 4});
-  s.Set(Role::DAT_LST, 26, {.text = "Weymouth", .code = 4});
-  s.Set(Role::DAT_LST, 11, {.text = "2", .code = 2});
-  s.Set(Role::COMP, 0, {.lines = {"P: supply one", "P: supply two"}});
-  s.Set(Role::COMP, 3, {.lines = {"P: outlet"}});
+  s.Set(Role::LST, Style, {.text = styles[style], .code = style});
+  s.Set(Role::DAT_LST, Supply_Equation, {.text = "Weymouth", .code = 4});
+  s.Set(Role::DAT_LST, Intermediate_Equation, {.text = "Weymouth", .code = 4});
+  s.Set(Role::DAT_LST, Stack_Equation, {.text = "Weymouth", .code = 4});
+  s.Set(Role::DAT_LST, Valve_Count, {.text = "2", .code = 2});
+  s.Set(Role::COMP, Supply_Piping, {.lines = {"P: supply one", "P: supply two"}});
+  s.Set(Role::COMP, Outlet_Piping, {.lines = {"P: outlet"}});
   // The grids as the snapshot holds a plain table: every cell, headings included.
   Control_State limits{.code = 6};
   limits.lines = {"Item", "Minimum", "Maximum", "Calculated", "Units", "% of Maximum",
                   "Maximum Station Capacity:", "1000", "5000", "4200", "Cfh", "84.00",
                   "Inlet Pressure:", "100", "125", "", "Psi", ""};
-  s.Set(Role::GRD, 0, limits);
+  s.Set(Role::GRD, Limits_Grid, limits);
   Control_State design{.code = 7};
   design.lines = {"Segment", "Item", "Design Factor", "Specification", "Min", "Rating", "Ratio",
                   "Supply-Inlet:", "Pipe, Steel", "0.720", "API 5L - Grade X52", "1000", "52000", "1.92 %"};
-  s.Set(Role::GRD, 1, design);
+  s.Set(Role::GRD, Requirements_Grid, design);
   d.notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "A note."};
   d.schematic = Design_Schematic(style);
   d.gas.Base_Pressure = 14.73f;
@@ -64,8 +68,8 @@ Station_Print_Data Station(int style) {
 }
 
 void Choose_Devices(Station_Print_Data& d) {
-  d.shown.Set(Role::DAT_LST, 5, {.text = "REG-B", .code = 1});
-  d.shown.Set(Role::DAT_LST, 8, {.text = "RLF-2", .code = 1});
+  d.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REG-B", .code = 1});
+  d.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-2", .code = 1});
 }
 
 class Station_Reports : public ::testing::Test {
@@ -160,7 +164,7 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
 TEST_F(Station_Reports, StandardReportOfAFailedStationWithoutDevices) {
   Station_Print_Data d = Station(1);
   d.area_unit_shown = false;
-  d.shown.Set(Role::CK, 1, {.checked = true});
+  d.shown.Set(Role::CK, Stack_To_Atmosphere, {.checked = true});
   // No regulator or relief valve chosen: no device line, and no printer prompt.
   EXPECT_EQ(Print_Calc(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
@@ -239,8 +243,8 @@ TEST_F(Station_Reports, AFailedSchematicIsAPrintingError) {
 TEST_F(Station_Reports, SchematicLabelsStayApart) {
   Station_Print_Data d = Station(0);
   for (int c : {0, 1, 2, 3}) d.shown.Set(Role::COMP, c, {.lines = {"P: a long piping entry of the station's list"}});
-  d.shown.Set(Role::DAT_LST, 5, {.text = "REGULATOR WITH A LONG CODE", .code = 1});
-  d.shown.Set(Role::DAT_LST, 8, {.text = "RELIEF VALVE WITH A LONG CODE", .code = 1});
+  d.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REGULATOR WITH A LONG CODE", .code = 1});
+  d.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RELIEF VALVE WITH A LONG CODE", .code = 1});
   for (int flag : {0, 1}) {
     SCOPED_TRACE(flag);
     ASSERT_EQ(Begin_Print(), -1);
@@ -309,7 +313,7 @@ TEST_F(Station_Reports, InspectionForm) {
       EXPECT_EQ(text.find("Date"), std::string::npos) << text;
     }
   // One valve is singular.
-  d.shown.Set(Role::DAT_LST, 11, {.text = "1", .code = 1});
+  d.shown.Set(Role::DAT_LST, Valve_Count, {.text = "1", .code = 1});
   Print_Calc_Inspection(d);
   EXPECT_TRUE(Has("(1) Valve"));
 }

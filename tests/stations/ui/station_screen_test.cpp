@@ -30,6 +30,7 @@
 #include "stations/screens/station_schematic.h"
 #include "support/open_screens.h"
 #include "stations/ui/stand_in_inputs.h"
+#include "stations/engine/station_calc.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -38,6 +39,8 @@
 
 namespace kx {
 namespace {
+
+using namespace regrlf;
 
 Relief_Record Valve(const std::string& code, int eq, float area, float factor) {
   Relief_Record r;
@@ -158,79 +161,79 @@ TEST_F(Station_Screen_Test, NinePagesUnderTheSchematicWithBackAndNext) {
   // Every result has its decimals, the last two included.
   EXPECT_GE(s->Field_Decimals.size(), 148u);
   Decimals(s, 147, 1);
-  EXPECT_EQ(s->Field_Decimals[147], 1);
+  EXPECT_EQ(s->Field_Decimals[Flow_Mode], 1);
 }
 
 TEST_F(Station_Screen_Test, DecimalsTravelWithTheirGroup) {
   CalcRegRlf* s = Open();
   Decimals(s, 110, 1);
-  EXPECT_EQ(s->Field_Decimals[107], 1);
-  EXPECT_EQ(s->Field_Decimals[128], 1);
+  EXPECT_EQ(s->Field_Decimals[Intermediate_Outlet_Pressure], 1);
+  EXPECT_EQ(s->Field_Decimals[Outlet_Inlet_Pressure], 1);
   Decimals(s, 132, 2);
   for (int dat : {131, 132, 133, 134}) EXPECT_EQ(s->Field_Decimals[static_cast<size_t>(dat)], 2) << dat;
   Decimals(s, 102, 5);
-  EXPECT_EQ(s->Field_Decimals[102], 5);
-  EXPECT_EQ(s->Field_Decimals[109], 3);
+  EXPECT_EQ(s->Field_Decimals[Regulator_Factor], 5);
+  EXPECT_EQ(s->Field_Decimals[Sizing_Factor], 3);
   // Texts and dates have no decimals; the previous review takes the review date.
-  s->DAT(20)->setText("03/04/2025");
-  s->Edit_Field_Decimals(11);
-  EXPECT_EQ(s->DAT(11)->text(), "03/04/2025");
-  s->Edit_Field_Decimals(16);
+  s->DAT(Review_Date)->setText("03/04/2025");
+  s->Edit_Field_Decimals(Previous_Review);
+  EXPECT_EQ(s->DAT(Previous_Review)->text(), "03/04/2025");
+  s->Edit_Field_Decimals(Station_Description);
   EXPECT_TRUE(dialogs.Shown().size() == 3u);
 }
 
 TEST_F(Station_Screen_Test, ClearKeepsAStackAlreadyAtTheAtmosphereEmpty) {
   CalcRegRlf* s = Open();
-  s->CK(1)->setChecked(true);
-  EXPECT_EQ(s->DAT(22)->text(), "0.000");
-  EXPECT_TRUE(s->DAT(22)->isReadOnly());
-  s->DAT(22)->setText("");
+  s->CK(Stack_To_Atmosphere)->setChecked(true);
+  EXPECT_EQ(s->DAT(Stack_Set_Outlet)->text(), "0.000");
+  EXPECT_TRUE(s->DAT(Stack_Set_Outlet)->isReadOnly());
+  s->DAT(Stack_Set_Outlet)->setText("");
   s->Run_Command(Command::Clear);
-  EXPECT_TRUE(s->CK(1)->isChecked());
-  EXPECT_EQ(s->DAT(22)->text(), "") << "no change of the check, so no zero";
-  EXPECT_TRUE(s->DAT(22)->isReadOnly());
-  EXPECT_EQ(s->LST(0)->currentData().toInt(), 0);
+  EXPECT_TRUE(s->CK(Stack_To_Atmosphere)->isChecked());
+  EXPECT_EQ(s->DAT(Stack_Set_Outlet)->text(), "") << "no change of the check, so no zero";
+  EXPECT_TRUE(s->DAT(Stack_Set_Outlet)->isReadOnly());
+  EXPECT_EQ(s->LST(Style)->currentData().toInt(), 0);
   // Cleared beforehand, the check shows the zero again.
-  s->CK(1)->setChecked(false);
-  EXPECT_FALSE(s->DAT(22)->isReadOnly());
+  s->CK(Stack_To_Atmosphere)->setChecked(false);
+  EXPECT_FALSE(s->DAT(Stack_Set_Outlet)->isReadOnly());
   s->Run_Command(Command::Clear);
-  EXPECT_EQ(s->DAT(22)->text(), "0.000");
+  EXPECT_EQ(s->DAT(Stack_Set_Outlet)->text(), "0.000");
 }
 
 TEST_F(Station_Screen_Test, DeviceBoxesFollowTheChoiceTheStyleAndTheAreaUnit) {
   CalcRegRlf* s = Open();
-  Pick(s->LST(0), "Normal - Regulator Controlling Normally, Relief Valve Closed");
-  Pick(s->DAT_LST(5), "REG TABLE");
-  EXPECT_EQ(s->DAT(102)->text(), "N/A");
-  EXPECT_EQ(s->LBL(102)->text(), "Controlling Valve Factor:");
-  Pick(s->LST(0), "Failed - Regulator Failed Wide Open, Relief Valve Open");
-  EXPECT_EQ(s->DAT(102)->text(), "300.000");
-  EXPECT_EQ(s->LBL(102)->text(), "Wide-Open Valve Factor:");
-  EXPECT_EQ(s->LBL(117)->text(), "Failed Regulator:");
+  Pick(s->LST(Style), "Normal - Regulator Controlling Normally, Relief Valve Closed");
+  Pick(s->DAT_LST(Regulator_Code), "REG TABLE");
+  EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "N/A");
+  EXPECT_EQ(s->LBL(Regulator_Factor)->text(), "Controlling Valve Factor:");
+  Pick(s->LST(Style), "Failed - Regulator Failed Wide Open, Relief Valve Open");
+  EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "300.000");
+  EXPECT_EQ(s->LBL(Regulator_Factor)->text(), "Wide-Open Valve Factor:");
+  EXPECT_EQ(s->LBL(Capacity)->text(), "Failed Regulator:");
   EXPECT_TRUE(s->Schematic()->Picture_Shown(101));
   EXPECT_FALSE(s->Schematic()->Picture_Shown(100));
   EXPECT_EQ(s->Schematic()->Line_Colour(202), 0x0000FFFFu);
 
-  Pick(s->DAT_LST(8), "API 520 D");
-  EXPECT_FALSE(s->UNIT_LST(109)->isHidden());
-  Pick(s->UNIT_LST(109), "cm sq");
-  EXPECT_EQ(s->DAT(109)->text(), "5.065");
-  Pick(s->UNIT_LST(109), "Inches sq");
-  EXPECT_EQ(s->DAT(109)->text(), "0.785");
-  Pick(s->DAT_LST(8), "FISHER 1");
-  EXPECT_TRUE(s->UNIT_LST(109)->isHidden());
-  EXPECT_EQ(s->DAT(109)->text(), "88.500");
+  Pick(s->DAT_LST(Relief_Code), "API 520 D");
+  EXPECT_FALSE(s->UNIT_LST(Sizing_Factor)->isHidden());
+  Pick(s->UNIT_LST(Sizing_Factor), "cm sq");
+  EXPECT_EQ(s->DAT(Sizing_Factor)->text(), "5.065");
+  Pick(s->UNIT_LST(Sizing_Factor), "Inches sq");
+  EXPECT_EQ(s->DAT(Sizing_Factor)->text(), "0.785");
+  Pick(s->DAT_LST(Relief_Code), "FISHER 1");
+  EXPECT_TRUE(s->UNIT_LST(Sizing_Factor)->isHidden());
+  EXPECT_EQ(s->DAT(Sizing_Factor)->text(), "88.500");
   // Clear keeps the device boxes as the first devices show them.
   s->Run_Command(Command::Clear);
-  EXPECT_EQ(s->DAT_LST(5)->currentIndex(), 0);
-  EXPECT_EQ(s->DAT(102)->text(), "123.400");
+  EXPECT_EQ(s->DAT_LST(Regulator_Code)->currentIndex(), 0);
+  EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "123.400");
 }
 
 // A code typed into a device list counts once the typing ends, as a pick does; one that is
 // no entry shows "*Not Found*" and is never added to the list.
 TEST_F(Station_Screen_Test, ATypedDeviceCodeActsAsAPick) {
   CalcRegRlf* s = Open();
-  Pick(s->LST(0), "Normal - Regulator Controlling Normally, Relief Valve Closed");
+  Pick(s->LST(Style), "Normal - Regulator Controlling Normally, Relief Valve Closed");
   struct Case {
     int list, dat;
     const char* typed;
@@ -253,11 +256,11 @@ TEST_F(Station_Screen_Test, UnitsRepeatInCaptionsAndTheLimitsGrid) {
   CalcRegRlf* s = Open();
   EXPECT_EQ(s->Design(0)->Cell(1, 4), "Cfh") << "the unit the screen starts at";
   EXPECT_EQ(s->Design(0)->Cell(2, 4), "Psi");
-  Pick(s->UNIT_LST(2), "kPa");
+  Pick(s->UNIT_LST(Max_Inlet_Pressure), "kPa");
   for (int units : {1, 12, 13, 14}) EXPECT_EQ(s->UNITS(units)->text(), "kPa") << units;
   EXPECT_EQ(s->Design(0)->Cell(2, 4), "kPa");
-  Pick(s->UNIT_LST(7), "Mcfh");
-  EXPECT_EQ(s->UNITS(24)->text(), "Mcfh");
+  Pick(s->UNIT_LST(Min_Flow), "Mcfh");
+  EXPECT_EQ(s->UNITS(Max_Flow)->text(), "Mcfh");
   EXPECT_EQ(s->Design(0)->Cell(1, 4), "Mcfh");
 }
 
@@ -296,34 +299,34 @@ TEST_F(Station_Screen_Test, TheComplianceComparisonIsATableOfSectionsByQuantity)
     }
   for (int dat : {12, 13, 14}) EXPECT_EQ(Cell_Of(frame, s->UNITS(dat)).second, 2) << dat;
   const char* const columns[] = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"};
-  for (int c = 0; c < 4; ++c) EXPECT_EQ(Text_At(frame, s->DAT(12), 0, 1 + 2 * c), columns[c]);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(Text_At(frame, s->DAT(Supply_MAOP), 0, 1 + 2 * c), columns[c]);
   const char* const sections[] = {"Upstream (Supply):", "Intermediate:", "Outlet:"};
-  for (int r = 0; r < 3; ++r) EXPECT_EQ(Text_At(frame, s->DAT(12), r + 1, 0), sections[r]);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(Text_At(frame, s->DAT(Supply_MAOP), r + 1, 0), sections[r]);
   // The capacities keep their own rows, with the labels the calculation style recaptions.
-  ASSERT_TRUE(s->LBL(117) && s->LBL(118));
+  ASSERT_TRUE(s->LBL(Capacity) && s->LBL(Required_Capacity));
   for (int dat : {117, 118}) {
     const std::pair<int, int> label = Cell_Of(frame, s->LBL(dat)), value = Cell_Of(frame, s->DAT(dat));
     EXPECT_EQ(value, std::make_pair(label.first + 1, label.second)) << dat << ": the value under its label";
   }
-  EXPECT_FALSE(s->LBL(119));
+  EXPECT_FALSE(s->LBL(Supply_Allowable));
 }
 
 TEST_F(Station_Screen_Test, AtmosphericPressureRowFollowsTheMethod) {
   CalcRegRlf* s = Open();
-  Pick(s->UNIT_LST(2), "Psi");
+  Pick(s->UNIT_LST(Max_Inlet_Pressure), "Psi");
   s->Screen_Gas_Record.Patm_Method = 11;
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure:");
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Psi (Abs)");
-  Pick(s->UNIT_LST(3), "kPa (Abs)");
+  EXPECT_EQ(s->LBL(Elevation)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(Elevation)->currentText(), "Psi (Abs)");
+  Pick(s->UNIT_LST(Elevation), "kPa (Abs)");
   s->Set_Patm(11);
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "kPa (Abs)");
+  EXPECT_EQ(s->UNIT_LST(Elevation)->currentText(), "kPa (Abs)");
   s->Set_Patm(3);
-  EXPECT_EQ(s->LBL(3)->text(), "Elevation:");
-  EXPECT_EQ(s->UNIT_LST(3)->currentIndex(), 0);
+  EXPECT_EQ(s->LBL(Elevation)->text(), "Elevation:");
+  EXPECT_EQ(s->UNIT_LST(Elevation)->currentIndex(), 0);
   s->Set_Patm(0);
-  EXPECT_FALSE(s->DAT(3)->isEnabled());
-  EXPECT_EQ(s->LBL(3)->text(), "Elevation:");
+  EXPECT_FALSE(s->DAT(Elevation)->isEnabled());
+  EXPECT_EQ(s->LBL(Elevation)->text(), "Elevation:");
 }
 
 TEST_F(Station_Screen_Test, DesignGridEditorsTakeTrimmedTextsAndSpecifications) {
@@ -415,7 +418,7 @@ TEST_F(Station_Screen_Test, TheShownPagesPartBlinks) {
   EXPECT_TRUE(s->Schematic()->Line_Shown(200));
   EXPECT_FALSE(clock->Running());
   // The regulator page blinks the picture of the style.
-  Pick(s->LST(0), "Failed - Regulator Failed Wide Open, Relief Valve Open");
+  Pick(s->LST(Style), "Failed - Regulator Failed Wide Open, Relief Valve Open");
   s->Select_Tab(2);
   clock->Advance();
   EXPECT_FALSE(s->Schematic()->Picture_Shown(101));
@@ -440,8 +443,8 @@ TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {
   clock->Advance();
   EXPECT_EQ(s->TB()->tabText(1), "S&upply");
   clock->Advance();
-  s->DAT(1)->setText("5");
-  emit s->DAT(1)->textEdited("5");
+  s->DAT(Min_Inlet_Pressure)->setText("5");
+  emit s->DAT(Min_Inlet_Pressure)->textEdited("5");
   EXPECT_EQ(s->TB()->tabText(1), "S&upply");
   EXPECT_EQ(s->Tab_Error_Flags[1], 0);
   EXPECT_FALSE(clock->Running());
@@ -521,7 +524,7 @@ TEST_F(Station_Screen_Test, CloseAsksAfterAnEditOfASavedStation) {
   ASSERT_TRUE(s->Save_Calc_File(file));
   s->Inputs_Changed = false;
   s->Select_Tab(1);  // only the page shown takes input
-  QTest::keyClicks(s->DAT(1), "80");
+  QTest::keyClicks(s->DAT(Min_Inlet_Pressure), "80");
   s->repaint();
   QApplication::processEvents();
   messenger.Answer(Msg_Answer::Cancel);
