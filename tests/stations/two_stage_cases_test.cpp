@@ -265,7 +265,12 @@ TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
     s.Set_Text(Role::DAT, 28, c.maop);
     s.Set_Text(Role::UNIT_LST, 15, c.unit);
     Station_Run out;
-    Show_Compliance(s, out, {28, c.calculated, 1, 15, 315, false});
+    Show_Compliance(s, out,
+                    {.controls = Second_Stage.intermediate_compliance,
+                     .calculated = c.calculated,
+                     .apply = 1,
+                     .unit_list = 15,
+                     .allowable_coloured = false});
     EXPECT_EQ(Text(out, 315), c.allowable);
     EXPECT_EQ(Red(out, 316), c.red);
     EXPECT_EQ(Red(out, 317), c.red);
@@ -275,7 +280,12 @@ TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
   Calc_Snapshot s;
   s.decimals.assign(323, 3);
   Station_Run out;
-  Show_Compliance(s, out, {25, 10, 0, 2, 306, false});
+  Show_Compliance(s, out,
+                  {.controls = First_Stage.supply_compliance,
+                   .calculated = 10,
+                   .apply = 0,
+                   .unit_list = 2,
+                   .allowable_coloured = false});
   EXPECT_EQ(Text(out, 308), "XXXXXXXXXXXXXXXXXXXXXXXXX");
   EXPECT_TRUE(Red(out, 307));
   Settings() = saved;
