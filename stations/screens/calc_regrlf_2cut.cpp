@@ -9,6 +9,7 @@
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
 #include "app/frame/report_styles.h"
+#include "app/frame/share_map.h"
 #include "report/qt/set_output.h"
 #include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_cases.h"
@@ -258,6 +259,50 @@ std::vector<Station_Share_Role> Two_Stage_Share_Roles() {
   return roles;
 }
 
+// What the station publishes for its group, in writing order: the first stage's parts stand
+// for the station's.
+std::vector<Share_Link> Two_Stage_Links() {
+  const Stage_Controls& s1 = First_Stage;
+  return Share_Links("CalcRegRlf2Cut",
+                     {Share_Constant("Source_Kind", "2"),
+                      Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
+                      Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
+                      Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
+                      Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
+                      Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
+                      Share_Value("Pressure_Units", {Role::UNIT_LST, Max_Inlet_Pressure}),
+                      Share_Value("Elevation", {Role::DAT, Elevation}),
+                      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                      Share_Patm("Patm_Method"),
+                      Share_Value("Temperature", {Role::DAT, Temperature}),
+                      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                      Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity_Units}),
+                      Share_Components("Supply_Components", s1.supply_list),
+                      Share_Value("Regulator_Code", {Role::DAT_LST, s1.regulator}),
+                      Share_Value("Regulator_Set_Pressure", {Role::DAT, s1.set_pressure}),
+                      Share_Value("Set_Pressure_Units", {Role::UNIT_LST, s1.set_pressure}),
+                      Share_Components("Intermediate_Components", s1.intermediate_list),
+                      Share_Value("Intermediate_Efficiency", {Role::DAT, s1.intermediate_efficiency}),
+                      Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, s1.intermediate_equation}),
+                      Share_Value("Relief_Code", {Role::DAT_LST, s1.relief}),
+                      Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, s1.sizing}),
+                      Share_Value("Relief_Set_Pressure", {Role::DAT, s1.relief_set}),
+                      Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, s1.relief_set}),
+                      Share_Value("Min_Buildup_Pressure", {Role::DAT, s1.build_up}),
+                      Share_Value("Relief_Valve_Count", {Role::DAT_LST, s1.valves}),
+                      Share_Components("Stack_Components", s1.stack_list),
+                      Share_Value("Stack_Efficiency", {Role::DAT, Stack_Efficiency}),
+                      Share_Value("Stack_Flow_Equation", {Role::DAT_LST, Stack_Equation}),
+                      Share_Value("Outlet_Set_Pressure", {Role::DAT, s1.stack_pressure}),
+                      Share_Components("Outlet_Components", Outlet_List),
+                      Share_Value("Min_Downstream_Flow", {Role::DAT, Min_Flow}),
+                      Share_Value("Flow_Rate", {Role::DAT, Max_Flow}),
+                      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Min_Flow}),
+                      Share_Value("Supply_MAOP", {Role::DAT, s1.supply_compliance.maop}),
+                      Share_Value("Intermediate_MAOP", {Role::DAT, s1.intermediate_compliance.maop}),
+                      Share_Value("Outlet_MAOP", {Role::DAT, Outlet_Compliance.maop})});
+}
+
 // A district station cutting 100 psig to 40 and then to 10, each regulator guarded by
 // 2 x 3 in relief valves, 50 feet of 2 in steel in every section. Its style fails each
 // regulator in turn, so the piping behind the first cut is rated for the supply's 150 psig and
@@ -440,7 +485,7 @@ Screen_Spec RegRlf2Cut_Spec() {
   s.base_cond_screen = true;
   s.calculation_keeps_changed_mark = true;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcRegRlf2Cut", Two_Stage_Share_Roles());
+  s.share = Station_Share_Links(Two_Stage_Links(), Two_Stage_Share_Roles());
   // A copy of another two-stage screen takes its fields, lists, checks and stage pages, not
   // its piping or the regulators' operating modes.
   s.twin_copy_leaves = {Role::COMP, Role::OPT};
