@@ -8,6 +8,7 @@
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
 #include "app/frame/report_styles.h"
+#include "app/frame/share_map.h"
 #include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/monitor_station.h"
@@ -80,6 +81,36 @@ std::vector<Station_Share_Role> Monitor_Share_Roles() {
                    .also = {Role::UNIT_LST, Downstream_Set_Pressure},
                    .also_kinds = "24"});
   return roles;
+}
+
+// What the station publishes for its group, in writing order.
+std::vector<Share_Link> Monitor_Links() {
+  return Share_Links("CalcMonitor",
+                     {Share_Constant("Source_Kind", "1"),
+                      Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
+                      Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
+                      Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
+                      Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                      Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                      Share_Value("Elevation", {Role::DAT, Elevation}),
+                      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                      Share_Patm("Patm_Method"),
+                      Share_Value("Temperature", {Role::DAT, Temperature}),
+                      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                      Share_Value("Velocity_Units", {Role::UNIT_LST, Supply_Velocity}),
+                      Share_Components("Supply_Components", Supply_List),
+                      Share_Value("Regulator_Code", {Role::DAT_LST, Upstream_Regulator}),
+                      Share_Value("Regulator_Set_Pressure", {Role::DAT, Upstream_Set_Pressure}),
+                      Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Upstream_Set_Pressure}),
+                      Share_Components("Intermediate_Components", Intermediate_List),
+                      Share_Value("Intermediate_Efficiency", {Role::DAT, Intermediate_Efficiency}),
+                      Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, Intermediate_Equation}),
+                      Share_Components("Outlet_Components", Outlet_List),
+                      Share_Value("Flow_Rate", {Role::DAT, Required_Flow}),
+                      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Required_Flow}),
+                      Share_Value("Supply_MAOP", {Role::DAT, Supply_Compliance.maop}),
+                      Share_Value("Intermediate_MAOP", {Role::DAT, Intermediate_Compliance.maop}),
+                      Share_Value("Outlet_MAOP", {Role::DAT, Outlet_Compliance.maop})});
 }
 
 }  // namespace
@@ -280,7 +311,7 @@ Screen_Spec Monitor_Spec() {
   Declare_Monitor_Files(s);
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcMonitor", Monitor_Share_Roles());
+  s.share = Station_Share_Links(Monitor_Links(), Monitor_Share_Roles());
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   s.sample = {"A District Monitor Station At 40 Psig",
               {{{Role::DAT_LST, Configuration_List}, "Upstream Passive Monitor - Downstream Control"},
