@@ -103,7 +103,7 @@ TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
       // The supply's steel pipe against API 5L X42 at the MAOP of 150 psig with a factor of 0.5.
       EXPECT_EQ(s->Design(1)->Cell(1, 4), "2848.101 Psi");
       EXPECT_EQ(s->Design(1)->Cell(1, 6), "6.78 %");
-      EXPECT_GT(s->Patm, 14);
+      EXPECT_GT(s->Patm(), 14);
       // The station saves as it was opened.
       const std::string saved = dir.File("files/saved.mon");
       ASSERT_TRUE(s->Save_Calc_File(saved));
@@ -153,7 +153,7 @@ TEST_F(Monitor_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
         s->DAT(11)->setText(flow);
         s->Run_Command(Command::Calculate);
         if (s->Results_Shown)
-          Expect_Possible(s, s->Patm);
+          Expect_Possible(s, s->Patm());
         else
           EXPECT_EQ(Text(s, 100), "");
         test::Cancel_Screens(open_);
@@ -166,7 +166,7 @@ TEST_F(Monitor_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
     SCOPED_TRACE("sample style " + std::to_string(style));
     Select_By_Item_Data(sample->LST(0), style);
     sample->Run_Command(Command::Calculate);
-    if (sample->Results_Shown) Expect_Possible(sample, sample->Patm);
+    if (sample->Results_Shown) Expect_Possible(sample, sample->Patm());
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(Monitor_End_To_End, PastItsCapacityTheStationShowsOnlyWhatItReached) {
   messenger.Clear();
   s->Run_Command(Command::Calculate);
   EXPECT_EQ(messenger.Last().text, "Cannot Achieve Upstream Minimum Differential Pressure...");
-  Expect_Possible(s, s->Patm);
+  Expect_Possible(s, s->Patm());
   EXPECT_EQ(s->Design(1)->Cell(1, 4), "");
 }
 
