@@ -218,7 +218,8 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
         "Sufficient Capacity - Both Regulators Can Maintain Thier Set Outlet Pressure At The Maximum Flow Rate",
         "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
         "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"};
-    out_.Show({Role::LBL, 304}, sentence[w.flag], w.flag != 0 ? Result_Color::Red : Result_Color::Normal);
+    out_.Show({Role::LBL, First_Stage.regulator_capacity}, sentence[w.flag],
+              w.flag != 0 ? Result_Color::Red : Result_Color::Normal);
   }
   // Each MAOP against the pressure calculated, in its own unit: the value, not the digits its box
   // shows (a pressure in bar to two decimals moved the % of MAOP in its third digit).
