@@ -16,7 +16,7 @@
 
 namespace kx {
 
-using monitor::Case_Args;
+using namespace monitor;
 
 namespace {
 
@@ -147,7 +147,7 @@ using monitor::Temperature_Preset;
 // What a result box shows.
 enum class What {
   Pressure,     // value in the unit of UNIT_LST(ref), when calculated
-  Flow,         // Q_Out in the unit of UNIT_LST(11)
+  Flow,         // Q_Out in the unit of UNIT_LST(Required_Flow)
   Velocity,     // value with the velocity unit when `point` is calculated; "*N/C*" below 0
   Temperature,  // `point` in the temperature unit, when calculated
   Text_Of,      // the text of DAT(ref), its own colour kept
@@ -180,49 +180,49 @@ struct Box_Row {
 // them. The inlet boxes of the upstream regulator take the supply outlet's colour once it is
 // written (before, a red supply outlet stayed black on the first run after a change).
 const Box_Row Box_Rows[] = {
-    {100, What::Pressure, &Case_Args::P2, 2, nullptr, Red::Upstream_Differential},
-    {105, What::Colour_Of, nullptr, 100},
-    {106, What::Colour_Of, nullptr, 100, nullptr, Red::Never, true},
-    {108, What::Colour_Of, nullptr, 100, nullptr, Red::Never, true},
-    {109, What::Colour_Of, nullptr, 100, nullptr, Red::Never, true},
-    {115, What::Colour_Of, nullptr, 100, nullptr, Red::Never, true},
-    {101, What::Flow},
-    {139, What::Velocity, &Case_Args::V_Supply, 0, &Case_Args::T1, Red::Velocity_Limit},
-    {123, What::Temperature, nullptr, 0, &Case_Args::T1},
-    {106, What::Pressure, &Case_Args::P3, 7, nullptr, Red::Downstream_Differential},
-    {108, What::Colour_Of, nullptr, 106},
-    {109, What::Colour_Of, nullptr, 106},
-    {115, What::Colour_Of, nullptr, 106},
-    {105, What::Text_Of, nullptr, 100},
-    {107, What::Text_Of, nullptr, 101},
-    {124, What::Velocity, &Case_Args::V_Up_Reg, 0, &Case_Args::T3, Red::Velocity_Limit},
-    {143, What::Temperature, nullptr, 0, &Case_Args::T3},
-    {103, What::Factor, &Case_Args::Up_Cg},
-    {104, What::Ratio, &Case_Args::Up_Cg, 102},
-    {109, What::Pressure, &Case_Args::P4, 7, nullptr, Red::Downstream_Differential},
-    {115, What::Colour_Of, nullptr, 109},
-    {108, What::Text_Of, nullptr, 106},
-    {110, What::Text_Of, nullptr, 101},
-    {140, What::Velocity, &Case_Args::V_Inter, 0, &Case_Args::T3, Red::Velocity_Limit},
-    {145, What::Temperature, nullptr, 0, &Case_Args::T3},
-    {115, What::Text_Of, nullptr, 109},
-    {116, What::Pressure, &Case_Args::P5, 9, nullptr, Red::Below_Set},
-    {118, What::Colour_Of, nullptr, 116},
-    {146, What::Velocity, &Case_Args::V_Dn_Reg, 0, &Case_Args::T5, Red::Velocity_Limit},
-    {117, What::Text_Of, nullptr, 101},
-    {147, What::Temperature, nullptr, 0, &Case_Args::T5},
-    {112, What::Factor, &Case_Args::Dn_Cg},
-    {113, What::Ratio, &Case_Args::Dn_Cg, 111},
-    {136, What::Text_Of, nullptr, 116},
-    {137, What::Pressure, &Case_Args::P6, 9, nullptr, Red::Not_Positive},
-    {138, What::Text_Of, nullptr, 101},
-    {141, What::Velocity, &Case_Args::V_Down, 0, &Case_Args::T5, Red::Velocity_Limit},
-    {149, What::Temperature, nullptr, 0, &Case_Args::T5},
-    {118, What::Text_Of, nullptr, 137},
-    {119, What::Pressure, &Case_Args::P7, 9, nullptr, Red::Not_Positive},
-    {120, What::Text_Of, nullptr, 101},
-    {142, What::Velocity, &Case_Args::V_Outlet, 0, &Case_Args::T5, Red::Velocity_Limit},
-    {151, What::Temperature, nullptr, 0, &Case_Args::T5},
+    {Supply_Outlet, What::Pressure, &Case_Args::P2, Inlet_Pressure, nullptr, Red::Upstream_Differential},
+    {Up_Inlet, What::Colour_Of, nullptr, Supply_Outlet},
+    {Up_Outlet, What::Colour_Of, nullptr, Supply_Outlet, nullptr, Red::Never, true},
+    {Inter_Inlet, What::Colour_Of, nullptr, Supply_Outlet, nullptr, Red::Never, true},
+    {Inter_Outlet, What::Colour_Of, nullptr, Supply_Outlet, nullptr, Red::Never, true},
+    {Dn_Inlet, What::Colour_Of, nullptr, Supply_Outlet, nullptr, Red::Never, true},
+    {Supply_Flow, What::Flow},
+    {Supply_Velocity, What::Velocity, &Case_Args::V_Supply, 0, &Case_Args::T1, Red::Velocity_Limit},
+    {Supply_Temperature, What::Temperature, nullptr, 0, &Case_Args::T1},
+    {Up_Outlet, What::Pressure, &Case_Args::P3, Upstream_Set_Pressure, nullptr, Red::Downstream_Differential},
+    {Inter_Inlet, What::Colour_Of, nullptr, Up_Outlet},
+    {Inter_Outlet, What::Colour_Of, nullptr, Up_Outlet},
+    {Dn_Inlet, What::Colour_Of, nullptr, Up_Outlet},
+    {Up_Inlet, What::Text_Of, nullptr, Supply_Outlet},
+    {Up_Flow, What::Text_Of, nullptr, Supply_Flow},
+    {Up_Velocity, What::Velocity, &Case_Args::V_Up_Reg, 0, &Case_Args::T3, Red::Velocity_Limit},
+    {Up_Temperature, What::Temperature, nullptr, 0, &Case_Args::T3},
+    {Up_Required_Factor, What::Factor, &Case_Args::Up_Cg},
+    {Up_Factor_Ratio, What::Ratio, &Case_Args::Up_Cg, Up_Rated_Factor},
+    {Inter_Outlet, What::Pressure, &Case_Args::P4, Upstream_Set_Pressure, nullptr, Red::Downstream_Differential},
+    {Dn_Inlet, What::Colour_Of, nullptr, Inter_Outlet},
+    {Inter_Inlet, What::Text_Of, nullptr, Up_Outlet},
+    {Inter_Flow, What::Text_Of, nullptr, Supply_Flow},
+    {Inter_Velocity, What::Velocity, &Case_Args::V_Inter, 0, &Case_Args::T3, Red::Velocity_Limit},
+    {Inter_Temperature, What::Temperature, nullptr, 0, &Case_Args::T3},
+    {Dn_Inlet, What::Text_Of, nullptr, Inter_Outlet},
+    {Dn_Outlet, What::Pressure, &Case_Args::P5, Downstream_Set_Pressure, nullptr, Red::Below_Set},
+    {Outlet_Inlet, What::Colour_Of, nullptr, Dn_Outlet},
+    {Dn_Velocity, What::Velocity, &Case_Args::V_Dn_Reg, 0, &Case_Args::T5, Red::Velocity_Limit},
+    {Dn_Flow, What::Text_Of, nullptr, Supply_Flow},
+    {Dn_Temperature, What::Temperature, nullptr, 0, &Case_Args::T5},
+    {Dn_Required_Factor, What::Factor, &Case_Args::Dn_Cg},
+    {Dn_Factor_Ratio, What::Ratio, &Case_Args::Dn_Cg, Dn_Rated_Factor},
+    {Down_Inlet, What::Text_Of, nullptr, Dn_Outlet},
+    {Down_Outlet, What::Pressure, &Case_Args::P6, Downstream_Set_Pressure, nullptr, Red::Not_Positive},
+    {Down_Flow, What::Text_Of, nullptr, Supply_Flow},
+    {Down_Velocity, What::Velocity, &Case_Args::V_Down, 0, &Case_Args::T5, Red::Velocity_Limit},
+    {Down_Temperature, What::Temperature, nullptr, 0, &Case_Args::T5},
+    {Outlet_Inlet, What::Text_Of, nullptr, Down_Outlet},
+    {Outlet_Outlet, What::Pressure, &Case_Args::P7, Downstream_Set_Pressure, nullptr, Red::Not_Positive},
+    {Outlet_Flow, What::Text_Of, nullptr, Supply_Flow},
+    {Outlet_Velocity, What::Velocity, &Case_Args::V_Outlet, 0, &Case_Args::T5, Red::Velocity_Limit},
+    {Outlet_Temperature, What::Temperature, nullptr, 0, &Case_Args::T5},
 };
 
 // The boxes as they are written: a box is shown once, with its last text and colour, so that
@@ -273,7 +273,7 @@ Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color:
 void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Case_Args& a,
                           Station_Run& out) {
   // The velocity limit is always that of normal operation, whatever the style.
-  Station_Display d(in, gas, 0, out, 4, 139);
+  Station_Display d(in, gas, 0, out, Temperature, Supply_Velocity);
   Boxes boxes;
   const int config = a.Monitor_Config;
   const bool p3 = Calculated(a.P3, Pressure_Preset), p5 = Calculated(a.P5, Pressure_Preset);
@@ -311,7 +311,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
         break;
       }
       case What::Flow:
-        boxes.Text(r.dat, d.Number(r.dat, a.Q_Out / in.Factor("QUS", 11)) + " " + in.Unit(11));
+        boxes.Text(r.dat, d.Number(r.dat, a.Q_Out / in.Factor("QUS", Required_Flow)) + " " + in.Unit(Required_Flow));
         break;
       case What::Velocity: {
         const float v = a.*r.value, t = a.*r.point;
@@ -319,8 +319,8 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
         if (v < 0) {
           boxes.Text(r.dat, "*N/C*");
         } else if (Calculated(t, Temperature_Preset)) {
-          std::string text = d.Number(r.dat, v / in.Factor("VELUS", 139));
-          if (r.dat != 139) text += " " + in.Unit(139);
+          std::string text = d.Number(r.dat, v / in.Factor("VELUS", Supply_Velocity));
+          if (r.dat != Supply_Velocity) text += " " + in.Unit(Supply_Velocity);
           boxes.Text(r.dat, std::move(text), d.Velocity_Color(v, t, 0));
         }
         break;
@@ -328,7 +328,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
       case What::Temperature: {
         const float t = a.*r.point;
         if (!Calculated(t, Temperature_Preset)) break;
-        const std::string& unit = in.Unit(4);
+        const std::string& unit = in.Unit(Temperature);
         boxes.Text(r.dat, d.Number(r.dat, Convert_Temp("R", unit, t)) + " " + unit);
         break;
       }
@@ -359,59 +359,62 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   }
 
   // The Compliance tab: the capacity against the required flow.
-  const std::string& flow_unit = in.Unit(11);
+  const std::string& flow_unit = in.Unit(Required_Flow);
   if (calc_style == 2 || calc_style == 3)
-    boxes.Text(125, boxes.Of(120).text, Red_When(a.Q_Out < a.Q_Required));
+    boxes.Text(Station_Capacity, boxes.Of(Outlet_Flow).text, Red_When(a.Q_Out < a.Q_Required));
   else
-    boxes.Text(125, "*Not Calculated*", Result_Color::Normal);
-  boxes.Text(126, d.Number(126, Text_To_Value(in.Text(Role::DAT, 11))) + " " + flow_unit);
+    boxes.Text(Station_Capacity, "*Not Calculated*", Result_Color::Normal);
+  boxes.Text(Required_Capacity,
+             d.Number(Required_Capacity, Text_To_Value(in.Text(Role::DAT, Required_Flow))) + " " + flow_unit);
 
   // Each MAOP against the pressure of its part; in the failed style the intermediate,
   // downstream and outlet parts may rise to the overpressure limit of theirs, worked out in
   // psig whatever unit the MAOP is typed in.
+  // `at`: the box whose pressure the row compares (none: the station's inlet pressure typed).
   struct Maop_Row {
-    int maop, unit_list, calculated, first;
+    monitor::Compliance_Controls c;
+    int unit_list, at;
     bool overpressure;
   };
   const bool failed = calc_style == 1;
-  const Maop_Row rows[] = {{21, 2, -1, 127, false},
-                           {22, 7, 108, 130, failed},
-                           {23, 9, 136, 133, failed},
-                           {29, 9, 118, 152, failed}};
+  const Maop_Row rows[] = {{Supply_Compliance, Inlet_Pressure, -1, false},
+                           {Intermediate_Compliance, Upstream_Set_Pressure, Inter_Inlet, failed},
+                           {Downstream_Compliance, Downstream_Set_Pressure, Down_Inlet, failed},
+                           {Outlet_Compliance, Downstream_Set_Pressure, Outlet_Inlet, failed}};
   for (const Maop_Row& r : rows) {
     const std::string& unit = in.Unit(r.unit_list);
-    float m = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.maop)));
+    float m = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.c.maop)));
     if (r.overpressure) {
       const float f = in.Factor("PUS", r.unit_list);
       m = Calc_Overpressure_Limit(m * f) / f;
     }
     // A part the case never reached has no calculated pressure to compare: only its allowable
     // value is shown.
-    if (r.calculated >= 0 && !boxes.Of(r.calculated).written) {
-      boxes.Text(r.first, d.Number(r.first, m) + " " + unit);
+    if (r.at >= 0 && !boxes.Of(r.at).written) {
+      boxes.Text(r.c.allowable, d.Number(r.c.allowable, m) + " " + unit);
       continue;
     }
     // The pressure calculated, in the MAOP's unit: a box's own pressure, not the digits its unit
     // shows (a set pressure in GPa shows 0.000).
-    double calculated_v = Text_To_Value(in.Text(Role::DAT, 2));
-    if (r.calculated >= 0) {
-      const Boxes::Box& calculated = boxes.Of(r.calculated);
+    double calculated_v = Text_To_Value(in.Text(Role::DAT, Inlet_Pressure));
+    if (r.at >= 0) {
+      const Boxes::Box& calculated = boxes.Of(r.at);
       calculated_v = calculated.psi ? *calculated.psi / in.Factor("PUS", r.unit_list) : Text_To_Value(calculated.text);
     }
     const float v = static_cast<float>(calculated_v);
     const Result_Color c = Red_When(v > m);
-    boxes.Text(r.first, d.Number(r.first, m) + " " + unit, c);
-    boxes.Text(r.first + 1, d.Number(r.first + 1, v) + " " + unit, c);
-    boxes.Text(r.first + 2, m > 0 ? d.Number(r.first + 2, double(v) / m * 100) : std::string(25, 'X'), c);
+    boxes.Text(r.c.allowable, d.Number(r.c.allowable, m) + " " + unit, c);
+    boxes.Text(r.c.calculated, d.Number(r.c.calculated, v) + " " + unit, c);
+    boxes.Text(r.c.percent, m > 0 ? d.Number(r.c.percent, double(v) / m * 100) : std::string(25, 'X'), c);
   }
 
   // The regulators' flow modes.
-  if (std::string mode = Flow_Mode_Text(a.Up_Flow_Mode); !mode.empty()) boxes.Text(121, mode);
-  if (std::string mode = Flow_Mode_Text(a.Dn_Flow_Mode); !mode.empty()) boxes.Text(122, mode);
+  if (std::string mode = Flow_Mode_Text(a.Up_Flow_Mode); !mode.empty()) boxes.Text(Up_Flow_Mode, mode);
+  if (std::string mode = Flow_Mode_Text(a.Dn_Flow_Mode); !mode.empty()) boxes.Text(Dn_Flow_Mode, mode);
   boxes.Emit(out);
 
   // The operational limits: the calculated value of each, its unit and its share of the maximum.
-  const Control_State& limits = in.State(Role::GRD, 0);
+  const Control_State& limits = in.State(Role::GRD, Limits_Grid);
   auto shown = [&](int dat) {
     const Result_Text* r = out.Result(Role::DAT, dat);
     return r ? r->text : std::string();
@@ -419,37 +422,41 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   // The station's capacity is the one the Compliance tab shows, where a capacity style found
   // one; the other styles find none, and the row says so rather than show the required flow as
   // a capacity. A pressure of a part never reached has no value either.
-  const std::string calculated[] = {calc_style == 2 || calc_style == 3 ? First_Word(shown(125)) : "*Not Calculated*",
-                                    First_Word(shown(128)), First_Word(shown(134))};
-  const int units[] = {11, 2, 9};
+  const int supply_at = Supply_Compliance.calculated, downstream_at = Downstream_Compliance.calculated;
+  const std::string calculated[] = {
+      calc_style == 2 || calc_style == 3 ? First_Word(shown(Station_Capacity)) : "*Not Calculated*",
+      First_Word(shown(supply_at)), First_Word(shown(downstream_at))};
+  const int units[] = {Required_Flow, Inlet_Pressure, Downstream_Set_Pressure};
   // Each row's share of its maximum is worked out from the value calculated, not from the
   // digits its box shows in the unit chosen.
   auto pressure_of = [&](int dat, int unit_list) {
     const Boxes::Box& b = boxes.Of(dat);
     return b.psi ? *b.psi / in.Factor("PUS", unit_list) : Text_To_Value(b.text);
   };
-  const double values[] = {a.Q_Out / in.Factor("QUS", 11), pressure_of(128, 2), pressure_of(134, 9)};
+  const double values[] = {a.Q_Out / in.Factor("QUS", Required_Flow), pressure_of(supply_at, Inlet_Pressure),
+                           pressure_of(downstream_at, Downstream_Set_Pressure)};
   for (int row = 1; row <= 3; ++row) {
     const std::string& value = calculated[row - 1];
-    out.grid_cells.push_back({0, row, 3, value});
-    out.grid_cells.push_back({0, row, 4, in.Unit(units[row - 1])});
+    out.grid_cells.push_back({Limits_Grid, row, 3, value});
+    out.grid_cells.push_back({Limits_Grid, row, 4, in.Unit(units[row - 1])});
     const float maximum = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
     const float c = static_cast<float>(values[row - 1]);
     const bool has_value = !value.empty() && value.front() != '*';
     out.grid_cells.push_back(
-        {0, row, 5, maximum != 0 && has_value ? Format_Value(double(c) / maximum * 100, "0.00") : "N/C"});
+        {Limits_Grid, row, 5, maximum != 0 && has_value ? Format_Value(double(c) / maximum * 100, "0.00") : "N/C"});
   }
 
   // The strength and rating requirements, once the case has reached the sensing point.
   if (p3 && p5 && Calculated(a.P6, Pressure_Preset)) {
-    const Monitor_Design_Pressures dp{a.P1,
-                                      a.P3,
-                                      a.P5,
-                                      a.P6,
-                                      static_cast<float>(in.Value(21)) * in.Factor("PUS", 2),
-                                      static_cast<float>(in.Value(22)) * in.Factor("PUS", 7),
-                                      static_cast<float>(in.Value(23)) * in.Factor("PUS", 9),
-                                      static_cast<float>(in.Value(29)) * in.Factor("PUS", 9)};
+    const Monitor_Design_Pressures dp{
+        a.P1,
+        a.P3,
+        a.P5,
+        a.P6,
+        static_cast<float>(in.Value(Supply_Compliance.maop)) * in.Factor("PUS", Inlet_Pressure),
+        static_cast<float>(in.Value(Intermediate_Compliance.maop)) * in.Factor("PUS", Upstream_Set_Pressure),
+        static_cast<float>(in.Value(Downstream_Compliance.maop)) * in.Factor("PUS", Downstream_Set_Pressure),
+        static_cast<float>(in.Value(Outlet_Compliance.maop)) * in.Factor("PUS", Downstream_Set_Pressure)};
     for (Station_Grid_Cell& cell : Calc_Monitor_Design(in, dp)) out.grid_cells.push_back(std::move(cell));
   }
 
@@ -463,12 +470,12 @@ namespace {
 // The input of the part a state fault lies in, on its tab.
 Control_Ref Fault_Focus(int tab) {
   switch (tab) {
-    case 2: return {Role::DAT_LST, 5};
-    case 3: return {Role::COMP, 1};
-    case 4: return {Role::DAT_LST, 8};
-    case 5: return {Role::COMP, 3};
-    case 6: return {Role::COMP, 2};
-    default: return {Role::COMP, 0};
+    case 2: return {Role::DAT_LST, Upstream_Regulator};
+    case 3: return {Role::COMP, Intermediate_List};
+    case 4: return {Role::DAT_LST, Downstream_Regulator};
+    case 5: return {Role::COMP, Downstream_List};
+    case 6: return {Role::COMP, Outlet_List};
+    default: return {Role::COMP, Supply_List};
   }
 }
 
@@ -523,13 +530,11 @@ int Error_Tab(int code) {
 
 // The tab of the section of COMP(comp); 0 none.
 int Pipe_Tab(int comp) {
-  switch (comp) {
-    case 0: return 1;
-    case 1: return 3;
-    case 3: return 5;
-    case 2: return 6;
-    default: return 0;
-  }
+  if (comp == Supply_List) return 1;
+  if (comp == Intermediate_List) return 3;
+  if (comp == Downstream_List) return 5;
+  if (comp == Outlet_List) return 6;
+  return 0;
 }
 
 }  // namespace
@@ -559,7 +564,7 @@ int Check_Monitor_State(int style, monitor::Case_Args& a, float patm, const Gas_
 Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         Station_Solvers& solvers) {
   Station_Run out;
-  const int style = in.Code(Role::LST, 0);
+  const int style = in.Code(Role::LST, Style_List);
   out.calc_style = style;
   out.Screen_Z = 1;
   auto refuse = [&](const std::string& message, Control_Ref focus, int tab) {
@@ -577,26 +582,30 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     return failed;
   };
   try {
-    const int config = in.Code(Role::DAT_LST, 6);
-    const int location = std::max(0, static_cast<int>(in.Code(Role::LST, 1)));
-    const float p1 = in.Single_Value(2) * in.Factor("PUS", 2);
-    const std::pair<int, const char*> maops[] = {{21, "Unacceptable Upstream MAOP Value..."},
-                                                 {22, "Unacceptable Intermediate MAOP Value..."},
-                                                 {23, "Unacceptable Downstream MAOP Value..."},
-                                                 {29, "Unacceptable Outlet MAOP Value..."}};
+    const int config = in.Code(Role::DAT_LST, Configuration_List);
+    const int location = std::max(0, static_cast<int>(in.Code(Role::LST, Min_Diff_Location)));
+    const float p1 = in.Single_Value(Inlet_Pressure) * in.Factor("PUS", Inlet_Pressure);
+    const std::pair<int, const char*> maops[] = {
+        {Supply_Compliance.maop, "Unacceptable Upstream MAOP Value..."},
+        {Intermediate_Compliance.maop, "Unacceptable Intermediate MAOP Value..."},
+        {Downstream_Compliance.maop, "Unacceptable Downstream MAOP Value..."},
+        {Outlet_Compliance.maop, "Unacceptable Outlet MAOP Value..."}};
     for (const auto& [dat, message] : maops)
       if (in.Value(dat) < 0) return refuse(message, Dat(dat), 7);
-    if (!(p1 > 0)) return refuse("Unacceptable Inlet Pressure Value...", Dat(2), 1);
-    if (config == 0 && p1 < in.Single_Value(9) * in.Factor("PUS", 9))
-      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", Dat(2), 1);
-    if (config == 1 && p1 < in.Single_Value(7) * in.Factor("PUS", 7))
-      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", Dat(2), 1);
+    const float up_set = in.Single_Value(Upstream_Set_Pressure) * in.Factor("PUS", Upstream_Set_Pressure);
+    const float dn_set = in.Single_Value(Downstream_Set_Pressure) * in.Factor("PUS", Downstream_Set_Pressure);
+    const Control_Ref inlet = Dat(Inlet_Pressure);
+    if (!(p1 > 0)) return refuse("Unacceptable Inlet Pressure Value...", inlet, 1);
+    if (config == 0 && p1 < dn_set)
+      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", inlet, 1);
+    if (config == 1 && p1 < up_set)
+      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", inlet, 1);
     // With the controlling regulator failed the monitor holds the station's pressure, and no
     // regulator delivers more than the station's inlet: a monitor set above it has no state.
-    if (style == 1 && config != 1 && p1 < in.Single_Value(7) * in.Factor("PUS", 7))
-      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", Dat(2), 1);
-    if (style == 1 && config == 1 && p1 < in.Single_Value(9) * in.Factor("PUS", 9))
-      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", Dat(2), 1);
+    if (style == 1 && config != 1 && p1 < up_set)
+      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", inlet, 1);
+    if (style == 1 && config == 1 && p1 < dn_set)
+      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", inlet, 1);
 
     Case_Args a;
     a.Monitor_Config = config;
@@ -631,7 +640,7 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       } else if (style < 0 || style > 3) {
         // No style chosen, no case run: the style list is what is missing.
         out.focus_tab = 0;
-        out.Refuse(shown.message, Control_Ref{Role::LST, 0});
+        out.Refuse(shown.message, Control_Ref{Role::LST, Style_List});
       } else {
         out.Refuse(shown.message);
       }

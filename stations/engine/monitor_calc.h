@@ -25,6 +25,74 @@
 
 namespace kx {
 
+// The controls of the regulator and monitor screen, each named once with what it is in the
+// screen's own words. A DAT name serves its field and its UNIT_LST of the same number where it
+// has one; lists (DAT_LST, LST), component lists (COMP), the check box (CK) and commands (CMD)
+// carry their role in their names.
+namespace monitor {
+
+// General: the site and the reviews (DAT, texts and dates); DAT_LST "Configuration:" and LST
+// "Calculation Style:" (their item data); CK "Include When Performing Station Matching"; CMD
+// "Calculate Next Review Date".
+inline constexpr int Previous_Review = 1, Station_Id = 13, Station_Description = 14, District_Id = 15,
+                     Legal_Description = 16, Location = 17, Review_Date = 18, Next_Review = 19, Reviewed_By = 20;
+inline constexpr int Configuration_List = 6, Style_List = 0, Include_In_Matching = 0, Next_Review_Command = 23;
+// Supply: DAT its "Efficiency:" (UNIT_LST(Supply_Efficiency) every efficiency's unit), the
+// station's "Inlet Pressure:", "Elevation:" and "Temperature:"; DAT_LST its "Flow Equation:";
+// COMP its piping; DAT its results ("Maximum Velocity:" with UNIT_LST(Supply_Velocity) beside
+// it, every velocity's unit).
+inline constexpr int Supply_Efficiency = 0, Inlet_Pressure = 2, Elevation = 3, Temperature = 4, Supply_Equation = 1,
+                     Supply_List = 0;
+inline constexpr int Supply_Outlet = 100, Supply_Flow = 101, Supply_Temperature = 123, Supply_Velocity = 139;
+// Upstream regulator ("Up Reg"): DAT_LST its "Size/Type:"; DAT its "Set Pressure:" and a working
+// monitor's "Monitor Pressure:"; LST "Minimum Differential Location:"; DAT the "Rated Valve
+// Factor:" its pick shows and its results, the "Flow Mode:" a text; DAT its "Sound Level:", never
+// filled.
+inline constexpr int Upstream_Regulator = 5, Upstream_Set_Pressure = 7, Monitor_Pressure = 10, Min_Diff_Location = 1;
+// CMD: the "?" and "i" buttons of each regulator's list.
+inline constexpr int Upstream_Picker = 19, Upstream_Data = 28, Downstream_Picker = 20, Downstream_Data = 29;
+inline constexpr int Up_Rated_Factor = 102, Up_Required_Factor = 103, Up_Factor_Ratio = 104, Up_Inlet = 105,
+                     Up_Outlet = 106, Up_Flow = 107, Up_Flow_Mode = 121, Up_Velocity = 124, Up_Temperature = 143,
+                     Up_Sound_Level = 144;
+// Intermediate piping: COMP, DAT_LST its "Flow Equation:", DAT its "Efficiency:" and results.
+inline constexpr int Intermediate_List = 1, Intermediate_Equation = 25, Intermediate_Efficiency = 24;
+inline constexpr int Inter_Inlet = 108, Inter_Outlet = 109, Inter_Flow = 110, Inter_Velocity = 140,
+                     Inter_Temperature = 145;
+// Downstream regulator ("Down Reg"): as the upstream one; DAT the "Operating Configuration..."
+// the configuration words (a text Clear_Form leaves).
+inline constexpr int Downstream_Regulator = 8, Downstream_Set_Pressure = 9, Configuration_Text = 114;
+inline constexpr int Dn_Rated_Factor = 111, Dn_Required_Factor = 112, Dn_Factor_Ratio = 113, Dn_Inlet = 115,
+                     Dn_Outlet = 116, Dn_Flow = 117, Dn_Flow_Mode = 122, Dn_Velocity = 146, Dn_Temperature = 147,
+                     Dn_Sound_Level = 148;
+// Downstream piping ("Down Piping"): COMP, DAT_LST its "Flow Equation:" (the outlet's as well),
+// DAT its "Efficiency:" (the outlet's as well) and results.
+inline constexpr int Downstream_List = 3, Downstream_Equation = 12, Downstream_Efficiency = 26;
+inline constexpr int Down_Inlet = 136, Down_Outlet = 137, Down_Flow = 138, Down_Velocity = 141, Down_Temperature = 149,
+                     Down_Sound_Level = 150;
+// Outlet: COMP its piping; DAT the "Required Flow:" (UNIT_LST(Required_Flow) every flow's unit)
+// and its results.
+inline constexpr int Outlet_List = 2, Required_Flow = 11;
+inline constexpr int Outlet_Inlet = 118, Outlet_Outlet = 119, Outlet_Flow = 120, Outlet_Velocity = 142,
+                     Outlet_Temperature = 151;
+// Compliance: DAT the "Maximum Station:" capacity (LBL of its number) and the "Required:" flow
+// (LBL 118).
+inline constexpr int Station_Capacity = 125, Required_Capacity = 126, Required_Capacity_Label = 118;
+// Design: GRD the operational limits and the strength and rating requirements; DAT the
+// station's drawing (the station frame's "Station Drawing File").
+inline constexpr int Limits_Grid = 0, Requirements_Grid = 1, Drawing = 800;
+
+// A row of the Compliance page's pressure table: DAT its MAOP (typed), the maximum allowable, the
+// maximum calculated and the share of the MAOP (results).
+struct Compliance_Controls {
+  int maop, allowable, calculated, percent;
+};
+inline constexpr Compliance_Controls Supply_Compliance{.maop = 21, .allowable = 127, .calculated = 128, .percent = 129},
+    Intermediate_Compliance{.maop = 22, .allowable = 130, .calculated = 131, .percent = 132},
+    Downstream_Compliance{.maop = 23, .allowable = 133, .calculated = 134, .percent = 135},
+    Outlet_Compliance{.maop = 29, .allowable = 152, .calculated = 153, .percent = 154};
+
+}  // namespace monitor
+
 // What the screen does with a case result: its message (none for 1 and -99) and whether the
 // results are shown after it (a station that stopped short of a limit) or cleared.
 struct Monitor_Result {

@@ -10,6 +10,7 @@
 #include "common/units.h"
 #include "devices/engine/device_match.h"
 #include "gas/engine/calc_zf.h"
+#include "stations/engine/monitor_calc.h"
 #include "stations/engine/stepped_search.h"
 #include "tables/engine/prop_tables.h"
 
@@ -63,16 +64,18 @@ int Gatherers::Section_Checks(const Station_Section& s, const char* section, con
 int Gatherers::Get_Supply_Data() {
   return Trapped(-98, [&] {
     const Calc_Snapshot& in = env_.in;
-    st_.eff_factor = in.Factor("EUS", 0);
-    st_.supply = Section_Of(in, 0, in.Code(Role::DAT_LST, 1), in.Single_Value(0) * st_.eff_factor);
-    st_.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
-    st_.t_flow = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-    st_.patm = Site_Atmosphere(in, gas_.Patm_Method, 3);
+    st_.eff_factor = in.Factor("EUS", Supply_Efficiency);
+    st_.supply = Section_Of(in, Supply_List, in.Code(Role::DAT_LST, Supply_Equation),
+                            in.Single_Value(Supply_Efficiency) * st_.eff_factor);
+    st_.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
+    st_.t_flow = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+    st_.patm = Site_Atmosphere(in, gas_.Patm_Method, Elevation);
     env_.Station_Patm = st_.patm;
-    if (!Temperature_Acceptable(st_.t_flow)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (!Temperature_Acceptable(st_.t_flow))
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
     return Section_Checks(st_.supply, "Supply", "Unacceptable Supply Piping Diameter Value...",
-                          "Unacceptable Supply Piping Length Value...", "Unacceptable Supply Efficiency Value...", 0,
-                          0, 1);
+                          "Unacceptable Supply Piping Length Value...", "Unacceptable Supply Efficiency Value...",
+                          Supply_List, Supply_Efficiency, 1);
   });
 }
 
@@ -99,7 +102,8 @@ int Gatherers::Regulator(Station_Regulator& r, int list, int set_dat, const char
 
 int Gatherers::Get_Up_Reg(int /*monitor_config: a working monitor's own pressure enters no case*/) {
   return Trapped(-97, [&] {
-    return Regulator(st_.up, 5, 7, "Unacceptable Upstream Regulator Size/Type Value...",
+    return Regulator(st_.up, Upstream_Regulator, Upstream_Set_Pressure,
+                     "Unacceptable Upstream Regulator Size/Type Value...",
                      "Unacceptable Upstream Set Pressure Value...", 2);
   });
 }
@@ -107,16 +111,19 @@ int Gatherers::Get_Up_Reg(int /*monitor_config: a working monitor's own pressure
 int Gatherers::Get_Int_Data() {
   return Trapped(-96, [&] {
     const Calc_Snapshot& in = env_.in;
-    st_.inter = Section_Of(in, 1, in.Code(Role::DAT_LST, 25), in.Single_Value(24) * st_.eff_factor);
+    st_.inter = Section_Of(in, Intermediate_List, in.Code(Role::DAT_LST, Intermediate_Equation),
+                           in.Single_Value(Intermediate_Efficiency) * st_.eff_factor);
     return Section_Checks(st_.inter, "Intermediate", "Unacceptable Intermediate Piping Diameter Value...",
                           "Unacceptable Intermediate Piping Length Value...",
-                          "Unacceptable Intermediate Efficiency Value...", 1, 24, 3);
+                          "Unacceptable Intermediate Efficiency Value...", Intermediate_List, Intermediate_Efficiency,
+                          3);
   });
 }
 
 int Gatherers::Get_Dn_Reg() {
   return Trapped(-95, [&] {
-    return Regulator(st_.dn, 8, 9, "Unacceptable Downstream Regulator Size/Type Value...",
+    return Regulator(st_.dn, Downstream_Regulator, Downstream_Set_Pressure,
+                     "Unacceptable Downstream Regulator Size/Type Value...",
                      "Unacceptable Downstream Set Pressure Value...", 4);
   });
 }
@@ -124,24 +131,26 @@ int Gatherers::Get_Dn_Reg() {
 int Gatherers::Get_Dn_Pipe() {
   return Trapped(-94, [&] {
     const Calc_Snapshot& in = env_.in;
-    st_.down = Section_Of(in, 3, in.Code(Role::DAT_LST, 12), in.Single_Value(26) * st_.eff_factor);
+    st_.down = Section_Of(in, Downstream_List, in.Code(Role::DAT_LST, Downstream_Equation),
+                          in.Single_Value(Downstream_Efficiency) * st_.eff_factor);
     return Section_Checks(st_.down, "Downstream", "Unacceptable Downstream Piping Diameter Value...",
                           "Unacceptable Downstream Piping Length Value...",
-                          "Unacceptable Downstream Efficiency Value...", 3, 26, 5);
+                          "Unacceptable Downstream Efficiency Value...", Downstream_List, Downstream_Efficiency, 5);
   });
 }
 
 int Gatherers::Get_Out_Pipe() {
   return Trapped(-93, [&] {
     const Calc_Snapshot& in = env_.in;
-    st_.outlet = Section_Of(in, 2, st_.down.eq, st_.down.e);
-    st_.q_required = in.Value(11) * in.Factor("QUS", 11);
+    st_.outlet = Section_Of(in, Outlet_List, st_.down.eq, st_.down.e);
+    st_.q_required = in.Value(Required_Flow) * in.Factor("QUS", Required_Flow);
     if (!std::isfinite(st_.q_required)) throw Calc_Fault{};
     if (const int r = Section_Checks(st_.outlet, "Outlet", "Unacceptable Outlet Piping Diameter Value...",
-                                     "Unacceptable Outlet Piping Length Value...", nullptr, 2, 0, 6);
+                                     "Unacceptable Outlet Piping Length Value...", nullptr, Outlet_List, -1, 6);
         r != 1)
       return r;
-    if (!(st_.q_required > 0) || !Flow_Within_Bound(st_.q_required)) return Refuse("Unacceptable Downstream Flow Value...", Dat(11), 6);
+    if (!(st_.q_required > 0) || !Flow_Within_Bound(st_.q_required))
+      return Refuse("Unacceptable Downstream Flow Value...", Dat(Required_Flow), 6);
     return 1;
   });
 }
@@ -194,16 +203,19 @@ class Walk : protected Station_Case {
   // The gas record and the atmosphere, after the gatherers; 1 to go on.
   int Check_Station() {
     if (const int r = Check_Gas()) return r;
-    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
     return 1;
   }
   // Configurations 0 and 2 hold the downstream set point below the upstream one, 1 above it.
   int Check_Set_Pressures() {
     const int c = a_.Monitor_Config;
     if (c != 1 && a_.Up_Set_P < a_.Dn_Set_P)
-      return Refuse("The Upstream Set Pressure Must Be Greater Than The Downstream Set Pressure...", Dat(7), 2);
+      return Refuse("The Upstream Set Pressure Must Be Greater Than The Downstream Set Pressure...",
+                    Dat(Upstream_Set_Pressure), 2);
     if (c == 1 && a_.Up_Set_P > a_.Dn_Set_P)
-      return Refuse("The Upstream Set Pressure Must Be Less Than The Downstream Set Pressure...", Dat(7), 2);
+      return Refuse("The Upstream Set Pressure Must Be Less Than The Downstream Set Pressure...",
+                    Dat(Upstream_Set_Pressure), 2);
     return 1;
   }
   bool Known_Config() const { return a_.Monitor_Config >= 0 && a_.Monitor_Config <= 2; }
@@ -522,7 +534,8 @@ class Max_Walk : Walk {
       // The searches over the supply and a regulator start from 1,000,000,000 Cfh, the one of
       // the upstream-controlled station from 9,999,999,999.
       // The capacity's box: the flow unit of the required flow, the decimals of "Flow Rate:".
-      const Capacity_Box box{env_.in.Factor("QUS", 11), env_.in.Unit(11), env_.in.Decimals(101)};
+      const Capacity_Box box{env_.in.Factor("QUS", Required_Flow), env_.in.Unit(Required_Flow),
+                             env_.in.Decimals(Supply_Flow)};
       const Search_Outcome found =
           Stepped_Search(Capacity_Search(c == 1 ? 9999999999.0 : 1000000000.0, c == 2, box.Search_Tolerance()),
                          [&](double q) { return Sample_At(q); });
@@ -540,7 +553,7 @@ class Max_Walk : Walk {
       // typed as its required flow, the next one it shows failing. One the box cannot show
       // above 0 is no capacity of 0: the station says which unit cannot show it.
       const double q = Capacity_Shown(found.flow, box, [&](double f) { return Normal_Holds(f); });
-      if (q == 0) return Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, 11}, 6);
+      if (q == 0) return Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, Required_Flow}, 6);
       Case_Args n;
       if (!(q > 0) || !Normal_Holds(q, &n)) return -2;
       // The differentials stay as this style takes them.

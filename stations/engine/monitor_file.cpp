@@ -1,5 +1,6 @@
 #include "stations/engine/monitor_file.h"
 
+#include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_station.h"
 #include "stations/engine/station_file.h"
 
@@ -7,6 +8,7 @@ namespace kx {
 
 namespace {
 
+using namespace monitor;
 using Trim = File_Line::Trim;
 
 const std::string Normal_Style = "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring";
@@ -17,36 +19,42 @@ const std::string Normal_Style = "Normal - Controlling Regulator Operating Norma
 std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&)) {
   std::vector<File_Line> lines;
   const Trim texts = version == 55 ? Trim::Null : Trim::Both;
-  for (int dat : {0, 1, 2, 3, 4, 7, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 29}) {
-    if (dat == 1) {
-      if (version == 55) lines.push_back(Station_Text(1));
-    } else if (dat >= 13 && dat <= 20) {
-      lines.push_back(Station_Text(dat, texts));
-    } else {
-      lines.push_back(Station_Value(dat));
-    }
-  }
-  for (int u : {0, 2, 3, 4, 7, 9, 10, 11, 139}) lines.push_back(Station_Unit(u, u == 3));
+  lines.push_back(Station_Value(Supply_Efficiency));
+  if (version == 55) lines.push_back(Station_Text(Previous_Review));
+  for (int dat : {Inlet_Pressure, Elevation, Temperature, Upstream_Set_Pressure, Downstream_Set_Pressure,
+                  Monitor_Pressure, Required_Flow})
+    lines.push_back(Station_Value(dat));
+  for (int dat : {Station_Id, Station_Description, District_Id, Legal_Description, Location, Review_Date, Next_Review,
+                  Reviewed_By})
+    lines.push_back(Station_Text(dat, texts));
+  for (int dat : {Supply_Compliance.maop, Intermediate_Compliance.maop, Downstream_Compliance.maop,
+                  Intermediate_Efficiency, Downstream_Efficiency, Outlet_Compliance.maop})
+    lines.push_back(Station_Value(dat));
+  for (int u : {Supply_Efficiency, Inlet_Pressure, Elevation, Temperature, Upstream_Set_Pressure,
+                Downstream_Set_Pressure, Monitor_Pressure, Required_Flow, Supply_Velocity})
+    lines.push_back(Station_Unit(u, u == Elevation));
   const bool by_name = version <= 52;
   auto eq = [&](int index) { return Station_Code(Role::DAT_LST, index, by_name ? eq_code : nullptr, true); };
-  lines.push_back(eq(1));
-  lines.push_back(Station_Whole(Role::DAT_LST, 5));
-  lines.push_back(Station_Code(Role::DAT_LST, 6));
-  lines.push_back(Station_Whole(Role::DAT_LST, 8));
-  lines.push_back(eq(12));
-  lines.push_back(eq(25));
-  for (int c = 0; c <= 3; ++c) lines.push_back(Station_Components(c));
+  lines.push_back(eq(Supply_Equation));
+  lines.push_back(Station_Whole(Role::DAT_LST, Upstream_Regulator));
+  lines.push_back(Station_Code(Role::DAT_LST, Configuration_List));
+  lines.push_back(Station_Whole(Role::DAT_LST, Downstream_Regulator));
+  lines.push_back(eq(Downstream_Equation));
+  lines.push_back(eq(Intermediate_Equation));
+  for (int c : {Supply_List, Intermediate_List, Outlet_List, Downstream_List}) lines.push_back(Station_Components(c));
   lines.push_back(Station_Integer(Monitor_Capacity_Basis));
-  lines.push_back(Station_Code(Role::LST, 0));
+  lines.push_back(Station_Code(Role::LST, Style_List));
   // A station saved with no style chosen (an oldest file opened on a screen that showed none)
   // reopens with none, as it was saved.
   if (version == 55) lines.back().empty_clears = true;
-  if (version >= 54) lines.push_back(Station_Code(Role::LST, 1));
+  if (version >= 54) lines.push_back(Station_Code(Role::LST, Min_Diff_Location));
   return lines;
 }
 
 // The layouts without the minimum differential location open at "Intermediate".
-void Intermediate_Location(const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::LST, 1, "Intermediate"); }
+void Intermediate_Location(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::LST, Min_Diff_Location, "Intermediate");
+}
 
 // ---- the version-4 layouts
 
@@ -55,38 +63,43 @@ void Intermediate_Location(const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set
 std::vector<int> Decimals_Of_Position(int position, bool clearing) {
   if (clearing) {
     switch (position) {
-      case 5: return {101, 107, 110, 117, 138, 120};
-      case 6: return {100, 105};
-      case 8: return {106, 108};
-      case 11: return {109, 115};
-      case 16: return {116, 136, 137};
-      case 19: return {119};
-      case 21: return {104};
-      case 22: return {102};
-      case 23: return {103};
-      case 24: return {112};
-      case 25: return {111};
-      case 26: return {113};
+      case 5: return {Supply_Flow, Up_Flow, Inter_Flow, Dn_Flow, Down_Flow, Outlet_Flow};
+      case 6: return {Supply_Outlet, Up_Inlet};
+      case 8: return {Up_Outlet, Inter_Inlet};
+      case 11: return {Inter_Outlet, Dn_Inlet};
+      case 16: return {Dn_Outlet, Down_Inlet, Down_Outlet};
+      case 19: return {Outlet_Outlet};
+      case 21: return {Up_Factor_Ratio};
+      case 22: return {Up_Rated_Factor};
+      case 23: return {Up_Required_Factor};
+      case 24: return {Dn_Required_Factor};
+      case 25: return {Dn_Rated_Factor};
+      case 26: return {Dn_Factor_Ratio};
       default: return {};
     }
   }
-  static const int direct[27] = {0,   9,   2,   3,   4,   101, 100, 105, 106, 107, 108, 109, 110, 7,
-                                 -1,  115, 116, 117, 118, 119, 11,  104, 102, 103, 112, 111, 113};
+  static const int direct[27] = {
+      Supply_Efficiency, Downstream_Set_Pressure, Inlet_Pressure,  Elevation,          Temperature,
+      Supply_Flow,       Supply_Outlet,           Up_Inlet,        Up_Outlet,          Up_Flow,
+      Inter_Inlet,       Inter_Outlet,            Inter_Flow,      Upstream_Set_Pressure, -1,
+      Dn_Inlet,          Dn_Outlet,               Dn_Flow,         Outlet_Inlet,       Outlet_Outlet,
+      Required_Flow,     Up_Factor_Ratio,         Up_Rated_Factor, Up_Required_Factor, Dn_Required_Factor,
+      Dn_Rated_Factor,   Dn_Factor_Ratio};
   return position >= 0 && position < 27 && direct[position] >= 0 ? std::vector<int>{direct[position]} : std::vector<int>{};
 }
 
 // The values block: positions 0 to 20; only the inputs are kept (the results a direct reader
 // would show are cleared once the file is read). Position 13, the upstream set pressure (and
-// the monitor pressure), is shown with the decimals of DAT 7.
+// the monitor pressure), is shown with the decimals of the upstream set pressure.
 File_Line Value_Of_Position(int position) {
   switch (position) {
-    case 0: return Version_4_Value(0);
-    case 1: return Version_4_Value(9);
-    case 2: return Version_4_Value(2);
-    case 3: return Version_4_Value(3);
-    case 4: return Version_4_Value(4);
-    case 13: return Version_4_Value(7);
-    case 20: return Version_4_Value(11);
+    case 0: return Version_4_Value(Supply_Efficiency);
+    case 1: return Version_4_Value(Downstream_Set_Pressure);
+    case 2: return Version_4_Value(Inlet_Pressure);
+    case 3: return Version_4_Value(Elevation);
+    case 4: return Version_4_Value(Temperature);
+    case 13: return Version_4_Value(Upstream_Set_Pressure);
+    case 20: return Version_4_Value(Required_Flow);
     default: return {File_Line::Kind::Skip};
   }
 }
@@ -103,21 +116,19 @@ std::vector<File_Line> Version_4_Lines(int version, int (*eq_code)(const std::st
   }
   for (int p = 0; p <= 20; ++p) lines.push_back(Value_Of_Position(p));
   if (version >= 42)
-    for (int dat : {13, 15, 18, 19, 16, 14, 17}) lines.push_back({File_Line::Kind::List_Text, Role::DAT, dat});
+    for (int dat : {Station_Id, District_Id, Review_Date, Next_Review, Legal_Description, Station_Description, Location})
+      lines.push_back({File_Line::Kind::List_Text, Role::DAT, dat});
   auto eq = [&](int index) { return Station_Code(Role::DAT_LST, index, eq_code, true); };
-  lines.push_back(Station_Whole(Role::UNIT_LST, 0));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 2));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 11));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 3));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 4));
-  lines.push_back(eq(1));
-  lines.push_back(Station_Whole(Role::DAT_LST, 5));
-  lines.push_back(Station_Whole(Role::DAT_LST, 8));
-  lines.push_back(eq(12));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 7));
-  lines.push_back(Station_Whole(Role::UNIT_LST, 9));
-  for (int c = 0; c <= 2; ++c) lines.push_back(Station_Components(c, Qty_Suffixed));
-  lines.push_back(Station_Code(Role::DAT_LST, 6));
+  for (int u : {Supply_Efficiency, Inlet_Pressure, Required_Flow, Elevation, Temperature})
+    lines.push_back(Station_Whole(Role::UNIT_LST, u));
+  lines.push_back(eq(Supply_Equation));
+  lines.push_back(Station_Whole(Role::DAT_LST, Upstream_Regulator));
+  lines.push_back(Station_Whole(Role::DAT_LST, Downstream_Regulator));
+  lines.push_back(eq(Downstream_Equation));
+  lines.push_back(Station_Whole(Role::UNIT_LST, Upstream_Set_Pressure));
+  lines.push_back(Station_Whole(Role::UNIT_LST, Downstream_Set_Pressure));
+  for (int c : {Supply_List, Intermediate_List, Outlet_List}) lines.push_back(Station_Components(c, Qty_Suffixed));
+  lines.push_back(Station_Code(Role::DAT_LST, Configuration_List));
   if (version == 43 || version == 44) lines.push_back({File_Line::Kind::Skip});
   return lines;
 }
@@ -125,10 +136,10 @@ std::vector<File_Line> Version_4_Lines(int version, int (*eq_code)(const std::st
 // The monitor pressure and its unit are the upstream set pressure's; the intermediate pipe
 // takes the supply's equation; the location is "Intermediate".
 void Common_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
-  fill.Set_Text(Role::DAT, 10, shown.Text(Role::DAT, 7));
-  fill.Set_Text(Role::UNIT_LST, 10, shown.Text(Role::UNIT_LST, 7));
-  fill.Set_Text(Role::DAT_LST, 25, shown.Text(Role::DAT_LST, 1));
-  fill.Set_Text(Role::LST, 1, "Intermediate");
+  fill.Set_Text(Role::DAT, Monitor_Pressure, shown.Text(Role::DAT, Upstream_Set_Pressure));
+  fill.Set_Text(Role::UNIT_LST, Monitor_Pressure, shown.Text(Role::UNIT_LST, Upstream_Set_Pressure));
+  fill.Set_Text(Role::DAT_LST, Intermediate_Equation, shown.Text(Role::DAT_LST, Supply_Equation));
+  fill.Set_Text(Role::LST, Min_Diff_Location, "Intermediate");
 }
 
 // The direct readers: no downstream piping, the MAOPs at the pressures of their sections.
@@ -136,37 +147,40 @@ template <int version>
 void Direct_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   Common_Fill(shown, fill);
   // The style is not in these layouts: the screen keeps the one it showed, or none.
-  fill.Set(Role::COMP, 3, {});
-  fill.Set_Text(Role::DAT, 21, shown.Text(Role::DAT, 2));
-  fill.Set_Text(Role::DAT, 22, shown.Text(Role::DAT, 7));
-  fill.Set_Text(Role::DAT, 23, shown.Text(Role::DAT, 9));
+  fill.Set(Role::COMP, Downstream_List, {});
+  fill.Set_Text(Role::DAT, Supply_Compliance.maop, shown.Text(Role::DAT, Inlet_Pressure));
+  fill.Set_Text(Role::DAT, Intermediate_Compliance.maop, shown.Text(Role::DAT, Upstream_Set_Pressure));
+  fill.Set_Text(Role::DAT, Downstream_Compliance.maop, shown.Text(Role::DAT, Downstream_Set_Pressure));
   if (version == 40)
-    for (int dat = 13; dat <= 20; ++dat) fill.Set_Text(Role::DAT, dat, "");
+    for (int dat : {Station_Id, Station_Description, District_Id, Legal_Description, Location, Review_Date,
+                    Next_Review, Reviewed_By})
+      fill.Set_Text(Role::DAT, dat, "");
   else
-    fill.Set_Text(Role::DAT, 20, "");  // the one text the layout lacks
+    fill.Set_Text(Role::DAT, Reviewed_By, "");  // the one text the layout lacks
 }
 
 // The clearing readers: the MAOPs and efficiencies from what the layout has, and the set
 // pressure of the controlling regulator given to the regulator that stood in its place.
 void Clearing_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   Common_Fill(shown, fill);
-  fill.Set_Text(Role::DAT, 21, shown.Text(Role::DAT, 2));
-  fill.Set_Text(Role::DAT, 22, shown.Text(Role::DAT, 2));
-  fill.Set_Text(Role::DAT, 23, shown.Text(Role::DAT, 9));
-  fill.Set_Text(Role::DAT, 29, shown.Text(Role::DAT, 9));
-  fill.Set_Text(Role::DAT, 24, shown.Text(Role::DAT, 0));
-  fill.Set_Text(Role::DAT, 26, shown.Text(Role::DAT, 0));
-  const int configuration = shown.Code(Role::DAT_LST, 6);
+  fill.Set_Text(Role::DAT, Supply_Compliance.maop, shown.Text(Role::DAT, Inlet_Pressure));
+  fill.Set_Text(Role::DAT, Intermediate_Compliance.maop, shown.Text(Role::DAT, Inlet_Pressure));
+  fill.Set_Text(Role::DAT, Downstream_Compliance.maop, shown.Text(Role::DAT, Downstream_Set_Pressure));
+  fill.Set_Text(Role::DAT, Outlet_Compliance.maop, shown.Text(Role::DAT, Downstream_Set_Pressure));
+  fill.Set_Text(Role::DAT, Intermediate_Efficiency, shown.Text(Role::DAT, Supply_Efficiency));
+  fill.Set_Text(Role::DAT, Downstream_Efficiency, shown.Text(Role::DAT, Supply_Efficiency));
+  const int configuration = shown.Code(Role::DAT_LST, Configuration_List);
+  const int up = Upstream_Set_Pressure, down = Downstream_Set_Pressure;
   if (configuration == 0) {
-    fill.Set_Text(Role::DAT, 7, shown.Text(Role::DAT, 9));
-    fill.Set_Text(Role::UNIT_LST, 7, shown.Text(Role::UNIT_LST, 9));
+    fill.Set_Text(Role::DAT, up, shown.Text(Role::DAT, down));
+    fill.Set_Text(Role::UNIT_LST, up, shown.Text(Role::UNIT_LST, down));
   } else if (configuration == 1) {
-    fill.Set_Text(Role::DAT, 9, shown.Text(Role::DAT, 7));
-    fill.Set_Text(Role::UNIT_LST, 9, shown.Text(Role::UNIT_LST, 7));
+    fill.Set_Text(Role::DAT, down, shown.Text(Role::DAT, up));
+    fill.Set_Text(Role::UNIT_LST, down, shown.Text(Role::UNIT_LST, up));
   }
 }
 
-void Normal_Operation(Calc_Snapshot& set) { set.Set_Text(Role::LST, 0, Normal_Style); }
+void Normal_Operation(Calc_Snapshot& set) { set.Set_Text(Role::LST, Style_List, Normal_Style); }
 
 }  // namespace
 
@@ -174,7 +188,9 @@ std::vector<File_Line> Monitor_Lines() { return Lines_Of(55, nullptr); }
 
 std::vector<File_Line> Monitor_After_Gas_Lines() {
   std::vector<File_Line> l = Design_Row_Lines(Monitor_Design_Rows);
-  for (const File_Line& m : Match_Values_Block(11, 2, 9, 14, File_Line::Trim::Null)) l.push_back(m);
+  for (const File_Line& m : Match_Values_Block(Required_Flow, Inlet_Pressure, Downstream_Set_Pressure,
+                                               Station_Description, File_Line::Trim::Null))
+    l.push_back(m);
   return l;
 }
 

@@ -1,8 +1,8 @@
 #include "stations/engine/two_stage_calc.h"
 
-#include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/globals.h"
 #include "stations/engine/two_stage_cases.h"
@@ -16,7 +16,7 @@ bool Red(const Station_Run& out, int dat) {
   return r && r->color == Result_Color::Red;
 }
 
-bool Any_Red(const Station_Run& out, std::initializer_list<int> boxes) {
+bool Any_Red(const Station_Run& out, const std::vector<int>& boxes) {
   for (int dat : boxes)
     if (Red(out, dat)) return true;
   return false;
@@ -25,27 +25,26 @@ bool Any_Red(const Station_Run& out, std::initializer_list<int> boxes) {
 // The tabs whose results show red: each stage's five tabs, the stage, the outlet and the
 // compliance page (the capacity boxes only where the style shows them).
 void Mark_Error_Tabs(int style, Station_Run& out) {
-  for (int stage = 1; stage <= 2; ++stage) {
-    const int b = stage * 100;
-    const std::initializer_list<int> tabs[] = {{b, b + 1, b + 2, b + 19},
-                                               {b + 4, b + 5, b + 6},
-                                               {b + 7, b + 8, b + 9, b + 10},
-                                               {b + 12, b + 13, b + 14},
-                                               {b + 16, b + 17, b + 18, b + 23}};
+  using namespace two_stage;
+  for (const Stage_Controls& st : Stages) {
+    const int stage = st.stage + 1;
+    const auto tabs = Stage_Page_Results(st);
     bool marked = false;
     for (int tab = 0; tab < 5; ++tab)
-      if (Any_Red(out, tabs[tab])) {
+      if (Any_Red(out, tabs[static_cast<size_t>(tab)])) {
         out.stage_error_tabs.push_back(stage * 10 + tab);
         marked = true;
       }
     if (marked) out.error_tabs.push_back(stage);
   }
-  if (Any_Red(out, {300, 301, 302, 303})) out.error_tabs.push_back(3);
-  bool compliance = Any_Red(out, {307, 310, 313, 316, 319});
-  using namespace two_stage;
-  if (style == Failed_Single || style == Failed_Double) compliance = compliance || Any_Red(out, {304, 305, 321, 322});
+  if (Any_Red(out, Outlet_Results())) out.error_tabs.push_back(3);
+  bool compliance = Any_Red(out, Calculated_Pressures());
+  const std::vector<int> first = {First_Stage.regulator_capacity, First_Stage.relief_capacity};
+  const std::vector<int> both = {First_Stage.regulator_capacity, First_Stage.relief_capacity,
+                                 Second_Stage.regulator_capacity, Second_Stage.relief_capacity};
+  if (style == Failed_Single || style == Failed_Double) compliance = compliance || Any_Red(out, both);
   if (style == Failed_Upstream || style == Failed_Downstream || style == Normal_Max)
-    compliance = compliance || Any_Red(out, {304, 305});
+    compliance = compliance || Any_Red(out, first);
   if (compliance) out.error_tabs.push_back(4);
 }
 
@@ -69,14 +68,14 @@ class Told_Once : public Calc_Dialogue {
 Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                           Station_Solvers& solvers) {
   Station_Run out;
-  const int style = in.Code(Role::DAT_LST, 30);
+  const int style = in.Code(Role::DAT_LST, two_stage::Style_List);
   out.calc_style = style;
   out.Screen_Z = 1;
   if (style < two_stage::Failed_Single || style > two_stage::Normal_Max) {
     // Without a style nothing is calculated, and the screen stays uncalculated.
     out.result = two_stage::Case_Refused;
     out.focus_tab = 0;
-    out.Stop(Control_Ref{Role::DAT_LST, 30});
+    out.Stop(Control_Ref{Role::DAT_LST, two_stage::Style_List});
     return out;
   }
   Told_Once once(dialogue);
@@ -85,9 +84,12 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   out.result = result;
   out.Screen_Patm = env.Station_Patm;
   if (result == two_stage::Case_Done) {
+    using two_stage::First_Stage, two_stage::Second_Stage;
     if (Refused_Relief_Set(in,
-                           {{9, 6, "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", 1, 3},
-                            {18, 15, "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", 2, 3}},
+                           {{First_Stage.relief_set, First_Stage.set_pressure,
+                             "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", 1, 3},
+                            {Second_Stage.relief_set, Second_Stage.set_pressure,
+                             "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", 2, 3}},
                            out))
       return out;
     out.status = Calc_Outcome::Status::Done;

@@ -14,11 +14,210 @@
 //   Field_Decimals.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
 #include "stations/engine/station_calc.h"
 
 namespace kx {
+
+// The controls of the two-stage screen, each named once with what it is in the screen's own
+// words. DAT names a field with its UNIT_LST of the same number where it has one, LBL the
+// caption the declaration gives it; a list (DAT_LST), component list (COMP), check box (CK),
+// option (OPT), frame (FRM) or command (CMD) carries its role in its name or its member's.
+namespace two_stage {
+
+// The General page: the site and the reviews (DAT, texts and dates).
+inline constexpr int Previous_Review = 5, Station_Id = 31, Station_Description = 32, District_Id = 33,
+                     Legal_Description = 34, Location = 35, Review_Date = 36, Next_Review = 37, Reviewed_By = 38;
+// CMD: "Next Review Date" beside the next review.
+inline constexpr int Next_Review_Command = 304;
+// DAT_LST: the calculation style, "Operating Mode:" (its item data the cases' Style).
+inline constexpr int Style_List = 30;
+// The first supply's inputs, the station's own: DAT with their unit lists (the minimum inlet
+// pressure in the maximum's unit); the efficiency in UNIT_LST(Supply_Efficiency)'s unit, which
+// every efficiency of the station shares.
+inline constexpr int Supply_Efficiency = 0, Min_Inlet_Pressure = 1, Max_Inlet_Pressure = 2, Elevation = 3,
+                     Temperature = 4;
+// DAT_LST: the first supply's flow equation; the stacks' equation and DAT their efficiency,
+// the first stage's, which serve the second stack as well.
+inline constexpr int Supply_Equation = 1, Stack_Equation = 12, Stack_Efficiency = 40;
+// The Outlet page: DAT the least and the most downstream flow ("Minimum Rate:", "Maximum
+// Rate:", in UNIT_LST(Min_Flow)'s unit, every flow's); COMP its piping; the calculated values.
+inline constexpr int Min_Flow = 23, Max_Flow = 24, Outlet_List = 6;
+inline constexpr int Outlet_Inlet = 300, Outlet_Flow = 301, Outlet_Outlet = 302, Outlet_Velocity = 303;
+
+// A row of the Compliance page's pressure table: DAT its MAOP (typed), the maximum allowable,
+// the maximum calculated and the share of the MAOP (results).
+struct Compliance_Controls {
+  int maop, allowable, calculated, percent;
+};
+inline constexpr Compliance_Controls Outlet_Compliance{.maop = 29, .allowable = 318, .calculated = 319, .percent = 320};
+
+// One stage's controls. The second stage's are the first's with numbers of their own where the
+// station has them; it has no supply inputs, stack equation or stack efficiency of its own (-1:
+// the first stage's serve it).
+struct Stage_Controls {
+  int stage;  // 0 or 1: TB(stage), on the outer page stage + 1
+  int frame;  // FRM(frame) to FRM(frame + 4): its Supply, Regulator, Intermediate, Relief and Stack pages
+  // Supply: COMP its piping; the UNIT_LST its pressures show in (the station's inlet's, then the
+  // first intermediate's); DAT its results "Inlet Pressure:", "Outlet Pressure:", "Flow Rate:",
+  // "Maximum Velocity:" (the first with UNIT_LST(supply_velocity) beside it, every velocity's unit).
+  int supply_list, supply_units, supply_inlet, supply_outlet, supply_flow, supply_velocity;
+  // Regulator: DAT_LST its "Size/Type:"; DAT its "Set Pressure:" (with UNIT_LST, the unit of the
+  // intermediate piping's pressures); DAT the "Controlling Valve Factor:" and "Wide-Open Valve
+  // Factor:" its pick shows; OPT(first_option) "Normal Controlling", + 1 "Failed Wide-Open";
+  // DAT its results.
+  int regulator, set_pressure, controlling, wide_open, first_option, reg_inlet, reg_outlet, reg_flow;
+  // Intermediate: COMP its piping, DAT_LST its "Flow Equation:", DAT its "Efficiency:"; DAT its
+  // results.
+  int intermediate_list, intermediate_equation, intermediate_efficiency, inter_inlet, inter_outlet, inter_flow,
+      inter_velocity;
+  // Relief: DAT_LST its "Size/Type:" and "Number Of Valves:"; DAT its "Sizing Factor:" (an
+  // orifice area in its UNIT_LST for a valve sized by area); DAT its "Set Pressure:" (with
+  // UNIT_LST, the unit of the stack's pressures) and "Minimum Build-Up:"; DAT its results and its
+  // operating status (a text).
+  int relief, valves, sizing, relief_set, build_up, relief_inlet, relief_outlet, relief_flow, relief_status;
+  // Stack: COMP its piping; DAT_LST its "Flow Equation:" and DAT its "Efficiency:" (-1: the first
+  // stage's); CK "Set To Atmospheric Pressure"; DAT its "Outlet Pressure:" typed; DAT its results.
+  int stack_list, stack_equation, stack_efficiency, stack_check, stack_pressure, stack_inlet, stack_outlet, stack_flow,
+      stack_velocity;
+  // Compliance: DAT the capacity summary's pair (its captions LBL of the same numbers) and the
+  // pressure rows of its supply and its intermediate piping.
+  int regulator_capacity, relief_capacity;
+  Compliance_Controls supply_compliance, intermediate_compliance;
+  // CMD: Add, Remove, Insert and Clear of each piping list in turn from first_command; the "?"
+  // and "i" buttons of the regulator and of the relief valve.
+  int first_command, regulator_picker, relief_picker, regulator_data, relief_data;
+};
+
+inline constexpr Stage_Controls First_Stage{
+    .stage = 0,
+    .frame = 100,
+    .supply_list = 0,
+    .supply_units = Max_Inlet_Pressure,
+    .supply_inlet = 119,
+    .supply_outlet = 100,
+    .supply_flow = 101,
+    .supply_velocity = 102,
+    .regulator = 5,
+    .set_pressure = 6,
+    .controlling = 120,
+    .wide_open = 103,
+    .first_option = 0,
+    .reg_inlet = 104,
+    .reg_outlet = 105,
+    .reg_flow = 106,
+    .intermediate_list = 1,
+    .intermediate_equation = 39,
+    .intermediate_efficiency = 21,
+    .inter_inlet = 107,
+    .inter_outlet = 108,
+    .inter_flow = 109,
+    .inter_velocity = 110,
+    .relief = 8,
+    .valves = 11,
+    .sizing = 111,
+    .relief_set = 9,
+    .build_up = 10,
+    .relief_inlet = 112,
+    .relief_outlet = 113,
+    .relief_flow = 114,
+    .relief_status = 115,
+    .stack_list = 2,
+    .stack_equation = Stack_Equation,
+    .stack_efficiency = Stack_Efficiency,
+    .stack_check = 0,
+    .stack_pressure = 13,
+    .stack_inlet = 116,
+    .stack_outlet = 123,
+    .stack_flow = 117,
+    .stack_velocity = 118,
+    .regulator_capacity = 304,
+    .relief_capacity = 305,
+    .supply_compliance = {.maop = 25, .allowable = 306, .calculated = 307, .percent = 308},
+    .intermediate_compliance = {.maop = 26, .allowable = 309, .calculated = 310, .percent = 311},
+    .first_command = 100,
+    .regulator_picker = 120,
+    .relief_picker = 121,
+    .regulator_data = 8,
+    .relief_data = 11};
+inline constexpr Stage_Controls Second_Stage{
+    .stage = 1,
+    .frame = 200,
+    .supply_list = 3,
+    .supply_units = First_Stage.set_pressure,
+    .supply_inlet = 219,
+    .supply_outlet = 200,
+    .supply_flow = 201,
+    .supply_velocity = 202,
+    .regulator = 14,
+    .set_pressure = 15,
+    .controlling = 220,
+    .wide_open = 203,
+    .first_option = 2,
+    .reg_inlet = 204,
+    .reg_outlet = 205,
+    .reg_flow = 206,
+    .intermediate_list = 4,
+    .intermediate_equation = 16,
+    .intermediate_efficiency = 7,
+    .inter_inlet = 207,
+    .inter_outlet = 208,
+    .inter_flow = 209,
+    .inter_velocity = 210,
+    .relief = 17,
+    .valves = 20,
+    .sizing = 211,
+    .relief_set = 18,
+    .build_up = 19,
+    .relief_inlet = 212,
+    .relief_outlet = 213,
+    .relief_flow = 214,
+    .relief_status = 215,
+    .stack_list = 5,
+    .stack_equation = -1,
+    .stack_efficiency = -1,
+    .stack_check = 1,
+    .stack_pressure = 22,
+    .stack_inlet = 216,
+    .stack_outlet = 223,
+    .stack_flow = 217,
+    .stack_velocity = 218,
+    .regulator_capacity = 321,
+    .relief_capacity = 322,
+    .supply_compliance = {.maop = 27, .allowable = 312, .calculated = 313, .percent = 314},
+    .intermediate_compliance = {.maop = 28, .allowable = 315, .calculated = 316, .percent = 317},
+    .first_command = 200,
+    .regulator_picker = 220,
+    .relief_picker = 221,
+    .regulator_data = 9,
+    .relief_data = 10};
+inline constexpr Stage_Controls Stages[2] = {First_Stage, Second_Stage};
+
+// UNIT_LST: the unit every velocity shows in, the list beside the first supply's velocity.
+inline constexpr int Velocity_Units = First_Stage.supply_velocity;
+
+// The results whose red marks their page in error: a stage's five pages (Supply to Stack),
+// the Outlet page, and the Compliance page's calculated pressures (beside the capacities the
+// style shows).
+inline std::array<std::vector<int>, 5> Stage_Page_Results(const Stage_Controls& s) {
+  return {{{s.supply_outlet, s.supply_flow, s.supply_velocity, s.supply_inlet},
+           {s.reg_inlet, s.reg_outlet, s.reg_flow},
+           {s.inter_inlet, s.inter_outlet, s.inter_flow, s.inter_velocity},
+           {s.relief_inlet, s.relief_outlet, s.relief_flow},
+           {s.stack_inlet, s.stack_flow, s.stack_velocity, s.stack_outlet}}};
+}
+inline std::vector<int> Outlet_Results() { return {Outlet_Inlet, Outlet_Flow, Outlet_Outlet, Outlet_Velocity}; }
+inline std::vector<int> Calculated_Pressures() {
+  return {First_Stage.supply_compliance.calculated, First_Stage.intermediate_compliance.calculated,
+          Second_Stage.supply_compliance.calculated, Second_Stage.intermediate_compliance.calculated,
+          Outlet_Compliance.calculated};
+}
+
+}  // namespace two_stage
 
 class Station_Solvers;
 

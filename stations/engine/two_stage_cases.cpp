@@ -41,7 +41,7 @@ int Runner::Outlet(const Fail_Chain& c) {
   const Pipe_Section& i2 = st_.stage[1].inter;
   const double qmin = st_.outlet.q_min;
   const Check_Row rows[] = {
-      Section_Row(6),
+      Section_Row(Outlet_List),
   };
   if (int rc = Checks(rows)) return rc;
   float first = c.Stage_Outlet_Pressure, last = 0;
@@ -53,11 +53,12 @@ int Runner::Outlet(const Fail_Chain& c) {
   reach.outlet = {true, c.Stage_Outlet_Pressure, first, last, qmin, v};
   if (int rc = Judge(reach, Texts_Of(Demand_Unacceptable, Regulator_Error_Text[0], Regulator_Error_Text[1])))
     return rc;
-  P(300, first, 18);
-  P(302, last, 18);
-  Q(301, qmin);
-  V(303, v, 0);
-  Compliance(29, first / in_.Factor("PUS", 15), 1, 15, 318, false);
+  P(Outlet_Inlet, first, Second_Stage.relief_set);
+  P(Outlet_Outlet, last, Second_Stage.relief_set);
+  Q(Outlet_Flow, qmin);
+  V(Outlet_Velocity, v, 0);
+  Compliance(Outlet_Compliance, first / in_.Factor("PUS", Second_Stage.set_pressure), 1, Second_Stage.set_pressure,
+             false);
   return Case_Done;
 }
 

@@ -21,6 +21,7 @@
 #include "stations/engine/station_cases.h"
 #include "stations/engine/station_state.h"
 #include "stations/engine/stepped_search.h"
+#include "stations/engine/two_stage_calc.h"
 
 namespace kx::two_stage {
 
@@ -105,15 +106,14 @@ struct Relief_Status {
 Relief_Status Open_Relief_Status(float inlet, float outlet, const Station_Relief& rv);
 extern const char* const Closed_Relief_Text;
 
-// The compliance row of a section (Maximum Allowable, Maximum Calculated, % of MAOP): the MAOP
-// typed in DAT(maop_dat), the calculated pressure in the same display unit, and whether the
-// overpressure allowance applies (then both go to psi by the factor of UNIT_LST(unit_list)).
+// The compliance row of a section (Maximum Allowable, Maximum Calculated, % of MAOP): its
+// controls with the MAOP typed, the calculated pressure in the same display unit, and whether
+// the overpressure allowance applies (then both go to psi by the factor of UNIT_LST(unit_list)).
 struct Compliance_Row {
-  int maop_dat = 0;
+  Compliance_Controls controls{};
   float calculated = 0;
   int apply = 0;
   int unit_list = 0;
-  int first_box = 0;  // allowable; calculated + 1, percent + 2
   bool allowable_coloured = true;
 };
 void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance_Row& row);

@@ -27,46 +27,50 @@ int Runner::Downstream_Checks() {
   const Station_Relief& rv = s2.relief;
   const float pmax = st_.p_max, pa = patm_, pstk = s2.stack_out;
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
-      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(Temperature),
+       [&] { return Bad_Temperature(t_); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(First_Stage.regulator),
        [&] { return s1.reg_row == 0; }},
-      Section_Row(0),
-      {Check_Kind::Value, "Unacceptable First Stage Supply Efficiency Value...", 1, 0, Dat(0),
+      Section_Row(First_Stage.supply_list),
+      {Check_Kind::Value, "Unacceptable First Stage Supply Efficiency Value...", 1, 0, Dat(Supply_Efficiency),
        [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
-      Section_Row(1),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
-       [&] { return Bad_Efficiency(s1.inter.e); }},
-      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
-      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_factor > 0); }},
-      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1, Dat(6),
-       [&] { return s1.set_pressure < -pa; }},
-      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
-       [&] { return s1.set_pressure > pmax; }},
+      Section_Row(First_Stage.intermediate_list),
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2,
+       Dat(First_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s1.inter.e); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(Max_Inlet_Pressure),
+       [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(First_Stage.wide_open),
+       [&] { return !(s1.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1,
+       Dat(First_Stage.set_pressure), [&] { return s1.set_pressure < -pa; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1,
+       Dat(First_Stage.set_pressure), [&] { return s1.set_pressure > pmax; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
-      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(Elevation),
+       [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(Second_Stage.regulator),
        [&] { return s2.reg_row == 0; }},
-      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
-      {Check_Kind::Value, "Unacceptable Second Stage Stack Outlet Pressure Value...", 2, 4, Dat(22),
-       [&] { return pstk < -pa; }},
-      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(20),
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(Second_Stage.relief),
+       [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Stack Outlet Pressure Value...", 2, 4,
+       Dat(Second_Stage.stack_pressure), [&] { return pstk < -pa; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(Second_Stage.valves),
        [&] { return rv.count < 1; }},
-      Section_Row(3),
-      Section_Row(4),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
-       [&] { return Bad_Efficiency(s2.inter.e); }},
-      Section_Row(5),
-      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
+      Section_Row(Second_Stage.supply_list),
+      Section_Row(Second_Stage.intermediate_list),
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2,
+       Dat(Second_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s2.inter.e); }},
+      Section_Row(Second_Stage.stack_list),
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(Stack_Efficiency),
        [&] { return !s2.stack.Empty() && Bad_Efficiency(s2.stack.e); }},
-      Section_Row(6),
-      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+      Section_Row(Outlet_List),
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(Second_Stage.regulator),
        [&] { return !(s2.reg_wide_open > 0); }},
-      {Check_Kind::Value,
-       "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 2, 3, Dat(18),
-       [&] { return rv.full_open < -pa; }},
-      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
-       [&] { return s2.set_pressure > s1.set_pressure; }},
-      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23),
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 2,
+       3, Dat(Second_Stage.relief_set), [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1,
+       Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure > s1.set_pressure; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(Min_Flow),
        [&] { return Bad_Min_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
@@ -93,7 +97,8 @@ int Runner::Downstream_Balance(Downstream_State& d) {
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - qmin) / n);
-        if (!Main_Down(s1.supply, f, pmax, pr1) || pr1 < pstk) return watch.Over(f, Section_Page(0));
+        if (!Main_Down(s1.supply, f, pmax, pr1) || pr1 < pstk)
+          return watch.Over(f, Section_Page(First_Stage.supply_list));
         float own = 0;
         const int rc = Reg_Out(s1.reg_row, s1.reg_factor, f, pr1, own);
         if (rc != 1 && rc != 2) return watch.Over(f, Regulator_Page(0, Insufficient_Text[0]));
@@ -101,13 +106,14 @@ int Runner::Downstream_Balance(Downstream_State& d) {
         if (pc < pstk || pc < s1.set_pressure) return watch.Over(f, Regulator_Page(0, Insufficient_Text[0]));
         if (pc > s1.set_pressure) pc = s1.set_pressure;
         if (!Relief_Chain(s2, pt) || pt.stack_in > pc || pt.rv_in > pc) return watch.Over(f, Relief_Page(1));
-        if (pt.main_in > pc) return watch.Over(f, Section_Page(4));
+        if (pt.main_in > pc) return watch.Over(f, Section_Page(Second_Stage.intermediate_list));
         if (!Reg_P1(s2.reg_row, s2.reg_wide_open, f, reg2_in, pt.main_in) || reg2_in > pc)
           return watch.Over(f, Regulator_Page(1, Regulator_Error_Text[1]));
-        if (!Main_Up(s2.supply, f, ps2, reg2_in) || ps2 > pc) return watch.Over(f, Section_Page(3));
-        if (!Main_Up(s1.inter, f, pi1, ps2)) return watch.Over(f, Section_Page(1));
+        if (!Main_Up(s2.supply, f, ps2, reg2_in) || ps2 > pc)
+          return watch.Over(f, Section_Page(Second_Stage.supply_list));
+        if (!Main_Up(s1.inter, f, pi1, ps2)) return watch.Over(f, Section_Page(First_Stage.intermediate_list));
         if (std::fabs(pc - pi1) < Tol_Pressure) return Trial::Met;
-        return pi1 > pc ? watch.Over(f, Section_Page(1), true) : watch.Within();
+        return pi1 > pc ? watch.Over(f, Section_Page(First_Stage.intermediate_list), true) : watch.Within();
       },
       stop);
   if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 1);
@@ -169,25 +175,26 @@ void Runner::Show_Downstream(const Downstream_State& d) {
   const double relief_cap = d.relief_cap;
   const float pr1 = d.pr1, pc = d.pc, reg2_in = d.reg2_in, ps2 = d.ps2, delivery = d.delivery;
   const float v_s1 = d.v_s1, v_i1 = d.v_i1, v_s2 = d.v_s2, v_i2 = d.v_i2, v_stack = d.v_stack, v_o = d.v_o;
-  P(119, pmax, 2);
-  Stage_Run(100, pr1, 2, pt.f, -1, pc, ps2, 6, v_s1, v_i1, 0);
-  Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
+  P(First_Stage.supply_inlet, pmax, Max_Inlet_Pressure);
+  Stage_Run(First_Stage, pr1, pt.f, -1, pc, ps2, v_s1, v_i1, 0);
+  Closed_Stage(First_Stage, s1.stack_out_typed, 0);
   // The whole station flow beside what all the second relief valves carry together.
-  Relief_Capacity(304, pt.f, 305, relief_cap);
-  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
-  const float f6 = in_.Factor("PUS", 6);
-  Compliance(26, pc / f6, 0, 6, 309, true);
-  Copy(219, 108);
-  Stage_Run(200, reg2_in, 6, pt.f, 101, pt.main_in, pt.tee, 15, v_s2, v_i2, 1);
-  Open_Stage(200, pt, status, pstk, 15, 18, v_stack);
-  const float f15 = in_.Factor("PUS", 15);
-  Compliance(27, ps2 / f6, 0, 6, 312, true);
-  Compliance(28, pt.main_in / f15, 1, 15, 315, true);
-  Copy(300, 208);
-  P(302, delivery, 15);
-  Q(301, qmin);
-  V(303, v_o, 1);
-  Compliance(29, pt.rv_in / f15, 1, 15, 318, true);
+  Relief_Capacity(First_Stage, pt.f, relief_cap);
+  Compliance(First_Stage.supply_compliance, static_cast<float>(in_.Value(Max_Inlet_Pressure)), 0, Max_Inlet_Pressure,
+             false);
+  const float f6 = in_.Factor("PUS", First_Stage.set_pressure);
+  Compliance(First_Stage.intermediate_compliance, pc / f6, 0, First_Stage.set_pressure, true);
+  Copy(Second_Stage.supply_inlet, First_Stage.inter_outlet);
+  Stage_Run(Second_Stage, reg2_in, pt.f, First_Stage.supply_flow, pt.main_in, pt.tee, v_s2, v_i2, 1);
+  Open_Stage(Second_Stage, pt, status, pstk, v_stack);
+  const float f15 = in_.Factor("PUS", Second_Stage.set_pressure);
+  Compliance(Second_Stage.supply_compliance, ps2 / f6, 0, First_Stage.set_pressure, true);
+  Compliance(Second_Stage.intermediate_compliance, pt.main_in / f15, 1, Second_Stage.set_pressure, true);
+  Copy(Outlet_Inlet, Second_Stage.inter_outlet);
+  P(Outlet_Outlet, delivery, Second_Stage.set_pressure);
+  Q(Outlet_Flow, qmin);
+  V(Outlet_Velocity, v_o, 1);
+  Compliance(Outlet_Compliance, pt.rv_in / f15, 1, Second_Stage.set_pressure, true);
 }
 
 }  // namespace kx::two_stage

@@ -3,11 +3,13 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "stations/engine/station_file.h"
+#include "stations/engine/two_stage_calc.h"
 
 namespace kx {
 
 namespace {
 
+using namespace two_stage;
 using Trim = File_Line::Trim;
 
 // A unit list's text, or a list's text, on a whole line read without the blanks at both ends.
@@ -20,34 +22,39 @@ File_Line Whole(Role role, int index, bool late = false) {
 // The layouts "KX52_RRS2" (52), "KX51_RRS2" (51, without the previous review date) and
 // "KX50_RRS2" (50, the same with the equations by their short names).
 std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&)) {
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   std::vector<File_Line> lines;
-  for (int dat = 0; dat <= 40; ++dat) {
-    if (dat == 8 || dat == 11 || dat == 12 || dat == 14 || dat == 16 || dat == 17 || dat == 20 || (dat >= 30 && dat <= 39))
-      continue;  // lists, or texts that follow
-    if (dat == 5) {
-      if (version >= 52) lines.push_back(Station_Quoted(5));
-    } else {
-      lines.push_back(Station_Value(dat));
-    }
+  // The values by their numbers, the previous review among them from version 52 on.
+  for (int dat : {Supply_Efficiency, Min_Inlet_Pressure, Max_Inlet_Pressure, Elevation, Temperature}) {
+    lines.push_back(Station_Value(dat));
   }
-  for (int dat = 31; dat <= 38; ++dat) lines.push_back(Station_Quoted(dat));
+  if (version >= 52) lines.push_back(Station_Quoted(Previous_Review));
+  for (int dat : {s1.set_pressure, s2.intermediate_efficiency, s1.relief_set, s1.build_up, s1.stack_pressure,
+                  s2.set_pressure, s2.relief_set, s2.build_up, s1.intermediate_efficiency, s2.stack_pressure, Min_Flow,
+                  Max_Flow, s1.supply_compliance.maop, s1.intermediate_compliance.maop, s2.supply_compliance.maop,
+                  s2.intermediate_compliance.maop, Outlet_Compliance.maop, Stack_Efficiency})
+    lines.push_back(Station_Value(dat));
+  for (int dat : {Station_Id, Station_Description, District_Id, Legal_Description, Location, Review_Date, Next_Review,
+                  Reviewed_By})
+    lines.push_back(Station_Quoted(dat));
   // The elevation's unit waits for the gas block: its method decides the units offered.
-  for (int u : {0, 2, 3, 4, 6, 9, 15, 18, 23, 102, 111, 211}) lines.push_back(Whole(Role::UNIT_LST, u, u == 3));
+  for (int u : {Supply_Efficiency, Max_Inlet_Pressure, Elevation, Temperature, s1.set_pressure, s1.relief_set,
+                s2.set_pressure, s2.relief_set, Min_Flow, Velocity_Units, s1.sizing, s2.sizing})
+    lines.push_back(Whole(Role::UNIT_LST, u, u == Elevation));
   auto equation = [&](int index) { return Station_Code(Role::DAT_LST, index, version <= 50 ? eq_code : nullptr, true); };
-  lines.push_back(equation(1));
-  for (int list : {5, 8, 11}) lines.push_back(Whole(Role::DAT_LST, list));
-  lines.push_back(equation(12));
-  lines.push_back(Whole(Role::DAT_LST, 14));
-  lines.push_back(equation(16));
-  for (int list : {17, 20, 30}) lines.push_back(Whole(Role::DAT_LST, list));
-  lines.push_back(equation(39));
-  for (int c = 0; c <= 6; ++c) lines.push_back(Station_Components(c));
-  lines.push_back({File_Line::Kind::Check, Role::CK, 0});
-  lines.push_back({File_Line::Kind::Check, Role::CK, 1});
-  lines.push_back(Station_Flag(0));
-  lines.push_back(Station_Flag(2));
-  lines.push_back(Station_Tab(Role::TB, 0));
-  lines.push_back(Station_Tab(Role::TB, 1));
+  lines.push_back(equation(Supply_Equation));
+  for (int list : {s1.regulator, s1.relief, s1.valves}) lines.push_back(Whole(Role::DAT_LST, list));
+  lines.push_back(equation(Stack_Equation));
+  lines.push_back(Whole(Role::DAT_LST, s2.regulator));
+  lines.push_back(equation(s2.intermediate_equation));
+  for (int list : {s2.relief, s2.valves, Style_List}) lines.push_back(Whole(Role::DAT_LST, list));
+  lines.push_back(equation(s1.intermediate_equation));
+  for (int c : {s1.supply_list, s1.intermediate_list, s1.stack_list, s2.supply_list, s2.intermediate_list,
+                s2.stack_list, Outlet_List})
+    lines.push_back(Station_Components(c));
+  for (const Stage_Controls& st : Stages) lines.push_back({File_Line::Kind::Check, Role::CK, st.stack_check});
+  for (const Stage_Controls& st : Stages) lines.push_back(Station_Flag(st.first_option));
+  for (const Stage_Controls& st : Stages) lines.push_back(Station_Tab(Role::TB, st.stage));
   lines.push_back(Station_Tab(Role::TB_CUT));
   return lines;
 }
@@ -85,49 +92,54 @@ std::vector<File_Line> Block(int size, const std::vector<std::pair<int, File_Lin
 }
 
 std::vector<File_Line> Version_4_Lines(int (*eq_code)(const std::string&)) {
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   std::vector<File_Line> lines(75, Skipped());
   // Position 3 also gives the maximum inlet pressure and 23 the second stage's supply MAOP;
   // the fill-in copies them.
-  for (const File_Line& l : Block(38, {{1, Version_4_Value(0)},
-                                       {2, Version_4_Value(25)},
-                                       {3, Version_4_Value(1)},
-                                       {4, Version_4_Value(3)},
-                                       {5, Version_4_Value(4)},
-                                       {22, Version_4_Value(9)},
-                                       {23, Version_4_Value(26)},
-                                       {29, Valve_Count(11)}}))
+  for (const File_Line& l : Block(38, {{1, Version_4_Value(Supply_Efficiency)},
+                                       {2, Version_4_Value(s1.supply_compliance.maop)},
+                                       {3, Version_4_Value(Min_Inlet_Pressure)},
+                                       {4, Version_4_Value(Elevation)},
+                                       {5, Version_4_Value(Temperature)},
+                                       {22, Version_4_Value(s1.relief_set)},
+                                       {23, Version_4_Value(s1.intermediate_compliance.maop)},
+                                       {29, Valve_Count(s1.valves)}}))
     lines.push_back(l);
-  for (int dat : {31, 33, 36, 37, 34, 32, 35}) {
+  for (int dat :
+       {Station_Id, District_Id, Review_Date, Next_Review, Legal_Description, Station_Description, Location}) {
     File_Line text = Station_Quoted(dat);
     text.trim = Trim::Null;
     lines.push_back(text);
   }
   // Position 13 also gives the maximum downstream flow rate.
-  for (const File_Line& l : Block(27, {{1, Version_4_Value(6)},
-                                       {6, Version_4_Value(15)},
-                                       {13, Version_4_Value(23)},
-                                       {15, Version_4_Value(18)},
-                                       {16, Valve_Count(20)},
-                                       {26, Version_4_Value(28)},
-                                       {27, Version_4_Value(29)}}))
+  for (const File_Line& l : Block(27, {{1, Version_4_Value(s1.set_pressure)},
+                                       {6, Version_4_Value(s2.set_pressure)},
+                                       {13, Version_4_Value(Min_Flow)},
+                                       {15, Version_4_Value(s2.relief_set)},
+                                       {16, Valve_Count(s2.valves)},
+                                       {26, Version_4_Value(s2.intermediate_compliance.maop)},
+                                       {27, Version_4_Value(Outlet_Compliance.maop)}}))
     lines.push_back(l);
-  lines.push_back(Version_4_Value(10));
-  lines.push_back(Version_4_Value(19));
-  lines.push_back(Fixed_Length(Role::UNIT_LST, 0));
-  lines.push_back(Fixed_Length(Role::DAT_LST, 8));
-  lines.push_back(Fixed_Length(Role::UNIT_LST, 2));
-  lines.push_back(Fixed_Length(Role::UNIT_LST, 3));
-  lines.push_back(Fixed_Length(Role::UNIT_LST, 4));
-  lines.push_back(Station_Code(Role::DAT_LST, 1, eq_code, true));
-  lines.push_back(Fixed_Length(Role::UNIT_LST, 23));
-  lines.push_back(Fixed_Length(Role::DAT_LST, 5));
+  lines.push_back(Version_4_Value(s1.build_up));
+  lines.push_back(Version_4_Value(s2.build_up));
+  lines.push_back(Fixed_Length(Role::UNIT_LST, Supply_Efficiency));
+  lines.push_back(Fixed_Length(Role::DAT_LST, s1.relief));
+  lines.push_back(Fixed_Length(Role::UNIT_LST, Max_Inlet_Pressure));
+  lines.push_back(Fixed_Length(Role::UNIT_LST, Elevation));
+  lines.push_back(Fixed_Length(Role::UNIT_LST, Temperature));
+  lines.push_back(Station_Code(Role::DAT_LST, Supply_Equation, eq_code, true));
+  lines.push_back(Fixed_Length(Role::UNIT_LST, Min_Flow));
+  lines.push_back(Fixed_Length(Role::DAT_LST, s1.regulator));
   lines.push_back(Dropped_Line());
-  lines.push_back(Fixed_Length(Role::DAT_LST, 14));
-  lines.push_back(Fixed_Length(Role::DAT_LST, 17));
+  lines.push_back(Fixed_Length(Role::DAT_LST, s2.regulator));
+  lines.push_back(Fixed_Length(Role::DAT_LST, s2.relief));
   lines.push_back(Dropped_Line());
-  lines.push_back(Station_Code(Role::DAT_LST, 30, Version_4_Two_Stage_Style, true));
-  for (int u : {15, 6, 9, 18}) lines.push_back(Fixed_Length(Role::UNIT_LST, u));
-  for (int c = 0; c <= 5; ++c) lines.push_back(Station_Components(c, Qty_Suffixed));
+  lines.push_back(Station_Code(Role::DAT_LST, Style_List, Version_4_Two_Stage_Style, true));
+  for (int u : {s2.set_pressure, s1.set_pressure, s1.relief_set, s2.relief_set})
+    lines.push_back(Fixed_Length(Role::UNIT_LST, u));
+  for (int c :
+       {s1.supply_list, s1.intermediate_list, s1.stack_list, s2.supply_list, s2.intermediate_list, s2.stack_list})
+    lines.push_back(Station_Components(c, Qty_Suffixed));
   for (int i = 0; i < 3; ++i) lines.push_back(Skipped());
   return lines;
 }
@@ -141,13 +153,15 @@ void Version_4_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
     const int decimals = to < static_cast<int>(shown.decimals.size()) ? shown.decimals[static_cast<size_t>(to)] : 3;
     fill.Set(Role::DAT, to, {.text = Format_Value(value, decimals), .exact = Exact_Value_Text(value)});
   };
-  same(1, 2);
-  same(26, 27);
-  same(23, 24);
-  for (int dat : {21, 40, 7}) fill.Set_Text(Role::DAT, dat, shown.Text(Role::DAT, 0));
-  for (int list : {39, 12, 16}) fill.Set_Text(Role::DAT_LST, list, shown.Text(Role::DAT_LST, 1));
-  fill.Set(Role::CK, 0, {.checked = true});
-  fill.Set(Role::CK, 1, {.checked = true});
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
+  same(Min_Inlet_Pressure, Max_Inlet_Pressure);
+  same(s1.intermediate_compliance.maop, s2.supply_compliance.maop);
+  same(Min_Flow, Max_Flow);
+  for (int dat : {s1.intermediate_efficiency, Stack_Efficiency, s2.intermediate_efficiency})
+    fill.Set_Text(Role::DAT, dat, shown.Text(Role::DAT, Supply_Efficiency));
+  for (int list : {s1.intermediate_equation, Stack_Equation, s2.intermediate_equation})
+    fill.Set_Text(Role::DAT_LST, list, shown.Text(Role::DAT_LST, Supply_Equation));
+  for (const Stage_Controls& st : Stages) fill.Set(Role::CK, st.stack_check, {.checked = true});
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ int Runner::Normal(bool max) {
   Normal_State n;
   n.q = st_.outlet.q_max;
   n.texts = Texts_Of("", Insufficient_Text[0], Insufficient_Text[1]);
-  n.texts.demand = {"Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(24)};
+  n.texts.demand = {"Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(Max_Flow)};
   if (max) {
     if (int rc = Normal_Capacity(n)) return rc;
   }
@@ -71,37 +71,41 @@ int Runner::Normal_Checks() {
   const float pa = patm_;
   // One table serves both normal cases: they check the same inputs in the same order.
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
-      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(Temperature),
+       [&] { return Bad_Temperature(t_); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(First_Stage.regulator),
        [&] { return s1.reg_row == 0; }},
-      Section_Row(0),
-      {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
+      Section_Row(First_Stage.supply_list),
+      {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(Supply_Efficiency),
        [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
-      Section_Row(1),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
-       [&] { return Bad_Efficiency(s1.inter.e); }},
-      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(1), [&] { return st_.p_min < -pa; }},
-      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_factor > 0); }},
-      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1, Dat(6),
-       [&] { return s1.set_pressure < -pa; }},
-      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
-       [&] { return s1.set_pressure > st_.p_min; }},
+      Section_Row(First_Stage.intermediate_list),
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2,
+       Dat(First_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s1.inter.e); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(Min_Inlet_Pressure),
+       [&] { return st_.p_min < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(First_Stage.wide_open),
+       [&] { return !(s1.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1,
+       Dat(First_Stage.set_pressure), [&] { return s1.set_pressure < -pa; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1,
+       Dat(First_Stage.set_pressure), [&] { return s1.set_pressure > st_.p_min; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
-      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(Elevation),
+       [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(Second_Stage.regulator),
        [&] { return s2.reg_row == 0; }},
-      Section_Row(3),
-      Section_Row(4),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
-       [&] { return Bad_Efficiency(s2.inter.e); }},
-      Section_Row(6),
-      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+      Section_Row(Second_Stage.supply_list),
+      Section_Row(Second_Stage.intermediate_list),
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2,
+       Dat(Second_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s2.inter.e); }},
+      Section_Row(Outlet_List),
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(Second_Stage.regulator),
        [&] { return !(s2.reg_factor > 0); }},
-      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1, Dat(15),
-       [&] { return s2.set_pressure < -pa; }},
-      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
-       [&] { return s2.set_pressure > s1.set_pressure; }},
-      {Check_Kind::Value, "Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(24),
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1,
+       Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1,
+       Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure > s1.set_pressure; }},
+      {Check_Kind::Value, "Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(Max_Flow),
        [&] { return Bad_Max_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
@@ -123,7 +127,7 @@ int Runner::Normal_Capacity(Normal_State& n) {
            Possible(Normal_Reach(f, trial), texts, true);
   };
   // The capacity's box: the flow unit of the downstream flows, the decimals of its sentence.
-  const Capacity_Box box{in_.Factor("QUS", 23), in_.Unit(23), in_.Decimals(304)};
+  const Capacity_Box box{in_.Factor("QUS", Min_Flow), in_.Unit(Min_Flow), in_.Decimals(First_Stage.regulator_capacity)};
   const Search_Outcome found =
       Stepped_Search(Capacity_Search(box.Search_Tolerance()), std::function<bool(double)>([&](double f) {
                        const bool holds = carries(f);
@@ -142,7 +146,7 @@ int Runner::Normal_Capacity(Normal_State& n) {
     q = Capacity_Shown(found.flow, box, carries);
     // One its box cannot show above 0 is no capacity of 0: the station says which unit
     // cannot show it.
-    if (q == 0) return Stop_Refused(Capacity_Too_Small(box).c_str(), Control_Ref{Role::UNIT_LST, 23}, 3, -1);
+    if (q == 0) return Stop_Refused(Capacity_Too_Small(box).c_str(), Control_Ref{Role::UNIT_LST, Min_Flow}, 3, -1);
     if (q < 0) return Say(Flow_Error, Case_Refused);
   }
   if (!(q > 0)) {
@@ -202,34 +206,37 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
   const Forward& w = n.w;
   const double q = n.q;
   const float v_s1 = n.v_s1, v_i1 = n.v_i1, v_s2 = n.v_s2, v_i2 = n.v_i2, v_o = n.v_o;
-  P(119, st_.p_min, 2);
-  Stage_Run(100, w.s1_out, 2, q, -1, w.reg1_out, w.i1_out, 6, v_s1, v_i1, 0);
-  Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
+  P(First_Stage.supply_inlet, st_.p_min, Max_Inlet_Pressure);
+  Stage_Run(First_Stage, w.s1_out, q, -1, w.reg1_out, w.i1_out, v_s1, v_i1, 0);
+  Closed_Stage(First_Stage, s1.stack_out_typed, 0);
   if (max) {
-    Q(304, q, static_cast<float>(o.q_max) > static_cast<float>(q) ? Result_Color::Red : Result_Color::Normal);
-    Q(305, o.q_max);
+    Q(First_Stage.regulator_capacity, q,
+      static_cast<float>(o.q_max) > static_cast<float>(q) ? Result_Color::Red : Result_Color::Normal);
+    Q(First_Stage.relief_capacity, o.q_max);
   } else {
     static const char* const sentence[] = {
         "Sufficient Capacity - Both Regulators Can Maintain Thier Set Outlet Pressure At The Maximum Flow Rate",
         "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
         "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"};
-    out_.Show({Role::LBL, 304}, sentence[w.flag], w.flag != 0 ? Result_Color::Red : Result_Color::Normal);
+    out_.Show({Role::LBL, First_Stage.regulator_capacity}, sentence[w.flag],
+              w.flag != 0 ? Result_Color::Red : Result_Color::Normal);
   }
   // Each MAOP against the pressure calculated, in its own unit: the value, not the digits its box
   // shows (a pressure in bar to two decimals moved the % of MAOP in its third digit).
-  const float f6 = in_.Factor("PUS", 6), f15 = in_.Factor("PUS", 15);
-  Compliance(25, static_cast<float>(in_.Value(1)), 0, 2, 306, false);
-  Compliance(26, w.reg1_out / f6, 0, 6, 309, true);
-  Copy(219, 108);
-  Stage_Run(200, w.s2_out, 6, q, 101, w.reg2_out, w.i2_out, 15, v_s2, v_i2, 0);
-  Closed_Stage(200, 208, s2.stack_out_typed, 18, 0);
-  Compliance(27, w.i1_out / f6, 0, 6, 312, true);
-  Compliance(28, w.reg2_out / f15, 0, 15, 315, true);
-  Copy(300, 208);
-  P(302, w.out, 15);
-  Q(301, q);
-  V(303, v_o, 0);
-  Compliance(29, w.i2_out / f15, 0, 15, 318, true);
+  const float f6 = in_.Factor("PUS", First_Stage.set_pressure), f15 = in_.Factor("PUS", Second_Stage.set_pressure);
+  Compliance(First_Stage.supply_compliance, static_cast<float>(in_.Value(Min_Inlet_Pressure)), 0, Max_Inlet_Pressure,
+             false);
+  Compliance(First_Stage.intermediate_compliance, w.reg1_out / f6, 0, First_Stage.set_pressure, true);
+  Copy(Second_Stage.supply_inlet, First_Stage.inter_outlet);
+  Stage_Run(Second_Stage, w.s2_out, q, First_Stage.supply_flow, w.reg2_out, w.i2_out, v_s2, v_i2, 0);
+  Closed_Stage(Second_Stage, s2.stack_out_typed, 0);
+  Compliance(Second_Stage.supply_compliance, w.i1_out / f6, 0, First_Stage.set_pressure, true);
+  Compliance(Second_Stage.intermediate_compliance, w.reg2_out / f15, 0, Second_Stage.set_pressure, true);
+  Copy(Outlet_Inlet, Second_Stage.inter_outlet);
+  P(Outlet_Outlet, w.out, Second_Stage.set_pressure);
+  Q(Outlet_Flow, q);
+  V(Outlet_Velocity, v_o, 0);
+  Compliance(Outlet_Compliance, w.i2_out / f15, 0, Second_Stage.set_pressure, true);
 }
 
 }  // namespace kx::two_stage

@@ -27,24 +27,24 @@ int Relief_Valves(const Calc_Snapshot& in, int list) {
   return static_cast<int>(n);
 }
 
-// The relief valve of DAT_LST(list) with its inputs: factor DAT(factor) (an orifice area in the
-// unit of UNIT_LST(factor) for an area-sized valve), set pressure DAT(set) and build-up DAT(set + 1)
-// in the unit of UNIT_LST(unit).
-Station_Relief Read_Relief(const Calc_Snapshot& in, int list, int factor, int set, int build_up, int unit, int count) {
+// A stage's relief valve with its inputs: its sizing factor (an orifice area in the unit of
+// its own unit list for an area-sized valve), its set pressure and build-up in the set
+// pressure's unit.
+Station_Relief Read_Relief(const Calc_Snapshot& in, const Stage_Controls& c) {
   Station_Relief r;
-  r.row = Find_Device_Index(Table_Kind::Relief, in.Text(Role::DAT_LST, list));
+  r.row = Find_Device_Index(Table_Kind::Relief, in.Text(Role::DAT_LST, c.relief));
   if (r.row >= static_cast<int>(Relief_Table().size())) r.row = 0;
-  const float fp = in.Factor("PUS", unit);
-  r.set = in.Single_Value(set) * fp;
-  r.build_up = in.Single_Value(build_up) * fp;
+  const float fp = in.Factor("PUS", c.relief_set);
+  r.set = in.Single_Value(c.relief_set) * fp;
+  r.build_up = in.Single_Value(c.build_up) * fp;
   r.full_open = r.set + r.build_up;
-  r.factor = in.Single_Value(factor);
-  r.count = Relief_Valves(in, count);
+  r.factor = in.Single_Value(c.sizing);
+  r.count = Relief_Valves(in, c.valves);
   if (r.row > 0) {
     const Relief_Record& rec = Relief_Table()[static_cast<size_t>(r.row)];
     r.equation = rec.equation;
     // The area of a valve sized by its orifice is typed in the unit its list shows.
-    if (rec.equation >= 12 && rec.equation <= 14) r.factor *= in.Factor("AUS", factor);
+    if (rec.equation >= 12 && rec.equation <= 14) r.factor *= in.Factor("AUS", c.sizing);
     const float fr = Get_Unit_Factor("PUS", rec.p_units.Value());
     r.reseat = r.set - rec.reset_differential * fr;
     r.min_diff = Pref_Option(11) != 0 ? 0.0f : rec.min_differential * fr;
@@ -52,8 +52,8 @@ Station_Relief Read_Relief(const Calc_Snapshot& in, int list, int factor, int se
   return r;
 }
 
-void Read_Regulator(const Calc_Snapshot& in, int list, Station_Stage& s) {
-  s.reg_row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, list));
+void Read_Regulator(const Calc_Snapshot& in, const Stage_Controls& c, Station_Stage& s) {
+  s.reg_row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, c.regulator));
   if (s.reg_row >= static_cast<int>(Regulator_Table().size())) s.reg_row = 0;
   if (s.reg_row > 0) {
     const Reg_Record& rec = Regulator_Table()[static_cast<size_t>(s.reg_row)];
@@ -65,46 +65,47 @@ void Read_Regulator(const Calc_Snapshot& in, int list, Station_Stage& s) {
 }  // namespace
 
 Two_Stage_Station Read_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas) {
+  const Stage_Controls &c1 = First_Stage, &c2 = Second_Stage;
   Two_Stage_Station st;
-  st.eff_factor = in.Factor("EUS", 0);
+  st.eff_factor = in.Factor("EUS", Supply_Efficiency);
   const float fe = st.eff_factor;
-  const int eq_supply = in.Code(Role::DAT_LST, 1), eq_inter1 = in.Code(Role::DAT_LST, 39),
-            eq_inter2 = in.Code(Role::DAT_LST, 16), eq_stack = in.Code(Role::DAT_LST, 12);
-  const float e_inter1 = in.Single_Value(21) * fe, e_inter2 = in.Single_Value(7) * fe,
-              e_stack = in.Single_Value(40) * fe;
-  const float fp2 = in.Factor("PUS", 2);
-  st.p_min = in.Single_Value(1) * fp2;
-  st.p_max = in.Single_Value(2) * fp2;
-  st.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
-  st.t_flow = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  st.patm = Site_Atmosphere(in, gas.Patm_Method, 3);
+  const int eq_supply = in.Code(Role::DAT_LST, Supply_Equation),
+            eq_inter1 = in.Code(Role::DAT_LST, c1.intermediate_equation),
+            eq_inter2 = in.Code(Role::DAT_LST, c2.intermediate_equation),
+            eq_stack = in.Code(Role::DAT_LST, Stack_Equation);
+  const float e_inter1 = in.Single_Value(c1.intermediate_efficiency) * fe,
+              e_inter2 = in.Single_Value(c2.intermediate_efficiency) * fe,
+              e_stack = in.Single_Value(Stack_Efficiency) * fe;
+  const float fp2 = in.Factor("PUS", Max_Inlet_Pressure);
+  st.p_min = in.Single_Value(Min_Inlet_Pressure) * fp2;
+  st.p_max = in.Single_Value(Max_Inlet_Pressure) * fp2;
+  st.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
+  st.t_flow = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  st.patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
 
-  Station_Stage& s1 = st.stage[0];
-  s1.supply = Section_Of(in, 0, eq_supply, in.Single_Value(0) * fe);
-  s1.inter = Section_Of(in, 1, eq_inter1, e_inter1);
-  s1.stack = Section_Of(in, 2, eq_stack, e_stack);
-  Read_Regulator(in, 5, s1);
-  s1.set_pressure = in.Single_Value(6) * in.Factor("PUS", 6);
-  s1.relief = Read_Relief(in, 8, 111, 9, 10, 9, 11);
-  s1.stack_out = in.Single_Value(13) * in.Factor("PUS", 9);
-  s1.stack_out_typed = in.Checked_Value(13);
+  // The second stage's supply is of the first intermediate's kind; the stacks share the first
+  // stack's equation and efficiency.
+  const int supply_eq[2] = {eq_supply, eq_inter1}, inter_eq[2] = {eq_inter1, eq_inter2};
+  const float supply_e[2] = {in.Single_Value(Supply_Efficiency) * fe, e_inter1}, inter_e[2] = {e_inter1, e_inter2};
+  for (int k = 0; k < 2; ++k) {
+    const Stage_Controls& c = Stages[k];
+    Station_Stage& s = st.stage[k];
+    s.supply = Section_Of(in, c.supply_list, supply_eq[k], supply_e[k]);
+    s.inter = Section_Of(in, c.intermediate_list, inter_eq[k], inter_e[k]);
+    s.stack = Section_Of(in, c.stack_list, eq_stack, e_stack);
+    Read_Regulator(in, c, s);
+    s.set_pressure = in.Single_Value(c.set_pressure) * in.Factor("PUS", c.set_pressure);
+    s.relief = Read_Relief(in, c);
+    s.stack_out = in.Single_Value(c.stack_pressure) * in.Factor("PUS", c.relief_set);
+    s.stack_out_typed = in.Checked_Value(c.stack_pressure);
+  }
 
-  Station_Stage& s2 = st.stage[1];
-  s2.supply = Section_Of(in, 3, eq_inter1, e_inter1);
-  s2.inter = Section_Of(in, 4, eq_inter2, e_inter2);
-  s2.stack = Section_Of(in, 5, eq_stack, e_stack);
-  Read_Regulator(in, 14, s2);
-  s2.set_pressure = in.Single_Value(15) * in.Factor("PUS", 15);
-  s2.relief = Read_Relief(in, 17, 211, 18, 19, 18, 20);
-  s2.stack_out = in.Single_Value(22) * in.Factor("PUS", 18);
-  s2.stack_out_typed = in.Checked_Value(22);
-
-  st.outlet.pipe = Section_Of(in, 6, eq_inter2, e_inter2);
-  const float fq = in.Factor("QUS", 23);
-  st.outlet.q_min = in.Checked_Value(23) * fq;
-  st.outlet.q_max = in.Checked_Value(24) * fq;
-  st.maop_inter1 = in.Single_Value(26) * in.Factor("PUS", 6);
-  st.maop_inter2 = in.Single_Value(28) * in.Factor("PUS", 15);
+  st.outlet.pipe = Section_Of(in, Outlet_List, eq_inter2, e_inter2);
+  const float fq = in.Factor("QUS", Min_Flow);
+  st.outlet.q_min = in.Checked_Value(Min_Flow) * fq;
+  st.outlet.q_max = in.Checked_Value(Max_Flow) * fq;
+  st.maop_inter1 = in.Single_Value(c1.intermediate_compliance.maop) * in.Factor("PUS", c1.set_pressure);
+  st.maop_inter2 = in.Single_Value(c2.intermediate_compliance.maop) * in.Factor("PUS", c2.set_pressure);
   return st;
 }
 
@@ -132,7 +133,7 @@ Relief_Status Open_Relief_Status(float inlet, float outlet, const Station_Relief
 }
 
 void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance_Row& row) {
-  const double typed = in.Checked_Value(row.maop_dat);
+  const double typed = in.Checked_Value(row.controls.maop);
   float m = static_cast<float>(typed);
   float v = row.calculated;
   Color_Value colour = 0;
@@ -146,7 +147,7 @@ void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance
     colour = Pressure_Limit_Color(m, v, 0);
   }
   const Result_Color c = colour == Color_Red ? Result_Color::Red : Result_Color::Normal;
-  const int allowable = row.first_box, calculated = row.first_box + 1, percent = row.first_box + 2;
+  const int allowable = row.controls.allowable, calculated = row.controls.calculated, percent = row.controls.percent;
   out.Show({Role::DAT, calculated}, Result_Value_Text(v, in.Decimals(calculated)), c);
   const double shown = row.apply != 0 ? static_cast<double>(m) : typed;
   out.Show({Role::DAT, allowable}, Result_Value_Text(shown, in.Decimals(allowable)),

@@ -116,11 +116,11 @@ struct Downstream_State {
   float v_s1 = 0, v_i1 = 0, v_s2 = 0, v_i2 = 0, v_stack = 0, v_o = 0;
 };
 
-inline Refusal_Page Demand_Page(const char* message) { return {message, 3, -1, Control_Ref{Role::DAT, 23}}; }
+inline Refusal_Page Demand_Page(const char* message) { return {message, 3, -1, Dat(Min_Flow)}; }
 inline Refusal_Page Regulator_Page(int k, const char* message) {
-  return {message, k + 1, 1, Control_Ref{Role::DAT_LST, k == 0 ? 5 : 14}};
+  return {message, k + 1, 1, Dat_Lst(Stages[k].regulator)};
 }
-inline Refusal_Page Relief_Page(int k) { return {Flow_Error, k + 1, 3, Control_Ref{Role::DAT_LST, k == 0 ? 8 : 17}}; }
+inline Refusal_Page Relief_Page(int k) { return {Flow_Error, k + 1, 3, Dat_Lst(Stages[k].relief)}; }
 
 // The texts of a case: the demand's message, and each regulator's.
 inline Reach_Texts Texts_Of(const char* demand, const char* reg1, const char* reg2) {
@@ -133,12 +133,14 @@ inline Reach_Texts Texts_Of(const char* demand, const char* reg1, const char* re
   return t;
 }
 
-// The piping sections by their COMP index.
+// The piping sections by their COMP index (each stage's supply, intermediate and stack, then the
+// outlet).
 const char* const Section_Words[7] = {"First Stage Supply",        "First Stage Intermediate", "First Stage Stack",
                                       "Second Stage Supply",       "Second Stage Intermediate", "Second Stage Stack",
                                       "Outlet"};
 
-// A piping section's page: its own error text, its page and list.
+// A piping section's page: its own error text, its page and list (by its COMP index, in the
+// order of Section_Words).
 inline Refusal_Page Piping_Page(const char* words, int comp) {
   static constexpr int outer[] = {1, 1, 1, 2, 2, 2, 3}, inner[] = {0, 2, 4, 0, 2, 4, -1};
   return {std::string("Error Calculating ") + words + " Piping Values...", outer[comp], inner[comp],
@@ -189,12 +191,12 @@ inline Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, flo
   for (int k = 0; k < 2; ++k) {
     const Stage_Reach& s = r.stage[k];
     if (!s.walked) continue;
-    const Refusal_Page supply = Piping_Page(supply_words[k], k == 0 ? 0 : 3);
-    const Refusal_Page inter = Piping_Page(inter_words[k], k == 0 ? 1 : 4);
+    const Stage_Controls& ctl = Stages[k];
+    const Refusal_Page supply = Piping_Page(supply_words[k], ctl.supply_list);
+    const Refusal_Page inter = Piping_Page(inter_words[k], ctl.intermediate_list);
     if (s.fed)
-      j.At(Piping_Page(inter_words[0], 1), [&](Station_State_Check& c) {
-        c.Drop("first intermediate to second supply", s.feed, s.supply_in, pa);
-      });
+      j.At(Piping_Page(inter_words[0], First_Stage.intermediate_list),
+           [&](Station_State_Check& c) { c.Drop("first intermediate to second supply", s.feed, s.supply_in, pa); });
     j.At(supply, [&](Station_State_Check& c) { c.Drop(supply_words[k], s.supply_in, s.reg_in, pa); });
     j.At(t.regulator[k], [&](Station_State_Check& c) { c.Drop(reg_name[k], s.reg_in, s.reg_out, pa); });
     j.At(inter, [&](Station_State_Check& c) { c.Drop(inter_words[k], s.reg_out, s.tee, pa); });
@@ -204,15 +206,15 @@ inline Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, flo
         c.Drop("relief branch 2", s.branch2_in, s.rv_in, pa);
       });
       j.At(t.relief[k], [&](Station_State_Check& c) { c.Drop(relief_name[k], s.rv_in, s.rv_out, pa); });
-      j.At(Piping_Page(stack_words[k], k == 0 ? 2 : 5),
+      j.At(Piping_Page(stack_words[k], ctl.stack_list),
            [&](Station_State_Check& c) { c.Drop(stack_words[k], s.rv_out, s.stack_out, pa); });
     }
     if (k == 0 && r.linked && s2.walked)
-      j.At(Piping_Page(supply_words[1], 3),
+      j.At(Piping_Page(supply_words[1], Second_Stage.supply_list),
            [&](Station_State_Check& c) { c.Drop("first tee to second supply", s.tee, s2.supply_in, pa); });
   }
   const Outlet_Reach& o = r.outlet;
-  const Refusal_Page outlet = Piping_Page("Outlet", 6);
+  const Refusal_Page outlet = Piping_Page("Outlet", Outlet_List);
   if (o.walked) {
     j.At(outlet, [&](Station_State_Check& c) {
       if (r.linked && s2.walked) c.Drop("second tee to outlet", s2.tee, o.in, pa);
@@ -229,9 +231,10 @@ inline Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, flo
   for (int k = 0; k < 2; ++k) {
     const Stage_Reach& s = r.stage[k];
     if (!s.walked) continue;
-    velocity(Piping_Page(supply_words[k], k == 0 ? 0 : 3), supply_words[k], s.v_supply);
-    velocity(Piping_Page(inter_words[k], k == 0 ? 1 : 4), inter_words[k], s.v_inter);
-    velocity(Piping_Page(stack_words[k], k == 0 ? 2 : 5), stack_words[k], s.v_stack);
+    const Stage_Controls& ctl = Stages[k];
+    velocity(Piping_Page(supply_words[k], ctl.supply_list), supply_words[k], s.v_supply);
+    velocity(Piping_Page(inter_words[k], ctl.intermediate_list), inter_words[k], s.v_inter);
+    velocity(Piping_Page(stack_words[k], ctl.stack_list), stack_words[k], s.v_stack);
   }
   if (o.walked) velocity(outlet, "outlet", o.v);
   return j;
@@ -329,9 +332,14 @@ class Runner : public Station_Case {
             Section_Words[comp]};
   }
   const Pipe_Section& Section_List(int comp) const {
-    if (comp == 6) return st_.outlet.pipe;
-    const Station_Stage& s = st_.stage[comp / 3];
-    return comp % 3 == 0 ? s.supply : comp % 3 == 1 ? s.inter : s.stack;
+    for (int k = 0; k < 2; ++k) {
+      const Stage_Controls& c = Stages[k];
+      const Station_Stage& s = st_.stage[k];
+      if (comp == c.supply_list) return s.supply;
+      if (comp == c.intermediate_list) return s.inter;
+      if (comp == c.stack_list) return s.stack;
+    }
+    return st_.outlet.pipe;
   }
   // An empty list: asked while the case asks (and empty lists are not allowed), else accepted.
   int Question(const Check_Row& row) {
@@ -354,10 +362,13 @@ class Runner : public Station_Case {
       Control_Ref focus;
     };
     static const Named parts[] = {
-        {"First Stage Regulator", 1, 1, Dat_Lst(5)},   {"Second Stage Regulator", 2, 1, Dat_Lst(14)},
-        {"First Stage Supply", 1, 0, Comp(0)},         {"First Stage Intermediate", 1, 2, Comp(1)},
-        {"Second Stage Supply", 2, 0, Comp(3)},        {"Second Stage Intermediate", 2, 2, Comp(4)},
-        {"Calculating Outlet Piping", 3, -1, Comp(6)},
+        {"First Stage Regulator", 1, 1, Dat_Lst(First_Stage.regulator)},
+        {"Second Stage Regulator", 2, 1, Dat_Lst(Second_Stage.regulator)},
+        {"First Stage Supply", 1, 0, Comp(First_Stage.supply_list)},
+        {"First Stage Intermediate", 1, 2, Comp(First_Stage.intermediate_list)},
+        {"Second Stage Supply", 2, 0, Comp(Second_Stage.supply_list)},
+        {"Second Stage Intermediate", 2, 2, Comp(Second_Stage.intermediate_list)},
+        {"Calculating Outlet Piping", 3, -1, Comp(Outlet_List)},
     };
     env_.message = message;
     for (const Named& n : parts)
@@ -628,18 +639,19 @@ class Runner : public Station_Case {
     out_.Show(Dat(dat), Num(dat, Gauge_As_Shown(p, patm_) / in_.Factor("PUS", unit_list)) + " " + in_.Unit(unit_list));
   }
   void Q(int dat, double q, Result_Color c = Result_Color::Normal) {
-    out_.Show(Dat(dat), Num(dat, q / in_.Factor("QUS", 23)) + " " + in_.Unit(23), c);
+    out_.Show(Dat(dat), Num(dat, q / in_.Factor("QUS", Min_Flow)) + " " + in_.Unit(Min_Flow), c);
   }
-  // A velocity against the failed-device limit (failed 1) or the normal one, in UNIT_LST(102):
-  // DAT(102) the number alone beside that list, DAT(303) two blanks before the unit.
+  // A velocity against the failed-device limit (failed 1) or the normal one, in
+  // UNIT_LST(Velocity_Units): the first supply's the number alone beside that list, the
+  // outlet's two blanks before the unit.
   void V(int dat, float v, int failed) {
     const float limit = Get_Velocity_Limit(k_, t_, sg_, failed, 0);
     const Result_Color c = Limit_Color(v, limit, 0) == Color_Red ? Result_Color::Red : Result_Color::Normal;
-    std::string text = Num(dat, v / in_.Factor("VELUS", 102));
-    if (dat == 303)
-      text += "  " + in_.Unit(102);
-    else if (dat != 102)
-      text += " " + in_.Unit(102);
+    std::string text = Num(dat, v / in_.Factor("VELUS", Velocity_Units));
+    if (dat == Outlet_Velocity)
+      text += "  " + in_.Unit(Velocity_Units);
+    else if (dat != Velocity_Units)
+      text += " " + in_.Unit(Velocity_Units);
     out_.Show(Dat(dat), std::move(text), c);
   }
   void Copy(int dat, int source) {
@@ -647,59 +659,70 @@ class Runner : public Station_Case {
     out_.Show(Dat(dat), r ? r->text : std::string());
   }
   void Text(int dat, const std::string& text) { out_.Show(Dat(dat), text); }
-  void Compliance(int maop_dat, float v, int apply, int unit_list, int first_box, bool allowable_coloured) {
-    Show_Compliance(in_, out_, {maop_dat, v, apply, unit_list, first_box, allowable_coloured});
+  void Compliance(const Compliance_Controls& row, float v, int apply, int unit_list, bool allowable_coloured) {
+    Show_Compliance(in_, out_,
+                    {.controls = row,
+                     .calculated = v,
+                     .apply = apply,
+                     .unit_list = unit_list,
+                     .allowable_coloured = allowable_coloured});
   }
-  // A stage's supply, regulator and intermediate main run: the regulator's inlet and outlet,
-  // the relief tee, the stage flow beside each and the velocities against the failed-device
-  // limit (failed 1) or the normal one. The flow is the stage's own (flow_from < 0) or the
-  // text of another box (the second stage passing on the first stage's flow).
-  void Stage_Run(int base, float reg_in, int in_unit, double f, int flow_from, float reg_out, float tee,
-                 int out_unit, float v_supply, float v_inter, int failed) {
-    P(base, reg_in, in_unit);
+  // A stage's supply, regulator and intermediate main run: the regulator's inlet (in the unit
+  // of the stage's supply) and outlet, the relief tee (in the unit of its set pressure), the
+  // stage flow beside each and the velocities against the failed-device limit (failed 1) or the
+  // normal one. The flow is the stage's own (flow_from < 0) or the text of another box (the
+  // second stage passing on the first stage's flow).
+  void Stage_Run(const Stage_Controls& c, float reg_in, double f, int flow_from, float reg_out, float tee,
+                 float v_supply, float v_inter, int failed) {
+    const int in_unit = c.supply_units, out_unit = c.set_pressure;
+    P(c.supply_outlet, reg_in, in_unit);
     if (flow_from < 0)
-      Q(base + 1, f);
+      Q(c.supply_flow, f);
     else
-      Copy(base + 1, flow_from);
-    V(base + 2, v_supply, failed);
-    Copy(base + 4, base);
-    P(base + 5, reg_out, out_unit);
-    Copy(base + 6, base + 1);
-    Copy(base + 7, base + 5);
-    P(base + 8, tee, out_unit);
-    Copy(base + 9, base + 1);
-    V(base + 10, v_inter, failed);
+      Copy(c.supply_flow, flow_from);
+    V(c.supply_velocity, v_supply, failed);
+    Copy(c.reg_inlet, c.supply_outlet);
+    P(c.reg_outlet, reg_out, out_unit);
+    Copy(c.reg_flow, c.supply_flow);
+    Copy(c.inter_inlet, c.reg_outlet);
+    P(c.inter_outlet, tee, out_unit);
+    Copy(c.inter_flow, c.supply_flow);
+    V(c.inter_velocity, v_inter, failed);
   }
-  // An open relief valve and its stack at the balance: the valve's inlet and outlet, what one
-  // valve carries, its status and the stack's velocity against the failed-device limit.
-  void Open_Stage(int base, const Relief_Point& pt, const Relief_Status& status, float stack_out, int inter_unit,
-                  int stack_unit, float v_stack) {
-    P(base + 12, pt.rv_in, inter_unit);
-    P(base + 13, pt.stack_in, stack_unit);
-    Q(base + 14, pt.q);
-    Text(base + 15, status.text);
-    Copy(base + 16, base + 13);
-    P(base + 23, stack_out, stack_unit);
-    Copy(base + 17, base + 14);
-    V(base + 18, v_stack, 1);
+  // An open relief valve and its stack at the balance: the valve's inlet (in the unit of the
+  // intermediate piping's pressures) and outlet (in the stack's), what one valve carries, its
+  // status and the stack's velocity against the failed-device limit.
+  void Open_Stage(const Stage_Controls& c, const Relief_Point& pt, const Relief_Status& status, float stack_out,
+                  float v_stack) {
+    const int inter_unit = c.set_pressure, stack_unit = c.relief_set;
+    P(c.relief_inlet, pt.rv_in, inter_unit);
+    P(c.relief_outlet, pt.stack_in, stack_unit);
+    Q(c.relief_flow, pt.q);
+    Text(c.relief_status, status.text);
+    Copy(c.stack_inlet, c.relief_outlet);
+    P(c.stack_outlet, stack_out, stack_unit);
+    Copy(c.stack_flow, c.relief_flow);
+    V(c.stack_velocity, v_stack, 1);
   }
   // The flow a failed stage's relief valves must carry beside what all of them carry
   // together: red where they fall short.
-  void Relief_Capacity(int flow_dat, double flow, int capacity_dat, double capacity) {
-    Q(flow_dat, flow);
-    Q(capacity_dat, capacity,
+  void Relief_Capacity(const Stage_Controls& c, double flow, double capacity) {
+    Q(c.regulator_capacity, flow);
+    Q(c.relief_capacity, capacity,
       static_cast<float>(flow) > static_cast<float>(capacity) ? Result_Color::Red : Result_Color::Normal);
   }
-  // A closed relief valve and its stack: the stack outlet typed, no flow.
-  void Closed_Stage(int base, int inter_out_box, double stack_out_typed, int unit_list, int failed) {
-    Copy(base + 12, inter_out_box);
-    out_.Show(Dat(base + 13), Num(base + 13, stack_out_typed) + " " + in_.Unit(unit_list));
-    Q(base + 14, 0);
-    Text(base + 15, Closed_Relief_Text);
-    Copy(base + 16, base + 13);
-    Copy(base + 23, base + 16);
-    Copy(base + 17, base + 14);
-    V(base + 18, 0, failed);
+  // A closed relief valve and its stack: the stack outlet typed, no flow; the valve's inlet at
+  // the intermediate piping's outlet.
+  void Closed_Stage(const Stage_Controls& c, double stack_out_typed, int failed) {
+    const int unit_list = c.relief_set;
+    Copy(c.relief_inlet, c.inter_outlet);
+    out_.Show(Dat(c.relief_outlet), Num(c.relief_outlet, stack_out_typed) + " " + in_.Unit(unit_list));
+    Q(c.relief_flow, 0);
+    Text(c.relief_status, Closed_Relief_Text);
+    Copy(c.stack_inlet, c.relief_outlet);
+    Copy(c.stack_outlet, c.stack_inlet);
+    Copy(c.stack_flow, c.relief_flow);
+    V(c.stack_velocity, 0, failed);
   }
 
   Two_Stage_Env& env_;

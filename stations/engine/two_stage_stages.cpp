@@ -29,47 +29,54 @@ int Runner::Stage_1_Checks(const Fail_Chain& c) {
   const double down = st_.outlet.q_min + c.Added_Flow;
   const float pmax = st_.p_max, pa = patm_;
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
-      {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 1, 1, Dat_Lst(5), [&] { return s.reg_row == 0; }},
-      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
-      {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4, Dat(13),
-       [&] { return s.stack_out < -pa; }},
-      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(Temperature),
+       [&] { return Bad_Temperature(t_); }},
+      {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 1, 1, Dat_Lst(First_Stage.regulator),
+       [&] { return s.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(First_Stage.relief),
+       [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4,
+       Dat(First_Stage.stack_pressure), [&] { return s.stack_out < -pa; }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(First_Stage.valves),
        [&] { return rv.count < 1; }},
-      {Check_Kind::Section, "Unacceptable Supply Efficiency Value...", 1, 0, Dat(0),
-       [&] { return Bad_Efficiency(s.supply.e); }, &s.supply, 0, "First Stage Supply"},
-      Section_Row(1),
-      Section_Row(2),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
-       [&] { return Bad_Efficiency(s.inter.e); }},
-      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
+      {Check_Kind::Section, "Unacceptable Supply Efficiency Value...", 1, 0, Dat(Supply_Efficiency),
+       [&] { return Bad_Efficiency(s.supply.e); }, &s.supply, First_Stage.supply_list, "First Stage Supply"},
+      Section_Row(First_Stage.intermediate_list),
+      Section_Row(First_Stage.stack_list),
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2,
+       Dat(First_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s.inter.e); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(Stack_Efficiency),
        [&] { return Bad_Efficiency(s.stack.e); }},
-      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
-      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s.reg_wide_open > 0); }},
-      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23),
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(Max_Inlet_Pressure),
+       [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(First_Stage.wide_open),
+       [&] { return !(s.reg_wide_open > 0); }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(Min_Flow),
        [&] { return down < 0 || Bad_Min_Flow(); }},
-      {Check_Kind::Value, "Unacceptable Intermediate MAOP Value...", 4, -1, Dat(26),
-       [&] { return st_.maop_inter1 < 0; }},
-      {Check_Kind::Value, "Unacceptable First Stage Relief Factor...", 1, 3, Dat(111), [&] { return !(rv.factor > 0); }},
+      {Check_Kind::Value, "Unacceptable Intermediate MAOP Value...", 4, -1,
+       Dat(First_Stage.intermediate_compliance.maop), [&] { return st_.maop_inter1 < 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Factor...", 1, 3, Dat(First_Stage.sizing),
+       [&] { return !(rv.factor > 0); }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Set Pressure + Minimum Build-Up Pressure Value...", 1, 3,
-       Dat(9), [&] { return rv.full_open < -pa; }},
+       Dat(First_Stage.relief_set), [&] { return rv.full_open < -pa; }},
       {Check_Kind::Value,
        "The First Stage Relief Set Pressure  + Minimum Build-Up Pressure Is Less Than The Stack Outlet Pressure "
        "Value...",
-       1, 3, Dat(9), [&] { return rv.full_open < s.stack_out; }},
-      {Check_Kind::Value, "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", 1, 3, Dat(9),
-       [&] { return rv.full_open < s.set_pressure; }},
+       1, 3, Dat(First_Stage.relief_set), [&] { return rv.full_open < s.stack_out; }},
+      {Check_Kind::Value, "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", 1, 3,
+       Dat(First_Stage.relief_set), [&] { return rv.full_open < s.set_pressure; }},
       {Check_Kind::Value,
        "First Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure...", 1, 3,
-       Dat(9), [&] { return rv.full_open > pmax; }},
-      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure...", 1, 1, Dat(6),
+       Dat(First_Stage.relief_set), [&] { return rv.full_open > pmax; }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure...", 1, 1, Dat(First_Stage.set_pressure),
        [&] { return s.set_pressure < -pa; }},
-      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
-       [&] { return s.set_pressure > pmax; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1,
+       Dat(First_Stage.set_pressure), [&] { return s.set_pressure > pmax; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
-      {Check_Kind::Value, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...", 3, -1, Dat(23),
-       [&] { return down >= Flow_Ceiling; }},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(Elevation),
+       [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
+      {Check_Kind::Value, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...", 3, -1,
+       Dat(Min_Flow), [&] { return down >= Flow_Ceiling; }},
   };
   if (int rc = Checks(rows)) return rc;
 
@@ -96,12 +103,12 @@ int Runner::Stage_1_Balance(const Fail_Chain& c, Stage_State& g) {
         pt.f = f;
         pt.q = std::max(0.0, (f - down) / n);
         if (!Relief_Chain(s, pt) || pt.rv_in > pmax) return watch.Over(f, Relief_Page(0));
-        if (pt.main_in > pmax) return watch.Over(f, Section_Page(1));
+        if (pt.main_in > pmax) return watch.Over(f, Section_Page(First_Stage.intermediate_list));
         if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax)
           return watch.Over(f, Regulator_Page(0, Regulator_Error_Text[0]));
         if (!Main_Up(s.supply, f, supply_in, reg_in)) return Piping_Stop("First Stage Supply", stop);
         if (std::fabs(pmax - supply_in) < c.balance) return Trial::Met;
-        return supply_in > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
+        return supply_in > pmax ? watch.Over(f, Section_Page(First_Stage.supply_list), true) : watch.Within();
       },
       stop);
   if (stop != 0) return stop;
@@ -121,7 +128,7 @@ int Runner::Stage_1_Regulator_Capacity(Stage_State& g) {
                                                  t_, gas_, s.supply.eq, Main_D(s.supply), s.supply.sums.main_length,
                                                  s.supply.e, s.supply.sums.roughness, elevation_);
       r != 0) {
-    if (r == -3) return Stop_Refused("", Dat_Lst(5), 1, 1);
+    if (r == -3) return Stop_Refused("", Dat_Lst(First_Stage.regulator), 1, 1);
     reg_cap = 0;
   }
   return 0;
@@ -144,15 +151,16 @@ void Runner::Show_Stage_1(const Stage_State& g) {
   const Relief_Status& status = g.status;
   const double relief_cap = g.relief_cap, reg_cap = g.reg_cap;
   const float reg_in = g.reg_in, v_supply = g.v_supply, v_inter = g.v_inter, v_stack = g.v_stack;
-  P(119, pmax, 2);
-  Stage_Run(100, reg_in, 2, pt.f, -1, pt.main_in, pt.tee, 6, v_supply, v_inter, 1);
-  Open_Stage(100, pt, status, s.stack_out, 6, 9, v_stack);
+  P(First_Stage.supply_inlet, pmax, Max_Inlet_Pressure);
+  Stage_Run(First_Stage, reg_in, pt.f, -1, pt.main_in, pt.tee, v_supply, v_inter, 1);
+  Open_Stage(First_Stage, pt, status, s.stack_out, v_stack);
   // The failed regulator's capacity beside what all the first relief valves carry together.
-  Relief_Capacity(304, reg_cap, 305, relief_cap);
-  const float f6 = in_.Factor("PUS", 6);
-  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
-  Compliance(26, pt.main_in / f6, 1, 6, 309, false);
-  Compliance(27, pt.tee / f6, 1, 6, 312, false);
+  Relief_Capacity(First_Stage, reg_cap, relief_cap);
+  const float f6 = in_.Factor("PUS", First_Stage.set_pressure);
+  Compliance(First_Stage.supply_compliance, static_cast<float>(in_.Value(Max_Inlet_Pressure)), 0, Max_Inlet_Pressure,
+             false);
+  Compliance(First_Stage.intermediate_compliance, pt.main_in / f6, 1, First_Stage.set_pressure, false);
+  Compliance(Second_Stage.supply_compliance, pt.tee / f6, 1, First_Stage.set_pressure, false);
 }
 
 // What the second stage starts from.
@@ -193,35 +201,38 @@ int Runner::Stage_2_Checks(const Fail_Chain& c) {
   const Station_Relief& rv = s.relief;
   const float inlet = c.Stage_Outlet_Pressure, pa = patm_;
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 2, 1, Dat_Lst(14), [&] { return s.reg_row == 0; }},
-      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
-      {Check_Kind::Value, "Unacceptable Second Stage Stack Outlet Pressure Value...", 2, 4, Dat(22),
-       [&] { return s.stack_out < -pa; }},
-      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(20),
+      {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 2, 1, Dat_Lst(Second_Stage.regulator),
+       [&] { return s.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(Second_Stage.relief),
+       [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Stack Outlet Pressure Value...", 2, 4,
+       Dat(Second_Stage.stack_pressure), [&] { return s.stack_out < -pa; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(Second_Stage.valves),
        [&] { return rv.count < 1; }},
-      Section_Row(3),
-      Section_Row(4),
-      Section_Row(5),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
-       [&] { return Bad_Efficiency(s.inter.e); }},
-      {Check_Kind::Value, "Inlet Pressure Value Less Than Minimum Stack Pressure...", 1, 1, Dat(6),
-       [&] { return inlet < s.stack_out; }},
-      {Check_Kind::Value, "Unacceptable Regulator Factor...", 2, 1, Dat(203), [&] { return !(s.reg_wide_open > 0); }},
-      {Check_Kind::Value, "Unacceptable Intermediate MAOP Value...", 4, -1, Dat(28),
-       [&] { return st_.maop_inter2 < 0; }},
-      {Check_Kind::Value, "Unacceptable Relief Factor...", 2, 3, Dat(211), [&] { return !(rv.factor > 0); }},
-      {Check_Kind::Value,
-       "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 2, 3, Dat(18),
-       [&] { return rv.full_open < -pa; }},
-      {Check_Kind::Value, "Unacceptable Second Stage Relief Set Pressure Value...", 2, 3, Dat(18),
+      Section_Row(Second_Stage.supply_list),
+      Section_Row(Second_Stage.intermediate_list),
+      Section_Row(Second_Stage.stack_list),
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2,
+       Dat(Second_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s.inter.e); }},
+      {Check_Kind::Value, "Inlet Pressure Value Less Than Minimum Stack Pressure...", 1, 1,
+       Dat(First_Stage.set_pressure), [&] { return inlet < s.stack_out; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 2, 1, Dat(Second_Stage.wide_open),
+       [&] { return !(s.reg_wide_open > 0); }},
+      {Check_Kind::Value, "Unacceptable Intermediate MAOP Value...", 4, -1,
+       Dat(Second_Stage.intermediate_compliance.maop), [&] { return st_.maop_inter2 < 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Factor...", 2, 3, Dat(Second_Stage.sizing),
+       [&] { return !(rv.factor > 0); }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 2,
+       3, Dat(Second_Stage.relief_set), [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Set Pressure Value...", 2, 3, Dat(Second_Stage.relief_set),
        [&] { return rv.full_open < s.stack_out; }},
-      {Check_Kind::Value, "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", 2, 3, Dat(18),
-       [&] { return rv.full_open < s.set_pressure; }},
+      {Check_Kind::Value, "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", 2, 3,
+       Dat(Second_Stage.relief_set), [&] { return rv.full_open < s.set_pressure; }},
       {Check_Kind::Value,
        "Second Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure...", 2, 3,
-       Dat(18), [&] { return rv.full_open > inlet; }},
-      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
-       [&] { return s.set_pressure > inlet; }},
+       Dat(Second_Stage.relief_set), [&] { return rv.full_open > inlet; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1,
+       Dat(Second_Stage.set_pressure), [&] { return s.set_pressure > inlet; }},
   };
   if (int rc = Checks(rows)) return rc;
   return 0;
@@ -247,15 +258,15 @@ int Runner::Stage_2_Balance(const Fail_Chain& c, Stage_State& g) {
         pt.f = f;
         pt.q = std::max(0.0, (f - qmin) / n);
         if (!Relief_Chain(s, pt) || pt.stack_in > inlet || pt.rv_in > inlet) return watch.Over(f, Relief_Page(1));
-        if (pt.main_in > inlet) return watch.Over(f, Section_Page(4));
+        if (pt.main_in > inlet) return watch.Over(f, Section_Page(Second_Stage.intermediate_list));
         if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in))
           return watch.Over(f, Regulator_Page(1, Regulator_Error_Text[1]));
         if (!Main_Up(s.supply, f, supply_in, reg_in)) return Piping_Stop("Second Stage Supply", stop);
-        if (supply_in > inlet) return watch.Over(f, Section_Page(3));
+        if (supply_in > inlet) return watch.Over(f, Section_Page(Second_Stage.supply_list));
         // An intermediate piping without components passes the pressure on.
         if (!Main_Up(s1.inter, f, required, supply_in)) return Piping_Stop("First Stage Intermediate", stop);
         if (std::fabs(inlet - required) < c.balance) return Trial::Met;
-        return required > inlet ? watch.Over(f, Section_Page(1), true) : watch.Within();
+        return required > inlet ? watch.Over(f, Section_Page(First_Stage.intermediate_list), true) : watch.Within();
       },
       stop);
   if (stop != 0) return stop;
@@ -283,16 +294,18 @@ void Runner::Show_Stage_2(const Fail_Chain& c, const Stage_State& g) {
   const double relief_cap = g.relief_cap;
   const float reg_in = g.reg_in, supply_in = g.supply_in, v_supply = g.v_supply, v_inter = g.v_inter,
               v_stack = g.v_stack;
-  P(219, supply_in, 6);
-  Stage_Run(200, reg_in, 6, pt.f, -1, pt.main_in, pt.tee, 15, v_supply, v_inter, 1);
-  Open_Stage(200, pt, status, s.stack_out, 15, 18, v_stack);
+  P(Second_Stage.supply_inlet, supply_in, First_Stage.set_pressure);
+  Stage_Run(Second_Stage, reg_in, pt.f, -1, pt.main_in, pt.tee, v_supply, v_inter, 1);
+  Open_Stage(Second_Stage, pt, status, s.stack_out, v_stack);
   // The second regulator's flow beside what its relief valves can carry.
-  Relief_Capacity(321, pt.f, 322, relief_cap);
+  Relief_Capacity(Second_Stage, pt.f, relief_cap);
   // Supply 2 is judged on the highest pressure it sees: with the first regulator failed it
   // stands on the first stage's relief tee.
   const float supply2 = c.Supply2_Seen_Set ? std::max(supply_in, c.Supply2_Seen) : supply_in;
-  Compliance(27, supply2 / in_.Factor("PUS", 6), 1, 6, 312, true);
-  Compliance(28, pt.main_in / in_.Factor("PUS", 15), 1, 15, 315, false);
+  Compliance(Second_Stage.supply_compliance, supply2 / in_.Factor("PUS", First_Stage.set_pressure), 1,
+             First_Stage.set_pressure, true);
+  Compliance(Second_Stage.intermediate_compliance, pt.main_in / in_.Factor("PUS", Second_Stage.set_pressure), 1,
+             Second_Stage.set_pressure, false);
 }
 
 }  // namespace kx::two_stage

@@ -29,44 +29,49 @@ int Runner::Upstream_Checks() {
   const Station_Relief& rv = s1.relief;
   const float pmax = st_.p_max, pa = patm_;
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
-      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(Temperature),
+       [&] { return Bad_Temperature(t_); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(First_Stage.regulator),
        [&] { return s1.reg_row == 0; }},
-      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
-      {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4, Dat(13),
-       [&] { return s1.stack_out < -pa; }},
-      Section_Row(0),
-      {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(First_Stage.relief),
+       [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4,
+       Dat(First_Stage.stack_pressure), [&] { return s1.stack_out < -pa; }},
+      Section_Row(First_Stage.supply_list),
+      {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(Supply_Efficiency),
        [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
-      Section_Row(1),
-      Section_Row(2),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
-       [&] { return Bad_Efficiency(s1.inter.e); }},
-      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
+      Section_Row(First_Stage.intermediate_list),
+      Section_Row(First_Stage.stack_list),
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2,
+       Dat(First_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s1.inter.e); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(Stack_Efficiency),
        [&] { return Bad_Efficiency(s1.stack.e); }},
-      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
-      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_wide_open > 0); }},
-      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...",
-       1, 3, Dat(9), [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(Max_Inlet_Pressure),
+       [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(First_Stage.wide_open),
+       [&] { return !(s1.reg_wide_open > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 1,
+       3, Dat(First_Stage.relief_set), [&] { return rv.full_open < -pa; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
-      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(Elevation),
+       [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(Second_Stage.regulator),
        [&] { return s2.reg_row == 0; }},
-      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
+      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(First_Stage.valves),
        [&] { return rv.count < 1; }},
-      Section_Row(3),
-      Section_Row(4),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
-       [&] { return Bad_Efficiency(s2.inter.e); }},
-      Section_Row(6),
+      Section_Row(Second_Stage.supply_list),
+      Section_Row(Second_Stage.intermediate_list),
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2,
+       Dat(Second_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s2.inter.e); }},
+      Section_Row(Outlet_List),
       // The second regulator controls: its controlling factor is the one it is solved with.
-      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(Second_Stage.regulator),
        [&] { return !(s2.reg_factor > 0); }},
-      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1, Dat(15),
-       [&] { return s2.set_pressure < -pa; }},
-      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
-       [&] { return s2.set_pressure > pmax; }},
-      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23),
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1,
+       Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1,
+       Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure > pmax; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(Min_Flow),
        [&] { return Bad_Min_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
@@ -109,9 +114,9 @@ int Runner::Upstream_Balance(Upstream_State& u) {
         if (!Relief_Chain(s1, pt) || pt.stack_in > pmax || pt.rv_in > pmax) return watch.Over(f, Relief_Page(0));
         if (!Reg_P1(s1.reg_row, s1.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax)
           return watch.Over(f, Regulator_Page(0, Regulator_Error_Text[0]));
-        if (!Main_Up(s1.supply, f, required, reg_in)) return watch.Over(f, Section_Page(0));
+        if (!Main_Up(s1.supply, f, required, reg_in)) return watch.Over(f, Section_Page(First_Stage.supply_list));
         if (std::fabs(pmax - required) < Tol_Pressure) return Trial::Met;
-        return required > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
+        return required > pmax ? watch.Over(f, Section_Page(First_Stage.supply_list), true) : watch.Within();
       },
       stop);
   if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 0);
@@ -206,32 +211,33 @@ void Runner::Show_Upstream(const Upstream_State& u) {
   const float reg_in = u.reg_in, reg2_in = u.reg2_in, reg2_out = u.reg2_out, inter2_out = u.inter2_out,
               delivery = u.delivery;
   const float v_s1 = u.v_s1, v_i1 = u.v_i1, v_stack = u.v_stack, v_s2 = u.v_s2, v_i2 = u.v_i2, v_o = u.v_o;
-  P(119, pmax, 2);
-  Stage_Run(100, reg_in, 2, pt.f, -1, pt.main_in, pt.tee, 6, v_s1, v_i1, 1);
-  Open_Stage(100, pt, status, s1.stack_out, 6, 9, v_stack);
+  P(First_Stage.supply_inlet, pmax, Max_Inlet_Pressure);
+  Stage_Run(First_Stage, reg_in, pt.f, -1, pt.main_in, pt.tee, v_s1, v_i1, 1);
+  Open_Stage(First_Stage, pt, status, s1.stack_out, v_stack);
   // The whole station flow beside what all the first relief valves carry together.
-  Relief_Capacity(304, pt.f, 305, relief_cap);
-  const float f6 = in_.Factor("PUS", 6);
-  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
-  Compliance(26, pt.main_in / f6, 1, 6, 309, true);
-  Compliance(27, pt.rv_in / f6, 1, 6, 312, true);
-  Copy(219, 108);
-  Stage_Run(200, reg2_in, 6, qmin, -1, reg2_out, inter2_out, 15, v_s2, v_i2, 0);
-  Copy(212, 208);
-  P(213, s2.stack_out, 18);
-  Q(214, 0);
-  Text(215, Closed_Relief_Text);
-  Copy(216, 213);
-  Copy(223, 216);
-  Copy(217, 214);
-  V(218, 0, 0);
-  const float f15 = in_.Factor("PUS", 15);
-  Compliance(28, reg2_out / f15, 0, 15, 315, true);
-  Copy(300, 208);
-  P(302, delivery, 15);
-  Q(301, qmin);
-  V(303, v_o, 0);
-  Compliance(29, inter2_out / f15, 0, 15, 318, true);
+  Relief_Capacity(First_Stage, pt.f, relief_cap);
+  const float f6 = in_.Factor("PUS", First_Stage.set_pressure);
+  Compliance(First_Stage.supply_compliance, static_cast<float>(in_.Value(Max_Inlet_Pressure)), 0, Max_Inlet_Pressure,
+             false);
+  Compliance(First_Stage.intermediate_compliance, pt.main_in / f6, 1, First_Stage.set_pressure, true);
+  Compliance(Second_Stage.supply_compliance, pt.rv_in / f6, 1, First_Stage.set_pressure, true);
+  Copy(Second_Stage.supply_inlet, First_Stage.inter_outlet);
+  Stage_Run(Second_Stage, reg2_in, qmin, -1, reg2_out, inter2_out, v_s2, v_i2, 0);
+  Copy(Second_Stage.relief_inlet, Second_Stage.inter_outlet);
+  P(Second_Stage.relief_outlet, s2.stack_out, Second_Stage.relief_set);
+  Q(Second_Stage.relief_flow, 0);
+  Text(Second_Stage.relief_status, Closed_Relief_Text);
+  Copy(Second_Stage.stack_inlet, Second_Stage.relief_outlet);
+  Copy(Second_Stage.stack_outlet, Second_Stage.stack_inlet);
+  Copy(Second_Stage.stack_flow, Second_Stage.relief_flow);
+  V(Second_Stage.stack_velocity, 0, 0);
+  const float f15 = in_.Factor("PUS", Second_Stage.set_pressure);
+  Compliance(Second_Stage.intermediate_compliance, reg2_out / f15, 0, Second_Stage.set_pressure, true);
+  Copy(Outlet_Inlet, Second_Stage.inter_outlet);
+  P(Outlet_Outlet, delivery, Second_Stage.set_pressure);
+  Q(Outlet_Flow, qmin);
+  V(Outlet_Velocity, v_o, 0);
+  Compliance(Outlet_Compliance, inter2_out / f15, 0, Second_Stage.set_pressure, true);
 }
 
 }  // namespace kx::two_stage

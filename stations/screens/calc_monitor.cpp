@@ -8,6 +8,7 @@
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
 #include "app/frame/report_styles.h"
+#include "app/frame/share_map.h"
 #include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/monitor_station.h"
@@ -17,6 +18,8 @@
 #include "stations/screens/station_share.h"
 
 namespace kx {
+
+using namespace monitor;
 
 namespace {
 
@@ -66,11 +69,48 @@ std::vector<Station_Share_Role> Monitor_Share_Roles() {
   roles.push_back({.field = "Patm_Method", .with = "Elevation"});
   roles.push_back({.field = "Temperature_Units", .with = "Temperature"});
   roles.push_back({.field = "Flow_Rate_Units", .with = "Flow_Rate"});
-  roles.push_back({.field = "Regulator_Code", .fans_out = true, .also = {Role::DAT_LST, 8}, .also_kinds = "24"});
-  roles.push_back({.field = "Regulator_Set_Pressure", .fans_out = true, .also = {Role::DAT, 9}, .also_kinds = "24"});
-  roles.push_back({.field = "Set_Pressure_Units", .with = "Regulator_Set_Pressure", .fans_out = true,
-                   .also = {Role::UNIT_LST, 9}, .also_kinds = "24"});
+  roles.push_back(
+      {.field = "Regulator_Code", .fans_out = true, .also = {Role::DAT_LST, Downstream_Regulator}, .also_kinds = "24"});
+  roles.push_back({.field = "Regulator_Set_Pressure",
+                   .fans_out = true,
+                   .also = {Role::DAT, Downstream_Set_Pressure},
+                   .also_kinds = "24"});
+  roles.push_back({.field = "Set_Pressure_Units",
+                   .with = "Regulator_Set_Pressure",
+                   .fans_out = true,
+                   .also = {Role::UNIT_LST, Downstream_Set_Pressure},
+                   .also_kinds = "24"});
   return roles;
+}
+
+// What the station publishes for its group, in writing order.
+std::vector<Share_Link> Monitor_Links() {
+  return Share_Links("CalcMonitor",
+                     {Share_Constant("Source_Kind", "1"),
+                      Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
+                      Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
+                      Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
+                      Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                      Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
+                      Share_Value("Elevation", {Role::DAT, Elevation}),
+                      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                      Share_Patm("Patm_Method"),
+                      Share_Value("Temperature", {Role::DAT, Temperature}),
+                      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                      Share_Value("Velocity_Units", {Role::UNIT_LST, Supply_Velocity}),
+                      Share_Components("Supply_Components", Supply_List),
+                      Share_Value("Regulator_Code", {Role::DAT_LST, Upstream_Regulator}),
+                      Share_Value("Regulator_Set_Pressure", {Role::DAT, Upstream_Set_Pressure}),
+                      Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Upstream_Set_Pressure}),
+                      Share_Components("Intermediate_Components", Intermediate_List),
+                      Share_Value("Intermediate_Efficiency", {Role::DAT, Intermediate_Efficiency}),
+                      Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, Intermediate_Equation}),
+                      Share_Components("Outlet_Components", Outlet_List),
+                      Share_Value("Flow_Rate", {Role::DAT, Required_Flow}),
+                      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Required_Flow}),
+                      Share_Value("Supply_MAOP", {Role::DAT, Supply_Compliance.maop}),
+                      Share_Value("Intermediate_MAOP", {Role::DAT, Intermediate_Compliance.maop}),
+                      Share_Value("Outlet_MAOP", {Role::DAT, Outlet_Compliance.maop})});
 }
 
 }  // namespace
@@ -84,82 +124,142 @@ Screen_Spec Monitor_Spec() {
   s.frames = {{10, "", 0}, {0, "", 0}, {1, "", 1}, {20, "Regulator Data...", 2}, {2, "Flow Conditions...", 2},
               {3, "", 3},  {40, "Regulator Data...", 4}, {4, "Flow Conditions...", 4}, {5, "", 5}, {6, "", 6},
               {7, "", 7},  {8, "", 8}};
-  s.headings = {{20, "Flow Conditions...", 1, 2},  {1, "Calculated Values...", 1, 100},
-                {65, "Calculated Values...", 2, 105}, {11, "Calculated Values...", 3, 108},
-                {64, "Calculated Values...", 4, 115}, {40, "Calculated Values...", 5, 136},
-                {45, "Flow Conditions...", 6, 11},   {67, "Calculated Values...", 6, 118},
-                {57, "Capacity...", 7, 125},         {49, "Pressure...", 7, 21}};
-  const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = 2};
+  s.headings = {{20, "Flow Conditions...", 1, Inlet_Pressure}, {1, "Calculated Values...", 1, Supply_Outlet},
+                {65, "Calculated Values...", 2, Up_Inlet},     {11, "Calculated Values...", 3, Inter_Inlet},
+                {64, "Calculated Values...", 4, Dn_Inlet},     {40, "Calculated Values...", 5, Down_Inlet},
+                {45, "Flow Conditions...", 6, Required_Flow},  {67, "Calculated Values...", 6, Outlet_Inlet},
+                {57, "Capacity...", 7, Station_Capacity},      {49, "Pressure...", 7, Supply_Compliance.maop}};
+  const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure};
   s.fields = {
       // General.
-      Text(13, "Station Identification:", 0), Text(14, "Station Description:", 0),
-      Text(15, "District Identification:", 0), Text(16, "Legal Description:", 0), Text(17, "Location:", 0),
-      Text(18, "Review Date:", 0), Text(20, "Reviewed By:", 0), Text(1, "Previous Review:", 0),
-      {.dat = 19, .caption = "Next Review:", .frame = 0, .number = false,
-       .buttons = {{23, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
+      Text(Station_Id, "Station Identification:", 0),
+      Text(Station_Description, "Station Description:", 0),
+      Text(District_Id, "District Identification:", 0),
+      Text(Legal_Description, "Legal Description:", 0),
+      Text(Location, "Location:", 0),
+      Text(Review_Date, "Review Date:", 0),
+      Text(Reviewed_By, "Reviewed By:", 0),
+      Text(Previous_Review, "Previous Review:", 0),
+      {.dat = Next_Review,
+       .caption = "Next Review:",
+       .frame = 0,
+       .number = false,
+       .buttons = {{Next_Review_Command, "Calculate Next Review Date",
+                    "Click To Calcuate The Next Code Required Check Date",
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
-      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      Under_Lists({.dat = 2, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1}),
-      Under_Lists({.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
+      Under_Lists(
+          {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1}),
+      Under_Lists({.dat = Elevation,
+                   .caption = "Elevation:",
+                   .lbl = Elevation,
+                   .unit_list = "LUS",
+                   .unit_entry = 3,
+                   .frame = 1,
                    .atm = atm}),
-      Under_Lists({.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1}),
-      Under_Lists(Result(100, "Outlet Pressure:", 1)), Under_Lists(Result(123, "Flowing Temperature:", 1)), Under_Lists(Result(101, "Flow Rate:", 1)),
+      Under_Lists({.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1}),
+      Under_Lists(Result(Supply_Outlet, "Outlet Pressure:", 1)),
+      Under_Lists(Result(Supply_Temperature, "Flowing Temperature:", 1)),
+      Under_Lists(Result(Supply_Flow, "Flow Rate:", 1)),
       // The velocity unit starts at its first entry, as a file read shows an empty one.
-      Under_Lists({.dat = 139, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1}),
+      Under_Lists(
+          {.dat = Supply_Velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1}),
       // Upstream regulator.
-      Under_Lists(Result(102, "Rated Valve Factor:", 20)), Under_Lists(Result(103, "Required Valve Factor:", 20)), Under_Lists(Result(104, "Factor Ratio:", 20)),
-      Under_Lists({.dat = 7, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 2}),
-      Under_Lists({.dat = 10, .caption = "Monitor Pressure:", .lbl = 10, .unit_list = "PUS", .unit_entry = 23,
+      Under_Lists(Result(Up_Rated_Factor, "Rated Valve Factor:", 20)),
+      Under_Lists(Result(Up_Required_Factor, "Required Valve Factor:", 20)),
+      Under_Lists(Result(Up_Factor_Ratio, "Factor Ratio:", 20)),
+      Under_Lists(
+          {.dat = Upstream_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 2}),
+      Under_Lists({.dat = Monitor_Pressure,
+                   .caption = "Monitor Pressure:",
+                   .lbl = Monitor_Pressure,
+                   .unit_list = "PUS",
+                   .unit_entry = 23,
                    .frame = 2}),
-      Under_Lists(Result(105, "Inlet Pressure:", 2)), Under_Lists(Result(106, "Outlet Pressure:", 2)), Under_Lists(Result(143, "Outlet Temperature:", 2)),
-      Under_Lists(Result(107, "Flow Rate:", 2)), Under_Lists(Result(124, "Outlet Velocity:", 2)), Under_Lists(Wide(121, "Flow Mode:", 2)),
-      Under_Lists(Result(144, "Sound Level:", 2, 144)),
+      Under_Lists(Result(Up_Inlet, "Inlet Pressure:", 2)),
+      Under_Lists(Result(Up_Outlet, "Outlet Pressure:", 2)),
+      Under_Lists(Result(Up_Temperature, "Outlet Temperature:", 2)),
+      Under_Lists(Result(Up_Flow, "Flow Rate:", 2)),
+      Under_Lists(Result(Up_Velocity, "Outlet Velocity:", 2)),
+      Under_Lists(Wide(Up_Flow_Mode, "Flow Mode:", 2)),
+      Under_Lists(Result(Up_Sound_Level, "Sound Level:", 2, Up_Sound_Level)),
       // Intermediate.
-      {.dat = 24, .caption = "Efficiency:", .units_of = 0, .frame = 3},
-      Under_Lists(Result(108, "Inlet Pressure:", 3)), Under_Lists(Result(109, "Outlet Pressure:", 3)), Under_Lists(Result(145, "Flowing Temperature:", 3)),
-      Under_Lists(Result(110, "Flow Rate:", 3)), Under_Lists(Result(140, "Maximum Velocity:", 3)),
+      {.dat = Intermediate_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 3},
+      Under_Lists(Result(Inter_Inlet, "Inlet Pressure:", 3)),
+      Under_Lists(Result(Inter_Outlet, "Outlet Pressure:", 3)),
+      Under_Lists(Result(Inter_Temperature, "Flowing Temperature:", 3)),
+      Under_Lists(Result(Inter_Flow, "Flow Rate:", 3)),
+      Under_Lists(Result(Inter_Velocity, "Maximum Velocity:", 3)),
       // Downstream regulator.
-      Under_Lists(Result(111, "Rated Valve Factor:", 40)), Under_Lists(Result(112, "Required Valve Factor:", 40)), Under_Lists(Result(113, "Factor Ratio:", 40)),
-      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 4},
-      Wide(114, "Operating Configuration...", 4),
-      Result(115, "Inlet Pressure:", 4), Result(116, "Outlet Pressure:", 4), Result(147, "Outlet Temperature:", 4),
-      Result(117, "Flow Rate:", 4), Result(146, "Outlet Velocity:", 4), Wide(122, "Flow Mode:", 4),
-      Result(148, "Sound Level:", 4, 148),
+      Under_Lists(Result(Dn_Rated_Factor, "Rated Valve Factor:", 40)),
+      Under_Lists(Result(Dn_Required_Factor, "Required Valve Factor:", 40)),
+      Under_Lists(Result(Dn_Factor_Ratio, "Factor Ratio:", 40)),
+      {.dat = Downstream_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 4},
+      Wide(Configuration_Text, "Operating Configuration...", 4),
+      Result(Dn_Inlet, "Inlet Pressure:", 4),
+      Result(Dn_Outlet, "Outlet Pressure:", 4),
+      Result(Dn_Temperature, "Outlet Temperature:", 4),
+      Result(Dn_Flow, "Flow Rate:", 4),
+      Result(Dn_Velocity, "Outlet Velocity:", 4),
+      Wide(Dn_Flow_Mode, "Flow Mode:", 4),
+      Result(Dn_Sound_Level, "Sound Level:", 4, Dn_Sound_Level),
       // Downstream piping.
-      {.dat = 26, .caption = "Efficiency:", .units_of = 0, .frame = 5},
-      Under_Lists(Result(136, "Inlet Pressure:", 5)), Under_Lists(Result(137, "Outlet Pressure:", 5)), Under_Lists(Result(149, "Flowing Temperature:", 5)),
-      Under_Lists(Result(138, "Flow Rate:", 5)), Under_Lists(Result(141, "Maximum Velocity:", 5)), Under_Lists(Result(150, "Sound Level:", 5, 150)),
+      {.dat = Downstream_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 5},
+      Under_Lists(Result(Down_Inlet, "Inlet Pressure:", 5)),
+      Under_Lists(Result(Down_Outlet, "Outlet Pressure:", 5)),
+      Under_Lists(Result(Down_Temperature, "Flowing Temperature:", 5)),
+      Under_Lists(Result(Down_Flow, "Flow Rate:", 5)),
+      Under_Lists(Result(Down_Velocity, "Maximum Velocity:", 5)),
+      Under_Lists(Result(Down_Sound_Level, "Sound Level:", 5, Down_Sound_Level)),
       // Outlet.
-      {.dat = 11, .caption = "Required Flow:", .unit_list = "QUS", .unit_entry = 1, .frame = 6,
+      {.dat = Required_Flow,
+       .caption = "Required Flow:",
+       .unit_list = "QUS",
+       .unit_entry = 1,
+       .frame = 6,
        .refusal = "Unacceptable Downstream Flow Value..."},
-      Result(118, "Inlet Pressure:", 6), Result(119, "Outlet Pressure:", 6), Result(151, "Flowing Temperature:", 6),
-      Result(120, "Flow Rate:", 6), Result(142, "Maximum Velocity:", 6),
+      Result(Outlet_Inlet, "Inlet Pressure:", 6),
+      Result(Outlet_Outlet, "Outlet Pressure:", 6),
+      Result(Outlet_Temperature, "Flowing Temperature:", 6),
+      Result(Outlet_Flow, "Flow Rate:", 6),
+      Result(Outlet_Velocity, "Maximum Velocity:", 6),
       // Compliance: the capacities, then per section its MAOP, the allowable and calculated
       // pressures and the share of the MAOP (laid out as a table below).
-      {.dat = 125, .caption = "Maximum Station:", .lbl = 125, .frame = 7, .whole_text = true},
-      {.dat = 126, .caption = "Required:", .lbl = 118, .frame = 7, .whole_text = true},
-      {.dat = 21, .caption = "Upstream (Supply) MAOP:", .units_of = 2, .frame = 7},
-      Result(127, "Upstream Maximum Allowable Value:", 7), Result(128, "Upstream Maximum Calculated Value:", 7),
-      Result(129, "Upstream % of MAOP:", 7),
-      {.dat = 22, .caption = "Intermediate MAOP:", .units_of = 7, .frame = 7},
-      Result(130, "Intermediate Maximum Allowable Value:", 7), Result(131, "Intermediate Maximum Calculated Value:", 7),
-      Result(132, "Intermediate % of MAOP:", 7),
-      {.dat = 23, .caption = "Downstream MAOP:", .units_of = 9, .frame = 7},
-      Result(133, "Downstream Maximum Allowable Value:", 7), Result(134, "Downstream Maximum Calculated Value:", 7),
-      Result(135, "Downstream % of MAOP:", 7),
-      {.dat = 29, .caption = "Outlet MAOP:", .units_of = 9, .frame = 7},
-      Result(152, "Outlet Maximum Allowable Value:", 7), Result(153, "Outlet Maximum Calculated Value:", 7),
-      Result(154, "Outlet % of MAOP:", 7),
+      {.dat = Station_Capacity, .caption = "Maximum Station:", .lbl = Station_Capacity, .frame = 7, .whole_text = true},
+      {.dat = Required_Capacity,
+       .caption = "Required:",
+       .lbl = Required_Capacity_Label,
+       .frame = 7,
+       .whole_text = true},
   };
-  s.field_tables = {{.frame = 7,
-                     .columns = {"MAOP", "Maximum Allowable Value", "Maximum Calculated Value", "% of MAOP"},
-                     .rows = {{"Upstream (Supply):", {21, 127, 128, 129}},
-                              {"Intermediate:", {22, 130, 131, 132}},
-                              {"Downstream:", {23, 133, 134, 135}},
-                              {"Outlet:", {29, 152, 153, 154}}}}};
+  // Each MAOP in the unit of the pressures of its section.
+  struct Maop_Row {
+    const char* caption;       // of the table's row
+    const char* maop_caption;  // of its MAOP field
+    const char* words;         // of its results' captions
+    Compliance_Controls c;
+    int units;
+  };
+  const Maop_Row maops[] = {
+      {"Upstream (Supply):", "Upstream (Supply) MAOP:", "Upstream", Supply_Compliance, Inlet_Pressure},
+      {"Intermediate:", "Intermediate MAOP:", "Intermediate", Intermediate_Compliance, Upstream_Set_Pressure},
+      {"Downstream:", "Downstream MAOP:", "Downstream", Downstream_Compliance, Downstream_Set_Pressure},
+      {"Outlet:", "Outlet MAOP:", "Outlet", Outlet_Compliance, Downstream_Set_Pressure},
+  };
+  Field_Table_Spec table{.frame = 7,
+                         .columns = {"MAOP", "Maximum Allowable Value", "Maximum Calculated Value", "% of MAOP"}};
+  for (const auto& [caption, maop_caption, words, c, units] : maops) {
+    const std::string w = words;
+    s.fields.push_back({.dat = c.maop, .caption = maop_caption, .units_of = units, .frame = 7});
+    s.fields.push_back(Result(c.allowable, (w + " Maximum Allowable Value:").c_str(), 7));
+    s.fields.push_back(Result(c.calculated, (w + " Maximum Calculated Value:").c_str(), 7));
+    s.fields.push_back(Result(c.percent, (w + " % of MAOP:").c_str(), 7));
+    table.rows.push_back({caption, {c.maop, c.allowable, c.calculated, c.percent}});
+  }
+  s.field_tables = {table};
   s.lists = {
-      {.index = 6,
+      {.index = Configuration_List,
        .caption = "Configuration:",
        .lbl = 14,
        .entries = {{"Upstream Passive Monitor - Downstream Control", 0},
@@ -169,7 +269,7 @@ Screen_Spec Monitor_Spec() {
        .frame = 10,
        .tooltip = "Select An Option From The List",
        .data_list = true},
-      {.index = 0,
+      {.index = Style_List,
        .caption = "Calculation Style:",
        .lbl = 178,
        .entries = {{"Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring", 0},
@@ -180,9 +280,9 @@ Screen_Spec Monitor_Spec() {
        .frame = 10,
        .tooltip = "Select A Mode From The List",
        .kept_by_clear = true},
-      Equations(1, 1),
-      Regulators(5, 20, 19, 28),
-      {.index = 1,
+      Equations(Supply_Equation, 1),
+      Regulators(Upstream_Regulator, 20, Upstream_Picker, Upstream_Data),
+      {.index = Min_Diff_Location,
        .caption = "Minimum Differential Location:",
        .lbl = 76,
        .entries = {{"Intermediate", 0}, {"Downstream", 1}},
@@ -190,16 +290,16 @@ Screen_Spec Monitor_Spec() {
        .frame = 2,
        .tooltip = "Dimensional Units - Select One From The List",
        .kept_by_clear = true},
-      Equations(25, 3),
-      Regulators(8, 40, 20, 29),
-      Equations(12, 5),
+      Equations(Intermediate_Equation, 3),
+      Regulators(Downstream_Regulator, 40, Downstream_Picker, Downstream_Data),
+      Equations(Downstream_Equation, 5),
   };
-  s.checks = {{0, "Include When Performing Station Matching", false, 0,
+  s.checks = {{Include_In_Matching, "Include When Performing Station Matching", false, 0,
                "Check To Include This Station In The Station MatchMaker Routine", true}};
-  s.component_lists = {{.index = 0, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
-                       {.index = 1, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13},
-                       {.index = 2, .frame = 6, .add = 14, .remove = 15, .insert = 16, .clear = 17},
-                       {.index = 3, .frame = 5, .add = 27, .remove = 26, .insert = 25, .clear = 24}};
+  s.component_lists = {{.index = Supply_List, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
+                       {.index = Intermediate_List, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13},
+                       {.index = Outlet_List, .frame = 6, .add = 14, .remove = 15, .insert = 16, .clear = 17},
+                       {.index = Downstream_List, .frame = 5, .add = 27, .remove = 26, .insert = 25, .clear = 24}};
   for (Component_List_Spec& c : s.component_lists)
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons To Edit The List";
   // Two rows of five under the pages.
@@ -211,24 +311,47 @@ Screen_Spec Monitor_Spec() {
   Declare_Monitor_Files(s);
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcMonitor", Monitor_Share_Roles());
+  s.share = Station_Share_Links(Monitor_Links(), Monitor_Share_Roles());
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   s.sample = {"A District Monitor Station At 40 Psig",
-              {{{Role::DAT_LST, 6}, "Upstream Passive Monitor - Downstream Control"},
-               {{Role::LST, 0}, "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring"},
-               {{Role::LST, 1}, "Intermediate"},
-               {{Role::UNIT_LST, 0}, "Decimal"}, {{Role::UNIT_LST, 2}, "Psi"},   {{Role::UNIT_LST, 3}, "Feet"},
-               {{Role::UNIT_LST, 4}, "Fahrenheit"}, {{Role::UNIT_LST, 7}, "Psi"}, {{Role::UNIT_LST, 9}, "Psi"},
-               {{Role::UNIT_LST, 10}, "Psi"},   {{Role::UNIT_LST, 11}, "Cfh"},   {{Role::UNIT_LST, 139}, "Feet/sec"},
-               {{Role::DAT_LST, 5}, "EXAMPLE REG 2IN"}, {{Role::DAT_LST, 8}, "EXAMPLE REG 2IN"},
-               {{Role::DAT_LST, 1}, "IGT-Improved"}, {{Role::DAT_LST, 25}, "IGT-Improved"},
-               {{Role::DAT_LST, 12}, "IGT-Improved"},
-               {{Role::DAT, 13}, "MON-1"}, {{Role::DAT, 14}, "District monitor station"},
-               {{Role::DAT, 0}, "1"},   {{Role::DAT, 2}, "100"}, {{Role::DAT, 3}, "0"},  {{Role::DAT, 4}, "60"},
-               {{Role::DAT, 7}, "45"},  {{Role::DAT, 9}, "40"},  {{Role::DAT, 10}, "45"}, {{Role::DAT, 11}, "1000"},
-               {{Role::DAT, 21}, "150"}, {{Role::DAT, 22}, "150"}, {{Role::DAT, 23}, "60"}, {{Role::DAT, 24}, "1"},
-               {{Role::DAT, 26}, "1"},  {{Role::DAT, 29}, "60"},
-               {{Role::COMP, 0}, pipe}, {{Role::COMP, 1}, pipe}, {{Role::COMP, 2}, pipe}, {{Role::COMP, 3}, pipe}}};
+              {{{Role::DAT_LST, Configuration_List}, "Upstream Passive Monitor - Downstream Control"},
+               {{Role::LST, Style_List},
+                "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring"},
+               {{Role::LST, Min_Diff_Location}, "Intermediate"},
+               {{Role::UNIT_LST, Supply_Efficiency}, "Decimal"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Upstream_Set_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Downstream_Set_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Monitor_Pressure}, "Psi"},
+               {{Role::UNIT_LST, Required_Flow}, "Cfh"},
+               {{Role::UNIT_LST, Supply_Velocity}, "Feet/sec"},
+               {{Role::DAT_LST, Upstream_Regulator}, "EXAMPLE REG 2IN"},
+               {{Role::DAT_LST, Downstream_Regulator}, "EXAMPLE REG 2IN"},
+               {{Role::DAT_LST, Supply_Equation}, "IGT-Improved"},
+               {{Role::DAT_LST, Intermediate_Equation}, "IGT-Improved"},
+               {{Role::DAT_LST, Downstream_Equation}, "IGT-Improved"},
+               {{Role::DAT, Station_Id}, "MON-1"},
+               {{Role::DAT, Station_Description}, "District monitor station"},
+               {{Role::DAT, Supply_Efficiency}, "1"},
+               {{Role::DAT, Inlet_Pressure}, "100"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Upstream_Set_Pressure}, "45"},
+               {{Role::DAT, Downstream_Set_Pressure}, "40"},
+               {{Role::DAT, Monitor_Pressure}, "45"},
+               {{Role::DAT, Required_Flow}, "1000"},
+               {{Role::DAT, Supply_Compliance.maop}, "150"},
+               {{Role::DAT, Intermediate_Compliance.maop}, "150"},
+               {{Role::DAT, Downstream_Compliance.maop}, "60"},
+               {{Role::DAT, Intermediate_Efficiency}, "1"},
+               {{Role::DAT, Downstream_Efficiency}, "1"},
+               {{Role::DAT, Outlet_Compliance.maop}, "60"},
+               {{Role::COMP, Supply_List}, pipe},
+               {{Role::COMP, Intermediate_List}, pipe},
+               {{Role::COMP, Outlet_List}, pipe},
+               {{Role::COMP, Downstream_List}, pipe}}};
   s.help = {"A pressure-regulating station of two regulators in series, one controlling the outlet pressure while the "
             "other stands by as a monitor that takes over when the controlling regulator fails wide open: supply, "
             "intermediate, downstream and outlet piping, with the station's capacity and pressures compared with its "
@@ -241,37 +364,66 @@ Screen_Spec Monitor_Spec() {
 Station_Parts Monitor_Parts() {
   Station_Parts p;
   p.schematic = &Monitor_Schematic();
-  p.devices = {{.kind = Station_Device::Kind::Regulator, .list = 5, .factor = 102, .by_style = false, .pick_clears = false},
-               {.kind = Station_Device::Kind::Regulator, .list = 8, .factor = 111, .by_style = false, .pick_clears = false}};
+  p.devices = {{.kind = Station_Device::Kind::Regulator,
+                .list = Upstream_Regulator,
+                .factor = Up_Rated_Factor,
+                .by_style = false,
+                .pick_clears = false},
+               {.kind = Station_Device::Kind::Regulator,
+                .list = Downstream_Regulator,
+                .factor = Dn_Rated_Factor,
+                .by_style = false,
+                .pick_clears = false}};
   p.stacks = {};
   p.clear_selects_style = false;
-  p.look_list = 6;
-  p.review = 18;
-  p.previous_review = 1;
-  p.next_review = 19;
-  p.next_review_command = 23;
+  p.look_list = Configuration_List;
+  p.review = Review_Date;
+  p.previous_review = Previous_Review;
+  p.next_review = Next_Review;
+  p.next_review_command = Next_Review_Command;
   p.design = {.grids = 2, .rows = &Monitor_Design_Grid(), .drawing_after = 1, .limits_cleared = {1, 2},
               .requirements_cleared = {2, 4}};
-  p.decimals_groups = {{11, 126},  {21, 127, 128}, {22, 130, 131}, {23, 133, 134}, {29, 152, 153},
-                       {100, 105}, {101, 107, 110, 117, 120, 125}, {102, 103}, {106, 108}, {118, 137},
-                       {129, 132, 135}};
-  p.decimals_follow = {{109, {115}}, {116, {136}}};
-  p.no_decimals = {13, 14, 15, 16, 17, 18, 19, 20, 114, 121, 122};
-  p.kept_results = {114};
+  p.decimals_groups = {
+      {Required_Flow, Required_Capacity},
+      {Supply_Compliance.maop, Supply_Compliance.allowable, Supply_Compliance.calculated},
+      {Intermediate_Compliance.maop, Intermediate_Compliance.allowable, Intermediate_Compliance.calculated},
+      {Downstream_Compliance.maop, Downstream_Compliance.allowable, Downstream_Compliance.calculated},
+      {Outlet_Compliance.maop, Outlet_Compliance.allowable, Outlet_Compliance.calculated},
+      {Supply_Outlet, Up_Inlet},
+      {Supply_Flow, Up_Flow, Inter_Flow, Dn_Flow, Outlet_Flow, Station_Capacity},
+      {Up_Rated_Factor, Up_Required_Factor},
+      {Up_Outlet, Inter_Inlet},
+      {Outlet_Inlet, Down_Outlet},
+      {Supply_Compliance.percent, Intermediate_Compliance.percent, Downstream_Compliance.percent}};
+  p.decimals_follow = {{Inter_Outlet, {Dn_Inlet}}, {Dn_Outlet, {Down_Inlet}}};
+  p.no_decimals = {Station_Id,  Station_Description, District_Id,        Legal_Description, Location,    Review_Date,
+                   Next_Review, Reviewed_By,         Configuration_Text, Up_Flow_Mode,      Dn_Flow_Mode};
+  p.kept_results = {Configuration_Text};
   // A red velocity or a red pressure marks its page: a pressure short of a regulator's
   // differential or set point, at or below 0, or a section's pressure above its MAOP.
-  p.deciding_results = {{1, {139, 100}}, {2, {124, 106}}, {3, {140, 109}}, {4, {146, 116}},
-                        {5, {141, 137}}, {6, {142, 119}}, {7, {125, 126, 127, 130, 133, 152}}};
-  p.limit_rows = {{11, 1}, {2, 2}, {9, 3}};
+  p.deciding_results = {
+      {1, {Supply_Velocity, Supply_Outlet}},
+      {2, {Up_Velocity, Up_Outlet}},
+      {3, {Inter_Velocity, Inter_Outlet}},
+      {4, {Dn_Velocity, Dn_Outlet}},
+      {5, {Down_Velocity, Down_Outlet}},
+      {6, {Outlet_Velocity, Outlet_Outlet}},
+      {7,
+       {Station_Capacity, Required_Capacity, Supply_Compliance.allowable, Intermediate_Compliance.allowable,
+        Downstream_Compliance.allowable, Outlet_Compliance.allowable}}};
+  p.limit_rows = {{Required_Flow, 1}, {Inlet_Pressure, 2}, {Downstream_Set_Pressure, 3}};
 
   // The configuration and the calculation style: which regulator pictures show, the pipes'
   // colours (supply, intermediate, downstream, outlet), the parts' captions, the monitor
   // pressure of a working monitor with its sensing line.
-  const Control_Ref monitor[] = {{Role::DAT, 10}, {Role::LBL, 10}, {Role::UNIT_LST, 10}};
+  const Control_Ref monitor_pressure[] = {
+      {Role::DAT, Monitor_Pressure}, {Role::LBL, Monitor_Pressure}, {Role::UNIT_LST, Monitor_Pressure}};
   auto configuration = [&](int code, bool working, const char* text, const char* upstream, const char* downstream) {
-    Station_Look l{.codes = {code},
-                   .texts = {{{Role::DAT, 114}, text}, {{Role::LBL, 1001}, upstream}, {{Role::LBL, 1003}, downstream}}};
-    for (const Control_Ref& c : monitor) (working ? l.shown : l.hidden).push_back(c);
+    Station_Look l{
+        .codes = {code},
+        .texts = {
+            {{Role::DAT, Configuration_Text}, text}, {{Role::LBL, 1001}, upstream}, {{Role::LBL, 1003}, downstream}}};
+    for (const Control_Ref& c : monitor_pressure) (working ? l.shown : l.hidden).push_back(c);
     (working ? l.lines_shown : l.lines_hidden) = {100, 101};
     return l;
   };
@@ -284,16 +436,20 @@ Station_Parts Monitor_Parts() {
   const std::vector<int> failed = {1}, others = {-1, 0, 2, 3};
   p.looks = {
       // The sound levels are never filled.
-      {.hidden = {{Role::DAT, 144}, {Role::LBL, 144}, {Role::DAT, 148}, {Role::LBL, 148}, {Role::DAT, 150},
-                  {Role::LBL, 150}}},
-      {.styles = failed, .disabled = {{Role::LBL, 125}}},
-      {.styles = others, .enabled = {{Role::LBL, 125}}},
+      {.hidden = {{Role::DAT, Up_Sound_Level},
+                  {Role::LBL, Up_Sound_Level},
+                  {Role::DAT, Dn_Sound_Level},
+                  {Role::LBL, Dn_Sound_Level},
+                  {Role::DAT, Down_Sound_Level},
+                  {Role::LBL, Down_Sound_Level}}},
+      {.styles = failed, .disabled = {{Role::LBL, Station_Capacity}}},
+      {.styles = others, .enabled = {{Role::LBL, Station_Capacity}}},
       // Every regulator picture hidden until a configuration shows its own.
       {.sets_pictures = true, .colours = {{203, red}}},
-      configuration(0, false, "Downstream Controlling Regulator With Upstream Monitor Regulator", "Monitor Regulator...",
-                    "Control Regulator..."),
-      configuration(1, false, "Downstream Monitor Regulator With Upstream Controlling Regulator", "Control Regulator...",
-                    "Monitor Regulator..."),
+      configuration(0, false, "Downstream Controlling Regulator With Upstream Monitor Regulator",
+                    "Monitor Regulator...", "Control Regulator..."),
+      configuration(1, false, "Downstream Monitor Regulator With Upstream Controlling Regulator",
+                    "Control Regulator...", "Monitor Regulator..."),
       configuration(2, true, "Upstream Working Monitor Regulator With Downstream Controlling Regulator",
                     "Working Monitor Regulator...", "Control Regulator..."),
       pictures(0, failed, {102, 203}, green, green, yellow),
@@ -303,18 +459,18 @@ Station_Parts Monitor_Parts() {
       pictures(1, others, {100, 201}, green, green, blue),
       pictures(2, others, {104, 200}, blue, green, blue),
   };
-  p.refusals = {{0, "Unacceptable Supply Efficiency Value..."},
-                {2, "Unacceptable Inlet Pressure Value..."},
-                {4, "Unacceptable Average Temperature Value..."},
-                {7, "Unacceptable Upstream Set Pressure Value..."},
-                {24, "Unacceptable Intermediate Efficiency Value..."},
-                {9, "Unacceptable Downstream Set Pressure Value..."},
-                {26, "Unacceptable Downstream Efficiency Value..."},
-                {11, "Unacceptable Downstream Flow Value..."},
-                {21, "Unacceptable Upstream MAOP Value..."},
-                {22, "Unacceptable Intermediate MAOP Value..."},
-                {23, "Unacceptable Downstream MAOP Value..."},
-                {29, "Unacceptable Outlet MAOP Value..."}};
+  p.refusals = {{Supply_Efficiency, "Unacceptable Supply Efficiency Value..."},
+                {Inlet_Pressure, "Unacceptable Inlet Pressure Value..."},
+                {Temperature, "Unacceptable Average Temperature Value..."},
+                {Upstream_Set_Pressure, "Unacceptable Upstream Set Pressure Value..."},
+                {Intermediate_Efficiency, "Unacceptable Intermediate Efficiency Value..."},
+                {Downstream_Set_Pressure, "Unacceptable Downstream Set Pressure Value..."},
+                {Downstream_Efficiency, "Unacceptable Downstream Efficiency Value..."},
+                {Required_Flow, "Unacceptable Downstream Flow Value..."},
+                {Supply_Compliance.maop, "Unacceptable Upstream MAOP Value..."},
+                {Intermediate_Compliance.maop, "Unacceptable Intermediate MAOP Value..."},
+                {Downstream_Compliance.maop, "Unacceptable Downstream MAOP Value..."},
+                {Outlet_Compliance.maop, "Unacceptable Outlet MAOP Value..."}};
   return p;
 }
 
@@ -328,15 +484,15 @@ void CalcMonitor::Build_Own() {
   auto* basis = new QLineEdit(QStringLiteral("0"), this);
   Tag_Control(basis, Role::DAT, Monitor_Capacity_Basis);
   basis->hide();
-  for (int dat : {13, 14, 15, 16, 17, 20})
+  for (int dat : {Station_Id, Station_Description, District_Id, Legal_Description, Location, Reviewed_By})
     if (QLineEdit* e = DAT(dat)) e->setToolTip(QStringLiteral("Enter Information"));
-  for (int dat : {1, 18, 19})
+  for (int dat : {Previous_Review, Review_Date, monitor::Next_Review})
     if (QLineEdit* e = DAT(dat)) e->setToolTip(QStringLiteral("Enter A Date - MM/DD/YYYY"));
 }
 
 void CalcMonitor::Clear_All() {
   Station_Screen::Clear_All();
-  if (QLineEdit* description = DAT(114)) description->clear();
+  if (QLineEdit* description = DAT(Configuration_Text)) description->clear();
 }
 
 void CalcMonitor::Print_Calc() { Print_Monitor_Report(Monitor_Print_Data_Of(*this), Report_Style()); }

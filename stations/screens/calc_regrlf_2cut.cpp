@@ -9,6 +9,7 @@
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
 #include "app/frame/report_styles.h"
+#include "app/frame/share_map.h"
 #include "report/qt/set_output.h"
 #include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_cases.h"
@@ -18,6 +19,8 @@
 #include "stations/screens/two_stage_reports.h"
 
 namespace kx {
+
+using namespace two_stage;
 
 namespace {
 
@@ -54,28 +57,12 @@ List_Spec Equations(int index, int frame) {
 constexpr const char* Device_Tooltip =
     "Select A Device Code From The List Or Click ? To Display Device Selection Screen";
 
-// What one stage declares: its frames (B to B + 4 on the pages of TB(stage)), lists, options,
-// check box, component lists and results. The second stage's indices are the first's with
-// their own numbers where the station has them; the supply, intermediate-efficiency and
-// stack rows it has not (it uses the first stage's) are left out.
-struct Station_Stage {
-  int stage;  // 0 or 1: TB(stage)
-  int frame;  // 100 or 200
-  int regulator, set_pressure, relief, valves, relief_set, build_up, stack_outlet;
-  int intermediate_eq, intermediate_efficiency, stack_eq;  // -1: the stage has none of its own
-  int check, first_option, first_component, first_command;
-  int picker, relief_picker, data, relief_data;
-  int supply_inlet, supply_outlet, supply_flow, supply_velocity;
-  int wide_open, sizing, controlling;
-};
-
-constexpr Station_Stage Stage_1{0, 100, 5, 6, 8, 11, 9, 10, 13, 39, 21, 12, 0, 0, 0, 100, 120, 121, 8, 11,
-                                119, 100, 101, 102, 103, 111, 120};
-constexpr Station_Stage Stage_2{1, 200, 14, 15, 17, 20, 18, 19, 22, 16, 7, -1, 1, 2, 3, 200, 220, 221, 9, 10,
-                                219, 200, 201, 202, 203, 211, 220};
-
-void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
-  const int f = st.frame, r = f;  // results of a stage: 100 + n or 200 + n
+// What one stage declares: its frames (FRM(frame) to FRM(frame + 4) on the pages of
+// TB(stage)), lists, options, check box, component lists and results. The supply,
+// intermediate-efficiency and stack rows the second stage has not (it uses the first stage's)
+// are left out.
+void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
+  const int f = st.frame;
   const char* n = st.stage == 0 ? "1" : "2";
   const std::vector<std::string> pages = {std::string("S&upply ") + n, std::string("Re&gulator ") + n,
                                           std::string("&Intermediate ") + n, std::string("Relie&f ") + n,
@@ -93,16 +80,22 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
   else
     s.fields.push_back(Result(st.supply_velocity, "Maximum Velocity:", f));
   // Regulator.
-  s.lists.push_back({.index = st.regulator, .caption = "Size/Type:", .keyword = "REG", .default_entry = -1,
-                     .frame = f + 1, .tooltip = Device_Tooltip, .data_list = true,
-                     .buttons = {Station_Device_Picker(st.picker, st.regulator),
-                                 Station_Device_Data(st.data, st.regulator, "Click To Display Regulator Data")}});
+  s.lists.push_back(
+      {.index = st.regulator,
+       .caption = "Size/Type:",
+       .keyword = "REG",
+       .default_entry = -1,
+       .frame = f + 1,
+       .tooltip = Device_Tooltip,
+       .data_list = true,
+       .buttons = {Station_Device_Picker(st.regulator_picker, st.regulator),
+                   Station_Device_Data(st.regulator_data, st.regulator, "Click To Display Regulator Data")}});
   s.fields.push_back({.dat = st.set_pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = f + 1});
   s.fields.push_back(Result(st.controlling, "Controlling Valve Factor:", f + 1));
   s.fields.push_back(Result(st.wide_open, "Wide-Open Valve Factor:", f + 1));
-  s.fields.push_back(Result(r + 4, "Inlet Pressure:", f + 1));
-  s.fields.push_back(Result(r + 5, "Outlet Pressure:", f + 1));
-  s.fields.push_back(Result(r + 6, "Flow Rate:", f + 1));
+  s.fields.push_back(Result(st.reg_inlet, "Inlet Pressure:", f + 1));
+  s.fields.push_back(Result(st.reg_outlet, "Outlet Pressure:", f + 1));
+  s.fields.push_back(Result(st.reg_flow, "Flow Rate:", f + 1));
   const char* verb = st.stage == 0 ? "Select" : "Click";
   s.options.push_back({st.first_option, "Normal Controlling", f + 1,
                        std::string(verb) + " To Indicate The Regulator Is Normally Operating"});
@@ -110,12 +103,16 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
                        std::string(verb) + " To Indiacte That The Regulator Is Failed Wide-Open"});
   s.option_captions.push_back({f + 1, "Operating Mode...", 500 + f + 1});
   // Intermediate.
-  s.lists.push_back(Equations(st.intermediate_eq, f + 2));
-  s.fields.push_back({.dat = st.intermediate_efficiency, .caption = "Efficiency:", .units_of = 0, .frame = f + 2,
+  s.lists.push_back(Equations(st.intermediate_equation, f + 2));
+  s.fields.push_back({.dat = st.intermediate_efficiency,
+                      .caption = "Efficiency:",
+                      .units_of = Supply_Efficiency,
+                      .frame = f + 2,
                       .after_options = true});
-  for (int i = 7; i <= 9; ++i)
-    s.fields.push_back(Result(r + i, i == 7 ? "Inlet Pressure:" : i == 8 ? "Outlet Pressure:" : "Flow Rate:", f + 2));
-  s.fields.push_back(Result(r + 10, "Maximum Velocity:", f + 2));
+  s.fields.push_back(Result(st.inter_inlet, "Inlet Pressure:", f + 2));
+  s.fields.push_back(Result(st.inter_outlet, "Outlet Pressure:", f + 2));
+  s.fields.push_back(Result(st.inter_flow, "Flow Rate:", f + 2));
+  s.fields.push_back(Result(st.inter_velocity, "Maximum Velocity:", f + 2));
   // Relief valve: its sizing factor an orifice area in its own unit while the valve is sized
   // by area.
   s.lists.push_back({.index = st.relief, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1,
@@ -130,30 +127,41 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
   s.fields.push_back(build_up);
   s.fields.push_back({.dat = st.sizing, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2,  // Inches sq
                       .frame = f + 3, .after_options = true});
-  for (int i = 12; i <= 14; ++i)
-    s.fields.push_back(Result(r + i, i == 12 ? "Inlet Pressure:" : i == 13 ? "Outlet Pressure:" : "Flow Rate:", f + 3));
-  s.headings.push_back({500 + f + 3, "Operating Status...", f + 3, r + 15});
-  s.fields.push_back({.dat = r + 15, .caption = "", .frame = f + 3, .text_box = true, .after_options = true});
+  s.fields.push_back(Result(st.relief_inlet, "Inlet Pressure:", f + 3));
+  s.fields.push_back(Result(st.relief_outlet, "Outlet Pressure:", f + 3));
+  s.fields.push_back(Result(st.relief_flow, "Flow Rate:", f + 3));
+  s.headings.push_back({500 + f + 3, "Operating Status...", f + 3, st.relief_status});
+  s.fields.push_back({.dat = st.relief_status, .caption = "", .frame = f + 3, .text_box = true, .after_options = true});
   // Stack.
-  if (st.stack_eq >= 0) {
-    s.lists.push_back(Equations(st.stack_eq, f + 4));
-    s.fields.push_back({.dat = 40, .caption = "Efficiency:", .units_of = 0, .frame = f + 4, .after_options = true});
+  if (st.stack_equation >= 0) {
+    s.lists.push_back(Equations(st.stack_equation, f + 4));
+    s.fields.push_back({.dat = st.stack_efficiency,
+                        .caption = "Efficiency:",
+                        .units_of = Supply_Efficiency,
+                        .frame = f + 4,
+                        .after_options = true});
   }
-  s.headings.push_back({500 + f + 4, "Flow Conditions...", f + 4, st.stack_outlet});
-  s.fields.push_back(Input(st.stack_outlet, "Outlet Pressure:", f + 4, "", st.relief_set));
-  s.checks.push_back({st.check, "Set To Atmospheric Pressure", false, f + 4,
+  s.headings.push_back({500 + f + 4, "Flow Conditions...", f + 4, st.stack_pressure});
+  s.fields.push_back(Input(st.stack_pressure, "Outlet Pressure:", f + 4, "", st.relief_set));
+  s.checks.push_back({st.stack_check, "Set To Atmospheric Pressure", false, f + 4,
                       "Check To Set The Outlet Pressure To The Atmospheric Pressure", true});
-  s.headings.push_back({520 + f + 4, "Calculated Values...", f + 4, r + 16});
-  s.fields.push_back(Result(r + 16, "Inlet Pressure:", f + 4));
-  s.fields.push_back(Result(r + 23, "Outlet Pressure:", f + 4));
-  s.fields.push_back(Result(r + 17, "Flow Rate:", f + 4));
-  s.fields.push_back(Result(r + 18, "Maximum Velocity:", f + 4));
+  s.headings.push_back({520 + f + 4, "Calculated Values...", f + 4, st.stack_inlet});
+  s.fields.push_back(Result(st.stack_inlet, "Inlet Pressure:", f + 4));
+  s.fields.push_back(Result(st.stack_outlet, "Outlet Pressure:", f + 4));
+  s.fields.push_back(Result(st.stack_flow, "Flow Rate:", f + 4));
+  s.fields.push_back(Result(st.stack_velocity, "Maximum Velocity:", f + 4));
   // The piping of supply, intermediate and stack; the intermediate lists open the component
   // dialog in its relief-branch mode.
+  const int lists[3] = {st.supply_list, st.intermediate_list, st.stack_list};
   for (int c = 0; c < 3; ++c) {
     const int cmd = st.first_command + 4 * c;
-    s.component_lists.push_back({.index = st.first_component + c, .frame = f + 2 * c, .add = cmd, .remove = cmd + 1,
-                                 .insert = cmd + 2, .clear = cmd + 3, .fittings = c == 1 ? 2 : 1});
+    s.component_lists.push_back({.index = lists[c],
+                                 .frame = f + 2 * c,
+                                 .add = cmd,
+                                 .remove = cmd + 1,
+                                 .insert = cmd + 2,
+                                 .clear = cmd + 3,
+                                 .fittings = c == 1 ? 2 : 1});
   }
 }
 
@@ -209,7 +217,7 @@ std::vector<Station_Share_Role> Two_Stage_Share_Roles() {
                               .also_kinds = kinds};
   };
   std::vector<Station_Share_Role> roles = {
-      both("Supply_Components", "123", {Role::COMP, 3}),
+      both("Supply_Components", "123", {Role::COMP, Second_Stage.supply_list}),
       {.field = "Supply_Efficiency", .kinds = "123"},
       {.field = "Efficiency_Units", .kinds = "123", .with = "Supply_Efficiency"},
       {.field = "Supply_Flow_Equation", .kinds = "123"},
@@ -219,32 +227,80 @@ std::vector<Station_Share_Role> Two_Stage_Share_Roles() {
       {.field = "Elevation_Units", .with = "Elevation"},
       {.field = "Patm_Method", .with = "Elevation"},
       {.field = "Temperature_Units", .with = "Temperature"},
-      both("Regulator_Code", "124", {Role::DAT_LST, 14}),
-      both("Regulator_Set_Pressure", "124", {Role::DAT, 15}),
-      both("Set_Pressure_Units", "124", {Role::UNIT_LST, 15}, "Regulator_Set_Pressure"),
-      both("Intermediate_Components", "12", {Role::COMP, 4}),
-      both("Intermediate_Efficiency", "12", {Role::DAT, 7}),
-      both("Intermediate_Flow_Equation", "12", {Role::DAT_LST, 16}),
-      both("Relief_Code", "235", {Role::DAT_LST, 17}),
-      both("Sizing_Factor_Units", "235", {Role::UNIT_LST, 211}),
-      both("Relief_Set_Pressure", "235", {Role::DAT, 18}),
-      both("Relief_Pressure_Units", "235", {Role::UNIT_LST, 18}, "Relief_Set_Pressure"),
-      both("Min_Buildup_Pressure", "235", {Role::DAT, 19}),
-      both("Relief_Valve_Count", "235", {Role::DAT_LST, 20}),
-      both("Stack_Components", "23", {Role::COMP, 5}),
+      both("Regulator_Code", "124", {Role::DAT_LST, Second_Stage.regulator}),
+      both("Regulator_Set_Pressure", "124", {Role::DAT, Second_Stage.set_pressure}),
+      both("Set_Pressure_Units", "124", {Role::UNIT_LST, Second_Stage.set_pressure}, "Regulator_Set_Pressure"),
+      both("Intermediate_Components", "12", {Role::COMP, Second_Stage.intermediate_list}),
+      both("Intermediate_Efficiency", "12", {Role::DAT, Second_Stage.intermediate_efficiency}),
+      both("Intermediate_Flow_Equation", "12", {Role::DAT_LST, Second_Stage.intermediate_equation}),
+      both("Relief_Code", "235", {Role::DAT_LST, Second_Stage.relief}),
+      both("Sizing_Factor_Units", "235", {Role::UNIT_LST, Second_Stage.sizing}),
+      both("Relief_Set_Pressure", "235", {Role::DAT, Second_Stage.relief_set}),
+      both("Relief_Pressure_Units", "235", {Role::UNIT_LST, Second_Stage.relief_set}, "Relief_Set_Pressure"),
+      both("Min_Buildup_Pressure", "235", {Role::DAT, Second_Stage.build_up}),
+      both("Relief_Valve_Count", "235", {Role::DAT_LST, Second_Stage.valves}),
+      both("Stack_Components", "23", {Role::COMP, Second_Stage.stack_list}),
       {.field = "Stack_Efficiency", .kinds = "23"},
       {.field = "Stack_Flow_Equation", .kinds = "23"},
       // The stack outlet pressure only while its box does not set it to the atmosphere: from
       // any publisher into the first stage, from the relief-valve stations into the second.
-      {.field = "Outlet_Set_Pressure", .fans_out = true, .also = {Role::DAT, 22}, .also_kinds = "23",
-       .while_clear = 0, .also_while_clear = 1},
+      {.field = "Outlet_Set_Pressure",
+       .fans_out = true,
+       .also = {Role::DAT, Second_Stage.stack_pressure},
+       .also_kinds = "23",
+       .while_clear = First_Stage.stack_check,
+       .also_while_clear = Second_Stage.stack_check},
       {.field = "Outlet_Components", .kinds = "12"},
       {.field = "Flow_Rate_Units", .with = "Min_Downstream_Flow"},
-      both("Supply_MAOP", "12", {Role::DAT, 27}),
-      both("Intermediate_MAOP", "12", {Role::DAT, 28}),
+      both("Supply_MAOP", "12", {Role::DAT, Second_Stage.supply_compliance.maop}),
+      both("Intermediate_MAOP", "12", {Role::DAT, Second_Stage.intermediate_compliance.maop}),
       {.field = "Outlet_MAOP", .kinds = "12"},
   };
   return roles;
+}
+
+// What the station publishes for its group, in writing order: the first stage's parts stand
+// for the station's.
+std::vector<Share_Link> Two_Stage_Links() {
+  const Stage_Controls& s1 = First_Stage;
+  return Share_Links("CalcRegRlf2Cut",
+                     {Share_Constant("Source_Kind", "2"),
+                      Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
+                      Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
+                      Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
+                      Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
+                      Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
+                      Share_Value("Pressure_Units", {Role::UNIT_LST, Max_Inlet_Pressure}),
+                      Share_Value("Elevation", {Role::DAT, Elevation}),
+                      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                      Share_Patm("Patm_Method"),
+                      Share_Value("Temperature", {Role::DAT, Temperature}),
+                      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                      Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity_Units}),
+                      Share_Components("Supply_Components", s1.supply_list),
+                      Share_Value("Regulator_Code", {Role::DAT_LST, s1.regulator}),
+                      Share_Value("Regulator_Set_Pressure", {Role::DAT, s1.set_pressure}),
+                      Share_Value("Set_Pressure_Units", {Role::UNIT_LST, s1.set_pressure}),
+                      Share_Components("Intermediate_Components", s1.intermediate_list),
+                      Share_Value("Intermediate_Efficiency", {Role::DAT, s1.intermediate_efficiency}),
+                      Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, s1.intermediate_equation}),
+                      Share_Value("Relief_Code", {Role::DAT_LST, s1.relief}),
+                      Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, s1.sizing}),
+                      Share_Value("Relief_Set_Pressure", {Role::DAT, s1.relief_set}),
+                      Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, s1.relief_set}),
+                      Share_Value("Min_Buildup_Pressure", {Role::DAT, s1.build_up}),
+                      Share_Value("Relief_Valve_Count", {Role::DAT_LST, s1.valves}),
+                      Share_Components("Stack_Components", s1.stack_list),
+                      Share_Value("Stack_Efficiency", {Role::DAT, Stack_Efficiency}),
+                      Share_Value("Stack_Flow_Equation", {Role::DAT_LST, Stack_Equation}),
+                      Share_Value("Outlet_Set_Pressure", {Role::DAT, s1.stack_pressure}),
+                      Share_Components("Outlet_Components", Outlet_List),
+                      Share_Value("Min_Downstream_Flow", {Role::DAT, Min_Flow}),
+                      Share_Value("Flow_Rate", {Role::DAT, Max_Flow}),
+                      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Min_Flow}),
+                      Share_Value("Supply_MAOP", {Role::DAT, s1.supply_compliance.maop}),
+                      Share_Value("Intermediate_MAOP", {Role::DAT, s1.intermediate_compliance.maop}),
+                      Share_Value("Outlet_MAOP", {Role::DAT, Outlet_Compliance.maop})});
 }
 
 // A district station cutting 100 psig to 40 and then to 10, each regulator guarded by
@@ -256,30 +312,63 @@ Sample_Spec Two_Stage_Sample() {
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   Sample_Spec sample{"A Two-Stage District Station At 10 Psig", {}};
   auto& v = sample.values;
-  v = {{{Role::DAT_LST, 30}, "Failed Single - Each Regulator Fails Individually"}};
-  for (const auto& [u, unit] : std::vector<std::pair<int, const char*>>{
-           {0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {6, "Psi"}, {9, "Psi"}, {15, "Psi"},
-           {18, "Psi"}, {23, "Cfh"}, {102, "Feet/sec"}, {111, "Inches sq"}, {211, "Inches sq"}})
+  v = {{{Role::DAT_LST, Style_List}, "Failed Single - Each Regulator Fails Individually"}};
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
+  for (const auto& [u, unit] : std::vector<std::pair<int, const char*>>{{Supply_Efficiency, "Decimal"},
+                                                                        {Max_Inlet_Pressure, "Psi"},
+                                                                        {Elevation, "Feet"},
+                                                                        {Temperature, "Fahrenheit"},
+                                                                        {s1.set_pressure, "Psi"},
+                                                                        {s1.relief_set, "Psi"},
+                                                                        {s2.set_pressure, "Psi"},
+                                                                        {s2.relief_set, "Psi"},
+                                                                        {Min_Flow, "Cfh"},
+                                                                        {Velocity_Units, "Feet/sec"},
+                                                                        {s1.sizing, "Inches sq"},
+                                                                        {s2.sizing, "Inches sq"}})
     v.push_back({{Role::UNIT_LST, u}, unit});
-  for (int list : {1, 12, 16, 39}) v.push_back({{Role::DAT_LST, list}, "IGT-Improved"});
+  for (int list : {Supply_Equation, Stack_Equation, s2.intermediate_equation, s1.intermediate_equation})
+    v.push_back({{Role::DAT_LST, list}, "IGT-Improved"});
   // The devices' data beside their lists, as a pick shows them.
-  for (int stage : {100, 200}) {
-    v.push_back({{Role::DAT_LST, stage == 100 ? 5 : 14}, "EXAMPLE REG 2IN"});
-    v.push_back({{Role::DAT, stage + 20}, "31.400"});
-    v.push_back({{Role::DAT, stage + 3}, "37.100"});
-    v.push_back({{Role::DAT_LST, stage == 100 ? 8 : 17}, "EXAMPLE RV 2X3 G"});
-    v.push_back({{Role::DAT, stage + 11}, "0.503"});
+  for (const Stage_Controls& stage : Stages) {
+    v.push_back({{Role::DAT_LST, stage.regulator}, "EXAMPLE REG 2IN"});
+    v.push_back({{Role::DAT, stage.controlling}, "31.400"});
+    v.push_back({{Role::DAT, stage.wide_open}, "37.100"});
+    v.push_back({{Role::DAT_LST, stage.relief}, "EXAMPLE RV 2X3 G"});
+    v.push_back({{Role::DAT, stage.sizing}, "0.503"});
   }
   // Two relief valves on the first cut take what its failed regulator passes at full inlet.
-  v.push_back({{Role::DAT_LST, 11}, "2"});
-  v.push_back({{Role::DAT_LST, 20}, "1"});
-  for (const auto& [dat, text] : std::vector<std::pair<int, const char*>>{
-           {31, "ST-2"}, {32, "District Station, Two Stage"}, {0, "1"}, {1, "100"}, {2, "120"}, {3, "0"},
-           {4, "60"}, {6, "40"}, {21, "1"}, {9, "60"}, {10, "5"}, {40, "1"}, {15, "10"}, {7, "1"}, {18, "20"},
-           {19, "2"}, {23, "1000"}, {24, "2000"}, {25, "150"}, {26, "150"}, {27, "150"}, {28, "60"}, {29, "60"}})
+  v.push_back({{Role::DAT_LST, s1.valves}, "2"});
+  v.push_back({{Role::DAT_LST, s2.valves}, "1"});
+  for (const auto& [dat, text] :
+       std::vector<std::pair<int, const char*>>{{Station_Id, "ST-2"},
+                                                {Station_Description, "District Station, Two Stage"},
+                                                {Supply_Efficiency, "1"},
+                                                {Min_Inlet_Pressure, "100"},
+                                                {Max_Inlet_Pressure, "120"},
+                                                {Elevation, "0"},
+                                                {Temperature, "60"},
+                                                {s1.set_pressure, "40"},
+                                                {s1.intermediate_efficiency, "1"},
+                                                {s1.relief_set, "60"},
+                                                {s1.build_up, "5"},
+                                                {Stack_Efficiency, "1"},
+                                                {s2.set_pressure, "10"},
+                                                {s2.intermediate_efficiency, "1"},
+                                                {s2.relief_set, "20"},
+                                                {s2.build_up, "2"},
+                                                {Min_Flow, "1000"},
+                                                {Max_Flow, "2000"},
+                                                {s1.supply_compliance.maop, "150"},
+                                                {s1.intermediate_compliance.maop, "150"},
+                                                {s2.supply_compliance.maop, "150"},
+                                                {s2.intermediate_compliance.maop, "60"},
+                                                {Outlet_Compliance.maop, "60"}})
     v.push_back({{Role::DAT, dat}, text});
-  for (int check : {0, 1}) v.push_back({{Role::CK, check}, "1"});
-  for (int comp = 0; comp <= 6; ++comp) v.push_back({{Role::COMP, comp}, pipe});
+  for (int check : {s1.stack_check, s2.stack_check}) v.push_back({{Role::CK, check}, "1"});
+  for (int comp : {s1.supply_list, s1.intermediate_list, s1.stack_list, s2.supply_list, s2.intermediate_list,
+                   s2.stack_list, Outlet_List})
+    v.push_back({{Role::COMP, comp}, pipe});
   return sample;
 }
 
@@ -291,7 +380,7 @@ Screen_Spec RegRlf2Cut_Spec() {
   s.tabs = {"&General", "&1st Stage", "&2nd Stage", "Ou&tlet", "Co&mpliance"};
   s.tab_navigation.steps = Two_Stage_Steps();
   s.frames = {{0, "", 0}};
-  s.lists = {{.index = 30,
+  s.lists = {{.index = Style_List,
               .caption = "Operating Mode:",
               .lbl = 178,
               .entries = {{"Failed Single - Each Regulator Fails Individually", 0},
@@ -304,61 +393,88 @@ Screen_Spec RegRlf2Cut_Spec() {
               .frame = 0,
               .tooltip = "Select A Mode From The List",
               .data_list = true}};
-  const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = 2};
+  const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Max_Inlet_Pressure};
   s.fields = {
-      Text(31, "Station Identification:", 59), Text(32, "Station Description:", 68),
-      Text(33, "District Identification:", 60), Text(34, "Legal Description:", 66), Text(35, "Location:", 72),
-      Date(36, "Review Date:", 61), Text(38, "Reviewed By:", 182), Date(5, "Previous Review:", 50),
+      Text(Station_Id, "Station Identification:", 59),
+      Text(Station_Description, "Station Description:", 68),
+      Text(District_Id, "District Identification:", 60),
+      Text(Legal_Description, "Legal Description:", 66),
+      Text(Location, "Location:", 72),
+      Date(Review_Date, "Review Date:", 61),
+      Text(Reviewed_By, "Reviewed By:", 182),
+      Date(Previous_Review, "Previous Review:", 50),
       [] {
-        Field_Spec f = Date(37, "Next Review:", 63);
-        f.buttons = {{304, "Next Review Date", "Click To Calcuate The Next Code Required Check Date",
+        Field_Spec f = Date(Next_Review, "Next Review:", 63);
+        f.buttons = {{Next_Review_Command, "Next Review Date", "Click To Calcuate The Next Code Required Check Date",
                       [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}};
         return f;
       }(),
       // The first stage's supply: the station's inlet, elevation and temperature.
-      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 100, .at_most = 2},
-      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 100},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 100, .atm = atm},
-      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 100},
-      Input(0, "Efficiency:", 100, "EUS", -1, 0),
+      {.dat = Min_Inlet_Pressure,
+       .caption = "Min Inlet Pressure:",
+       .units_of = Max_Inlet_Pressure,
+       .frame = First_Stage.frame,
+       .at_most = Max_Inlet_Pressure},
+      {.dat = Max_Inlet_Pressure,
+       .caption = "Max Inlet Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = First_Stage.frame},
+      {.dat = Elevation,
+       .caption = "Elevation:",
+       .lbl = Elevation,
+       .unit_list = "LUS",
+       .unit_entry = 3,
+       .frame = First_Stage.frame,
+       .atm = atm},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = First_Stage.frame},
+      Input(Supply_Efficiency, "Efficiency:", First_Stage.frame, "EUS", -1, 0),
   };
-  s.lists.push_back(Equations(1, 100));
-  Declare_Stage(s, Stage_1);
-  Declare_Stage(s, Stage_2);
+  s.lists.push_back(Equations(Supply_Equation, First_Stage.frame));
+  for (const Stage_Controls& stage : Stages) Declare_Stage(s, stage);
   // Outlet.
   s.frames.push_back({3, "Downstream Flow Rates...", 3});
   s.frames.push_back({4, "", 4});
-  Field_Spec minimum{.dat = 23, .caption = "Minimum Rate:", .unit_list = "QUS", .unit_entry = 1, .frame = 3};
+  Field_Spec minimum{.dat = Min_Flow, .caption = "Minimum Rate:", .unit_list = "QUS", .unit_entry = 1, .frame = 3};
   s.fields.push_back(minimum);
-  s.fields.push_back({.dat = 24, .caption = "Maximum Rate:", .units_of = 23, .frame = 3});
-  s.headings.push_back({503, "Calculated Values...", 3, 300});
-  s.fields.push_back(Result(300, "Inlet Pressure:", 3));
-  s.fields.push_back(Result(302, "Outlet Pressure:", 3));
-  s.fields.push_back(Result(301, "Flow Rate:", 3));
-  s.fields.push_back(Result(303, "Maximum Velocity:", 3));
-  s.component_lists.push_back({.index = 6, .frame = 3, .add = 300, .remove = 301, .insert = 302, .clear = 303});
+  s.fields.push_back({.dat = Max_Flow, .caption = "Maximum Rate:", .units_of = Min_Flow, .frame = 3});
+  s.headings.push_back({503, "Calculated Values...", 3, Outlet_Inlet});
+  s.fields.push_back(Result(Outlet_Inlet, "Inlet Pressure:", 3));
+  s.fields.push_back(Result(Outlet_Outlet, "Outlet Pressure:", 3));
+  s.fields.push_back(Result(Outlet_Flow, "Flow Rate:", 3));
+  s.fields.push_back(Result(Outlet_Velocity, "Maximum Velocity:", 3));
+  s.component_lists.push_back(
+      {.index = Outlet_List, .frame = 3, .add = 300, .remove = 301, .insert = 302, .clear = 303});
   // Compliance: the capacity summary (its captions follow the style), then per point its
   // MAOP, the allowable and calculated pressures and the share of the MAOP.
-  s.headings.push_back({504, "Capacity...", 4, 304});
-  for (const auto& [dat, caption] : std::vector<std::pair<int, const char*>>{
-           {304, "Regulator 1:"}, {305, "Relief Valve 1:"}, {321, "Regulator 2:"}, {322, "Relief Valve 2:"}})
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
+  s.headings.push_back({504, "Capacity...", 4, s1.regulator_capacity});
+  for (const auto& [dat, caption] : std::vector<std::pair<int, const char*>>{{s1.regulator_capacity, "Regulator 1:"},
+                                                                             {s1.relief_capacity, "Relief Valve 1:"},
+                                                                             {s2.regulator_capacity, "Regulator 2:"},
+                                                                             {s2.relief_capacity, "Relief Valve 2:"}})
     s.fields.push_back({.dat = dat, .caption = caption, .lbl = dat, .frame = 4, .whole_text = true});
-  s.headings.push_back({505, "Pressure...", 4, 25});
-  const std::pair<int, int> maops[] = {{25, 2}, {26, 6}, {27, 6}, {28, 15}, {29, 15}};
-  for (const auto& [dat, units] : maops) {
-    const int first = 306 + 3 * (dat - 25);
-    s.fields.push_back({.dat = dat, .caption = "MAOP:", .units_of = units, .frame = 4});
-    s.fields.push_back(Result(first, "Maximum Allowable:", 4));
-    s.fields.push_back(Result(first + 1, "Maximum Calculated:", 4));
-    s.fields.push_back(Result(first + 2, "% MAOP:", 4));
+  s.headings.push_back({505, "Pressure...", 4, s1.supply_compliance.maop});
+  // Each MAOP in the unit of the pressures of its piping.
+  struct Maop_Row {
+    const char* caption;
+    Compliance_Controls c;
+    int units;
+  };
+  const Maop_Row maops[] = {{"Upstream (Supply 1):", s1.supply_compliance, s1.supply_units},
+                            {"Intermediate 1:", s1.intermediate_compliance, s1.set_pressure},
+                            {"Upstream (Supply 2):", s2.supply_compliance, s2.supply_units},
+                            {"Intermediate 2:", s2.intermediate_compliance, s2.set_pressure},
+                            {"Outlet:", Outlet_Compliance, s2.set_pressure}};
+  Field_Table_Spec table{.frame = 4, .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"}};
+  for (const auto& [caption, c, units] : maops) {
+    s.fields.push_back({.dat = c.maop, .caption = "MAOP:", .units_of = units, .frame = 4});
+    s.fields.push_back(Result(c.allowable, "Maximum Allowable:", 4));
+    s.fields.push_back(Result(c.calculated, "Maximum Calculated:", 4));
+    s.fields.push_back(Result(c.percent, "% MAOP:", 4));
+    table.rows.push_back({caption, {c.maop, c.allowable, c.calculated, c.percent}});
   }
-  s.field_tables = {{.frame = 4,
-                     .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"},
-                     .rows = {{"Upstream (Supply 1):", {25, 306, 307, 308}},
-                              {"Intermediate 1:", {26, 309, 310, 311}},
-                              {"Upstream (Supply 2):", {27, 312, 313, 314}},
-                              {"Intermediate 2:", {28, 315, 316, 317}},
-                              {"Outlet:", {29, 318, 319, 320}}}}};
+  s.field_tables = {table};
   for (Component_List_Spec& c : s.component_lists)
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons Below To Edit The List";
   s.commands = {{0, Command::Calculate}, {6, Command::Open},   {2, Command::Save},
@@ -369,7 +485,7 @@ Screen_Spec RegRlf2Cut_Spec() {
   s.base_cond_screen = true;
   s.calculation_keeps_changed_mark = true;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcRegRlf2Cut", Two_Stage_Share_Roles());
+  s.share = Station_Share_Links(Two_Stage_Links(), Two_Stage_Share_Roles());
   // A copy of another two-stage screen takes its fields, lists, checks and stage pages, not
   // its piping or the regulators' operating modes.
   s.twin_copy_leaves = {Role::COMP, Role::OPT};
@@ -387,31 +503,45 @@ Station_Parts RegRlf2Cut_Parts() {
   p.text_box_tooltip = "Calculation Details";
   p.schematic = &Two_Stage_Schematic();
   p.style_role = Role::DAT_LST;
-  p.style_list = 30;
+  p.style_list = Style_List;
   p.style_pick_uncalculates = true;
-  p.devices = {{.kind = Station_Device::Kind::Regulator, .list = 5, .factor = 120, .by_style = false, .wide_open = 103},
-               {.kind = Station_Device::Kind::Regulator, .list = 14, .factor = 220, .by_style = false, .wide_open = 203},
-               {.kind = Station_Device::Kind::Relief_Valve, .list = 8, .factor = 111, .by_style = false},
-               {.kind = Station_Device::Kind::Relief_Valve, .list = 17, .factor = 211, .by_style = false}};
-  p.stacks = {{.check = 0, .outlet = 13}, {.check = 1, .outlet = 22}};
-  p.review = 36;
-  p.previous_review = 5;
-  p.next_review = 37;
-  p.next_review_command = 304;
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
+  p.devices.clear();
+  for (const Stage_Controls& st : Stages)
+    p.devices.push_back({.kind = Station_Device::Kind::Regulator,
+                         .list = st.regulator,
+                         .factor = st.controlling,
+                         .by_style = false,
+                         .wide_open = st.wide_open});
+  for (const Stage_Controls& st : Stages)
+    p.devices.push_back(
+        {.kind = Station_Device::Kind::Relief_Valve, .list = st.relief, .factor = st.sizing, .by_style = false});
+  p.stacks = {{.check = s1.stack_check, .outlet = s1.stack_pressure},
+              {.check = s2.stack_check, .outlet = s2.stack_pressure}};
+  p.review = Review_Date;
+  p.previous_review = Previous_Review;
+  p.next_review = Next_Review;
+  p.next_review_command = Next_Review_Command;
   p.drawing = -1;
   p.design_tab = -1;
   p.design = {.grids = 0};
-  p.decimals_groups = {{100, 104},
-                       {105, 107},
-                       {108, 112},
-                       {113, 116, 219},
-                       {200, 204},
-                       {205, 207},
-                       {208, 212},
-                       {213, 216, 300},
-                       {101, 106, 109, 114, 117, 201, 206, 209, 214, 217, 301},
-                       {102, 110, 118, 202, 210, 218, 303}};
-  p.no_decimals = {30, 31, 32, 33, 34, 35, 36, 37, 38};
+  // A pressure handed on along the path keeps its decimals: a supply's outlet is its regulator's
+  // inlet, a regulator's outlet the intermediate's inlet, and so on to the outlet piping. All
+  // flows travel together, and all velocities.
+  p.decimals_groups = {{s1.supply_outlet, s1.reg_inlet},
+                       {s1.reg_outlet, s1.inter_inlet},
+                       {s1.inter_outlet, s1.relief_inlet},
+                       {s1.relief_outlet, s1.stack_inlet, s2.supply_inlet},
+                       {s2.supply_outlet, s2.reg_inlet},
+                       {s2.reg_outlet, s2.inter_inlet},
+                       {s2.inter_outlet, s2.relief_inlet},
+                       {s2.relief_outlet, s2.stack_inlet, Outlet_Inlet},
+                       {s1.supply_flow, s1.reg_flow, s1.inter_flow, s1.relief_flow, s1.stack_flow, s2.supply_flow,
+                        s2.reg_flow, s2.inter_flow, s2.relief_flow, s2.stack_flow, Outlet_Flow},
+                       {s1.supply_velocity, s1.inter_velocity, s1.stack_velocity, s2.supply_velocity, s2.inter_velocity,
+                        s2.stack_velocity, Outlet_Velocity}};
+  p.no_decimals = {Style_List, Station_Id,  Station_Description, District_Id, Legal_Description,
+                   Location,   Review_Date, Next_Review,         Reviewed_By};
   p.no_decimals_beep = true;
   // The pages by number (two_stage_station.h) and the outer captions the shown page marks.
   p.pages = {{0}};
@@ -422,24 +552,25 @@ Station_Parts RegRlf2Cut_Parts() {
   p.page_names = {"General", "1st Stage", "2nd Stage", "Outlet", "Compliance"};
   // A page is in error when one of its results shows red; a capacity counts only while the
   // style shows it.
-  for (int stage = 0; stage < 2; ++stage) {
-    const int r = 100 * (stage + 1), page = stage == 0 ? Two_Stage_First : Two_Stage_Second;
-    p.deciding_results[page] = {r, r + 1, r + 2, r + 19};
-    p.deciding_results[page + 1] = {r + 4, r + 5, r + 6};
-    p.deciding_results[page + 2] = {r + 7, r + 8, r + 9, r + 10};
-    p.deciding_results[page + 3] = {r + 12, r + 13, r + 14};
-    p.deciding_results[page + 4] = {r + 16, r + 17, r + 18, r + 23};
+  for (const Stage_Controls& st : Stages) {
+    const int page = st.stage == 0 ? Two_Stage_First : Two_Stage_Second;
+    const auto results = Stage_Page_Results(st);
+    for (int t = 0; t < 5; ++t) p.deciding_results[page + t] = results[static_cast<size_t>(t)];
   }
-  p.deciding_results[Two_Stage_Outlet] = {300, 301, 302, 303};
-  p.deciding_results[Two_Stage_Compliance] = {304, 305, 321, 322, 307, 310, 313, 316, 319};
-  p.counted_when_shown = {304, 305, 321, 322};
+  p.deciding_results[Two_Stage_Outlet] = Outlet_Results();
+  std::vector<int> compliance = {s1.regulator_capacity, s1.relief_capacity, s2.regulator_capacity, s2.relief_capacity};
+  for (int dat : Calculated_Pressures()) compliance.push_back(dat);
+  p.deciding_results[Two_Stage_Compliance] = compliance;
+  p.counted_when_shown = {s1.regulator_capacity, s1.relief_capacity, s2.regulator_capacity, s2.relief_capacity};
 
   // The calculation styles: which picture of each device shows, the pipes' colours, and the
   // capacity summary's captions and pairs. Every style starts from the same reset.
   constexpr std::uint32_t red = Schematic_Red, blue = Schematic_Blue, green = Schematic_Green,
                           yellow = Schematic_Yellow;
-  const Control_Ref l304{Role::LBL, 304}, l305{Role::LBL, 305}, l321{Role::LBL, 321}, l322{Role::LBL, 322};
-  const Control_Ref d304{Role::DAT, 304}, d305{Role::DAT, 305}, d321{Role::DAT, 321}, d322{Role::DAT, 322};
+  const Control_Ref l304{Role::LBL, s1.regulator_capacity}, l305{Role::LBL, s1.relief_capacity},
+      l321{Role::LBL, s2.regulator_capacity}, l322{Role::LBL, s2.relief_capacity};
+  const Control_Ref d304{Role::DAT, s1.regulator_capacity}, d305{Role::DAT, s1.relief_capacity},
+      d321{Role::DAT, s2.regulator_capacity}, d322{Role::DAT, s2.relief_capacity};
   const std::vector<int> all = {0, 1, 2, 3, 4, 5};
   p.looks = {{.styles = all,
               .shown = {l304, d304, l305, d305, l321, d321, l322, d322},
@@ -471,26 +602,27 @@ Station_Parts RegRlf2Cut_Parts() {
   // The stage failures word the supply and the first set point as the stages' checks do, the
   // failed downstream regulator its supply as the first stage's, the others as the normal case.
   const std::vector<int> stages = {two_stage::Failed_Single, two_stage::Failed_Double};
-  p.refusals = {{0, "Unacceptable Supply Efficiency Value...", stages},
-                {0, "Unacceptable First Stage Supply Efficiency Value...", {two_stage::Failed_Downstream}},
-                {0, "Unacceptable Efficiency Value..."},
-                {6, "Unacceptable First Stage Regulator Set Pressure...", stages},
-                {6, "Unacceptable First Stage Regulator Set Pressure Value..."},
-                {1, "Unacceptable Inlet Pressure Value..."},
-                {2, "Unacceptable Inlet Pressure Value..."},
-                {4, "Unacceptable Average Temperature..."},
-                {21, "Unacceptable Intermediate Efficiency Value..."},
-                {7, "Unacceptable Intermediate Efficiency Value..."},
-                {40, "Unacceptable Stack Efficiency Value..."},
-                {9, "Unacceptable First Stage Relief Set Pressure + Minimum Build-Up Pressure Value..."},
-                {18, "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value..."},
-                {15, "Unacceptable Second Stage Regulator Set Pressure Value..."},
-                {13, "Unacceptable First Stage Stack Outlet Pressure Value..."},
-                {22, "Unacceptable Second Stage Stack Outlet Pressure Value..."},
-                {23, "Unacceptable Minimum Downstream Flow Value..."},
-                {24, "Unacceptable Maximum Downstream Flow Value..."},
-                {26, "Unacceptable Intermediate MAOP Value..."},
-                {28, "Unacceptable Intermediate MAOP Value..."}};
+  p.refusals = {
+      {Supply_Efficiency, "Unacceptable Supply Efficiency Value...", stages},
+      {Supply_Efficiency, "Unacceptable First Stage Supply Efficiency Value...", {two_stage::Failed_Downstream}},
+      {Supply_Efficiency, "Unacceptable Efficiency Value..."},
+      {s1.set_pressure, "Unacceptable First Stage Regulator Set Pressure...", stages},
+      {s1.set_pressure, "Unacceptable First Stage Regulator Set Pressure Value..."},
+      {Min_Inlet_Pressure, "Unacceptable Inlet Pressure Value..."},
+      {Max_Inlet_Pressure, "Unacceptable Inlet Pressure Value..."},
+      {Temperature, "Unacceptable Average Temperature..."},
+      {s1.intermediate_efficiency, "Unacceptable Intermediate Efficiency Value..."},
+      {s2.intermediate_efficiency, "Unacceptable Intermediate Efficiency Value..."},
+      {Stack_Efficiency, "Unacceptable Stack Efficiency Value..."},
+      {s1.relief_set, "Unacceptable First Stage Relief Set Pressure + Minimum Build-Up Pressure Value..."},
+      {s2.relief_set, "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value..."},
+      {s2.set_pressure, "Unacceptable Second Stage Regulator Set Pressure Value..."},
+      {s1.stack_pressure, "Unacceptable First Stage Stack Outlet Pressure Value..."},
+      {s2.stack_pressure, "Unacceptable Second Stage Stack Outlet Pressure Value..."},
+      {Min_Flow, "Unacceptable Minimum Downstream Flow Value..."},
+      {Max_Flow, "Unacceptable Maximum Downstream Flow Value..."},
+      {s1.intermediate_compliance.maop, "Unacceptable Intermediate MAOP Value..."},
+      {s2.intermediate_compliance.maop, "Unacceptable Intermediate MAOP Value..."}};
   return p;
 }
 
@@ -500,13 +632,14 @@ CalcRegRlf2Cut::CalcRegRlf2Cut(Screen_Spec spec, Station_Parts parts) : Station_
 
 void CalcRegRlf2Cut::Build_Own() {
   Station_Screen::Build_Own();
-  if (QComboBox* units = UNIT_LST(23)) units->setToolTip(QStringLiteral("Dimensionsal Units - Select One From The List"));
+  if (QComboBox* units = UNIT_LST(Min_Flow))
+    units->setToolTip(QStringLiteral("Dimensionsal Units - Select One From The List"));
 }
 
 void CalcRegRlf2Cut::Inputs_Cleared() {
   // Clear leaves both regulators failed wide-open.
-  for (int i : {1, 3})
-    if (QRadioButton* failed = OPT(i)) failed->setChecked(true);
+  for (const Stage_Controls& st : Stages)
+    if (QRadioButton* failed = OPT(st.first_option + 1)) failed->setChecked(true);
 }
 
 Station_Run CalcRegRlf2Cut::Calculate_Station(const Calc_Snapshot& in) {

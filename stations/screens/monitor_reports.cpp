@@ -12,6 +12,7 @@
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
 #include "report/qt/qt_surface.h"
+#include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/station_design.h"
 #include "stations/screens/station_report_rows.h"
@@ -21,21 +22,28 @@
 
 namespace kx {
 
+using namespace monitor;
+
 namespace {
 
 // The screen's texts; the efficiencies' and MAOPs' UNITS labels repeat these unit lists.
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, {{24, 0}, {26, 0}, {21, 2}, {22, 7}, {23, 9}, {29, 9}}) {}
+      : Shown_Controls(d.shown, {{Intermediate_Efficiency, Supply_Efficiency},
+                                 {Downstream_Efficiency, Supply_Efficiency},
+                                 {Supply_Compliance.maop, Inlet_Pressure},
+                                 {Intermediate_Compliance.maop, Upstream_Set_Pressure},
+                                 {Downstream_Compliance.maop, Downstream_Set_Pressure},
+                                 {Outlet_Compliance.maop, Downstream_Set_Pressure}}) {}
 };
 
 // The configuration (Monitor_Config) and the calculation style, as the report reads them.
-int Configuration(const Station_Print_Data& d) { return d.shown.Code(Role::DAT_LST, 6); }
-int Style(const Station_Print_Data& d) { return d.shown.Code(Role::LST, 0); }
+int Configuration(const Station_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Configuration_List); }
+int Style(const Station_Print_Data& d) { return d.shown.Code(Role::LST, Style_List); }
 
-bool Monitor_Shown(const Station_Print_Data& d) { return !d.hidden_fields.count(10); }
-bool Monitor_Hidden(const Station_Print_Data& d) { return d.hidden_fields.count(10) > 0; }
+bool Monitor_Shown(const Station_Print_Data& d) { return !d.hidden_fields.count(Monitor_Pressure); }
+bool Monitor_Hidden(const Station_Print_Data& d) { return d.hidden_fields.count(Monitor_Pressure) > 0; }
 bool Patm_On(const Station_Print_Data& d) { return d.patm_field_on; }
 // The station file's capacity basis; 0 leaves the capacity comparison out of the short
 // report and the inspection form.
@@ -48,7 +56,7 @@ int Run_Report(const Station_Print_Data& d, const std::string& prompt, int foote
 }
 
 // Review date, reviewed by, previous and next review date.
-constexpr std::array<int, 4> Review_Dats = {18, 20, 1, 19};
+constexpr std::array<int, 4> Review_Dats = {Review_Date, Reviewed_By, Previous_Review, Next_Review};
 
 // The regulator texts: configuration, mode in the normal style, mode in another style; by
 // configuration, upstream then downstream.
@@ -73,9 +81,9 @@ Station_Row Regulator_Lines(int regulator) {
 // ("Elevation", or "Atm Pressure" for an entered atmospheric pressure).
 Station_Row Elevation() {
   return Row_When(Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
-                    std::string label = v.Caption(3, "Elevation:");
+                    std::string label = v.Caption(monitor::Elevation, "Elevation:");
                     if (!label.empty()) label.pop_back();
-                    p.Field(label, Shown_Controls::With(v.Dat(3), v.Unit(3)));
+                    p.Field(label, Shown_Controls::With(v.Dat(monitor::Elevation), v.Unit(monitor::Elevation)));
                   }),
                   Patm_On);
 }
@@ -111,12 +119,12 @@ Station_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<fl
 // The four sections' pressure comparison of the standard report: a group of five lines each.
 struct Pressure_Group {
   const char* label;
-  int maop, allowable, calculated, percent;
+  Compliance_Controls row;
 };
-constexpr Pressure_Group Pressure_Groups[4] = {{"  Upstream (Supply):", 21, 127, 128, 129},
-                                               {"  Intermediate:", 22, 130, 131, 132},
-                                               {"  Downstream:", 23, 133, 134, 135},
-                                               {"  Outlet:", 29, 152, 153, 154}};
+constexpr Pressure_Group Pressure_Groups[4] = {{"  Upstream (Supply):", Supply_Compliance},
+                                               {"  Intermediate:", Intermediate_Compliance},
+                                               {"  Downstream:", Downstream_Compliance},
+                                               {"  Outlet:", Outlet_Compliance}};
 
 // The sentences of the comments: the assumptions of every calculation, then where the
 // regulators sense, by configuration.
@@ -167,9 +175,12 @@ Station_Row Calculation_Notes() {
     }
     p.Blank();
     p.Wrapped("References:");
-    p.Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 1)), 0.1);
-    p.Wrapped("Intermediate Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 25)), 0.1);
-    p.Wrapped("Downstream & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 12)), 0.1);
+    p.Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Supply_Equation)), 0.1);
+    p.Wrapped("Intermediate Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)),
+              0.1);
+    p.Wrapped(
+        "Downstream & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Downstream_Equation)),
+        0.1);
     // A regulator that is not chosen has no equation, data or description to print.
     auto regulator = [&](int list, const char* name) {
       Device_Lines lines{.name = name};
@@ -177,144 +188,149 @@ Station_Row Calculation_Notes() {
         lines = {true, name, Reg_Eq_Ref(r->control_eq), r->reference.Value(), r->description.Value()};
       return lines;
     };
-    Device_Notes(p, {regulator(5, "Upstream Regulator"), regulator(8, "Downstream Regulator")}, d.notes.Notes_Text);
+    Device_Notes(
+        p,
+        {regulator(Upstream_Regulator, "Upstream Regulator"), regulator(Downstream_Regulator, "Downstream Regulator")},
+        d.notes.Notes_Text);
   });
 }
 
 Station_Rows Standard_Rows() {
   Station_Rows rows = {
       Row_Head("Regulator & Monitor System Calculation - Standard Report"),
-      Row_Site(13),
+      Row_Site(Station_Id),
       Row_Blank(),
       Row_Reviews(Review_Dats, false),
       Row_Blank(),
-      Row_Field("Operating Configuration", Data_List(6)),
-      Row_Field("Operating Mode", List_Box(0)),
+      Row_Field("Operating Configuration", Data_List(Configuration_List)),
+      Row_Field("Operating Mode", List_Box(Style_List)),
       Row_Filename(),
       Row_Schematic(0),
 
       Row_Heading("Supply Data..."),
       Row_Blank(),
-      Row_Field("Inlet Pressure", {Dat(2), Unit_List(2)}),
+      Row_Field("Inlet Pressure", {Dat(Inlet_Pressure), Unit_List(Inlet_Pressure)}),
       Elevation(),
-      Row_Field("Flowing Temperature", {Dat(4), Unit_List(4)}),
+      Row_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
       Row_Blank(),
-      Row_Components(0, "Supply Piping"),
+      Row_Components(Supply_List, "Supply Piping"),
       Row_Blank(),
-      Row_Field("Efficiency", {Dat(0), Unit_List(0)}),
-      Row_Field("Flow Equation", Data_List(1)),
+      Row_Field("Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+      Row_Field("Flow Equation", Data_List(Supply_Equation)),
       Row_Blank(),
-      Row_Field("Outlet Pressure", Dat(100)),
-      Row_Field("Flowing Temperature", Dat(123)),
+      Row_Field("Outlet Pressure", Dat(Supply_Outlet)),
+      Row_Field("Flowing Temperature", Dat(Supply_Temperature)),
       Row_Blank(),
-      Row_Field("Flow Rate", Dat(101)),
-      Row_Field("Maximum Velocity", {Dat(139), Unit_List(139)}),
+      Row_Field("Flow Rate", Dat(Supply_Flow)),
+      Row_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
 
       Row_Heading("Upstream Regulator Data..."),
       Row_Blank(),
       Regulator_Lines(0),
       Row_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(5)),
+      Row_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
       Row_Blank(),
-      Row_Field("Rated Valve Factor", Dat(102)),
-      Row_Field("Required Valve Factor", Dat(103)),
-      Row_Field("Ratio Of Required Factor To Rated Factor (Factor Ratio)", Dat(104)),
+      Row_Field("Rated Valve Factor", Dat(Up_Rated_Factor)),
+      Row_Field("Required Valve Factor", Dat(Up_Required_Factor)),
+      Row_Field("Ratio Of Required Factor To Rated Factor (Factor Ratio)", Dat(Up_Factor_Ratio)),
       Row_Blank(),
-      Row_Field("Set Pressure", {Dat(7), Unit_List(7)}),
-      Row_When(Row_Field("Monitor Set Pressure", {Dat(10), Unit_List(10)}), Monitor_Shown),
+      Row_Field("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
+      Row_When(Row_Field("Monitor Set Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}), Monitor_Shown),
       Row_Blank(),
       // The label ends with a blank: the line is the label alone.
-      Row_Field({"Minimum Differential Measured At ", List_Box(1), " Location "}),
+      Row_Field({"Minimum Differential Measured At ", List_Box(Min_Diff_Location), " Location "}),
       Row_Blank(),
-      Row_Field("Inlet Pressure", Dat(105)),
-      Row_Field("Outlet Pressure", Dat(106)),
-      Row_Field("Outlet Temperature", Dat(143)),
+      Row_Field("Inlet Pressure", Dat(Up_Inlet)),
+      Row_Field("Outlet Pressure", Dat(Up_Outlet)),
+      Row_Field("Outlet Temperature", Dat(Up_Temperature)),
       Row_Blank(),
-      Row_Field("Flow Rate", Dat(107)),
-      Row_Field("Device Outlet Velocity", Dat(124)),
-      Row_Field("Flow Mode", Dat(121)),
+      Row_Field("Flow Rate", Dat(Up_Flow)),
+      Row_Field("Device Outlet Velocity", Dat(Up_Velocity)),
+      Row_Field("Flow Mode", Dat(Up_Flow_Mode)),
 
       Row_Heading("Intermediate Piping Data..."),
       Row_Blank(),
-      Row_Components(1, "Intermediate Piping"),
+      Row_Components(Intermediate_List, "Intermediate Piping"),
       Row_Blank(),
-      Row_Field("Pipe Efficiency", {Dat(24), Units_Label(24)}),
-      Row_Field("Pipe Flow Equation", Data_List(25)),
+      Row_Field("Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
+      Row_Field("Pipe Flow Equation", Data_List(Intermediate_Equation)),
       Row_Blank(),
   };
-  Add_Piping_Results(rows, 108, 109, 145, 110, 140);
-  rows.insert(rows.end(), {
-                              Row_Heading("Downstream Regulator Data..."),
-                              Row_Blank(),
-                              Regulator_Lines(1),
-                              Row_Blank(),
-                              Row_Field("Regulator Size/Type", Data_List(8)),
-                              Row_Blank(),
-                              Row_Field("Rated Valve Factor", Dat(111)),
-                              Row_Field("Required Valve Factor", Dat(112)),
-                              Row_Field("Ratio Of Required Factor To Rated Factor", Dat(113)),
-                              Row_Blank(),
-                              Row_Field("Set Pressure", {Dat(9), Unit_List(9)}),
-                              Row_Blank(),
-                              Row_Field("Inlet Pressure", Dat(115)),
-                              Row_Field("Outlet Pressure", Dat(116)),
-                              Row_Field("Outlet Temperature", Dat(147)),
-                              Row_Blank(),
-                              Row_Field("Flow Rate", Dat(117)),
-                              Row_Field("Device Outlet Velocity", Dat(146)),
-                              Row_Field("Flow Mode", Dat(122)),
+  Add_Piping_Results(rows, Inter_Inlet, Inter_Outlet, Inter_Temperature, Inter_Flow, Inter_Velocity);
+  rows.insert(rows.end(),
+              {
+                  Row_Heading("Downstream Regulator Data..."),
+                  Row_Blank(),
+                  Regulator_Lines(1),
+                  Row_Blank(),
+                  Row_Field("Regulator Size/Type", Data_List(Downstream_Regulator)),
+                  Row_Blank(),
+                  Row_Field("Rated Valve Factor", Dat(Dn_Rated_Factor)),
+                  Row_Field("Required Valve Factor", Dat(Dn_Required_Factor)),
+                  Row_Field("Ratio Of Required Factor To Rated Factor", Dat(Dn_Factor_Ratio)),
+                  Row_Blank(),
+                  Row_Field("Set Pressure", {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
+                  Row_Blank(),
+                  Row_Field("Inlet Pressure", Dat(Dn_Inlet)),
+                  Row_Field("Outlet Pressure", Dat(Dn_Outlet)),
+                  Row_Field("Outlet Temperature", Dat(Dn_Temperature)),
+                  Row_Blank(),
+                  Row_Field("Flow Rate", Dat(Dn_Flow)),
+                  Row_Field("Device Outlet Velocity", Dat(Dn_Velocity)),
+                  Row_Field("Flow Mode", Dat(Dn_Flow_Mode)),
 
-                              Row_Heading("Downstream Piping Data..."),
-                              Row_Blank(),
-                              Row_Components(3, "Downstream Piping"),
-                              Row_Blank(),
-                              Row_Field("Pipe Efficiency", {Dat(26), Units_Label(26)}),
-                              Row_Field("Flow Equation", Data_List(12)),
-                              Row_Blank(),
-                          });
-  Add_Piping_Results(rows, 136, 137, 149, 138, 141);
+                  Row_Heading("Downstream Piping Data..."),
+                  Row_Blank(),
+                  Row_Components(Downstream_List, "Downstream Piping"),
+                  Row_Blank(),
+                  Row_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
+                  Row_Field("Flow Equation", Data_List(Downstream_Equation)),
+                  Row_Blank(),
+              });
+  Add_Piping_Results(rows, Down_Inlet, Down_Outlet, Down_Temperature, Down_Flow, Down_Velocity);
   // The outlet has no efficiency or equation of its own: the downstream piping's serve it.
-  rows.insert(rows.end(), {
-                              Row_Heading("Outlet Piping Data..."),
-                              Row_Blank(),
-                              Row_Components(2, "Outlet Piping"),
-                              Row_Blank(),
-                              Row_Field("Pipe Efficiency", {Dat(26), Units_Label(26)}),
-                              Row_Field("Flow Equation", Data_List(12)),
-                              Row_Blank(),
-                              Row_Field("Required Flow Rate", {Dat(11), Unit_List(11)}),
-                              Row_Blank(),
-                          });
-  Add_Piping_Results(rows, 118, 119, 151, 120, 142);
+  rows.insert(rows.end(),
+              {
+                  Row_Heading("Outlet Piping Data..."),
+                  Row_Blank(),
+                  Row_Components(Outlet_List, "Outlet Piping"),
+                  Row_Blank(),
+                  Row_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
+                  Row_Field("Flow Equation", Data_List(Downstream_Equation)),
+                  Row_Blank(),
+                  Row_Field("Required Flow Rate", {Dat(Required_Flow), Unit_List(Required_Flow)}),
+                  Row_Blank(),
+              });
+  Add_Piping_Results(rows, Outlet_Inlet, Outlet_Outlet, Outlet_Temperature, Outlet_Flow, Outlet_Velocity);
 
   rows.insert(rows.end(), {
                               Row_Heading("Compliance Data..."),
                               Row_Blank(),
                               Row_Wrapped("Capacity Comparision..."),
-                              Row_Field("  Maximum Regulator/Station Capacity", Dat(125)),
-                              Row_Field("  Required Capacity", Dat(126)),
+                              Row_Field("  Maximum Regulator/Station Capacity", Dat(Station_Capacity)),
+                              Row_Field("  Required Capacity", Dat(Required_Capacity)),
                               Row_Blank(),
                               Row_Wrapped("Pressure Comparison..."),
                           });
   for (const Pressure_Group& g : Pressure_Groups) {
     if (&g != Pressure_Groups) rows.push_back(Row_Blank());
-    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.maop), Units_Label(g.maop)}),
-                             Row_Field("    Maximum Allowable Value", Dat(g.allowable)),
-                             Row_Field("    Maximum Calculated Value", Dat(g.calculated)),
-                             Row_Field("    Percent(%) of MAOP", Dat(g.percent))});
+    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.row.maop), Units_Label(g.row.maop)}),
+                             Row_Field("    Maximum Allowable Value", Dat(g.row.allowable)),
+                             Row_Field("    Maximum Calculated Value", Dat(g.row.calculated)),
+                             Row_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
   }
   rows.insert(rows.end(),
               {
                   Row_Heading("Design Data..."),
                   Row_Blank(),
                   Row_Wrapped("Intended Operational Limits..."),
-                  Grid_Table(0, {"Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"},
+                  Grid_Table(Limits_Grid, {"Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"},
                              {20, 15, 10, 10, 10}),
                   Row_Blank(),
-                  Row_Field("Station Drawing File", Dat(800)),
+                  Row_Field("Station Drawing File", Dat(Drawing)),
                   Row_Blank(),
                   Row_Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements..."),
-                  Grid_Table(1,
+                  Grid_Table(Requirements_Grid,
                              {"Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating",
                               "Strengh-Pressure Rating", "Required/Strengh Ratio"},
                              {12, 10, 8, 15, 8, 12, 12}),
@@ -327,38 +343,43 @@ Station_Rows Standard_Rows() {
 // The upstream regulator's factor and set pressure: a working monitor's pressure beside its
 // set pressure, the factor then alone on its line.
 void Add_Upstream_Values(Station_Rows& rows) {
-  rows.insert(rows.end(), {
-                              Row_When(Row_Field("Valve Factor", Dat(102)), Monitor_Shown),
-                              Row_When(Row_Two("Set Pressure", {Dat(7), Unit_List(7)}, "Monitor Pressure",
-                                               {Dat(10), Unit_List(10)}),
-                                       Monitor_Shown),
-                              Row_When(Row_Two("Valve Factor", Dat(102), "Set Pressure", {Dat(7), Unit_List(7)}),
-                                       Monitor_Hidden),
-                              Row_Two("Inlet Pressure", Dat(105), "Outlet Pressure", Dat(106)),
-                              Row_Field("Flow Rate", Dat(107)),
-                          });
+  rows.insert(rows.end(),
+              {
+                  Row_When(Row_Field("Valve Factor", Dat(Up_Rated_Factor)), Monitor_Shown),
+                  Row_When(Row_Two("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)},
+                                   "Monitor Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}),
+                           Monitor_Shown),
+                  Row_When(Row_Two("Valve Factor", Dat(Up_Rated_Factor), "Set Pressure",
+                                   {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
+                           Monitor_Hidden),
+                  Row_Two("Inlet Pressure", Dat(Up_Inlet), "Outlet Pressure", Dat(Up_Outlet)),
+                  Row_Field("Flow Rate", Dat(Up_Flow)),
+              });
 }
 
 void Add_Downstream_Values(Station_Rows& rows) {
   rows.insert(rows.end(), {
-                              Row_Two("Valve Factor", Dat(111), "Set Pressure", {Dat(9), Unit_List(9)}),
-                              Row_Two("Inlet Pressure", Dat(115), "Outlet Pressure", Dat(116)),
-                              Row_Field("Flow Rate", Dat(117)),
+                              Row_Two("Valve Factor", Dat(Dn_Rated_Factor), "Set Pressure",
+                                      {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
+                              Row_Two("Inlet Pressure", Dat(Dn_Inlet), "Outlet Pressure", Dat(Dn_Outlet)),
+                              Row_Field("Flow Rate", Dat(Dn_Flow)),
                           });
 }
 
 Station_Row Capacity_Line() {
-  return Row_When(Row_Two("  Maximum Station Capacity", Dat(125), "Required Capacity", Dat(126)), Capacity_Basis);
+  return Row_When(
+      Row_Two("  Maximum Station Capacity", Dat(Station_Capacity), "Required Capacity", Dat(Required_Capacity)),
+      Capacity_Basis);
 }
 
 Station_Rows Short_Rows() {
   Station_Rows rows = {
       Row_Head("Regulator & Monitor System Calculation - Short Report"),
-      Row_Site(13),
+      Row_Site(Station_Id),
       Row_Reviews(Review_Dats, true),
       Row_Blank(),
-      Row_Wrapped({"Station Configuration: ", Data_List(6)}),
-      Row_Wrapped({"Operating Mode: ", List_Box(0)}),
+      Row_Wrapped({"Station Configuration: ", Data_List(Configuration_List)}),
+      Row_Wrapped({"Operating Mode: ", List_Box(Style_List)}),
       Row_Filename(),
       Row_Schematic(1),
       Row_Heading("Upstream Regulator Data/Results..."),
@@ -379,7 +400,8 @@ Station_Rows Short_Rows() {
   const char* labels[4] = {"  Supply:", "  Intermediate:", "  Downstream:", "  Outlet:"};
   for (size_t i = 0; i < 4; ++i) {
     const Pressure_Group& g = Pressure_Groups[i];
-    rows.push_back(Row_Four(labels[i], {Dat(g.maop), Units_Label(g.maop)}, Dat(g.allowable), Dat(g.calculated)));
+    rows.push_back(
+        Row_Four(labels[i], {Dat(g.row.maop), Units_Label(g.row.maop)}, Dat(g.row.allowable), Dat(g.row.calculated)));
   }
   rows.push_back(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
     Closing_Notes(p, d.notes.Notes_Text);
@@ -390,16 +412,16 @@ Station_Rows Short_Rows() {
 Station_Rows Inspection_Rows() {
   Station_Rows rows = {
       Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
-        Inspection_Opening(p, "Regulator & Monitor System - Inspection", d.notes, d.calc_path, v, 13, 1,
-                           "Operating Configuration: " + v.List(6));
+        Inspection_Opening(p, "Regulator & Monitor System - Inspection", d.notes, d.calc_path, v, Station_Id,
+                           Previous_Review, "Operating Configuration: " + v.List(Configuration_List));
       }),
       Row_Heading("Upstream Regulator Data..."),
       Row_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(5)),
+      Row_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
   };
   Add_Upstream_Values(rows);
   rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data..."), Row_Blank(),
-                           Row_Field("Regulator Size/Type", Data_List(8))});
+                           Row_Field("Regulator Size/Type", Data_List(Downstream_Regulator))});
   Add_Downstream_Values(rows);
   rows.insert(rows.end(), {
                               Row_When(Row_Heading("Compliance Data..."), Capacity_Basis),
@@ -412,24 +434,23 @@ Station_Rows Inspection_Rows() {
   const char* labels[4] = {"  Inlet", "  Interstage", "  Downstream", "  Outlet"};
   for (size_t i = 0; i < 4; ++i) {
     const Pressure_Group& g = Pressure_Groups[i];
-    rows.push_back(Row_Three(labels[i], "", "MAOP", {Dat(g.maop), Units_Label(g.maop)}, "Max Value", Dat(g.allowable)));
+    rows.push_back(Row_Three(labels[i], "", "MAOP", {Dat(g.row.maop), Units_Label(g.row.maop)}, "Max Value",
+                             Dat(g.row.allowable)));
   }
-  rows.insert(rows.end(),
-              {
-                  Row_Heading("Field Inspection..."),
-                  Row_Blank(),
-                  Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
-                    Inspection_Check_List(p);
-                  }),
-                  Row_Field("Set Points... "),
-                  Row_When(Row_Set_Point("Upstream Regulator, Working Pressure", 7), Monitor_Shown),
-                  Row_When(Row_Set_Point("Upstream Regulator, Monitor Pressure", 10), Monitor_Shown),
-                  Row_When(Row_Set_Point("Upstream Regulator", 7), Monitor_Hidden),
-                  Row_Set_Point("Downstream Regulator", 9),
-                  Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
-                    Inspection_Closing(p);
-                  }),
-              });
+  rows.insert(
+      rows.end(),
+      {
+          Row_Heading("Field Inspection..."),
+          Row_Blank(),
+          Row_Custom(
+              [](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
+          Row_Field("Set Points... "),
+          Row_When(Row_Set_Point("Upstream Regulator, Working Pressure", Upstream_Set_Pressure), Monitor_Shown),
+          Row_When(Row_Set_Point("Upstream Regulator, Monitor Pressure", Monitor_Pressure), Monitor_Shown),
+          Row_When(Row_Set_Point("Upstream Regulator", Upstream_Set_Pressure), Monitor_Hidden),
+          Row_Set_Point("Downstream Regulator", Downstream_Set_Pressure),
+          Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
+      });
   return rows;
 }
 
@@ -443,18 +464,23 @@ std::string Monitor_Regulator_Text(int configuration, int regulator, int line, i
 
 const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
   static const std::vector<Schematic_Data_Label> labels = {
-      {1000, {Role::COMP, 0}, "No Supply Piping"}, {1001, {Role::DAT_LST, 5}},
-      {1002, {Role::COMP, 1}, "No Int Piping"},    {1003, {Role::DAT_LST, 8}},
-      {1004, {Role::COMP, 2}, "No Outlet Piping"}, {1005, {Role::COMP, 3}, "No Downstream Piping"}};
+      {1000, {Role::COMP, Supply_List}, "No Supply Piping"},
+      {1001, {Role::DAT_LST, Upstream_Regulator}},
+      {1002, {Role::COMP, Intermediate_List}, "No Int Piping"},
+      {1003, {Role::DAT_LST, Downstream_Regulator}},
+      {1004, {Role::COMP, Outlet_List}, "No Outlet Piping"},
+      {1005, {Role::COMP, Downstream_List}, "No Downstream Piping"}};
   return labels;
 }
 
 Station_Print_Data Monitor_Print_Data_Of(Station_Screen& screen) {
   Station_Print_Data d = Live_Print_Data_Of(screen, Monitor_Data_Labels());
-  if (const QLineEdit* monitor = screen.DAT(10); monitor && monitor->isHidden()) d.hidden_fields.insert(10);
+  if (const QLineEdit* monitor = screen.DAT(Monitor_Pressure); monitor && monitor->isHidden())
+    d.hidden_fields.insert(Monitor_Pressure);
   // The elevation field turned off by the atmospheric-pressure method, not merely lying on a
   // page that is not shown (whose frame is disabled while another page is).
-  if (const QLineEdit* elevation = screen.DAT(3)) d.patm_field_on = !elevation->testAttribute(Qt::WA_ForceDisabled);
+  if (const QLineEdit* elevation = screen.DAT(monitor::Elevation))
+    d.patm_field_on = !elevation->testAttribute(Qt::WA_ForceDisabled);
   return d;
 }
 

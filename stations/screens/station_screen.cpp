@@ -714,8 +714,8 @@ void Station_Screen::Run_Calculation(bool report) {
   // A refusal that names the part (its page) and no field of it: the part's first input.
   if (!run.Done() && !run.message.empty() && !run.focus && run.focus_tab >= 0)
     run.focus = First_Input_Of_Page(run.focus_tab, run.stage_tab);
-  Patm = run.Screen_Patm;
-  Z = run.Screen_Z;
+  // The report prints the atmosphere and compressibility the run worked with, whatever it showed.
+  Keep_Run(run);
   // A refusal of a station with stages shows its page and the stage's page under its message,
   // also when it has no input to focus.
   if (report && Nested() && !run.Done() && run.focus_tab >= 0) Show_Stage_Page(run.focus_tab, run.stage_tab);

@@ -158,8 +158,9 @@ class Station_Screen : public Calc_Screen {
   int Look_Code() const;
   void Clear_All() override;
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Patm;
-    compressibility = Z;
+    const Station_Run* run = Kept_Run<Station_Run>();
+    atm_pressure = run ? run->Screen_Patm : 0;
+    compressibility = run ? run->Screen_Z : 1;
   }
   // A double-click on a field: decimals, or what the field does instead (dates, the drawing).
   void Edit_Field_Decimals(int dat) override;
@@ -195,7 +196,11 @@ class Station_Screen : public Calc_Screen {
   // The number of the page shown now.
   int Shown_Page() const;
   QComboBox* Style_List() const;
-  float Patm = 0, Z = 1, Zb = 1;
+  // The atmosphere (psia) the last calculation found, as its reports print it; 0 before one.
+  float Patm() const {
+    const Station_Run* run = Kept_Run<Station_Run>();
+    return run ? run->Screen_Patm : 0;
+  }
   Flasher* Blink() const { return blink_; }
   Flasher* Error_Flash() const { return error_flash_; }
 

@@ -27,8 +27,10 @@ struct Station_Share_Role {
   int also_while_clear = -1;
 };
 
-// The station's links of its row of the share map with its roles applied; a field no role
-// names is taken from any publisher.
+// The station's links (its declared Share_Links, or its row of the share map) with its roles
+// applied; a field no role names is taken from any publisher.
+std::vector<Share_Link> Station_Share_Links(const std::vector<Share_Link>& links,
+                                            const std::vector<Station_Share_Role>& roles);
 std::vector<Share_Link> Station_Share_Links(const std::string& window_name, const std::vector<Station_Share_Role>& roles);
 // The same of the links a station declares with its controls' names.
 std::vector<Share_Link> Station_Share_Links(const std::vector<Share_Link>& declared,

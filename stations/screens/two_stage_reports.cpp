@@ -9,11 +9,14 @@
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
 #include "report/qt/qt_surface.h"
+#include "stations/engine/two_stage_calc.h"
 #include "stations/screens/station_report_rows.h"
 #include "stations/screens/station_screen.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
+
+using namespace two_stage;
 
 namespace {
 
@@ -21,47 +24,22 @@ namespace {
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, {{1, 2},
-                                 {24, 23},
-                                 {21, 0},
-                                 {7, 0},
-                                 {40, 0},
-                                 {10, 9},
-                                 {19, 18},
-                                 {25, 2},
-                                 {26, 6},
-                                 {27, 6},
-                                 {28, 15},
-                                 {29, 15}}) {}
+      : Shown_Controls(d.shown, {{Min_Inlet_Pressure, Max_Inlet_Pressure},
+                                 {Max_Flow, Min_Flow},
+                                 {First_Stage.intermediate_efficiency, Supply_Efficiency},
+                                 {Second_Stage.intermediate_efficiency, Supply_Efficiency},
+                                 {Stack_Efficiency, Supply_Efficiency},
+                                 {First_Stage.build_up, First_Stage.relief_set},
+                                 {Second_Stage.build_up, Second_Stage.relief_set},
+                                 {First_Stage.supply_compliance.maop, First_Stage.supply_units},
+                                 {First_Stage.intermediate_compliance.maop, First_Stage.set_pressure},
+                                 {Second_Stage.supply_compliance.maop, Second_Stage.supply_units},
+                                 {Second_Stage.intermediate_compliance.maop, Second_Stage.set_pressure},
+                                 {Outlet_Compliance.maop, Second_Stage.set_pressure}}) {}
 };
 
-int Style(const Station_Print_Data& d) { return d.shown.Code(Role::DAT_LST, 30); }
+int Style(const Station_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Style_List); }
 bool Is_Shown(const Station_Print_Data& d, Control_Ref c) { return !d.hidden_controls.count(c); }
-
-// What one stage prints: the indices of its controls (the first stage's supply inputs and
-// stack efficiency are the station's, printed in the first stage only).
-struct Stage_Rows {
-  int stage;  // 0 or 1
-  const char* n;
-  int supply_comp, supply_in, supply_out, supply_flow, supply_velocity;
-  int regulator, controlling, wide_open, set_pressure, reg_in, reg_out, reg_flow;
-  int intermediate_comp, intermediate_efficiency, intermediate_eq, int_in, int_out, int_flow, int_velocity;
-  int relief, sizing, relief_set, build_up, valves, rlf_in, rlf_out, rlf_flow, status;
-  int stack_comp, stack_check, stack_in, stack_out, stack_flow, stack_velocity;
-};
-// By line: supply; regulator; intermediate; relief valve; stack.
-constexpr Stage_Rows First{0, "1",                                 //
-                           0, 119, 100, 101, 102,                  //
-                           5, 120, 103, 6, 104, 105, 106,          //
-                           1, 21, 39, 107, 108, 109, 110,          //
-                           8, 111, 9, 10, 11, 112, 113, 114, 115,  //
-                           2, 0, 116, 123, 117, 118};
-constexpr Stage_Rows Second{1, "2",                                  //
-                            3, 219, 200, 201, 202,                   //
-                            14, 220, 203, 15, 204, 205, 206,         //
-                            4, 7, 16, 207, 208, 209, 210,            //
-                            17, 211, 18, 19, 20, 212, 213, 214, 215, //
-                            5, 1, 216, 223, 217, 218};
 
 // The sizing factor with its area unit while the screen shows that unit list.
 Station_Row Sizing_Field(int dat) {
@@ -70,30 +48,33 @@ Station_Row Sizing_Field(int dat) {
   });
 }
 
-void Add_Stage(Station_Rows& rows, const Stage_Rows& s) {
-  const std::string n = s.n;
+void Add_Stage(Station_Rows& rows, const Stage_Controls& s) {
+  const std::string n = s.stage == 0 ? "1" : "2";
   const bool first = s.stage == 0;
   // Supply.
   rows.insert(rows.end(), {Row_Heading("Supply " + n + " Data..."), Row_Blank()});
   if (first)
-    rows.insert(rows.end(), {Row_Field("Maximum Inlet Pressure", {Dat(2), Unit_List(2)}),
-                             Row_Field("Minimum Inlet Pressure", {Dat(1), Units_Label(1)}),
-                             Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
-                               p.Do([&] {
-                                 Print_Elevation_Line(d.gas.Patm_Method, v.Caption(3, "Elevation:"), v.Dat(3),
-                                                      v.Unit(3), p.Page());
-                               });
-                             }),
-                             Row_Field("Average Flowing Temperature", {Dat(4), Unit_List(4)}), Row_Blank()});
-  rows.insert(rows.end(), {Row_Components(s.supply_comp, "Supply Piping"), Row_Blank()});
+    rows.insert(rows.end(),
+                {Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
+                 Row_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
+                 Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+                   p.Do([&] {
+                     Print_Elevation_Line(d.gas.Patm_Method, v.Caption(Elevation, "Elevation:"), v.Dat(Elevation),
+                                          v.Unit(Elevation), p.Page());
+                   });
+                 }),
+                 Row_Field("Average Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}), Row_Blank()});
+  rows.insert(rows.end(), {Row_Components(s.supply_list, "Supply Piping"), Row_Blank()});
   if (first)
-    rows.insert(rows.end(), {Row_Field("Supply Pipe Efficiency", {Dat(0), Unit_List(0)}),
-                             Row_Field("Supply Pipe Flow Equation", Data_List(1)), Row_Blank()});
-  rows.insert(rows.end(), {Row_Field("Inlet Pressure", Dat(s.supply_in)),
-                           Row_Field("Outlet Pressure", Dat(s.supply_out)), Row_Field("Flow Rate", Dat(s.supply_flow)),
-                           // The first stage's velocity unit is a list beside it; the others carry theirs.
-                           first ? Row_Field("Maximum Velocity", {Dat(s.supply_velocity), Unit_List(s.supply_velocity)})
-                                 : Row_Field("Maximum Velocity", Dat(s.supply_velocity))});
+    rows.insert(rows.end(),
+                {Row_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+                 Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)), Row_Blank()});
+  rows.insert(rows.end(),
+              {Row_Field("Inlet Pressure", Dat(s.supply_inlet)), Row_Field("Outlet Pressure", Dat(s.supply_outlet)),
+               Row_Field("Flow Rate", Dat(s.supply_flow)),
+               // The first stage's velocity unit is a list beside it; the others carry theirs.
+               first ? Row_Field("Maximum Velocity", {Dat(s.supply_velocity), Unit_List(s.supply_velocity)})
+                     : Row_Field("Maximum Velocity", Dat(s.supply_velocity))});
   // Regulator.
   rows.insert(
       rows.end(),
@@ -101,7 +82,7 @@ void Add_Stage(Station_Rows& rows, const Stage_Rows& s) {
        Row_Field("Regulator Size/Type", Data_List(s.regulator)), Row_Blank(),
        Row_Field("Controlling Valve Factor", Dat(s.controlling)), Row_Field("Wide-open Valve Factor", Dat(s.wide_open)),
        Row_Blank(), Row_Field("Set Pressure", {Dat(s.set_pressure), Unit_List(s.set_pressure)}), Row_Blank(),
-       Row_Field("Inlet Pressure", Dat(s.reg_in)), Row_Field("Outlet Pressure", Dat(s.reg_out)),
+       Row_Field("Inlet Pressure", Dat(s.reg_inlet)), Row_Field("Outlet Pressure", Dat(s.reg_outlet)),
        Row_Field("Flow Rate", Dat(s.reg_flow)), Row_Blank(),
        Row_Custom([stage = s.stage](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
          p.Field(stage == 0 ? "Operating Mode" : "Operating Status", Two_Stage_Regulator_Mode(stage, Style(d)));
@@ -109,49 +90,50 @@ void Add_Stage(Station_Rows& rows, const Stage_Rows& s) {
   // Intermediate piping.
   rows.insert(rows.end(),
               {Row_Heading("Intermediate " + n + " Piping Data..."), Row_Blank(),
-               Row_Components(s.intermediate_comp, "Intermediate Piping"), Row_Blank(),
+               Row_Components(s.intermediate_list, "Intermediate Piping"), Row_Blank(),
                Row_Field("Intermediate Pipe Efficiency",
                          {Dat(s.intermediate_efficiency), Units_Label(s.intermediate_efficiency)}),
-               Row_Field("Intermediate Pipe Flow Equation", Data_List(s.intermediate_eq)), Row_Blank(),
-               Row_Field("Inlet Pressure", Dat(s.int_in)), Row_Field("Outlet Pressure", Dat(s.int_out)),
-               Row_Field("Flow Rate", Dat(s.int_flow)), Row_Field("Maximum Velocity", Dat(s.int_velocity))});
+               Row_Field("Intermediate Pipe Flow Equation", Data_List(s.intermediate_equation)), Row_Blank(),
+               Row_Field("Inlet Pressure", Dat(s.inter_inlet)), Row_Field("Outlet Pressure", Dat(s.inter_outlet)),
+               Row_Field("Flow Rate", Dat(s.inter_flow)), Row_Field("Maximum Velocity", Dat(s.inter_velocity))});
   // Relief valve.
-  rows.insert(
-      rows.end(),
-      {Row_Heading("Relief Valve " + n + " Data..."), Row_Blank(),
-       Row_Field("Relief Valve Size/Type", Data_List(s.relief)), Sizing_Field(s.sizing), Row_Blank(),
-       Row_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
-       Row_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
-       // The count as a whole number ("2" for the entry "2").
-       Row_Custom([valves = s.valves](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
-         p.Field("Number Of Valves", Format_Value(Text_To_Value(v.List(valves)), 0));
-       }),
-       Row_Blank(), Row_Field("Inlet Pressure", Dat(s.rlf_in)), Row_Field("Outlet Pressure", Dat(s.rlf_out)),
-       Row_Field("Flow Rate", Dat(s.rlf_flow)), Row_Blank(), Row_Wrapped({"Operating Status: ", Dat(s.status)})});
+  rows.insert(rows.end(),
+              {Row_Heading("Relief Valve " + n + " Data..."), Row_Blank(),
+               Row_Field("Relief Valve Size/Type", Data_List(s.relief)), Sizing_Field(s.sizing), Row_Blank(),
+               Row_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
+               Row_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
+               // The count as a whole number ("2" for the entry "2").
+               Row_Custom([valves = s.valves](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+                 p.Field("Number Of Valves", Format_Value(Text_To_Value(v.List(valves)), 0));
+               }),
+               Row_Blank(), Row_Field("Inlet Pressure", Dat(s.relief_inlet)),
+               Row_Field("Outlet Pressure", Dat(s.relief_outlet)), Row_Field("Flow Rate", Dat(s.relief_flow)),
+               Row_Blank(), Row_Wrapped({"Operating Status: ", Dat(s.relief_status)})});
   // Stack: the first stage's efficiency and equation serve both stacks.
-  rows.insert(
-      rows.end(),
-      {Row_Heading("Stack " + n + " Piping Data..."), Row_Blank(), Row_Components(s.stack_comp, "Stack Piping"),
-       Row_Blank(), Row_Field("Stack Pipe Efficiency", {Dat(40), Units_Label(40)}),
-       Row_Field("Stack Pipe Flow Equation", Data_List(12)), Row_Blank(), Row_Field("Inlet Pressure", Dat(s.stack_in)),
-       Row_Custom([check = s.stack_check, out = s.stack_out](Report_Steps& p, const Station_Print_Data&,
-                                                             const Shown_Controls& v) {
-         p.Field("Outlet Pressure", v.Dat(out) + (v.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
-       }),
-       Row_Field("Flow Rate", Dat(s.stack_flow)), Row_Field("Maximum Velocity", Dat(s.stack_velocity))});
+  rows.insert(rows.end(),
+              {Row_Heading("Stack " + n + " Piping Data..."), Row_Blank(), Row_Components(s.stack_list, "Stack Piping"),
+               Row_Blank(), Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
+               Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)), Row_Blank(),
+               Row_Field("Inlet Pressure", Dat(s.stack_inlet)),
+               Row_Custom([check = s.stack_check, out = s.stack_outlet](Report_Steps& p, const Station_Print_Data&,
+                                                                        const Shown_Controls& v) {
+                 p.Field("Outlet Pressure", v.Dat(out) + (v.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
+               }),
+               Row_Field("Flow Rate", Dat(s.stack_flow)), Row_Field("Maximum Velocity", Dat(s.stack_velocity))});
 }
 
 // The compliance tab's pressure table of the standard report: a group of five lines a section.
 struct Pressure_Group {
   const char* label;
   const char* short_label;
-  int maop, allowable, calculated, percent;
+  Compliance_Controls row;
 };
-constexpr Pressure_Group Pressure_Groups[5] = {{"  Upstream (First Cut Supply):", "  Supply 1:", 25, 306, 307, 308},
-                                               {"  Intermediate (First Cut):", "  Intermediate 1:", 26, 309, 310, 311},
-                                               {"  Upstream (Second Cut Supply):", "  Supply 2:", 27, 312, 313, 314},
-                                               {"  Intermediate (Second Cut):", "  Intermediate 2:", 28, 315, 316, 317},
-                                               {"  Outlet:", "  Outlet:", 29, 318, 319, 320}};
+constexpr Pressure_Group Pressure_Groups[5] = {
+    {"  Upstream (First Cut Supply):", "  Supply 1:", First_Stage.supply_compliance},
+    {"  Intermediate (First Cut):", "  Intermediate 1:", First_Stage.intermediate_compliance},
+    {"  Upstream (Second Cut Supply):", "  Supply 2:", Second_Stage.supply_compliance},
+    {"  Intermediate (Second Cut):", "  Intermediate 2:", Second_Stage.intermediate_compliance},
+    {"  Outlet:", "  Outlet:", Outlet_Compliance}};
 
 const char* const Comments[5] = {
     "The Supply Elevation is used for all piping and regulators.",
@@ -162,10 +144,10 @@ const char* const Comments[5] = {
 
 // A device of the notes: its row of its table, none for a code that names no row (no entry
 // chosen, code 0, or past the table's end), so that nothing is read outside the table.
-Device_Lines Regulator_Lines(const Station_Print_Data& d, int list, int stage, const char* name, const char* flow) {
+Device_Lines Regulator_Lines(const Station_Print_Data& d, const Stage_Controls& s, const char* name, const char* flow) {
   Device_Lines lines{.name = name, .flow_name = flow, .flow_always = true};
-  if (const Reg_Record* r = Regulator_Row(d.shown.Code(Role::DAT_LST, list))) {
-    const bool failed = Two_Stage_Regulator_Mode(stage, Style(d)) == "Failed Wide-Open";
+  if (const Reg_Record* r = Regulator_Row(d.shown.Code(Role::DAT_LST, s.regulator))) {
+    const bool failed = Two_Stage_Regulator_Mode(s.stage, Style(d)) == "Failed Wide-Open";
     lines.chosen = true;
     lines.flow = Reg_Eq_Ref(failed ? r->failed_eq : r->control_eq);
     lines.data = r->reference.Value();
@@ -201,16 +183,17 @@ Station_Row Calculation_Notes() {
     }
     p.Blank();
     p.Wrapped("References:");
-    const std::pair<const char*, int> pipes[4] = {{"Supply 1 Pipe Flow Equation - ", 1},
-                                                  {"Intermediate 1 & Supply 2 Pipe Flow Equation - ", 39},
-                                                  {"Stack 1 & 2 Pipe Flow Equation - ", 12},
-                                                  {"Intermediate 2 & Outlet Pipe Flow Equation - ", 16}};
+    const std::pair<const char*, int> pipes[4] = {
+        {"Supply 1 Pipe Flow Equation - ", Supply_Equation},
+        {"Intermediate 1 & Supply 2 Pipe Flow Equation - ", First_Stage.intermediate_equation},
+        {"Stack 1 & 2 Pipe Flow Equation - ", Stack_Equation},
+        {"Intermediate 2 & Outlet Pipe Flow Equation - ", Second_Stage.intermediate_equation}};
     for (const auto& [text, list] : pipes) p.Wrapped(text + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, list)), 0.1);
     Device_Notes(p,
-                 {Regulator_Lines(d, 5, 0, "First Stage Regulator", "Regulator 1 Flow"),
-                  Relief_Lines(d, 8, "First Stage Relief Valve", "Relief 1 Valve Flow"),
-                  Regulator_Lines(d, 14, 1, "Second Stage Regulator", "Regulator 2 Flow"),
-                  Relief_Lines(d, 17, "Second Stage Relief Valve", "Relief 2 Valve Flow")},
+                 {Regulator_Lines(d, First_Stage, "First Stage Regulator", "Regulator 1 Flow"),
+                  Relief_Lines(d, First_Stage.relief, "First Stage Relief Valve", "Relief 1 Valve Flow"),
+                  Regulator_Lines(d, Second_Stage, "Second Stage Regulator", "Regulator 2 Flow"),
+                  Relief_Lines(d, Second_Stage.relief, "Second Stage Relief Valve", "Relief 2 Valve Flow")},
                  d.notes.Notes_Text, {.blank_before_each_description = true});
   });
 }
@@ -219,45 +202,53 @@ Station_Rows Standard_Rows() {
   const auto shown = [](int dat) { return While_Shown(Dat(dat)); };
   Station_Rows rows = {
       Row_Head("Regulator & Relief Valve 2 Stage System Calculation - Standard Report"),
-      Row_Site(31),
+      Row_Site(Station_Id),
       Row_Blank(),
-      Row_Reviews({36, 38, 5, 37}, false),
+      Row_Reviews({Review_Date, Reviewed_By, Previous_Review, Next_Review}, false),
       Row_Blank(),
-      Row_Field("Operating / Calculation Method", Data_List(30)),
+      Row_Field("Operating / Calculation Method", Data_List(Style_List)),
       Row_Filename(),
       Row_Schematic(0),
       Row_Heading("First Stage Values >>>"),
   };
-  Add_Stage(rows, First);
+  Add_Stage(rows, First_Stage);
   rows.push_back(Row_Heading("Second Stage Values >>>"));
-  Add_Stage(rows, Second);
+  Add_Stage(rows, Second_Stage);
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   rows.insert(
       rows.end(),
       {Row_Heading("Outlet Piping Data..."), Row_Blank(),
-       Row_Field("Minimum Downstream Flow Rate", {Dat(23), Unit_List(23)}),
-       Row_Field("Maximum Downstream Flow Rate", {Dat(24), Units_Label(24)}), Row_Blank(),
-       Row_Components(6, "Outlet Piping"), Row_Blank(),
+       Row_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
+       Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}), Row_Blank(),
+       Row_Components(Outlet_List, "Outlet Piping"), Row_Blank(),
        // The second stage's intermediate efficiency and equation serve the outlet.
-       Row_Field("Outlet Pipe Efficiency", {Dat(7), Units_Label(7)}),
-       Row_Field("Outlet Pipe Flow Equation", Data_List(16)), Row_Blank(), Row_Field("Inlet Pressure", Dat(300)),
-       Row_Field("Outlet Pressure", Dat(302)), Row_Field("Flow Rate", Dat(301)),
-       Row_Field("Maximum Velocity", Dat(303)),
+       Row_Field("Outlet Pipe Efficiency", {Dat(s2.intermediate_efficiency), Units_Label(s2.intermediate_efficiency)}),
+       Row_Field("Outlet Pipe Flow Equation", Data_List(s2.intermediate_equation)), Row_Blank(),
+       Row_Field("Inlet Pressure", Dat(Outlet_Inlet)), Row_Field("Outlet Pressure", Dat(Outlet_Outlet)),
+       Row_Field("Flow Rate", Dat(Outlet_Flow)), Row_Field("Maximum Velocity", Dat(Outlet_Velocity)),
 
        Row_Heading("Compliance Data..."), Row_Blank(), Row_Wrapped("Capacity Comparision..."),
-       Row_When(Row_Wrapped("  Upstream Devices:"), shown(304)),
-       Row_When(Row_Two("    Regulator Capacity", Dat(304), "Total Relief Valve Capacity", Dat(305)), shown(304)),
+       Row_When(Row_Wrapped("  Upstream Devices:"), shown(s1.regulator_capacity)),
+       Row_When(Row_Two("    Regulator Capacity", Dat(s1.regulator_capacity), "Total Relief Valve Capacity",
+                        Dat(s1.relief_capacity)),
+                shown(s1.regulator_capacity)),
        Row_When(Row_Blank(),
-                [](const Station_Print_Data& d) { return Is_Shown(d, Dat(304)) && Is_Shown(d, Dat(321)); }),
-       Row_When(Row_Wrapped("  Downstream Devices:"), shown(321)),
-       Row_When(Row_Two("    Regulator Capacity", Dat(321), "Total Relief Valve Capacity", Dat(322)), shown(321)),
+                [](const Station_Print_Data& d) {
+                  return Is_Shown(d, Dat(First_Stage.regulator_capacity)) &&
+                         Is_Shown(d, Dat(Second_Stage.regulator_capacity));
+                }),
+       Row_When(Row_Wrapped("  Downstream Devices:"), shown(s2.regulator_capacity)),
+       Row_When(Row_Two("    Regulator Capacity", Dat(s2.regulator_capacity), "Total Relief Valve Capacity",
+                        Dat(s2.relief_capacity)),
+                shown(s2.regulator_capacity)),
        Row_Blank(), Row_Wrapped("Pressure Comparison...")});
   for (const Pressure_Group& g : Pressure_Groups) {
     if (&g != Pressure_Groups) rows.push_back(Row_Blank());
-    const Control_Ref unit = Units_Label(g.maop);
-    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.maop), unit}),
-                             Row_Field("    Maximum Allowable Value", {Dat(g.allowable), unit}),
-                             Row_Field("    Maximum Calculated Value", {Dat(g.calculated), unit}),
-                             Row_Field("    Percent(%) of MAOP", Dat(g.percent))});
+    const Control_Ref unit = Units_Label(g.row.maop);
+    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.row.maop), unit}),
+                             Row_Field("    Maximum Allowable Value", {Dat(g.row.allowable), unit}),
+                             Row_Field("    Maximum Calculated Value", {Dat(g.row.calculated), unit}),
+                             Row_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
   }
   rows.insert(rows.end(), {Row_Gas_Block(), Calculation_Notes()});
   return rows;
@@ -268,40 +259,46 @@ Station_Rows Standard_Rows() {
 Station_Row Capacity_Lines() {
   return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
     const auto label = [&](int lbl) { return Trim_Caption(v.Caption(lbl, "")); };
-    if (Is_Shown(d, {Role::LBL, 304})) {
-      if (Is_Shown(d, {Role::LBL, 305}))
-        p.Two("  " + label(304), v.Dat(304), label(305), v.Dat(305));
+    const int reg1 = First_Stage.regulator_capacity, rlf1 = First_Stage.relief_capacity,
+              reg2 = Second_Stage.regulator_capacity, rlf2 = Second_Stage.relief_capacity;
+    if (Is_Shown(d, {Role::LBL, reg1})) {
+      if (Is_Shown(d, {Role::LBL, rlf1}))
+        p.Two("  " + label(reg1), v.Dat(reg1), label(rlf1), v.Dat(rlf1));
       else
-        p.Field("  " + label(304) + " ", v.Dat(304));
+        p.Field("  " + label(reg1) + " ", v.Dat(reg1));
     }
-    if (Is_Shown(d, {Role::LBL, 321}) && Is_Shown(d, {Role::LBL, 322}))
-      p.Two("  " + label(321), v.Dat(321), label(322), v.Dat(322));
+    if (Is_Shown(d, {Role::LBL, reg2}) && Is_Shown(d, {Role::LBL, rlf2}))
+      p.Two("  " + label(reg2), v.Dat(reg2), label(rlf2), v.Dat(rlf2));
   });
 }
 
 // "Valve Factor" by the regulator's role in the style, beside the set pressure.
-Station_Row Valve_Factor_Line(int stage, int set_pressure) {
-  return Row_Custom([stage, set_pressure](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+Station_Row Valve_Factor_Line(const Stage_Controls& s) {
+  return Row_Custom([stage = s.stage, set_pressure = s.set_pressure](Report_Steps& p, const Station_Print_Data& d,
+                                                                     const Shown_Controls& v) {
     p.Two("Valve Factor", v.Dat(Two_Stage_Valve_Factor(stage, Style(d))), "Set Pressure",
           Shown_Controls::With(v.Dat(set_pressure), v.Unit(set_pressure)));
   });
 }
 
-// The sizing factor with its unit while the unit list shows, as a cell of a two-field line.
-Station_Row Sizing_And_Set(int sizing, int set_pressure) {
-  return Row_Custom([sizing, set_pressure](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+// The relief valve's sizing factor with its unit while the unit list shows, as a cell of a
+// two-field line beside its set pressure.
+Station_Row Sizing_And_Set(const Stage_Controls& s) {
+  return Row_Custom([sizing = s.sizing, set_pressure = s.relief_set](Report_Steps& p, const Station_Print_Data& d,
+                                                                     const Shown_Controls& v) {
     p.Two("Sizing Factor", v.With_Shown_Unit(sizing, Is_Shown(d, Unit_List(sizing))), "Set Pressure",
           Shown_Controls::With(v.Dat(set_pressure), v.Unit(set_pressure)));
   });
 }
 
 Station_Rows Short_Rows() {
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   Station_Rows rows = {
       Row_Head("Regulator & Relief Valve 2 Stage System Calculation - Short Report"),
-      Row_Site(31),
-      Row_Reviews({36, 38, 5, 37}, true),
+      Row_Site(Station_Id),
+      Row_Reviews({Review_Date, Reviewed_By, Previous_Review, Next_Review}, true),
       Row_Blank(),
-      Row_Wrapped({"Operating Mode: ", Data_List(30)}),
+      Row_Wrapped({"Operating Mode: ", Data_List(Style_List)}),
       // The file's path as stored, its letter case kept.
       Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
         if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
@@ -309,25 +306,26 @@ Station_Rows Short_Rows() {
       Row_Schematic(1),
       Row_Heading("First Stage Regulator Data/Results..."),
       Row_Blank(),
-      Valve_Factor_Line(0, 6),
-      Row_Two("Inlet Pressure", Dat(104), "Outlet Pressure", Dat(105)),
-      Row_Field("Flow Rate", Dat(106)),
+      Valve_Factor_Line(s1),
+      Row_Two("Inlet Pressure", Dat(s1.reg_inlet), "Outlet Pressure", Dat(s1.reg_outlet)),
+      Row_Field("Flow Rate", Dat(s1.reg_flow)),
       Row_Heading("First Stage Relief Valve Data/Results..."),
       Row_Blank(),
-      Sizing_Field(111),
-      Row_Two("Set Pressure", {Dat(9), Unit_List(9)}, "Min Build-up Pressure", {Dat(10), Units_Label(10)}),
-      Row_Two("Inlet Pressure", Dat(112), "Outlet Pressure", Dat(113)),
-      Row_Field("Flow Rate", Dat(114)),
+      Sizing_Field(s1.sizing),
+      Row_Two("Set Pressure", {Dat(s1.relief_set), Unit_List(s1.relief_set)}, "Min Build-up Pressure",
+              {Dat(s1.build_up), Units_Label(s1.build_up)}),
+      Row_Two("Inlet Pressure", Dat(s1.relief_inlet), "Outlet Pressure", Dat(s1.relief_outlet)),
+      Row_Field("Flow Rate", Dat(s1.relief_flow)),
       Row_Heading("Second Stage Regulator Data/Results..."),
       Row_Blank(),
-      Valve_Factor_Line(1, 15),
-      Row_Two("Inlet Pressure", Dat(204), "Outlet Pressure", Dat(205)),
-      Row_Field("Flow Rate", Dat(206)),
+      Valve_Factor_Line(s2),
+      Row_Two("Inlet Pressure", Dat(s2.reg_inlet), "Outlet Pressure", Dat(s2.reg_outlet)),
+      Row_Field("Flow Rate", Dat(s2.reg_flow)),
       Row_Heading("Second Stage Relief Valve Data..."),
       Row_Blank(),
-      Sizing_And_Set(211, 18),
-      Row_Two("Inlet Pressure", Dat(212), "Outlet Pressure", Dat(213)),
-      Row_Field("Flow Rate", Dat(214)),
+      Sizing_And_Set(s2),
+      Row_Two("Inlet Pressure", Dat(s2.relief_inlet), "Outlet Pressure", Dat(s2.relief_outlet)),
+      Row_Field("Flow Rate", Dat(s2.relief_flow)),
       Row_Heading("Compliance Data..."),
       Row_Blank(),
       Row_Wrapped("Capacity Comparision..."),
@@ -337,8 +335,9 @@ Station_Rows Short_Rows() {
       Row_Four("", "MAOP", "Max Allowable", "Max Calculated"),
   };
   for (const Pressure_Group& g : Pressure_Groups)
-    rows.push_back(Row_Four(g.short_label, {Dat(g.maop), Units_Label(g.maop)}, {Dat(g.allowable), Units_Label(g.maop)},
-                            {Dat(g.calculated), Units_Label(g.maop)}));
+    rows.push_back(Row_Four(g.short_label, {Dat(g.row.maop), Units_Label(g.row.maop)},
+                            {Dat(g.row.allowable), Units_Label(g.row.maop)},
+                            {Dat(g.row.calculated), Units_Label(g.row.maop)}));
   rows.push_back(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
     Closing_Notes(p, d.notes.Notes_Text);
   }));
@@ -360,43 +359,41 @@ Station_Row Heading_1(std::string text) {
 }
 
 // A stage's regulator and relief valve on the inspection form.
-void Add_Inspection_Stage(Station_Rows& rows, const Stage_Rows& s) {
+void Add_Inspection_Stage(Station_Rows& rows, const Stage_Controls& s) {
   const std::string stage = s.stage == 0 ? "First Stage " : "Second Stage ";
-  rows.insert(rows.end(), {Heading_1(stage + "Regulator Data..."), Row_Blank(),
-                           Row_Field("Regulator Size/Type", Data_List(s.regulator)),
-                           Valve_Factor_Line(s.stage, s.set_pressure),
-                           Row_Two("Inlet Pressure", Dat(s.reg_in), "Outlet Pressure", Dat(s.reg_out)),
-                           Heading_1(stage + "Relief Valve Data..."), Row_Blank(), Relief_Count_Line(s.relief, s.valves),
-                           Sizing_And_Set(s.sizing, s.relief_set),
-                           Row_Two("Inlet Pressure", Dat(s.rlf_in), "Outlet Pressure", Dat(s.rlf_out))});
+  rows.insert(
+      rows.end(),
+      {Heading_1(stage + "Regulator Data..."), Row_Blank(), Row_Field("Regulator Size/Type", Data_List(s.regulator)),
+       Valve_Factor_Line(s), Row_Two("Inlet Pressure", Dat(s.reg_inlet), "Outlet Pressure", Dat(s.reg_outlet)),
+       Heading_1(stage + "Relief Valve Data..."), Row_Blank(), Relief_Count_Line(s.relief, s.valves), Sizing_And_Set(s),
+       Row_Two("Inlet Pressure", Dat(s.relief_inlet), "Outlet Pressure", Dat(s.relief_outlet))});
 }
 
 Station_Rows Inspection_Rows() {
   Station_Rows rows = {Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
-    Inspection_Opening(p, "Regulator & Relief Valve 2 Stage System - Inspection", d.notes, d.calc_path, v, 31, 5, "",
-                       false);
+    Inspection_Opening(p, "Regulator & Relief Valve 2 Stage System - Inspection", d.notes, d.calc_path, v, Station_Id,
+                       Previous_Review, "", false);
   })};
-  Add_Inspection_Stage(rows, First);
-  Add_Inspection_Stage(rows, Second);
-  rows.insert(rows.end(), {
-                              Heading_1("Compliance Data..."),
-                              Row_Blank(),
-                              Row_Wrapped("Capacity Comparision..."),
-                              Capacity_Lines(),
-                              Heading_1("Field Inspection..."),
-                              Row_Blank(),
-                              Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
-                                Inspection_Check_List(p);
-                              }),
-                              Row_Field("Set Points... "),
-                              Row_Set_Point("First Stage Regulator", 6),
-                              Row_Set_Point("First Stage Relief Valve", 9),
-                              Row_Set_Point("Second Stage Regulator", 15),
-                              Row_Set_Point("Second Stage Relief Valve", 18),
-                              Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
-                                Inspection_Closing(p);
-                              }),
-                          });
+  Add_Inspection_Stage(rows, First_Stage);
+  Add_Inspection_Stage(rows, Second_Stage);
+  rows.insert(
+      rows.end(),
+      {
+          Heading_1("Compliance Data..."),
+          Row_Blank(),
+          Row_Wrapped("Capacity Comparision..."),
+          Capacity_Lines(),
+          Heading_1("Field Inspection..."),
+          Row_Blank(),
+          Row_Custom(
+              [](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
+          Row_Field("Set Points... "),
+          Row_Set_Point("First Stage Regulator", First_Stage.set_pressure),
+          Row_Set_Point("First Stage Relief Valve", First_Stage.relief_set),
+          Row_Set_Point("Second Stage Regulator", Second_Stage.set_pressure),
+          Row_Set_Point("Second Stage Relief Valve", Second_Stage.relief_set),
+          Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
+      });
   return rows;
 }
 
@@ -413,31 +410,36 @@ std::string Two_Stage_Regulator_Mode(int stage, int calc_style) {
 
 int Two_Stage_Valve_Factor(int stage, int calc_style) {
   const bool controlling = calc_style == 2 || calc_style == 5 || calc_style == (stage == 0 ? 4 : 3);
-  if (stage == 0) return controlling ? 120 : 103;
-  return controlling ? 220 : 203;
+  const Stage_Controls& s = Stages[stage == 0 ? 0 : 1];
+  return controlling ? s.controlling : s.wide_open;
 }
 
 const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels() {
   // The data texts print beside their parts: the pipes' under them, the regulators' above them,
   // each relief valve's right of it and each stack's right of its top.
-  static const std::vector<Schematic_Data_Label> labels = {{200, {Role::COMP, 0}, "No Supply Piping", -1, 494, 1582},
-                                                           {201, {Role::DAT_LST, 5}, "", -1, 1747, 494},
-                                                           {202, {Role::COMP, 1}, "No Int Piping", -1, 2530, 1582},
-                                                           {203, {Role::COMP, 2}, "No Stack Piping", -1, 3873, 40},
-                                                           {204, {Role::DAT_LST, 8}, "", 11, 3956, 791},
-                                                           {205, {Role::COMP, 3}, "No Supply Piping", -1, 4368, 1582},
-                                                           {206, {Role::DAT_LST, 14}, "", -1, 5769, 494},
-                                                           {207, {Role::COMP, 4}, "No Int Piping", -1, 6264, 1582},
-                                                           {208, {Role::DAT_LST, 17}, "", 20, 7730, 791},
-                                                           {209, {Role::COMP, 5}, "No Stack Piping", -1, 7665, 40},
-                                                           {210, {Role::COMP, 6}, "No Outlet Piping", -1, 8159, 1582}};
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
+  static const std::vector<Schematic_Data_Label> labels = {
+      {200, {Role::COMP, s1.supply_list}, "No Supply Piping", -1, 494, 1582},
+      {201, {Role::DAT_LST, s1.regulator}, "", -1, 1747, 494},
+      {202, {Role::COMP, s1.intermediate_list}, "No Int Piping", -1, 2530, 1582},
+      {203, {Role::COMP, s1.stack_list}, "No Stack Piping", -1, 3873, 40},
+      {204, {Role::DAT_LST, s1.relief}, "", s1.valves, 3956, 791},
+      {205, {Role::COMP, s2.supply_list}, "No Supply Piping", -1, 4368, 1582},
+      {206, {Role::DAT_LST, s2.regulator}, "", -1, 5769, 494},
+      {207, {Role::COMP, s2.intermediate_list}, "No Int Piping", -1, 6264, 1582},
+      {208, {Role::DAT_LST, s2.relief}, "", s2.valves, 7730, 791},
+      {209, {Role::COMP, s2.stack_list}, "No Stack Piping", -1, 7665, 40},
+      {210, {Role::COMP, Outlet_List}, "No Outlet Piping", -1, 8159, 1582}};
   return labels;
 }
 
 const std::vector<Control_Ref>& Two_Stage_Watched_Controls() {
-  static const std::vector<Control_Ref> watched = {
-      {Role::LBL, 304}, {Role::LBL, 305}, {Role::LBL, 321}, {Role::LBL, 322},      {Role::DAT, 304},
-      {Role::DAT, 305}, {Role::DAT, 321}, {Role::DAT, 322}, {Role::UNIT_LST, 111}, {Role::UNIT_LST, 211}};
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
+  static const std::vector<Control_Ref> watched = {{Role::LBL, s1.regulator_capacity}, {Role::LBL, s1.relief_capacity},
+                                                   {Role::LBL, s2.regulator_capacity}, {Role::LBL, s2.relief_capacity},
+                                                   {Role::DAT, s1.regulator_capacity}, {Role::DAT, s1.relief_capacity},
+                                                   {Role::DAT, s2.regulator_capacity}, {Role::DAT, s2.relief_capacity},
+                                                   {Role::UNIT_LST, s1.sizing},        {Role::UNIT_LST, s2.sizing}};
   return watched;
 }
 

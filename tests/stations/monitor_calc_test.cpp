@@ -17,7 +17,7 @@
 namespace kx {
 namespace {
 
-using monitor::Case_Args;
+using namespace monitor;
 using test::Monitor_Snapshot;
 
 using test::Cell;
@@ -98,7 +98,7 @@ TEST(Monitor_Driver, ChecksBeforeTheCase) {
   // configuration is never stopped there (its case compares the set pressures).
   for (const auto& [config, inlet] : {std::pair{0, "40"}, std::pair{1, "40"}, std::pair{2, "30"}}) {
     Calc_Snapshot s = Monitor_Snapshot(0, config);
-    s.Set_Text(Role::DAT, 2, inlet);
+    s.Set_Text(Role::DAT, Inlet_Pressure, inlet);
     test::Monitor_Stubs stubs;
     Scripted_Dialogue dialogue;
     const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue, stubs);
@@ -112,7 +112,7 @@ TEST(Monitor_Driver, ChecksBeforeTheCase) {
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(run.message, "Unknown Calculation Error...");
   EXPECT_EQ(run.result, 0);
-  EXPECT_EQ(run.focus, (Control_Ref{Role::LST, 0}));  // on the style list, on the General tab
+  EXPECT_EQ(run.focus, (Control_Ref{Role::LST, Style_List}));  // on the style list, on the General tab
   EXPECT_EQ(run.focus_tab, 0);
 }
 
@@ -200,7 +200,7 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   test::Monitor_Tables tables;
   // A station that stopped short of a limit shows its message, then what it reached.
   Calc_Snapshot s = Monitor_Snapshot(0, 0);
-  s.Set_Text(Role::DAT, 2, "44");
+  s.Set_Text(Role::DAT, Inlet_Pressure, "44");
   test::Monitor_Stubs stubs;
   stubs.reg_k = 0.003;
   Scripted_Dialogue dialogue;
@@ -208,15 +208,15 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   ASSERT_TRUE(run.Done());
   EXPECT_EQ(run.result, -10);
   EXPECT_EQ(dialogue.told, std::vector<std::string>{"Insufficent Supply Piping Capacity..."});
-  EXPECT_EQ(Text(run, 100), "42.000 Psi");
-  EXPECT_EQ(Text(run, 105), "42.000 Psi");
-  EXPECT_EQ(Text(run, 106), "(none)");  // not reached
-  EXPECT_EQ(Text(run, 119), "(none)");
+  EXPECT_EQ(Text(run, Supply_Outlet), "42.000 Psi");
+  EXPECT_EQ(Text(run, Up_Inlet), "42.000 Psi");
+  EXPECT_EQ(Text(run, Up_Outlet), "(none)");  // not reached
+  EXPECT_EQ(Text(run, Outlet_Outlet), "(none)");
   // Nor the sensing point's set pressure, which the walk set out to hold and never reached.
-  EXPECT_EQ(Text(run, 137), "(none)");
-  EXPECT_EQ(Text(run, 118), "(none)");
-  EXPECT_EQ(Text(run, 143), "(none)");  // nor a temperature after the upstream regulator
-  EXPECT_EQ(Text(run, 125), "*Not Calculated*");
+  EXPECT_EQ(Text(run, Down_Outlet), "(none)");
+  EXPECT_EQ(Text(run, Outlet_Inlet), "(none)");
+  EXPECT_EQ(Text(run, Up_Temperature), "(none)");  // nor a temperature after the upstream regulator
+  EXPECT_EQ(Text(run, Station_Capacity), "*Not Calculated*");
   // The Compliance rows of the parts not reached show their allowable pressure only, no
   // calculated 0.000 Psi and no 0.000 % of it.
   for (int allowable : {130, 133, 152}) {
@@ -246,7 +246,7 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   Scripted_Dialogue no;
   const Station_Run stopped = Run_Monitor(empty, test::Station_Gas(), no, stubs);
   EXPECT_EQ(stopped.status, Calc_Outcome::Status::Stopped);
-  EXPECT_EQ(stopped.focus, (Control_Ref{Role::COMP, 1}));
+  EXPECT_EQ(stopped.focus, (Control_Ref{Role::COMP, Intermediate_List}));
   EXPECT_EQ(stopped.focus_tab, 3);
 }
 
@@ -368,20 +368,20 @@ TEST(Monitor_Display, FactorsThatCannotBeShown) {
   // A rated factor of 0, "N/A" or nothing leaves the ratio empty, and the display goes on.
   for (const char* rated : {"0", "N/A", "", "*Not Found*"}) {
     Calc_Snapshot s = Monitor_Snapshot(0, 0);
-    s.Set_Text(Role::DAT, 111, rated);
+    s.Set_Text(Role::DAT, Dn_Rated_Factor, rated);
     const Station_Run run = Shown(Hand_Set(), 0, s);
-    EXPECT_EQ(Text(run, 112), "2.500") << rated;
-    EXPECT_EQ(Text(run, 113), "(none)") << rated;
-    EXPECT_EQ(Text(run, 119), "38.000 Psi") << rated;
-    EXPECT_EQ(Text(run, 154), "26.667") << rated;
+    EXPECT_EQ(Text(run, Dn_Required_Factor), "2.500") << rated;
+    EXPECT_EQ(Text(run, Dn_Factor_Ratio), "(none)") << rated;
+    EXPECT_EQ(Text(run, Outlet_Outlet), "38.000 Psi") << rated;
+    EXPECT_EQ(Text(run, Outlet_Compliance.percent), "26.667") << rated;
   }
   // A required factor the solver could not give: neither factor nor ratio.
   Case_Args a = Hand_Set();
   a.Dn_Cg = monitor::No_Factor;
   const Station_Run run = Shown(a);
-  EXPECT_EQ(Text(run, 112), "(none)");
-  EXPECT_EQ(Text(run, 113), "(none)");
-  EXPECT_EQ(Text(run, 103), "80.000");
+  EXPECT_EQ(Text(run, Dn_Required_Factor), "(none)");
+  EXPECT_EQ(Text(run, Dn_Factor_Ratio), "(none)");
+  EXPECT_EQ(Text(run, Up_Required_Factor), "80.000");
 }
 
 TEST(Monitor_Display, ComplianceRows) {
@@ -390,10 +390,10 @@ TEST(Monitor_Display, ComplianceRows) {
   // MAOP + 6 to 60 and 1.1 x MAOP above, whatever unit the MAOP is typed in; the supply always
   // stands at its MAOP.
   Calc_Snapshot s = Monitor_Snapshot(1, 0);
-  s.Set_Text(Role::UNIT_LST, 7, "Inches H2O");
-  s.Set_Text(Role::DAT, 22, "20");  // 0.7218 psig
-  s.Set_Text(Role::DAT, 23, "30");
-  s.Set_Text(Role::DAT, 29, "100");
+  s.Set_Text(Role::UNIT_LST, Upstream_Set_Pressure, "Inches H2O");
+  s.Set_Text(Role::DAT, Intermediate_Compliance.maop, "20");  // 0.7218 psig
+  s.Set_Text(Role::DAT, Downstream_Compliance.maop, "30");
+  s.Set_Text(Role::DAT, Outlet_Compliance.maop, "100");
   const Station_Run failed = Shown(Hand_Set(), 1, s);
   EXPECT_EQ(Text(failed, 130), "30.000 Inches H2O");  // not 26
   EXPECT_EQ(Text(failed, 131), Format_Value(92 / Get_Unit_Factor("PUS", std::string_view("Inches H2O")), 3) +
@@ -406,7 +406,7 @@ TEST(Monitor_Display, ComplianceRows) {
   EXPECT_FALSE(Red(failed, 152));
   EXPECT_EQ(Text(failed, 127), "150.000 Psi");
   // Normal operation compares with the MAOP itself; an MAOP of 0 has no share.
-  s.Set_Text(Role::DAT, 21, "0");
+  s.Set_Text(Role::DAT, Supply_Compliance.maop, "0");
   const Station_Run normal = Shown(Hand_Set(), 0, s);
   EXPECT_EQ(Text(normal, 130), "20.000 Inches H2O");
   EXPECT_EQ(Text(normal, 133), "30.000 Psi");
@@ -510,14 +510,14 @@ TEST(Monitor_Run, EveryStyleAndConfiguration) {
       EXPECT_TRUE(dialogue.told.empty());
       // Every point reached, the design requirements worked out.
       for (int dat : {100, 106, 109, 116, 137, 119, 101}) EXPECT_NE(Text(run, dat), "(none)") << dat;
-      const float flow = static_cast<float>(Text_To_Value(Text(run, 101)));
+      const float flow = static_cast<float>(Text_To_Value(Text(run, Supply_Flow)));
       if (style >= 2)
         EXPECT_GT(flow, 2000) << style << " " << config;  // more than the required flow
       else
         EXPECT_EQ(flow, 2000);
       // The sensing point held at its controller's set pressure.
       const float held = style == 1 ? 60 : 40;
-      EXPECT_NEAR(Text_To_Value(Text(run, 137)), held, 0.01) << style << " " << config;
+      EXPECT_NEAR(Text_To_Value(Text(run, Down_Outlet)), held, 0.01) << style << " " << config;
     }
 }
 
@@ -533,7 +533,7 @@ TEST(Monitor_Run, CapacityRoundTrip) {
       const std::string capacity = First_Word(Text(max, 101));
       for (const std::string& q : {capacity, Format_Value(Text_To_Value(capacity) * 1.01, 3)}) {
         Calc_Snapshot s = Monitor_Snapshot(0, config);
-        s.Set_Text(Role::DAT, 11, q);
+        s.Set_Text(Role::DAT, Required_Flow, q);
         const Station_Run normal = Run_Monitor(s, test::Station_Gas(), dialogue);
         if (q == capacity)
           EXPECT_EQ(normal.result, 1) << style << " " << config << " " << q;

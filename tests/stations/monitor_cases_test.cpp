@@ -10,6 +10,7 @@
 #include "common/engineering.h"
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/scan_search.h"
+#include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_cases.h"
 #include "support/scripted_dialogue.h"
 #include "monitor_fixture.h"
@@ -17,7 +18,7 @@
 namespace kx {
 namespace {
 
-using monitor::Case_Args;
+using namespace monitor;
 using test::Monitor_Snapshot;
 using test::Monitor_Stubs;
 
@@ -59,10 +60,10 @@ Monitor_Stubs Sound() {
 TEST(Monitor_Gatherers, ReadInBaseUnits) {
   test::Monitor_Tables tables;
   Calc_Snapshot s = Monitor_Snapshot(0, 0);
-  s.Set_Text(Role::UNIT_LST, 0, "%");
+  s.Set_Text(Role::UNIT_LST, Supply_Efficiency, "%");
   for (int dat : {0, 24, 26}) s.Set_Text(Role::DAT, dat, "85");
-  s.Set_Text(Role::DAT, 4, "0");  // 0 F is 459.67 R, no absolute zero
-  s.Set_Text(Role::UNIT_LST, 11, "Mcfh");
+  s.Set_Text(Role::DAT, Temperature, "0");  // 0 F is 459.67 R, no absolute zero
+  s.Set_Text(Role::UNIT_LST, Required_Flow, "Mcfh");
   test::Stub_Solvers stubs;
   Scripted_Dialogue dialogue;
   const Gas_Record gas = test::Station_Gas();
@@ -169,7 +170,7 @@ TEST(Monitor_Gatherers, EmptyListsAndFaults) {
   for (int dat : {0, 24, 26}) no_eff.Set_Text(Role::DAT, dat, "0");
   Scripted_Dialogue silent;
   EXPECT_EQ(Run_Monitor_Case(no_eff, stubs, silent).result, 1);
-  no_eff.Set_Text(Role::DAT, 11, "0");
+  no_eff.Set_Text(Role::DAT, Required_Flow, "0");
   EXPECT_EQ(Run_Monitor_Case(no_eff, stubs, silent).refusal.message, "Unacceptable Downstream Flow Value...");
   EXPECT_TRUE(silent.asked.empty());
   Pref_Options()[12] = 0;
@@ -280,7 +281,7 @@ TEST(Monitor_Normal, DifferentialHeldAtHighPressureStillPasses) {
   test::Monitor_Tables tables;
   Monitor_Stubs stubs;  // 2 psi a regulator
   Calc_Snapshot s = Monitor_Snapshot(0, 0);
-  s.Set_Text(Role::DAT, 2, "777.7");
+  s.Set_Text(Role::DAT, Inlet_Pressure, "777.7");
   Scripted_Dialogue dialogue;
   const Case_Run r = Run_Monitor_Case(s, stubs, dialogue, 777.7f);
   ASSERT_EQ(r.result, 1);
@@ -438,7 +439,7 @@ TEST(Monitor_Cases, OneStationPerFailureCode) {
     stubs.reg_k = 0.003;
     if (f.stub) f.stub(stubs);
     Calc_Snapshot s = Monitor_Snapshot(f.style, f.config);
-    s.Set_Text(Role::DAT, 2, std::to_string(f.p1));
+    s.Set_Text(Role::DAT, Inlet_Pressure, std::to_string(f.p1));
     Scripted_Dialogue dialogue;
     const Case_Run r = Run_Monitor_Case(s, stubs, dialogue, f.p1);
     EXPECT_EQ(r.result, f.code) << "style " << f.style << " configuration " << f.config << " inlet " << f.p1;
@@ -497,14 +498,14 @@ TEST(Monitor_Cases, SetPressureOrder) {
   };
   for (const Order& o : orders) {
     Calc_Snapshot s = Monitor_Snapshot(o.style, o.config);
-    s.Set_Text(Role::DAT, 7, o.up);
-    s.Set_Text(Role::DAT, 9, o.dn);
+    s.Set_Text(Role::DAT, Upstream_Set_Pressure, o.up);
+    s.Set_Text(Role::DAT, Downstream_Set_Pressure, o.dn);
     Monitor_Stubs stubs = Sound();
     Scripted_Dialogue dialogue;
     const Case_Run r = Run_Monitor_Case(s, stubs, dialogue);
     EXPECT_EQ(r.refusal.message, o.message) << o.style << " " << o.config;
     if (*o.message) {
-      EXPECT_EQ(r.refusal.focus, (Control_Ref{Role::DAT, 7}));
+      EXPECT_EQ(r.refusal.focus, (Control_Ref{Role::DAT, Upstream_Set_Pressure}));
       EXPECT_EQ(r.refusal.tab, 2);
     }
   }
@@ -613,7 +614,7 @@ TEST(Monitor_Max, RoundTripThroughTheNormalCase) {
     const double capacity = Run_Monitor_Case(2, config, stubs).a.Q_Out;
     for (double q : {capacity - 1, capacity + 1}) {
       Calc_Snapshot s = Monitor_Snapshot(0, config);
-      s.Set_Text(Role::DAT, 11, std::to_string(q));
+      s.Set_Text(Role::DAT, Required_Flow, std::to_string(q));
       Monitor_Stubs normal = Sound();
       Scripted_Dialogue dialogue;
       EXPECT_EQ(Run_Monitor_Case(s, normal, dialogue).result, q < capacity ? 1 : config == 0 ? -14 : -24) << config << " " << q;
@@ -648,8 +649,8 @@ TEST(Monitor_Max, VelocityLimitOfTheSupply) {
   Pref_Options()[12] = 1;
   auto station = [](int style, const char* flow) {
     Calc_Snapshot s = Monitor_Snapshot(style, 0);
-    s.Set_Text(Role::DAT, 3, "14.73");
-    s.Set_Text(Role::DAT, 11, flow);
+    s.Set_Text(Role::DAT, Elevation, "14.73");
+    s.Set_Text(Role::DAT, Required_Flow, flow);
     s.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("2 STD", 50)};
     for (int comp = 1; comp < 4; ++comp) s.controls[{Role::COMP, comp}].lines.clear();
     return s;

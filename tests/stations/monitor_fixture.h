@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "station_fixture.h"
+#include "stations/engine/monitor_calc.h"
 
 namespace kx::test {
 
@@ -33,28 +34,43 @@ class Monitor_Tables : public Station_Tables {
 // configuration 1); every MAOP 150 psig; 4 STD supply, 2 STD intermediate, DT19 downstream and
 // DT25 outlet piping, 50 ft each.
 inline Calc_Snapshot Monitor_Snapshot(int style, int config) {
+  using namespace monitor;
   Calc_Snapshot s;
   auto code = [&](Role role, int index, int value) {
     Control_State c;
     c.code = value;
     s.Set(role, index, c);
   };
-  code(Role::LST, 0, style);
-  code(Role::LST, 1, 0);
-  code(Role::DAT_LST, 6, config);
-  for (int list : {1, 12, 25}) code(Role::DAT_LST, list, 1);
-  const std::pair<int, const char*> units[] = {{0, "Decimal"}, {2, "Psi"}, {3, "Psi"},  {4, "Fahrenheit"},
-                                               {7, "Psi"},     {9, "Psi"}, {11, "Cfh"}, {139, "Feet/sec"}};
+  code(Role::LST, Style_List, style);
+  code(Role::LST, Min_Diff_Location, 0);
+  code(Role::DAT_LST, Configuration_List, config);
+  for (int list : {Supply_Equation, Downstream_Equation, Intermediate_Equation}) code(Role::DAT_LST, list, 1);
+  const std::pair<int, const char*> units[] = {{Supply_Efficiency, "Decimal"},   {Inlet_Pressure, "Psi"},
+                                               {Elevation, "Psi"},               {Temperature, "Fahrenheit"},
+                                               {Upstream_Set_Pressure, "Psi"},   {Downstream_Set_Pressure, "Psi"},
+                                               {Required_Flow, "Cfh"},           {Supply_Velocity, "Feet/sec"}};
   for (const auto& [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
   const bool up_controls = config == 1;
-  const std::pair<int, const char*> values[] = {
-      {0, "1"},    {2, "100"},  {3, "14.7"}, {4, "60"},   {7, up_controls ? "40" : "60"}, {9, up_controls ? "60" : "40"},
-      {11, "2000"}, {21, "150"}, {22, "150"}, {23, "150"}, {24, "1"},  {26, "1"},  {29, "150"},
-      {102, "80"}, {111, "80"}};
+  const std::pair<int, const char*> values[] = {{Supply_Efficiency, "1"},
+                                                {Inlet_Pressure, "100"},
+                                                {Elevation, "14.7"},
+                                                {Temperature, "60"},
+                                                {Upstream_Set_Pressure, up_controls ? "40" : "60"},
+                                                {Downstream_Set_Pressure, up_controls ? "60" : "40"},
+                                                {Required_Flow, "2000"},
+                                                {Supply_Compliance.maop, "150"},
+                                                {Intermediate_Compliance.maop, "150"},
+                                                {Downstream_Compliance.maop, "150"},
+                                                {Intermediate_Efficiency, "1"},
+                                                {Downstream_Efficiency, "1"},
+                                                {Outlet_Compliance.maop, "150"},
+                                                {Up_Rated_Factor, "80"},
+                                                {Dn_Rated_Factor, "80"}};
   for (const auto& [i, v] : values) s.Set_Text(Role::DAT, i, v);
-  s.Set_Text(Role::DAT_LST, 5, "REG 2");
-  s.Set_Text(Role::DAT_LST, 8, "REG 3");
-  const std::pair<int, const char*> pipes[] = {{0, "4 STD"}, {1, "2 STD"}, {2, "DT25"}, {3, "DT19"}};
+  s.Set_Text(Role::DAT_LST, Upstream_Regulator, "REG 2");
+  s.Set_Text(Role::DAT_LST, Downstream_Regulator, "REG 3");
+  const std::pair<int, const char*> pipes[] = {
+      {Supply_List, "4 STD"}, {Intermediate_List, "2 STD"}, {Outlet_List, "DT25"}, {Downstream_List, "DT19"}};
   for (const auto& [comp, pipe] : pipes) {
     Control_State c;
     c.lines = {Pipe_Line(pipe, 50)};

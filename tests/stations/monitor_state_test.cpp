@@ -16,6 +16,7 @@
 namespace kx {
 namespace {
 
+using namespace monitor;
 using test::Monitor_Snapshot;
 using test::Text;
 
@@ -103,7 +104,7 @@ TEST(Monitor_State, EverySuccessIsPossible) {
       for (const char* flow : {"2000", "4000", "6000", "10000", "100000"}) {
         SCOPED_TRACE("style " + std::to_string(style) + " config " + std::to_string(config) + " flow " + flow);
         Calc_Snapshot s = Monitor_Snapshot(style, config);
-        s.Set_Text(Role::DAT, 11, flow);
+        s.Set_Text(Role::DAT, Required_Flow, flow);
         Scripted_Dialogue dialogue;
         const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue);
         if (run.Done()) Expect_Possible(run, 100);

@@ -84,24 +84,24 @@ TEST_F(Two_Stage_Test, DispatcherCountsOnlyADoneCaseAsCalculated) {
 
   // -1: an input refused, with its message, page, stage page and focus; nothing calculated.
   Calc_Snapshot bad = Two_Stage_Snapshot(Normal_Both);
-  bad.Set_Text(Role::DAT, 15, "50");
+  bad.Set_Text(Role::DAT, Second_Stage.set_pressure, "50");
   Station_Run refused = Run(bad);
   EXPECT_EQ(refused.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(refused.result, -1);
   EXPECT_EQ(refused.message, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...");
   EXPECT_EQ(refused.focus_tab, 2);
   EXPECT_EQ(refused.stage_tab, 1);
-  EXPECT_EQ(refused.focus, (Control_Ref{Role::DAT, 15}));
+  EXPECT_EQ(refused.focus, (Control_Ref{Role::DAT, Second_Stage.set_pressure}));
   EXPECT_TRUE(refused.results.empty());
 
   // -99: a declined question stops without a word.
   Calc_Snapshot empty = Two_Stage_Snapshot(Normal_Both);
-  Set_List(empty, 3, {});
+  Set_List(empty, Second_Stage.supply_list, {});
   Station_Run declined = Run(empty);
   EXPECT_EQ(declined.status, Calc_Outcome::Status::Stopped);
   EXPECT_EQ(declined.result, -99);
   EXPECT_TRUE(declined.message.empty());
-  EXPECT_EQ(declined.focus, (Control_Ref{Role::COMP, 3}));
+  EXPECT_EQ(declined.focus, (Control_Ref{Role::COMP, Second_Stage.supply_list}));
   ASSERT_EQ(dialogue.asked.size(), 1u);
   EXPECT_EQ(dialogue.asked[0], "No Components Are Assigned To The Second Stage Supply Piping - Ignore And Continue...");
 
@@ -116,7 +116,7 @@ TEST_F(Two_Stage_Test, DispatcherCountsOnlyADoneCaseAsCalculated) {
 TEST_F(Two_Stage_Test, RunTimeFaultIsTheCalculationErrorAndKeepsWhatWasWritten) {
   // A number beyond the Single range while reading.
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
-  s.Set_Text(Role::DAT, 24, "1E40");
+  s.Set_Text(Role::DAT, Max_Flow, "1E40");
   Station_Run read = Run(s);
   EXPECT_EQ(read.result, -9);
   EXPECT_EQ(read.message, Calculation_Error);
@@ -140,8 +140,8 @@ TEST_F(Two_Stage_Test, RunTimeFaultIsTheCalculationErrorAndKeepsWhatWasWritten) 
   EXPECT_EQ(run.result, -9);
   EXPECT_EQ(run.message, Calculation_Error);
   EXPECT_FALSE(run.Done());
-  EXPECT_NE(Text(run, 101), "(none)");
-  EXPECT_EQ(Text(run, 201), "(none)");
+  EXPECT_NE(Text(run, First_Stage.supply_flow), "(none)");
+  EXPECT_EQ(Text(run, Second_Stage.supply_flow), "(none)");
 }
 
 // ---- the shared rules ------------------------------------------------------------------------
@@ -262,22 +262,32 @@ TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
     SCOPED_TRACE(std::string(c.maop) + " " + c.unit);
     Calc_Snapshot s;
     s.decimals.assign(323, 3);
-    s.Set_Text(Role::DAT, 28, c.maop);
-    s.Set_Text(Role::UNIT_LST, 15, c.unit);
+    s.Set_Text(Role::DAT, Second_Stage.intermediate_compliance.maop, c.maop);
+    s.Set_Text(Role::UNIT_LST, Second_Stage.set_pressure, c.unit);
     Station_Run out;
-    Show_Compliance(s, out, {28, c.calculated, 1, 15, 315, false});
-    EXPECT_EQ(Text(out, 315), c.allowable);
-    EXPECT_EQ(Red(out, 316), c.red);
-    EXPECT_EQ(Red(out, 317), c.red);
-    EXPECT_FALSE(Red(out, 315));  // this row's allowable keeps its colour
+    Show_Compliance(s, out,
+                    {.controls = Second_Stage.intermediate_compliance,
+                     .calculated = c.calculated,
+                     .apply = 1,
+                     .unit_list = 15,
+                     .allowable_coloured = false});
+    EXPECT_EQ(Text(out, Second_Stage.intermediate_compliance.allowable), c.allowable);
+    EXPECT_EQ(Red(out, Second_Stage.intermediate_compliance.calculated), c.red);
+    EXPECT_EQ(Red(out, Second_Stage.intermediate_compliance.percent), c.red);
+    EXPECT_FALSE(Red(out, Second_Stage.intermediate_compliance.allowable));  // this row's allowable keeps its colour
   }
   // Without an MAOP and without the allowance: the X text, red for any pressure.
   Calc_Snapshot s;
   s.decimals.assign(323, 3);
   Station_Run out;
-  Show_Compliance(s, out, {25, 10, 0, 2, 306, false});
-  EXPECT_EQ(Text(out, 308), "XXXXXXXXXXXXXXXXXXXXXXXXX");
-  EXPECT_TRUE(Red(out, 307));
+  Show_Compliance(s, out,
+                  {.controls = First_Stage.supply_compliance,
+                   .calculated = 10,
+                   .apply = 0,
+                   .unit_list = 2,
+                   .allowable_coloured = false});
+  EXPECT_EQ(Text(out, First_Stage.supply_compliance.percent), "XXXXXXXXXXXXXXXXXXXXXXXXX");
+  EXPECT_TRUE(Red(out, First_Stage.supply_compliance.calculated));
   Settings() = saved;
 }
 
@@ -331,10 +341,10 @@ TEST_F(Two_Stage_Test, EachCaseReportsItsFirstBrokenCheckWithPageAndFocus) {
   }
   // A stage-2 refusal leaves the first stage's results shown.
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
-  s.Set_Text(Role::DAT_LST, 14, "NONE");
+  s.Set_Text(Role::DAT_LST, Second_Stage.regulator, "NONE");
   const Station_Run run = Run(s);
-  EXPECT_NE(Text(run, 101), "(none)");
-  EXPECT_EQ(Text(run, 201), "(none)");
+  EXPECT_NE(Text(run, First_Stage.supply_flow), "(none)");
+  EXPECT_EQ(Text(run, Second_Stage.supply_flow), "(none)");
 }
 
 // ---- the failure searches against their closed forms ---------------------------------------------
@@ -344,59 +354,60 @@ TEST_F(Two_Stage_Test, FailedSingleLandsOnBothStagesBalances) {
   ASSERT_TRUE(run.Done()) << run.message;
   // Stage 1 at 120 psig: (pk + rk) (f - 1000) + (2 pk + gk) f = 120.
   const double a1 = 3 * pk + rk + gk, f1 = (120 + (pk + rk) * 1000) / a1;
-  EXPECT_NEAR(Number(run, 101), f1, Tol_Pressure / a1 + Tol_Flow);
-  EXPECT_NEAR(Number(run, 100), 120 - pk * Number(run, 101), Tol_Pressure + 0.001);
+  EXPECT_NEAR(Number(run, First_Stage.supply_flow), f1, Tol_Pressure / a1 + Tol_Flow);
+  EXPECT_NEAR(Number(run, First_Stage.supply_outlet), 120 - pk * Number(run, First_Stage.supply_flow),
+              Tol_Pressure + 0.001);
   // The valve's inlet at the balance lies below its reseat pressure of 55: it pops, and the
   // intermediate piping stands on its full-open pressure.
-  EXPECT_EQ(Text(run, 115).substr(0, 10), "Popping - ");
-  EXPECT_EQ(Text(run, 112), "65.000 Psi");
-  EXPECT_NEAR(Number(run, 105), 65 + pk * Number(run, 101), 0.002);
+  EXPECT_EQ(Text(run, First_Stage.relief_status).substr(0, 10), "Popping - ");
+  EXPECT_EQ(Text(run, First_Stage.relief_inlet), "65.000 Psi");
+  EXPECT_NEAR(Number(run, First_Stage.reg_outlet), 65 + pk * Number(run, First_Stage.supply_flow), 0.002);
   // Stage 2 from the first regulator's set pressure, 40 psig, through intermediate 1 as well.
   const double a2 = 4 * pk + rk + gk, f2 = (40 + (pk + rk) * 1000) / a2;
-  EXPECT_NEAR(Number(run, 201), f2, Tol_Pressure / a2 + Tol_Flow);
-  EXPECT_EQ(Text(run, 321), Text(run, 201));
+  EXPECT_NEAR(Number(run, Second_Stage.supply_flow), f2, Tol_Pressure / a2 + Tol_Flow);
+  EXPECT_EQ(Text(run, Second_Stage.regulator_capacity), Text(run, Second_Stage.supply_flow));
   // Each relief valve to the top of its stack at the pressure its piping may reach: inlet 66
   // (60 + 10 %), outlet held to 60 - 2, 0.001 psi per Cfh of stack.
-  EXPECT_NEAR(Number(run, 305), 58000, Tol_Pressure / pk + Tol_Flow);
-  EXPECT_NEAR(Number(run, 322), 23000, Tol_Pressure / pk + Tol_Flow);  // 25 -> 31, held to 23
-  EXPECT_NEAR(Number(run, 304), 5000, 1e-6);
+  EXPECT_NEAR(Number(run, First_Stage.relief_capacity), 58000, Tol_Pressure / pk + Tol_Flow);
+  EXPECT_NEAR(Number(run, Second_Stage.relief_capacity), 23000, Tol_Pressure / pk + Tol_Flow);  // 25 -> 31, held to 23
+  EXPECT_NEAR(Number(run, First_Stage.regulator_capacity), 5000, 1e-6);
   // The outlet carries the minimum demand from the second tee, once more through a pipe of the
   // second intermediate main run's size.
-  EXPECT_EQ(Text(run, 301), "1000.000 Cfh");
-  EXPECT_NEAR(Number(run, 300), Number(run, 208) - 1.0, 0.002);
-  EXPECT_NEAR(Number(run, 302), Number(run, 300) - 1.0, 0.002);
-  EXPECT_EQ(Text(run, 303).find("  Feet/sec"), Text(run, 303).size() - 10);
-  EXPECT_EQ(Text(run, 102).find(' '), std::string::npos);
+  EXPECT_EQ(Text(run, Outlet_Flow), "1000.000 Cfh");
+  EXPECT_NEAR(Number(run, Outlet_Inlet), Number(run, Second_Stage.inter_outlet) - 1.0, 0.002);
+  EXPECT_NEAR(Number(run, Outlet_Outlet), Number(run, Outlet_Inlet) - 1.0, 0.002);
+  EXPECT_EQ(Text(run, Outlet_Velocity).find("  Feet/sec"), Text(run, Outlet_Velocity).size() - 10);
+  EXPECT_EQ(Text(run, First_Stage.supply_velocity).find(' '), std::string::npos);
 }
 
 TEST_F(Two_Stage_Test, TwoValvesShareTheStageFlowAndBranchOneCarriesBoth) {
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
-  s.Set_Text(Role::DAT_LST, 11, "2");
-  s.Set_Text(Role::DAT_LST, 20, "2");
-  Set_List(s, 1,
+  s.Set_Text(Role::DAT_LST, First_Stage.valves, "2");
+  s.Set_Text(Role::DAT_LST, Second_Stage.valves, "2");
+  Set_List(s, First_Stage.intermediate_list,
            {test::Pipe_Line("2 STD", 50), Make_Marker_Entry("Relief Branch - First"), test::Pipe_Line("2 STD", 10),
             Make_Marker_Entry("Relief Branch - Second"), test::Pipe_Line("2 STD", 10)});
   const Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
   // Per valve q = (f - 1000) / 2: stack, valve and branch 2 at q, branch 1 at 2 q.
   const double a = (4 * pk + rk) / 2 + 2 * pk + gk, f = (120 + (4 * pk + rk) / 2 * 1000) / a, q = (f - 1000) / 2;
-  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / a + Tol_Flow);
-  const double q_shown = Number(run, 114);
-  EXPECT_NEAR(q_shown, (Number(run, 101) - 1000) / 2, 0.001);
+  EXPECT_NEAR(Number(run, First_Stage.supply_flow), f, Tol_Pressure / a + Tol_Flow);
+  const double q_shown = Number(run, First_Stage.relief_flow);
+  EXPECT_NEAR(q_shown, (Number(run, First_Stage.supply_flow) - 1000) / 2, 0.001);
   EXPECT_NEAR(q_shown, q, 2.5);
-  EXPECT_NEAR(Number(run, 108) - Number(run, 112), 3 * pk * q_shown, 0.003);
-  EXPECT_NEAR(Number(run, 214), (Number(run, 201) - 1000) / 2, 0.001);
+  EXPECT_NEAR(Number(run, First_Stage.inter_outlet) - Number(run, First_Stage.relief_inlet), 3 * pk * q_shown, 0.003);
+  EXPECT_NEAR(Number(run, Second_Stage.relief_flow), (Number(run, Second_Stage.supply_flow) - 1000) / 2, 0.001);
   // The relief capacity of both valves together.
-  EXPECT_NEAR(Number(run, 305), 2 * 58000, 2 * (Tol_Pressure / pk + Tol_Flow));
-  EXPECT_NEAR(Number(run, 322), 2 * 23000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  EXPECT_NEAR(Number(run, First_Stage.relief_capacity), 2 * 58000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  EXPECT_NEAR(Number(run, Second_Stage.relief_capacity), 2 * 23000, 2 * (Tol_Pressure / pk + Tol_Flow));
 }
 
 TEST_F(Two_Stage_Test, AFirstSampleThatOvershootsSearchesFromZero) {
   // 100000 Cfh downstream cannot pass at 120 psig: the balance lies below it, where the relief
   // valve is idle and the tee would hand on more than reaches it. No such state is shown.
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
-  s.Set_Text(Role::DAT, 23, "100000");
-  s.Set_Text(Role::DAT, 24, "100000");
+  s.Set_Text(Role::DAT, Min_Flow, "100000");
+  s.Set_Text(Role::DAT, Max_Flow, "100000");
   const Station_Run run = Run(s);
   EXPECT_EQ(run.message, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...");
   ASSERT_FALSE(watched.seen.empty());
@@ -406,7 +417,7 @@ TEST_F(Two_Stage_Test, AFirstSampleThatOvershootsSearchesFromZero) {
 
 TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Double);
-  Set_List(s, 3, {});
+  Set_List(s, Second_Stage.supply_list, {});
   dialogue.answers = {true};
   const Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
@@ -416,8 +427,8 @@ TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
   const double A = 3 * pk + rk + gk, b = pk + rk;
   const double f2 = (65 + b * 1000 + pk * 120 / A) / (A - pk * b / A);
   const double f1 = (120 + b * f2) / A;
-  EXPECT_NEAR(Number(run, 201), f2, 5);
-  EXPECT_NEAR(Number(run, 101), f1, 5);
+  EXPECT_NEAR(Number(run, Second_Stage.supply_flow), f2, 5);
+  EXPECT_NEAR(Number(run, First_Stage.supply_flow), f1, 5);
 }
 
 TEST_F(Two_Stage_Test, FailedDoubleTellsAStageNoticeOnce) {
@@ -457,10 +468,10 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
   EXPECT_LT(drifting.passes, 100);
-  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 17}));
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, Second_Stage.relief}));
   EXPECT_EQ(run.focus_tab, 2);
   EXPECT_EQ(run.stage_tab, 3);
-  EXPECT_EQ(Text(run, 301), "(none)");  // no outlet piping
+  EXPECT_EQ(Text(run, Outlet_Flow), "(none)");  // no outlet piping
   EXPECT_TRUE(run.results.empty());
 }
 
@@ -485,7 +496,7 @@ TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
     }
     EXPECT_FALSE(run.Done());
     EXPECT_EQ(run.message, "");
-    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 5}));
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, First_Stage.regulator}));
     EXPECT_EQ(run.focus_tab, 1);
     EXPECT_EQ(run.stage_tab, 1);
     EXPECT_TRUE(run.results.empty());
@@ -518,10 +529,10 @@ TEST_F(Two_Stage_Test, UnsolvedCallsInsideASearchNeverMakeAResult) {
   const Station_Run run = Run(Two_Stage_Snapshot(Failed_Single));
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
-  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 8}));
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, First_Stage.relief}));
   EXPECT_EQ(run.focus_tab, 1);
   EXPECT_EQ(run.stage_tab, 3);
-  EXPECT_EQ(Text(run, 101), "(none)");
+  EXPECT_EQ(Text(run, First_Stage.supply_flow), "(none)");
 }
 
 TEST_F(Two_Stage_Test, MaximumReliefCapacityWithoutAnMaop) {
@@ -549,21 +560,21 @@ TEST_F(Two_Stage_Test, FailedUpstreamBalancesTheFirstStageAndControlsTheSecond) 
   } factors;
   factors.reg_k = gk;
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Upstream);
-  s.Set_Text(Role::DAT_LST, 11, "2");
+  s.Set_Text(Role::DAT_LST, First_Stage.valves, "2");
   const Station_Run run = Run(s, factors);
   ASSERT_TRUE(run.Done()) << run.message;
   // 0.0011 (f - 1000) / 2 + (2 pk + gk) f = 120 at the first stage's inlet.
   const double a = (pk + rk) / 2 + 2 * pk + gk, f = (120 + (pk + rk) / 2 * 1000) / a;
-  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / a + Tol_Flow);
-  EXPECT_EQ(Text(run, 304), Text(run, 101));
-  EXPECT_EQ(Text(run, 112), "65.000 Psi");  // popped
+  EXPECT_NEAR(Number(run, First_Stage.supply_flow), f, Tol_Pressure / a + Tol_Flow);
+  EXPECT_EQ(Text(run, First_Stage.regulator_capacity), Text(run, First_Stage.supply_flow));
+  EXPECT_EQ(Text(run, First_Stage.relief_inlet), "65.000 Psi");  // popped
   // The second stage at the demand from the first stage's tee: 65 - 1 in, held at 10, 9, 8.
-  EXPECT_EQ(Text(run, 200), "64.000 Psi");
-  EXPECT_EQ(Text(run, 205), "10.000 Psi");
-  EXPECT_EQ(Text(run, 302), "8.000 Psi");
-  EXPECT_EQ(Text(run, 215), Closed_Relief_Text);
+  EXPECT_EQ(Text(run, Second_Stage.supply_outlet), "64.000 Psi");
+  EXPECT_EQ(Text(run, Second_Stage.reg_outlet), "10.000 Psi");
+  EXPECT_EQ(Text(run, Outlet_Outlet), "8.000 Psi");
+  EXPECT_EQ(Text(run, Second_Stage.relief_status), Closed_Relief_Text);
   // Both relief valves' capacity under "Relief 1:".
-  EXPECT_NEAR(Number(run, 305), 2 * 58000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  EXPECT_NEAR(Number(run, First_Stage.relief_capacity), 2 * 58000, 2 * (Tol_Pressure / pk + Tol_Flow));
   // The failed regulator with its wide-open factor, the controlling one with its controlling factor.
   EXPECT_EQ(factors.seen.back(), (std::pair<std::string, float>{"P2", 80}));
   EXPECT_EQ(factors.seen.front(), (std::pair<std::string, float>{"Q", 100}));
@@ -571,17 +582,17 @@ TEST_F(Two_Stage_Test, FailedUpstreamBalancesTheFirstStageAndControlsTheSecond) 
 
 TEST_F(Two_Stage_Test, FailedDownstreamBalancesTheSecondStageOnTheFirstRegulator) {
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Downstream);
-  s.Set_Text(Role::DAT_LST, 20, "2");
+  s.Set_Text(Role::DAT_LST, Second_Stage.valves, "2");
   const Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
   // Regulator 1 holds 40; back from stack 2: 0.0011 (Q - 1000) / 2 + (3 pk + gk) Q = 40.
   const double a = (pk + rk) / 2 + 3 * pk + gk, q = (40 + (pk + rk) / 2 * 1000) / a;
-  EXPECT_NEAR(Number(run, 101), q, Tol_Pressure / a + Tol_Flow);
-  EXPECT_EQ(Text(run, 105), "40.000 Psi");
-  EXPECT_NEAR(Number(run, 214), (Number(run, 101) - 1000) / 2, 0.001);
-  EXPECT_EQ(Text(run, 115), Closed_Relief_Text);
-  EXPECT_NEAR(Number(run, 305), 2 * 23000, 2 * (Tol_Pressure / pk + Tol_Flow));
-  EXPECT_EQ(Text(run, 300), Text(run, 208));
+  EXPECT_NEAR(Number(run, First_Stage.supply_flow), q, Tol_Pressure / a + Tol_Flow);
+  EXPECT_EQ(Text(run, First_Stage.reg_outlet), "40.000 Psi");
+  EXPECT_NEAR(Number(run, Second_Stage.relief_flow), (Number(run, First_Stage.supply_flow) - 1000) / 2, 0.001);
+  EXPECT_EQ(Text(run, First_Stage.relief_status), Closed_Relief_Text);
+  EXPECT_NEAR(Number(run, First_Stage.relief_capacity), 2 * 23000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  EXPECT_EQ(Text(run, Outlet_Inlet), Text(run, Second_Stage.inter_outlet));
 }
 
 TEST_F(Two_Stage_Test, FailedUpstreamNeedsARegulatorItsEquationSolves) {
@@ -597,24 +608,26 @@ TEST_F(Two_Stage_Test, NormalBothHoldsBothSetPressures) {
   const Station_Run run = Run(Two_Stage_Snapshot(Normal_Both));
   ASSERT_TRUE(run.Done()) << run.message;
   // 2000 Cfh: 100 - 2 into regulator 1, 40 out, 38, 36 into regulator 2, 10 out, 8, 6.
-  EXPECT_EQ(Text(run, 119), "100.000 Psi");
-  EXPECT_EQ(Text(run, 100), "98.000 Psi");
-  EXPECT_EQ(Text(run, 105), "40.000 Psi");
-  EXPECT_EQ(Text(run, 108), "38.000 Psi");
-  EXPECT_EQ(Text(run, 200), "36.000 Psi");
-  EXPECT_EQ(Text(run, 205), "10.000 Psi");
-  EXPECT_EQ(Text(run, 208), "8.000 Psi");
-  EXPECT_EQ(Text(run, 300), "8.000 Psi");
-  EXPECT_EQ(Text(run, 302), "6.000 Psi");
-  EXPECT_EQ(Text(run, 115), "Continuously Closed - Normal Operating Conditions. The Valve Will Remain Closed.");
-  EXPECT_EQ(Text(run, 213), "0.000 Psi");
-  EXPECT_EQ(Text(run, 214), "0.000 Cfh");
+  EXPECT_EQ(Text(run, First_Stage.supply_inlet), "100.000 Psi");
+  EXPECT_EQ(Text(run, First_Stage.supply_outlet), "98.000 Psi");
+  EXPECT_EQ(Text(run, First_Stage.reg_outlet), "40.000 Psi");
+  EXPECT_EQ(Text(run, First_Stage.inter_outlet), "38.000 Psi");
+  EXPECT_EQ(Text(run, Second_Stage.supply_outlet), "36.000 Psi");
+  EXPECT_EQ(Text(run, Second_Stage.reg_outlet), "10.000 Psi");
+  EXPECT_EQ(Text(run, Second_Stage.inter_outlet), "8.000 Psi");
+  EXPECT_EQ(Text(run, Outlet_Inlet), "8.000 Psi");
+  EXPECT_EQ(Text(run, Outlet_Outlet), "6.000 Psi");
+  EXPECT_EQ(Text(run, First_Stage.relief_status),
+            "Continuously Closed - Normal Operating Conditions. The Valve Will Remain Closed.");
+  EXPECT_EQ(Text(run, Second_Stage.relief_outlet), "0.000 Psi");
+  EXPECT_EQ(Text(run, Second_Stage.relief_flow), "0.000 Cfh");
   const Result_Text* sentence = run.Result(Role::LBL, 304);
   ASSERT_NE(sentence, nullptr);
   EXPECT_EQ(sentence->text,
             "Sufficient Capacity - Both Regulators Can Maintain Thier Set Outlet Pressure At The Maximum Flow Rate");
   EXPECT_EQ(sentence->color, Result_Color::Normal);
-  EXPECT_EQ(Text(run, 316), "10.000");  // regulator 2's outlet against the intermediate-2 MAOP
+  EXPECT_EQ(Text(run, Second_Stage.intermediate_compliance.calculated),
+            "10.000");  // regulator 2's outlet against the intermediate-2 MAOP
 }
 
 TEST_F(Two_Stage_Test, NormalBothNamesTheRegulatorThatFallsShort) {
@@ -636,14 +649,14 @@ TEST_F(Two_Stage_Test, NormalBothNamesTheRegulatorThatFallsShort) {
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
-    s.Set_Text(Role::DAT, 1, c.p_min);
-    s.Set_Text(Role::DAT, 15, c.set2);
-    s.Set_Text(Role::DAT, 18, "40");  // relief valve 2 above regulator 2, as it must be set
+    s.Set_Text(Role::DAT, Min_Inlet_Pressure, c.p_min);
+    s.Set_Text(Role::DAT, Second_Stage.set_pressure, c.set2);
+    s.Set_Text(Role::DAT, Second_Stage.relief_set, "40");  // relief valve 2 above regulator 2, as it must be set
     const Station_Run run = Run(s);
     ASSERT_TRUE(run.Done()) << run.message;
     EXPECT_EQ(run.Result(Role::LBL, 304)->text, c.sentence);
     EXPECT_EQ(run.Result(Role::LBL, 304)->color, Result_Color::Red);
-    EXPECT_EQ(Text(run, 105), c.reg1_out);
+    EXPECT_EQ(Text(run, First_Stage.reg_outlet), c.reg1_out);
   }
 }
 
@@ -670,11 +683,11 @@ TEST_F(Two_Stage_Test, NormalBothWithoutPipingOrFlow) {
   Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
   for (const std::string& call : solvers.calls) EXPECT_EQ(call.substr(0, 4), "reg ");
-  EXPECT_EQ(Text(run, 302), "10.000 Psi");
+  EXPECT_EQ(Text(run, Outlet_Outlet), "10.000 Psi");
 
   Calc_Snapshot idle = Two_Stage_Snapshot(Normal_Both);
-  idle.Set_Text(Role::DAT, 23, "0");
-  idle.Set_Text(Role::DAT, 24, "0");
+  idle.Set_Text(Role::DAT, Min_Flow, "0");
+  idle.Set_Text(Role::DAT, Max_Flow, "0");
   run = Run(idle);
   ASSERT_TRUE(run.Done()) << run.message;
   for (int dat : {102, 110, 118, 202, 210, 218, 303}) EXPECT_EQ(Number(run, dat), 0) << dat;
@@ -683,21 +696,21 @@ TEST_F(Two_Stage_Test, NormalBothWithoutPipingOrFlow) {
 TEST_F(Two_Stage_Test, MaopBlocksCompareInTheirOwnUnits) {
   // The second stage in kPa: its outlet and MAOP both in kPa; an empty outlet MAOP is no limit.
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
-  s.Set_Text(Role::UNIT_LST, 15, "kPa");
-  s.Set_Text(Role::DAT, 15, "68.9476");  // 10 psig
-  s.Set_Text(Role::DAT, 28, "100");
-  s.Set_Text(Role::DAT, 29, "");
+  s.Set_Text(Role::UNIT_LST, Second_Stage.set_pressure, "kPa");
+  s.Set_Text(Role::DAT, Second_Stage.set_pressure, "68.9476");  // 10 psig
+  s.Set_Text(Role::DAT, Second_Stage.intermediate_compliance.maop, "100");
+  s.Set_Text(Role::DAT, Outlet_Compliance.maop, "");
   const Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_EQ(Text(run, 205), "68.948 kPa");
-  EXPECT_EQ(Text(run, 316), "68.948");
-  EXPECT_FALSE(Red(run, 316));
-  EXPECT_EQ(Text(run, 320), "XXXXXXXXXXXXXXXXXXXXXXXXX");
-  EXPECT_TRUE(Red(run, 319));
-  EXPECT_TRUE(Red(run, 318));
+  EXPECT_EQ(Text(run, Second_Stage.reg_outlet), "68.948 kPa");
+  EXPECT_EQ(Text(run, Second_Stage.intermediate_compliance.calculated), "68.948");
+  EXPECT_FALSE(Red(run, Second_Stage.intermediate_compliance.calculated));
+  EXPECT_EQ(Text(run, Outlet_Compliance.percent), "XXXXXXXXXXXXXXXXXXXXXXXXX");
+  EXPECT_TRUE(Red(run, Outlet_Compliance.calculated));
+  EXPECT_TRUE(Red(run, Outlet_Compliance.allowable));
   // The supply 1 allowable is never recoloured.
   Calc_Snapshot low = Two_Stage_Snapshot(Normal_Both);
-  low.Set_Text(Role::DAT, 25, "50");
+  low.Set_Text(Role::DAT, First_Stage.supply_compliance.maop, "50");
   const Station_Run over = Run(low);
   EXPECT_TRUE(Red(over, 307));
   EXPECT_FALSE(Red(over, 306));
@@ -707,14 +720,14 @@ TEST_F(Two_Stage_Test, MaopBlocksCompareInTheirOwnUnits) {
 TEST_F(Two_Stage_Test, AtmosphereFromTheElevationOrAsTyped) {
   gas.Patm_Method = 7;
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
-  s.Set_Text(Role::UNIT_LST, 3, "Feet");
-  s.Set_Text(Role::DAT, 3, "5000");
+  s.Set_Text(Role::UNIT_LST, Elevation, "Feet");
+  s.Set_Text(Role::DAT, Elevation, "5000");
   // The standard atmosphere at 5,000 ft (ASHRAE Handbook Fundamentals): 12.23 psia.
   EXPECT_NEAR(Run(s).Screen_Patm, 12.228, 0.0005);
 
   gas.Patm_Method = 11;
   Calc_Snapshot typed = Two_Stage_Snapshot(Normal_Max);
-  typed.Set_Text(Role::DAT, 3, "-1");
+  typed.Set_Text(Role::DAT, Elevation, "-1");
   const Station_Run run = Run(typed);
   EXPECT_EQ(run.message, "Unacceptable Atmospheric Pressure Value...");
   EXPECT_EQ(run.focus_tab, 1);
@@ -727,13 +740,13 @@ TEST_F(Two_Stage_Test, NormalMaxLandsOnTheCapacity) {
   // Regulator 2's own outlet 40 - (2 pk + gk) Q falls to its set pressure of 10 first, at 5000 Cfh.
   const Station_Run run = Run(Two_Stage_Snapshot(Normal_Max));
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_NEAR(Number(run, 101), 30 / (2 * pk + gk), Tol_Flow);
-  EXPECT_EQ(Text(run, 105), "40.000 Psi");
-  EXPECT_EQ(Text(run, 205), "10.000 Psi");
-  EXPECT_EQ(Text(run, 305), "2000.000 Cfh");
-  EXPECT_FALSE(Red(run, 304));
+  EXPECT_NEAR(Number(run, First_Stage.supply_flow), 30 / (2 * pk + gk), Tol_Flow);
+  EXPECT_EQ(Text(run, First_Stage.reg_outlet), "40.000 Psi");
+  EXPECT_EQ(Text(run, Second_Stage.reg_outlet), "10.000 Psi");
+  EXPECT_EQ(Text(run, First_Stage.relief_capacity), "2000.000 Cfh");
+  EXPECT_FALSE(Red(run, First_Stage.regulator_capacity));
   Calc_Snapshot more = Two_Stage_Snapshot(Normal_Max);
-  more.Set_Text(Role::DAT, 24, "20000");
+  more.Set_Text(Role::DAT, Max_Flow, "20000");
   EXPECT_TRUE(Red(Run(more), 304));
 }
 
@@ -741,13 +754,13 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
   // Intermediate 1 can never keep regulator 2's inlet at 40: no flow passes, and no capacity
   // is no result. The regulator that cannot hold its set pressure is named on its page.
   Calc_Snapshot none = Two_Stage_Snapshot(Normal_Max);
-  none.Set_Text(Role::DAT, 15, "40");
+  none.Set_Text(Role::DAT, Second_Stage.set_pressure, "40");
   Station_Run run = Run(none);
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(run.message, "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure");
-  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 14}));
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, Second_Stage.regulator}));
   EXPECT_EQ(run.focus_tab, 2);
-  EXPECT_EQ(Text(run, 304), "(none)");
+  EXPECT_EQ(Text(run, First_Stage.regulator_capacity), "(none)");
 
   // Without drops or piping every sample holds: the top of the bracket, in the flow unit shown.
   // (With piping, no pipe carries gas faster than sound.)
@@ -755,12 +768,12 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
   Pref_Options()[12] = 1;
   Calc_Snapshot all = Two_Stage_Snapshot(Normal_Max);
   for (int comp = 0; comp <= 6; ++comp) Set_List(all, comp, {});
-  all.Set_Text(Role::UNIT_LST, 23, "Mcfh");
-  all.Set_Text(Role::DAT, 24, "9999999.999");
+  all.Set_Text(Role::UNIT_LST, Min_Flow, "Mcfh");
+  all.Set_Text(Role::DAT, Max_Flow, "9999999.999");
   run = Run(all);
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_EQ(Text(run, 101), "9999999.999 Mcfh");
-  EXPECT_FALSE(Red(run, 304));  // equal is not over
+  EXPECT_EQ(Text(run, First_Stage.supply_flow), "9999999.999 Mcfh");
+  EXPECT_FALSE(Red(run, First_Stage.regulator_capacity));  // equal is not over
   Pref_Options()[12] = 0;
 }
 
@@ -810,7 +823,7 @@ TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
     EXPECT_TRUE(watched.seen.empty() || !watched.seen.back().possible);
     // Nothing of the refused state is shown.
     for (int dat : {201, 205, 208, 300, 302, 303}) EXPECT_EQ(Text(run, dat), "(none)") << dat;
-    EXPECT_EQ(Text(run, 101) != "(none)", c.first_stage_kept);
+    EXPECT_EQ(Text(run, First_Stage.supply_flow) != "(none)", c.first_stage_kept);
   }
 }
 
@@ -818,19 +831,19 @@ TEST_F(Two_Stage_Test, NormalMaxHoldsTheOutletPipingToo) {
   // With regulator 2 set at 1 psig its own outlet holds to 6500 Cfh, but the outlet piping
   // delivers at the atmosphere at 1 / (2 pk) = 500 Cfh.
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Max);
-  s.Set_Text(Role::DAT, 15, "1");
+  s.Set_Text(Role::DAT, Second_Stage.set_pressure, "1");
   Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_NEAR(Number(run, 101), 1 / (2 * pk), 2 * Tol_Flow);
-  EXPECT_NEAR(Number(run, 302), 0, 1e-4);  // the outlet at the atmosphere
+  EXPECT_NEAR(Number(run, First_Stage.supply_flow), 1 / (2 * pk), 2 * Tol_Flow);
+  EXPECT_NEAR(Number(run, Outlet_Outlet), 0, 1e-4);  // the outlet at the atmosphere
   // Nearly without drops the outlet piping chokes: no gas leaves it faster than sound.
   solvers.pipe_k = solvers.reg_k = 1e-5;
   run = Run(Two_Stage_Snapshot(Normal_Max));
   ASSERT_TRUE(run.Done()) << run.message;
   const float sonic = Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, 519.67f, gas.Specific_Gravity);
-  EXPECT_LE(Number(run, 303), sonic * 1.00001);
-  EXPECT_GT(Number(run, 303), 0.99 * sonic);
-  EXPECT_GT(Number(run, 302), 0);
+  EXPECT_LE(Number(run, Outlet_Velocity), sonic * 1.00001);
+  EXPECT_GT(Number(run, Outlet_Velocity), 0.99 * sonic);
+  EXPECT_GT(Number(run, Outlet_Outlet), 0);
 }
 
 // The capacity a style reports, fed back as the flow asked for, holds; 1 % more does not. For the
@@ -847,8 +860,8 @@ void Expect_Capacity_Round_Trip(Two_Stage_Test& t, const Round_Trip& c, Station_
     for (const auto& [dat, v] : c.set) s.Set_Text(Role::DAT, dat, v);
     if (demand >= 0) {
       const std::string q = Format_Value(demand, 3);
-      s.Set_Text(Role::DAT, 24, q);
-      if (style != Normal_Both) s.Set_Text(Role::DAT, 23, q);
+      s.Set_Text(Role::DAT, Max_Flow, q);
+      if (style != Normal_Both) s.Set_Text(Role::DAT, Min_Flow, q);
     }
     return s;
   };
@@ -909,13 +922,13 @@ TEST_F(Two_Stage_Test, FailedSingleJudgesSupply2OnThePressureItSees) {
   // the second stage's own failure feeds it at about 40. Its row shows the higher, red above
   // the 50 psi MAOP's overpressure limit.
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
-  s.Set_Text(Role::DAT, 27, "50");
+  s.Set_Text(Role::DAT, Second_Stage.supply_compliance.maop, "50");
   const Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_EQ(Text(run, 108), "65.000 Psi");
-  EXPECT_LT(Number(run, 219), 41);
-  EXPECT_EQ(Text(run, 313), "65.000");
-  EXPECT_TRUE(Red(run, 313));
+  EXPECT_EQ(Text(run, First_Stage.inter_outlet), "65.000 Psi");
+  EXPECT_LT(Number(run, Second_Stage.supply_inlet), 41);
+  EXPECT_EQ(Text(run, Second_Stage.supply_compliance.calculated), "65.000");
+  EXPECT_TRUE(Red(run, Second_Stage.supply_compliance.calculated));
   EXPECT_NE(std::find(run.error_tabs.begin(), run.error_tabs.end(), 4), run.error_tabs.end());
 }
 
@@ -943,9 +956,10 @@ TEST_F(Two_Stage_Test, RealDoubleFailureThatSwingsFindsItsBalance) {
     s.Set_Text(Role::DAT, dat, text);
   const Station_Run run = Run(s, real);
   ASSERT_TRUE(run.Done()) << run.message;
-  const double passed_on = Number(run, 101) - Number(run, 114);  // one relief valve
-  EXPECT_NEAR(passed_on, Number(run, 201), Tol_Flow + 0.0015);
-  EXPECT_GT(Number(run, 301), 0);  // the outlet piping carries the demand on
+  const double passed_on =
+      Number(run, First_Stage.supply_flow) - Number(run, First_Stage.relief_flow);  // one relief valve
+  EXPECT_NEAR(passed_on, Number(run, Second_Stage.supply_flow), Tol_Flow + 0.0015);
+  EXPECT_GT(Number(run, Outlet_Flow), 0);  // the outlet piping carries the demand on
 }
 
 TEST_F(Two_Stage_Test, RealRegulatorsPastTheirCapacityAreRefused) {
@@ -966,22 +980,22 @@ TEST_F(Two_Stage_Test, RealRegulatorsPastTheirCapacityAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.style) + " at " + c.demand);
     Calc_Snapshot s = Two_Stage_Snapshot(c.style);
-    s.Set_Text(Role::DAT, 23, c.demand);
-    s.Set_Text(Role::DAT, 24, c.demand);
+    s.Set_Text(Role::DAT, Min_Flow, c.demand);
+    s.Set_Text(Role::DAT, Max_Flow, c.demand);
     const Station_Run run = Run(s, real);
     EXPECT_EQ(run.message, c.message);
     for (int dat : {100, 105, 112, 200, 205, 302, 303}) EXPECT_EQ(Text(run, dat), "(none)") << dat;
   }
   // A supply that cannot carry the demand even into a tee at the stack's pressure.
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
-  Set_List(s, 0, {test::Pipe_Line("2 STD", 10000000)});
+  Set_List(s, First_Stage.supply_list, {test::Pipe_Line("2 STD", 10000000)});
   const Station_Run run = Run(s, real);
   EXPECT_EQ(run.message, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...");
   // 0.5 % over the normal capacity.
   const Station_Run max = Run(Two_Stage_Snapshot(Normal_Max), real);
   ASSERT_TRUE(max.Done()) << max.message;
   Calc_Snapshot over = Two_Stage_Snapshot(Normal_Both);
-  over.Set_Text(Role::DAT, 24, Format_Value(Number(max, 101) * 1.005, 3));
+  over.Set_Text(Role::DAT, Max_Flow, Format_Value(Number(max, 101) * 1.005, 3));
   const Station_Run normal = Run(over, real);
   EXPECT_TRUE(!normal.Done() || normal.Result(Role::LBL, 304)->color == Result_Color::Red);
   for (const Result_Text& r : normal.results) EXPECT_FALSE(Unusable_Result_Text(r.text)) << r.text;

@@ -14,32 +14,56 @@
 namespace kx::test {
 
 inline Calc_Snapshot Two_Stage_Snapshot(int style) {
+  using namespace two_stage;
+  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   Calc_Snapshot s;
   Control_State st;
   st.code = style;
-  s.Set(Role::DAT_LST, 30, st);
-  const std::pair<int, const char*> units[] = {{0, "Decimal"}, {2, "Psi"},  {3, "Psi"},  {4, "Fahrenheit"},
-                                               {6, "Psi"},     {9, "Psi"},  {15, "Psi"}, {18, "Psi"},
-                                               {23, "Cfh"},    {102, "Feet/sec"}};
+  s.Set(Role::DAT_LST, Style_List, st);
+  const std::pair<int, const char*> units[] = {
+      {Supply_Efficiency, "Decimal"}, {Max_Inlet_Pressure, "Psi"}, {Elevation, "Psi"}, {Temperature, "Fahrenheit"},
+      {s1.set_pressure, "Psi"},       {s1.relief_set, "Psi"},      {s2.set_pressure, "Psi"}, {s2.relief_set, "Psi"},
+      {Min_Flow, "Cfh"},              {Velocity_Units, "Feet/sec"}};
   for (const auto& [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
-  const std::pair<int, const char*> values[] = {
-      {0, "1"},   {1, "100"}, {2, "120"}, {3, "14.7"}, {4, "60"},  {6, "40"},   {7, "1"},    {9, "60"},
-      {10, "5"},  {13, "0"},  {15, "10"}, {18, "20"},  {19, "2"},  {21, "1"},   {22, "0"},   {23, "1000"},
-      {24, "2000"}, {25, "150"}, {26, "60"}, {27, "60"}, {28, "25"}, {29, "25"}, {40, "1"}, {111, "0.5"},
-      {211, "0.5"}};
+  const std::pair<int, const char*> values[] = {{Supply_Efficiency, "1"},
+                                                {Min_Inlet_Pressure, "100"},
+                                                {Max_Inlet_Pressure, "120"},
+                                                {Elevation, "14.7"},
+                                                {Temperature, "60"},
+                                                {s1.set_pressure, "40"},
+                                                {s2.intermediate_efficiency, "1"},
+                                                {s1.relief_set, "60"},
+                                                {s1.build_up, "5"},
+                                                {s1.stack_pressure, "0"},
+                                                {s2.set_pressure, "10"},
+                                                {s2.relief_set, "20"},
+                                                {s2.build_up, "2"},
+                                                {s1.intermediate_efficiency, "1"},
+                                                {s2.stack_pressure, "0"},
+                                                {Min_Flow, "1000"},
+                                                {Max_Flow, "2000"},
+                                                {s1.supply_compliance.maop, "150"},
+                                                {s1.intermediate_compliance.maop, "60"},
+                                                {s2.supply_compliance.maop, "60"},
+                                                {s2.intermediate_compliance.maop, "25"},
+                                                {Outlet_Compliance.maop, "25"},
+                                                {Stack_Efficiency, "1"},
+                                                {s1.sizing, "0.5"},
+                                                {s2.sizing, "0.5"}};
   for (const auto& [i, v] : values) s.Set_Text(Role::DAT, i, v);
-  for (int list : {1, 12, 16, 39}) {
+  for (int list : {Supply_Equation, Stack_Equation, s2.intermediate_equation, s1.intermediate_equation}) {
     Control_State eq;
     eq.code = 1;
     s.Set(Role::DAT_LST, list, eq);
   }
-  s.Set_Text(Role::DAT_LST, 5, "REG 2");
-  s.Set_Text(Role::DAT_LST, 14, "REG 2");
-  s.Set_Text(Role::DAT_LST, 8, "RV 1");
-  s.Set_Text(Role::DAT_LST, 17, "RV 1");
-  s.Set_Text(Role::DAT_LST, 11, "1");
-  s.Set_Text(Role::DAT_LST, 20, "1");
-  for (int comp = 0; comp <= 6; ++comp) {
+  s.Set_Text(Role::DAT_LST, s1.regulator, "REG 2");
+  s.Set_Text(Role::DAT_LST, s2.regulator, "REG 2");
+  s.Set_Text(Role::DAT_LST, s1.relief, "RV 1");
+  s.Set_Text(Role::DAT_LST, s2.relief, "RV 1");
+  s.Set_Text(Role::DAT_LST, s1.valves, "1");
+  s.Set_Text(Role::DAT_LST, s2.valves, "1");
+  for (int comp : {s1.supply_list, s1.intermediate_list, s1.stack_list, s2.supply_list, s2.intermediate_list,
+                   s2.stack_list, Outlet_List}) {
     Control_State c;
     c.lines = {Pipe_Line("2 STD", 50)};
     s.Set(Role::COMP, comp, c);

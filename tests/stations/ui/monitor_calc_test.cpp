@@ -17,6 +17,7 @@
 #include "app/frame/form_registry.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "stations/engine/monitor_calc.h"
 #include "stations/screens/calc_monitor.h"
 #include "stations/screens/design_grid.h"
 #include "support/open_screens.h"
@@ -29,6 +30,8 @@
 
 namespace kx {
 namespace {
+
+using namespace monitor;
 
 class Monitor_End_To_End : public ::testing::Test {
  protected:
@@ -72,38 +75,38 @@ TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
       SCOPED_TRACE(name);
       CalcMonitor* s = Open_Fixture(name);
       ASSERT_TRUE(s);
-      ASSERT_EQ(s->LST(0)->currentData().toInt(), style);
-      ASSERT_EQ(s->DAT_LST(6)->currentData().toInt(), config);
+      ASSERT_EQ(s->LST(Style_List)->currentData().toInt(), style);
+      ASSERT_EQ(s->DAT_LST(Configuration_List)->currentData().toInt(), config);
       s->Run_Command(Command::Calculate);
       EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
       ASSERT_TRUE(s->Results_Shown);
       // The sensing point held by its controller: the downstream regulator's 40, or the
       // upstream one's 40 with upstream control; the monitor's 60 when the controller failed.
-      EXPECT_EQ(Text(s, 137), style == 1 ? "60.000 Psi" : "40.000 Psi");
+      EXPECT_EQ(Text(s, Down_Outlet), style == 1 ? "60.000 Psi" : "40.000 Psi");
       const double flow = Value(s, 101);
       if (style < 2) {
         EXPECT_EQ(flow, 2000);
-        EXPECT_EQ(Text(s, 125), "*Not Calculated*");
+        EXPECT_EQ(Text(s, Station_Capacity), "*Not Calculated*");
         EXPECT_EQ(s->Design(0)->Cell(1, 3), "*Not Calculated*");  // the required flow is no capacity
       } else {
         EXPECT_GT(flow, 2000);  // more than the station is asked for
-        EXPECT_EQ(Text(s, 125), Text(s, 120));
-        EXPECT_EQ(s->Design(0)->Cell(1, 3), First_Word(Text(s, 125)));
+        EXPECT_EQ(Text(s, Station_Capacity), Text(s, Outlet_Flow));
+        EXPECT_EQ(s->Design(0)->Cell(1, 3), First_Word(Text(s, Station_Capacity)));
       }
       // What leaves one part enters the next; every part carries the station's flow.
-      EXPECT_EQ(Text(s, 105), Text(s, 100));
-      EXPECT_EQ(Text(s, 108), Text(s, 106));
-      EXPECT_EQ(Text(s, 115), Text(s, 109));
-      EXPECT_EQ(Text(s, 136), Text(s, 116));
-      EXPECT_EQ(Text(s, 118), Text(s, 137));
-      for (int dat : {107, 110, 117, 120, 138}) EXPECT_EQ(Text(s, dat), Text(s, 101)) << dat;
-      EXPECT_EQ(Text(s, 121), "Sub-Sonic - Normal Flow");
-      EXPECT_EQ(Text(s, 128), "100.000 Psi");
+      EXPECT_EQ(Text(s, Up_Inlet), Text(s, Supply_Outlet));
+      EXPECT_EQ(Text(s, Inter_Inlet), Text(s, Up_Outlet));
+      EXPECT_EQ(Text(s, Dn_Inlet), Text(s, Inter_Outlet));
+      EXPECT_EQ(Text(s, Down_Inlet), Text(s, Dn_Outlet));
+      EXPECT_EQ(Text(s, Outlet_Inlet), Text(s, Down_Outlet));
+      for (int dat : {107, 110, 117, 120, 138}) EXPECT_EQ(Text(s, dat), Text(s, Supply_Flow)) << dat;
+      EXPECT_EQ(Text(s, Up_Flow_Mode), "Sub-Sonic - Normal Flow");
+      EXPECT_EQ(Text(s, Supply_Compliance.calculated), "100.000 Psi");
       EXPECT_EQ(s->Design(0)->Cell(2, 5), "66.67");  // 100 of the 150 psig intended
       // The supply's steel pipe against API 5L X42 at the MAOP of 150 psig with a factor of 0.5.
       EXPECT_EQ(s->Design(1)->Cell(1, 4), "2848.101 Psi");
       EXPECT_EQ(s->Design(1)->Cell(1, 6), "6.78 %");
-      EXPECT_GT(s->Patm, 14);
+      EXPECT_GT(s->Patm(), 14);
       // The station saves as it was opened.
       const std::string saved = dir.File("files/saved.mon");
       ASSERT_TRUE(s->Save_Calc_File(saved));
@@ -115,7 +118,7 @@ TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
 // rising from the inlet through the regulators and the piping to the outlet, every velocity
 // shown a number (or "*N/C*" for a regulator without an outlet diameter).
 void Expect_Possible(const Calc_Screen* s, double patm) {
-  double upstream = std::strtod(s->DAT(2)->text().toStdString().c_str(), nullptr);
+  double upstream = std::strtod(s->DAT(Inlet_Pressure)->text().toStdString().c_str(), nullptr);
   for (int dat : {100, 106, 109, 116, 137, 119}) {
     const std::string text = s->DAT(dat)->text().toStdString();
     if (text.empty()) continue;
@@ -149,13 +152,13 @@ TEST_F(Monitor_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
         SCOPED_TRACE(name + " style " + std::to_string(style) + " flow " + flow);
         CalcMonitor* s = Open_Fixture(name);
         ASSERT_TRUE(s);
-        Select_By_Item_Data(s->LST(0), style);
-        s->DAT(11)->setText(flow);
+        Select_By_Item_Data(s->LST(Style_List), style);
+        s->DAT(Required_Flow)->setText(flow);
         s->Run_Command(Command::Calculate);
         if (s->Results_Shown)
-          Expect_Possible(s, s->Patm);
+          Expect_Possible(s, s->Patm());
         else
-          EXPECT_EQ(Text(s, 100), "");
+          EXPECT_EQ(Text(s, Supply_Outlet), "");
         test::Cancel_Screens(open_);
         open_.clear();
       }
@@ -164,9 +167,9 @@ TEST_F(Monitor_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
   ASSERT_TRUE(sample->Read_Calc_File(std::string(KX_TEST_DATA) + "/files/CalcMonitor.mon"));
   for (int style = 0; style < 4; ++style) {
     SCOPED_TRACE("sample style " + std::to_string(style));
-    Select_By_Item_Data(sample->LST(0), style);
+    Select_By_Item_Data(sample->LST(Style_List), style);
     sample->Run_Command(Command::Calculate);
-    if (sample->Results_Shown) Expect_Possible(sample, sample->Patm);
+    if (sample->Results_Shown) Expect_Possible(sample, sample->Patm());
   }
 }
 
@@ -176,7 +179,7 @@ TEST_F(Monitor_End_To_End, PastItsCapacityTheStationShowsOnlyWhatItReached) {
   // velocity that was never worked out.
   CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
   ASSERT_TRUE(s);
-  s->DAT(11)->setText("10000");
+  s->DAT(Required_Flow)->setText("10000");
   s->Run_Command(Command::Calculate);
   EXPECT_EQ(messenger.Last().text, "Insufficent Upstream Regulator Capacity - Minimum Downstream Differential Cannot Be Met...");
   EXPECT_TRUE(s->Results_Shown);
@@ -185,11 +188,11 @@ TEST_F(Monitor_End_To_End, PastItsCapacityTheStationShowsOnlyWhatItReached) {
   EXPECT_EQ(s->Design(1)->Cell(1, 4), "") << "no strength requirement from a state not reached";
   // The controlling regulator failed, at 10000 Cfh: no pressure above the 100 psig inlet, and
   // the strength grid not designed to one.
-  Select_By_Item_Data(s->LST(0), 1);
+  Select_By_Item_Data(s->LST(Style_List), 1);
   messenger.Clear();
   s->Run_Command(Command::Calculate);
   EXPECT_EQ(messenger.Last().text, "Cannot Achieve Upstream Minimum Differential Pressure...");
-  Expect_Possible(s, s->Patm);
+  Expect_Possible(s, s->Patm());
   EXPECT_EQ(s->Design(1)->Cell(1, 4), "");
 }
 
@@ -199,7 +202,7 @@ TEST_F(Monitor_End_To_End, ARedPressureRowMarksItsPage) {
   CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
   ASSERT_TRUE(s);
   Pref_Options()[5] = 1;
-  s->DAT(29)->setText("30");
+  s->DAT(Outlet_Compliance.maop)->setText("30");
   s->Run_Command(Command::Calculate);
   Pref_Options()[5] = 0;
   ASSERT_TRUE(s->Results_Shown);
@@ -211,21 +214,21 @@ TEST_F(Monitor_End_To_End, ARedPressureRowMarksItsPage) {
 TEST_F(Monitor_End_To_End, AStationShortOfALimitShowsWhatItReached) {
   CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
   ASSERT_TRUE(s);
-  s->DAT(2)->setText("44");  // 40 plus the downstream regulator's 5 psi differential is 45
+  s->DAT(Inlet_Pressure)->setText("44");  // 40 plus the downstream regulator's 5 psi differential is 45
   s->Run_Command(Command::Calculate);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, "Insufficent Supply Piping Capacity...");
   EXPECT_TRUE(s->Results_Shown);
-  EXPECT_EQ(Text(s, 100), "44.000 Psi");
-  EXPECT_EQ(Text(s, 106), "") << "the upstream regulator was not reached";
+  EXPECT_EQ(Text(s, Supply_Outlet), "44.000 Psi");
+  EXPECT_EQ(Text(s, Up_Outlet), "") << "the upstream regulator was not reached";
   EXPECT_EQ(s->Design(1)->Cell(1, 4), "");
   messenger.Clear();
   // A negative MAOP stops on the Compliance page before anything is calculated.
-  s->DAT(22)->setText("-1");
+  s->DAT(Intermediate_Compliance.maop)->setText("-1");
   s->Run_Command(Command::Calculate);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Intermediate MAOP Value...");
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_EQ(Text(s, 100), "");
+  EXPECT_EQ(Text(s, Supply_Outlet), "");
   EXPECT_EQ(s->TB()->currentIndex(), 7);
 }
 

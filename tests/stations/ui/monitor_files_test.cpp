@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_files.h"
@@ -19,6 +20,8 @@
 
 namespace kx {
 namespace {
+
+using namespace monitor;
 
 using test::Joined;
 using test::Lines_Of;
@@ -36,25 +39,25 @@ class Monitor_Files : public test::Monitor_Test {
   void Fill(CalcMonitor* s) {
     for (int dat : {0, 2, 3, 4, 7, 9, 10, 11, 21, 22, 23, 24, 26, 29})
       s->DAT(dat)->setText(QString::number(dat + 1) + ".5");
-    s->DAT(0)->setText("95%");
-    s->DAT(4)->setText("");
-    s->DAT(1)->setText("04/01/2010");
-    s->DAT(13)->setText("MON-9");
-    s->DAT(14)->setText("Hill, North Gate  ");
-    s->DAT(800)->setText("mon-9, rev 2.pdf");
+    s->DAT(Supply_Efficiency)->setText("95%");
+    s->DAT(Temperature)->setText("");
+    s->DAT(Previous_Review)->setText("04/01/2010");
+    s->DAT(Station_Id)->setText("MON-9");
+    s->DAT(Station_Description)->setText("Hill, North Gate  ");
+    s->DAT(Drawing)->setText("mon-9, rev 2.pdf");
     for (auto [list, unit] : {std::pair{0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {7, "Psi"},
                               {9, "Psi"}, {10, "Psi"}, {11, "Cfh"}, {139, "Feet/sec"}})
       Pick(s->UNIT_LST(list), unit);
-    Select_By_Item_Data(s->DAT_LST(1), 4);
-    Select_By_Item_Data(s->DAT_LST(12), 1);
-    Select_By_Item_Data(s->DAT_LST(25), 6);
-    Select_By_Item_Data(s->DAT_LST(6), 2);
-    Pick(s->DAT_LST(5), "REG-A");
-    Pick(s->DAT_LST(8), "REG-B");
+    Select_By_Item_Data(s->DAT_LST(Supply_Equation), 4);
+    Select_By_Item_Data(s->DAT_LST(Downstream_Equation), 1);
+    Select_By_Item_Data(s->DAT_LST(Intermediate_Equation), 6);
+    Select_By_Item_Data(s->DAT_LST(Configuration_List), 2);
+    Pick(s->DAT_LST(Upstream_Regulator), "REG-A");
+    Pick(s->DAT_LST(Downstream_Regulator), "REG-B");
     for (int c = 0; c <= 3; ++c) s->COMP(c)->addItem(QString("P: pipe %1, sch 40").arg(c));
-    Select_By_Item_Data(s->LST(0), 1);
-    Select_By_Item_Data(s->LST(1), 1);
-    s->CK(0)->setChecked(true);
+    Select_By_Item_Data(s->LST(Style_List), 1);
+    Select_By_Item_Data(s->LST(Min_Diff_Location), 1);
+    s->CK(Include_In_Matching)->setChecked(true);
     s->Design(0)->Set_Cell(1, 1, "1,000");
     s->Design(0)->Set_Cell(1, 2, "5000");
     s->Design(1)->Set_Cell(1, 2, "0.72");
@@ -108,21 +111,21 @@ TEST_F(Monitor_Files, GoldenFileRoundTrip) {
   ASSERT_EQ(saved.size(), golden.size());
   for (size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(saved[i], golden[i]) << "line " << i + 1;
   // What the lines put on the screen, the texts with commas whole.
-  EXPECT_EQ(Text(s, 0), "0.95");
-  EXPECT_EQ(Text(s, 2), "100.0");
-  EXPECT_EQ(Text(s, 11), "250000");
-  EXPECT_EQ(Text(s, 14), "North, Gate Monitor");
+  EXPECT_EQ(Text(s, Supply_Efficiency), "0.95");
+  EXPECT_EQ(Text(s, Inlet_Pressure), "100.0");
+  EXPECT_EQ(Text(s, Required_Flow), "250000");
+  EXPECT_EQ(Text(s, Station_Description), "North, Gate Monitor");
   EXPECT_EQ(Text(s, 800), "mon-7, rev 2.pdf");
   EXPECT_EQ(Text(s, Monitor_Capacity_Basis), "120");
   EXPECT_EQ(s->Design(0)->Cell(1, 1), "1,000");
   EXPECT_EQ(s->Design(1)->Cell(1, 2), "0.72");
   EXPECT_EQ(s->Design(1)->Row_Data(3), 720);
-  EXPECT_EQ(s->DAT_LST(6)->currentData().toInt(), 1);
-  EXPECT_EQ(s->DAT(102)->text(), "123.400") << "the regulator's rated factor follows the pick";
-  EXPECT_EQ(s->DAT(111)->text(), "250.000");
-  EXPECT_EQ(List(s->LST(1)), "Downstream");
-  EXPECT_EQ(Entries(s->COMP(2)), (std::vector<std::string>{"P: 2 STD  L: 10 Feet", "F: Elbow  Qty: 2"}));
-  EXPECT_TRUE(Entries(s->COMP(3)).empty());
+  EXPECT_EQ(s->DAT_LST(Configuration_List)->currentData().toInt(), 1);
+  EXPECT_EQ(s->DAT(Up_Rated_Factor)->text(), "123.400") << "the regulator's rated factor follows the pick";
+  EXPECT_EQ(s->DAT(Dn_Rated_Factor)->text(), "250.000");
+  EXPECT_EQ(List(s->LST(Min_Diff_Location)), "Downstream");
+  EXPECT_EQ(Entries(s->COMP(Outlet_List)), (std::vector<std::string>{"P: 2 STD  L: 10 Feet", "F: Elbow  Qty: 2"}));
+  EXPECT_TRUE(Entries(s->COMP(Downstream_List)).empty());
   EXPECT_EQ(s->Notes.Notes_Text, "Line one, with a comma");
   EXPECT_FALSE(s->Results_Shown);
 }
@@ -141,7 +144,7 @@ TEST_F(Monitor_Files, LargerDecimalsBoundsAreReadWhole) {
     EXPECT_EQ(s->Field_Decimals.size(), static_cast<size_t>(bound) + 1);
     EXPECT_EQ(s->Field_Decimals[static_cast<size_t>(bound)], 5);
     EXPECT_EQ(s->Field_Decimals[60], 0) << "an entry the file does not supply";
-    EXPECT_EQ(Text(s, 0), "0.95");
+    EXPECT_EQ(Text(s, Supply_Efficiency), "0.95");
     EXPECT_EQ(Text(s, 800), "mon-7, rev 2.pdf");
     EXPECT_EQ(s->Notes.Calc_Title, "Monitor 7");
     const std::vector<std::string> again = Lines_Of(s->File_Bytes());
@@ -153,39 +156,39 @@ TEST_F(Monitor_Files, LargerDecimalsBoundsAreReadWhole) {
   bad[2] = "-5 ";
   test::Write_Bytes(dir.File("files/bad.mon"), Joined(bad));
   CalcMonitor* s = Open();
-  s->DAT(13)->setText("Kept");
+  s->DAT(Station_Id)->setText("Kept");
   EXPECT_TRUE(s->Read_Calc_File(dir.File("files/bad.mon")));
-  EXPECT_EQ(Text(s, 13), "Kept");
+  EXPECT_EQ(Text(s, Station_Id), "Kept");
   EXPECT_EQ(s->Field_Decimals.size(), 155u);
 }
 
 TEST_F(Monitor_Files, VersionsFiveTwoToFiveFour) {
   // 5.4: no previous review, which stays; texts without their blanks at both ends.
   CalcMonitor* a = Open();
-  a->DAT(1)->setText("12/31/1999");
+  a->DAT(Previous_Review)->setText("12/31/1999");
   EXPECT_EQ(Lines_Of(test::Read_Bytes(Fixture("kx54.mon"))).size(), 212u);
   ASSERT_TRUE(a->Read_Calc_File(Fixture("kx54.mon")));
   EXPECT_EQ(Text(a, 1), "12/31/1999");
   EXPECT_EQ(Text(a, 15), "District 4");
   EXPECT_EQ(Text(a, 14), "North, Gate Monitor");
-  EXPECT_EQ(List(a->LST(1)), "Downstream");
+  EXPECT_EQ(List(a->LST(Min_Diff_Location)), "Downstream");
   EXPECT_EQ(Text(a, 800), "mon-7, rev 2.pdf");
   // 5.3: no minimum differential location: "Intermediate".
   CalcMonitor* b = Open();
   ASSERT_TRUE(b->Read_Calc_File(Fixture("kx53.mon")));
-  EXPECT_EQ(List(b->LST(1)), "Intermediate");
+  EXPECT_EQ(List(b->LST(Min_Diff_Location)), "Intermediate");
   // 5.2: the equations by name, exactly as the name table has them.
   CalcMonitor* c = Open();
   ASSERT_TRUE(c->Read_Calc_File(Fixture("kx52.mon")));
-  EXPECT_EQ(c->DAT_LST(1)->currentData().toInt(), 4);
-  EXPECT_EQ(c->DAT_LST(12)->currentData().toInt(), 1);
-  EXPECT_EQ(c->DAT_LST(25)->currentData().toInt(), 6);
+  EXPECT_EQ(c->DAT_LST(Supply_Equation)->currentData().toInt(), 4);
+  EXPECT_EQ(c->DAT_LST(Downstream_Equation)->currentData().toInt(), 1);
+  EXPECT_EQ(c->DAT_LST(Intermediate_Equation)->currentData().toInt(), 6);
   std::vector<std::string> lines = Lines_Of(test::Read_Bytes(Fixture("kx52.mon")));
   ASSERT_EQ(lines[121], "Weymouth");
   lines[121] = "weymouth";
   test::Write_Bytes(dir.File("files/lower.mon"), Joined(lines));
   ASSERT_TRUE(c->Read_Calc_File(dir.File("files/lower.mon")));
-  EXPECT_EQ(c->DAT_LST(1)->currentIndex(), 0) << "a name in another letter case is the first equation";
+  EXPECT_EQ(c->DAT_LST(Supply_Equation)->currentIndex(), 0) << "a name in another letter case is the first equation";
   // Saved, each is the current station: the golden file but for what its layout lacks.
   std::vector<std::string> golden = Lines_Of(test::Read_Bytes(Fixture("kx55.mon")));
   golden[1] = Title_Revision;
@@ -196,30 +199,30 @@ TEST_F(Monitor_Files, VersionsFiveTwoToFiveFour) {
 TEST_F(Monitor_Files, VersionFiveZeroKeepsWhatItLacks) {
   EXPECT_EQ(Lines_Of(test::Read_Bytes(Fixture("kx50.mon"))).size(), 157u);
   CalcMonitor* s = Open();
-  s->DAT(1)->setText("12/31/1999");
-  s->CK(0)->setChecked(true);
-  s->DAT(800)->setText("kept.pdf");
+  s->DAT(Previous_Review)->setText("12/31/1999");
+  s->CK(Include_In_Matching)->setChecked(true);
+  s->DAT(Drawing)->setText("kept.pdf");
   s->Design(0)->Set_Cell(2, 2, "175");
   s->Design(1)->Set_Cell(2, 3, "ASTM D2513 - HDPE");
   s->Design(1)->Set_Row_Data(2, 1600);
-  Select_By_Item_Data(s->LST(1), 1);
+  Select_By_Item_Data(s->LST(Min_Diff_Location), 1);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.mon")));
-  EXPECT_EQ(Text(s, 1), "12/31/1999");
-  EXPECT_TRUE(s->CK(0)->isChecked());
+  EXPECT_EQ(Text(s, Previous_Review), "12/31/1999");
+  EXPECT_TRUE(s->CK(Include_In_Matching)->isChecked());
   EXPECT_EQ(Text(s, 800), "kept.pdf");
   EXPECT_EQ(s->Design(0)->Cell(2, 2), "175");
   EXPECT_EQ(s->Design(1)->Row_Data(2), 1600);
-  EXPECT_EQ(List(s->LST(1)), "Intermediate");
-  EXPECT_EQ(s->DAT_LST(1)->currentData().toInt(), 4);
-  EXPECT_EQ(Text(s, 15), "District 4");
+  EXPECT_EQ(List(s->LST(Min_Diff_Location)), "Intermediate");
+  EXPECT_EQ(s->DAT_LST(Supply_Equation)->currentData().toInt(), 4);
+  EXPECT_EQ(Text(s, District_Id), "District 4");
   EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Pressure, 14.73f);
   EXPECT_EQ(s->Notes.Calc_Title, "Monitor 7");
   EXPECT_EQ(s->Notes.Notes_Text, "Line one, with a comma");
   // 5.1 has the same layout.
   CalcMonitor* t = Open();
-  t->DAT(1)->setText("12/31/1999");
-  t->CK(0)->setChecked(true);
-  t->DAT(800)->setText("kept.pdf");
+  t->DAT(Previous_Review)->setText("12/31/1999");
+  t->CK(Include_In_Matching)->setChecked(true);
+  t->DAT(Drawing)->setText("kept.pdf");
   t->Design(0)->Set_Cell(2, 2, "175");
   t->Design(1)->Set_Cell(2, 3, "ASTM D2513 - HDPE");
   t->Design(1)->Set_Row_Data(2, 1600);
@@ -236,46 +239,46 @@ TEST_F(Monitor_Files, VersionFourDirectReaders) {
   for (const Case& c : {Case{"kx40.mon", 1, false}, Case{"kx42.mon", 2, true}, Case{"kx43.mon", 1, true}}) {
     SCOPED_TRACE(c.file);
     CalcMonitor* s = Open();
-    s->DAT(13)->setText("Kept");
-    s->DAT(20)->setText("Kept");
-    s->COMP(3)->addItem("P: downstream");
+    s->DAT(Station_Id)->setText("Kept");
+    s->DAT(Reviewed_By)->setText("Kept");
+    s->COMP(Downstream_List)->addItem("P: downstream");
     s->Notes.Project_ID = "P-kept";
-    Select_By_Item_Data(s->LST(0), 3);
+    Select_By_Item_Data(s->LST(Style_List), 3);
     ASSERT_TRUE(s->Read_Calc_File(Fixture(c.file)));
-    EXPECT_EQ(s->LST(0)->currentData().toInt(), 3) << "the style list keeps what it showed";
+    EXPECT_EQ(s->LST(Style_List)->currentData().toInt(), 3) << "the style list keeps what it showed";
     EXPECT_EQ(s->Field_Decimals[0], 2);
     EXPECT_EQ(s->Field_Decimals[7], 1);
     EXPECT_EQ(s->Field_Decimals[101], 0);
-    EXPECT_EQ(Text(s, 0), "0.95");
-    EXPECT_EQ(Text(s, 7), "45.0") << "position 13 with the decimals of DAT 7";
-    EXPECT_EQ(Text(s, 10), "45.0");
-    EXPECT_EQ(Text(s, 9), "40.000");
-    EXPECT_EQ(Text(s, 11), "250000.000");
-    EXPECT_EQ(List(s->UNIT_LST(10)), List(s->UNIT_LST(7)));
-    EXPECT_EQ(List(s->UNIT_LST(0)), "Decimal");
-    EXPECT_EQ(List(s->UNIT_LST(9)), "kPa");
-    EXPECT_TRUE(Entries(s->COMP(3)).empty());
-    EXPECT_EQ(Text(s, 21), Text(s, 2));
-    EXPECT_EQ(Text(s, 22), Text(s, 7));
-    EXPECT_EQ(Text(s, 23), Text(s, 9));
-    EXPECT_EQ(s->DAT_LST(1)->currentData().toInt(), 4) << "\"Weymouth\" with blanks after it";
-    EXPECT_EQ(List(s->DAT_LST(25)), List(s->DAT_LST(1)));
-    EXPECT_EQ(s->DAT_LST(12)->currentData().toInt(), 1);
-    EXPECT_EQ(s->DAT_LST(6)->currentData().toInt(), c.configuration);
-    EXPECT_EQ(List(s->DAT_LST(5)), "REG-A");
-    EXPECT_EQ(Entries(s->COMP(1)), std::vector<std::string>{"F: old elbow  Qty: 1"});
-    EXPECT_EQ(Entries(s->COMP(2)), std::vector<std::string>{"p: lower outlet"});
-    EXPECT_EQ(List(s->LST(1)), "Intermediate");
-    EXPECT_EQ(Text(s, 20), "");
-    EXPECT_EQ(Text(s, 13), c.texts ? "MON-4" : "");
+    EXPECT_EQ(Text(s, Supply_Efficiency), "0.95");
+    EXPECT_EQ(Text(s, Upstream_Set_Pressure), "45.0") << "position 13 with the decimals of DAT 7";
+    EXPECT_EQ(Text(s, Monitor_Pressure), "45.0");
+    EXPECT_EQ(Text(s, Downstream_Set_Pressure), "40.000");
+    EXPECT_EQ(Text(s, Required_Flow), "250000.000");
+    EXPECT_EQ(List(s->UNIT_LST(Monitor_Pressure)), List(s->UNIT_LST(Upstream_Set_Pressure)));
+    EXPECT_EQ(List(s->UNIT_LST(Supply_Efficiency)), "Decimal");
+    EXPECT_EQ(List(s->UNIT_LST(Downstream_Set_Pressure)), "kPa");
+    EXPECT_TRUE(Entries(s->COMP(Downstream_List)).empty());
+    EXPECT_EQ(Text(s, Supply_Compliance.maop), Text(s, Inlet_Pressure));
+    EXPECT_EQ(Text(s, Intermediate_Compliance.maop), Text(s, Upstream_Set_Pressure));
+    EXPECT_EQ(Text(s, Downstream_Compliance.maop), Text(s, Downstream_Set_Pressure));
+    EXPECT_EQ(s->DAT_LST(Supply_Equation)->currentData().toInt(), 4) << "\"Weymouth\" with blanks after it";
+    EXPECT_EQ(List(s->DAT_LST(Intermediate_Equation)), List(s->DAT_LST(Supply_Equation)));
+    EXPECT_EQ(s->DAT_LST(Downstream_Equation)->currentData().toInt(), 1);
+    EXPECT_EQ(s->DAT_LST(Configuration_List)->currentData().toInt(), c.configuration);
+    EXPECT_EQ(List(s->DAT_LST(Upstream_Regulator)), "REG-A");
+    EXPECT_EQ(Entries(s->COMP(Intermediate_List)), std::vector<std::string>{"F: old elbow  Qty: 1"});
+    EXPECT_EQ(Entries(s->COMP(Outlet_List)), std::vector<std::string>{"p: lower outlet"});
+    EXPECT_EQ(List(s->LST(Min_Diff_Location)), "Intermediate");
+    EXPECT_EQ(Text(s, Reviewed_By), "");
+    EXPECT_EQ(Text(s, Station_Id), c.texts ? "MON-4" : "");
     if (c.texts) {
-      EXPECT_EQ(Text(s, 15), "District, Old");
+      EXPECT_EQ(Text(s, District_Id), "District, Old");
     }
     EXPECT_EQ(s->Notes.Calc_Title, "Old Monitor");
     EXPECT_EQ(s->Notes.Project_ID, "P-kept");
     EXPECT_EQ(s->Notes.Notes_Text, "Notes of the old monitor.");
     EXPECT_FALSE(s->Results_Shown);
-    EXPECT_EQ(Text(s, 105), "") << "the results it held are cleared";
+    EXPECT_EQ(Text(s, Up_Inlet), "") << "the results it held are cleared";
     // A screen that showed no style keeps none, and its station saves and reopens so.
     test::Expect_No_Style_Kept([this] { return Open(); }, Fixture(c.file), dir.File("files/none.mon"));
   }
@@ -293,36 +296,36 @@ TEST_F(Monitor_Files, VersionFourClearingReaders) {
   for (const Case& c : {Case{"kx41.mon", 0, "40.000", "40.000", "kPa"}, Case{"kx44.mon", 1, "45.000", "45.000", "Psi"}}) {
     SCOPED_TRACE(c.file);
     CalcMonitor* s = Open();
-    s->DAT(1)->setText("12/31/1999");
-    s->DAT(20)->setText("Emptied");
+    s->DAT(Previous_Review)->setText("12/31/1999");
+    s->DAT(Reviewed_By)->setText("Emptied");
     s->Notes.Project_ID = "P-emptied";
-    Select_By_Item_Data(s->LST(0), 2);
+    Select_By_Item_Data(s->LST(Style_List), 2);
     s->Field_Decimals[0] = 4;
     ASSERT_TRUE(s->Read_Calc_File(Fixture(c.file)));
     EXPECT_EQ(s->Field_Decimals[0], 4) << "the inputs keep their decimals";
     EXPECT_EQ(s->Field_Decimals[101], 1);
     EXPECT_EQ(s->Field_Decimals[138], 1);
     EXPECT_EQ(s->Field_Decimals[105], 2);
-    EXPECT_EQ(Text(s, 0), "0.9500");
-    EXPECT_EQ(Text(s, 10), "45.000") << "the stored upstream set pressure";
-    EXPECT_EQ(Text(s, 7), c.set_pressure);
-    EXPECT_EQ(Text(s, 9), c.downstream);
-    EXPECT_EQ(List(s->UNIT_LST(9)), c.downstream_unit);
-    EXPECT_EQ(List(s->UNIT_LST(10)), "Psi");
-    EXPECT_EQ(Text(s, 21), "100.000");
-    EXPECT_EQ(Text(s, 22), "100.000");
-    EXPECT_EQ(Text(s, 23), "40.000") << "the stored downstream set pressure";
-    EXPECT_EQ(Text(s, 29), "40.000");
-    EXPECT_EQ(Text(s, 24), Text(s, 0));
-    EXPECT_EQ(Text(s, 26), Text(s, 0));
-    EXPECT_EQ(Text(s, 1), "") << "emptied first";
-    EXPECT_EQ(Text(s, 20), "");
+    EXPECT_EQ(Text(s, Supply_Efficiency), "0.9500");
+    EXPECT_EQ(Text(s, Monitor_Pressure), "45.000") << "the stored upstream set pressure";
+    EXPECT_EQ(Text(s, Upstream_Set_Pressure), c.set_pressure);
+    EXPECT_EQ(Text(s, Downstream_Set_Pressure), c.downstream);
+    EXPECT_EQ(List(s->UNIT_LST(Downstream_Set_Pressure)), c.downstream_unit);
+    EXPECT_EQ(List(s->UNIT_LST(Monitor_Pressure)), "Psi");
+    EXPECT_EQ(Text(s, Supply_Compliance.maop), "100.000");
+    EXPECT_EQ(Text(s, Intermediate_Compliance.maop), "100.000");
+    EXPECT_EQ(Text(s, Downstream_Compliance.maop), "40.000") << "the stored downstream set pressure";
+    EXPECT_EQ(Text(s, Outlet_Compliance.maop), "40.000");
+    EXPECT_EQ(Text(s, Intermediate_Efficiency), Text(s, Supply_Efficiency));
+    EXPECT_EQ(Text(s, Downstream_Efficiency), Text(s, Supply_Efficiency));
+    EXPECT_EQ(Text(s, Previous_Review), "") << "emptied first";
+    EXPECT_EQ(Text(s, Reviewed_By), "");
     EXPECT_EQ(s->Notes.Project_ID, "");
-    EXPECT_EQ(s->LST(0)->currentData().toInt(), 0);
-    EXPECT_EQ(List(s->LST(1)), "Intermediate");
-    EXPECT_EQ(Entries(s->COMP(1)), std::vector<std::string>{"F: old elbow  Qty: 1"});
-    EXPECT_EQ(s->DAT(102)->text(), "123.400");
-    EXPECT_EQ(s->DAT(111)->text(), "250.000");
+    EXPECT_EQ(s->LST(Style_List)->currentData().toInt(), 0);
+    EXPECT_EQ(List(s->LST(Min_Diff_Location)), "Intermediate");
+    EXPECT_EQ(Entries(s->COMP(Intermediate_List)), std::vector<std::string>{"F: old elbow  Qty: 1"});
+    EXPECT_EQ(s->DAT(Up_Rated_Factor)->text(), "123.400");
+    EXPECT_EQ(s->DAT(Dn_Rated_Factor)->text(), "250.000");
   }
   EXPECT_EQ(Lines_Of(test::Read_Bytes(Fixture("kx44.mon"))).size(), 77u);
 }
@@ -343,7 +346,7 @@ TEST_F(Monitor_Files, LastInputsAndAFailedSave) {
   ASSERT_TRUE(b->Save_Calc_File(path));
   const std::string before = test::Read_Bytes(path);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  b->DAT(13)->setText("Changed");
+  b->DAT(Station_Id)->setText("Changed");
   b->Calc_File_Path = path;
   dialogs.Answer([path](QDialog& d) {
     static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));

@@ -24,6 +24,7 @@
 #include "report/fake_surface.h"
 #include "report/qt/set_output.h"
 #include "report/ui/report_ui_support.h"
+#include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/monitor_station.h"
 #include "stations/screens/calc_monitor.h"
@@ -40,6 +41,8 @@
 
 namespace kx {
 namespace {
+
+using namespace monitor;
 
 const char* const Styles[4] = {
     "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring",
@@ -569,8 +572,8 @@ TEST_F(Monitor_Schematic_Print, ScalePensCaptionsAndData) {
   surface.End_Doc(false);
 
   // A passive monitor has no sensing line of its own; the data texts in the captions' places.
-  s->DAT_LST(6)->setCurrentIndex(s->DAT_LST(6)->findData(0));
-  s->COMP(1)->clear();
+  s->DAT_LST(Configuration_List)->setCurrentIndex(s->DAT_LST(Configuration_List)->findData(0));
+  s->COMP(Intermediate_List)->clear();
   ASSERT_EQ(Begin_Print(), -1);
   ASSERT_TRUE(Print_Schematic(Monitor_Print_Data_Of(*s), 1, page));
   EXPECT_FALSE(Pen_Lines().empty());
@@ -581,8 +584,10 @@ TEST_F(Monitor_Schematic_Print, ScalePensCaptionsAndData) {
     }));
   }
   const auto data = test::Strings_Of(surface.Pages());
-  for (const std::string& t : {s->COMP(0)->item(0)->text().toStdString(), s->DAT_LST(5)->currentText().toStdString(),
-                               std::string("No Int Piping"), s->DAT_LST(8)->currentText().toStdString()})
+  for (const std::string& t :
+       {s->COMP(Supply_List)->item(0)->text().toStdString(),
+        s->DAT_LST(Upstream_Regulator)->currentText().toStdString(), std::string("No Int Piping"),
+        s->DAT_LST(Downstream_Regulator)->currentText().toStdString()})
     EXPECT_NE(std::find(data.begin(), data.end(), t), data.end()) << t;
   surface.End_Doc(false);
 }

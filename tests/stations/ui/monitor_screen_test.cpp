@@ -17,6 +17,7 @@
 
 #include "app/frame/dialogs.h"
 #include "common/number_entry.h"
+#include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_schematic.h"
@@ -25,6 +26,8 @@
 
 namespace kx {
 namespace {
+
+using namespace monitor;
 
 // The monitor station with a calculation that shows the outlet's maximum velocity and the
 // outlet MAOP row over their limits.
@@ -97,15 +100,15 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
 
 TEST_F(Monitor_Screen, ClearEmptiesTheStationButKeepsItsChoices) {
   CalcMonitor* s = Open();
-  Pick(s->LST(0), "Failed - Controlling Regulator Failed Wide Open, Monitor Regulator Controlling");
-  Pick(s->LST(1), "Downstream");
-  Pick(s->UNIT_LST(2), "kPa");
-  Pick(s->DAT_LST(6), "Upstream Working Monitor - Downstream Control");
-  Pick(s->DAT_LST(5), "REG-B");
-  s->CK(0)->setChecked(true);
+  Pick(s->LST(Style_List), "Failed - Controlling Regulator Failed Wide Open, Monitor Regulator Controlling");
+  Pick(s->LST(Min_Diff_Location), "Downstream");
+  Pick(s->UNIT_LST(Inlet_Pressure), "kPa");
+  Pick(s->DAT_LST(Configuration_List), "Upstream Working Monitor - Downstream Control");
+  Pick(s->DAT_LST(Upstream_Regulator), "REG-B");
+  s->CK(Include_In_Matching)->setChecked(true);
   for (int dat : {2, 13, 19, 29}) s->DAT(dat)->setText("7");
-  s->DAT(800)->setText("station.pdf");
-  s->COMP(3)->addItem("P: 2 STD  L: 10 Feet");
+  s->DAT(Drawing)->setText("station.pdf");
+  s->COMP(Downstream_List)->addItem("P: 2 STD  L: 10 Feet");
   Design_Table* limits = s->Design(0);
   Design_Table* needs = s->Design(1);
   limits->Set_Cell(1, 1, "10");
@@ -117,15 +120,15 @@ TEST_F(Monitor_Screen, ClearEmptiesTheStationButKeepsItsChoices) {
   s->Notes.Calc_Title = "Title";
   s->Run_Command(Command::Clear);
   for (int dat : {2, 13, 19, 29, 114}) EXPECT_EQ(s->DAT(dat)->text(), "") << dat;
-  EXPECT_EQ(s->DAT(800)->text(), "station.pdf");
-  EXPECT_EQ(s->COMP(3)->count(), 0);
-  EXPECT_EQ(s->DAT_LST(5)->currentIndex(), 0);
-  EXPECT_EQ(s->DAT(102)->text(), "123.400") << "the first regulator's factor";
-  EXPECT_EQ(s->DAT_LST(6)->currentData().toInt(), 0);
-  EXPECT_EQ(s->LST(0)->currentData().toInt(), 1);
-  EXPECT_EQ(s->LST(1)->currentText(), "Downstream");
-  EXPECT_EQ(s->UNIT_LST(2)->currentText(), "kPa");
-  EXPECT_TRUE(s->CK(0)->isChecked());
+  EXPECT_EQ(s->DAT(Drawing)->text(), "station.pdf");
+  EXPECT_EQ(s->COMP(Downstream_List)->count(), 0);
+  EXPECT_EQ(s->DAT_LST(Upstream_Regulator)->currentIndex(), 0);
+  EXPECT_EQ(s->DAT(Up_Rated_Factor)->text(), "123.400") << "the first regulator's factor";
+  EXPECT_EQ(s->DAT_LST(Configuration_List)->currentData().toInt(), 0);
+  EXPECT_EQ(s->LST(Style_List)->currentData().toInt(), 1);
+  EXPECT_EQ(s->LST(Min_Diff_Location)->currentText(), "Downstream");
+  EXPECT_EQ(s->UNIT_LST(Inlet_Pressure)->currentText(), "kPa");
+  EXPECT_TRUE(s->CK(Include_In_Matching)->isChecked());
   EXPECT_EQ(limits->Cell(1, 1), "");
   EXPECT_EQ(limits->Cell(1, 2), "");
   EXPECT_EQ(needs->Cell(1, 2), "");
@@ -149,17 +152,17 @@ TEST_F(Monitor_Screen, DecimalsTravelAsTheStationLinksThem) {
   Decimals(s, 115, 1);
   EXPECT_EQ(s->Field_Decimals[109], 4) << "one way only";
   // The rated factor shown again with its new count.
-  Pick(s->DAT_LST(5), "REG-A");
+  Pick(s->DAT_LST(Upstream_Regulator), "REG-A");
   Decimals(s, 103, 1);
-  EXPECT_EQ(s->DAT(102)->text(), "123.4");
+  EXPECT_EQ(s->DAT(Up_Rated_Factor)->text(), "123.4");
   // An empty input confirmed in the dialog shows 0 in its new format.
   Decimals(s, 2, 3);
-  EXPECT_EQ(s->DAT(2)->text(), "0.000");
+  EXPECT_EQ(s->DAT(Inlet_Pressure)->text(), "0.000");
   // Texts and dates have no decimals; the previous review takes the review date.
-  s->DAT(18)->setText("03/04/2025");
+  s->DAT(Review_Date)->setText("03/04/2025");
   const size_t asked = dialogs.Shown().size();
   s->Edit_Field_Decimals(1);
-  EXPECT_EQ(s->DAT(1)->text(), "03/04/2025");
+  EXPECT_EQ(s->DAT(Previous_Review)->text(), "03/04/2025");
   for (int dat : {13, 20, 114, 121}) s->Edit_Field_Decimals(dat);
   EXPECT_EQ(dialogs.Shown().size(), asked);
 }
@@ -183,39 +186,39 @@ TEST_F(Monitor_Screen, RegulatorBoxesShowTheirFactorAndLeaveTheResults) {
     EXPECT_EQ(s->DAT(c.dat)->text().toStdString(), c.shown) << c.typed;
     EXPECT_EQ(list->count(), entries) << c.typed;
   }
-  EXPECT_EQ(s->DAT_LST(5)->findText("REG TABLE"), -1) << "a table-sized regulator is not offered";
-  Pick(s->DAT_LST(8), "REG-B");
-  EXPECT_EQ(s->DAT(111)->text(), "250.000");
+  EXPECT_EQ(s->DAT_LST(Upstream_Regulator)->findText("REG TABLE"), -1) << "a table-sized regulator is not offered";
+  Pick(s->DAT_LST(Downstream_Regulator), "REG-B");
+  EXPECT_EQ(s->DAT(Dn_Rated_Factor)->text(), "250.000");
   EXPECT_TRUE(s->Is_Calculated) << "a pick neither clears nor recalculates";
 }
 
 TEST_F(Monitor_Screen, UnitPicksRelabelAndConvertNothing) {
   CalcMonitor* s = Open();
-  Pick(s->UNIT_LST(2), "Psi");
-  s->DAT(2)->setText("100");
-  Pick(s->UNIT_LST(2), "kPa");
-  EXPECT_EQ(s->DAT(2)->text(), "100");
+  Pick(s->UNIT_LST(Inlet_Pressure), "Psi");
+  s->DAT(Inlet_Pressure)->setText("100");
+  Pick(s->UNIT_LST(Inlet_Pressure), "kPa");
+  EXPECT_EQ(s->DAT(Inlet_Pressure)->text(), "100");
   EXPECT_EQ(s->UNITS(21)->text(), "kPa");
   EXPECT_EQ(s->Design(0)->Cell(2, 4), "kPa");
-  Pick(s->UNIT_LST(0), "%");
+  Pick(s->UNIT_LST(Supply_Efficiency), "%");
   EXPECT_EQ(s->UNITS(24)->text(), "%");
   EXPECT_EQ(s->UNITS(26)->text(), "%");
-  Pick(s->UNIT_LST(7), "Bar");
+  Pick(s->UNIT_LST(Upstream_Set_Pressure), "Bar");
   EXPECT_EQ(s->UNITS(22)->text(), "Bar");
-  Pick(s->UNIT_LST(9), "mBar");
+  Pick(s->UNIT_LST(Downstream_Set_Pressure), "mBar");
   EXPECT_EQ(s->UNITS(23)->text(), "mBar");
   EXPECT_EQ(s->UNITS(29)->text(), "mBar");
   EXPECT_EQ(s->Design(0)->Cell(3, 4), "mBar");
-  Pick(s->UNIT_LST(11), "Mcfh");
+  Pick(s->UNIT_LST(Required_Flow), "Mcfh");
   EXPECT_EQ(s->Design(0)->Cell(1, 4), "Mcfh");
   EXPECT_EQ(s->Design(1)->Cell(0, 4), "Min Required Rating Psi") << "built with the unit the screen starts at";
   // The elevation row under an entered atmospheric pressure.
-  Pick(s->UNIT_LST(2), "Psi");
+  Pick(s->UNIT_LST(Inlet_Pressure), "Psi");
   s->Set_Patm(11);
   EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure:");
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(s->UNIT_LST(monitor::Elevation)->currentText(), "Psi (Abs)");
   s->Set_Patm(0);
-  EXPECT_FALSE(s->DAT(3)->isEnabled());
+  EXPECT_FALSE(s->DAT(monitor::Elevation)->isEnabled());
   EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure:");
 }
 
@@ -245,11 +248,11 @@ TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
       {2, 0, {104, 200}, B, G, B, "Working Monitor Regulator...", "Control Regulator...", true},
       {2, 1, {102, 203}, G, G, Y, "Working Monitor Regulator...", "Control Regulator...", true},
   };
-  s->DAT(10)->setText("47");
+  s->DAT(Monitor_Pressure)->setText("47");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.configuration) + "/" + std::to_string(c.style));
-    Select_By_Item_Data(s->DAT_LST(6), c.configuration);
-    Select_By_Item_Data(s->LST(0), c.style);
+    Select_By_Item_Data(s->DAT_LST(Configuration_List), c.configuration);
+    Select_By_Item_Data(s->LST(Style_List), c.style);
     EXPECT_EQ(shown(), c.pictures);
     EXPECT_EQ(sc->Line_Colour(203), R);
     EXPECT_EQ(sc->Line_Colour(200), c.intermediate);
@@ -257,14 +260,14 @@ TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
     EXPECT_EQ(sc->Line_Colour(202), c.outlet);
     EXPECT_EQ(s->LBL(1001)->text().toStdString(), c.upstream);
     EXPECT_EQ(s->LBL(1003)->text().toStdString(), c.downstream_caption);
-    EXPECT_EQ(s->DAT(10)->isHidden(), !c.working);
-    EXPECT_EQ(s->UNIT_LST(10)->isHidden(), !c.working);
+    EXPECT_EQ(s->DAT(Monitor_Pressure)->isHidden(), !c.working);
+    EXPECT_EQ(s->UNIT_LST(Monitor_Pressure)->isHidden(), !c.working);
     EXPECT_EQ(sc->Line_Shown(100), c.working);
-    EXPECT_EQ(s->DAT(10)->text(), "47") << "a hidden monitor pressure keeps its text";
+    EXPECT_EQ(s->DAT(Monitor_Pressure)->text(), "47") << "a hidden monitor pressure keeps its text";
     EXPECT_EQ(!s->LBL(125)->testAttribute(Qt::WA_ForceDisabled), c.style != 1);
   }
-  Select_By_Item_Data(s->DAT_LST(6), 1);
-  EXPECT_EQ(s->DAT(114)->text(), "Downstream Monitor Regulator With Upstream Controlling Regulator");
+  Select_By_Item_Data(s->DAT_LST(Configuration_List), 1);
+  EXPECT_EQ(s->DAT(Configuration_Text)->text(), "Downstream Monitor Regulator With Upstream Controlling Regulator");
   // A picture shown answers a click with its page.
   QTest::mouseClick(sc, Qt::LeftButton, {}, QPoint(3360 / 15 + 16, 540 / 15 + 16));
   EXPECT_EQ(s->TB()->currentIndex(), 2);
@@ -309,8 +312,8 @@ TEST_F(Monitor_Screen, DesignGridsOfTheMonitorStation) {
   // The drawing's row lies between the two grids.
   QWidget* frame = Find_Control(s, Role::FRM, 8);
   ASSERT_TRUE(frame);
-  EXPECT_LT(s->Design(0)->mapTo(frame, QPoint()).y(), s->DAT(800)->mapTo(frame, QPoint()).y());
-  EXPECT_LT(s->DAT(800)->mapTo(frame, QPoint()).y(), g->mapTo(frame, QPoint()).y());
+  EXPECT_LT(s->Design(0)->mapTo(frame, QPoint()).y(), s->DAT(Drawing)->mapTo(frame, QPoint()).y());
+  EXPECT_LT(s->DAT(Drawing)->mapTo(frame, QPoint()).y(), g->mapTo(frame, QPoint()).y());
 }
 
 TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
@@ -342,7 +345,7 @@ TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
   EXPECT_EQ(s->TB()->tabText(6), "Ou&tlet");
   flash->Advance();
   s->Select_Tab(6);
-  QTest::keyClick(s->DAT(11), Qt::Key_5);
+  QTest::keyClick(s->DAT(Required_Flow), Qt::Key_5);
   EXPECT_EQ(s->TB()->tabText(6), "Ou&tlet");
   EXPECT_FALSE(flash->Running());
 }
@@ -352,14 +355,14 @@ TEST_F(Monitor_Screen, AConfigurationChangeLeavesOnePictureInEachBox) {
   Pref_Options()[4] = 1;
   CalcMonitor* s = Open();
   Station_Schematic* sc = s->Schematic();
-  Select_By_Item_Data(s->LST(0), 0);
-  Select_By_Item_Data(s->DAT_LST(6), 0);
+  Select_By_Item_Data(s->LST(Style_List), 0);
+  Select_By_Item_Data(s->DAT_LST(Configuration_List), 0);
   s->Select_Tab(2);
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
   blink->Advance();
   EXPECT_FALSE(sc->Picture_Shown(101)) << "the monitor's picture blinks";
-  Select_By_Item_Data(s->DAT_LST(6), 2);
+  Select_By_Item_Data(s->DAT_LST(Configuration_List), 2);
   auto upstream = [sc] {
     int n = 0;
     for (int img = 100; img <= 104; ++img) n += sc->Picture_Shown(img) ? 1 : 0;
@@ -421,26 +424,26 @@ TEST_F(Monitor_Screen, ARegulatorStationLeftLastFillsBothRegulators) {
   Pref_Options()[2] = 1;
   auto* rrs = qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcRegRlf")->create());
   Keep(rrs);
-  rrs->DAT(1)->setText("80");
-  Pick(rrs->UNIT_LST(2), "Psi");
+  rrs->DAT(Previous_Review)->setText("80");
+  Pick(rrs->UNIT_LST(Inlet_Pressure), "Psi");
   Pick(qobject_cast<QComboBox*>(Find_Control(rrs, Role::DAT_LST, 5)), "REG-B");
   rrs->DAT(6)->setText("40");
   Pick(rrs->UNIT_LST(6), "kPa");
-  rrs->COMP(1)->addItem("P: 3 STD  L: 20 Feet");
-  rrs->DAT(13)->setText("60");
+  rrs->COMP(Intermediate_List)->addItem("P: 3 STD  L: 20 Feet");
+  rrs->DAT(Station_Id)->setText("60");
   rrs->Form_Deactivate();
   CalcMonitor* s = Open();
   Pref_Options()[2] = 0;
-  EXPECT_EQ(s->DAT(2)->text(), "80");
-  EXPECT_EQ(s->UNIT_LST(2)->currentText(), "Psi");
-  EXPECT_EQ(s->DAT_LST(5)->currentText(), "REG-B");
-  EXPECT_EQ(s->DAT_LST(8)->currentText(), "REG-B");
-  EXPECT_EQ(s->DAT(111)->text(), "250.000");
-  EXPECT_EQ(s->DAT(7)->text(), "40");
-  EXPECT_EQ(s->DAT(9)->text(), "40");
-  EXPECT_EQ(s->UNIT_LST(9)->currentText(), "kPa");
-  ASSERT_EQ(s->COMP(1)->count(), 1);
-  EXPECT_EQ(s->DAT(22)->text(), "60");
+  EXPECT_EQ(s->DAT(Inlet_Pressure)->text(), "80");
+  EXPECT_EQ(s->UNIT_LST(Inlet_Pressure)->currentText(), "Psi");
+  EXPECT_EQ(s->DAT_LST(Upstream_Regulator)->currentText(), "REG-B");
+  EXPECT_EQ(s->DAT_LST(Downstream_Regulator)->currentText(), "REG-B");
+  EXPECT_EQ(s->DAT(Dn_Rated_Factor)->text(), "250.000");
+  EXPECT_EQ(s->DAT(Upstream_Set_Pressure)->text(), "40");
+  EXPECT_EQ(s->DAT(Downstream_Set_Pressure)->text(), "40");
+  EXPECT_EQ(s->UNIT_LST(Downstream_Set_Pressure)->currentText(), "kPa");
+  ASSERT_EQ(s->COMP(Intermediate_List)->count(), 1);
+  EXPECT_EQ(s->DAT(Intermediate_Compliance.maop)->text(), "60");
 }
 
 TEST_F(Monitor_Screen, OnlyADrawingOfTheFilesFolderOpens) {
@@ -453,11 +456,11 @@ TEST_F(Monitor_Screen, OnlyADrawingOfTheFilesFolderOpens) {
   const std::string files = Folders().Files_Dir;
   std::ofstream(files + "station.dwg") << "drawing";
   std::ofstream(files + "script.sh") << "echo";
-  s->DAT(800)->setText("station.dwg");
+  s->DAT(Drawing)->setText("station.dwg");
   s->Open_Drawing();
   ASSERT_EQ(opened, std::vector<std::string>{files + "station.dwg"});
   for (const char* bad : {"script.sh", "../station.dwg", "/tmp/station.dwg"}) {
-    s->DAT(800)->setText(bad);
+    s->DAT(Drawing)->setText(bad);
     s->Open_Drawing();
     EXPECT_EQ(messenger.Last().text, "The Selected Drawing File (" + files + bad + ") Could Not Be Found...");
   }
@@ -472,7 +475,7 @@ TEST_F(Monitor_Screen, CloseAsksAfterAnEditOfASavedStation) {
   ASSERT_TRUE(s->Save_Calc_File(file));
   s->Inputs_Changed = false;
   s->Select_Tab(1);
-  QTest::keyClicks(s->DAT(2), "80");
+  QTest::keyClicks(s->DAT(Inlet_Pressure), "80");
   s->repaint();
   QApplication::processEvents();
   messenger.Answer(Msg_Answer::Cancel);

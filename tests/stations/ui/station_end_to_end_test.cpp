@@ -135,7 +135,7 @@ TEST_F(Station_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
         if (s->Results_Shown) {
           double upstream = Value(s, 115);
           for (int dat : style == 1 ? std::vector<int>{100, 104} : std::vector<int>{100, 104, 107, 129}) {
-            EXPECT_GT(Value(s, dat) + s->Patm, 0) << dat;
+            EXPECT_GT(Value(s, dat) + s->Patm(), 0) << dat;
             EXPECT_LE(Value(s, dat), upstream + 0.001) << dat;
             upstream = Value(s, dat);
           }

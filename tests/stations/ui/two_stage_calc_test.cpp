@@ -27,6 +27,7 @@
 #include "common/globals.h"
 #include "common/notices.h"
 #include "common/number_entry.h"
+#include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/calc_regrlf_2cut.h"
 #include "support/open_screens.h"
@@ -42,6 +43,8 @@
 
 namespace kx {
 namespace {
+
+using namespace two_stage;
 
 using two_stage::Failed_Double;
 using two_stage::Failed_Downstream;
@@ -374,7 +377,7 @@ TEST_F(Two_Stage_Sample, EveryStyleIsAPossibleStateOrAFailureText) {
   styles->setCurrentIndex(styles->findData(two_stage::Normal_Max));
   s->Run_Command(Command::Calculate);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  const double capacity = Text_To_Value(s->DAT(101)->text().toStdString());
+  const double capacity = Text_To_Value(s->DAT(First_Stage.supply_flow)->text().toStdString());
   Station_Solvers real;
   for (const double share : {1.0, 1.01}) {
     Calc_Snapshot station = s->Snapshot(true);

@@ -20,6 +20,7 @@
 #include "app/frame/flasher.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/calc_regrlf_2cut.h"
 #include "stations/ui/file_lines.h"
@@ -32,6 +33,8 @@
 
 namespace kx {
 namespace {
+
+using namespace two_stage;
 
 using test::Joined;
 using test::Lines_Of;
@@ -103,28 +106,30 @@ TEST_F(Two_Stage_Files, GoldenFileRoundTrip) {
   ASSERT_EQ(saved.size(), golden.size());
   for (size_t i = 0; i < golden.size(); ++i) EXPECT_EQ(saved[i], golden[i]) << "line " << i + 1;
   // What the lines put on the screen: values in their fields' own decimals.
-  EXPECT_EQ(Text(s, 0), "0.950");
-  EXPECT_EQ(Text(s, 2), "120.0");
-  EXPECT_EQ(Text(s, 25), "850.00");
-  EXPECT_EQ(Text(s, 40), "0.900");
-  EXPECT_EQ(Text(s, 5), "04/01/2025");
-  EXPECT_EQ(Text(s, 32), "Main St, \"North\" yard, two stages") << "a quoted text with commas and a quote, whole";
-  EXPECT_EQ(Text(s, 33), "D-4") << "and the texts after it in their places";
-  EXPECT_EQ(Text(s, 38), "A. Inspector");
-  EXPECT_EQ(s->UNIT_LST(23)->currentText(), "Cfh");
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Feet");
-  EXPECT_EQ(List(s, 1), "IGT-Improved");
-  EXPECT_EQ(List(s, 12), "Weymouth");
-  EXPECT_EQ(List(s, 16), "Colebrook");
-  EXPECT_EQ(List(s, 5), "REG 2");
-  EXPECT_EQ(List(s, 17), "RV 1");
-  EXPECT_EQ(List(s, 20), "2");
+  EXPECT_EQ(Text(s, Supply_Efficiency), "0.950");
+  EXPECT_EQ(Text(s, Max_Inlet_Pressure), "120.0");
+  EXPECT_EQ(Text(s, First_Stage.supply_compliance.maop), "850.00");
+  EXPECT_EQ(Text(s, Stack_Efficiency), "0.900");
+  EXPECT_EQ(Text(s, Previous_Review), "04/01/2025");
+  EXPECT_EQ(Text(s, Station_Description), "Main St, \"North\" yard, two stages")
+      << "a quoted text with commas and a quote, whole";
+  EXPECT_EQ(Text(s, District_Id), "D-4") << "and the texts after it in their places";
+  EXPECT_EQ(Text(s, Reviewed_By), "A. Inspector");
+  EXPECT_EQ(s->UNIT_LST(Min_Flow)->currentText(), "Cfh");
+  EXPECT_EQ(s->UNIT_LST(Elevation)->currentText(), "Feet");
+  EXPECT_EQ(List(s, Supply_Equation), "IGT-Improved");
+  EXPECT_EQ(List(s, Stack_Equation), "Weymouth");
+  EXPECT_EQ(List(s, Second_Stage.intermediate_equation), "Colebrook");
+  EXPECT_EQ(List(s, First_Stage.regulator), "REG 2");
+  EXPECT_EQ(List(s, Second_Stage.relief), "RV 1");
+  EXPECT_EQ(List(s, Second_Stage.valves), "2");
   EXPECT_EQ(s->Calc_Style(), 3) << "the style by its entry's text, commas and all";
-  EXPECT_EQ(Entries(s->COMP(0)), (std::vector<std::string>{"P: 4 STD  L: 120 Feet", "F: EL90  Qty: 2"}));
-  EXPECT_EQ(Entries(s->COMP(4)).back(), "F: TEE, RUN  Qty: 1");
-  EXPECT_EQ(s->COMP(5)->count(), 0);
-  EXPECT_TRUE(s->CK(0)->isChecked());
-  EXPECT_FALSE(s->CK(1)->isChecked());
+  EXPECT_EQ(Entries(s->COMP(First_Stage.supply_list)),
+            (std::vector<std::string>{"P: 4 STD  L: 120 Feet", "F: EL90  Qty: 2"}));
+  EXPECT_EQ(Entries(s->COMP(Second_Stage.intermediate_list)).back(), "F: TEE, RUN  Qty: 1");
+  EXPECT_EQ(s->COMP(Second_Stage.stack_list)->count(), 0);
+  EXPECT_TRUE(s->CK(First_Stage.stack_check)->isChecked());
+  EXPECT_FALSE(s->CK(Second_Stage.stack_check)->isChecked());
   EXPECT_TRUE(s->OPT(0)->isChecked()) << "\"True\": normal controlling";
   EXPECT_TRUE(s->OPT(3)->isChecked()) << "\"False\": failed wide-open";
   EXPECT_EQ(Shown(s), std::make_pair(2, 3)) << "saved on 2nd Stage, Relief 2";
@@ -132,7 +137,7 @@ TEST_F(Two_Stage_Files, GoldenFileRoundTrip) {
   EXPECT_EQ(s->Screen_Gas_Record.Patm_Method, 2);
   EXPECT_EQ(s->Notes, (Notes_Texts{"Two-stage station", "P-58", "A. Engineer", "B. Reviewer",
                                    "Line one\r\nLine two, with a comma"}));
-  EXPECT_EQ(Text(s, 211), "0.785") << "a device's data shown as its list shows it";
+  EXPECT_EQ(Text(s, Second_Stage.sizing), "0.785") << "a device's data shown as its list shows it";
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_FALSE(s->Inputs_Changed);
 }
@@ -142,11 +147,11 @@ TEST_F(Two_Stage_Files, TheLinesOfANewStationAndWhatTheyReadBackAs) {
   ASSERT_TRUE(s);
   s->Run_Command(Command::Clear);
   s->Field_Decimals[25] = 2;
-  s->DAT(0)->setText("0.95");
-  s->DAT(25)->setText("850");
-  s->DAT(26)->setText("abc");
-  s->DAT(32)->setText("Main St, \"North\", rear");
-  s->DAT(33)->setText("D-9");
+  s->DAT(Supply_Efficiency)->setText("0.95");
+  s->DAT(First_Stage.supply_compliance.maop)->setText("850");
+  s->DAT(First_Stage.intermediate_compliance.maop)->setText("abc");
+  s->DAT(Station_Description)->setText("Main St, \"North\", rear");
+  s->DAT(District_Id)->setText("D-9");
   std::vector<std::string> lines = Lines_Of(s->File_Bytes());
   // Seven empty component lists and empty notes.
   EXPECT_EQ(lines.size(), 207u);
@@ -158,7 +163,7 @@ TEST_F(Two_Stage_Files, TheLinesOfANewStationAndWhatTheyReadBackAs) {
       {174, "-1 "}, {180, "-1 "}, {181, " 1 "}, {182, " 1 "}, {183, "False"}, {184, "False"},  // Clear: failed
       {185, " 0 "}, {186, " 0 "}, {187, " 0 "}, {203, ""}, {207, ""}};
   for (const auto& [line, text] : expected) EXPECT_EQ(lines[static_cast<size_t>(line - 1)], text) << "line " << line;
-  s->COMP(6)->addItem("P: 2 STD  L: 10 Feet");
+  s->COMP(Outlet_List)->addItem("P: 2 STD  L: 10 Feet");
   lines = Lines_Of(s->File_Bytes());
   ASSERT_EQ(lines.size(), 208u) << "each entry adds a line";
   EXPECT_EQ(lines[179], " 0 ");
@@ -173,8 +178,8 @@ TEST_F(Two_Stage_Files, TheLinesOfANewStationAndWhatTheyReadBackAs) {
   EXPECT_EQ(Text(t, 26), "0.000");
   EXPECT_EQ(Text(t, 32), "Main St, \"North\", rear");
   EXPECT_EQ(Text(t, 33), "D-9");
-  EXPECT_EQ(t->DAT_LST(1)->currentIndex(), 0) << "an equation saved unchosen reloads the first";
-  EXPECT_EQ(Entries(t->COMP(6)), std::vector<std::string>{"P: 2 STD  L: 10 Feet"});
+  EXPECT_EQ(t->DAT_LST(Supply_Equation)->currentIndex(), 0) << "an equation saved unchosen reloads the first";
+  EXPECT_EQ(Entries(t->COMP(Outlet_List)), std::vector<std::string>{"P: 2 STD  L: 10 Feet"});
   EXPECT_TRUE(t->OPT(1)->isChecked());
 }
 
@@ -188,8 +193,8 @@ TEST_F(Two_Stage_Files, ALargerOutletBoundGrowsTheDecimalsAndTheLinesStayInPlace
   EXPECT_EQ(s->Field_Decimals[330], 6);
   EXPECT_EQ(s->Field_Decimals[150], 0) << "outside the file's ranges";
   EXPECT_EQ(s->Field_Decimals[25], 2);
-  EXPECT_EQ(Text(s, 0), "0.950");
-  EXPECT_EQ(Text(s, 32), "Main St, \"North\" yard, two stages");
+  EXPECT_EQ(Text(s, Supply_Efficiency), "0.950");
+  EXPECT_EQ(Text(s, Station_Description), "Main St, \"North\" yard, two stages");
   EXPECT_EQ(s->Notes.Notes_Text, "Line one\r\nLine two, with a comma");
   const std::vector<std::string> saved = Lines_Of(s->File_Bytes());
   EXPECT_EQ(saved[2], " 322 ") << "the screen's own bounds";
@@ -231,14 +236,14 @@ TEST_F(Two_Stage_Files, TheOlderLayoutsWithoutTheReviewDateAndWithEquationNames)
   for (const char* name : {"kx51.rr2", "kx50.rr2"}) {
     SCOPED_TRACE(name);
     CalcRegRlf2Cut* s = Open();
-    s->DAT(5)->setText("03/03/2003");
+    s->DAT(Previous_Review)->setText("03/03/2003");
     Choose(Fixture(name));
     s->Run_Command(Command::Open);
     ASSERT_EQ(s->Calc_File_Path, Fixture(name));
-    EXPECT_EQ(Text(s, 5), "03/03/2003") << "the layout has no previous review";
-    EXPECT_EQ(Text(s, 6), "40.000");
-    EXPECT_EQ(Text(s, 25), "850.00");
-    EXPECT_EQ(Text(s, 32), "Main St, \"North\" yard, two stages");
+    EXPECT_EQ(Text(s, Previous_Review), "03/03/2003") << "the layout has no previous review";
+    EXPECT_EQ(Text(s, First_Stage.set_pressure), "40.000");
+    EXPECT_EQ(Text(s, First_Stage.supply_compliance.maop), "850.00");
+    EXPECT_EQ(Text(s, Station_Description), "Main St, \"North\" yard, two stages");
     EXPECT_EQ(s->Calc_Style(), 3);
     EXPECT_EQ(Shown(s), std::make_pair(2, 3));
     EXPECT_EQ(s->Notes.Reviewed_By, "B. Reviewer");
@@ -246,13 +251,13 @@ TEST_F(Two_Stage_Files, TheOlderLayoutsWithoutTheReviewDateAndWithEquationNames)
     EXPECT_EQ(lines[0], "KX52_RRS2");
     EXPECT_EQ(lines[123], "\"03/03/2003\"");
     if (std::string(name) == "kx51.rr2") {
-      EXPECT_EQ(List(s, 12), "Weymouth");
+      EXPECT_EQ(List(s, Stack_Equation), "Weymouth");
     } else {
       // By short name, each finding its equation.
-      EXPECT_EQ(List(s, 1), "Weymouth");
-      EXPECT_EQ(List(s, 16), "Colebrook");
-      EXPECT_EQ(List(s, 12), "IGT-Improved");
-      EXPECT_EQ(List(s, 39), "Mueller-HP");
+      EXPECT_EQ(List(s, Supply_Equation), "Weymouth");
+      EXPECT_EQ(List(s, Second_Stage.intermediate_equation), "Colebrook");
+      EXPECT_EQ(List(s, Stack_Equation), "IGT-Improved");
+      EXPECT_EQ(List(s, First_Stage.intermediate_equation), "Mueller-HP");
       EXPECT_EQ(lines[166], " 1 ");
     }
   }
@@ -271,8 +276,8 @@ TEST_F(Two_Stage_Files, TheOlderLayoutsWithoutTheReviewDateAndWithEquationNames)
     ASSERT_FALSE(messenger.Shown().empty());
     EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
     EXPECT_EQ(s->Calc_File_Path, "");
-    EXPECT_EQ(s->DAT_LST(12)->currentIndex(), 0);
-    EXPECT_EQ(List(s, 39), "Mueller-HP") << "the lines after it are read";
+    EXPECT_EQ(s->DAT_LST(Stack_Equation)->currentIndex(), 0);
+    EXPECT_EQ(List(s, First_Stage.intermediate_equation), "Mueller-HP") << "the lines after it are read";
   }
 }
 
@@ -283,7 +288,7 @@ TEST_F(Two_Stage_Files, TheVersion4FileFillsWhatItStoresOnceAndTheSectionsItLack
   Gas_Record gas = test::Station_Gas();
   gas.Base_Pressure = 14.65f;
   s->Screen_Gas_Record = gas;
-  s->COMP(6)->addItem("P: 2 STD  L: 10 Feet");
+  s->COMP(Outlet_List)->addItem("P: 2 STD  L: 10 Feet");
   s->OPT(0)->setChecked(true);
   s->Notes.Project_ID = "P-1";
   const std::vector<std::int16_t> decimals = s->Field_Decimals;
@@ -291,42 +296,43 @@ TEST_F(Two_Stage_Files, TheVersion4FileFillsWhatItStoresOnceAndTheSectionsItLack
   s->Run_Command(Command::Open);
   ASSERT_EQ(s->Calc_File_Path, Fixture("kx42.rr2"));
   // One inlet pressure, one MAOP and one flow rate each fill two fields, in their own decimals.
-  EXPECT_EQ(Text(s, 1), "100.000");
-  EXPECT_EQ(Text(s, 2), "100.0");
-  EXPECT_EQ(Text(s, 26), "60.000");
-  EXPECT_EQ(Text(s, 27), "60");
-  EXPECT_EQ(Text(s, 23), "1500.000");
-  EXPECT_EQ(Text(s, 24), "1500.000");
-  EXPECT_EQ(Text(s, 0), "0.950");
-  EXPECT_EQ(Text(s, 25), "150.000");
-  EXPECT_EQ(Text(s, 6), "40.000");
-  EXPECT_EQ(Text(s, 15), "10.000");
-  EXPECT_EQ(Text(s, 10), "5.000");
-  EXPECT_EQ(Text(s, 19), "2.000");
-  EXPECT_EQ(Text(s, 29), "25.000");
-  EXPECT_EQ(Text(s, 31), "ST-42") << "a fixed-length text cut at its NUL";
-  EXPECT_EQ(Text(s, 32), "Old station, \"A\"");
-  EXPECT_EQ(Text(s, 36), "06/01/1999");
-  EXPECT_EQ(Text(s, 35), "Elm St");
-  EXPECT_EQ(List(s, 11), "2");
-  EXPECT_EQ(List(s, 20), "1");
-  EXPECT_EQ(List(s, 8), "RV 1");
+  EXPECT_EQ(Text(s, Min_Inlet_Pressure), "100.000");
+  EXPECT_EQ(Text(s, Max_Inlet_Pressure), "100.0");
+  EXPECT_EQ(Text(s, First_Stage.intermediate_compliance.maop), "60.000");
+  EXPECT_EQ(Text(s, Second_Stage.supply_compliance.maop), "60");
+  EXPECT_EQ(Text(s, Min_Flow), "1500.000");
+  EXPECT_EQ(Text(s, Max_Flow), "1500.000");
+  EXPECT_EQ(Text(s, Supply_Efficiency), "0.950");
+  EXPECT_EQ(Text(s, First_Stage.supply_compliance.maop), "150.000");
+  EXPECT_EQ(Text(s, First_Stage.set_pressure), "40.000");
+  EXPECT_EQ(Text(s, Second_Stage.set_pressure), "10.000");
+  EXPECT_EQ(Text(s, First_Stage.build_up), "5.000");
+  EXPECT_EQ(Text(s, Second_Stage.build_up), "2.000");
+  EXPECT_EQ(Text(s, Outlet_Compliance.maop), "25.000");
+  EXPECT_EQ(Text(s, Station_Id), "ST-42") << "a fixed-length text cut at its NUL";
+  EXPECT_EQ(Text(s, Station_Description), "Old station, \"A\"");
+  EXPECT_EQ(Text(s, Review_Date), "06/01/1999");
+  EXPECT_EQ(Text(s, Location), "Elm St");
+  EXPECT_EQ(List(s, First_Stage.valves), "2");
+  EXPECT_EQ(List(s, Second_Stage.valves), "1");
+  EXPECT_EQ(List(s, First_Stage.relief), "RV 1");
   EXPECT_EQ(s->Calc_Style(), 1) << "\"double...\": Failed Double";
   // The intermediate, stack and second supply take the supply's efficiency and equation.
   for (int dat : {21, 40, 7}) EXPECT_EQ(Text(s, dat), "0.950") << dat;
   for (int list : {1, 39, 12, 16}) EXPECT_EQ(List(s, list), "Weymouth") << list;
-  EXPECT_EQ(Entries(s->COMP(0)), (std::vector<std::string>{"P: 2 STD  L: 50 Feet", "F: EL90  Qty: 1"}));
-  EXPECT_EQ(Entries(s->COMP(4)), std::vector<std::string>{"F: TEE  Qty: 1"});
-  EXPECT_EQ(s->COMP(6)->count(), 0) << "no outlet piping in this layout";
-  EXPECT_TRUE(s->CK(0)->isChecked());
-  EXPECT_TRUE(s->CK(1)->isChecked());
+  EXPECT_EQ(Entries(s->COMP(First_Stage.supply_list)),
+            (std::vector<std::string>{"P: 2 STD  L: 50 Feet", "F: EL90  Qty: 1"}));
+  EXPECT_EQ(Entries(s->COMP(Second_Stage.intermediate_list)), std::vector<std::string>{"F: TEE  Qty: 1"});
+  EXPECT_EQ(s->COMP(Outlet_List)->count(), 0) << "no outlet piping in this layout";
+  EXPECT_TRUE(s->CK(First_Stage.stack_check)->isChecked());
+  EXPECT_TRUE(s->CK(Second_Stage.stack_check)->isChecked());
   EXPECT_TRUE(s->OPT(1)->isChecked());
   EXPECT_TRUE(s->OPT(3)->isChecked());
   EXPECT_EQ(s->Notes, (Notes_Texts{"Old two-stage station", "", "", "", "Notes of 1999"}));
   EXPECT_EQ(s->Screen_Gas_Record, gas) << "no gas block: the screen's own";
   EXPECT_EQ(s->Field_Decimals, decimals);
-  EXPECT_EQ(Text(s, 111), "0.785") << "the relief valve's data shown";
-  EXPECT_EQ(Text(s, 120), "80.000") << "and the regulator's";
+  EXPECT_EQ(Text(s, First_Stage.sizing), "0.785") << "the relief valve's data shown";
+  EXPECT_EQ(Text(s, First_Stage.controlling), "80.000") << "and the regulator's";
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
@@ -336,7 +342,7 @@ TEST_F(Two_Stage_Files, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
   ASSERT_TRUE(s->Save_Calc_File(path));
   const std::string before = test::Read_Bytes(path);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  s->DAT(31)->setText("Changed");
+  s->DAT(Station_Id)->setText("Changed");
   s->Calc_File_Path = path;
   Choose(path);
   s->Run_Command(Command::Save);
@@ -366,7 +372,7 @@ TEST_F(Two_Stage_Files, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
 
 TEST_F(Two_Stage_Files, TheLastInputsComeBackInTheNextStation) {
   CalcRegRlf2Cut* a = Open();
-  a->DAT(31)->setText("ST-9");
+  a->DAT(Station_Id)->setText("ST-9");
   a->Show_Page(Two_Stage_First + 2);
   a->close();
   QApplication::processEvents();

@@ -36,6 +36,7 @@
 #include "report/fake_surface.h"
 #include "report/qt/qt_surface.h"
 #include "report/ui/report_ui_support.h"
+#include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/calc_regrlf_2cut.h"
 #include "support/open_screens.h"
@@ -49,6 +50,8 @@
 
 namespace kx {
 namespace {
+
+using namespace two_stage;
 
 using two_stage::Failed_Double;
 using two_stage::Failed_Downstream;
@@ -160,13 +163,13 @@ TEST_F(Two_Stage_Reports, StandardReportBlocksByStyle) {
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
   s->Show_Page(Two_Stage_Second + 4);
-  s->CK(1)->click();
-  ASSERT_TRUE(s->CK(1)->isChecked());
+  s->CK(Second_Stage.stack_check)->click();
+  ASSERT_TRUE(s->CK(Second_Stage.stack_check)->isChecked());
   EXPECT_EQ(Print_Two_Stage_Calc(Two_Stage_Print_Data_Of(*s)), Status_Printed);
   EXPECT_TRUE(Has("Outlet Pressure: " + Dat(s, 223) + " (Set To Atmospheric Pressure)")) << Dat(s, 223);
   s->Show_Page(Two_Stage_Outlet);
-  s->DAT(24)->setFocus();
-  QTest::keyClicks(s->DAT(24), "5");
+  s->DAT(Max_Flow)->setFocus();
+  QTest::keyClicks(s->DAT(Max_Flow), "5");
   ASSERT_FALSE(s->Results_Shown);
   EXPECT_EQ(Print_Two_Stage_Calc(Two_Stage_Print_Data_Of(*s)), Status_Printed);
   EXPECT_TRUE(Has("Outlet Pressure:  (Set To Atmospheric Pressure)"));
@@ -230,7 +233,7 @@ TEST_F(Two_Stage_Reports, ShortReportCapacityLinesFollowTheStyle) {
 TEST_F(Two_Stage_Reports, InspectionFooterCountsAndColumns) {
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
-  s->DAT_LST(20)->setCurrentIndex(s->DAT_LST(20)->findText("2"));
+  s->DAT_LST(Second_Stage.valves)->setCurrentIndex(s->DAT_LST(Second_Stage.valves)->findText("2"));
   Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
   EXPECT_EQ(Print_Two_Stage_Calc_Inspection(d), Status_Printed);
   for (const std::string& t : Texts()) EXPECT_EQ(t.find(",  Date: "), std::string::npos) << t;
@@ -264,9 +267,9 @@ TEST_F(Two_Stage_Reports, InspectionFooterCountsAndColumns) {
 TEST_F(Two_Stage_Reports, SchematicOnASevenInchWidth) {
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
-  s->COMP(6)->clear();
-  s->COMP(0)->addItem("P: second supply pipe");
-  s->DAT_LST(11)->setCurrentIndex(s->DAT_LST(11)->findText("2"));
+  s->COMP(Outlet_List)->clear();
+  s->COMP(First_Stage.supply_list)->addItem("P: second supply pipe");
+  s->DAT_LST(First_Stage.valves)->setCurrentIndex(s->DAT_LST(First_Stage.valves)->findText("2"));
   auto& settings = Print_Settings();
   settings[4] = settings[5] = 0.75;  // left and right margins: 8.5 - 1.5 = 7 in
   const Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
@@ -292,9 +295,9 @@ TEST_F(Two_Stage_Reports, SchematicOnASevenInchWidth) {
     return false;
   };
   for (const char* want : {"No Outlet Piping", "(2) RV 1", "(1) RV 1", "REG 2"}) EXPECT_TRUE(printed(want)) << want;
-  const std::string first = s->COMP(0)->item(0)->text().toStdString();
+  const std::string first = s->COMP(First_Stage.supply_list)->item(0)->text().toStdString();
   EXPECT_TRUE(printed(first + "...")) << first;
-  EXPECT_TRUE(printed(s->COMP(1)->item(0)->text().toStdString()));
+  EXPECT_TRUE(printed(s->COMP(First_Stage.intermediate_list)->item(0)->text().toStdString()));
   // With captions: the screen's own at the labels' places.
   ASSERT_EQ(Begin_Print(), -1);
   ASSERT_TRUE(Print_Schematic(d, 0, page));
@@ -470,7 +473,7 @@ TEST_F(Two_Stage_Reports, TitleAndMethodLinesStayInsideTheRightBorder) {
     int report;
     std::string method;
   };
-  const std::string two_stage_method = s->DAT_LST(30)->currentText().toStdString();
+  const std::string two_stage_method = s->DAT_LST(Style_List)->currentText().toStdString();
   for (const Case& c :
        {Case{&two_stage, true, 0, two_stage_method}, Case{&two_stage, true, 1, ""},
         Case{&two_stage, true, 2, two_stage_method}, Case{&station, false, 0, station.shown.Text(Role::LST, 0)},

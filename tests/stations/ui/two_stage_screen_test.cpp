@@ -21,6 +21,7 @@
 #include "app/frame/share.h"
 #include "app/shell/desktop.h"
 #include "common/number_entry.h"
+#include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/calc_regrlf_2cut.h"
 #include "stations/screens/station_schematic.h"
@@ -29,6 +30,8 @@
 
 namespace kx {
 namespace {
+
+using namespace two_stage;
 
 Relief_Record Valve(const std::string& code, int eq, float area, float factor) {
   Relief_Record r;
@@ -137,7 +140,7 @@ TEST_F(Two_Stage_Screen, EachPickOpensANewStationWithATabControlPerStage) {
   EXPECT_EQ(s->Schematic()->width(), 10335 / 15);
   EXPECT_EQ(s->Schematic()->height(), 2175 / 15);
   // The style list: codes in list order 0, 1, 3, 4, 2, 5; nothing chosen on a new screen.
-  QComboBox* style = List(s, 30);
+  QComboBox* style = List(s, Style_List);
   ASSERT_EQ(style->count(), 6);
   std::vector<int> codes;
   for (int i = 0; i < style->count(); ++i) codes.push_back(style->itemData(i).toInt());
@@ -216,7 +219,7 @@ TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
       {5, {100, 200, 300, 400}, {R, B, G, B, B, G, B}, "Total Station:", "Max Required:", false, true},
   };
   for (const auto& st : styles) {
-    Select_By_Item_Data(List(s, 30), st.style);
+    Select_By_Item_Data(List(s, Style_List), st.style);
     std::vector<int> pictures;
     for (int img : sc->Device_Pictures())
       if (sc->Picture_Shown(img)) pictures.push_back(img);
@@ -224,7 +227,7 @@ TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
     for (int ln = 200; ln <= 206; ++ln) EXPECT_EQ(sc->Line_Colour(ln), st.lines[ln - 200]) << st.style << " ln " << ln;
     EXPECT_EQ(s->LBL(304)->text(), st.capacity) << st.style;
     EXPECT_EQ(s->LBL(305)->text(), st.relief) << st.style;
-    EXPECT_EQ(!s->DAT(304)->isHidden(), st.first_value) << st.style;
+    EXPECT_EQ(!s->DAT(First_Stage.regulator_capacity)->isHidden(), st.first_value) << st.style;
     EXPECT_EQ(!s->LBL(305)->isHidden(), st.first_value) << st.style;
     for (int i : {321, 322}) {
       EXPECT_EQ(!s->LBL(i)->isHidden(), st.second_pairs) << st.style;
@@ -240,16 +243,16 @@ TEST_F(Two_Stage_Screen, AStylePickClearsTheResultsAndTheirColours) {
   Pref_Options()[5] = 1;
   Red_Two_Stage* s = Open_Red({304});
   s->red_verdict = true;
-  Select_By_Item_Data(List(s, 30), 2);
+  Select_By_Item_Data(List(s, Style_List), 2);
   s->Run_Command(Command::Calculate);
   ASSERT_TRUE(s->Results_Shown);
   ASSERT_TRUE(s->Shown_Red(s->LBL(304)));
   EXPECT_EQ(s->LBL(304)->text(), "Station Capacity Below Required");
-  Select_By_Item_Data(List(s, 30), 0);
-  Select_By_Item_Data(List(s, 30), 2);
+  Select_By_Item_Data(List(s, Style_List), 0);
+  Select_By_Item_Data(List(s, Style_List), 2);
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_FALSE(s->Is_Calculated) << "Enter no longer recalculates";
-  EXPECT_EQ(s->DAT(101)->text(), "");
+  EXPECT_EQ(s->DAT(First_Stage.supply_flow)->text(), "");
   EXPECT_EQ(s->LBL(304)->text(), "*** Not Calculated ***");
   EXPECT_FALSE(s->Shown_Red(s->LBL(304)));
   EXPECT_TRUE(s->LBL(304)->styleSheet().isEmpty()) << "in the window-text colour";
@@ -257,31 +260,31 @@ TEST_F(Two_Stage_Screen, AStylePickClearsTheResultsAndTheirColours) {
 
 TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
   CalcRegRlf2Cut* s = Open_Two_Stage();
-  Pick(List(s, 1), "Weymouth");
-  Pick(s->UNIT_LST(2), "kPa");
-  Pick(List(s, 5), "REG-B");
-  Pick(List(s, 20), "2");
-  s->CK(1)->setChecked(true);
-  s->DAT(22)->clear();
+  Pick(List(s, Supply_Equation), "Weymouth");
+  Pick(s->UNIT_LST(Max_Inlet_Pressure), "kPa");
+  Pick(List(s, First_Stage.regulator), "REG-B");
+  Pick(List(s, Second_Stage.valves), "2");
+  s->CK(Second_Stage.stack_check)->setChecked(true);
+  s->DAT(Second_Stage.stack_pressure)->clear();
   for (int dat : {2, 13, 24, 31, 40}) s->DAT(dat)->setText("7");
-  s->COMP(4)->addItem("P: 2 STD  L: 10 Feet");
+  s->COMP(Second_Stage.intermediate_list)->addItem("P: 2 STD  L: 10 Feet");
   s->OPT(0)->setChecked(true);
   s->Notes.Calc_Title = "Title";
   s->Run_Command(Command::Clear);
   for (int dat : {2, 24, 31, 40}) EXPECT_EQ(s->DAT(dat)->text(), "") << dat;
-  EXPECT_EQ(s->DAT(13)->text(), "0.000") << "an unticked stack is set to the atmosphere";
-  EXPECT_TRUE(s->DAT(13)->isReadOnly());
-  EXPECT_EQ(s->DAT(22)->text(), "") << "a ticked one stays as it was";
-  EXPECT_TRUE(s->CK(0)->isChecked() && s->CK(1)->isChecked());
-  EXPECT_EQ(List(s, 5)->currentIndex(), 0);
-  EXPECT_EQ(s->DAT(120)->text(), "123.400") << "the first regulator's factors";
-  EXPECT_EQ(s->DAT(103)->text(), "246.800");
-  EXPECT_EQ(List(s, 20)->currentText(), "1");
+  EXPECT_EQ(s->DAT(First_Stage.stack_pressure)->text(), "0.000") << "an unticked stack is set to the atmosphere";
+  EXPECT_TRUE(s->DAT(First_Stage.stack_pressure)->isReadOnly());
+  EXPECT_EQ(s->DAT(Second_Stage.stack_pressure)->text(), "") << "a ticked one stays as it was";
+  EXPECT_TRUE(s->CK(First_Stage.stack_check)->isChecked() && s->CK(Second_Stage.stack_check)->isChecked());
+  EXPECT_EQ(List(s, First_Stage.regulator)->currentIndex(), 0);
+  EXPECT_EQ(s->DAT(First_Stage.controlling)->text(), "123.400") << "the first regulator's factors";
+  EXPECT_EQ(s->DAT(First_Stage.wide_open)->text(), "246.800");
+  EXPECT_EQ(List(s, Second_Stage.valves)->currentText(), "1");
   EXPECT_EQ(s->Calc_Style(), 0);
   EXPECT_TRUE(s->OPT(1)->isChecked() && s->OPT(3)->isChecked()) << "both regulators failed wide-open";
-  EXPECT_EQ(s->COMP(4)->count(), 0);
-  EXPECT_EQ(List(s, 1)->currentText(), "Weymouth") << "the equations stay";
-  EXPECT_EQ(s->UNIT_LST(2)->currentText(), "kPa");
+  EXPECT_EQ(s->COMP(Second_Stage.intermediate_list)->count(), 0);
+  EXPECT_EQ(List(s, Supply_Equation)->currentText(), "Weymouth") << "the equations stay";
+  EXPECT_EQ(s->UNIT_LST(Max_Inlet_Pressure)->currentText(), "kPa");
   EXPECT_EQ(s->Notes.Calc_Title, "");
   // Clearing the results leaves the device data and empties every outlet and compliance result.
   for (int dat : {103, 111, 120, 203, 211, 220, 300, 304, 322}) s->DAT(dat)->setText("5");
@@ -292,54 +295,54 @@ TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
 
 TEST_F(Two_Stage_Screen, TheElevationRowAndTheStackBoxes) {
   CalcRegRlf2Cut* s = Open_Two_Stage();
-  Pick(s->UNIT_LST(2), "Psi");
+  Pick(s->UNIT_LST(Max_Inlet_Pressure), "Psi");
   s->Set_Patm(11);
   EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure:");
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Psi (Abs)");
-  Pick(s->UNIT_LST(3), "kPa (Abs)");
+  EXPECT_EQ(s->UNIT_LST(Elevation)->currentText(), "Psi (Abs)");
+  Pick(s->UNIT_LST(Elevation), "kPa (Abs)");
   s->Set_Patm(11);
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "kPa (Abs)") << "the absolute unit chosen stays";
+  EXPECT_EQ(s->UNIT_LST(Elevation)->currentText(), "kPa (Abs)") << "the absolute unit chosen stays";
   s->Set_Patm(3);
   EXPECT_EQ(s->LBL(3)->text(), "Elevation:");
-  EXPECT_EQ(s->UNIT_LST(3)->currentIndex(), 0) << "a pressure unit is no elevation unit";
+  EXPECT_EQ(s->UNIT_LST(Elevation)->currentIndex(), 0) << "a pressure unit is no elevation unit";
   s->Field_Decimals[22] = 2;
-  s->CK(1)->setChecked(true);
-  EXPECT_EQ(s->DAT(22)->text(), "0.00");
-  EXPECT_TRUE(s->DAT(22)->isReadOnly());
-  s->CK(1)->setChecked(false);
-  EXPECT_EQ(s->DAT(22)->text(), "0.00");
-  EXPECT_FALSE(s->DAT(22)->isReadOnly());
+  s->CK(Second_Stage.stack_check)->setChecked(true);
+  EXPECT_EQ(s->DAT(Second_Stage.stack_pressure)->text(), "0.00");
+  EXPECT_TRUE(s->DAT(Second_Stage.stack_pressure)->isReadOnly());
+  s->CK(Second_Stage.stack_check)->setChecked(false);
+  EXPECT_EQ(s->DAT(Second_Stage.stack_pressure)->text(), "0.00");
+  EXPECT_FALSE(s->DAT(Second_Stage.stack_pressure)->isReadOnly());
   // The unit captions follow their lists.
-  Pick(s->UNIT_LST(6), "kPa");
+  Pick(s->UNIT_LST(First_Stage.set_pressure), "kPa");
   EXPECT_EQ(s->UNITS(26)->text(), "kPa");
   EXPECT_EQ(s->UNITS(27)->text(), "kPa");
-  Pick(s->UNIT_LST(18), "Bar");
+  Pick(s->UNIT_LST(Second_Stage.relief_set), "Bar");
   EXPECT_EQ(s->UNITS(19)->text(), "Bar");
   EXPECT_EQ(s->UNITS(22)->text(), "Bar");
 }
 
 TEST_F(Two_Stage_Screen, DeviceBoxesShowTheirTableData) {
   CalcRegRlf2Cut* s = Open_Two_Stage();
-  Pick(List(s, 14), "REG-B");
-  EXPECT_EQ(s->DAT(220)->text(), "250.000");
-  EXPECT_EQ(s->DAT(203)->text(), "500.000");
-  Pick(s->UNIT_LST(111), "Inches sq");
-  Pick(s->UNIT_LST(211), "Inches sq");
-  Pick(List(s, 8), "API 520 D");
-  Pick(List(s, 17), "API 520 D");
-  EXPECT_FALSE(s->UNIT_LST(111)->isHidden()) << "an area-sized valve shows its area unit";
-  EXPECT_EQ(s->DAT(111)->text(), "0.785");
-  Pick(s->UNIT_LST(211), "cm sq");
-  EXPECT_EQ(s->DAT(211)->text(), "5.065") << "relief 2 in its own unit";
-  EXPECT_EQ(s->DAT(111)->text(), "0.785") << "relief 1 untouched";
-  Pick(List(s, 8), "FISHER 1");
-  EXPECT_TRUE(s->UNIT_LST(111)->isHidden()) << "a valve sized by its factor";
-  EXPECT_EQ(s->DAT(111)->text(), "88.500");
+  Pick(List(s, Second_Stage.regulator), "REG-B");
+  EXPECT_EQ(s->DAT(Second_Stage.controlling)->text(), "250.000");
+  EXPECT_EQ(s->DAT(Second_Stage.wide_open)->text(), "500.000");
+  Pick(s->UNIT_LST(First_Stage.sizing), "Inches sq");
+  Pick(s->UNIT_LST(Second_Stage.sizing), "Inches sq");
+  Pick(List(s, First_Stage.relief), "API 520 D");
+  Pick(List(s, Second_Stage.relief), "API 520 D");
+  EXPECT_FALSE(s->UNIT_LST(First_Stage.sizing)->isHidden()) << "an area-sized valve shows its area unit";
+  EXPECT_EQ(s->DAT(First_Stage.sizing)->text(), "0.785");
+  Pick(s->UNIT_LST(Second_Stage.sizing), "cm sq");
+  EXPECT_EQ(s->DAT(Second_Stage.sizing)->text(), "5.065") << "relief 2 in its own unit";
+  EXPECT_EQ(s->DAT(First_Stage.sizing)->text(), "0.785") << "relief 1 untouched";
+  Pick(List(s, First_Stage.relief), "FISHER 1");
+  EXPECT_TRUE(s->UNIT_LST(First_Stage.sizing)->isHidden()) << "a valve sized by its factor";
+  EXPECT_EQ(s->DAT(First_Stage.sizing)->text(), "88.500");
   // A typed code of no row.
-  List(s, 17)->setCurrentIndex(-1);
-  QTest::keyClicks(List(s, 17)->lineEdit(), "NO SUCH");
-  List(s, 17)->lineEdit()->editingFinished();
-  EXPECT_EQ(s->DAT(211)->text(), "*Not Found*");
+  List(s, Second_Stage.relief)->setCurrentIndex(-1);
+  QTest::keyClicks(List(s, Second_Stage.relief)->lineEdit(), "NO SUCH");
+  List(s, Second_Stage.relief)->lineEdit()->editingFinished();
+  EXPECT_EQ(s->DAT(Second_Stage.sizing)->text(), "*Not Found*");
 }
 
 TEST_F(Two_Stage_Screen, DecimalsTravelAsTheStagesLinkThem) {
@@ -350,13 +353,13 @@ TEST_F(Two_Stage_Screen, DecimalsTravelAsTheStagesLinkThem) {
   Decimals(s, 219, 4);
   for (int dat : {113, 116, 219}) EXPECT_EQ(s->Decimals_Of(dat), 4) << dat;
   for (int dat : {108, 112}) EXPECT_EQ(s->Decimals_Of(dat), 3) << dat;
-  s->DAT(2)->setText("12.6");
+  s->DAT(Max_Inlet_Pressure)->setText("12.6");
   Decimals(s, 2, 0);
-  EXPECT_EQ(s->DAT(2)->text(), "13");
+  EXPECT_EQ(s->DAT(Max_Inlet_Pressure)->text(), "13");
   // The previous review takes the review date; the General texts only beep.
-  s->DAT(36)->setText("05/01/2026");
+  s->DAT(Review_Date)->setText("05/01/2026");
   s->Edit_Field_Decimals(5);
-  EXPECT_EQ(s->DAT(5)->text(), "05/01/2026");
+  EXPECT_EQ(s->DAT(Previous_Review)->text(), "05/01/2026");
   Beep_Desktop desktop;
   const size_t dialogs_before = dialogs.Shown().size();
   for (int dat : {31, 35, 37, 38}) s->Edit_Field_Decimals(dat);
@@ -368,7 +371,7 @@ TEST_F(Two_Stage_Screen, DecimalsTravelAsTheStagesLinkThem) {
 // painted since; a cancelled Save keeps the file the caption names.
 TEST_F(Two_Stage_Screen, CloseAsksAfterAnEditOfASavedStation) {
   CalcRegRlf2Cut* s = Open_Two_Stage();
-  QTest::keyClicks(s->DAT(31), "ST-1");
+  QTest::keyClicks(s->DAT(Station_Id), "ST-1");
   s->Run_Command(Command::Close);
   EXPECT_TRUE(messenger.Shown().empty()) << "an unnamed station never asks";
 
@@ -381,7 +384,7 @@ TEST_F(Two_Stage_Screen, CloseAsksAfterAnEditOfASavedStation) {
   t->Run_Command(Command::Save);
   EXPECT_EQ(t->Calc_File_Path, file) << "a cancelled Save keeps the path";
   t->Show_Page(Two_Stage_First);
-  QTest::keyClicks(t->DAT(2), "80");
+  QTest::keyClicks(t->DAT(Max_Inlet_Pressure), "80");
   t->repaint();
   QApplication::processEvents();
   EXPECT_TRUE(t->Inputs_Changed) << "a paint clears no mark";
@@ -417,8 +420,8 @@ TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
   };
   for (const auto& c : cases) {
     Red_Two_Stage* s = Open_Red(c.red);
-    Select_By_Item_Data(List(s, 30), 2);
-    if (c.hide_307) s->DAT(307)->hide();
+    Select_By_Item_Data(List(s, Style_List), 2);
+    if (c.hide_307) s->DAT(First_Stage.supply_compliance.calculated)->hide();
     s->Run_Command(Command::Calculate);
     ASSERT_TRUE(s->Results_Shown);
     auto first5 = [](const std::vector<int>& v) { return std::vector<int>(v.begin(), v.begin() + 5); };
@@ -443,7 +446,7 @@ TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
   flash->Advance();
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <") << "the shown page keeps its mark";
   flash->Advance();
-  QTest::keyClicks(s->DAT(2), "5");
+  QTest::keyClicks(s->DAT(Max_Inlet_Pressure), "5");
   EXPECT_FALSE(flash->Running());
   EXPECT_EQ(s->TB(0)->tabText(1), "Re&gulator 1");
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <");
@@ -452,7 +455,7 @@ TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
 TEST_F(Two_Stage_Screen, ASchematicClickShowsItsPageAndBlinksItsItem) {
   Pref_Options()[4] = 1;
   CalcRegRlf2Cut* s = Open_Two_Stage();
-  Select_By_Item_Data(List(s, 30), 0);
+  Select_By_Item_Data(List(s, Style_List), 0);
   Station_Schematic* sc = s->Schematic();
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
@@ -520,8 +523,8 @@ TEST_F(Two_Stage_Screen, ShareRolesFillBothStagesByPublisherKind) {
   }
   // The stack outlet pressure only into a stack not set to the atmosphere.
   CalcRegRlf2Cut* s = Open_Two_Stage();
-  s->CK(0)->setChecked(true);
-  s->CK(1)->setChecked(false);
+  s->CK(First_Stage.stack_check)->setChecked(true);
+  s->CK(Second_Stage.stack_check)->setChecked(false);
   for (const Share_Link& l : links)
     if (l.field == "Outlet_Set_Pressure") {
       ASSERT_TRUE(l.take_if);
@@ -535,27 +538,27 @@ TEST_F(Two_Stage_Screen, ARegulatorStationLeftLastFillsBothStages) {
   Pref_Options()[2] = 1;
   auto* rrs = qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcRegRlf")->create());
   Keep(rrs);
-  rrs->DAT(1)->setText("80");
+  rrs->DAT(Min_Inlet_Pressure)->setText("80");
   Pick(qobject_cast<QComboBox*>(Find_Control(rrs, Role::DAT_LST, 5)), "REG-B");
-  rrs->DAT(6)->setText("40");
-  Pick(rrs->UNIT_LST(6), "kPa");
-  rrs->COMP(0)->addItem("P: 4 STD  L: 30 Feet");
-  rrs->COMP(1)->addItem("P: 3 STD  L: 20 Feet");
+  rrs->DAT(First_Stage.set_pressure)->setText("40");
+  Pick(rrs->UNIT_LST(First_Stage.set_pressure), "kPa");
+  rrs->COMP(First_Stage.supply_list)->addItem("P: 4 STD  L: 30 Feet");
+  rrs->COMP(First_Stage.intermediate_list)->addItem("P: 3 STD  L: 20 Feet");
   rrs->Form_Deactivate();
   CalcRegRlf2Cut* s = Open_Two_Stage();
   for (int list : {5, 14}) EXPECT_EQ(List(s, list)->currentText(), "REG-B") << list;
-  EXPECT_EQ(s->DAT(220)->text(), "250.000") << "the second regulator's data shown";
+  EXPECT_EQ(s->DAT(Second_Stage.controlling)->text(), "250.000") << "the second regulator's data shown";
   for (int dat : {6, 15}) EXPECT_EQ(s->DAT(dat)->text(), "40") << dat;
-  EXPECT_EQ(s->UNIT_LST(15)->currentText(), "kPa");
+  EXPECT_EQ(s->UNIT_LST(Second_Stage.set_pressure)->currentText(), "kPa");
   for (int list : {0, 3}) {
     ASSERT_EQ(s->COMP(list)->count(), 1) << list;
     EXPECT_EQ(s->COMP(list)->item(0)->text(), "P: 4 STD  L: 30 Feet");
   }
   for (int list : {1, 4}) EXPECT_EQ(s->COMP(list)->count(), 1) << list;
   // Publishing: the first stage, outlet and compliance; nothing after Cancel.
-  s->DAT(13)->setText("3");
-  s->CK(0)->setChecked(false);
-  s->DAT(13)->setText("3");
+  s->DAT(First_Stage.stack_pressure)->setText("3");
+  s->CK(First_Stage.stack_check)->setChecked(false);
+  s->DAT(First_Stage.stack_pressure)->setText("3");
   s->Form_Deactivate();
   EXPECT_EQ(Shared_Values(2)["Source_Kind"], "2");
   EXPECT_EQ(Shared_Values(2)["Regulator_Code"], "REG-B");
@@ -572,20 +575,20 @@ TEST_F(Two_Stage_Screen, ARegulatorStationLeftLastFillsBothStages) {
 TEST_F(Two_Stage_Screen, ASecondInstanceCopiesTheFirstsControls) {
   Pref_Options()[2] = 1;
   CalcRegRlf2Cut* s = Open_Two_Stage();
-  s->DAT(31)->setText("ST-1");
-  Pick(List(s, 14), "REG-A");
-  Pick(s->UNIT_LST(23), "Mcfh");
-  s->COMP(2)->addItem("P: 2 STD  L: 10 Feet");
+  s->DAT(Station_Id)->setText("ST-1");
+  Pick(List(s, Second_Stage.regulator), "REG-A");
+  Pick(s->UNIT_LST(Min_Flow), "Mcfh");
+  s->COMP(First_Stage.stack_list)->addItem("P: 2 STD  L: 10 Feet");
   s->OPT(0)->setChecked(true);
   s->Show_Page(Two_Stage_Second + 2);
   s->Form_Deactivate();
   CalcRegRlf2Cut* t = Open_Two_Stage();
-  EXPECT_EQ(t->DAT(31)->text(), "ST-1");
+  EXPECT_EQ(t->DAT(Station_Id)->text(), "ST-1");
   EXPECT_EQ(List(t, 14)->currentText(), "REG-A");
-  EXPECT_EQ(t->UNIT_LST(23)->currentText(), "Mcfh");
+  EXPECT_EQ(t->UNIT_LST(Min_Flow)->currentText(), "Mcfh");
   EXPECT_EQ(t->UNITS(24)->text(), "Mcfh");
   EXPECT_EQ(t->TB(1)->currentIndex(), 2);
-  EXPECT_EQ(t->COMP(2)->count(), 0);
+  EXPECT_EQ(t->COMP(First_Stage.stack_list)->count(), 0);
   EXPECT_FALSE(t->OPT(0)->isChecked());
   EXPECT_EQ(t->Outer_Tabs()->currentIndex(), 0);
 }
