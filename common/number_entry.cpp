@@ -376,13 +376,47 @@ bool Fifteen_Digits_Fast(double a, char* digits, int& exponent) {
   return false;
 }
 
-}  // namespace
+// Most values written (a node table's pressures, a report's results) have a few decimals and a
+// size far from a double's limits. Rounded on their first 15 digits and then at the decimals,
+// such a value a > 0 gives floor(a * 10^decimals + 1/2) unless the product lies within the
+// 15-digit rounding's reach of a half (at most 0.5e-14 of it, and the product's own rounding):
+// those, and every other value, go the digit path. The count of the last decimal, false where
+// that path decides.
+bool Few_Decimals_Fast(double a, int decimals, std::uint64_t& count) {
+  static constexpr double Scale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  if (decimals > 6 || !(a == 0 || a >= 1e-30) || !(a < 1e12)) return false;
+  const double r = a * Scale[decimals];
+  if (!(r < 1e12)) return false;
+  const double whole = std::floor(r);
+  const double part = r - whole;  // exact: r and its floor share their exponent's range
+  if (std::fabs(part - 0.5) <= r * 2e-14) return false;
+  count = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+  return true;
+}
 
-std::string Format_Value(double value, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (decimals > 60) decimals = 60;
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+std::string Few_Decimals_Text(bool negative, std::uint64_t count, int decimals) {
+  // Written backwards into one buffer and made a string once: a long table writes hundreds of
+  // thousands of them.
+  char buf[48];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i, count /= 10) *--p = static_cast<char>('0' + count % 10);
+  if (decimals > 0) {
+    const std::string& symbol = Decimal_Symbol();
+    const size_t size = std::min<size_t>(symbol.size(), 8);
+    p -= size;
+    std::memcpy(p, symbol.data(), size);
+  }
+  do {
+    *--p = static_cast<char>('0' + count % 10);
+    count /= 10;
+  } while (count != 0);
+  if (negative) *--p = '-';
+  return std::string(p, static_cast<size_t>(end - p));
+}
+
+// Format_Value by the value's first 15 digits, rounded at the decimals: every value.
+[[gnu::noinline]] std::string Digit_Path_Text(double value, int decimals) {
 
   // Round on the value's first 15 significant digits, as they would be written, so that a
   // value such as 2.675 shows 2.68 and not the 2.67 of its binary neighbour.
@@ -452,6 +486,18 @@ std::string Format_Value(double value, int decimals) {
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string Format_Value(double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 60) decimals = 60;
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  if (std::uint64_t count = 0; Few_Decimals_Fast(std::fabs(value), decimals, count))
+    return Few_Decimals_Text(value < 0 && count != 0, count, decimals);
+  return Digit_Path_Text(value, decimals);
 }
 
 std::string Format_Value(double value, std::string_view format_text) {

@@ -1,6 +1,7 @@
 #include "common/text_codec.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace kx {
 
@@ -61,6 +62,11 @@ std::string Utf8_To_Cp1252(std::string_view text) {
       // A run of plain ASCII passes as it is, at once: the long texts written (a transient
       // run's summary) are almost all of it.
       size_t end = i + 1;
+      // Eight bytes at a time while none has its high bit set.
+      for (std::uint64_t word = 0; end + 8 <= text.size(); end += 8) {
+        std::memcpy(&word, text.data() + end, 8);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+      }
       while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
       out.append(text.data() + i, end - i);
       i = end;

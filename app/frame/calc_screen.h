@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <any>
 #include <array>
 #include <memory>
 
@@ -254,6 +255,19 @@ class Calc_Screen : public QWidget {
   // (Keeps_Result). No refusal leaves one on view.
   bool Clears_Result(int dat) const;
 
+  // What the last run worked out beyond the results it showed (its engine's run record: the
+  // compressibilities, atmospheric pressures or cases its report prints), kept for the report,
+  // so that a screen copies no result into members of its own. Keep_Run replaces the kept
+  // record whole; Kept_Run is nullptr before a run kept one of that type. Clear leaves it.
+  template <class T>
+  void Keep_Run(T run) {
+    kept_run_ = std::move(run);
+  }
+  template <class T>
+  const T* Kept_Run() const {
+    return std::any_cast<T>(&kept_run_);
+  }
+
  protected:
   // The layout the frame built the screen's frames and buttons in (inside the window's
   // scroll area); a screen adds its own rows of buttons or tab pages to it.
@@ -360,6 +374,7 @@ class Calc_Screen : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  std::any kept_run_;  // Keep_Run
   // Builds the window from the declaration, once (app/frame/screen_build.cpp).
   friend class Screen_Builder;
   void Build();

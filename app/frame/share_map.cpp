@@ -96,7 +96,70 @@ bool Control_Of(const std::string& source, Role& role, int& index) {
   return false;
 }
 
+// An outlet value falls back to its inlet value when it was not published.
+void Add_Fallback(Share_Link& l) {
+  if (l.field.compare(0, 7, "Outlet_") == 0 && l.field != "Outlet_Set_Pressure" &&
+      l.field != "Outlet_Components" && l.field != "Outlet_MAOP")
+    l.fallback = "Inlet_" + l.field.substr(7);
+}
+
+// Values these screens publish but do not take back.
+void Apply_Publish_Only(std::string_view window, Share_Link& l) {
+  if ((l.field == "Elapsed_Time" && (window == "CalcPipeFill" || window == "CalcPipeVent")) ||
+      (l.field == "Relief_Pressure_Units" && window == "CalcRlfSys"))
+    l.take = false;
+}
+
+Share_Link Link_Of(std::string field, Share_Link::Kind kind) {
+  Share_Link l;
+  l.field = std::move(field);
+  l.kind = kind;
+  return l;
+}
+
 }  // namespace
+
+Share_Link Share_Value(std::string field, Control_Ref source) {
+  Share_Link l = Link_Of(std::move(field), source.role == Role::COMP ? Share_Link::Kind::Components
+                                                                      : Share_Link::Kind::Text);
+  l.role = source.role;
+  l.index = source.index;
+  return l;
+}
+
+Share_Link Share_Code(std::string field, Control_Ref list) {
+  Share_Link l = Link_Of(std::move(field), Share_Link::Kind::Code);
+  l.role = list.role;
+  l.index = list.index;
+  return l;
+}
+
+Share_Link Share_Components(std::string field, int comp) { return Share_Value(std::move(field), {Role::COMP, comp}); }
+
+Share_Link Share_Empty(std::string field) {
+  Share_Link l = Link_Of(std::move(field), Share_Link::Kind::Empty);
+  l.take = false;
+  return l;
+}
+
+Share_Link Share_Constant(std::string field, std::string text) {
+  Share_Link l = Link_Of(std::move(field), Share_Link::Kind::Constant);
+  l.constant = std::move(text);
+  l.take = false;
+  return l;
+}
+
+Share_Link Share_Patm(std::string field) { return Link_Of(std::move(field), Share_Link::Kind::Patm); }
+
+Share_Link Share_ZF(std::string field) { return Link_Of(std::move(field), Share_Link::Kind::ZF); }
+
+std::vector<Share_Link> Share_Links(std::string_view window_name, std::vector<Share_Link> links) {
+  for (Share_Link& l : links) {
+    Add_Fallback(l);
+    Apply_Publish_Only(window_name, l);
+  }
+  return links;
+}
 
 std::vector<Share_Link> Parse_Share_Links(std::string_view text) {
   std::vector<Share_Link> links;
@@ -130,10 +193,7 @@ std::vector<Share_Link> Parse_Share_Links(std::string_view text) {
                : l.role == Role::COMP ? Share_Link::Kind::Components
                                       : Share_Link::Kind::Text;
     }
-    // An outlet value falls back to its inlet value when it was not published.
-    if (l.field.compare(0, 7, "Outlet_") == 0 && l.field != "Outlet_Set_Pressure" &&
-        l.field != "Outlet_Components" && l.field != "Outlet_MAOP")
-      l.fallback = "Inlet_" + l.field.substr(7);
+    Add_Fallback(l);
     links.push_back(std::move(l));
   }
   return links;
@@ -154,13 +214,7 @@ const Share_Map_Entry* Share_Map(std::string_view window_name) {
       for (const auto& name : light)
         if (name == row.window) e.part = Share_Part::Light;
       e.links = Parse_Share_Links(row.links);
-      // Values these screens publish but do not take back.
-      for (Share_Link& l : e.links) {
-        const std::string w = row.window;
-        if ((l.field == "Elapsed_Time" && (w == "CalcPipeFill" || w == "CalcPipeVent")) ||
-            (l.field == "Relief_Pressure_Units" && w == "CalcRlfSys"))
-          l.take = false;
-      }
+      for (Share_Link& l : e.links) Apply_Publish_Only(row.window, l);
       m.emplace(row.window, std::move(e));
     }
     // Passive members only empty their block when they close.

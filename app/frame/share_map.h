@@ -1,9 +1,12 @@
-// Which control of each calculation screen feeds which field of its group's shared block, in
-// the order the fields are written (a field written twice ends with the later source). A
-// screen declares its sharing as `spec.share = Share_Map("CalcPipeFlow")->links` and adds the
-// conditions of its own (`when`) to the rows that need them.
+// Which screens share, in which group and part, and which control of each feeds which field of
+// its group's shared block, in the order the fields are written (a field written twice ends
+// with the later source). A screen declares its links with its controls' names,
+// `spec.share = Share_Links("CalcPipeFlow", {Share_Value("Length", {Role::DAT, Length}), ...})`,
+// and adds the conditions of its own (`when`) to the links that need them; a screen whose
+// links are still written as a wiring text takes `Share_Map("CalcX")->links`.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +23,20 @@ struct Share_Map_Entry {
 
 // nullptr for a screen that publishes nothing.
 const Share_Map_Entry* Share_Map(std::string_view window_name);
+
+// One link of a screen's wiring: the field of the shared block and what feeds it.
+Share_Link Share_Value(std::string field, Control_Ref source);   // the control's text (DAT, UNIT_LST, LST, DAT_LST; COMP as a list)
+Share_Link Share_Code(std::string field, Control_Ref list);      // the code of a list's entry
+Share_Link Share_Components(std::string field, int comp);        // COMP(comp), its count and entries
+Share_Link Share_Empty(std::string field);                       // an empty text, never taken back
+Share_Link Share_Constant(std::string field, std::string text);  // a constant, never taken back
+Share_Link Share_Patm(std::string field);                        // the screen's atmospheric-pressure method
+Share_Link Share_ZF(std::string field);                          // the screen's compressibility method
+
+// A screen's links in writing order with the wiring's own rules applied, as its wiring text
+// gave them: an outlet value falls back to its inlet value when that was not published, and
+// a value some screens publish without taking it back is not taken.
+std::vector<Share_Link> Share_Links(std::string_view window_name, std::vector<Share_Link> links);
 
 // Parses one wiring text: "Field <- DAT(1); Other <- code of LST(0); ..." (sources: DAT(n),
 // DAT_LST(n), UNIT_LST(n), LST(n), "code of" a list, COMP(n), empty, a constant number, "its

@@ -187,12 +187,13 @@ void Purge_Run::Store_Block(bool initial) {
 
 std::string Purge_Run::Node_Table(int block) const {
   std::string s;
+  s.reserve(static_cast<size_t>(n_) * 64 + 128);
   s += TAB;
   s += "   Node";
   s += std::string(2, TAB) + "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " + a_.Flow_Unit + TAB + TAB + "Velocity, " +
        "Fps" + TAB + TAB + "Arrived" + LF;
   // Appended piece by piece: a long purge at its finest display writes hundreds of thousands.
-  auto column = [&s](const std::string& text) {
+  auto column = [&s](std::string_view text) {
     s += TAB;
     s += TAB;
     s += text;

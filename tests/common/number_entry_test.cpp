@@ -230,6 +230,17 @@ TEST(FormatValue, FollowsTheFifteenDigitRuleOverTheWholeRange) {
     ASSERT_EQ(kx::Format_Value(values[i], decimals), reference(values[i], decimals))
         << std::hexfloat << values[i] << " / " << decimals;
   }
+  // On and a few ulps about the halfway points of a few decimals, where a value written from its
+  // product with the power of ten must still round as its 15 digits say.
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  for (int i = 0; i < 100000; ++i) {
+    const int decimals = static_cast<int>(random() % 9);
+    const double unit = std::pow(10.0, -decimals);
+    double v = (std::floor(mantissa(random) * std::pow(10.0, static_cast<int>(random() % 23) - 9) / unit) + 0.5) * unit;
+    for (int n = static_cast<int>(random() % 4); n > 0; --n) v = std::nextafter(v, (random() & 1) ? 0.0 : 1e300);
+    if (random() & 1) v = -v;
+    ASSERT_EQ(kx::Format_Value(v, decimals), reference(v, decimals)) << std::hexfloat << v << " / " << decimals;
+  }
 }
 
 // The general format of a value shown whole (exponent form) and of a table cell (plain form):
