@@ -78,7 +78,33 @@ Screen_Spec Cone_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcCone")) s.share = map->links;
+  s.share = Share_Links("CalcCone", {
+      Share_Value("Meter_Code", {Role::DAT_LST, Tube}),
+      Share_Value("Size_Units", {Role::UNIT_LST, Tube}),
+      Share_Value("Differential", {Role::DAT, Differential}),
+      Share_Value("Differential_Units", {Role::UNIT_LST, Differential}),
+      Share_Value("Flow_Rate", {Role::DAT, Flow}),
+      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+      Share_Value("Static_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+      Share_Value("Meter_Factor", {Role::DAT, Meter_Factor}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_ZF("ZF_Method"),
+      Share_Value("Orifice_Reference_Temperature", {Role::DAT, Cone_Ref_Temp}),
+      Share_Value("Reference_Temperature_Units", {Role::UNIT_LST, Cone_Ref_Temp}),
+      Share_Value("Orifice_Expansion_Factor", {Role::DAT, Cone_Expansion}),
+      Share_Value("Expansion_Factor_Units", {Role::UNIT_LST, Cone_Expansion}),
+      Share_Value("Tube_Reference_Temperature", {Role::DAT, Tube_Ref_Temp}),
+      Share_Value("Reference_Temperature_Units", {Role::UNIT_LST, Cone_Ref_Temp}),
+      Share_Value("Tube_Expansion_Factor", {Role::DAT, Tube_Expansion}),
+      Share_Value("Expansion_Factor_Units", {Role::UNIT_LST, Cone_Expansion}),
+      Share_Value("Velocity_Units", {Role::UNIT_LST, Tube_Velocity})});
   for (Share_Link& l : s.share)
     if (l.role == Role::DAT && (l.index == Z_Base || l.index == Z_Flowing))
       l.when = [](const QWidget* w) { return static_cast<const CalcCone*>(w)->DAT(Z_Base)->isVisibleTo(w); };
@@ -114,7 +140,7 @@ Screen_Spec Cone_Spec() {
   s.report.solved_sentences = {{Cone_Solve_Diameter, "The Cone Diameter Size was calculated."},
                                {Cone_Solve_Differential, "The Differential Pressure was calculated."},
                                {Cone_Solve_Flow, "Flow Rate"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcCone>();
+  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Cone_Run>(s).Violation; };
   return s;
 }
 
@@ -149,12 +175,14 @@ void CalcCone::Set_Patm(int code) {
 void CalcCone::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Cone_Run run = Run_Cone(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation;
-  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcCone::Gas_Block_Values(float& atm, float& z) const {
+  const Cone_Run run = Last_Run<Cone_Run>(*this);
+  atm = run.Atm_Pressure;
+  z = run.Zf;
 }
 
 QWidget* Create_CalcCone() { return Create_Screen<CalcCone>(); }

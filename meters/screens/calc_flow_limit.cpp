@@ -67,7 +67,21 @@ Screen_Spec Flow_Limit_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcFlowLimit")) s.share = map->links;
+  s.share = Share_Links("CalcFlowLimit", {
+      Share_Value("Orifice_Size", {Role::DAT, Bore}),
+      Share_Value("Size_Units", {Role::UNIT_LST, Bore}),
+      Share_Value("Flow_Rate", {Role::DAT, Flow}),
+      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+      Share_Value("Static_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_ZF("ZF_Method")});
   for (Share_Link& l : s.share)
     if (l.role == Role::DAT && (l.index == Z_Flowing || l.index == Z_Base))
       l.when = [](const QWidget* w) { return static_cast<const CalcFlowLimit*>(w)->DAT(Z_Flowing)->isVisibleTo(w); };
@@ -90,7 +104,7 @@ Screen_Spec Flow_Limit_Spec() {
             "orifice, the thickest plate allowed (one eighth of the bore) follow.",
             {"American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."}};
   s.report = FlowLimit_Report();
-  s.report.violation = {.holds = Violation_Ignored_Of<CalcFlowLimit>(), .set_off = Violation_Note::Set_Off::None};
+  s.report.violation = {.holds = [](const Calc_Screen& s) { return Last_Run<Flow_Limit_Run>(s).Violation; }, .set_off = Violation_Note::Set_Off::None};
   return s;
 }
 
@@ -124,11 +138,14 @@ void CalcFlowLimit::Set_ZF(int code) {
 void CalcFlowLimit::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Flow_Limit_Run run = Run_Flow_Limit(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcFlowLimit::Gas_Block_Values(float& atm, float& z) const {
+  const Flow_Limit_Run run = Last_Run<Flow_Limit_Run>(*this);
+  atm = run.Atm_Pressure;
+  z = run.Zf;
 }
 
 QWidget* Create_CalcFlowLimit() { return Create_Screen<CalcFlowLimit>(); }

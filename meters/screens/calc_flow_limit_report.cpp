@@ -24,8 +24,9 @@ Report_Row Flow_Limit_Compressibility_Rows() {
     if (s.DAT(Z_Flowing)->isVisibleTo(&s))
       return std::vector<Report_Row>{Report_Value("Compressibility (Base)", entered(Z_Base)),
                                      Report_Value("Compressibility (Flowing)", entered(Z_Flowing))};
-    return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(s.Zb, "0.000000")),
-                                   Report_Value("Compressibility (Flowing)", Format_Value(s.Zf, "0.000000"))};
+    const Flow_Limit_Run run = Last_Run<Flow_Limit_Run>(s);
+    return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(run.Zb, "0.000000")),
+                                   Report_Value("Compressibility (Flowing)", Format_Value(run.Zf, "0.000000"))};
   });
   return row;
 }

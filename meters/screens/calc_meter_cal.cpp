@@ -178,10 +178,13 @@ void CalcMeterCal::Run_Calculation(bool report) {
   for (int dat : {Test_Flow, Test_Pressure, Test_Density}) DAT(dat)->clear();
   Messenger_Dialogue dialogue;
   const Meter_Cal_Run run = Run_MeterCal(Snapshot(report), Screen_Gas_Record, dialogue);
-  Flow_Atm_Pressure = run.Flow_Atm_Pressure;
-  Test_Atm_Pressure = run.Test_Atm_Pressure;
-  Z = run.Z;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcMeterCal::Gas_Block_Values(float& atm, float& z) const {
+  atm = Last_Run<Meter_Cal_Run>(*this).Flow_Atm_Pressure;
+  z = 0;
 }
 
 QWidget* Create_CalcMeterCal() { return Create_Screen<CalcMeterCal>(); }

@@ -138,7 +138,33 @@ Screen_Spec Orifice_Spec() {
   s.older_layouts = {Orifice_KX40()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcOrifice")) s.share = map->links;
+  s.share = Share_Links("CalcOrifice", {
+      Share_Value("Meter_Code", {Role::DAT_LST, Tube}),
+      Share_Value("Orifice_Size", {Role::DAT, Orifice_Size}),
+      Share_Value("Size_Units", {Role::UNIT_LST, Tube}),
+      Share_Value("Flow_Rate", {Role::DAT, Flow}),
+      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+      Share_Value("Differential", {Role::DAT, Differential}),
+      Share_Value("Differential_Units", {Role::UNIT_LST, Differential}),
+      Share_Value("Static_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+      Share_Value("Orifice_Reference_Temperature", {Role::DAT, Orifice_Ref_Temp}),
+      Share_Value("Reference_Temperature_Units", {Role::UNIT_LST, Orifice_Ref_Temp}),
+      Share_Value("Orifice_Expansion_Factor", {Role::DAT, Orifice_Expansion}),
+      Share_Value("Expansion_Factor_Units", {Role::UNIT_LST, Orifice_Expansion}),
+      Share_Value("Tube_Reference_Temperature", {Role::DAT, Tube_Ref_Temp}),
+      Share_Value("Reference_Temperature_Units", {Role::UNIT_LST, Orifice_Ref_Temp}),
+      Share_Value("Tube_Expansion_Factor", {Role::DAT, Tube_Expansion}),
+      Share_Value("Expansion_Factor_Units", {Role::UNIT_LST, Orifice_Expansion}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_ZF("ZF_Method"),
+      Share_Value("Velocity_Units", {Role::UNIT_LST, Tube_Velocity})});
   // The entered compressibilities travel only while they are shown.
   for (Share_Link& l : s.share)
     if (l.role == Role::DAT && (l.index == Z_Base || l.index == Z_Flowing))
@@ -177,7 +203,7 @@ Screen_Spec Orifice_Spec() {
   s.report.solved_sentences = {{Orifice_Solve_Size, "The Orifice Size was calculated."},
                                {Orifice_Solve_Differential, "The Differential Pressure was calculated."},
                                {Orifice_Solve_Flow, "Flow Rate"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcOrifice>();
+  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Orifice_Run>(s).Violation; };
   return s;
 }
 
@@ -259,12 +285,14 @@ void CalcOrifice::Set_Patm(int code) {
 void CalcOrifice::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Orifice_Run run = Run_Orifice(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation;
-  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcOrifice::Gas_Block_Values(float& atm, float& z) const {
+  const Orifice_Run run = Last_Run<Orifice_Run>(*this);
+  atm = run.Atm_Pressure;
+  z = run.Zf;
 }
 
 QWidget* Create_CalcOrifice() { return Create_Screen<CalcOrifice>(); }

@@ -51,7 +51,18 @@ Screen_Spec PFactor_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPFactor")) s.share = map->links;
+  s.share = Share_Links("CalcPFactor", {
+      Share_Value("Metered_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Metered_Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Metered_Volume", {Role::DAT, Volume}),
+      Share_Value("Metered_Volume_Units", {Role::UNIT_LST, Volume}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Base_Pressure", {Role::DAT, Base_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Base_Pressure}),
+      Share_Value("Base_Volume", {Role::DAT, Base_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Base_Volume})});
   // The base pressure and volume travel only while they are typed, not the record's.
   for (Share_Link& l : s.share)
     if (l.index >= Base_Pressure)
@@ -75,7 +86,7 @@ Screen_Spec PFactor_Spec() {
   s.report = PFactor_Report();
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{Volume, "Metered Volume"}, {Base_Volume, "Volume at Base Pressure"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcPFactor>();
+  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
   return s;
 }
 
@@ -96,10 +107,14 @@ void CalcPFactor::Set_Patm(int code) {
 void CalcPFactor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Volume_Run run = Run_PFactor(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Z = run.Zf;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcPFactor::Gas_Block_Values(float& atm, float& z) const {
+  const Volume_Run run = Last_Run<Volume_Run>(*this);
+  atm = run.Atm_Pressure;
+  z = run.Zf;
 }
 
 QWidget* Create_CalcPFactor() { return Create_Screen<CalcPFactor>(); }

@@ -50,7 +50,19 @@ Screen_Spec QBase_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcQBase")) s.share = map->links;
+  s.share = Share_Links("CalcQBase", {
+      Share_Value("Base_Pressure", {Role::DAT, First_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, First_Pressure}),
+      Share_Value("Base_Temperature", {Role::DAT, First_Temperature}),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, First_Temperature}),
+      Share_Value("Base_Volume", {Role::DAT, First_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, First_Volume}),
+      Share_Value("Second_Base_Pressure", {Role::DAT, Second_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Second_Pressure}),
+      Share_Value("Second_Base_Temperature", {Role::DAT, Second_Temperature}),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Second_Temperature}),
+      Share_Value("Second_Base_Volume", {Role::DAT, Second_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Second_Volume})});
   // The second conditions travel only while they are typed, not the record's.
   for (Share_Link& l : s.share)
     if (l.index >= Second_Pressure)

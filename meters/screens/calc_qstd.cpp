@@ -61,7 +61,20 @@ Screen_Spec Qstd_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcQstd")) s.share = map->links;
+  s.share = Share_Links("CalcQstd", {
+      Share_Value("Metered_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Metered_Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Metered_Volume", {Role::DAT, Volume}),
+      Share_Value("Metered_Volume_Units", {Role::UNIT_LST, Volume}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Base_Pressure", {Role::DAT, Base_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Base_Pressure}),
+      Share_Value("Base_Temperature", {Role::DAT, Base_Temperature}),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Base_Temperature}),
+      Share_Value("Base_Volume", {Role::DAT, Base_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Base_Volume})});
   // The base conditions travel only while they are typed, not the record's.
   for (Share_Link& l : s.share)
     if (l.index >= Base_Pressure)
@@ -91,7 +104,7 @@ Screen_Spec Qstd_Spec() {
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{Volume, "The Volume At Flowing/Measured Conditions was calculated."},
                                {Base_Volume, "The Volume At Standard/Base Pressure Conditions was calculated."}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcQstd>();
+  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
   return s;
 }
 
@@ -132,9 +145,13 @@ void CalcQstd::Set_ZF(int code) {
 void CalcQstd::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Volume_Run run = Run_Qstd(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcQstd::Gas_Block_Values(float& atm, float& z) const {
+  atm = Last_Run<Volume_Run>(*this).Atm_Pressure;
+  z = 1;
 }
 
 QWidget* Create_CalcQstd() { return Create_Screen<CalcQstd>(); }

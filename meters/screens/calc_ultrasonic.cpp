@@ -216,10 +216,14 @@ void CalcUltraSonic::File_Read() {
 void CalcUltraSonic::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Rated_Meter_Run run = Run_UltraSonic(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcUltraSonic::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Rated_Meter_Run run = Last_Run<Rated_Meter_Run>(*this);
+  atm_pressure = run.Atm_Pressure;
+  compressibility = run.Zf;
 }
 
 QWidget* Create_CalcUltraSonic() { return Create_Screen<CalcUltraSonic>(); }

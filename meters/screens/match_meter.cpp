@@ -115,7 +115,18 @@ Screen_Spec Match_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("MatchMeter")) s.share = map->links;
+  s.share = Share_Links("MatchMeter", {
+      Share_Value("Flow_Rate", {Role::DAT, Flow}),
+      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+      Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Differential", {Role::DAT, Differential}),
+      Share_Value("Differential_Units", {Role::UNIT_LST, Differential}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Velocity", {Role::DAT, Velocity}),
+      Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity})});
   // The meter type of a meter screen picks the type (and so the manufacturers) first; this
   // screen publishes none.
   Share_Link type;

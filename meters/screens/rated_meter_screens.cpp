@@ -109,11 +109,10 @@ void Rated_Meter_Screen::Set_ZF(int code) {
   }
 }
 
-void Rated_Meter_Screen::Keep_Run(const Rated_Meter_Run& run) {
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation_Ignored;
+void Rated_Meter_Screen::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Rated_Meter_Run run = Last_Run<Rated_Meter_Run>(*this);
+  atm_pressure = run.Atm_Pressure;
+  compressibility = run.Zf;
 }
 
 void CalcMeter::Run_Calculation(bool report) {
@@ -175,11 +174,14 @@ void CalcPulse::Set_ZF(int code) {
 void CalcPulse::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Rated_Meter_Run run = Run_Pulse(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcPulse::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Rated_Meter_Run run = Last_Run<Rated_Meter_Run>(*this);
+  atm_pressure = run.Atm_Pressure;
+  compressibility = run.Zf;
 }
 
 QWidget* Create_CalcPulse() { return Create_Screen<CalcPulse>(); }
@@ -187,8 +189,6 @@ QWidget* Create_CalcPulse() { return Create_Screen<CalcPulse>(); }
 // ---- the report ----------------------------------------------------------------------------
 
 namespace {
-
-const Rated_Meter_Screen& Meter_Screen(const Calc_Screen& s) { return static_cast<const Rated_Meter_Screen&>(s); }
 
 Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_Screen&)> shown = nullptr) {
   row.when = when;
@@ -250,11 +250,11 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   r.rows.push_back(Report_Blank());
   if (diaphragm) {
     r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
-      const Rated_Meter_Screen& m = Meter_Screen(s);
+      const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
       return std::vector<Report_Row>{
           Report_Value("Compressibility Factor (Base)", Format_Value(m.Zb, 6)),
           Report_Value("Compressibility Factor (Flowing)", Format_Value(m.Zf, 6)),
-          Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(m.Screen_Gas_Record.ZF_Method))};
+          Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
     }));
     r.rows.push_back(Report_Blank());
   } else {
@@ -263,11 +263,11 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
     r.rows.push_back(When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered));
     if (meter_type == Meter_Turbine) {
       r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
-        const Rated_Meter_Screen& m = Meter_Screen(s);
+        const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
         std::vector<Report_Row> rows;
         if (s.LBL(Z_Base)->isHidden()) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
         rows.push_back(
-            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(m.Screen_Gas_Record.ZF_Method)));
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method)));
         return rows;
       }));
     }
@@ -287,7 +287,7 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   r.solved_sentences = {{Inlet_Pressure, "The Inlet Pressure was calculated."},
                         {Differential, "The Differential Pressure was calculated."},
                         {Flow, "Flow Rate"}};
-  r.violation.holds = Violation_Ignored_Of<Rated_Meter_Screen>();
+  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
   r.notes = {
       When(Report_Blank(), Report_When::Results),
       When(Report_Text("Comments:"), Report_When::Results),
@@ -334,18 +334,19 @@ Report_Spec Pulse_Report() {
       {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
       Report_Blank(),
       Report_Expanded([](const Calc_Screen& s) {
-        const CalcPulse& p = static_cast<const CalcPulse&>(s);
+        // Before a first run the base compressibility printed was unity.
+        const Rated_Meter_Run* run = s.Kept_Run<Rated_Meter_Run>();
         return std::vector<Report_Row>{
-            Report_Value("Compressibility Factor (Base)", Format_Value(p.Zb, 6)),
-            Report_Value("Compressibility Factor (Flowing)", Format_Value(p.Zf, 6)),
-            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(p.Screen_Gas_Record.ZF_Method))};
+            Report_Value("Compressibility Factor (Base)", Format_Value(run ? run->Zb : 1.0f, 6)),
+            Report_Value("Compressibility Factor (Flowing)", Format_Value(run ? run->Zf : 1.0f, 6)),
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
       }),
       Report_Blank(),
       {"Pressure Adjustment Factor", dat(Pressure_Factor)},
       {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(Total_Factor)},
       gas};
   r.solved_sentences = {{Meter_Factor, "Meter Factor"}, {Pulses, "Pulse Count"}, {Volume, "Volume"}};
-  r.violation.holds = Violation_Ignored_Of<CalcPulse>();
+  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
   r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
     return std::vector<Report_Row>{
@@ -392,7 +393,7 @@ Report_Spec UltraSonic_Report() {
                         {Flow, "Volumetric Flow Rate"},
                         {Velocity, "Velocity"},
                         {Diameter, "Meter Inside Diameter"}};
-  r.violation.holds = Violation_Ignored_Of<CalcUltraSonic>();
+  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
   r.notes = {
       When(Report_Blank(), Report_When::Results),
       When(Report_Text("Comments:"), Report_When::Results),

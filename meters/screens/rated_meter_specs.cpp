@@ -37,6 +37,28 @@ std::vector<Field_Spec> Meter_Fields(const char* code_list, bool differential, i
   return f;
 }
 
+// What a rated meter publishes: its kind (0 diaphragm, 1 rotary, 2 turbine) and its rows.
+std::vector<Share_Link> Rated_Meter_Links(const char* window, const char* meter_kind, bool differential) {
+  using namespace rated;
+  std::vector<Share_Link> links = {Share_Constant("Meter_Kind", meter_kind),
+                                   Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                                   Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure})};
+  if (differential)
+    links.insert(links.end(), {Share_Value("Differential", {Role::DAT, Differential}),
+                               Share_Value("Differential_Units", {Role::UNIT_LST, Differential})});
+  links.insert(links.end(), {Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                             Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                             Share_Value("Elevation", {Role::DAT, Elevation}),
+                             Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                             Share_Patm("Patm_Method"),
+                             Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+                             Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                             Share_Value("Z_Base", {Role::DAT, Z_Base}),
+                             Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+                             Share_ZF("ZF_Method")});
+  return Share_Links(window, std::move(links));
+}
+
 }  // namespace
 
 Screen_Spec Rated_Meter_Spec(const char* window, const char* code_list, bool differential, int result_label) {
@@ -62,7 +84,6 @@ Screen_Spec Rated_Meter_Spec(const char* window, const char* code_list, bool dif
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map(window)) s.share = map->links;
   return s;
 }
 
@@ -71,6 +92,7 @@ namespace {
 Screen_Spec Meter_Spec() {
   using namespace rated;
   Screen_Spec s = Rated_Meter_Spec("CalcMeter", "METER_D", true, 1);  // 56, "dpm", "KX50_MTR"
+  s.share = Rated_Meter_Links("CalcMeter", "0", true);
   s.lists = {{.index = Method,
               .entries = {{"Rockwell Diaphragm Meter Sizing", 2},
                           {"Sprague Diaphragm Meter Sizing", 1},
@@ -107,6 +129,7 @@ Screen_Spec Meter_Spec() {
 Screen_Spec Rotary_Spec() {
   using namespace rated;
   Screen_Spec s = Rated_Meter_Spec("CalcRotary", "METER_R", false, 20);  // 92, "rtm", "KX50_RTRY"
+  s.share = Rated_Meter_Links("CalcRotary", "1", false);
   s.lists = {{.index = Method, .entries = {{"Generic Rotary Meter Flow", 0}}, .frame = 1,
               .tooltip = "Select A Calculation Method From The List"}};
   s.report = Rated_Meter_Report(
@@ -136,6 +159,7 @@ Screen_Spec Rotary_Spec() {
 Screen_Spec Turbine_Spec() {
   using namespace rated;
   Screen_Spec s = Rated_Meter_Spec("CalcTurbine", "METER_T", false, 20);  // 93, "tbm", "KX50_TURB"
+  s.share = Rated_Meter_Links("CalcTurbine", "2", false);
   s.result_decimals_max = 104;
   for (Field_Spec& f : s.fields)
     if (f.dat == Z_Base || f.dat == Z_Flowing) f.in_file = true;
@@ -226,7 +250,18 @@ Screen_Spec Pulse_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPulse")) s.share = map->links;
+  s.share = Share_Links("CalcPulse", {
+      Share_Value("Static_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+      Share_Value("Meter_Factor", {Role::DAT, Meter_Factor}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_ZF("ZF_Method")});
   s.report = Pulse_Report();
   s.sample = {"Pulse Meter Volume",
               {{{Role::LST, Method}, "American Gas Association Report No 7 (K-Factor Method)"},

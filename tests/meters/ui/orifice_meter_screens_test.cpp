@@ -232,7 +232,7 @@ TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmos
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
   Orifice_Inputs e = test::Orifice_Run("Q");
-  e.Patm = s->Atm_Pressure;
+  e.Patm = s->Kept_Run<Orifice_Run>()->Atm_Pressure;
   const Orifice_Outcome direct = Eq_AGA3_92(e, test::Boxes());
   EXPECT_NEAR(std::stod(Text(s, 3)), direct.Q, 1);
   EXPECT_EQ(Text(s, 102), direct.Detail);
