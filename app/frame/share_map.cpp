@@ -67,11 +67,11 @@ const Map_Row Map_Rows[] = {
       {"CalcQBase", ""},
       {"CalcQCompare", ""},
       {"CalcQstd", ""},
-      {"CalcSonic", "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
-      {"CalcTherm", "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
-      {"CalcZFactor", "ZF_Method <- DAT_LST(3); Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Temperature <- DAT(1); Temperature_Units <- UNIT_LST(1); Elevation <- DAT(2); Elevation_Units <- UNIT_LST(2)"},
-      {"CalcPAve", "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Outlet_Pressure <- DAT(2); Pressure_Units <- UNIT_LST(2)"},
-      {"CalcPVT", "Inlet_Pressure <- DAT(0); Pressure_Units <- UNIT_LST(0); Outlet_Pressure <- DAT(4); Pressure_Units <- UNIT_LST(4)"},
+      {"CalcSonic", ""},
+      {"CalcTherm", ""},
+      {"CalcZFactor", ""},
+      {"CalcPAve", ""},
+      {"CalcPVT", ""},
 };
 
 std::string Trim(std::string_view s) {

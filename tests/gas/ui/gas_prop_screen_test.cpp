@@ -11,6 +11,7 @@
 
 #include "app/base/combo_lists.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/gas_prop_calc.h"
 #include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gpa2172.h"
 #include "gas/screens/calc_gas_prop.h"
@@ -289,7 +290,7 @@ TEST_F(Gas_Prop_Screen, RealGasSideFileLeavesTheScreensOwnFileAlone) {
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_TRUE(std::filesystem::exists(CalcGasProp::Temp_File_Path()));
-  EXPECT_LT(s->Gas_Z, 1);
+  EXPECT_LT(s->Kept_Run<Gas_Prop_Run>()->Gas_Z, 1);
   EXPECT_GT(std::stod(Text(s, 100)), 1010);
   EXPECT_TRUE(s->Calc_File_Path.empty());
   EXPECT_EQ(s->windowTitle(), caption);
