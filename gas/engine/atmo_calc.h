@@ -6,8 +6,14 @@
 
 namespace kx {
 
-// DAT 0 / UNIT_LST 0 elevation, DAT 1 / UNIT_LST 1 absolute pressure, LST 0 the method
-// (Patm_Method_Code); solve_for 0 the elevation, 1 the pressure.
+// The controls of the atmospheric pressure screen: DAT 0 / UNIT_LST 0 elevation, DAT 1 /
+// UNIT_LST 1 absolute pressure, LST 0 the method (Patm_Method_Code); solve_for 0 the
+// elevation, 1 the pressure.
+namespace atmp {
+inline constexpr int Elevation = 0, Pressure = 1;
+inline constexpr int Method = 0;  // LST
+}  // namespace atmp
+
 Calc_Outcome Run_AtmoP(const Calc_Snapshot& in);
 
 }  // namespace kx

@@ -44,14 +44,16 @@ std::optional<float> Heating_Value_By_Method(int code, float pb, float tb, const
 
 Gas_Prop_Run Run_Gas_Prop(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                           const Gas_Prop_Temp_Writer& write_temp_file) {
+  using namespace gprop;
   Gas_Prop_Run out;
   float x[24] = {};
   float total = 0;
-  for (int i = 0; i < 24; ++i) {
-    const float v = Single_Of(in.Value(i));
+  for (int i = 0; i < Component_Count; ++i) {
+    const float v = Single_Of(in.Value(First_Component + i));
     if (v < 0) {
-      dialogue.Tell(Warning("Unacceptable Component Value For " + Caption_Name(in.Text(Role::LBL, i)) + "..."));
-      out.Stop(Control_Ref{Role::DAT, i});
+      dialogue.Tell(
+          Warning("Unacceptable Component Value For " + Caption_Name(in.Text(Role::LBL, First_Component + i)) + "..."));
+      out.Stop(Control_Ref{Role::DAT, First_Component + i});
       return out;
     }
     total += v;
@@ -59,7 +61,7 @@ Gas_Prop_Run Run_Gas_Prop(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   }
   if (!std::isfinite(total)) throw Calc_Fault{};
   // The composition must round to 100 at the decimals it is shown with.
-  const int decimals = in.Decimals(0);
+  const int decimals = in.Decimals(First_Component);
   if (Format_Value(total, decimals) != Format_Value(100, decimals)) {
     dialogue.Tell(Warning("Composition Does Not Total 100 Percent (Total = " + Format_Value(total, decimals) + ")..."));
     out.Stop();
@@ -68,7 +70,7 @@ Gas_Prop_Run Run_Gas_Prop(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float zb = 1, za = 1;
-  const bool real = in.Checked(4);
+  const bool real = in.Checked(Real_Gas);
   if (real) {
     const int method = gas.ZF_Method;
     if (method == 1 || method == 10 || method == 12) {
@@ -109,38 +111,39 @@ Gas_Prop_Run Run_Gas_Prop(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   out.Gas_Z = zb;
   out.Air_Z = za;
 
-  if (!in.Checked(0)) {
-    std::optional<float> hv = Heating_Value_By_Method(in.Code(Role::LST, 0), pb, tb, x);
+  if (!in.Checked(Keep_Heating_Value)) {
+    std::optional<float> hv = Heating_Value_By_Method(in.Code(Role::LST, Heating_Method), pb, tb, x);
     if (!hv) {
-      out.Refuse("Unacceptable Heating Calculation Method...", Control_Ref{Role::LST, 0});
+      out.Refuse("Unacceptable Heating Calculation Method...", Control_Ref{Role::LST, Heating_Method});
       return out;
     }
     if (real) *hv /= zb;
-    out.Show_Value(100, *hv / in.Factor("HVUS", 100), in.Decimals(100));
+    out.Show_Value(Heating_Value, *hv / in.Factor("HVUS", Heating_Value), in.Decimals(Heating_Value));
   }
-  if (!in.Checked(2)) {
+  if (!in.Checked(Keep_Gravity)) {
     float sg = CalcSG_Ideal(x);
     if (real) sg = sg * za / zb;
-    out.Show_Value(102, sg, in.Decimals(102));
+    out.Show_Value(Gravity, sg, in.Decimals(Gravity));
   }
-  if (!in.Checked(1)) {
+  if (!in.Checked(Keep_Viscosity)) {
     const float mu = CalcMU(x);
-    out.Show_Value(101, mu * Get_Unit_Factor("VUS", "MICROPOISE") / in.Factor("VUS", 101), in.Decimals(101));
+    out.Show_Value(Viscosity, mu * Get_Unit_Factor("VUS", "MICROPOISE") / in.Factor("VUS", Viscosity),
+                   in.Decimals(Viscosity));
   }
-  if (!in.Checked(3)) {
+  if (!in.Checked(Keep_Heat_Ratio)) {
     const float k = Calc_K_Composition(x);
     if (k != 0)
-      out.Show_Value(103, k, in.Decimals(103));
+      out.Show_Value(Heat_Ratio, k, in.Decimals(Heat_Ratio));
     else
-      out.Show({Role::DAT, 103}, " N/A");
+      out.Show({Role::DAT, Heat_Ratio}, " N/A");
   }
   // Values entered by hand are only warned about: the user may mean them.
-  for (int i = 0; i < 4; ++i) {
+  for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i) {
     if (!in.Checked(i)) continue;
-    const double v = in.Value(100 + i);
-    const bool bad = i == 0 ? v < 0 : v <= 0;
+    const double v = in.Value(Heating_Value + i);
+    const bool bad = i == Keep_Heating_Value ? v < 0 : v <= 0;
     if (bad)
-      dialogue.Tell(Warning("Unacceptable Value Entered For " + Caption_Name(in.Text(Role::LBL, 100 + i)) +
+      dialogue.Tell(Warning("Unacceptable Value Entered For " + Caption_Name(in.Text(Role::LBL, Heating_Value + i)) +
                             " - Calulation Errors Will Result..."));
   }
   out.status = Calc_Outcome::Status::Done;

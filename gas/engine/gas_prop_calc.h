@@ -17,6 +17,18 @@
 
 namespace kx {
 
+// The controls named as above: the components DAT First_Component to First_Component + 23,
+// the results DAT Heating_Value to Heat_Ratio, each kept as entered while its check CK
+// (value - Heating_Value) is ticked.
+namespace gprop {
+inline constexpr int First_Component = 0, Component_Count = 24;
+inline constexpr int Heating_Value = 100, Viscosity = 101, Gravity = 102, Heat_Ratio = 103;
+inline constexpr int Total = 104;         // the composition's total, shown beside it
+inline constexpr int Heating_Method = 0;  // LST
+inline constexpr int Keep_Heating_Value = 0, Keep_Viscosity = 1, Keep_Gravity = 2, Keep_Heat_Ratio = 3,
+                     Real_Gas = 4;  // CK
+}  // namespace gprop
+
 struct Gas_Prop_Run : Calc_Outcome {
   // Of the gas and of air at base conditions, kept for the report.
   float Gas_Z = 1, Air_Z = 1;

@@ -18,7 +18,9 @@ namespace kx {
 
 namespace {
 
-const Control_Ref Method_List{Role::DAT_LST, 3};
+using namespace avg;
+
+const Control_Ref Method_List{Role::DAT_LST, Method};
 const char* const No_Method = "No Calculation Method Selected - Select One From The List...";
 const char* const Unsupported_ZF =
     "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select Another "
@@ -127,32 +129,33 @@ std::string Record_Fault_For(std::int16_t method, const Gas_Record& gas) {
 
 Average_State Average_State_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
   Average_State s;
-  s.P = Finite_Single(static_cast<double>(in.Single_Value(0)) * in.Factor("PUS", 0));
+  s.P = Finite_Single(static_cast<double>(in.Single_Value(Pressure)) * in.Factor("PUS", Pressure));
   // The site's atmosphere whatever the pressure's unit: a method that works in gauge pressure
   // (NX-19) takes it off an absolute pressure again.
-  s.Patm = Site_Atmosphere(in, patm_method, 2);
+  s.Patm = Site_Atmosphere(in, patm_method, Elevation);
   if (!std::isfinite(s.Patm)) throw Calc_Fault{};  // an elevation beyond the method's atmosphere
-  s.Pabs = Finite_Single(Absolute_Pressure(static_cast<double>(s.P), in.Unit(0), static_cast<double>(s.Patm)));
-  s.T = Convert_Temp(in.Unit(1), "R", in.Single_Value(1));
+  s.Pabs = Finite_Single(Absolute_Pressure(static_cast<double>(s.P), in.Unit(Pressure), static_cast<double>(s.Patm)));
+  s.T = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   if (!std::isfinite(s.T)) throw Calc_Fault{};
   return s;
 }
 
 ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace zfac;
   ZFactor_Run out;
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
   out.Atm_Pressure = s.Patm;
-  const std::int16_t m = static_cast<std::int16_t>(in.Code(Role::DAT_LST, 3));
+  const std::int16_t m = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Method));
   if (No_Gas_File(gas) && m >= 1 && m <= 7) {
     out.Refuse("Selected Method Requires Gas Properties...", Method_List);
     return out;
   }
   if (!(s.T > 0)) {
-    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, 1});
+    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, Temperature});
     return out;
   }
   if (!(s.Pabs > 0)) {
-    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0});
+    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, Pressure});
     return out;
   }
   if (const std::string fault = Record_Fault_For(m, gas); !fault.empty()) {
@@ -160,23 +163,25 @@ ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     return out;
   }
   if (!Atmosphere_Acceptable(s.Patm, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, Elevation});
     return out;
   }
   Z_Pair z;
   if (!Z_Pair_Of(m, s, gas, out, z, dialogue)) return out;
   out.Flowing_Density = z.flowing_density;
-  const float f = Divisor(in, "DENSITY", 103);
-  Show_Number(out, 101, z.Zf, in.Decimals(101));
-  Show_Number(out, 102, std::sqrt(static_cast<double>(z.Zb) / z.Zf), in.Decimals(102));
-  Show_Number(out, 103, z.base_density / f, in.Decimals(103));
-  Show_Number(out, 104, z.flowing_density / f, in.Decimals(104));
-  Show_Number(out, 100, z.Zb, in.Decimals(100));
+  const float f = Divisor(in, "DENSITY", Base_Density);
+  Show_Number(out, Z_Flowing, z.Zf, in.Decimals(Z_Flowing));
+  Show_Number(out, Supercompressibility, std::sqrt(static_cast<double>(z.Zb) / z.Zf),
+              in.Decimals(Supercompressibility));
+  Show_Number(out, Base_Density, z.base_density / f, in.Decimals(Base_Density));
+  Show_Number(out, Flowing_Density, z.flowing_density / f, in.Decimals(Flowing_Density));
+  Show_Number(out, Z_Base, z.Zb, in.Decimals(Z_Base));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
 
 Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace therm;
   Therm_Run out;
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
   out.Atm_Pressure = s.Patm;
@@ -186,11 +191,11 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     return out;
   }
   if (!(s.T > 0)) {
-    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, 1});
+    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, Temperature});
     return out;
   }
   if (!(s.Pabs > 0)) {
-    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0});
+    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, Pressure});
     return out;
   }
   if (const std::string fault = Record_Fault_For(zf, gas); !fault.empty()) {
@@ -198,11 +203,11 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     return out;
   }
   if (!Atmosphere_Acceptable(s.Patm, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, Elevation});
     return out;
   }
   // Without a method there is nothing to calculate: zeros are no properties of the gas.
-  const std::int16_t method = static_cast<std::int16_t>(in.Code(Role::DAT_LST, 3));
+  const std::int16_t method = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Method));
   if (method != 1) {
     out.Refuse(No_Method, Method_List);
     return out;
@@ -233,30 +238,32 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     out.Refuse("Error Calculating The Specific Heat Values - Check The Entered Values...");
     return out;
   }
-  Show_Number(out, 100, H / Divisor(in, "ENTHALPY", 100), in.Decimals(100));
-  Show_Number(out, 101, S / Divisor(in, "ENTROPY", 101), in.Decimals(101));
-  const float cap = Divisor(in, "ENTROPY", 103);
-  Show_Number(out, 103, static_cast<double>(Cv) * 1000 / cap, in.Decimals(103));
-  Show_Number(out, 104, static_cast<double>(Cp) * 1000 / cap, in.Decimals(104));
+  Show_Number(out, Enthalpy, H / Divisor(in, "ENTHALPY", Enthalpy), in.Decimals(Enthalpy));
+  Show_Number(out, Entropy, S / Divisor(in, "ENTROPY", Entropy), in.Decimals(Entropy));
+  const float cap = Divisor(in, "ENTROPY", Heat_Capacity_V);
+  Show_Number(out, Heat_Capacity_V, static_cast<double>(Cv) * 1000 / cap, in.Decimals(Heat_Capacity_V));
+  Show_Number(out, Heat_Capacity_P, static_cast<double>(Cp) * 1000 / cap, in.Decimals(Heat_Capacity_P));
   // The box's values in the decimals the screen shows its results with: the most of its fields.
-  int decimals = in.Decimals(102);
-  for (const int dat : {100, 101, 103, 104}) decimals = std::max(decimals, in.Decimals(dat));
-  out.Show({Role::DAT, 102}, Values_In_Decimals(text1 + text2, decimals));
+  int decimals = in.Decimals(Values_Text);
+  for (const int dat : {Enthalpy, Entropy, Heat_Capacity_V, Heat_Capacity_P})
+    decimals = std::max(decimals, in.Decimals(dat));
+  out.Show({Role::DAT, Values_Text}, Values_In_Decimals(text1 + text2, decimals));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
 
 Sonic_Run Run_Sonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace sonic;
   Sonic_Run out;
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
   out.Atm_Pressure = s.Patm;
-  const int method = in.Code(Role::DAT_LST, 3);
+  const int method = in.Code(Role::DAT_LST, Method);
   if (!(s.T > 0)) {
-    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, 1});
+    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, Temperature});
     return out;
   }
   if (s.Pabs < 0) {
-    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0});
+    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, Pressure});
     return out;
   }
   if (method == 0) {
@@ -275,7 +282,7 @@ Sonic_Run Run_Sonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     return out;
   }
   if (!Atmosphere_Acceptable(s.Patm, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, Elevation});
     return out;
   }
   if (method == 1 && gas.ZF_Method != ZF_AGA8_Detail) {
@@ -304,8 +311,8 @@ Sonic_Run Run_Sonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     }
   }
   out.Compressibility = Z;
-  Show_Number(out, 100, c / Divisor(in, "VELUS", 100), in.Decimals(100));
-  out.Show({Role::DAT, 101}, text);
+  Show_Number(out, Velocity, c / Divisor(in, "VELUS", Velocity), in.Decimals(Velocity));
+  out.Show({Role::DAT, Values_Text}, text);
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -14,6 +14,8 @@ namespace kx {
 
 namespace {
 
+using namespace jtt;
+
 // K/MPa to F/psi.
 constexpr double F_Psi_Of_K_MPa = 1.8 * 0.006894757;
 
@@ -35,15 +37,17 @@ JT_Conditions Conditions_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
   JT_Conditions c;
   // Each condition at its own site's atmosphere (Elevation 2 in Elevation 1's unit list),
   // whatever unit its pressure is typed in.
-  auto atm = [&](int dat) { return static_cast<float>(Finite(Site_Atmosphere(in, patm_method, dat, 3))); };
+  auto atm = [&](int dat) { return static_cast<float>(Finite(Site_Atmosphere(in, patm_method, dat, Elevation1))); };
   c.patm_method = patm_method;
-  c.Atm1 = atm(3);
-  c.Atm2 = atm(6);
-  c.mu = in.Single_Value(0);
-  c.P1 = Finite(Absolute_Pressure(static_cast<double>(in.Single_Value(1)) * in.Factor("PUS", 1), in.Unit(1), double{c.Atm1}));
-  c.P2 = Finite(Absolute_Pressure(static_cast<double>(in.Single_Value(4)) * in.Factor("PUS", 4), in.Unit(4), double{c.Atm2}));
-  c.T1 = Convert_Temp(in.Unit(2), "F", in.Single_Value(2));
-  c.T2 = Convert_Temp(in.Unit(2), "F", in.Single_Value(5));
+  c.Atm1 = atm(Elevation1);
+  c.Atm2 = atm(Elevation2);
+  c.mu = in.Single_Value(Coefficient);
+  c.P1 = Finite(Absolute_Pressure(static_cast<double>(in.Single_Value(Pressure1)) * in.Factor("PUS", Pressure1),
+                                  in.Unit(Pressure1), double{c.Atm1}));
+  c.P2 = Finite(Absolute_Pressure(static_cast<double>(in.Single_Value(Pressure2)) * in.Factor("PUS", Pressure2),
+                                  in.Unit(Pressure2), double{c.Atm2}));
+  c.T1 = Convert_Temp(in.Unit(Temperature1), "F", in.Single_Value(Temperature1));
+  c.T2 = Convert_Temp(in.Unit(Temperature1), "F", in.Single_Value(Temperature2));
   Finite(c.T1);
   Finite(c.T2);
   return c;
@@ -59,14 +63,15 @@ bool Check_Conditions(const JT_Conditions& c, int unknown, Calc_Outcome& out) {
     int dat;
   };
   const Check checks[] = {
-      {unknown != 0 && unknown != 1 && unknown != 2 && unknown != 4 && unknown != 5,
+      {unknown != Coefficient && unknown != Pressure1 && unknown != Temperature1 && unknown != Pressure2 &&
+           unknown != Temperature2,
        "No Item Selected For Calculation...", -1},
-      {unknown != 1 && c.P1 < 0, "Unacceptable Pressure 1 Value...", 1},
-      {unknown != 2 && !(c.T1 + Rankine_Offset > 0), "Unacceptable Temperature 1 Value...", 2},
-      {!Atmosphere_Acceptable(c.Atm1, c.patm_method), "Unacceptable Atmospheric Pressure 1 Value...", 3},
-      {unknown != 4 && c.P2 < 0, "Unacceptable Pressure 2 Value...", 4},
-      {unknown != 5 && !(c.T2 + Rankine_Offset > 0), "Unacceptable Temperature 2 Value...", 5},
-      {!Atmosphere_Acceptable(c.Atm2, c.patm_method), "Unacceptable Atmospheric Pressure 2 Value...", 6},
+      {unknown != Pressure1 && c.P1 < 0, "Unacceptable Pressure 1 Value...", Pressure1},
+      {unknown != Temperature1 && !(c.T1 + Rankine_Offset > 0), "Unacceptable Temperature 1 Value...", Temperature1},
+      {!Atmosphere_Acceptable(c.Atm1, c.patm_method), "Unacceptable Atmospheric Pressure 1 Value...", Elevation1},
+      {unknown != Pressure2 && c.P2 < 0, "Unacceptable Pressure 2 Value...", Pressure2},
+      {unknown != Temperature2 && !(c.T2 + Rankine_Offset > 0), "Unacceptable Temperature 2 Value...", Temperature2},
+      {!Atmosphere_Acceptable(c.Atm2, c.patm_method), "Unacceptable Atmospheric Pressure 2 Value...", Elevation2},
   };
   for (const Check& k : checks)
     if (k.bad) {
@@ -84,35 +89,36 @@ bool Check_Conditions(const JT_Conditions& c, int unknown, Calc_Outcome& out) {
 bool Solve(int unknown, JT_Conditions& c, Calc_Outcome& out) {
   const double dP = c.P1 - c.P2, dT = c.T1 - c.T2;
   switch (unknown) {
-    case 0:
+    case Coefficient:
       if (dP == 0) {
-        out.Refuse("Unacceptable Pressure Values - The Two Pressures Must Differ...", Control_Ref{Role::DAT, 4});
+        out.Refuse("Unacceptable Pressure Values - The Two Pressures Must Differ...",
+                   Control_Ref{Role::DAT, Pressure2});
         return false;
       }
       c.mu = Finite(dT / dP);
       return true;
-    case 1:
-    case 4:
+    case Pressure1:
+    case Pressure2:
       if (c.mu == 0) {
-        out.Refuse("Unacceptable Joule-Thompson Coefficient Value...", Control_Ref{Role::DAT, 0});
+        out.Refuse("Unacceptable Joule-Thompson Coefficient Value...", Control_Ref{Role::DAT, Coefficient});
         return false;
       }
-      if (unknown == 1)
+      if (unknown == Pressure1)
         c.P1 = Finite(c.P2 + dT / c.mu);
       else
         c.P2 = Finite(c.P1 - dT / c.mu);
-      if ((unknown == 1 ? c.P1 : c.P2) < 0) {
+      if ((unknown == Pressure1 ? c.P1 : c.P2) < 0) {
         out.Refuse("No Solution - The Calculated Pressure Is Below Zero Absolute - Check The Entered Values...");
         return false;
       }
       return true;
-    case 2:
-    case 5:
-      if (unknown == 2)
+    case Temperature1:
+    case Temperature2:
+      if (unknown == Temperature1)
         c.T1 = Finite(c.T2 + c.mu * dP);
       else
         c.T2 = Finite(c.T1 - c.mu * dP);
-      if (!((unknown == 2 ? c.T1 : c.T2) + Rankine_Offset > 0)) {
+      if (!((unknown == Temperature1 ? c.T1 : c.T2) + Rankine_Offset > 0)) {
         out.Refuse("No Solution - The Calculated Temperature Is Below Absolute Zero - Check The Entered Values...");
         return false;
       }
@@ -124,6 +130,7 @@ bool Solve(int unknown, JT_Conditions& c, Calc_Outcome& out) {
 }  // namespace
 
 JTT_Run Run_JTT(const Calc_Snapshot& in, std::int16_t patm_method) {
+  using namespace jtt;
   JTT_Run out;
   JT_Conditions c = Conditions_Of(in, patm_method);
   out.Atm_Pressure1 = c.Atm1;
@@ -136,17 +143,30 @@ JTT_Run Run_JTT(const Calc_Snapshot& in, std::int16_t patm_method) {
     out.Show_Value(dat, Shown_From_Absolute(psia, in.Unit(dat), double{atm}) / f, in.Decimals(dat));
   };
   switch (unknown) {
-    case 0: out.Show_Value(0, c.mu, in.Decimals(0)); break;
-    case 1: pressure(1, c.P1, c.Atm1); break;
-    case 4: pressure(4, c.P2, c.Atm2); break;
-    case 2: out.Show_Value(2, Convert_Temp("F", in.Unit(2), static_cast<float>(c.T1)), in.Decimals(2)); break;
-    case 5: out.Show_Value(5, Convert_Temp("F", in.Unit(2), static_cast<float>(c.T2)), in.Decimals(5)); break;
+    case Coefficient:
+      out.Show_Value(Coefficient, c.mu, in.Decimals(Coefficient));
+      break;
+    case Pressure1:
+      pressure(Pressure1, c.P1, c.Atm1);
+      break;
+    case Pressure2:
+      pressure(Pressure2, c.P2, c.Atm2);
+      break;
+    case Temperature1:
+      out.Show_Value(Temperature1, Convert_Temp("F", in.Unit(Temperature1), static_cast<float>(c.T1)),
+                     in.Decimals(Temperature1));
+      break;
+    case Temperature2:
+      out.Show_Value(Temperature2, Convert_Temp("F", in.Unit(Temperature1), static_cast<float>(c.T2)),
+                     in.Decimals(Temperature2));
+      break;
   }
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
 
 JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace jtt;
   JT_Coefficient_Run out;
   JT_Conditions c = Conditions_Of(in, gas.Patm_Method);
   out.Atm_Pressure1 = c.Atm1;
@@ -156,14 +176,14 @@ JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record&
     return out;
   }
   // The coefficient's own field is never needed; the other unknown is worked out on the way.
-  const int unknown = in.solve_for == 0 ? -1 : in.solve_for;
+  const int unknown = in.solve_for == Coefficient ? -1 : in.solve_for;
   JT_Conditions check = c;
-  if (!Check_Conditions(check, unknown < 0 ? 0 : unknown, out)) return out;
+  if (!Check_Conditions(check, unknown < 0 ? Coefficient : unknown, out)) return out;
   // A first estimate of an unknown pressure or temperature: that of the other condition.
-  if (unknown == 1) c.P1 = c.P2;
-  if (unknown == 4) c.P2 = c.P1;
-  if (unknown == 2) c.T1 = c.T2;
-  if (unknown == 5) c.T2 = c.T1;
+  if (unknown == Pressure1) c.P1 = c.P2;
+  if (unknown == Pressure2) c.P2 = c.P1;
+  if (unknown == Temperature1) c.T1 = c.T2;
+  if (unknown == Temperature2) c.T2 = c.T1;
   const float atm = (c.Atm1 + c.Atm2) / 2;
   auto evaluate = [&](float P, float T, float& mu, Calc_Dialogue& said) -> bool {
     float sg = gas.Specific_Gravity, density = 0;
@@ -184,7 +204,7 @@ JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record&
     const float P = static_cast<float>((c.P1 + c.P2) / 2);
     const float T = static_cast<float>((c.T1 + c.T2) / 2 + Rankine_Offset);
     if (!(P > 0)) {
-      out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 1});
+      out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, Pressure1});
       return out;
     }
     float next = 0;
@@ -214,7 +234,7 @@ JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record&
     if (moved < 1e-5) break;
   }
   out.Coefficient = mu;
-  out.Show_Value(0, mu, in.Decimals(0));
+  out.Show_Value(Coefficient, mu, in.Decimals(Coefficient));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

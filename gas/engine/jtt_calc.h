@@ -17,6 +17,12 @@
 
 namespace kx {
 
+// The controls named as above.
+namespace jtt {
+inline constexpr int Coefficient = 0, Pressure1 = 1, Temperature1 = 2, Elevation1 = 3, Pressure2 = 4, Temperature2 = 5,
+                     Elevation2 = 6;
+}  // namespace jtt
+
 struct JTT_Run : Calc_Outcome {
   float Atm_Pressure1 = 0, Atm_Pressure2 = 0;  // psia, kept for the report
 };

@@ -11,9 +11,17 @@ struct PAve_Run : Calc_Outcome {
   float Atm_Pressure1 = 0, Atm_Pressure2 = 0;  // psia, kept for the report
 };
 
-// LST 0: 1 linear, 2 hydraulic. DAT 0 / UNIT_LST 0 pressure 1, DAT 1 / UNIT_LST 1 elevation 1
-// (or its atmospheric pressure with method 11), DAT 2 / UNIT_LST 2 pressure 2, DAT 3
-// elevation 2 in the unit of UNIT_LST 1. Results DAT 100 to 102 in pressure 1's unit.
+// The controls of the average pressure screen: LST 0 the method (1 linear, 2 hydraulic); DAT 0
+// / UNIT_LST 0 pressure 1, DAT 1 / UNIT_LST 1 elevation 1 (or its atmospheric pressure with
+// method 11), DAT 2 / UNIT_LST 2 pressure 2, DAT 3 elevation 2 in the unit of UNIT_LST 1.
+// Results in pressure 1's unit: DAT 100 the average absolute, 101 the average gauge and 102
+// the average atmospheric pressure.
+namespace pave {
+inline constexpr int Pressure1 = 0, Elevation1 = 1, Pressure2 = 2, Elevation2 = 3, Average_Absolute = 100,
+                     Average_Gauge = 101, Average_Atmospheric = 102;
+inline constexpr int Method = 0;  // LST
+}  // namespace pave
+
 PAve_Run Run_PAve(const Calc_Snapshot& in, int patm_method);
 
 }  // namespace kx

@@ -12,18 +12,19 @@
 namespace kx {
 
 PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace pvt;
   PVT_Run out;
   PVT_State s;
-  s.V1 = in.Value(1) * in.Factor("VOLUS", 1);
-  s.T1 = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
-  s.V2 = in.Value(5) * in.Factor("VOLUS", 5);
-  s.T2 = Convert_Temp(in.Unit(6), "R", in.Single_Value(6));
+  s.V1 = in.Value(Volume1) * in.Factor("VOLUS", Volume1);
+  s.T1 = Convert_Temp(in.Unit(Temperature1), "R", in.Single_Value(Temperature1));
+  s.V2 = in.Value(Volume2) * in.Factor("VOLUS", Volume2);
+  s.T2 = Convert_Temp(in.Unit(Temperature2), "R", in.Single_Value(Temperature2));
   // Each state at its own site's atmosphere (Elevation 2 in Elevation 1's unit list), whatever
   // unit its pressure is typed in.
-  out.Atm_Pressure1 = Site_Atmosphere(in, gas.Patm_Method, 3);
-  out.Atm_Pressure2 = Site_Atmosphere(in, gas.Patm_Method, 7, 3);
-  s.P1 = Absolute_Pressure(in, 0, 0, out.Atm_Pressure1);
-  s.P2 = Absolute_Pressure(in, 4, 4, out.Atm_Pressure2);
+  out.Atm_Pressure1 = Site_Atmosphere(in, gas.Patm_Method, Elevation1);
+  out.Atm_Pressure2 = Site_Atmosphere(in, gas.Patm_Method, Elevation2, Elevation1);
+  s.P1 = Absolute_Pressure(in, Pressure1, Pressure1, out.Atm_Pressure1);
+  s.P2 = Absolute_Pressure(in, Pressure2, Pressure2, out.Atm_Pressure2);
 
   const int unknown = in.solve_for;
   struct Check {
@@ -32,12 +33,12 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     int dat;
   };
   const Check checks[] = {
-      {s.P1 < 0 && unknown != 0, "Unacceptable Pressure 1 Value...", 0},
-      {s.V1 <= 0 && unknown != 1, "Unacceptable Volume 1 Value...", 1},
-      {s.T1 <= 0 && unknown != 2, "Unacceptable Temperature 1 Value...", 2},
-      {s.P2 < 0 && unknown != 4, "Unacceptable Pressure 2 Value...", 4},
-      {s.V2 <= 0 && unknown != 5, "Unacceptable Volume 2 Value...", 5},
-      {s.T2 <= 0 && unknown != 6, "Unacceptable Temperature 2 Value...", 6},
+      {s.P1 < 0 && unknown != Pressure1, "Unacceptable Pressure 1 Value...", Pressure1},
+      {s.V1 <= 0 && unknown != Volume1, "Unacceptable Volume 1 Value...", Volume1},
+      {s.T1 <= 0 && unknown != Temperature1, "Unacceptable Temperature 1 Value...", Temperature1},
+      {s.P2 < 0 && unknown != Pressure2, "Unacceptable Pressure 2 Value...", Pressure2},
+      {s.V2 <= 0 && unknown != Volume2, "Unacceptable Volume 2 Value...", Volume2},
+      {s.T2 <= 0 && unknown != Temperature2, "Unacceptable Temperature 2 Value...", Temperature2},
   };
   for (const Check& c : checks)
     if (c.bad) {
@@ -49,11 +50,11 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     return out;
   }
   if (!Atmosphere_Acceptable(out.Atm_Pressure1, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Control_Ref{Role::DAT, 3});
+    out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Control_Ref{Role::DAT, Elevation1});
     return out;
   }
   if (!Atmosphere_Acceptable(out.Atm_Pressure2, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Control_Ref{Role::DAT, 7});
+    out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Control_Ref{Role::DAT, Elevation2});
     return out;
   }
   static const char* const codes[] = {"P1", "Q1", "T1", "", "P2", "Q2", "T2"};
@@ -69,10 +70,10 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     // The solved state's temperature follows its pressure and volume against the other
     // state's: the focus goes to the one of its own two that stands further from the other
     // state's (a charge let down to 0 psig in its volume: its pressure).
-    const bool first = unknown == 2;
+    const bool first = unknown == Temperature1;
     const double pressures = std::fabs(std::log(first ? s.P1 / s.P2 : s.P2 / s.P1));
     const double volumes = std::fabs(std::log(first ? s.V1 / s.V2 : s.V2 / s.V1));
-    const int dat = volumes > pressures ? (first ? 1 : 5) : (first ? 0 : 4);
+    const int dat = volumes > pressures ? (first ? Volume1 : Volume2) : (first ? Pressure1 : Pressure2);
     out.Refuse("No Solution - The Calculated Temperature Is Outside The Range Of The Compressibility Method - Check "
                "The Entered Values...",
                Control_Ref{Role::DAT, dat});
@@ -81,23 +82,37 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   if (!r.solved) return out;  // the method gives no compressibility: said already
   out.Z1 = r.Z1;
   out.Z2 = r.Z2;
-  const float v_base = in.Factor("VOLUS", 1);
+  const float v_base = in.Factor("VOLUS", Volume1);
   if (v_base == 0) throw Calc_Fault{};
-  out.Show_Value(100, r.base_volume / v_base, in.Decimals(100), in.Unit(1));
+  out.Show_Value(Base_Volume, r.base_volume / v_base, in.Decimals(Base_Volume), in.Unit(Volume1));
   auto factor_of = [&](int dat) {
-    const float f = in.Factor(dat == 0 || dat == 4 ? "PUS" : "VOLUS", dat);
+    const float f = in.Factor(dat == Pressure1 || dat == Pressure2 ? "PUS" : "VOLUS", dat);
     if (f == 0) throw Calc_Fault{};
     return f;
   };
   switch (unknown) {
-    case 0: out.Show_Value(0, Shown_From_Absolute(s.P1, in.Unit(0), out.Atm_Pressure1) / factor_of(0), in.Decimals(0)); break;
-    case 1: out.Show({Role::DAT, 1}, Positive_Result_Text(s.V1 / factor_of(1), in.Decimals(1))); break;
-    case 4: out.Show_Value(4, Shown_From_Absolute(s.P2, in.Unit(4), out.Atm_Pressure2) / factor_of(4), in.Decimals(4)); break;
-    case 5: out.Show({Role::DAT, 5}, Positive_Result_Text(s.V2 / factor_of(5), in.Decimals(5))); break;
+    case Pressure1:
+      out.Show_Value(Pressure1, Shown_From_Absolute(s.P1, in.Unit(Pressure1), out.Atm_Pressure1) / factor_of(Pressure1),
+                     in.Decimals(Pressure1));
+      break;
+    case Volume1:
+      out.Show({Role::DAT, Volume1}, Positive_Result_Text(s.V1 / factor_of(Volume1), in.Decimals(Volume1)));
+      break;
+    case Pressure2:
+      out.Show_Value(Pressure2, Shown_From_Absolute(s.P2, in.Unit(Pressure2), out.Atm_Pressure2) / factor_of(Pressure2),
+                     in.Decimals(Pressure2));
+      break;
+    case Volume2:
+      out.Show({Role::DAT, Volume2}, Positive_Result_Text(s.V2 / factor_of(Volume2), in.Decimals(Volume2)));
+      break;
     // A solved temperature in the field's own unit and decimals: rounded in Rankine first, 60 F
     // came back as 60.03001.
-    case 2: out.Show_Value(2, Convert_Temp("R", in.Unit(2), s.T1), in.Decimals(2)); break;
-    case 6: out.Show_Value(6, Convert_Temp("R", in.Unit(6), s.T2), in.Decimals(6)); break;
+    case Temperature1:
+      out.Show_Value(Temperature1, Convert_Temp("R", in.Unit(Temperature1), s.T1), in.Decimals(Temperature1));
+      break;
+    case Temperature2:
+      out.Show_Value(Temperature2, Convert_Temp("R", in.Unit(Temperature2), s.T2), in.Decimals(Temperature2));
+      break;
   }
   out.status = Calc_Outcome::Status::Done;
   return out;

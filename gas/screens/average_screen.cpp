@@ -8,72 +8,75 @@
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
 #include "common/units.h"
+#include "gas/engine/gas_props_calc.h"
 #include "gas/screens/gas_report_rows.h"
 
 namespace kx {
+
+using namespace avg;
 
 Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) {
   Screen_Spec s = Catalogue_Spec(window_name);
   s.input_decimals_max = 2;
   s.frames = {{2, "Conditions..."}, {1, "Calculation Method..."}, {0, "Calculated Values..."}};
-  method_list.index = 3;
+  method_list.index = Method;
   method_list.frame = 1;
   method_list.data_list = true;
   method_list.default_entry = -1;  // a new screen has no method until a file or a share gives one
   method_list.tooltip = "Calculation Method - Select One From The List";
   s.lists = {method_list};
   s.fields = {
-      {.dat = 0, .caption = "Average Pressure:", .lbl = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2,
-       .refusal = "Unacceptable Pressure Value..."},
-      {.dat = 1, .caption = "Average Temp:", .lbl = 1, .unit_list = "TUS", .unit_entry = 3, .frame = 2,
-       .refusal = "Unacceptable Temperature Value..."},
-      {.dat = 2, .caption = "Elevation:", .lbl = 2, .unit_list = "LUS", .unit_entry = 3, .frame = 2, .initial = " ",
-       .atm = {.caption = "Atm Press:", .pressure_list = 0}},
+      {.dat = Pressure, .caption = "Average Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 2, .refusal = "Unacceptable Pressure Value..."},
+      {.dat = Temperature, .caption = "Average Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 2, .refusal = "Unacceptable Temperature Value..."},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
+       .initial = " ", .atm = {.caption = "Atm Press:", .pressure_list = Pressure}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 0},
-                  {File_Line::Kind::Value_Double, Role::DAT, 1},
-                  {File_Line::Kind::Value_Double, Role::DAT, 2}};
+  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, Pressure},
+                  {File_Line::Kind::Value_Double, Role::DAT, Temperature},
+                  {File_Line::Kind::Value_Double, Role::DAT, Elevation}};
   s.gas_record = true;
   s.base_cond_screen = true;
-  if (const Share_Map_Entry* map = Share_Map(window_name)) {
-    s.share_part = map->part;
-    s.share = map->links;
-  }
+  if (const Share_Map_Entry* map = Share_Map(window_name)) s.share_part = map->part;
+  s.share = Share_Links(
+      window_name,
+      {Share_Value("ZF_Method", {Role::DAT_LST, Method}), Share_Value("Pressure", {Role::DAT, Pressure}),
+       Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}), Share_Value("Temperature", {Role::DAT, Temperature}),
+       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+       Share_Value("Elevation", {Role::DAT, Elevation}), Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation})});
   return s;
 }
 
 File_Line Unit_Line(int list) {
-  return {.kind = File_Line::Kind::List_Text,
-          .role = Role::UNIT_LST,
-          .index = list,
-          .first_when_missing = true,
-          .keep_when_empty = true,
-          .late = list == 2};
+  return {.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = list, .first_when_missing = true,
+          .keep_when_empty = true, .late = list == Elevation};
 }
 
 File_Line Method_Code_Line() {
-  return {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = 3, .no_code = -1};
+  return {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = Method, .no_code = -1};
 }
 
 int Average_Method_Code(const Calc_Screen& screen) {
-  const auto* method = qobject_cast<const QComboBox*>(Find_Control(&screen, Role::DAT_LST, 3));
+  const auto* method = qobject_cast<const QComboBox*>(Find_Control(&screen, Role::DAT_LST, Method));
   return !method || method->currentIndex() < 0 ? -1 : method->currentData().toInt();
 }
 
 std::vector<Report_Row> Average_Condition_Rows() {
   Report_Row third = Report_Expanded([](const Calc_Screen& s) -> std::vector<Report_Row> {
-    const QLabel* label = s.LBL(2);
+    const QLabel* label = s.LBL(Elevation);
     if (!label || !label->isEnabled()) return {};
     std::string caption = label->text().toStdString();
     if (!caption.empty()) caption.pop_back();  // the colon
-    return {Report_Field(caption, {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2})};
+    return {Report_Field(caption, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation})};
   });
-  return {Report_Field("Average Pressure", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
-          Report_Field("Average Temperature", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}), third};
+  return {Report_Field("Average Pressure", {Role::DAT, Pressure}, Control_Ref{Role::UNIT_LST, Pressure}),
+          Report_Field("Average Temperature", {Role::DAT, Temperature}, Control_Ref{Role::UNIT_LST, Temperature}),
+          third};
 }
 
 Report_Spec Average_Method_Report(std::string kind) {
@@ -81,7 +84,8 @@ Report_Spec Average_Method_Report(std::string kind) {
   r.kind = std::move(kind);
   r.prompt = "Unknown Printer Error...";
   r.rows = Average_Condition_Rows();
-  r.rows.insert(r.rows.end(), {Report_Blank(), Report_Field("Calculation Method", {Role::DAT_LST, 3}), Report_Blank()});
+  r.rows.insert(r.rows.end(),
+                {Report_Blank(), Report_Field("Calculation Method", {Role::DAT_LST, Method}), Report_Blank()});
   // No sentence names what was calculated: the notes open with the status alone.
   r.notes = {Report_Status("*** Calculation Not Completed ***")};
   for (Report_Row& row :

@@ -37,13 +37,6 @@ class Average_Screen : public Calc_Screen {
 
  public:
   explicit Average_Screen(Screen_Spec spec) : Calc_Screen(std::move(spec)) {}
-
-  // Of the last calculation, for the report.
-  float Atm_Pressure = 0;
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = 1;
-  }
 };
 
 }  // namespace kx

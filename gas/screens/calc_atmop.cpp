@@ -15,23 +15,25 @@
 
 namespace kx {
 
+using namespace atmp;
+
 namespace {
 
 // The older versions show the first method; without a line for it they solve for the pressure.
-void First_Method(const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::LST, 0, ""); }
+void First_Method(const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::LST, Method, ""); }
 
 // Version 4: the three decimals counts without bounds, and the title and notes alone; version
 // 3: no decimals and no notes; version 2: the elevation alone.
 std::vector<Calc_File_Layout> AtmoP_Older() {
   using K = File_Line::Kind;
-  const File_Line elevation{K::Value_Double, Role::DAT, 0}, pressure{K::Value_Double, Role::DAT, 1};
+  const File_Line elevation{K::Value_Double, Role::DAT, Elevation}, pressure{K::Value_Double, Role::DAT, Pressure};
   const std::vector<File_Line> units = {
-      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 0, .first_when_missing = true},
-      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 1, .first_when_missing = true}};
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .first_when_missing = true},
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = Pressure, .first_when_missing = true}};
   auto layout = [&](const char* signature, int input_max, std::vector<File_Line> lines) {
     Calc_File_Layout l{signature, input_max, 99, std::move(lines), false};
     l.decimals_bounds = false;
-    l.solve_for_first = 1;
+    l.solve_for_first = Pressure;
     l.fill_in = First_Method;
     l.no_notes = l.clears_notes = true;
     return l;
@@ -48,34 +50,30 @@ Screen_Spec AtmoP_Spec() {
   s.input_decimals_max = 2;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 2;  // no result fields: both values are inputs solved in place
   s.frames = {{0, "Calculation Method..."}, {1, "Data Values..."}};
-  s.lists = {{.index = 0,
-              .keyword = "PATM_METHOD_LONG",
-              .frame = 0,
+  s.lists = {{.index = Method, .keyword = "PATM_METHOD_LONG", .frame = 0,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = 0, .caption = "Elevation:", .calc = 0, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Elevation, .caption = "Elevation:", .calc = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .kind = Value_Kind::Elevation},
-      {.dat = 1, .caption = "Pressure:", .calc = 1, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1},
+      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Clear},
                 {6, Command::Open},      {7, Command::Cancel}, {8, Command::Help}};
   // Its slot carries the gas-property group, but it takes and publishes nothing.
   if (const Share_Map_Entry* map = Share_Map("CalcAtmoP")) s.share_part = map->part;
-  s.solve_for = {0, 1};
-  s.default_solve_for = 1;
-  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 0},
-                  {File_Line::Kind::Value_Double, Role::DAT, 1},
-                  {File_Line::Kind::List_Text, Role::UNIT_LST, 0},
-                  {File_Line::Kind::List_Text, Role::UNIT_LST, 1},
-                  {File_Line::Kind::List_Code, Role::LST, 0},
-                  {.kind = File_Line::Kind::Solve_For, .bare = true}};
+  s.solve_for = {Elevation, Pressure};
+  s.default_solve_for = Pressure;
+  s.file_lines = {
+      {File_Line::Kind::Value_Double, Role::DAT, Elevation},   {File_Line::Kind::Value_Double, Role::DAT, Pressure},
+      {File_Line::Kind::List_Text, Role::UNIT_LST, Elevation}, {File_Line::Kind::List_Text, Role::UNIT_LST, Pressure},
+      {File_Line::Kind::List_Code, Role::LST, Method},         {.kind = File_Line::Kind::Solve_For, .bare = true}};
   s.older_layouts = AtmoP_Older();
   s.sample = {"Atmospheric Pressure At 5000 Feet",
-              {{{Role::LST, 0}, "National Oceanic And Atmospheric Administration 1976"},
-               {{Role::UNIT_LST, 0}, "Feet"},
-               {{Role::UNIT_LST, 1}, "Psi (Abs)"},
-               {{Role::DAT, 0}, "5000"}},
+              {{{Role::LST, Method}, "National Oceanic And Atmospheric Administration 1976"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::UNIT_LST, Pressure}, "Psi (Abs)"},
+               {{Role::DAT, Elevation}, "5000"}},
               1};
   s.help = {"The atmospheric pressure at an elevation, or the elevation at which a method gives an "
             "atmospheric pressure.",
@@ -83,16 +81,16 @@ Screen_Spec AtmoP_Spec() {
              "Modified, NOAA 1976 (U.S. Standard Atmosphere) and Orvanta: each method's pressure at an "
              "elevation, and its exact inverse for the elevation."}};
   s.report = {.kind = "Atmospheric Pressure Calculation",
-              .rows = {Report_Field("Elevation", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
-                       Report_Field("Pressure", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}), Report_Blank(),
-                       Report_Field("Calculation Method", {Role::LST, 0})},
+              .rows = {Report_Field("Elevation", {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}),
+                       Report_Field("Pressure", {Role::DAT, Pressure}, Control_Ref{Role::UNIT_LST, Pressure}),
+                       Report_Blank(), Report_Field("Calculation Method", {Role::LST, Method})},
               .reference_rows = {Reference_Text_Rows([](const Calc_Screen& c) {
-                const QComboBox* method = c.LST(0);
+                const QComboBox* method = c.LST(Method);
                 return std::vector<std::string>{"Calculation Method - " +
                                                 Patm_Method_Ref(method->currentIndex() < 0 ? 0 : Get_List_Data(method))};
               })},
               .prompt = Prompt_Unknown_Error,
-              .solved_sentences = {{0, "Elevation"}, {1, "Pressure"}}};
+              .solved_sentences = {{Elevation, "Elevation"}, {Pressure, "Pressure"}}};
   return s;
 }
 
@@ -104,7 +102,8 @@ void CalcAtmoP::Run_Calculation(bool report) { Show_Outcome(Run_AtmoP(Snapshot(r
 
 void CalcAtmoP::File_Read() {
   // A method code that no entry carries selects the first method.
-  if (LST(0)->currentIndex() < 0 || LST(0)->currentIndex() >= LST(0)->count()) LST(0)->setCurrentIndex(0);
+  if (LST(Method)->currentIndex() < 0 || LST(Method)->currentIndex() >= LST(Method)->count())
+    LST(Method)->setCurrentIndex(0);
 }
 
 QWidget* Create_CalcAtmoP() { return Create_Screen<CalcAtmoP>(); }

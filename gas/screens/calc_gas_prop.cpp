@@ -29,12 +29,14 @@
 
 namespace kx {
 
+using namespace gprop;
+
 Report_Spec Gas_Prop_Report();  // calc_gas_prop_report.cpp
 
 namespace {
 
-constexpr int Components = 24;
-constexpr int Total_Field = 104;
+// The command the screen adds under the composition.
+constexpr int Force_Total = 8;  // CMD
 
 Screen_Spec Gas_Prop_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcGasProp");  // 11, "Physical Properties...", "prp", KX54/53/40
@@ -48,25 +50,26 @@ Screen_Spec Gas_Prop_Spec() {
   s.result_decimals_max = 104;
   // The properties beside the composition: the results stay in view of the 24 components.
   s.frames = {{0, "Enter Gas Composition (%)..."}, {.index = 1, .caption = "Property Values...", .beside_previous = true}};
-  static const char* const captions[Components] = {
-      "Methane (CH4):",      "Ethylene (C2H4):",     "Ethane (C2H6):",        "Propane (C3H8):",
-      "I-Butane (iC4H10):",  "N-Butane (nC4H10):",   "I-Pentane (iC5H12):",   "N-Pentane (nC5H12):",
-      "Hexane (C6H14): ",    "Heptane (C7H16):",     "Octane (C8H18):",       "Nonane (C9H20):",
-      "Decane (C10H22):",    "Air (N2+O2):",         "Water (H2O):",          "Argon (Ar):",
+  static const char* const captions[Component_Count] = {
+      "Methane (CH4):",        "Ethylene (C2H4):",      "Ethane (C2H6):",       "Propane (C3H8):",
+      "I-Butane (iC4H10):",    "N-Butane (nC4H10):",    "I-Pentane (iC5H12):",  "N-Pentane (nC5H12):",
+      "Hexane (C6H14): ",      "Heptane (C7H16):",      "Octane (C8H18):",      "Nonane (C9H20):",
+      "Decane (C10H22):",      "Air (N2+O2):",          "Water (H2O):",         "Argon (Ar):",
       "Carbon Monoxide (CO):", "Carbon Dioxide (CO2):", "Hydro Sulfide (H2S):", "Helium (He):",
-      "Hydrogen (H2):",      "Nitrogen (N2):",       "Oxygen (O2):",          "Other:"};
+      "Hydrogen (H2):",        "Nitrogen (N2):",        "Oxygen (O2):",         "Other:"};
   // One decimals entry (0) for every component and the total.
-  for (int i = 0; i < Components; ++i)
-    s.fields.push_back({.dat = i, .caption = captions[i], .lbl = i, .frame = 0, .decimals = 0});
-  s.fields.push_back({.dat = Total_Field, .caption = "Total %:", .lbl = 104, .frame = 0, .decimals = 0});
-  s.fields.push_back({.dat = 100, .caption = "Heating:", .lbl = 100, .unit_list = "HVUS", .unit_entry = 0, .frame = 1});
-  s.fields.push_back({.dat = 101, .caption = "Viscosity:", .lbl = 101, .unit_list = "VUS", .unit_entry = 5, .frame = 1});
-  s.fields.push_back({.dat = 102, .caption = "Specific Gravity:", .lbl = 102, .frame = 1});
-  s.fields.push_back({.dat = 103, .caption = "Specific Heat Ratio:", .lbl = 103, .frame = 1});
+  for (int i = 0; i < Component_Count; ++i)
+    s.fields.push_back(
+        {.dat = First_Component + i, .caption = captions[i], .lbl = First_Component + i, .frame = 0, .decimals = 0});
+  s.fields.push_back({.dat = Total, .caption = "Total %:", .lbl = Total, .frame = 0, .decimals = 0});
+  s.fields.push_back({.dat = Heating_Value, .caption = "Heating:", .lbl = Heating_Value, .unit_list = "HVUS",
+                      .unit_entry = 0, .frame = 1});
+  s.fields.push_back(
+      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit_entry = 5, .frame = 1});
+  s.fields.push_back({.dat = Gravity, .caption = "Specific Gravity:", .lbl = Gravity, .frame = 1});
+  s.fields.push_back({.dat = Heat_Ratio, .caption = "Specific Heat Ratio:", .lbl = Heat_Ratio, .frame = 1});
   // No entry is chosen on a first start: the user picks the method.
-  s.lists = {{.index = 0,
-              .caption = "Heating Value Method:",
-              .lbl = 29,
+  s.lists = {{.index = Heating_Method, .caption = "Heating Value Method:", .lbl = 29,
               .entries = {{"American Gas Association Report No 8 1992", HV_AGA8_1992},
                           {"Gas Processors Association 2172 1986", HV_GPA2172_86},
                           {"Gas Processors Association 2172 2009", HV_GPA2172_09},
@@ -77,10 +80,10 @@ Screen_Spec Gas_Prop_Spec() {
               .frame = 0,
               .tooltip = "Heating Value Calculation Method - Select One From The List",
               .kept_by_clear = true}};
-  for (int i = 0; i < 4; ++i)
+  for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i)
     s.checks.push_back({.index = i, .caption = "Override", .frame = 1, .tooltip = "Check To Allow Manual Value Entry",
                         .kept_by_clear = true});
-  s.checks.push_back({.index = 4, .caption = "Real", .frame = 1,
+  s.checks.push_back({.index = Real_Gas, .caption = "Real", .frame = 1,
                       .tooltip = "Check If Specific Gravity Represents The Real Gas Value", .kept_by_clear = true});
   s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Open},  {3, Command::Close},
                 {4, Command::Clear},     {5, Command::Save},  {6, Command::Print}, {7, Command::Base_Conditions},
@@ -92,19 +95,19 @@ Screen_Spec Gas_Prop_Spec() {
   s.base_cond_screen = true;
   s.report = Gas_Prop_Report();
   s.sample = {"Pipeline Quality Natural Gas",
-              {{{Role::LST, 0}, "Gas Processors Suppliers Association 1998"},
-               {{Role::UNIT_LST, 100}, "Btu/cf"},
-               {{Role::UNIT_LST, 101}, "Micropoise"},
-               {{Role::DAT, 0}, "90.6724"},
-               {{Role::DAT, 2}, "4.5279"},
-               {{Role::DAT, 3}, "0.8280"},
-               {{Role::DAT, 4}, "0.1037"},
-               {{Role::DAT, 5}, "0.1563"},
-               {{Role::DAT, 6}, "0.0321"},
-               {{Role::DAT, 7}, "0.0443"},
-               {{Role::DAT, 8}, "0.0393"},
-               {{Role::DAT, 17}, "0.4676"},
-               {{Role::DAT, 21}, "3.1284"}}};
+              {{{Role::LST, Heating_Method}, "Gas Processors Suppliers Association 1998"},
+               {{Role::UNIT_LST, Heating_Value}, "Btu/cf"},
+               {{Role::UNIT_LST, Viscosity}, "Micropoise"},
+               {{Role::DAT, First_Component}, "90.6724"},
+               {{Role::DAT, First_Component + 2}, "4.5279"},
+               {{Role::DAT, First_Component + 3}, "0.8280"},
+               {{Role::DAT, First_Component + 4}, "0.1037"},
+               {{Role::DAT, First_Component + 5}, "0.1563"},
+               {{Role::DAT, First_Component + 6}, "0.0321"},
+               {{Role::DAT, First_Component + 7}, "0.0443"},
+               {{Role::DAT, First_Component + 8}, "0.0393"},
+               {{Role::DAT, First_Component + 17}, "0.4676"},
+               {{Role::DAT, First_Component + 21}, "3.1284"}}};
   s.help = {"The heating value, absolute viscosity, specific gravity and specific heat ratio of a gas mixture of "
             "up to 24 components at the base conditions; any of the four can be entered instead, and the specific "
             "gravity and heating value turned into real-gas values. The file saved is the gas-property file that "
@@ -130,27 +133,28 @@ void CalcGasProp::Set_Up() {
   // The override boxes sit beside their values and change the field's style, not the results.
   if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 1)))
     if (auto* grid = qobject_cast<QGridLayout*>(frame->layout()))
-      for (int i = 0; i < 4; ++i) {
+      for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i) {
         int row = 0, column = 0, rows = 0, columns = 0;
-        const int at = grid->indexOf(DAT(100 + i));
+        const int at = grid->indexOf(DAT(Heating_Value + i));
         if (at < 0) continue;
         grid->getItemPosition(at, &row, &column, &rows, &columns);
         grid->removeWidget(CK(i));
         grid->addWidget(CK(i), row, 3);
-        if (i == 2) {
-          grid->removeWidget(CK(4));
-          grid->addWidget(CK(4), row, 4);
+        if (i == Keep_Gravity) {
+          grid->removeWidget(CK(Real_Gas));
+          grid->addWidget(CK(Real_Gas), row, 4);
         }
       }
-  for (int i = 0; i < 4; ++i) {
+  for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i) {
     disconnect(CK(i), &QCheckBox::toggled, this, nullptr);
     connect(CK(i), &QCheckBox::toggled, this, Guarded([this, i] { Override_Click(i); }));
   }
-  for (int i = 0; i < Components; ++i) connect(DAT(i), &QLineEdit::textChanged, this, [this] { Update_Total(); });
+  for (int i = 0; i < Component_Count; ++i)
+    connect(DAT(First_Component + i), &QLineEdit::textChanged, this, [this] { Update_Total(); });
   if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 0)))
     if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
       auto* force = new QPushButton(QStringLiteral("&Force Composition To Total 100%"));
-      Tag_Control(force, Role::CMD, 8);
+      Tag_Control(force, Role::CMD, Force_Total);
       force->setToolTip(QStringLiteral("Click To Automatically Adjust Composition Values To Total 100%"));
       force->setAutoDefault(false);
       grid->addWidget(force, grid->rowCount(), 0, 1, 3);
@@ -172,18 +176,19 @@ void CalcGasProp::Set_Up() {
 bool CalcGasProp::Keeps_Result(int dat) const {
   // The values a file gave stay shown through its own opening; the first change after it
   // clears them with the other results.
-  if (dat == Total_Field || (file_values_shown_ && Holding_Results())) return true;
-  const QCheckBox* box = dat >= 100 && dat <= 103 ? CK(dat - 100) : nullptr;
+  if (dat == Total || (file_values_shown_ && Holding_Results())) return true;
+  const QCheckBox* box = dat >= Heating_Value && dat <= Heat_Ratio ? CK(dat - Heating_Value) : nullptr;
   return box && box->isChecked();
 }
 
 void CalcGasProp::Show_Override_Styles() {
-  for (int i = 0; i < 4; ++i) Set_Input_Style(DAT(100 + i), CK(i)->isChecked() ? 0 : 1, 0);
+  for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i)
+    Set_Input_Style(DAT(Heating_Value + i), CK(i)->isChecked() ? 0 : 1, 0);
 }
 
 void CalcGasProp::Override_Click(int i) {
   Inputs_Changed = true;
-  QLineEdit* field = DAT(100 + i);
+  QLineEdit* field = DAT(Heating_Value + i);
   if (CK(i)->isChecked()) {
     Set_Input_Style(field, 0, 0);
     if (!Is_Loading) field->setFocus();
@@ -198,48 +203,49 @@ void CalcGasProp::Override_Click(int i) {
 }
 
 void CalcGasProp::Clear_Over() {
-  for (int i = 0; i <= 4; ++i) CK(i)->setChecked(false);
+  for (int i = Keep_Heating_Value; i <= Real_Gas; ++i) CK(i)->setChecked(false);
   Show_Override_Styles();
 }
 
 void CalcGasProp::Update_Total() {
   float total = 0;
-  for (int i = 0; i < Components; ++i) total += static_cast<float>(Value_Of(i));
-  DAT(Total_Field)->setText(std::isfinite(total) ? QString::fromStdString(Format_Value(total, Decimals_Of(0)))
-                                                 : QString());
+  for (int i = 0; i < Component_Count; ++i) total += static_cast<float>(Value_Of(First_Component + i));
+  DAT(Total)->setText(std::isfinite(total) ? QString::fromStdString(Format_Value(total, Decimals_Of(First_Component)))
+                                           : QString());
 }
 
 void CalcGasProp::Edit_Field_Decimals(int dat) {
-  if (dat >= 100 && dat != Total_Field) {
+  if (dat >= Heating_Value && dat != Total) {
     Calc_Screen::Edit_Field_Decimals(dat);
     return;
   }
   // The composition fields and their total share one entry: all are shown again with it.
-  Decimals_To_Edit() = Decimals_Of(0);
+  Decimals_To_Edit() = Decimals_Of(First_Component);
   Dialog_Flag() = -1;
   if (Show_Decimals_Dialog() != 0) return;
   Field_Decimals[0] = static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, File_Max_Decimals));
-  for (int i = 0; i < Components; ++i)
-    if (!DAT(i)->text().trimmed().isEmpty())
-      DAT(i)->setText(QString::fromStdString(Format_Value(Value_Of(i), Decimals_Of(0))));
+  for (int dat = First_Component; dat < First_Component + Component_Count; ++dat)
+    if (!DAT(dat)->text().trimmed().isEmpty())
+      DAT(dat)->setText(QString::fromStdString(Format_Value(Value_Of(dat), Decimals_Of(First_Component))));
   Update_Total();
 }
 
 void CalcGasProp::Force_Composition_Total() {
-  std::array<std::string, Components> texts;
-  for (int i = 0; i < Components; ++i) texts[static_cast<size_t>(i)] = DAT(i)->text().trimmed().toStdString();
+  std::array<std::string, Component_Count> texts;
+  for (int i = 0; i < Component_Count; ++i)
+    texts[static_cast<size_t>(i)] = DAT(First_Component + i)->text().trimmed().toStdString();
   Messenger_Dialogue dialogue;
-  std::optional<std::array<std::string, Components>> adjusted;
+  std::optional<std::array<std::string, Component_Count>> adjusted;
   try {
-    adjusted = kx::Force_Composition_Total(texts, Decimals_Of(0), dialogue);
+    adjusted = kx::Force_Composition_Total(texts, Decimals_Of(First_Component), dialogue);
   } catch (...) {
     Msg().Error("A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
     return;
   }
   if (!adjusted) return;
-  for (int i = 0; i < Components; ++i) {
+  for (int i = 0; i < Component_Count; ++i) {
     const std::string& t = (*adjusted)[static_cast<size_t>(i)];
-    if (t != texts[static_cast<size_t>(i)]) DAT(i)->setText(QString::fromStdString(t));
+    if (t != texts[static_cast<size_t>(i)]) DAT(First_Component + i)->setText(QString::fromStdString(t));
   }
   Clear_Form();
 }
@@ -254,9 +260,7 @@ void CalcGasProp::Run_Calculation(bool report) {
     Gas_Prop_File_Changed(path);
     return Gas_Prop_Temp_File{path, true};
   });
-  Gas_Z = run.Gas_Z;
-  Air_Z = run.Air_Z;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 
@@ -265,7 +269,7 @@ bool CalcGasProp::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* field = qobject_cast<QLineEdit*>(watched);
     const auto* k = static_cast<QKeyEvent*>(event);
-    for (int i = 100; i <= 103; ++i)
+    for (int i = Heating_Value; i <= Heat_Ratio; ++i)
       if (field && field == DAT(i) && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
         if (Is_Calculated)
           Calculate();

@@ -22,9 +22,6 @@ class CalcGasProp : public Calc_Screen {
   void Clear_Over();
   void Edit_Field_Decimals(int dat) override;
 
-  // Of the last calculation, for the report.
-  float Gas_Z = 1, Air_Z = 1;
-  std::int16_t Violation_Ignored = 0;
 
   // Where the real-gas calculation leaves the composition for the compressibility methods.
   static std::string Temp_File_Path();

@@ -9,14 +9,21 @@
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/gas_prop_calc.h"
 #include "gas/engine/gpa2172.h"
 #include "gas/screens/calc_gas_prop.h"
 
 namespace kx {
 
+using namespace gprop;
+
 namespace {
 
-const CalcGasProp& Screen(const Calc_Screen& s) { return static_cast<const CalcGasProp&>(s); }
+// The last run, or one of unity compressibilities before the first.
+Gas_Prop_Run Last_Gas_Prop_Run(const Calc_Screen& s) {
+  const Gas_Prop_Run* run = s.Kept_Run<Gas_Prop_Run>();
+  return run ? *run : Gas_Prop_Run{};
+}
 
 std::string Text_Of(const Calc_Screen& s, int dat) { return s.DAT(dat)->text().toStdString(); }
 // The caption as the report prints it: the trailing blank a screen caption may carry would
@@ -37,7 +44,7 @@ Report_Row Composition_Pair(int left, int right) {
 
 // The heating value's citation by the chosen method.
 std::string Heating_Value_Ref(const Calc_Screen& s) {
-  const QComboBox* method = s.LST(0);
+  const QComboBox* method = s.LST(Heating_Method);
   switch (method->currentIndex() < 0 ? -1 : method->currentData().toInt()) {
     case HV_GPSA_1998: return "Gas Processors Suppliers Association, Engineering Data Book, 1998.";
     case HV_GPA2172_86: return "Gas Processors Association, GPA Standard 2172-86.";
@@ -55,14 +62,15 @@ Report_Spec Gas_Prop_Report() {
   Report_Spec r;
   r.kind = "Physical Properties Calculation";
   r.rows = {Report_Text("Gas Composition (mole percent)..."), Report_Blank()};
-  for (int i = 0; i <= 10; ++i) r.rows.push_back(Composition_Pair(i, i + 13));
+  // The components in two columns, the second beginning with air.
+  for (int i = First_Component; i <= First_Component + 10; ++i) r.rows.push_back(Composition_Pair(i, i + 13));
   Report_Row nonane = Report_Expanded([](const Calc_Screen& s) {
-    return std::vector<Report_Row>{Report_Value(Caption_Of(s, 11), Text_Of(s, 11))};
+    return std::vector<Report_Row>{Report_Value(Caption_Of(s, First_Component + 11), Text_Of(s, First_Component + 11))};
   });
   r.rows.push_back(nonane);
-  r.rows.push_back(Composition_Pair(12, 104));
+  r.rows.push_back(Composition_Pair(First_Component + 12, Total));
   r.rows.push_back(Report_Blank());
-  r.rows.push_back({"Heating Value Calculation Method", {Role::LST, 0}});
+  r.rows.push_back({"Heating Value Calculation Method", {Role::LST, Heating_Method}});
   r.rows.push_back(Report_Blank());
   Report_Row properties = Report_Expanded([](const Calc_Screen& s) {
     const std::string manual = "   * Manually Entered Value", real = "   * Real Gas Value";
@@ -70,30 +78,30 @@ Report_Spec Gas_Prop_Report() {
     // A value's unit only beside its number: a property left empty prints its label alone.
     auto with_unit = [&](int dat) { return Value_With_Unit(Text_Of(s, dat), s.UNIT_LST(dat)->currentText().toStdString()); };
     return std::vector<Report_Row>{
-        Report_Value("Heating Value", with_unit(100) + mark(0, manual) + mark(4, real)),
-        Report_Value("Viscosity (Absolute or Dynamic)", with_unit(101) + mark(1, manual)),
-        Report_Value("Specific Gravity", Text_Of(s, 102) + mark(2, manual) + mark(4, real)),
-        Report_Value("Specific Heat Ratio", Text_Of(s, 103) + mark(3, manual))};
+        Report_Value("Heating Value",
+                     with_unit(Heating_Value) + mark(Keep_Heating_Value, manual) + mark(Real_Gas, real)),
+        Report_Value("Viscosity (Absolute or Dynamic)", with_unit(Viscosity) + mark(Keep_Viscosity, manual)),
+        Report_Value("Specific Gravity", Text_Of(s, Gravity) + mark(Keep_Gravity, manual) + mark(Real_Gas, real)),
+        Report_Value("Specific Heat Ratio", Text_Of(s, Heat_Ratio) + mark(Keep_Heat_Ratio, manual))};
   });
   r.rows.push_back(properties);
   Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    if (Checked(s, 2) || !Checked(s, 4)) return std::vector<Report_Row>{};
+    if (Checked(s, Keep_Gravity) || !Checked(s, Real_Gas)) return std::vector<Report_Row>{};
     const std::string method = Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method);
-    return std::vector<Report_Row>{Report_Blank(),
-                                   Report_Value("Compressibility Of Gas At Base Conditions",
-                                                Format_Value(Screen(s).Gas_Z, "0.000000")),
-                                   Report_Value("Base Compressibility Calculation Method", method),
-                                   Report_Blank(),
-                                   Report_Value("Compressibility Of Air At Base Conditions",
-                                                Format_Value(Screen(s).Air_Z, "0.000000")),
-                                   Report_Value("Base Air Compressibility Calculation Method", method)};
+    return std::vector<Report_Row>{
+        Report_Blank(),
+        Report_Value("Compressibility Of Gas At Base Conditions", Format_Value(Last_Gas_Prop_Run(s).Gas_Z, "0.000000")),
+        Report_Value("Base Compressibility Calculation Method", method),
+        Report_Blank(),
+        Report_Value("Compressibility Of Air At Base Conditions", Format_Value(Last_Gas_Prop_Run(s).Air_Z, "0.000000")),
+        Report_Value("Base Air Compressibility Calculation Method", method)};
   });
   r.rows.push_back(compressibility);
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = 1;
   r.rows.push_back(gas);
 
-  r.violation = {.holds = [](const Calc_Screen& s) { return Screen(s).Violation_Ignored != 0; },
+  r.violation = {.holds = [](const Calc_Screen& s) { return Last_Gas_Prop_Run(s).Violation_Ignored != 0; },
                  .set_off = Violation_Note::Set_Off::After};
   auto with_results = [](Report_Row row) {
     row.when = Report_When::Results;

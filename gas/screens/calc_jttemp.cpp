@@ -16,6 +16,8 @@
 
 namespace kx {
 
+using namespace jtt;
+
 namespace {
 
 Report_Spec JTTemp_Report() {
@@ -24,13 +26,14 @@ Report_Spec JTTemp_Report() {
   const auto cell = [](int dat, Control_Ref units) { return Condition_Cell({Role::DAT, dat}, units); };
   // "Elevation 1:" or "Atm Pressure 1:" as the method captions it, while it is enabled.
   Report_Row third = Report_Expanded([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
-    if (!s.LBL(3)->isEnabled()) return {};
-    const std::string caption = s.LBL(3)->text().toStdString();
-    return {Conditions_Row(caption.substr(0, caption.rfind(' ')) + ":", cell(3, {Role::UNIT_LST, 3}),
-                           cell(6, {Role::UNITS, 6}))};
+    if (!s.LBL(Elevation1)->isEnabled()) return {};
+    const std::string caption = s.LBL(Elevation1)->text().toStdString();
+    return {Conditions_Row(caption.substr(0, caption.rfind(' ')) + ":", cell(Elevation1, {Role::UNIT_LST, Elevation1}),
+                           cell(Elevation2, {Role::UNITS, Elevation2}))};
   });
   Report_Row atmospheres = Report_Expanded([](const Calc_Screen& s) {
-    const auto& jt = static_cast<const CalcJTTemp&>(s);
+    const JTT_Run* run = s.Kept_Run<JTT_Run>();
+    const JTT_Run jt = run ? *run : JTT_Run{};
     const float f = Get_Unit_Factor("PUS", "Psi (Abs)");
     const auto atm = [f](float psia) { return Format_Value(f == 0 ? 0.0 : psia / f, 3) + " Psi (Abs)"; };
     return std::vector<Report_Row>{Conditions_Row("Atmospheric Pressure:", {.text = atm(jt.Atm_Pressure1)},
@@ -43,17 +46,22 @@ Report_Spec JTTemp_Report() {
   const Report_Row gas = Report_Gas_Block({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Method = 1});
   r.rows = {
       Condition_Heads_Row(),
-      Conditions_Row("Pressure:", cell(1, {Role::UNIT_LST, 1}), cell(4, {Role::UNIT_LST, 4})),
-      Conditions_Row("Temperature:", cell(2, {Role::UNIT_LST, 2}), cell(5, {Role::UNITS, 5})),
+      Conditions_Row("Pressure:", cell(Pressure1, {Role::UNIT_LST, Pressure1}),
+                     cell(Pressure2, {Role::UNIT_LST, Pressure2})),
+      Conditions_Row("Temperature:", cell(Temperature1, {Role::UNIT_LST, Temperature1}),
+                     cell(Temperature2, {Role::UNITS, Temperature2})),
       third,
       atmospheres,
       Report_Blank(),
-      Report_Field("Joule-Thompson Coefficient", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
+      Report_Field("Joule-Thompson Coefficient", {Role::DAT, Coefficient}, Control_Ref{Role::UNIT_LST, Coefficient}),
       source,
       gas,
   };
-  r.solved_sentences = {{0, "Joule-Thompson Coefficient"}, {1, "First Pressure"}, {2, "First Temperature"},
-                        {4, "Second Pressure"},            {5, "Second Temperature"}};
+  r.solved_sentences = {{Coefficient, "Joule-Thompson Coefficient"},
+                        {Pressure1, "First Pressure"},
+                        {Temperature1, "First Temperature"},
+                        {Pressure2, "Second Pressure"},
+                        {Temperature2, "Second Temperature"}};
   Report_Row set_off = Report_Blank();
   set_off.when = Report_When::Results;
   r.notes = {set_off};
@@ -77,47 +85,47 @@ Screen_Spec JTTemp_Spec() {
   s.result_decimals_max = 100;
   s.frames = {{1, "Gas Propperties..."}, {2, "First Conditions..."}, {0, "Second Conditions..."}};
   s.fields = {
-      {.dat = 0, .caption = "Joule-Thompson Coefficient:", .calc = 0, .unit_list = "JTUS", .unit_entry = 0, .frame = 1,
-       .tooltip_kind = 4,
+      {.dat = Coefficient, .caption = "Joule-Thompson Coefficient:", .calc = Coefficient, .unit_list = "JTUS",
+       .unit_entry = 0, .frame = 1, .tooltip_kind = 4,
        .buttons = {{9, "Calculate C&oefficient", "Click To Calculate Coefficient Value"},
                    {104, "?", "Click To Display Selection List"}}},
-      {.dat = 1, .caption = "Pressure 1:", .calc = 1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
-      {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 2},
-      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
-       .atm = {.caption = "Atm Pressure 1:", .pressure_list = 1}},
-      {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
-      {.dat = 5, .caption = "Temperature 2:", .calc = 5, .units_of = 2, .frame = 0},
-      {.dat = 6, .caption = "Elevation 2:", .lbl = 6, .units_of = 3, .frame = 0, .atm = {.caption = "Atm Pressure 2:"}},
+      {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 2},
+      {.dat = Temperature1, .caption = "Temperature 1:", .calc = Temperature1, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 2},
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
+       .atm = {.caption = "Atm Pressure 1:", .pressure_list = Pressure1}},
+      {.dat = Pressure2, .caption = "Pressure 2:", .calc = Pressure2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 0},
+      {.dat = Temperature2, .caption = "Temperature 2:", .calc = Temperature2, .units_of = Temperature1, .frame = 0},
+      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = 0,
+       .atm = {.caption = "Atm Pressure 2:"}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear}};
-  s.solve_for = {0, 1, 2, 4, 5};
-  s.default_solve_for = 5;  // the outlet temperature, as Clear leaves it
-  for (int i = 0; i <= 6; ++i)
+  s.solve_for = {Coefficient, Pressure1, Temperature1, Pressure2, Temperature2};
+  s.default_solve_for = Temperature2;  // the outlet temperature, as Clear leaves it
+  for (int i = Coefficient; i <= Elevation2; ++i)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
   // The unit texts (one a list lacks selects its first entry); Elevation 1's only once the
   // gas record's method has refilled its list, and an empty one leaves it as the method set it.
-  for (int i = 0; i <= 4; ++i)
-    s.file_lines.push_back({.kind = File_Line::Kind::List_Text,
-                            .role = Role::UNIT_LST,
-                            .index = i,
-                            .first_when_missing = true,
-                            .keep_when_empty = i == 3,
-                            .late = i == 3});
+  for (int i = Coefficient; i <= Pressure2; ++i)
+    s.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i,
+                            .first_when_missing = true, .keep_when_empty = i == Elevation1, .late = i == Elevation1});
   s.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.sample = {"Temperature After A Regulator",
-              {{{Role::UNIT_LST, 1}, "Psi"},
-               {{Role::UNIT_LST, 2}, "Fahrenheit"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 0}, "0.07"},
-               {{Role::DAT, 1}, "800"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::DAT, 3}, "0"},
-               {{Role::DAT, 4}, "60"},
-               {{Role::DAT, 6}, "0"}},
+              {{{Role::UNIT_LST, Pressure1}, "Psi"},
+               {{Role::UNIT_LST, Temperature1}, "Fahrenheit"},
+               {{Role::UNIT_LST, Pressure2}, "Psi"},
+               {{Role::DAT, Coefficient}, "0.07"},
+               {{Role::DAT, Pressure1}, "800"},
+               {{Role::DAT, Temperature1}, "60"},
+               {{Role::DAT, Elevation1}, "0"},
+               {{Role::DAT, Pressure2}, "60"},
+               {{Role::DAT, Elevation2}, "0"}},
               5};
   s.help = {"The temperature change of a gas throttled from a first to a second pressure, T2 = T1 - muJT (P1 - P2) "
             "with the absolute pressures in psia and the temperatures in degrees Fahrenheit: any one of the "
@@ -136,14 +144,14 @@ CalcJTTemp::CalcJTTemp() : Calc_Screen(JTTemp_Spec()) {}
 void CalcJTTemp::Set_Up() {
   if (QPushButton* b = CMD(9)) connect(b, &QPushButton::clicked, this, Guarded([this] { Calculate_Coefficient(); }));
   // A coefficient typed over a calculated one is the user's own again.
-  if (QLineEdit* e = DAT(0)) connect(e, &QLineEdit::textEdited, this, [this] { Coefficient_Source.clear(); });
+  if (QLineEdit* e = DAT(Coefficient)) connect(e, &QLineEdit::textEdited, this, [this] { Coefficient_Source.clear(); });
 }
 
 void CalcJTTemp::Run_Calculation(bool report) {
   const JTT_Run run = Run_JTT(Snapshot(report), Screen_Gas_Record.Patm_Method);
-  Atm_Pressure1 = run.Atm_Pressure1;
-  Atm_Pressure2 = run.Atm_Pressure2;
-  if (Show_Outcome(run, report) && Solve_For_Index == 0) Coefficient_Source = "Calculated From The Two Conditions";
+  Keep_Run(run);
+  if (Show_Outcome(run, report) && Solve_For_Index == Coefficient)
+    Coefficient_Source = "Calculated From The Two Conditions";
 }
 
 void CalcJTTemp::Calculate_Coefficient() {
@@ -157,7 +165,7 @@ void CalcJTTemp::Calculate_Coefficient() {
       return;
     }
     if (!run.Done()) return;
-    DAT(0)->setText(QString::fromStdString(Result_Value_Text(run.Coefficient, Decimals_Of(0))));
+    DAT(Coefficient)->setText(QString::fromStdString(Result_Value_Text(run.Coefficient, Decimals_Of(Coefficient))));
     const std::string t = Format_Value(Convert_Temp("R", "F", run.Mean_Temperature), 1);
     Coefficient_Source = "AGA 8 Detail (AGA Report No 10) At " + Format_Value(run.Mean_Pressure, 1) +
                          " Psi (Abs) And " + t + " Fahrenheit";
@@ -167,6 +175,12 @@ void CalcJTTemp::Calculate_Coefficient() {
 
 // A coefficient read from a file is an entered value.
 void CalcJTTemp::File_Read() { Coefficient_Source.clear(); }
+
+void CalcJTTemp::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const JTT_Run* run = Kept_Run<JTT_Run>();
+  atm_pressure = run ? run->Atm_Pressure1 : 0;
+  compressibility = 1;
+}
 
 QWidget* Create_CalcJTTemp() { return Create_Screen<CalcJTTemp>(); }
 

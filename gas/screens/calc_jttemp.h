@@ -14,15 +14,10 @@ class CalcJTTemp : public Calc_Screen {
 
  public:
   CalcJTTemp();
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure1;
-    compressibility = 1;
-  }
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   // "Calculate Coefficient": the coefficient of the screen's gas at the mean conditions.
   void Calculate_Coefficient();
 
-  // Of the last calculation, for the report.
-  float Atm_Pressure1 = 0, Atm_Pressure2 = 0;
   // How the coefficient shown was obtained; empty while it is the value entered.
   std::string Coefficient_Source;
 

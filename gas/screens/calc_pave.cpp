@@ -12,6 +12,8 @@
 
 namespace kx {
 
+using namespace pave;
+
 Report_Spec PAve_Report();  // calc_pave_report.cpp
 
 namespace {
@@ -21,53 +23,54 @@ Screen_Spec PAve_Spec() {
   s.input_decimals_max = 4;  // entry 4 is stored but belongs to no field
   s.result_decimals_max = 102;
   s.frames = {{1, "Calculation Method..."}, {2, "Data Values..."}, {4, "Calculated Values..."}};
-  s.lists = {{.index = 0,
-              .entries = {{"Linear (Arithmetic) Average", 1}, {"Hydraulic Average", 2}},
-              .default_entry = 1,
-              .frame = 1,
-              .tooltip = "Calculation Method - Select One From The List"}};
+  s.lists = {{.index = Method, .entries = {{"Linear (Arithmetic) Average", 1}, {"Hydraulic Average", 2}},
+              .default_entry = 1, .frame = 1, .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
-      {.dat = 1, .caption = "Elevation 1:", .lbl = 1, .unit_list = "LUS", .unit_entry = 2, .frame = 2,
+      {.dat = Pressure1, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 2, .frame = 2,
        .atm = {.caption = "Atm Press 1:", .units = "PUS"}},
-      {.dat = 2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2,
+      {.dat = Pressure2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2,
        .initial = " "},
-      {.dat = 3, .caption = "Elevation 2:", .lbl = 3, .units_of = 1, .frame = 2, .initial = " ",
-       .atm = {.caption = "Atm Press 2:"}},
-      {.dat = 100, .caption = "Average Absolute Pressure:", .lbl = 100, .frame = 4},
-      {.dat = 101, .caption = "Average Gauge Pressure:", .lbl = 101, .frame = 4},
-      {.dat = 102, .caption = "Average Atmospheric Pressure:", .lbl = 2, .frame = 4},
+      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = 2,
+       .initial = " ", .atm = {.caption = "Atm Press 2:"}},
+      {.dat = Average_Absolute, .caption = "Average Absolute Pressure:", .lbl = Average_Absolute, .frame = 4},
+      {.dat = Average_Gauge, .caption = "Average Gauge Pressure:", .lbl = Average_Gauge, .frame = 4},
+      {.dat = Average_Atmospheric, .caption = "Average Atmospheric Pressure:", .lbl = 2, .frame = 4},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 0},
-                  {File_Line::Kind::Value_Double, Role::DAT, 1},
-                  {File_Line::Kind::Value_Double, Role::DAT, 2},
-                  {File_Line::Kind::Value_Double, Role::DAT, 3}};
+  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, Pressure1},
+                  {File_Line::Kind::Value_Double, Role::DAT, Elevation1},
+                  {File_Line::Kind::Value_Double, Role::DAT, Pressure2},
+                  {File_Line::Kind::Value_Double, Role::DAT, Elevation2}};
   // The unit texts (one a list lacks selects its first entry), Elevation 1's selected again
   // once the gas record's method has set its list; the method's code, bare.
-  for (int i : {0, 1, 2})
-    s.file_lines.push_back(
-        {.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true, .late = i == 1});
-  s.file_lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .bare = true, .no_code = -1});
+  for (int i : {Pressure1, Elevation1, Pressure2})
+    s.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i,
+                            .first_when_missing = true, .late = i == Elevation1});
+  s.file_lines.push_back(
+      {.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = Method, .bare = true, .no_code = -1});
   s.gas_record = true;
   s.base_cond_screen = true;
   // No share group of its own: it trades its two pressures with the pipe-data block.
   if (const Share_Map_Entry* map = Share_Map("CalcPAve")) {
     s.share_part = map->part;
     s.share_block = map->block;
-    s.share = map->links;
   }
+  s.share = Share_Links("CalcPAve", {Share_Value("Inlet_Pressure", {Role::DAT, Pressure1}),
+                                     Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure1}),
+                                     Share_Value("Outlet_Pressure", {Role::DAT, Pressure2}),
+                                     Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure2})});
   s.sample = {"Hydraulic Average Of Two Pressures",
-              {{{Role::LST, 0}, "Hydraulic Average"},
-               {{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 0}, "100"},
-               {{Role::DAT, 1}, "0"},
-               {{Role::DAT, 2}, "50"},
-               {{Role::DAT, 3}, "0"}}};
+              {{{Role::LST, Method}, "Hydraulic Average"},
+               {{Role::UNIT_LST, Pressure1}, "Psi"},
+               {{Role::UNIT_LST, Pressure2}, "Psi"},
+               {{Role::DAT, Pressure1}, "100"},
+               {{Role::DAT, Elevation1}, "0"},
+               {{Role::DAT, Pressure2}, "50"},
+               {{Role::DAT, Elevation2}, "0"}}};
   s.help = {"The average absolute, gauge and atmospheric pressure between two conditions of a gas line, each "
             "a pressure at an elevation or with its atmospheric pressure entered.",
             {"Linear (Arithmetic) Average: the mean of the two absolute pressures.",
@@ -84,8 +87,7 @@ CalcPAve::CalcPAve() : Calc_Screen(PAve_Spec()) {}
 
 void CalcPAve::Run_Calculation(bool report) {
   const PAve_Run run = Run_PAve(Snapshot(report), Screen_Gas_Record.Patm_Method);
-  Atm_Pressure1 = run.Atm_Pressure1;
-  Atm_Pressure2 = run.Atm_Pressure2;
+  Keep_Run(run);
   Show_Outcome(run, report);
 }
 

@@ -15,9 +15,6 @@ class CalcPAve : public Calc_Screen {
   CalcPAve();
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;  // calc_pave_report.cpp
 
-  // Atmospheric pressures of the last calculation attempt, psia (0 before the first).
-  float Atm_Pressure1 = 0, Atm_Pressure2 = 0;
-
  protected:
   void Run_Calculation(bool report) override;
 };

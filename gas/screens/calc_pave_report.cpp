@@ -9,14 +9,20 @@
 #include "common/engineering.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "gas/engine/pave_calc.h"
 #include "gas/screens/calc_pave.h"
 #include "gas/screens/gas_report_rows.h"
 
 namespace kx {
 
+using namespace pave;
+
 void CalcPAve::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
   // The block's atmospheric-pressure line: the average of the two shown above.
-  atm_pressure = Calc_Avg_Pressure(Atm_Pressure1, Atm_Pressure2);
+  // The last calculation attempt's, 0 psia before the first.
+  const PAve_Run* run = Kept_Run<PAve_Run>();
+  const PAve_Run last = run ? *run : PAve_Run{};
+  atm_pressure = Calc_Avg_Pressure(last.Atm_Pressure1, last.Atm_Pressure2);
   compressibility = 0;
 }
 
@@ -25,17 +31,21 @@ Report_Spec PAve_Report() {
   // The elevations, or the atmospheric pressures entered, while the method asks for them; with
   // elevations, the atmospheric pressures the last run worked out from them too.
   Report_Row atmospheres = Report_Expanded([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
-    const QLabel* label = s.LBL(1);
+    const QLabel* label = s.LBL(Elevation1);
     if (!label->isEnabled()) return {};
     if (label->text().toUpper().startsWith(QStringLiteral("ATM")))
-      return {Conditions_Row("Atmoshperic Pressure:", cell(1, {Role::UNIT_LST, 1}), cell(3, {Role::UNITS, 3}))};
-    const auto& pave = static_cast<const CalcPAve&>(s);
-    const std::string unit = s.UNIT_LST(0)->currentText().toStdString();
+      return {Conditions_Row("Atmoshperic Pressure:", cell(Elevation1, {Role::UNIT_LST, Elevation1}),
+                             cell(Elevation2, {Role::UNITS, Elevation2}))};
+    const PAve_Run* run = s.Kept_Run<PAve_Run>();
+    const PAve_Run pave = run ? *run : PAve_Run{};
+    const std::string unit = s.UNIT_LST(Pressure1)->currentText().toStdString();
     const float f = Get_Unit_Factor("PUS", unit);
     const auto shown = [&](float psia) {
-      return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(0)) + " " + Abs_Unit_Label(unit);
+      return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(Pressure1)) + " " + Abs_Unit_Label(unit);
     };
-    return {Conditions_Row("Elevation:", cell(1, {Role::UNIT_LST, 1}), cell(3, {Role::UNITS, 3})), Report_Blank(),
+    return {Conditions_Row("Elevation:", cell(Elevation1, {Role::UNIT_LST, Elevation1}),
+                           cell(Elevation2, {Role::UNITS, Elevation2})),
+            Report_Blank(),
             Conditions_Row("Atmoshperic Pressure:", {.text = shown(pave.Atm_Pressure1)},
                            {.text = shown(pave.Atm_Pressure2)})};
   });
@@ -43,20 +53,21 @@ Report_Spec PAve_Report() {
   Report_Spec r;
   r.kind = "Average Pressure Calculation";
   r.rows = {
-      Report_Field("Calculation Method", {Role::LST, 0}),
+      Report_Field("Calculation Method", {Role::LST, Method}),
       Report_Blank(),
       Condition_Heads_Row(),
-      Conditions_Row("Pressure:", cell(0, {Role::UNIT_LST, 0}), cell(2, {Role::UNIT_LST, 2})),
+      Conditions_Row("Pressure:", cell(Pressure1, {Role::UNIT_LST, Pressure1}),
+                     cell(Pressure2, {Role::UNIT_LST, Pressure2})),
       atmospheres,
       Report_Blank(),
-      Report_Field("Average Absolute Pressure", {Role::DAT, 100}),
-      Report_Field("Average Gauge Pressure", {Role::DAT, 101}),
-      Report_Field("Average Atmospheric Pressure", {Role::DAT, 102}),
+      Report_Field("Average Absolute Pressure", {Role::DAT, Average_Absolute}),
+      Report_Field("Average Gauge Pressure", {Role::DAT, Average_Gauge}),
+      Report_Field("Average Atmospheric Pressure", {Role::DAT, Average_Atmospheric}),
       Report_Blank(),
       gas,
   };
   r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
-    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
     const std::string method_ref = method == 1   ? "Derived. See Calculation Reference For Documentation."
                                    : method == 2 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
                                                  : "";

@@ -14,6 +14,8 @@
 
 namespace kx {
 
+using namespace pvt;
+
 Report_Spec PVT_Report();  // calc_pvt_report.cpp
 
 namespace {
@@ -24,8 +26,8 @@ namespace {
 std::vector<Calc_File_Layout> PVT_Older() {
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
-  for (int i = 0; i <= 7; ++i) lines.push_back({K::Value_Single, Role::DAT, i});
-  for (int i = 0; i <= 6; ++i)
+  for (int i = Pressure1; i <= Elevation2; ++i) lines.push_back({K::Value_Single, Role::DAT, i});
+  for (int i = Pressure1; i <= Temperature2; ++i)
     lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true});
   Calc_File_Layout kx40{"KX40_PVT", 7, 100, lines, false};
   kx40.decimals_bounds = false;
@@ -47,34 +49,35 @@ Screen_Spec PVT_Spec() {
   s.result_decimals_max = 100;
   s.frames = {{2, "First Conditions..."}, {0, "Second Conditions..."}, {4, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure 1:", .calc = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
-      {.dat = 1, .caption = "Volume 1:", .calc = 1, .unit_list = "VOLUS", .unit_entry = 5, .frame = 2},
-      {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 2},
-      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
-       .atm = {.caption = "Atm Pressure 1:", .pressure_list = 0}},
-      {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
-      {.dat = 5, .caption = "Volume 2:", .calc = 5, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
-      {.dat = 6, .caption = "Temperature 2:", .calc = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 0},
-      {.dat = 7, .caption = "Elevation 2:", .lbl = 7, .units_of = 3, .frame = 0, .atm = {.caption = "Atm Pressure 2:"}},
-      {.dat = 100, .caption = "Volume At Base Conditions:", .lbl = 100, .frame = 4},
+      {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 2},
+      {.dat = Volume1, .caption = "Volume 1:", .calc = Volume1, .unit_list = "VOLUS", .unit_entry = 5, .frame = 2},
+      {.dat = Temperature1, .caption = "Temperature 1:", .calc = Temperature1, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 2},
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
+       .atm = {.caption = "Atm Pressure 1:", .pressure_list = Pressure1}},
+      {.dat = Pressure2, .caption = "Pressure 2:", .calc = Pressure2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 0},
+      {.dat = Volume2, .caption = "Volume 2:", .calc = Volume2, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
+      {.dat = Temperature2, .caption = "Temperature 2:", .calc = Temperature2, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 0},
+      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = 0,
+       .atm = {.caption = "Atm Pressure 2:"}},
+      {.dat = Base_Volume, .caption = "Volume At Base Conditions:", .lbl = Base_Volume, .frame = 4},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.solve_for = {0, 1, 2, 4, 5, 6};
-  s.default_solve_for = 5;
+  s.solve_for = {Pressure1, Volume1, Temperature1, Pressure2, Volume2, Temperature2};
+  s.default_solve_for = Volume2;
   s.file_lines = {};
-  for (int i = 0; i <= 7; ++i) s.file_lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  for (int i = Pressure1; i <= Elevation2; ++i) s.file_lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
   // The unit texts (one a list lacks selects its first entry); Elevation 1's only once the gas
   // record's method has refilled its list, and an empty one leaves it as the method set it.
-  for (int i = 0; i <= 6; ++i)
-    s.file_lines.push_back({.kind = File_Line::Kind::List_Text,
-                            .role = Role::UNIT_LST,
-                            .index = i,
-                            .first_when_missing = true,
-                            .keep_when_empty = i == 3,
-                            .late = i == 3});
+  for (int i = Pressure1; i <= Temperature2; ++i)
+    s.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i,
+                            .first_when_missing = true, .keep_when_empty = i == Elevation1, .late = i == Elevation1});
   s.file_lines.push_back({.kind = File_Line::Kind::Solve_For, .bare = true});
   s.gas_record = true;
   s.older_layouts = PVT_Older();
@@ -83,32 +86,41 @@ Screen_Spec PVT_Spec() {
   if (const Share_Map_Entry* map = Share_Map("CalcPVT")) {
     s.share_part = map->part;
     s.share_block = map->block;
-    s.share = map->links;
   }
+  s.share = Share_Links("CalcPVT", {Share_Value("Inlet_Pressure", {Role::DAT, Pressure1}),
+                                    Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure1}),
+                                    Share_Value("Outlet_Pressure", {Role::DAT, Pressure2}),
+                                    Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure2})});
   s.sample = {"Volume Of A Charge At A Lower Pressure",
-              {{{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::UNIT_LST, 1}, "Mcf"},
-               {{Role::UNIT_LST, 2}, "Fahrenheit"},
-               {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::UNIT_LST, 5}, "Mcf"},
-               {{Role::UNIT_LST, 6}, "Fahrenheit"},
-               {{Role::DAT, 0}, "200"},
-               {{Role::DAT, 1}, "1000"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::DAT, 3}, "0"},
-               {{Role::DAT, 4}, "100"},
-               {{Role::DAT, 6}, "60"},
-               {{Role::DAT, 7}, "0"}},
+              {{{Role::UNIT_LST, Pressure1}, "Psi"},
+               {{Role::UNIT_LST, Volume1}, "Mcf"},
+               {{Role::UNIT_LST, Temperature1}, "Fahrenheit"},
+               {{Role::UNIT_LST, Pressure2}, "Psi"},
+               {{Role::UNIT_LST, Volume2}, "Mcf"},
+               {{Role::UNIT_LST, Temperature2}, "Fahrenheit"},
+               {{Role::DAT, Pressure1}, "200"},
+               {{Role::DAT, Volume1}, "1000"},
+               {{Role::DAT, Temperature1}, "60"},
+               {{Role::DAT, Elevation1}, "0"},
+               {{Role::DAT, Pressure2}, "100"},
+               {{Role::DAT, Temperature2}, "60"},
+               {{Role::DAT, Elevation2}, "0"}},
               5};
   s.help = {"Two states of one quantity of gas by the real-gas law (P V / (Z T) is the same in both): any one "
             "of the six state values from the other five, and the first state's volume at base conditions.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993; the compressibility by the "
              "method of the base conditions."}};
   s.report = PVT_Report();
-  s.report.solved_sentences = {{0, "First Pressure"},  {1, "First Volume"},
-                               {2, "First Temperature"}, {4, "Second Pressure"},
-                               {5, "The Second Volume was calculated."}, {6, "Second Temperature"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcPVT>();
+  s.report.solved_sentences = {{Pressure1, "First Pressure"},
+                               {Volume1, "First Volume"},
+                               {Temperature1, "First Temperature"},
+                               {Pressure2, "Second Pressure"},
+                               {Volume2, "The Second Volume was calculated."},
+                               {Temperature2, "Second Temperature"}};
+  s.report.violation.holds = [](const Calc_Screen& s) {
+    const PVT_Run* run = s.Kept_Run<PVT_Run>();
+    return run && run->Violation_Ignored != 0;
+  };
   return s;
 }
 
@@ -119,12 +131,14 @@ CalcPVT::CalcPVT() : Calc_Screen(PVT_Spec()) {}
 void CalcPVT::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const PVT_Run run = Run_PVT(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure1 = run.Atm_Pressure1;
-  Atm_Pressure2 = run.Atm_Pressure2;
-  Z1 = run.Z1;
-  Z2 = run.Z2;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcPVT::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const PVT_Run* run = Kept_Run<PVT_Run>();
+  atm_pressure = run ? run->Atm_Pressure1 : 0;
+  compressibility = 0;
 }
 
 QWidget* Create_CalcPVT() { return Create_Screen<CalcPVT>(); }

@@ -14,15 +14,8 @@ class CalcPVT : public Calc_Screen {
 
  public:
   CalcPVT();
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    // The block's atmospheric-pressure line: the first state's, the one the base volume uses.
-    atm_pressure = Atm_Pressure1;
-    compressibility = 0;
-  }
-
-  // Of the last calculation, for the report.
-  float Atm_Pressure1 = 0, Atm_Pressure2 = 0, Z1 = 1, Z2 = 1;
-  std::int16_t Violation_Ignored = 0;
+  // The block's atmospheric-pressure line: the first state's, the one the base volume uses.
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -8,27 +8,33 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/pvt_calc.h"
 #include "gas/screens/calc_pvt.h"
 #include "gas/screens/gas_report_rows.h"
 
 namespace kx {
 
+using namespace pvt;
+
 Report_Spec PVT_Report() {
   const auto state = [](std::string label, int first) {
-    const int second = first + 4;
-    return Conditions_Row(std::move(label), Condition_Cell({Role::DAT, first}, Control_Ref{Role::UNIT_LST, first}),
-                          Condition_Cell({Role::DAT, second}, Control_Ref{second == 7 ? Role::UNITS : Role::UNIT_LST, second}));
+    const int second = first + (Pressure2 - Pressure1);
+    return Conditions_Row(
+        std::move(label), Condition_Cell({Role::DAT, first}, Control_Ref{Role::UNIT_LST, first}),
+        Condition_Cell({Role::DAT, second}, Control_Ref{second == Elevation2 ? Role::UNITS : Role::UNIT_LST, second}));
   };
   // What the last run worked out for each state, and the record's methods it used.
   Report_Row worked = Report_Expanded([](const Calc_Screen& s) {
-    const auto& pvt = static_cast<const CalcPVT&>(s);
+    const PVT_Run* run = s.Kept_Run<PVT_Run>();
+    const PVT_Run pvt = run ? *run : PVT_Run{};
     const auto atm = [&s](float psia, int dat) {
       const std::string unit = s.UNIT_LST(dat)->currentText().toStdString();
       const float f = Get_Unit_Factor("PUS", unit);
       return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(dat)) + " " + unit;
     };
     return std::vector<Report_Row>{
-        Conditions_Row("Atmoshperic Pressure:", {.text = atm(pvt.Atm_Pressure1, 0)}, {.text = atm(pvt.Atm_Pressure2, 4)}),
+        Conditions_Row("Atmoshperic Pressure:", {.text = atm(pvt.Atm_Pressure1, Pressure1)},
+                       {.text = atm(pvt.Atm_Pressure2, Pressure2)}),
         Report_Value("Atmopsheric Pressure Method", Get_Patm_Method_Name(s.Screen_Gas_Record.Patm_Method)),
         Report_Blank(),
         Conditions_Row("Compressibility:", {.text = Format_Value(pvt.Z1, "0.000000")},
@@ -49,7 +55,7 @@ Report_Spec PVT_Report() {
       Report_Blank(),
       worked,
       Report_Blank(),
-      Report_Field("Equivalent Volume At Base Conditions", {Role::DAT, 100}),
+      Report_Field("Equivalent Volume At Base Conditions", {Role::DAT, Base_Volume}),
       gas,
   };
   Report_Row set_off = Report_Blank();

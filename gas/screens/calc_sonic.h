@@ -15,14 +15,9 @@ class CalcSonic : public Average_Screen {
 
  public:
   CalcSonic();
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = Compressibility;
-  }
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
-  // Of the last calculation, for the report.
-  float Compressibility = 1;
-  std::int16_t Violation_Ignored = 0;
+  // The last calculation's text of further values, for the report.
   std::string Other_Values;
 
  protected:

@@ -13,6 +13,9 @@
 
 namespace kx {
 
+using namespace avg;
+using namespace therm;
+
 namespace {
 
 const char* const AGA10_Reference = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
@@ -21,18 +24,19 @@ Report_Spec Therm_Report() {
   Report_Spec r = Average_Method_Report("Thermodynamic Properties Calculation");
   const Report_Row gas =
       Report_Gas_Block({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Pressure = 1, .Atm_Method = 1});
-  r.rows.insert(r.rows.end(),
-                {
-                    Report_Field("Real Gas Specific Enthalpy", {Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}),
-                    Report_Field("Real Gas Specific Entropy", {Role::DAT, 101}, Control_Ref{Role::UNIT_LST, 101}),
-                    Report_Field("Real Gas Constant Volume Specific Heat Capacity", {Role::DAT, 103},
-                                 Control_Ref{Role::UNIT_LST, 103}),
-                    Report_Field("Real Gas Constant Pressure Specific Heat Capacity", {Role::DAT, 104},
-                                 Control_Ref{Role::UNIT_LST, 103}),
-                    Report_Blank(),
-                    Text_Lines_Row([](const Calc_Screen& s) { return static_cast<const CalcTherm&>(s).Other_Values; }),
-                    gas,
-                });
+  r.rows.insert(
+      r.rows.end(),
+      {
+          Report_Field("Real Gas Specific Enthalpy", {Role::DAT, Enthalpy}, Control_Ref{Role::UNIT_LST, Enthalpy}),
+          Report_Field("Real Gas Specific Entropy", {Role::DAT, Entropy}, Control_Ref{Role::UNIT_LST, Entropy}),
+          Report_Field("Real Gas Constant Volume Specific Heat Capacity", {Role::DAT, Heat_Capacity_V},
+                       Control_Ref{Role::UNIT_LST, Heat_Capacity_V}),
+          Report_Field("Real Gas Constant Pressure Specific Heat Capacity", {Role::DAT, Heat_Capacity_P},
+                       Control_Ref{Role::UNIT_LST, Heat_Capacity_V}),
+          Report_Blank(),
+          Text_Lines_Row([](const Calc_Screen& s) { return static_cast<const CalcTherm&>(s).Other_Values; }),
+          gas,
+      });
   r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
     const int code = Average_Method_Code(s);
     return std::vector<std::string>{
@@ -46,31 +50,32 @@ Report_Spec Therm_Report() {
 Screen_Spec Therm_Spec() {
   Screen_Spec s = Average_Spec("CalcTherm", {.entries = {{"American Gas Association Report 10 - 2003", 1}}});
   s.result_decimals_max = 104;
-  s.fields.insert(s.fields.end(),
-                  {
-                      {.dat = 100, .caption = "Real Gas Specific Enthalpy:", .lbl = 4, .unit_list = "ENTHALPY",
-                       .unit_entry = 0},
-                      {.dat = 101, .caption = "Real Gas Specific Entropy:", .lbl = 5, .unit_list = "ENTROPY",
-                       .unit_entry = 0},
-                      {.dat = 103, .caption = "Real Gas Constant Volume Specific Heat Capacity:", .lbl = 6,
-                       .unit_list = "ENTROPY", .unit_entry = 0},
-                      {.dat = 104, .caption = "Real Gas Constant Pressure Specific Heat Capacity:", .lbl = 7,
-                       .units_of = 103},
-                      {.dat = 102, .caption = "Other Values...", .lbl = 3, .text_box = true},
-                  });
-  for (int list : {0, 1, 2, 100, 101, 103}) s.file_lines.push_back(Unit_Line(list));
+  s.fields.insert(
+      s.fields.end(),
+      {
+          {.dat = Enthalpy, .caption = "Real Gas Specific Enthalpy:", .lbl = 4, .unit_list = "ENTHALPY",
+           .unit_entry = 0},
+          {.dat = Entropy, .caption = "Real Gas Specific Entropy:", .lbl = 5, .unit_list = "ENTROPY", .unit_entry = 0},
+          {.dat = Heat_Capacity_V, .caption = "Real Gas Constant Volume Specific Heat Capacity:", .lbl = 6,
+           .unit_list = "ENTROPY", .unit_entry = 0},
+          {.dat = Heat_Capacity_P, .caption = "Real Gas Constant Pressure Specific Heat Capacity:", .lbl = 7,
+           .units_of = Heat_Capacity_V},
+          {.dat = Values_Text, .caption = "Other Values...", .lbl = 3, .text_box = true},
+      });
+  for (int list : {Pressure, Temperature, Elevation, Enthalpy, Entropy, Heat_Capacity_V})
+    s.file_lines.push_back(Unit_Line(list));
   s.file_lines.push_back(Method_Code_Line());
   s.report = Therm_Report();
   s.sample = {"Properties Of The Gulf Coast Gas At 1000 Psi",
-              {{{Role::DAT_LST, 3}, "American Gas Association Report 10 - 2003"},
-               {{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::UNIT_LST, 1}, "Fahrenheit"},
-               {{Role::UNIT_LST, 100}, "Btu/Lbm"},
-               {{Role::UNIT_LST, 101}, "Btu/Lbm-F"},
-               {{Role::UNIT_LST, 103}, "Btu/Lbm-F"},
-               {{Role::DAT, 0}, "1000"},
-               {{Role::DAT, 1}, "60"},
-               {{Role::DAT, 2}, "0"}}};
+              {{{Role::DAT_LST, Method}, "American Gas Association Report 10 - 2003"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Enthalpy}, "Btu/Lbm"},
+               {{Role::UNIT_LST, Entropy}, "Btu/Lbm-F"},
+               {{Role::UNIT_LST, Heat_Capacity_V}, "Btu/Lbm-F"},
+               {{Role::DAT, Pressure}, "1000"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Elevation}, "0"}}};
   s.help = {"The real-gas specific enthalpy and entropy and the heat capacities at constant volume and constant "
             "pressure of the gas of the base conditions' gas-property file, at an average pressure and "
             "temperature, with the ideal-gas parts, density, compressibility and Joule-Thomson coefficient.",
@@ -86,9 +91,15 @@ CalcTherm::CalcTherm() : Average_Screen(Therm_Spec()) {}
 void CalcTherm::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Therm_Run run = Run_Therm(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
+  Keep_Run(run);
   if (Show_Outcome(run, report))
-    if (const Result_Text* t = run.Result(Role::DAT, 102)) Other_Values = t->text;
+    if (const Result_Text* t = run.Result(Role::DAT, Values_Text)) Other_Values = t->text;
+}
+
+void CalcTherm::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Therm_Run* run = Kept_Run<Therm_Run>();
+  atm_pressure = run ? run->Atm_Pressure : 0;
+  compressibility = 1;
 }
 
 QWidget* Create_CalcTherm() { return Create_Screen<CalcTherm>(); }

@@ -14,6 +14,7 @@ class CalcTherm : public Average_Screen {
 
  public:
   CalcTherm();
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
   std::string Other_Values;  // the last calculation's text of further values
 

@@ -14,6 +14,9 @@
 
 namespace kx {
 
+using namespace avg;
+using namespace zfac;
+
 namespace {
 
 // Version 4: seven decimals counts without bounds, the method by its name, the density unit,
@@ -22,15 +25,15 @@ namespace {
 std::vector<Calc_File_Layout> ZFactor_Older() {
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
-  for (int dat = 0; dat <= 2; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
+  for (int dat = Pressure; dat <= Elevation; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
   auto text = [](Role role, int index) {
     return File_Line{.kind = K::List_Text, .role = role, .index = index, .first_when_missing = true};
   };
-  for (int list = 0; list <= 2; ++list) lines.push_back(text(Role::UNIT_LST, list));
-  lines.push_back(text(Role::DAT_LST, 3));
+  for (int list = Pressure; list <= Elevation; ++list) lines.push_back(text(Role::UNIT_LST, list));
+  lines.push_back(text(Role::DAT_LST, Method));
   Calc_File_Layout kx40{"KX40_ZFR", 6, 99, lines, false};
   kx40.decimals_bounds = false;
-  kx40.lines.push_back(text(Role::UNIT_LST, 103));
+  kx40.lines.push_back(text(Role::UNIT_LST, Base_Density));
   kx40.title_only = true;
   Calc_File_Layout kx20{"KX20_ZFACTOR", -1, 99, lines, false};
   kx20.decimals_bounds = false;
@@ -49,11 +52,13 @@ Report_Spec ZFactor_Report() {
                                         .Atm_Method = 1});
   r.rows.insert(r.rows.end(),
                 {
-                    Report_Field("Compressibility Factor At Base Conditions", {Role::DAT, 100}),
-                    Report_Field("Compressibility Factor At Specified Conditions", {Role::DAT, 101}),
-                    Report_Field("Supercompressibility Factor", {Role::DAT, 102}),
-                    Report_Field("Density At Base Conditions", {Role::DAT, 103}, Control_Ref{Role::UNIT_LST, 103}),
-                    Report_Field("Density At Specified Conditions", {Role::DAT, 104}, Control_Ref{Role::UNITS, 104}),
+                    Report_Field("Compressibility Factor At Base Conditions", {Role::DAT, Z_Base}),
+                    Report_Field("Compressibility Factor At Specified Conditions", {Role::DAT, Z_Flowing}),
+                    Report_Field("Supercompressibility Factor", {Role::DAT, Supercompressibility}),
+                    Report_Field("Density At Base Conditions", {Role::DAT, Base_Density},
+                                 Control_Ref{Role::UNIT_LST, Base_Density}),
+                    Report_Field("Density At Specified Conditions", {Role::DAT, Flowing_Density},
+                                 Control_Ref{Role::UNITS, Flowing_Density}),
                     gas,
                 });
   r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
@@ -69,27 +74,29 @@ Screen_Spec ZFactor_Spec() {
   s.result_decimals_max = 104;
   for (Command_Spec& c : s.commands)
     if (c.command == Command::Notes) c.tooltip = "Click To View & Edit Calculation Notes";
-  s.fields.insert(s.fields.end(),
-                  {
-                      {.dat = 100, .caption = "Compressibility Factor At Base Conditions: ( Zbase )", .lbl = 3},
-                      {.dat = 101, .caption = "Compressibility Factor At Specified Conditions: ( Zf )", .lbl = 11},
-                      {.dat = 102, .caption = "Supercompressibility Factor: ( Zbase/Zf )^0.5", .lbl = 4},
-                      {.dat = 103, .caption = "Density At Base Conditions:", .lbl = 103, .unit_list = "DENSITY",
-                       .unit_entry = 1},
-                      {.dat = 104, .caption = "Density At Specified Conditions:", .lbl = 104, .units_of = 103},
-                  });
-  for (int list : {0, 1, 2, 103}) s.file_lines.push_back(Unit_Line(list));
+  s.fields.insert(
+      s.fields.end(),
+      {
+          {.dat = Z_Base, .caption = "Compressibility Factor At Base Conditions: ( Zbase )", .lbl = 3},
+          {.dat = Z_Flowing, .caption = "Compressibility Factor At Specified Conditions: ( Zf )", .lbl = 11},
+          {.dat = Supercompressibility, .caption = "Supercompressibility Factor: ( Zbase/Zf )^0.5", .lbl = 4},
+          {.dat = Base_Density, .caption = "Density At Base Conditions:", .lbl = Base_Density, .unit_list = "DENSITY",
+           .unit_entry = 1},
+          {.dat = Flowing_Density, .caption = "Density At Specified Conditions:", .lbl = Flowing_Density,
+           .units_of = Base_Density},
+      });
+  for (int list : {Pressure, Temperature, Elevation, Base_Density}) s.file_lines.push_back(Unit_Line(list));
   s.file_lines.push_back(Method_Code_Line());
   s.older_layouts = ZFactor_Older();
   s.report = ZFactor_Report();
   s.sample = {"Compressibility Of A Lean Gas At 500 Psi",
-              {{{Role::DAT_LST, 3}, "Gas Processors Suppliers Association"},
-               {{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::UNIT_LST, 1}, "Fahrenheit"},
-               {{Role::UNIT_LST, 103}, "Lbm/cf"},
-               {{Role::DAT, 0}, "500"},
-               {{Role::DAT, 1}, "60"},
-               {{Role::DAT, 2}, "0"}}};
+              {{{Role::DAT_LST, Method}, "Gas Processors Suppliers Association"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Base_Density}, "Lbm/cf"},
+               {{Role::DAT, Pressure}, "500"},
+               {{Role::DAT, Temperature}, "60"},
+               {{Role::DAT, Elevation}, "0"}}};
   s.help = {"The compressibility factor of a gas at an average pressure and temperature and at the base "
             "conditions, the supercompressibility factor (Zbase/Zf)^0.5 and the gas density at both.",
             {"American Gas Association Report No 8 1992, detailed and gross characterizations; AGA NX-19; "
@@ -106,8 +113,14 @@ CalcZFactor::CalcZFactor() : Average_Screen(ZFactor_Spec()) {}
 void CalcZFactor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const ZFactor_Run run = Run_ZFactor(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcZFactor::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const ZFactor_Run* run = Kept_Run<ZFactor_Run>();
+  atm_pressure = run ? run->Atm_Pressure : 0;
+  compressibility = 1;
 }
 
 QWidget* Create_CalcZFactor() { return Create_Screen<CalcZFactor>(); }

@@ -11,6 +11,7 @@ class CalcZFactor : public Average_Screen {
 
  public:
   CalcZFactor();
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -7,15 +7,25 @@
 
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
+#include "meters/engine/meter_support.h"
 
 namespace kx {
 
-// Controls: DAT_LST(0) tube size (UNIT_LST 0); DAT 0 meter coefficient, 1 cone diameter, 2
-// differential, 3 flow, 4 static pressure, 5 elevation or atmospheric pressure, 6 flowing
-// temperature, 7 / 8 entered base / flowing compressibility, 9 / 10 cone / tube reference
-// temperatures (UNIT_LST 9), 11 / 12 cone / tube expansion coefficients (UNIT_LST 11), 13
-// meter factor; LST 0 the method. Results: DAT 101 tube velocity, 102 the detail text, 103
-// throat velocity (UNIT_LST 101). solve_for: 1 cone diameter, 2 differential, 3 flow.
+// The controls of the cone meter screen: DAT_LST 0 tube size (UNIT_LST 0); DAT 0 meter
+// coefficient, 1 cone diameter, 2 differential, 3 flow, 4 static pressure, 5 elevation or
+// atmospheric pressure, 6 flowing temperature, 7 / 8 entered base / flowing compressibility,
+// 9 / 10 cone / tube reference temperatures (UNIT_LST 9), 11 / 12 cone / tube expansion
+// coefficients (UNIT_LST 11), 13 meter factor; LST 0 the method. Results: DAT 101 tube
+// velocity, 102 the detail text, 103 throat velocity (UNIT_LST 101). solve_for: 1 cone
+// diameter, 2 differential, 3 flow.
+namespace cone {
+inline constexpr int Tube = dp_meter::Tube, Coefficient = 0, Cone_Diameter = 1, Differential = 2, Flow = 3,
+                     Pressure = 4, Elevation = 5, Temperature = 6, Z_Base = 7, Z_Flowing = 8, Cone_Ref_Temp = 9,
+                     Tube_Ref_Temp = 10, Cone_Expansion = 11, Tube_Expansion = 12, Meter_Factor = 13,
+                     Tube_Velocity = dp_meter::Tube_Velocity, Detail = dp_meter::Detail, Throat_Velocity = 103;
+inline constexpr int Method = dp_meter::Method;  // LST
+}  // namespace cone
+
 struct Cone_Run : Calc_Outcome {
   float Atm_Pressure = 0;    // psia
   float Zb = 1, Zf = 1;

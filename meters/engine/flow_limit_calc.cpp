@@ -10,33 +10,36 @@ namespace kx {
 
 namespace {
 
+using namespace lmt;
+
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
 void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& out, Calc_Dialogue& dialogue) {
   const int item = in.solve_for;
-  const int device = in.Code(Role::LST, 0);
-  const float fd = in.Factor("DUS", 0);
-  float d = in.Single_Value(0) * fd;
-  double Q = in.Value(1) * in.Factor("QUS", 1);
-  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 3);
-  const float P = Absolute_Pressure(in, 2, 2, out.Atm_Pressure);
-  const float T = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const int device = in.Code(Role::LST, Device);
+  const float fd = in.Factor("DUS", Bore);
+  float d = in.Single_Value(Bore) * fd;
+  double Q = in.Value(Flow) * in.Factor("QUS", Flow);
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  const float P = Absolute_Pressure(in, Pressure, Pressure, out.Atm_Pressure);
+  const float T = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   const bool entered_z = gas.ZF_Method == ZF_Entered;
   if (entered_z) {
-    out.Zf = in.Single_Value(5);
-    out.Zb = in.Single_Value(6);
-    if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(6));
-    if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(5));
+    out.Zf = in.Single_Value(Z_Flowing);
+    out.Zb = in.Single_Value(Z_Base);
+    if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(Z_Base));
+    if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(Z_Flowing));
   }
   // The inputs are checked before any compressibility is worked out from them.
-  if (device < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
-  if (item != 0 && item != 1) return out.Refuse("No Item Selected For Calculation...");
-  if (!(d > 0) && item != 0) return out.Refuse("Unacceptable Orifice Size Value...", Dat(0));
-  if (!(Q > 0) && item != 1) return out.Refuse("Unacceptable Flow Value...", Dat(1));
-  if (!(T > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
-  if (!(P > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(2));
+  if (device < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Device});
+  if (item != Bore && item != Flow) return out.Refuse("No Item Selected For Calculation...");
+  if (!(d > 0) && item != Bore) return out.Refuse("Unacceptable Orifice Size Value...", Dat(Bore));
+  if (!(Q > 0) && item != Flow) return out.Refuse("Unacceptable Flow Value...", Dat(Flow));
+  if (!(T > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
+  if (!(P > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(Pressure));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
   if (!entered_z) {
     float rho_f = 0, rho_b = 0;
     // A range the user accepted inside the compressibility calls is kept for the report, as on
@@ -48,15 +51,15 @@ void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& 
     if (!supported) return out.Stop();
   }
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
-  Eq_AGA7_FlowLimit(device, item == 0 ? "ORF" : "Q", d, Q, P, T, pb, tb, gas.Specific_Gravity, out.Zb, out.Zf);
+  Eq_AGA7_FlowLimit(device, item == Bore ? "ORF" : "Q", d, Q, P, T, pb, tb, gas.Specific_Gravity, out.Zb, out.Zf);
   const Flow_Limit_Results r = Calc_Flow_Limit_Results(d, Q, P, out.Atm_Pressure, T, pb, tb, out.Zb, out.Zf);
-  out.Show_Value(100, r.Pressure_Drop / in.Factor("PUS", 2), in.Decimals(100));
-  out.Show_Value(101, r.Actual_Flow / in.Factor("QUS", 1), in.Decimals(101));
-  out.Show_Value(102, r.Plate_Thickness / fd, in.Decimals(102));
-  if (item == 0)
-    out.Show(Control_Ref{Role::DAT, 0}, Positive_Result_Text(d / fd, in.Decimals(0)));
+  out.Show_Value(Pressure_Drop, r.Pressure_Drop / in.Factor("PUS", Pressure), in.Decimals(Pressure_Drop));
+  out.Show_Value(Actual_Flow, r.Actual_Flow / in.Factor("QUS", Flow), in.Decimals(Actual_Flow));
+  out.Show_Value(Plate_Thickness, r.Plate_Thickness / fd, in.Decimals(Plate_Thickness));
+  if (item == Bore)
+    out.Show(Control_Ref{Role::DAT, Bore}, Positive_Result_Text(d / fd, in.Decimals(Bore)));
   else
-    out.Show(Control_Ref{Role::DAT, 1}, Positive_Result_Text(Q / in.Factor("QUS", 1), in.Decimals(1)));
+    out.Show(Control_Ref{Role::DAT, Flow}, Positive_Result_Text(Q / in.Factor("QUS", Flow), in.Decimals(Flow)));
   out.status = Calc_Outcome::Status::Done;
 }
 

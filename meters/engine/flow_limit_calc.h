@@ -8,11 +8,18 @@
 
 namespace kx {
 
-// Controls: LST 0 the device code (1 critical orifice, 0 sonic nozzle); DAT 0 bore (UNIT_LST
-// 0), 1 flow at base conditions, 2 static pressure, 3 elevation or atmospheric pressure, 4
-// flowing temperature, 5 / 6 entered flowing / base compressibility. Results: DAT 100 the
-// pressure drop (in the static pressure's unit), 101 the actual flow (the flow's unit), 102 the
-// plate thickness (the bore's unit). solve_for: 0 the bore, 1 the flow.
+// The controls of the flow-limiting device screen: LST 0 the device code (1 critical orifice,
+// 0 sonic nozzle); DAT 0 bore (UNIT_LST 0), 1 flow at base conditions, 2 static pressure, 3
+// elevation or atmospheric pressure, 4 flowing temperature, 5 / 6 entered flowing / base
+// compressibility. Results: DAT 100 the pressure drop (in the static pressure's unit), 101 the
+// actual flow (the flow's unit), 102 the plate thickness (the bore's unit). solve_for: 0 the
+// bore, 1 the flow.
+namespace lmt {
+inline constexpr int Bore = 0, Flow = 1, Pressure = 2, Elevation = 3, Temperature = 4, Z_Flowing = 5, Z_Base = 6,
+                     Pressure_Drop = 100, Actual_Flow = 101, Plate_Thickness = 102;
+inline constexpr int Device = 0;  // LST
+}  // namespace lmt
+
 struct Flow_Limit_Run : Calc_Outcome {
   float Atm_Pressure = 0;  // psia
   float Zb = 1, Zf = 1;

@@ -14,6 +14,8 @@ namespace kx {
 
 namespace {
 
+using namespace mcal;
+
 Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
 // No file: "None", or an empty list (a Files folder without gas-properties files offers none).
@@ -39,18 +41,18 @@ float Quotient(float a, float b) {
 
 void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Meter_Cal_Run& out) {
   // 1. Flow conditions.
-  const double qf = in.Value(0) * in.Factor("QUS", 0);
-  out.Flow_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 10);
-  const float pf = Absolute_Pressure(in, 1, 1, out.Flow_Atm_Pressure);
-  const float tf = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
+  const double qf = in.Value(Flow) * in.Factor("QUS", Flow);
+  out.Flow_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  const float pf = Absolute_Pressure(in, Pressure, Pressure, out.Flow_Atm_Pressure);
+  const float tf = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   // 2. Flowing density: entered, ideal from the file's composition, or by the method. From the
   // file it is worked only at a possible flowing state: an absolute temperature or pressure of
   // 0 or below is refused by the checks below, in their order, with its own message.
-  const std::string flow_file = in.Text(Role::LST, 1);
+  const std::string flow_file = in.Text(Role::LST, Flow_Gas);
   const bool flow_entered = Is_None(flow_file);
   float rho_f = 0;
   if (flow_entered) {
-    rho_f = in.Single_Value(3) * in.Factor("DENSITY", 3);
+    rho_f = in.Single_Value(Density) * in.Factor("DENSITY", Density);
   } else if (!(tf > 0) || !(pf > 0)) {
     // Refused at step 5.
   } else if (gas.ZF_Method == 0 || gas.ZF_Method == ZF_Entered) {
@@ -59,7 +61,7 @@ void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dia
     std::string mu_unit;
     // Said, not passed over in silence: the run would otherwise end with nothing shown.
     if (!Composition_Of(flow_file, composition, mu, mu_unit))
-      return out.Refuse("Error Reading Gas Properties File " + flow_file + "...", Control_Ref{Role::LST, 1});
+      return out.Refuse("Error Reading Gas Properties File " + flow_file + "...", Control_Ref{Role::LST, Flow_Gas});
     out.Z = 1;
     rho_f = Calc_Density_From_Composition(pf, tf, 1.0f, composition);
   } else {
@@ -78,43 +80,48 @@ void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dia
     if (rho_f == 0) return out.Refuse("Error Calculating Flow Conditions Density...");
   }
   // 3. The remaining inputs.
-  const float mu_f = in.Single_Value(4) * in.Factor("VUS", 4);
-  out.Test_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 11);
-  const float tc = Convert_Temp(in.Unit(7), "R", in.Single_Value(7));
+  const float mu_f = in.Single_Value(Viscosity) * in.Factor("VUS", Viscosity);
+  out.Test_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Test_Elevation);
+  const float tc = Convert_Temp(in.Unit(Test_Temperature), "R", in.Single_Value(Test_Temperature));
   float rho_c = rho_f;
-  const float mu_c = in.Single_Value(9) * in.Factor("VUS", 9);
+  const float mu_c = in.Single_Value(Test_Viscosity) * in.Factor("VUS", Test_Viscosity);
   // 4. The matching method.
-  const int method = in.Code(Role::LST, 0);
-  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  const int method = in.Code(Role::LST, Method);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method});
   // 5. Checks.
-  if (!(qf > 0) && method == 1) return out.Refuse("Unacceptable Flow Value...", Dat(0));
-  if (!flow_entered && !(tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(2));
-  if (!flow_entered && !(pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(1));
-  if (flow_entered && !(rho_f > 0)) return out.Refuse("Unacceptable Density Value...", Dat(3));
-  if (flow_entered && !(mu_f > 0)) return out.Refuse("Unacceptable Viscosity Value...", Dat(4));
-  if (!(mu_c > 0)) return out.Refuse("Unacceptable Viscosity Value...", Dat(9));
-  if (!(tc > 0)) return out.Refuse("Unacceptable Temperature Value...", Dat(7));
+  if (!(qf > 0) && method == 1) return out.Refuse("Unacceptable Flow Value...", Dat(Flow));
+  if (!flow_entered && !(tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
+  if (!flow_entered && !(pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(Pressure));
+  if (flow_entered && !(rho_f > 0)) return out.Refuse("Unacceptable Density Value...", Dat(Density));
+  if (flow_entered && !(mu_f > 0)) return out.Refuse("Unacceptable Viscosity Value...", Dat(Viscosity));
+  if (!(mu_c > 0)) return out.Refuse("Unacceptable Viscosity Value...", Dat(Test_Viscosity));
+  if (!(tc > 0)) return out.Refuse("Unacceptable Temperature Value...", Dat(Test_Temperature));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (!Atmosphere_Acceptable(out.Flow_Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Flow Atmospheric Pressure Value...", Dat(10));
-  if (!Atmosphere_Acceptable(out.Test_Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Calibration Atmospheric Pressure Value...", Dat(11));
+  if (!Atmosphere_Acceptable(out.Flow_Atm_Pressure, gas.Patm_Method))
+    return out.Refuse("Unacceptable Flow Atmospheric Pressure Value...", Dat(Elevation));
+  if (!Atmosphere_Acceptable(out.Test_Atm_Pressure, gas.Patm_Method))
+    return out.Refuse("Unacceptable Calibration Atmospheric Pressure Value...", Dat(Test_Elevation));
   // 6. Matching.
   double qc = 0;
   float pc = 0;
-  const std::string test_file = in.Text(Role::LST, 2);
+  const std::string test_file = in.Text(Role::LST, Test_Gas);
   Eq_AGA7_MeterCal(method, qf, pf, tf, rho_f, mu_f, flow_file, qc, pc, tc, rho_c, mu_c, test_file);
   // 7. Results.
-  if (!flow_entered) out.Show_Value(3, rho_f / in.Factor("DENSITY", 3), in.Decimals(3));
+  if (!flow_entered) out.Show_Value(Density, rho_f / in.Factor("DENSITY", Density), in.Decimals(Density));
   if (method == 0)
-    out.Show_Value(5, in.Value(0), in.Decimals(5));
+    out.Show_Value(Test_Flow, in.Value(Flow), in.Decimals(Test_Flow));
   else
-    out.Show_Value(5, qc / in.Factor("QUS", 0), in.Decimals(5));
+    out.Show_Value(Test_Flow, qc / in.Factor("QUS", Flow), in.Decimals(Test_Flow));
   if (pc != 0) {
-    out.Show_Value(6, Shown_From_Absolute(pc, in.Unit(6), out.Test_Atm_Pressure) / in.Factor("PUS", 6), in.Decimals(6));
+    out.Show_Value(
+        Test_Pressure,
+        Shown_From_Absolute(pc, in.Unit(Test_Pressure), out.Test_Atm_Pressure) / in.Factor("PUS", Test_Pressure),
+        in.Decimals(Test_Pressure));
   } else if (!Is_None(test_file)) {
-    out.Show(Dat(6), Meter_Cal_No_Pressure);
-    out.Show_Note({Role::LBL, 130}, Meter_Cal_Unreachable_Note);
+    out.Show(Dat(Test_Pressure), Meter_Cal_No_Pressure);
+    out.Show_Note({Role::LBL, Test_Pressure_Note}, Meter_Cal_Unreachable_Note);
   }
-  out.Show_Value(8, rho_c / in.Factor("DENSITY", 8), in.Decimals(8));
+  out.Show_Value(Test_Density, rho_c / in.Factor("DENSITY", Test_Density), in.Decimals(Test_Density));
   out.status = Calc_Outcome::Status::Done;
 }
 

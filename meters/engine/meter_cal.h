@@ -30,6 +30,20 @@ float Test_Pressure_Search(float rho_c, float tc, std::span<const float> composi
 void Eq_AGA7_MeterCal(int method, double qf, float pf, float tf, float rho_f, float mu_f, const std::string& flow_file,
                       double& qc, float& pc, float tc, float& rho_c, float mu_c, const std::string& test_file);
 
+// The controls of the meter calibration screen. At flow conditions: DAT 0 flow rate (actual),
+// 1 pressure, 2 temperature, 3 density, 4 viscosity, 10 elevation or atmospheric pressure, LST
+// 1 the gas properties file. At calibration test conditions: DAT 5 flow rate (actual, in
+// UNIT_LST 0), 6 pressure, 7 temperature, 8 density, 9 viscosity, 11 elevation or atmospheric
+// pressure, LST 2 the gas properties file. LST 0 the matching method; LBL 130 the note beside
+// a test pressure that no pressure reaches.
+namespace mcal {
+inline constexpr int Flow = 0, Pressure = 1, Temperature = 2, Density = 3, Viscosity = 4, Test_Flow = 5,
+                     Test_Pressure = 6, Test_Temperature = 7, Test_Density = 8, Test_Viscosity = 9, Elevation = 10,
+                     Test_Elevation = 11;
+inline constexpr int Method = 0, Flow_Gas = 1, Test_Gas = 2;  // LST
+inline constexpr int Test_Pressure_Note = 130;                // LBL
+}  // namespace mcal
+
 struct Meter_Cal_Run : Calc_Outcome {
   float Flow_Atm_Pressure = 0, Test_Atm_Pressure = 0, Z = 1;
   std::int16_t Violation_Ignored = 0;

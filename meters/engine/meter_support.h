@@ -24,6 +24,14 @@ enum class Meter_Status {
   Cone_Not_Found,     // no cone diameter in the tube passes the flow
 };
 
+// The rows the differential meter screens (orifice, cone) share: DAT_LST 0 the tube size (a
+// pipe code or a diameter; UNIT_LST 0 its unit, LBL 0 its caption), LST 0 the method, DAT 101
+// the gas velocity in the tube (UNIT_LST 101 the unit of both velocities) and DAT 102 the
+// equation's detail text.
+namespace dp_meter {
+inline constexpr int Tube = 0, Method = 0, Tube_Velocity = 101, Detail = 102;
+}  // namespace dp_meter
+
 inline constexpr float Inches_Water_Per_Psi = 27.707f;
 inline constexpr float Air_Z_Standard = 0.99959f;
 

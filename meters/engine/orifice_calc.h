@@ -8,17 +8,28 @@
 
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
+#include "meters/engine/meter_support.h"
 
 namespace kx {
 
-// The controls of the orifice screen the calculation reads.
-// DAT_LST(0) tube size (a pipe code or a diameter in UNIT_LST(0)); DAT 1 orifice, 2
-// differential, 3 flow, 4 static pressure, 5 elevation or atmospheric pressure, 6 flowing
-// temperature, 7 / 8 orifice / tube reference temperatures (UNIT_LST 7), 9 / 10 orifice / tube
-// expansion coefficients (UNIT_LST 9), 11 / 12 entered base / flowing compressibility.
-// LST 0 method code; option buttons OPT 0 to 2 the differential taps (their index the tap code:
-// 0 flange, 1 pipe, 2 corner), OPT 3 and 4 the static tap (3 upstream, 4 downstream).
-// Results: DAT 101 tube velocity, 102 the detail text, 103 orifice velocity (UNIT_LST 101).
+// The controls of the orifice screen: DAT_LST 0 the tube size (a pipe code or a diameter in
+// UNIT_LST 0); DAT 1 orifice size, 2 differential, 3 flow, 4 static pressure, 5 elevation or
+// atmospheric pressure, 6 flowing temperature, 7 / 8 orifice / tube reference temperatures
+// (UNIT_LST 7), 9 / 10 orifice / tube expansion coefficients (UNIT_LST 9), 11 / 12 entered base
+// / flowing compressibility; LST 0 the method; LBL 2 and 3 the captions of the differential
+// and static tap options. Results: DAT 101 tube velocity, 102 the detail text, 103 orifice
+// velocity (UNIT_LST 101). Option buttons OPT 0 to 2 the differential taps (their index the
+// tap code: 0 flange, 1 pipe, 2 corner), OPT 3 and 4 the static tap (3 upstream, 4
+// downstream).
+namespace orf {
+inline constexpr int Tube = dp_meter::Tube, Orifice_Size = 1, Differential = 2, Flow = 3, Pressure = 4, Elevation = 5,
+                     Temperature = 6, Orifice_Ref_Temp = 7, Tube_Ref_Temp = 8, Orifice_Expansion = 9,
+                     Tube_Expansion = 10, Z_Base = 11, Z_Flowing = 12, Tube_Velocity = dp_meter::Tube_Velocity,
+                     Detail = dp_meter::Detail, Orifice_Velocity = 103;
+inline constexpr int Method = dp_meter::Method;                 // LST
+inline constexpr int Taps_Caption = 2, Static_Tap_Caption = 3;  // LBL
+inline constexpr int Base_Conditions = 5;                       // CMD, the base-conditions button
+}  // namespace orf
 inline constexpr int Orifice_Flange_Taps = 0, Orifice_Pipe_Taps = 1, Orifice_Corner_Taps = 2;
 inline constexpr int Orifice_Static_Upstream = 3, Orifice_Static_Downstream = 4;
 // The tap location code: the first differential tap option set, 0 when none is; the static

@@ -14,6 +14,8 @@ namespace kx {
 
 namespace {
 
+using namespace pulse;
+
 Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
 // A count as typed, to the nearest whole number with halves to even; beyond a Long a fault.
@@ -25,22 +27,22 @@ long Whole_Count(double value) {
 }
 
 void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
-  if (Meter_Row_Of(in.Text(Role::DAT_LST, 0), in.Code(Role::DAT_LST, 0), Meter_Pulse) <= 0)
-    return out.Refuse("Unacceptable Meter Size/Type...", Control_Ref{Role::DAT_LST, 0});
-  const float volume_factor = in.Factor("VOLUS", 0);
+  if (Meter_Row_Of(in.Text(Role::DAT_LST, Meter), in.Code(Role::DAT_LST, Meter), Meter_Pulse) <= 0)
+    return out.Refuse("Unacceptable Meter Size/Type...", Control_Ref{Role::DAT_LST, Meter});
+  const float volume_factor = in.Factor("VOLUS", Meter_Factor);
   if (volume_factor == 0) throw Calc_Fault{};
   const float rk = 1.0f / volume_factor;
-  float k = in.Single_Value(0) * rk;
-  long n = Whole_Count(in.Value(2));
-  const double fv = in.Factor("VOLUS", 3);
-  double v = in.Value(3) * fv;
-  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 4);
+  float k = in.Single_Value(Meter_Factor) * rk;
+  long n = Whole_Count(in.Value(Pulses));
+  const double fv = in.Factor("VOLUS", Volume);
+  double v = in.Value(Volume) * fv;
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   const float pa = out.Atm_Pressure;
-  float pf = Absolute_Pressure(in, 1, 1, pa);
-  const float tf = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  float pf = Absolute_Pressure(in, Pressure, Pressure, pa);
+  const float tf = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   if (gas.ZF_Method == ZF_Entered) {
-    out.Zf = in.Single_Value(6);
-    out.Zb = in.Single_Value(7);
+    out.Zf = in.Single_Value(Z_Flowing);
+    out.Zb = in.Single_Value(Z_Base);
   } else {
     float density = 0, gravity = gas.Specific_Gravity;
     std::int16_t& violation = out.Violation_Ignored;
@@ -66,33 +68,40 @@ void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialog
       out.Zb = 1;
     }
   }
-  const int method = in.Code(Role::LST, 0);
-  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  const int method = in.Code(Role::LST, Method);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method});
   const int item = in.solve_for;
   if (item < 0 || item > 3) return out.Refuse("No Item Selected For Calculation...");
-  if (!(k > 0) && item != 0) return out.Refuse("Unacceptable Meter Factor Value...", Dat(0));
-  if (n < 1 && item != 2) return out.Refuse("Unacceptable Pulse Count Value...", Dat(2));
-  if (!(v > 0) && item != 3) return out.Refuse("Unacceptable Volume Value...", Dat(3));
-  if (!(tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(5));
+  if (!(k > 0) && item != Meter_Factor) return out.Refuse("Unacceptable Meter Factor Value...", Dat(Meter_Factor));
+  if (n < 1 && item != Pulses) return out.Refuse("Unacceptable Pulse Count Value...", Dat(Pulses));
+  if (!(v > 0) && item != Volume) return out.Refuse("Unacceptable Volume Value...", Dat(Volume));
+  if (!(tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
   // No gas is metered at absolute zero: a count, factor or volume from it would be none.
-  if (!(pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(1));
-  if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Factor...", Dat(6));
-  if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Factor...", Dat(7));
+  if (!(pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(Pressure));
+  if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Factor...", Dat(Z_Flowing));
+  if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Factor...", Dat(Z_Base));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4));
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
   if (method != 0) return out.Refuse("No Calculation Method Selected...");
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   if (Eq_AGA7_Pulse(item, k, n, v, pf, tf, pb, tb, out.Zb, out.Zf) != 0) return out.Refuse("Calculation Error...");
   switch (item) {
-    case 0: out.Show_Value(0, k / rk, in.Decimals(0)); break;
-    case 2: out.Show_Value(2, static_cast<double>(n), in.Decimals(2)); break;
-    case 3: out.Show_Value(3, v / fv, in.Decimals(3)); break;
+    case Meter_Factor:
+      out.Show_Value(Meter_Factor, k / rk, in.Decimals(Meter_Factor));
+      break;
+    case Pulses:
+      out.Show_Value(Pulses, static_cast<double>(n), in.Decimals(Pulses));
+      break;
+    case Volume:
+      out.Show_Value(Volume, v / fv, in.Decimals(Volume));
+      break;
     default: break;
   }
   const float pressure_factor = pf / pb;
   const float total = pf / pb * tb / tf * out.Zb / out.Zf;
-  out.Show_Value(100, pressure_factor, in.Decimals(100));
-  out.Show_Value(101, total, in.Decimals(101));
+  out.Show_Value(Pressure_Factor, pressure_factor, in.Decimals(Pressure_Factor));
+  out.Show_Value(Total_Factor, total, in.Decimals(Total_Factor));
   out.status = Calc_Outcome::Status::Done;
 }
 

@@ -16,8 +16,10 @@ namespace kx {
 
 namespace {
 
+using namespace rated;
+
 // The meter's size/type code list, the field a meter not found names.
-constexpr Control_Ref Meter_List{Role::DAT_LST, 0};
+constexpr Control_Ref Meter_List{Role::DAT_LST, Meter};
 
 const char* const Not_Supported =
     "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
@@ -41,23 +43,26 @@ struct Meter_Inputs {
 
 Meter_Inputs Read_Inputs(const Calc_Snapshot& in, const Gas_Record& gas, int meter_type, bool differential) {
   Meter_Inputs m;
-  m.row = Meter_Row_Of(in.Text(Role::DAT_LST, 0), in.Code(Role::DAT_LST, 0), meter_type);
-  if (differential) m.dp = in.Single_Value(2) * in.Factor("PUS", 2);
-  m.q = in.Value(3) * in.Factor("QUS", 3);
-  m.elevation = in.Single_Value(6) * in.Factor("LUS", 6);
+  m.row = Meter_Row_Of(in.Text(Role::DAT_LST, Meter), in.Code(Role::DAT_LST, Meter), meter_type);
+  if (differential) m.dp = in.Single_Value(Differential) * in.Factor("PUS", Differential);
+  m.q = in.Value(Flow) * in.Factor("QUS", Flow);
+  m.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
   // The meters work in gauge inlet pressures beside the site's atmosphere, whatever unit the
   // inlet is typed in.
-  m.patm = Site_Atmosphere(in, gas.Patm_Method, 6);
-  m.p1 = Gauge_Pressure(in, 1, 1, m.patm);
-  m.t = Convert_Temp(in.Unit(7), "R", in.Single_Value(7));
+  m.patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  m.p1 = Gauge_Pressure(in, Inlet_Pressure, Inlet_Pressure, m.patm);
+  m.t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   return m;
 }
 
 const char* Key_Of(int solve_for) {
   switch (solve_for) {
-    case 1: return "P";
-    case 2: return "DP";
-    case 3: return "Q";
+    case Inlet_Pressure:
+      return "P";
+    case Differential:
+      return "DP";
+    case Flow:
+      return "Q";
     default: return nullptr;
   }
 }
@@ -68,10 +73,10 @@ const char* Key_Of(int solve_for) {
 bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_abs, float t, bool unity_flowing,
                        Rated_Meter_Run& out, Calc_Dialogue& dialogue) {
   if (gas.ZF_Method == ZF_Entered) {
-    out.Zb = in.Single_Value(8);
-    out.Zf = in.Single_Value(9);
-    if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(8)), false;
-    if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(9)), false;
+    out.Zb = in.Single_Value(Z_Base);
+    out.Zf = in.Single_Value(Z_Flowing);
+    if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(Z_Base)), false;
+    if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(Z_Flowing)), false;
     return true;
   }
   float density = 0, gravity = gas.Specific_Gravity;
@@ -107,8 +112,8 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
   float previous = m.p1;
   Meter_Case c;
   for (int pass = 0;; ++pass) {
-    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, first_flowing_unity && item == 1 && pass == 0, out,
-                           dialogue))
+    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t,
+                           first_flowing_unity && item == Inlet_Pressure && pass == 0, out, dialogue))
       return;
     c.P1 = m.p1;
     c.DP = m.dp;
@@ -126,20 +131,23 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
     m.p1 = c.P1;
     m.dp = c.DP;
     m.q = c.Q;
-    if (item != 1) break;
+    if (item != Inlet_Pressure) break;
     if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
-      out.Show_Value(1, Shown_From_Gauge(m.p1, in.Unit(1), m.patm) / in.Factor("PUS", 1), in.Decimals(1));
+      out.Show_Value(Inlet_Pressure,
+                     Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
+                     in.Decimals(Inlet_Pressure));
       break;
     }
     // Passes that never settle give no inlet pressure: no result, never the field's old text.
     // The flow asked is what no pressure within the methods' range delivers (a diaphragm
     // meter's 54 times its rating): the user is sent to it.
-    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure, Dat(3));
+    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure, Dat(Flow));
     previous = m.p1;
   }
-  if (item == 2) out.Show_Value(2, m.dp / in.Factor("PUS", 2), in.Decimals(2));
-  if (item == 3) out.Show_Value(3, m.q / in.Factor("QUS", 3), in.Decimals(3));
-  out.Show_Value(100, c.Fraction, in.Decimals(100));
+  if (item == Differential)
+    out.Show_Value(Differential, m.dp / in.Factor("PUS", Differential), in.Decimals(Differential));
+  if (item == Flow) out.Show_Value(Flow, m.q / in.Factor("QUS", Flow), in.Decimals(Flow));
+  out.Show_Value(Capacity_Factor, c.Fraction, in.Decimals(Capacity_Factor));
   out.status = Calc_Outcome::Status::Done;
 }
 
@@ -147,18 +155,20 @@ void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& di
   Meter_Inputs m = Read_Inputs(in, gas, Meter_Diaphragm, true);
   if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...", Meter_List);
   out.Atm_Pressure = m.patm;
-  const int method = in.Code(Role::LST, 0);
-  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  const int method = in.Code(Role::LST, Method);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method});
   const int item = in.solve_for;
   if (!Key_Of(item)) return out.Refuse("No Item Selected For Calculation...");
-  if (!(m.dp > 0) && item != 2) return out.Refuse("Unacceptable Differential Value...", Dat(2));
-  if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
-  if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
+  if (!(m.dp > 0) && item != Differential) return out.Refuse("Unacceptable Differential Value...", Dat(Differential));
+  if (!(m.q > 0) && item != Flow) return out.Refuse("Unacceptable Flow Value...", Dat(Flow));
+  if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
   // A diaphragm meter's inlet is not below the atmosphere, whatever unit it is typed in.
   const float lowest_inlet = 0;
-  if (m.p1 < lowest_inlet && item != 1) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
+  if (m.p1 < lowest_inlet && item != Inlet_Pressure)
+    return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+  if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
   auto solve = [method, lowest_inlet](const char* key, int row, Meter_Case& c) {
     const int code = method == 1 ? Calc_Meter_Sprague(key, row, c) : Calc_Meter_Diaphragm(key, row, c);
     return code == Meter_Done && std::string_view(key) == "P" && c.P1 < lowest_inlet ? Meter_Negative_Inlet : code;
@@ -171,22 +181,24 @@ void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& di
   };
   // A flow or an inlet pressure the differential cannot give (not above the frictional loss,
   // or below the atmosphere): the differential is refused.
-  Passes(in, gas, m, true, solve, failure, item != 2 ? std::optional(Dat(2)) : std::nullopt, out, dialogue);
+  Passes(in, gas, m, true, solve, failure, item != Differential ? std::optional(Dat(Differential)) : std::nullopt, out,
+         dialogue);
 }
 
 void Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
   Meter_Inputs m = Read_Inputs(in, gas, Meter_Rotary, false);
   if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...", Meter_List);
   out.Atm_Pressure = m.patm;
-  const int method = in.Code(Role::LST, 0);
-  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  const int method = in.Code(Role::LST, Method);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method});
   const int item = in.solve_for;
   if (!Key_Of(item)) return out.Refuse("No Item Selected For Calculation...");
-  if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
-  if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
-  if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
+  if (!(m.q > 0) && item != Flow) return out.Refuse("Unacceptable Flow Value...", Dat(Flow));
+  if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
+  if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+  if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
   if (method != 0) return out.Refuse("No Calculation Method Selected...");
   auto solve = [](const char* key, int row, Meter_Case& c) { return Calc_Meter_Rotary(key, row, c); };
   auto failure = [](int) -> std::string { return "Calculation Error..."; };
@@ -201,15 +213,17 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   Meter_Case c;
   for (int pass = 0;; ++pass) {
     const float previous = m.p1;
-    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, item == 1 && pass == 0, out, dialogue)) return;
-    const int method = in.Code(Role::LST, 0);
-    if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
-    if (item != 1 && item != 3) return out.Refuse("No Item Selected For Calculation...");
-    if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
-    if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
-    if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
+    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, item == Inlet_Pressure && pass == 0, out, dialogue))
+      return;
+    const int method = in.Code(Role::LST, Method);
+    if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method});
+    if (item != Inlet_Pressure && item != Flow) return out.Refuse("No Item Selected For Calculation...");
+    if (!(m.q > 0) && item != Flow) return out.Refuse("Unacceptable Flow Value...", Dat(Flow));
+    if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
+    if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(Inlet_Pressure));
     if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-    if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+    if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method))
+      return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
     if (method != 0) return out.Refuse("No Calculation Method Selected...");
     c.P1 = m.p1;
     c.Q = m.q;
@@ -224,23 +238,25 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
     if (Calc_Meter_Turbine(Key_Of(item), m.row, c) != Meter_Done) return out.Refuse("Calculation Error...");
     m.p1 = c.P1;
     m.q = c.Q;
-    if (item == 3) {
-      out.Show_Value(3, m.q / in.Factor("QUS", 3), in.Decimals(3));
+    if (item == Flow) {
+      out.Show_Value(Flow, m.q / in.Factor("QUS", Flow), in.Decimals(Flow));
       break;
     }
     if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
-      out.Show_Value(1, Shown_From_Gauge(m.p1, in.Unit(1), m.patm) / in.Factor("PUS", 1), in.Decimals(1));
+      out.Show_Value(Inlet_Pressure,
+                     Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
+                     in.Decimals(Inlet_Pressure));
       break;
     }
     // Passes that never settle give no inlet pressure: no result, never the field's old text.
     // The flow asked is what no pressure within the methods' range delivers (a diaphragm
     // meter's 54 times its rating): the user is sent to it.
-    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure, Dat(3));
+    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure, Dat(Flow));
   }
-  out.Show_Value(100, c.Fraction, in.Decimals(100));
-  out.Show_Value(102, c.Min_Capacity / in.Factor("QUS", 3), in.Decimals(102), in.Unit(3));
-  out.Show({Role::DAT, 103}, Result_Value_Text(c.Over_Minimum, in.Decimals(103)) + " : 1");
-  out.Show_Value(104, c.DP / in.Factor("PUS", 104), in.Decimals(104));
+  out.Show_Value(Capacity_Factor, c.Fraction, in.Decimals(Capacity_Factor));
+  out.Show_Value(Min_Flow, c.Min_Capacity / in.Factor("QUS", Flow), in.Decimals(Min_Flow), in.Unit(Flow));
+  out.Show({Role::DAT, Rangeability}, Result_Value_Text(c.Over_Minimum, in.Decimals(Rangeability)) + " : 1");
+  out.Show_Value(Est_Differential, c.DP / in.Factor("PUS", Est_Differential), in.Decimals(Est_Differential));
   out.status = Calc_Outcome::Status::Done;
 }
 

@@ -31,16 +31,27 @@ struct Rated_Meter_Run : Calc_Outcome {
 // the text names no displayed row of that type (a code typed that the list does not hold).
 int Meter_Row_Of(const std::string& code, int picked_row, int meter_type);
 
-// Diaphragm meter: DAT_LST 0 the size/type code, LST 0 the method (2 Rockwell, 1 Sprague,
-// 3 GRI/SWRI), DAT 1 inlet pressure, 2 differential, 3 flow, 6 elevation (or atmospheric
-// pressure), 7 flowing temperature, 8 and 9 entered compressibilities; solve_for 1, 2 or 3.
+// The controls of the diaphragm, rotary and turbine meter screens: DAT_LST 0 the meter
+// size/type code, LST 0 the method (diaphragm: 2 Rockwell, 1 Sprague, 3 GRI/SWRI; rotary and
+// turbine: 0), DAT 1 inlet pressure, 2 differential (diaphragm), 3 flow, 6 elevation (or
+// atmospheric pressure), 7 flowing temperature, 8 and 9 entered base and flowing
+// compressibilities; solve_for 1, 2 or 3. Results: DAT 100 the rated capacity adjustment
+// factor; the turbine's DAT 102 the minimum flow at line conditions (with the flow unit), 103
+// the rangeability (" : 1"), 104 the estimated differential in the unit of UNIT_LST 104.
+namespace rated {
+inline constexpr int Meter = 0;   // DAT_LST
+inline constexpr int Method = 0;  // LST
+inline constexpr int Inlet_Pressure = 1, Differential = 2, Flow = 3, Elevation = 6, Temperature = 7, Z_Base = 8,
+                     Z_Flowing = 9, Capacity_Factor = 100, Min_Flow = 102, Rangeability = 103, Est_Differential = 104;
+}  // namespace rated
+
+// Diaphragm meter.
 Rated_Meter_Run Run_Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 // Rotary meter: as the diaphragm meter without the differential; LST 0 holds code 0.
 Rated_Meter_Run Run_Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 // Turbine meter: as the rotary meter, its inputs checked at every pass (a solved inlet
-// pressure below 0 psig stops the next), and the results DAT 102 the minimum flow at line
-// conditions (with the flow unit), 103 the rangeability (" : 1"), 104 the estimated
-// differential in the unit of UNIT_LST 104.
+// pressure below 0 psig stops the next), with its minimum flow, rangeability and estimated
+// differential.
 Rated_Meter_Run Run_Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 }  // namespace kx

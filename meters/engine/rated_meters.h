@@ -68,6 +68,17 @@ struct Meter_Match {
   float Max_Pressure = 0;       // psi
 };
 
+// The controls of the meter MatchMaker screen: LST 0 the meter type, 1 the manufacturer; DAT 0
+// maximum flow rate, 1 lower match limit (% capacity), 2 meter pressure, 3 differential
+// pressure, 4 upper match limit (% capacity), 5 maximum velocity, 6 elevation or atmospheric
+// pressure; CMD 6 "List Matching Meters", 0 "List All Meters".
+namespace mmtr {
+inline constexpr int Flow = 0, Lower_Limit = 1, Pressure = 2, Differential = 3, Upper_Limit = 4, Velocity = 5,
+                     Elevation = 6;
+inline constexpr int Type = 0, Manufacturer = 1;       // LST
+inline constexpr int List_Matching = 6, List_All = 0;  // CMD
+}  // namespace mmtr
+
 struct Match_Request {
   int Type = 9;   // Meter_Type_Code, 9 any
   int Style = 0;  // 0 meters whose range holds Q, 1 every meter rated for the pressure

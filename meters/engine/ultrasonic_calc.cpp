@@ -40,16 +40,18 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   const float patm = out.Atm_Pressure;
   float p = Absolute_Pressure(in, Pressure, Pressure, patm);
   float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
-  if (in.Code(Role::LST, 0) < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  if (in.Code(Role::LST, Method) < 0)
+    return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method});
   const char* key = Key_Of(item);
   if (!key) return out.Refuse("No Item Selected For Calculation...");
-  const bool actual = in.Checked(0);
+  const bool actual = in.Checked(Actual);
   // An actual flow is taken at base conditions every pass, so a pressure solved for would be
   // reset to the base pressure each time and mean nothing.
   if (actual && item == Pressure)
-    return out.Refuse("The Pressure Cannot Be Calculated For An Actual Flow Rate - Clear The Actual Check Box Or "
-                      "Select Another Item For Calculation...",
-                      Control_Ref{Role::CK, 0});
+    return out.Refuse(
+        "The Pressure Cannot Be Calculated For An Actual Flow Rate - Clear The Actual Check Box Or "
+        "Select Another Item For Calculation...",
+        Control_Ref{Role::CK, Actual});
   if (!(d > 0) && item != Diameter) return out.Refuse("Unacceptable Inside Diameter Value...", Control_Ref{Role::DAT_LST, Diameter});
   if (!(q > 0) && item != Flow) return out.Refuse("Unacceptable Flow Value...", Dat(Flow));
   // No gas passes a meter at no velocity: a size, flow or pressure solved from it would be 0.

@@ -13,11 +13,13 @@ namespace kx {
 // The controls of the ultrasonic meter screen: DAT_LST 20 the meter, DAT_LST 0 the inside
 // diameter (a pipe code or a number), DAT 7 pressure, 4 flow (actual with CK 0), 11 velocity,
 // 12 elevation (or atmospheric pressure), 13 flowing temperature, 14 and 15 the entered base
-// and flowing compressibilities; LST 0 the method. solve_for is the field solved: 7, 4, 11 or
+// and flowing compressibilities; LST 0 the method, CK 0 "Actual". solve_for is the field solved: 7, 4, 11 or
 // 0.
 namespace usm {
 inline constexpr int Diameter = 0, Flow = 4, Pressure = 7, Velocity = 11, Elevation = 12, Temperature = 13,
                      Z_Base = 14, Z_Flowing = 15, Meter = 20;
+inline constexpr int Method = 0;  // LST
+inline constexpr int Actual = 0;  // CK, the flow rate taken at flowing conditions
 }  // namespace usm
 
 Rated_Meter_Run Run_UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);

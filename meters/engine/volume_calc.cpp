@@ -43,119 +43,145 @@ float Compressibility(std::int16_t method, float p, float patm, float pb, float 
 }
 
 void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Volume_Run& out) {
+  using namespace qstd;
   const int item = in.solve_for;
-  double q1 = in.Value(1) * in.Factor("VOLUS", 1);
-  const float t1 = Temperature_R(in, 2);
-  const float pb = in.Single_Value(4) * in.Factor("PUS", 4);
-  double qb = in.Value(5) * in.Factor("VOLUS", 5);
-  const float tb = Temperature_R(in, 6);
-  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 3);
-  const float p1 = Absolute_Pressure(in, 0, 0, out.Atm_Pressure);
+  double q1 = in.Value(Volume) * in.Factor("VOLUS", Volume);
+  const float t1 = Temperature_R(in, Temperature);
+  const float pb = in.Single_Value(Base_Pressure) * in.Factor("PUS", Base_Pressure);
+  double qb = in.Value(Base_Volume) * in.Factor("VOLUS", Base_Volume);
+  const float tb = Temperature_R(in, Base_Temperature);
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  const float p1 = Absolute_Pressure(in, Pressure, Pressure, out.Atm_Pressure);
   // A volume of gas has a pressure above absolute zero and a size: a volume solved from none
   // would be none, and its adjustment factor 0 / 0.
-  if (!(p1 > 0)) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(0));
-  if (!(q1 > 0) && item != 1) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(1));
-  if (!(t1 > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(2));
-  if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(4));
-  if (!(qb > 0) && item != 5) return out.Refuse("Unacceptable Base Volume Value...", Dat(5));
-  if (!(tb > 0)) return out.Refuse("Unacceptable Base Temperature Value...", Dat(6));
+  if (!(p1 > 0)) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(Pressure));
+  if (!(q1 > 0) && item != Volume) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(Volume));
+  if (!(t1 > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
+  if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(Base_Pressure));
+  if (!(qb > 0) && item != Base_Volume) return out.Refuse("Unacceptable Base Volume Value...", Dat(Base_Volume));
+  if (!(tb > 0)) return out.Refuse("Unacceptable Base Temperature Value...", Dat(Base_Temperature));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
-  if (item != 1 && item != 5) return out.Refuse("No Item Selected For Calculation...");
-  if (!Calc_Qstd(item == 1 ? "Q1" : "Q2", p1, q1, t1, pb, qb, tb, gas.ZF_Method, out.Zf, out.Zb, out.Atm_Pressure,
+  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
+  if (item != Volume && item != Base_Volume) return out.Refuse("No Item Selected For Calculation...");
+  if (!Calc_Qstd(item == Volume ? "Q1" : "Q2", p1, q1, t1, pb, qb, tb, gas.ZF_Method, out.Zf, out.Zb, out.Atm_Pressure,
                  gas.Specific_Gravity, gas.Gas_Prop_File_Name, out.Violation_Ignored, dialogue))
     return out.Refuse(Not_Supported);
-  const int solved = item == 1 ? 1 : 5;
-  const double volume = (item == 1 ? q1 : qb) / in.Factor("VOLUS", solved);
+  const int solved = item == Volume ? Volume : Base_Volume;
+  const double volume = (item == Volume ? q1 : qb) / in.Factor("VOLUS", solved);
   out.Show(Dat(solved), Positive_Result_Text(volume, in.Decimals(solved)));
-  out.Show_Value(100, Quotient(qb, q1), in.Decimals(100));
-  out.Show_Value(101, out.Zb, in.Decimals(101));
-  out.Show_Value(102, out.Zf, in.Decimals(102));
+  out.Show_Value(Adjustment_Factor, Quotient(qb, q1), in.Decimals(Adjustment_Factor));
+  out.Show_Value(Base_Compressibility, out.Zb, in.Decimals(Base_Compressibility));
+  out.Show_Value(Flowing_Compressibility, out.Zf, in.Decimals(Flowing_Compressibility));
   out.status = Calc_Outcome::Status::Done;
 }
 
 void QBase(const Calc_Snapshot& in, Volume_Run& out) {
+  using namespace qbase;
   const int item = in.solve_for;
-  float p1 = in.Single_Value(0) * in.Factor("PUS", 0);
-  double q1 = in.Value(1) * in.Factor("VOLUS", 1);
-  float t1 = Temperature_R(in, 2);
-  float p2 = in.Single_Value(4) * in.Factor("PUS", 4);
-  double q2 = in.Value(5) * in.Factor("VOLUS", 5);
-  float t2 = Temperature_R(in, 6);
-  if (!(p1 > 0) && item != 0) return out.Refuse("Unacceptable First Base Pressure Value...", Dat(0));
+  float p1 = in.Single_Value(First_Pressure) * in.Factor("PUS", First_Pressure);
+  double q1 = in.Value(First_Volume) * in.Factor("VOLUS", First_Volume);
+  float t1 = Temperature_R(in, First_Temperature);
+  float p2 = in.Single_Value(Second_Pressure) * in.Factor("PUS", Second_Pressure);
+  double q2 = in.Value(Second_Volume) * in.Factor("VOLUS", Second_Volume);
+  float t2 = Temperature_R(in, Second_Temperature);
+  if (!(p1 > 0) && item != First_Pressure)
+    return out.Refuse("Unacceptable First Base Pressure Value...", Dat(First_Pressure));
   // A volume of none converts to none, and its ratio is 0 / 0.
-  if (!(q1 > 0) && item != 1) return out.Refuse("Unacceptable First Volume Value...", Dat(1));
-  if (!(t1 > 0) && item != 2) return out.Refuse("Unacceptable First Base Temperature Value...", Dat(2));
-  if (!(p2 > 0) && item != 4) return out.Refuse("Unacceptable Second Base Pressure Value...", Dat(4));
-  if (!(q2 > 0) && item != 5) return out.Refuse("Unacceptable Second Volume Value...", Dat(5));
-  if (!(t2 > 0) && item != 6) return out.Refuse("Unacceptable Second Base Temperature Value...", Dat(6));
+  if (!(q1 > 0) && item != First_Volume) return out.Refuse("Unacceptable First Volume Value...", Dat(First_Volume));
+  if (!(t1 > 0) && item != First_Temperature)
+    return out.Refuse("Unacceptable First Base Temperature Value...", Dat(First_Temperature));
+  if (!(p2 > 0) && item != Second_Pressure)
+    return out.Refuse("Unacceptable Second Base Pressure Value...", Dat(Second_Pressure));
+  if (!(q2 > 0) && item != Second_Volume) return out.Refuse("Unacceptable Second Volume Value...", Dat(Second_Volume));
+  if (!(t2 > 0) && item != Second_Temperature)
+    return out.Refuse("Unacceptable Second Base Temperature Value...", Dat(Second_Temperature));
   static const char* const keys[] = {"P1", "Q1", "T1", "", "P2", "Q2", "T2"};
   if (item < 0 || item > 6 || item == 3) return out.Refuse("No Item Selected For Calculation...");
   Calc_PTV(keys[item], p1, t1, q1, p2, t2, q2);
   switch (item) {
-    case 0: out.Show_Value(0, p1 / in.Factor("PUS", 0), in.Decimals(0)); break;
-    case 1: out.Show_Value(1, q1 / in.Factor("VOLUS", 1), in.Decimals(1)); break;
-    case 2: out.Show_Value(2, Convert_Temp("R", in.Unit(2), t1), in.Decimals(2)); break;
-    case 4: out.Show_Value(4, p2 / in.Factor("PUS", 4), in.Decimals(4)); break;
-    case 5: out.Show_Value(5, q2 / in.Factor("VOLUS", 5), in.Decimals(5)); break;
-    default: out.Show_Value(6, Convert_Temp("R", in.Unit(6), t2), in.Decimals(6)); break;
+    case First_Pressure:
+      out.Show_Value(First_Pressure, p1 / in.Factor("PUS", First_Pressure), in.Decimals(First_Pressure));
+      break;
+    case First_Volume:
+      out.Show_Value(First_Volume, q1 / in.Factor("VOLUS", First_Volume), in.Decimals(First_Volume));
+      break;
+    case First_Temperature:
+      out.Show_Value(First_Temperature, Convert_Temp("R", in.Unit(First_Temperature), t1),
+                     in.Decimals(First_Temperature));
+      break;
+    case Second_Pressure:
+      out.Show_Value(Second_Pressure, p2 / in.Factor("PUS", Second_Pressure), in.Decimals(Second_Pressure));
+      break;
+    case Second_Volume:
+      out.Show_Value(Second_Volume, q2 / in.Factor("VOLUS", Second_Volume), in.Decimals(Second_Volume));
+      break;
+    default:
+      out.Show_Value(Second_Temperature, Convert_Temp("R", in.Unit(Second_Temperature), t2),
+                     in.Decimals(Second_Temperature));
+      break;
   }
-  out.Show_Value(100, Quotient(q2, q1), in.Decimals(100));
+  out.Show_Value(Conversion_Factor, Quotient(q2, q1), in.Decimals(Conversion_Factor));
   out.status = Calc_Outcome::Status::Done;
 }
 
 void PFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Volume_Run& out) {
+  using namespace pfactor;
   const int item = in.solve_for;
-  float v1 = static_cast<float>(in.Value(1) * in.Factor("VOLUS", 1));
-  const float pb = in.Checked(0) ? gas.Base_Pressure : in.Single_Value(5) * in.Factor("PUS", 5);
-  float v2 = static_cast<float>(in.Value(6) * in.Factor("VOLUS", 6));
-  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 3);
-  const float p1 = Absolute_Pressure(in, 0, 0, out.Atm_Pressure);
-  if (p1 < 0) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(0));
-  if (!(v1 > 0) && item != 1) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(1));
-  if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(5));
-  if (!(v2 > 0) && item != 6) return out.Refuse("Unacceptable Base Volume Value...", Dat(6));
+  float v1 = static_cast<float>(in.Value(Volume) * in.Factor("VOLUS", Volume));
+  const float pb = in.Checked(Use_Record_Base) ? gas.Base_Pressure
+                                               : in.Single_Value(Base_Pressure) * in.Factor("PUS", Base_Pressure);
+  float v2 = static_cast<float>(in.Value(Base_Volume) * in.Factor("VOLUS", Base_Volume));
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Elevation);
+  const float p1 = Absolute_Pressure(in, Pressure, Pressure, out.Atm_Pressure);
+  if (p1 < 0) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(Pressure));
+  if (!(v1 > 0) && item != Volume) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(Volume));
+  if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(Base_Pressure));
+  if (!(v2 > 0) && item != Base_Volume) return out.Refuse("Unacceptable Base Volume Value...", Dat(Base_Volume));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method))
+    return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
   if (gas.ZF_Method == ZF_Entered) return out.Refuse(Not_Supported);
-  if (item != 1 && item != 6) return out.Refuse("No Item Selected For Calculation...");
+  if (item != Volume && item != Base_Volume) return out.Refuse("No Item Selected For Calculation...");
   out.Zf = Compressibility(gas.ZF_Method, p1, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature,
                            gas.Specific_Gravity, gas.Base_Temperature, gas.Gas_Prop_File_Name, out.Violation_Ignored,
                            "An Error Occured Calculating The Compressibility Value - The Value Will Be Set To Unity (1.0)...",
                            dialogue);
   if (out.Zf == 0) return out.Refuse(Not_Supported);
   const float z = out.Zf;
-  if (item == 1) {
+  if (item == Volume) {
     v1 = p1 > 0 ? static_cast<float>(static_cast<double>(z) * pb * v2 / p1) : 0.0f;
-    out.Show_Value(1, v1 / in.Factor("VOLUS", 1), in.Decimals(1));
+    out.Show_Value(Volume, v1 / in.Factor("VOLUS", Volume), in.Decimals(Volume));
   } else {
     v2 = static_cast<float>(static_cast<double>(p1) * v1 / (static_cast<double>(z) * pb));
-    out.Show_Value(6, v2 / in.Factor("VOLUS", 6), in.Decimals(6));
+    out.Show_Value(Base_Volume, v2 / in.Factor("VOLUS", Base_Volume), in.Decimals(Base_Volume));
   }
   // A metered volume of 0 (solved at an absolute pressure of 0) leaves the factor undefined.
-  out.Show_Value(100, Quotient(v2, v1), in.Decimals(100));
-  out.Show_Value(101, z, in.Decimals(101));
+  out.Show_Value(Measurement_Factor, Quotient(v2, v1), in.Decimals(Measurement_Factor));
+  out.Show_Value(Flowing_Compressibility, z, in.Decimals(Flowing_Compressibility));
   out.status = Calc_Outcome::Status::Done;
 }
 
 void QCompare(const Calc_Snapshot& in, Volume_Run& out) {
-  const float pb1 = in.Single_Value(0) * in.Factor("PUS", 0);
-  const float tb1 = Temperature_R(in, 2);
-  const double v1 = in.Value(1) * in.Factor("VOLUS", 1);
-  const float pb2 = in.Single_Value(4) * in.Factor("PUS", 4);
-  const float tb2 = Temperature_R(in, 6);
-  const double v2 = in.Value(5) * in.Factor("VOLUS", 5);
-  if (!(pb1 > 0)) return out.Refuse("Unacceptable First Base Pressure Value...", Dat(0));
-  if (v1 < 0) return out.Refuse("Unacceptable First Volume Value...", Dat(1));
-  if (!(tb1 > 0)) return out.Refuse("Unacceptable First Base Temperature Value...", Dat(2));
-  if (!(pb2 > 0)) return out.Refuse("Unacceptable Second Base Pressure Value...", Dat(4));
+  using namespace qcompare;
+  const float pb1 = in.Single_Value(First_Pressure) * in.Factor("PUS", First_Pressure);
+  const float tb1 = Temperature_R(in, First_Temperature);
+  const double v1 = in.Value(First_Volume) * in.Factor("VOLUS", First_Volume);
+  const float pb2 = in.Single_Value(Second_Pressure) * in.Factor("PUS", Second_Pressure);
+  const float tb2 = Temperature_R(in, Second_Temperature);
+  const double v2 = in.Value(Second_Volume) * in.Factor("VOLUS", Second_Volume);
+  if (!(pb1 > 0)) return out.Refuse("Unacceptable First Base Pressure Value...", Dat(First_Pressure));
+  if (v1 < 0) return out.Refuse("Unacceptable First Volume Value...", Dat(First_Volume));
+  if (!(tb1 > 0)) return out.Refuse("Unacceptable First Base Temperature Value...", Dat(First_Temperature));
+  if (!(pb2 > 0)) return out.Refuse("Unacceptable Second Base Pressure Value...", Dat(Second_Pressure));
   // A second volume of 0 has nothing to be compared with: the difference would have no value.
-  if (!(v2 > 0)) return out.Refuse("Unacceptable Second Volume Value...", Dat(5));
-  if (!(tb2 > 0)) return out.Refuse("Unacceptable Second Base Temperature Value...", Dat(6));
+  if (!(v2 > 0)) return out.Refuse("Unacceptable Second Volume Value...", Dat(Second_Volume));
+  if (!(tb2 > 0)) return out.Refuse("Unacceptable Second Base Temperature Value...", Dat(Second_Temperature));
   const double v2_at_1 = static_cast<double>(pb2) * v2 / pb1 * tb1 / tb2;
   const float difference = static_cast<float>((v1 - v2_at_1) / v2_at_1 * 100);
-  out.Show_Value(100, v2_at_1 / in.Factor("VOLUS", 1), in.Decimals(100), in.Unit(1));
-  out.Show_Value(101, difference, in.Decimals(100), "%");
+  out.Show_Value(Second_At_First, v2_at_1 / in.Factor("VOLUS", First_Volume), in.Decimals(Second_At_First),
+                 in.Unit(First_Volume));
+  out.Show_Value(Difference, difference, in.Decimals(Second_At_First), "%");
   out.status = Calc_Outcome::Status::Done;
 }
 

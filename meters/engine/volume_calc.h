@@ -33,6 +33,48 @@ bool Calc_Qstd(const std::string& key, float p1, double& q1, float t1, float pb,
 // "T2"); a zero divisor is a calculation fault.
 void Calc_PTV(const std::string& key, float& p1, float& t1, double& q1, float& p2, float& t2, double& q2);
 
+// The controls of the standard volume screen: at flowing conditions DAT 0 pressure, 1 volume,
+// 2 temperature, 3 elevation or atmospheric pressure, 7 entered compressibility; at base
+// conditions DAT 4 pressure, 5 volume, 6 temperature, 8 entered compressibility; CK 0 "Use
+// Current Base Pressure && Temperature Values". Results: DAT 100 the total (P,T,Z) volume
+// adjustment factor, 101 and 102 the base and flowing compressibilities.
+namespace qstd {
+inline constexpr int Pressure = 0, Volume = 1, Temperature = 2, Elevation = 3, Base_Pressure = 4, Base_Volume = 5,
+                     Base_Temperature = 6, Z_Flowing = 7, Z_Base = 8, Adjustment_Factor = 100,
+                     Base_Compressibility = 101, Flowing_Compressibility = 102;
+inline constexpr int Use_Record_Base = 0;  // CK
+}  // namespace qstd
+
+// The controls of the base conditions conversion screen: the first base conditions DAT 0
+// pressure, 1 volume, 2 temperature; the second DAT 4 pressure, 5 volume, 6 temperature; CK 0
+// "Use Current Base Pressure && Temperature Values" (for the second). Result: DAT 100 the
+// volume conversion factor.
+namespace qbase {
+inline constexpr int First_Pressure = 0, First_Volume = 1, First_Temperature = 2, Second_Pressure = 4,
+                     Second_Volume = 5, Second_Temperature = 6, Conversion_Factor = 100;
+inline constexpr int Use_Record_Base = 0;  // CK
+}  // namespace qbase
+
+// The controls of the fixed pressure measurement factor screen: at meter conditions DAT 0
+// pressure, 1 volume, 3 elevation or atmospheric pressure; at base conditions DAT 5 pressure,
+// 6 volume; CK 0 "Use Current Base Pressure Value". Results: DAT 100 the factor, 101 the
+// compressibility at flowing conditions.
+namespace pfactor {
+inline constexpr int Pressure = 0, Volume = 1, Elevation = 3, Base_Pressure = 5, Base_Volume = 6,
+                     Measurement_Factor = 100, Flowing_Compressibility = 101;
+inline constexpr int Use_Record_Base = 0;  // CK
+}  // namespace pfactor
+
+// The controls of the volume comparison screen: the first (purchased) volume DAT 0 base
+// pressure, 1 volume, 2 base temperature, CK 0 the record's base conditions; the second (sold)
+// DAT 4 base pressure, 5 volume, 6 base temperature, CK 1 the record's. Results: DAT 100 the
+// second volume at the first conditions, 101 the percentage difference.
+namespace qcompare {
+inline constexpr int First_Pressure = 0, First_Volume = 1, First_Temperature = 2, Second_Pressure = 4,
+                     Second_Volume = 5, Second_Temperature = 6, Second_At_First = 100, Difference = 101;
+inline constexpr int First_Record_Base = 0, Second_Record_Base = 1;  // CK
+}  // namespace qcompare
+
 // Standard volume: solve_for 1 the flowing volume, 5 the base volume.
 Volume_Run Run_Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 // Base conditions conversion: solve_for 0, 1, 2, 4, 5 or 6.

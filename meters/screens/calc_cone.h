@@ -12,15 +12,8 @@ class CalcCone : public DP_Meter_Screen {
 
  public:
   CalcCone();
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Atm_Pressure;
-    z = Zf;
-  }
+  void Gas_Block_Values(float& atm, float& z) const override;
   void Set_Patm(int code) override;
-
-  // Of the last calculation, for the report.
-  float Atm_Pressure = 0, Zb = 1, Zf = 1, Velocity_Limit = 0;
-  bool Violation_Ignored = false;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -4,11 +4,14 @@
 #include <QComboBox>
 
 #include "app/base/combo_lists.h"
+#include "meters/engine/cone_calc.h"
 #include "meters/engine/cone_meter.h"
 #include "meters/screens/calc_cone.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {
+
+using namespace cone;
 
 Report_Spec Cone_Report() {
   const auto field = [](std::string label, int dat, Role units, int unit_index) {
@@ -19,7 +22,7 @@ Report_Spec Cone_Report() {
       gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
           gas.gas.Compressibility_Method = 1;
   Report_Row method_reference = Report_Expanded([](const Calc_Screen& s) {
-    const int method = Get_List_Data(s.LST(0));
+    const int method = Get_List_Data(s.LST(Method));
     return std::vector<Report_Row>{Report_Text(
         std::string("Meter Calculation Method - ") +
             (method >= Cone_Adiabatic && method <= Cone_Wafer_Cone
@@ -29,32 +32,21 @@ Report_Spec Cone_Report() {
   });
   Report_Spec r;
   r.kind = "Cone Meter Calculation";
-  r.rows = {Report_Field("Cone Calculation Method", {Role::LST, 0}),
-            Report_Blank(),
-            Report_Field("Meter Coefficient", {Role::DAT, 0}),
-            Meter_Run_Size_Row(),
-            field("Cone Diameter", 1, Role::UNITS, 1),
-            Volume_Field("Volumetric Flow Rate", 3),
-            Report_Blank(),
-            Volume_Field("Differential Pressure", 2),
-            Volume_Field("Static Pressure", 4),
-            Report_Blank(),
-            Report_Elevation(5),
-            Volume_Field("Gas Flowing Temperature", 6),
-            Report_Blank(),
-            Volume_Field("Reference Temperature For Cone Dimensions", 9),
-            Volume_Field("Cone Material Expansion Factor", 11),
-            field("Reference Temperature For Tube Dimensions", 10, Role::UNITS, 10),
-            // Both expansion factors are in the one unit of the cone's list.
-            field("Tube Material Expansion Factor", 12, Role::UNIT_LST, 11),
-            Report_Blank(),
-            Report_Field("Meter Factor", {Role::DAT, 13}),
-            Report_Blank(),
-            Volume_Field("Gas Velocity Through The Meter Tube/Pipe (At Static Pressure)", 101),
-            field("Gas Velocity Through The Cone Throat (At Static Pressure)", 103, Role::UNITS, 103),
-            Report_Blank(),
-            Meter_Detail_Row(),
-            gas};
+  r.rows = {
+      Report_Field("Cone Calculation Method", {Role::LST, Method}), Report_Blank(),
+      Report_Field("Meter Coefficient", {Role::DAT, Coefficient}), Meter_Run_Size_Row(),
+      field("Cone Diameter", Cone_Diameter, Role::UNITS, Cone_Diameter), Volume_Field("Volumetric Flow Rate", Flow),
+      Report_Blank(), Volume_Field("Differential Pressure", Differential), Volume_Field("Static Pressure", Pressure),
+      Report_Blank(), Report_Elevation(Elevation), Volume_Field("Gas Flowing Temperature", Temperature), Report_Blank(),
+      Volume_Field("Reference Temperature For Cone Dimensions", Cone_Ref_Temp),
+      Volume_Field("Cone Material Expansion Factor", Cone_Expansion),
+      field("Reference Temperature For Tube Dimensions", Tube_Ref_Temp, Role::UNITS, Tube_Ref_Temp),
+      // Both expansion factors are in the one unit of the cone's list.
+      field("Tube Material Expansion Factor", Tube_Expansion, Role::UNIT_LST, Cone_Expansion), Report_Blank(),
+      Report_Field("Meter Factor", {Role::DAT, Meter_Factor}), Report_Blank(),
+      Volume_Field("Gas Velocity Through The Meter Tube/Pipe (At Static Pressure)", Tube_Velocity),
+      field("Gas Velocity Through The Cone Throat (At Static Pressure)", Throat_Velocity, Role::UNITS, Throat_Velocity),
+      Report_Blank(), Meter_Detail_Row(), gas};
   r.reference_rows = {method_reference, Method_References_Row()};
   return r;
 }

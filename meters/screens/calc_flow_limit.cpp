@@ -14,6 +14,8 @@
 
 namespace kx {
 
+using namespace lmt;
+
 namespace {
 
 Screen_Spec Flow_Limit_Spec() {
@@ -21,62 +23,80 @@ Screen_Spec Flow_Limit_Spec() {
   s.input_decimals_max = 6;
   s.result_decimals_max = 102;
   s.frames = {{0, "Device Type..."}, {1, "Device Data && Flow Conditions..."}, {2, "Calculated Values..."}};
-  s.lists = {{.index = 0,
+  s.lists = {{.index = Device,
               .entries = {{"Critical Orifice", Device_Critical_Orifice}, {"Sonic Nozzle", Device_Sonic_Nozzle}},
-              .frame = 0,
-              .tooltip = "Select A Device Type From The List"}};
+              .frame = 0, .tooltip = "Select A Device Type From The List"}};
   s.fields = {
-      {.dat = 0, .caption = "Orifice Size:", .calc = 0, .unit_list = "DUS", .unit_entry = 5, .frame = 1},
-      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+      {.dat = Bore, .caption = "Orifice Size:", .calc = Bore, .unit_list = "DUS", .unit_entry = 5, .frame = 1},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
        .refusal = "Unacceptable Flow Value..."},
-      {.dat = 2, .caption = "Static Pressure:", .lbl = 2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = 4, .caption = "Flowing Temp:", .lbl = 4, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
-       .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 1},
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 1, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .kind = Value_Kind::Elevation},
-      {.dat = 6, .caption = "Compressibility Factor (Base):", .lbl = 6, .frame = 1},
-      {.dat = 5, .caption = "Compressibility Factor (Flowing):", .lbl = 5, .frame = 1},
-      {.dat = 101, .caption = "Actual Flow Rate:", .lbl = 0, .units_of = 1, .frame = 2},
-      {.dat = 100, .caption = "Pressure Drop:", .lbl = 21, .units_of = 2, .frame = 2, .kind = Value_Kind::Not_Negative},
-      {.dat = 102, .caption = "Maximum Allowable Orifice Plate Thickness:", .lbl = 102, .units_of = 0, .frame = 2},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 1},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 1},
+      {.dat = Actual_Flow, .caption = "Actual Flow Rate:", .lbl = 0, .units_of = Flow, .frame = 2},
+      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .lbl = 21, .units_of = Pressure, .frame = 2,
+       .kind = Value_Kind::Not_Negative},
+      {.dat = Plate_Thickness, .caption = "Maximum Allowable Orifice Plate Thickness:", .lbl = Plate_Thickness,
+       .units_of = Bore, .frame = 2},
   };
   // The plate thickness belongs to a critical orifice only.
-  s.variants = {{0, {Device_Critical_Orifice}, {{.dat = 102, .caption = "Maximum Allowable Orifice Plate Thickness:",
-                                                 .units_of = 0}}}};
+  s.variants = {
+      {Device,
+       {Device_Critical_Orifice},
+       {{.dat = Plate_Thickness, .caption = "Maximum Allowable Orifice Plate Thickness:", .units_of = Bore}}}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.solve_for = {0, 1};
-  s.default_solve_for = 1;
-  for (int dat = 0; dat <= 6; ++dat) s.file_lines.push_back({File_Line::Kind::Value_Double, Role::DAT, dat});
+  s.solve_for = {Bore, Flow};
+  s.default_solve_for = Flow;
+  for (int dat = Bore; dat <= Z_Base; ++dat) s.file_lines.push_back({File_Line::Kind::Value_Double, Role::DAT, dat});
   // The five unit texts (the elevation row's waits until the record's method has refilled its
   // list), the device code and the quantity solved for.
-  for (int u = 0; u <= 4; ++u)
+  for (int u = Bore; u <= Temperature; ++u)
     s.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = u,
-                            .first_when_missing = true, .keep_when_empty = u == 3, .empty_clears = u != 3,
-                            .late = u == 3});
-  s.file_lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+                            .first_when_missing = true, .keep_when_empty = u == Elevation,
+                            .empty_clears = u != Elevation, .late = u == Elevation});
+  s.file_lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = Device, .no_code = -1});
   s.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcFlowLimit")) s.share = map->links;
+  s.share = Share_Links("CalcFlowLimit", {
+      Share_Value("Orifice_Size", {Role::DAT, Bore}),
+      Share_Value("Size_Units", {Role::UNIT_LST, Bore}),
+      Share_Value("Flow_Rate", {Role::DAT, Flow}),
+      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+      Share_Value("Static_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_ZF("ZF_Method")});
   for (Share_Link& l : s.share)
-    if (l.role == Role::DAT && (l.index == 5 || l.index == 6))
-      l.when = [](const QWidget* w) { return static_cast<const CalcFlowLimit*>(w)->DAT(5)->isVisibleTo(w); };
+    if (l.role == Role::DAT && (l.index == Z_Flowing || l.index == Z_Base))
+      l.when = [](const QWidget* w) { return static_cast<const CalcFlowLimit*>(w)->DAT(Z_Flowing)->isVisibleTo(w); };
   s.sample = {"Critical Orifice Sample",
-              {{{Role::LST, 0}, "Critical Orifice"},
-               {{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::UNIT_LST, 1}, "Cfh"},
-               {{Role::DAT, 1}, "10000"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::UNIT_LST, 3}, "Feet"},
-               {{Role::DAT, 3}, "0"},
-               {{Role::UNIT_LST, 4}, "Fahrenheit"},
-               {{Role::DAT, 4}, "60"}},
-              0};
+              {{{Role::LST, Device}, "Critical Orifice"},
+               {{Role::UNIT_LST, Bore}, "Inches"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, "10000"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "60"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60"}},
+              Bore};
   s.help = {"Sizes a device that limits the flow of a line at critical (sonic) flow: the bore of a critical "
             "orifice or sonic nozzle for a flow rate at base conditions, or the flow a bore passes, at the static "
             "pressure and flowing temperature. A critical orifice's bore is 1.17 times that of the nozzle that "
@@ -84,7 +104,7 @@ Screen_Spec Flow_Limit_Spec() {
             "orifice, the thickest plate allowed (one eighth of the bore) follow.",
             {"American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."}};
   s.report = FlowLimit_Report();
-  s.report.violation = {.holds = Violation_Ignored_Of<CalcFlowLimit>(), .set_off = Violation_Note::Set_Off::None};
+  s.report.violation = {.holds = [](const Calc_Screen& s) { return Last_Run<Flow_Limit_Run>(s).Violation; }, .set_off = Violation_Note::Set_Off::None};
   return s;
 }
 
@@ -99,17 +119,17 @@ void CalcFlowLimit::Set_Up() {
   disconnect(clear, &QPushButton::clicked, this, nullptr);
   connect(clear, &QPushButton::clicked, this, Guarded([this] {
     Clear_All();
-    Solve_For_Click(0);
+    Solve_For_Click(Bore);
   }));
 }
 
 void CalcFlowLimit::Set_Patm(int code) {
-  Set_Elevation_Row(code, 3, 3, 2);
+  Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 void CalcFlowLimit::Set_ZF(int code) {
-  for (int i : {5, 6}) {
+  for (int i : {Z_Flowing, Z_Base}) {
     LBL(i)->setVisible(code == ZF_Entered);
     DAT(i)->setVisible(code == ZF_Entered);
   }
@@ -118,11 +138,14 @@ void CalcFlowLimit::Set_ZF(int code) {
 void CalcFlowLimit::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Flow_Limit_Run run = Run_Flow_Limit(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcFlowLimit::Gas_Block_Values(float& atm, float& z) const {
+  const Flow_Limit_Run run = Last_Run<Flow_Limit_Run>(*this);
+  atm = run.Atm_Pressure;
+  z = run.Zf;
 }
 
 QWidget* Create_CalcFlowLimit() { return Create_Screen<CalcFlowLimit>(); }

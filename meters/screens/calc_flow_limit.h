@@ -12,16 +12,9 @@ class CalcFlowLimit : public Volume_Screen {
 
  public:
   CalcFlowLimit();
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Atm_Pressure;
-    z = Zf;
-  }
+  void Gas_Block_Values(float& atm, float& z) const override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
-
-  // Of the last calculation, for the report.
-  float Atm_Pressure = 0, Zb = 1, Zf = 1;
-  bool Violation_Ignored = false;
 
  protected:
   void Run_Calculation(bool report) override;

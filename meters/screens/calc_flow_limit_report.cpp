@@ -4,10 +4,13 @@
 #include <QLineEdit>
 
 #include "common/number_entry.h"
+#include "meters/engine/flow_limit_calc.h"
 #include "meters/screens/calc_flow_limit.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {
+
+using namespace lmt;
 
 namespace {
 
@@ -18,11 +21,12 @@ Report_Row Flow_Limit_Compressibility_Rows() {
     const auto entered = [&s](int dat) {
       return Format_Value(Text_To_Value(s.DAT(dat)->text().toStdString()), s.Decimals_Of(dat));
     };
-    if (s.DAT(5)->isVisibleTo(&s))
-      return std::vector<Report_Row>{Report_Value("Compressibility (Base)", entered(6)),
-                                     Report_Value("Compressibility (Flowing)", entered(5))};
-    return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(s.Zb, "0.000000")),
-                                   Report_Value("Compressibility (Flowing)", Format_Value(s.Zf, "0.000000"))};
+    if (s.DAT(Z_Flowing)->isVisibleTo(&s))
+      return std::vector<Report_Row>{Report_Value("Compressibility (Base)", entered(Z_Base)),
+                                     Report_Value("Compressibility (Flowing)", entered(Z_Flowing))};
+    const Flow_Limit_Run run = Last_Run<Flow_Limit_Run>(s);
+    return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(run.Zb, "0.000000")),
+                                   Report_Value("Compressibility (Flowing)", Format_Value(run.Zf, "0.000000"))};
   });
   return row;
 }
@@ -33,28 +37,28 @@ Report_Spec FlowLimit_Report() {
   const auto result = [](std::string label, int dat) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNITS, dat});
   };
-  Report_Row thickness = result("Maximum Allowable Orifice Plate Thickness", 102);
-  thickness.shown = [](const Calc_Screen& s) { return s.LBL(102)->isVisibleTo(&s); };
+  Report_Row thickness = result("Maximum Allowable Orifice Plate Thickness", Plate_Thickness);
+  thickness.shown = [](const Calc_Screen& s) { return s.LBL(Plate_Thickness)->isVisibleTo(&s); };
   // Both compressibilities are printed above; the block leaves its factor line out.
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility_Method = 1;
   Report_Spec r;
   r.kind = "Flow Limiting Device Calculation";
-  r.rows = {Report_Field("Device Type", {Role::LST, 0}),
+  r.rows = {Report_Field("Device Type", {Role::LST, Device}),
             Report_Blank(),
-            Volume_Field("Orifice Size", 0),
-            Volume_Field("Volumetric Flow Rate (At Base Conditions)", 1),
+            Volume_Field("Orifice Size", Bore),
+            Volume_Field("Volumetric Flow Rate (At Base Conditions)", Flow),
             Report_Blank(),
-            Volume_Field("Static Pressure", 2),
-            Volume_Field("Gas Flowing Temperature", 4),
-            Report_Elevation(3),
+            Volume_Field("Static Pressure", Pressure),
+            Volume_Field("Gas Flowing Temperature", Temperature),
+            Report_Elevation(Elevation),
             Report_Blank(),
             Flow_Limit_Compressibility_Rows(),
             ZF_Method_Name_Row("Compressibility Calculation Method"),
             Report_Blank(),
-            result("Actual Flow Rate (At Flowing Conditions)", 101),
-            result("Pressure Drop", 100),
+            result("Actual Flow Rate (At Flowing Conditions)", Actual_Flow),
+            result("Pressure Drop", Pressure_Drop),
             thickness,
             gas};
   r.references = {

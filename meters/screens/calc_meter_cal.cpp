@@ -15,6 +15,8 @@
 
 namespace kx {
 
+using namespace mcal;
+
 namespace {
 
 Screen_Spec Meter_Cal_Spec() {
@@ -24,59 +26,69 @@ Screen_Spec Meter_Cal_Spec() {
   s.frames = {{0, "Values At Flow Conditions..."}, {1, "Matching Method..."},
               {2, "Values At Calibration Test Conditions..."}};
   s.fields = {
-      {.dat = 0, .caption = "Flow Rate (Actual):", .lbl = 0, .unit_list = "QUS", .unit_entry = 1, .frame = 0},
-      {.dat = 1, .caption = "Pressure:", .lbl = 1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
-      {.dat = 2, .caption = "Temperature:", .lbl = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 0},
-      {.dat = 3, .caption = "Density:", .lbl = 3, .unit_list = "DENSITY", .unit_entry = 1, .frame = 0},
-      {.dat = 4, .caption = "Viscosity:", .lbl = 4, .unit_list = "VUS", .unit_entry = 3, .frame = 0},
-      {.dat = 10, .caption = "Elevation:", .lbl = 10, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
+      {.dat = Flow, .caption = "Flow Rate (Actual):", .lbl = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 0},
+      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 0},
+      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 0},
+      {.dat = Density, .caption = "Density:", .lbl = Density, .unit_list = "DENSITY", .unit_entry = 1, .frame = 0},
+      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit_entry = 3, .frame = 0},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
        .kind = Value_Kind::Elevation},
-      {.dat = 5, .caption = "Flow Rate (Actual):", .lbl = 5, .units_of = 0, .frame = 2},
-      {.dat = 6, .caption = "Pressure:", .lbl = 6, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
-      {.dat = 7, .caption = "Temperature:", .lbl = 7, .unit_list = "TUS", .unit_entry = 3, .frame = 2},
-      {.dat = 8, .caption = "Density:", .lbl = 8, .unit_list = "DENSITY", .unit_entry = 1, .frame = 2},
-      {.dat = 9, .caption = "Viscosity:", .lbl = 9, .unit_list = "VUS", .unit_entry = 3, .frame = 2},
-      {.dat = 11, .caption = "Elevation:", .lbl = 11, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
-       .kind = Value_Kind::Elevation},
+      {.dat = Test_Flow, .caption = "Flow Rate (Actual):", .lbl = Test_Flow, .units_of = Flow, .frame = 2},
+      {.dat = Test_Pressure, .caption = "Pressure:", .lbl = Test_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 2},
+      {.dat = Test_Temperature, .caption = "Temperature:", .lbl = Test_Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 2},
+      {.dat = Test_Density, .caption = "Density:", .lbl = Test_Density, .unit_list = "DENSITY", .unit_entry = 1,
+       .frame = 2},
+      {.dat = Test_Viscosity, .caption = "Viscosity:", .lbl = Test_Viscosity, .unit_list = "VUS", .unit_entry = 3,
+       .frame = 2},
+      {.dat = Test_Elevation, .caption = "Elevation:", .lbl = Test_Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = 2, .kind = Value_Kind::Elevation},
   };
-  s.lists = {{.index = 0, .entries = {{"Reynolds Number And Flow Rate", 0}, {"Reynolds Number And Density", 1}},
+  s.lists = {{.index = Method, .entries = {{"Reynolds Number And Flow Rate", 0}, {"Reynolds Number And Density", 1}},
               .frame = 1, .tooltip = "Select A Calculation Method From The List"},
              {.index = 1, .caption = "Gas Properties File:", .lbl = 110, .keyword = "GP", .frame = 0},
              {.index = 2, .caption = "Gas Properties File:", .lbl = 120, .keyword = "GP", .frame = 2}};
   // Beside the test pressure's X marks: why there is no test pressure.
-  s.headings = {{130, "", 2}};
-  s.result_notes = {{Role::LBL, 130}};
+  s.headings = {{Test_Pressure_Note, "", 2}};
+  s.result_notes = {{Role::LBL, Test_Pressure_Note}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear}};
   using K = File_Line::Kind;
-  for (int dat = 0; dat <= 11; ++dat) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
-  for (int u : {0, 1, 2, 3, 4, 6, 7, 8, 9}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  for (int dat = Flow; dat <= Test_Elevation; ++dat) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
+  for (int u :
+       {Flow, Pressure, Temperature, Density, Viscosity, Test_Pressure, Test_Temperature, Test_Density, Test_Viscosity})
+    s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
   // The flow row's elevation unit waits until the record's method has refilled its list; then
   // the test row's, the method's code and the two gas files.
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .first_when_missing = true,
+                          .keep_when_empty = true, .late = true});
   s.file_lines.push_back(
-      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 10, .first_when_missing = true, .keep_when_empty = true, .late = true});
-  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 11, .first_when_missing = true});
-  s.file_lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
-  for (int l : {1, 2}) s.file_lines.push_back({.kind = K::List_Text, .role = Role::LST, .index = l, .first_when_missing = true});
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = Test_Elevation, .first_when_missing = true});
+  s.file_lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = Method, .no_code = -1});
+  for (int l : {Flow_Gas, Test_Gas})
+    s.file_lines.push_back({.kind = K::List_Text, .role = Role::LST, .index = l, .first_when_missing = true});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.sample = {"Meter Calibration Sample",
-              {{{Role::LST, 1}, "None"},
-               {{Role::LST, 2}, "None"},
-               {{Role::DAT, 0}, "5000.000"},
-               {{Role::UNIT_LST, 0}, "Cfh"},
-               {{Role::DAT, 3}, "0.500"},
-               {{Role::UNIT_LST, 3}, "Lbm/cf"},
-               {{Role::DAT, 4}, "0.0000073"},
-               {{Role::UNIT_LST, 4}, "Lbm/ft-sec"},
-               {{Role::DAT, 10}, "0.000"},
-               {{Role::DAT, 7}, "60.000"},
-               {{Role::UNIT_LST, 7}, "Fahrenheit"},
-               {{Role::UNIT_LST, 8}, "Lbm/cf"},
-               {{Role::DAT, 9}, "0.0000121"},
-               {{Role::UNIT_LST, 9}, "Lbm/ft-sec"},
-               {{Role::DAT, 11}, "0.000"}},
+              {{{Role::LST, Flow_Gas}, "None"},
+               {{Role::LST, Test_Gas}, "None"},
+               {{Role::DAT, Flow}, "5000.000"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Density}, "0.500"},
+               {{Role::UNIT_LST, Density}, "Lbm/cf"},
+               {{Role::DAT, Viscosity}, "0.0000073"},
+               {{Role::UNIT_LST, Viscosity}, "Lbm/ft-sec"},
+               {{Role::DAT, Elevation}, "0.000"},
+               {{Role::DAT, Test_Temperature}, "60.000"},
+               {{Role::UNIT_LST, Test_Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Test_Density}, "Lbm/cf"},
+               {{Role::DAT, Test_Viscosity}, "0.0000121"},
+               {{Role::UNIT_LST, Test_Viscosity}, "Lbm/ft-sec"},
+               {{Role::DAT, Test_Elevation}, "0.000"}},
               -1};
   s.help = {"Finds the conditions at which a gas meter is to be calibrated so that its Reynolds number during the "
             "test equals its Reynolds number in service: at the same actual flow rate (the test gas then needs the "
@@ -97,9 +109,9 @@ bool Is_None(const QComboBox* list) {
 CalcMeterCal::CalcMeterCal() : Volume_Screen(Meter_Cal_Spec()) {}
 
 void CalcMeterCal::Set_Up() {
-  for (int dat : {5, 6, 8}) Set_Input_Style(DAT(dat), 1, 0);
-  connect(LST(1), &QComboBox::currentIndexChanged, this, Guarded([this] { Flow_Gas_Picked(); }));
-  connect(LST(2), &QComboBox::currentIndexChanged, this, Guarded([this] { Test_Gas_Picked(); }));
+  for (int dat : {Test_Flow, Test_Pressure, Test_Density}) Set_Input_Style(DAT(dat), 1, 0);
+  connect(LST(Flow_Gas), &QComboBox::currentIndexChanged, this, Guarded([this] { Flow_Gas_Picked(); }));
+  connect(LST(Test_Gas), &QComboBox::currentIndexChanged, this, Guarded([this] { Test_Gas_Picked(); }));
   Flow_Gas_Picked();
   Test_Gas_Picked();
 }
@@ -119,53 +131,60 @@ void CalcMeterCal::Show_File_Viscosity(int dat, const std::string& file) {
 }
 
 void CalcMeterCal::Flow_Gas_Picked() {
-  const bool none = Is_None(LST(1));
-  for (QWidget* w : std::initializer_list<QWidget*>{LBL(1), DAT(1), UNIT_LST(1), LBL(2), DAT(2), UNIT_LST(2), LBL(10),
-                                                    DAT(10), UNIT_LST(10)})
+  const bool none = Is_None(LST(Flow_Gas));
+  for (QWidget* w : std::initializer_list<QWidget*>{LBL(Pressure), DAT(Pressure), UNIT_LST(Pressure), LBL(Temperature),
+                                                    DAT(Temperature), UNIT_LST(Temperature), LBL(Elevation),
+                                                    DAT(Elevation), UNIT_LST(Elevation)})
     w->setEnabled(!none);
-  Set_Input_Style(DAT(3), none ? 0 : 1, 0);
-  Set_Input_Style(DAT(4), none ? 0 : 1, 0);
+  Set_Input_Style(DAT(Density), none ? 0 : 1, 0);
+  Set_Input_Style(DAT(Viscosity), none ? 0 : 1, 0);
   // A file read keeps the values it was saved with: its gas's density and viscosity.
   if (none || Is_Loading) return;
-  DAT(3)->clear();
-  Show_File_Viscosity(4, LST(1)->currentText().toStdString());
+  DAT(Density)->clear();
+  Show_File_Viscosity(Viscosity, LST(Flow_Gas)->currentText().toStdString());
 }
 
 void CalcMeterCal::Test_Gas_Picked() {
-  const bool none = Is_None(LST(2));
-  for (QWidget* w : std::initializer_list<QWidget*>{LBL(6), DAT(6), UNIT_LST(6)}) w->setEnabled(!none);
-  Set_Input_Style(DAT(9), none ? 0 : 1, 0);
+  const bool none = Is_None(LST(Test_Gas));
+  for (QWidget* w : std::initializer_list<QWidget*>{LBL(Test_Pressure), DAT(Test_Pressure), UNIT_LST(Test_Pressure)})
+    w->setEnabled(!none);
+  Set_Input_Style(DAT(Test_Viscosity), none ? 0 : 1, 0);
   if (Is_Loading) return;
   if (none) {
-    DAT(6)->clear();
+    DAT(Test_Pressure)->clear();
     return;
   }
-  DAT(8)->clear();
-  Show_File_Viscosity(9, LST(2)->currentText().toStdString());
+  DAT(Test_Density)->clear();
+  Show_File_Viscosity(Test_Viscosity, LST(Test_Gas)->currentText().toStdString());
 }
 
 void CalcMeterCal::Unit_Picked(int index) {
   if (Is_Loading) return;  // the file's viscosity is in the unit it reads back
-  if (index == 4 && !Is_None(LST(1))) Show_File_Viscosity(4, LST(1)->currentText().toStdString());
-  if (index == 9 && !Is_None(LST(2))) Show_File_Viscosity(9, LST(2)->currentText().toStdString());
+  if (index == Viscosity && !Is_None(LST(Flow_Gas)))
+    Show_File_Viscosity(Viscosity, LST(Flow_Gas)->currentText().toStdString());
+  if (index == Test_Viscosity && !Is_None(LST(Test_Gas)))
+    Show_File_Viscosity(Test_Viscosity, LST(Test_Gas)->currentText().toStdString());
 }
 
 void CalcMeterCal::Set_Patm(int code) {
-  Set_Elevation_Row(code, 10, 10, 1);
+  Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   // The test row always starts from the test pressure's own unit for an entered pressure.
-  if (code == 11) LBL(11)->setText(QStringLiteral("Elevation:"));
-  Set_Elevation_Row(code, 11, 11, 6);
+  if (code == 11) LBL(Test_Elevation)->setText(QStringLiteral("Elevation:"));
+  Set_Elevation_Row(code, Test_Elevation, Test_Elevation, Test_Pressure);
 }
 
 void CalcMeterCal::Run_Calculation(bool report) {
   // What this run does not compute is left empty, never an earlier run's value.
-  for (int dat : {5, 6, 8}) DAT(dat)->clear();
+  for (int dat : {Test_Flow, Test_Pressure, Test_Density}) DAT(dat)->clear();
   Messenger_Dialogue dialogue;
   const Meter_Cal_Run run = Run_MeterCal(Snapshot(report), Screen_Gas_Record, dialogue);
-  Flow_Atm_Pressure = run.Flow_Atm_Pressure;
-  Test_Atm_Pressure = run.Test_Atm_Pressure;
-  Z = run.Z;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcMeterCal::Gas_Block_Values(float& atm, float& z) const {
+  atm = Last_Run<Meter_Cal_Run>(*this).Flow_Atm_Pressure;
+  z = 0;
 }
 
 QWidget* Create_CalcMeterCal() { return Create_Screen<CalcMeterCal>(); }

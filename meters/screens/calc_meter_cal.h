@@ -12,11 +12,7 @@ class CalcMeterCal : public Volume_Screen {
  public:
   CalcMeterCal();
   // The gas block prints the flow conditions' atmospheric pressure and no compressibility.
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Flow_Atm_Pressure;
-    z = 0;
-  }
-  float Flow_Atm_Pressure = 0, Test_Atm_Pressure = 0, Z = 1;  // of the last run, for the report
+  void Gas_Block_Values(float& atm, float& z) const override;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -2,10 +2,13 @@
 // pressure rows only where a gas file gives them), the base conditions and the references.
 #include <QLineEdit>
 
+#include "meters/engine/meter_cal.h"
 #include "meters/screens/calc_meter_cal.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {
+
+using namespace mcal;
 
 Report_Spec MeterCal_Report() {
   const auto enabled = [](int dat) { return [dat](const Calc_Screen& s) { return s.DAT(dat)->isEnabled(); }; };
@@ -17,29 +20,29 @@ Report_Spec MeterCal_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Method = 1;
   Report_Spec r;
   r.kind = "Meter Calibration Values";
-  r.rows = {Report_Field("Matching Method", {Role::LST, 0}),
+  r.rows = {Report_Field("Matching Method", {Role::LST, Method}),
             Report_Blank(),
             Report_Text("Values At Flow Conditions..."),
             Report_Blank(),
-            Volume_Field("  Flow Rate (Actual)", 0),
-            when(Volume_Field("  Pressure", 1), enabled(1)),
-            when(Volume_Field("  Temperature", 2), enabled(1)),
-            when(Volume_Field("  Elevation", 10), enabled(1)),
+            Volume_Field("  Flow Rate (Actual)", Flow),
+            when(Volume_Field("  Pressure", Pressure), enabled(Pressure)),
+            when(Volume_Field("  Temperature", Temperature), enabled(Pressure)),
+            when(Volume_Field("  Elevation", Elevation), enabled(Pressure)),
             Report_Blank(),
-            Report_Field("  Gas Properties File", {Role::LST, 1}),
-            Volume_Field("  Density", 3),
-            Volume_Field("  Viscosity", 4),
+            Report_Field("  Gas Properties File", {Role::LST, Flow_Gas}),
+            Volume_Field("  Density", Density),
+            Volume_Field("  Viscosity", Viscosity),
             Report_Blank(),
             Report_Text("Values At Calibration Test Conditions..."),
             Report_Blank(),
-            Report_Field("  Flow Rate (Actual)", {Role::DAT, 5}, Control_Ref{Role::UNITS, 5}),
-            when(Volume_Field("  Pressure", 6), enabled(6)),
-            Volume_Field("  Temperature", 7),
-            Volume_Field("  Elevation", 11),
+            Report_Field("  Flow Rate (Actual)", {Role::DAT, Test_Flow}, Control_Ref{Role::UNITS, Test_Flow}),
+            when(Volume_Field("  Pressure", Test_Pressure), enabled(Test_Pressure)),
+            Volume_Field("  Temperature", Test_Temperature),
+            Volume_Field("  Elevation", Test_Elevation),
             Report_Blank(),
-            Report_Field("  Gas Properties File", {Role::LST, 2}),
-            Volume_Field("  Density", 8),
-            Volume_Field("  Viscosity", 9),
+            Report_Field("  Gas Properties File", {Role::LST, Test_Gas}),
+            Volume_Field("  Density", Test_Density),
+            Volume_Field("  Viscosity", Test_Viscosity),
             gas};
   r.references = {"Calibration Values - American Gas Association, Report No 7, Measurement of Natural Gas by "
                   "Turbine Meters, 2006."};

@@ -20,10 +20,13 @@
 
 namespace kx {
 
+using namespace orf;
+
 namespace {
 
-// The unit lists written after the values; UNIT_LST(5) is the elevation row's.
-const std::vector<int> Orifice_Unit_Lists = {0, 2, 3, 4, 5, 6, 7, 9};
+// The unit lists written after the values; UNIT_LST(Elevation) is the elevation row's.
+const std::vector<int> Orifice_Unit_Lists = {
+    Tube, Differential, Flow, Pressure, Elevation, Temperature, Orifice_Ref_Temp, Orifice_Expansion};
 
 // The first layout: the counts of seven values and the orifice velocity each an item (the
 // tube temperature takes the orifice's), seven values, the tube size as its whole line, the
@@ -34,28 +37,31 @@ Calc_File_Layout Orifice_KX40() {
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_ORF", -1, 99, {}, false};
   l.decimals_bounds = false;
-  l.decimals_set = {{9, 8}, {10, 8}, {101, 1}};
-  for (int entry : {1, 2, 3, 4, 5, 6, 7, -1, 103})
-    l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry, .decimals_also = entry == 7 ? std::vector<int>{8}
-                                                                                                 : std::vector<int>{}});
-  for (int dat = 1; dat <= 7; ++dat) l.lines.push_back({K::Value_Single, Role::DAT, dat});
-  l.lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
-  l.lines.push_back({K::List_Text, Role::UNIT_LST, 0});
+  l.decimals_set = {{Orifice_Expansion, 8}, {Tube_Expansion, 8}, {Tube_Velocity, 1}};
+  for (int entry :
+       {Orifice_Size, Differential, Flow, Pressure, Elevation, Temperature, Orifice_Ref_Temp, -1, Orifice_Velocity})
+    l.lines.push_back(
+        {.kind = K::Decimals_Count, .decimals = entry,
+         .decimals_also = entry == Orifice_Ref_Temp ? std::vector<int>{Tube_Ref_Temp} : std::vector<int>{}});
+  for (int dat = Orifice_Size; dat <= Orifice_Ref_Temp; ++dat) l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  l.lines.push_back({K::Whole_Line, Role::DAT_LST, Tube});
+  l.lines.push_back({K::List_Text, Role::UNIT_LST, Tube});
   l.lines.push_back({.kind = K::ZF_Method, .code_of_name = Get_ZF_Method_Code});
-  for (int u : {2, 3, 4, 5, 6}) l.lines.push_back({K::List_Text, Role::UNIT_LST, u});
-  l.lines.push_back({K::List_Text, Role::LST, 0});
-  l.lines.push_back({K::List_Text, Role::UNIT_LST, 101});
+  for (int u : {Differential, Flow, Pressure, Elevation, Temperature})
+    l.lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  l.lines.push_back({K::List_Text, Role::LST, Method});
+  l.lines.push_back({K::List_Text, Role::UNIT_LST, Tube_Velocity});
   l.lines.push_back({.kind = K::Solve_For});
   l.lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = Orifice_Flange_Taps, .option_count = 3});
   l.title_only = true;
   l.keeps_other_notes = true;
   l.fill_in = [](const Calc_Snapshot& shown, Calc_Snapshot& fill) {
-    fill.controls[{Role::DAT, 8}].text = shown.Text(Role::DAT, 7);
-    fill.controls[{Role::UNIT_LST, 7}].text = shown.Text(Role::UNIT_LST, 6);
+    fill.controls[{Role::DAT, Tube_Ref_Temp}].text = shown.Text(Role::DAT, Orifice_Ref_Temp);
+    fill.controls[{Role::UNIT_LST, Orifice_Ref_Temp}].text = shown.Text(Role::UNIT_LST, Temperature);
     fill.controls[{Role::OPT, Orifice_Static_Upstream}].checked = true;
-    fill.controls[{Role::DAT, 9}].text = "0.00000925";
-    fill.controls[{Role::DAT, 10}].text = "0.00000620";
-    fill.controls[{Role::UNIT_LST, 9}].text = "In/In-F";
+    fill.controls[{Role::DAT, Orifice_Expansion}].text = "0.00000925";
+    fill.controls[{Role::DAT, Tube_Expansion}].text = "0.00000620";
+    fill.controls[{Role::UNIT_LST, Orifice_Expansion}].text = "In/In-F";
   };
   return l;
 }
@@ -65,7 +71,7 @@ Screen_Spec Orifice_Spec() {
   s.input_decimals_max = 12;
   s.result_decimals_max = 103;
   s.frames = {{0, "Calculation Method..."}, {1, "Meter Run Data..."}, {2, "Calculated Values..."}};
-  s.lists = {{.index = 0,
+  s.lists = {{.index = Method,
               .entries = {{"American Gas Association Report No 3 1985", Orifice_AGA3_1985},
                           {"American Gas Association Report No 3 1992", Orifice_AGA3_1992},
                           {"International Standard Organization 5167", Orifice_ISO_5167}},
@@ -78,64 +84,52 @@ Screen_Spec Orifice_Spec() {
                {.index = Orifice_Corner_Taps, .caption = "Corner", .frame = 1},
                {.index = Orifice_Static_Upstream, .caption = "Upstream", .frame = 1, .group = 1},
                {.index = Orifice_Static_Downstream, .caption = "Downstream", .frame = 1, .group = 1}};
-  s.option_captions = {{.frame = 1, .caption = "Differential Tap Location:", .lbl = 2},
-                       {.frame = 1, .caption = "Location:", .lbl = 3, .group = 1}};
+  s.option_captions = {{.frame = 1, .caption = "Differential Tap Location:", .lbl = Taps_Caption},
+                       {.frame = 1, .caption = "Location:", .lbl = Static_Tap_Caption, .group = 1}};
   s.fields = {
-      {.dat = 0,
-       .caption = "Tube Size:",
-       .lbl = 0,
-       .unit_list = "DUS",
-       .unit_entry = 5,
-       .frame = 1,
-       .tooltip_kind = 4,
-       .code_list = "PIPE",
+      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit_entry = 5, .frame = 1,
+       .tooltip_kind = 4, .code_list = "PIPE",
        .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Run Size Value..."},
-      {.dat = 1, .caption = "Orifice Size:", .calc = 1, .units_of = 0, .frame = 1},
-      {.dat = 3, .caption = "Flow Rate:", .calc = 3, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
-      {.dat = 2, .caption = "Differential:", .calc = 2, .unit_list = "PUS", .unit_entry = 7, .frame = 1,
-       .kind = Value_Kind::Not_Negative},
-      {.dat = 7, .caption = "Orifice Dimensional Reference Temperature:", .lbl = 7, .unit_list = "TUS",
-       .unit_entry = 3, .frame = 1,
+      {.dat = Orifice_Size, .caption = "Orifice Size:", .calc = Orifice_Size, .units_of = Tube, .frame = 1},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
+      {.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS", .unit_entry = 7,
+       .frame = 1, .kind = Value_Kind::Not_Negative},
+      {.dat = Orifice_Ref_Temp, .caption = "Orifice Dimensional Reference Temperature:", .lbl = Orifice_Ref_Temp,
+       .unit_list = "TUS", .unit_entry = 3, .frame = 1,
        .refusal = "Unacceptable Orifice Reference Temperature Value..."},
-      {.dat = 9,
-       .caption = "Expansion Factor:",
-       .lbl = 9,
-       .unit_list = "XUS",
-       .unit_entry = 1,
-       .frame = 1,
-       .buttons = {{109, "?", "Click To Display Thermal Expansion Coefficients"}}, .refusal = "Unacceptable Orifice Expansion Factor..."},
-      {.dat = 8, .caption = "Tube Dimensional Reference Temperature:", .lbl = 8, .units_of = 7, .frame = 1,
-       .refusal = "Unacceptable Tube Reference Temperature Value..."},
-      {.dat = 10,
-       .caption = "Expansion Factor:",
-       .lbl = 10,
-       .units_of = 9,
-       .frame = 1,
-       .buttons = {{110, "?", "Click To Display Thermal Expansion Coefficients"}}, .refusal = "Unacceptable Tube Expansion Factor..."},
-      {.dat = 4, .caption = "Static Pressure:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Orifice_Expansion, .caption = "Expansion Factor:", .lbl = Orifice_Expansion, .unit_list = "XUS",
+       .unit_entry = 1, .frame = 1, .buttons = {{109, "?", "Click To Display Thermal Expansion Coefficients"}},
+       .refusal = "Unacceptable Orifice Expansion Factor..."},
+      {.dat = Tube_Ref_Temp, .caption = "Tube Dimensional Reference Temperature:", .lbl = Tube_Ref_Temp,
+       .units_of = Orifice_Ref_Temp, .frame = 1, .refusal = "Unacceptable Tube Reference Temperature Value..."},
+      {.dat = Tube_Expansion, .caption = "Expansion Factor:", .lbl = Tube_Expansion, .units_of = Orifice_Expansion,
+       .frame = 1, .buttons = {{110, "?", "Click To Display Thermal Expansion Coefficients"}},
+       .refusal = "Unacceptable Tube Expansion Factor..."},
+      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 1},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .kind = Value_Kind::Elevation},
-      {.dat = 6, .caption = "Flowing Temp:", .lbl = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
-       .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 11, .caption = "Compressibility Factor (Base):", .lbl = 11, .frame = 1},
-      {.dat = 12, .caption = "Compressibility Factor (Flowing):", .lbl = 12, .frame = 1},
-      {.dat = 101, .caption = "Meter Tube/Pipe Velocity:", .lbl = 21, .unit_list = "VELUS", .unit_entry = 2,
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 1, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 1},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 1},
+      {.dat = Tube_Velocity, .caption = "Meter Tube/Pipe Velocity:", .lbl = 21, .unit_list = "VELUS", .unit_entry = 2,
        .frame = 2},
-      {.dat = 103, .caption = "Orifice Velocity:", .lbl = 1, .units_of = 101, .frame = 2},
-      {.dat = 102, .caption = "Other Values...", .lbl = 13, .frame = 2},
+      {.dat = Orifice_Velocity, .caption = "Orifice Velocity:", .lbl = 1, .units_of = Tube_Velocity, .frame = 2},
+      {.dat = Detail, .caption = "Other Values...", .lbl = 13, .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.device_picks = {Pipe_Code_Pick(0, 14, 15)};
+  s.device_picks = {Pipe_Code_Pick(Tube, 14, 15)};
   s.solve_for = {Orifice_Solve_Size, Orifice_Solve_Differential, Orifice_Solve_Flow};
   s.default_solve_for = Orifice_Solve_Size;
-  for (int dat = 1; dat <= 12; ++dat)
+  for (int dat = Orifice_Size; dat <= Z_Flowing; ++dat)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
   // Then the meter's lines and the two tap choices.
-  for (const File_Line& l : DP_Meter_Lines(Orifice_Unit_Lists, 5)) s.file_lines.push_back(l);
+  for (const File_Line& l : DP_Meter_Lines(Orifice_Unit_Lists, Elevation)) s.file_lines.push_back(l);
   s.file_lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Orifice_Flange_Taps,
                           .option_count = 3});
   s.file_lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Orifice_Static_Upstream,
@@ -144,32 +138,58 @@ Screen_Spec Orifice_Spec() {
   s.older_layouts = {Orifice_KX40()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcOrifice")) s.share = map->links;
+  s.share = Share_Links("CalcOrifice", {
+      Share_Value("Meter_Code", {Role::DAT_LST, Tube}),
+      Share_Value("Orifice_Size", {Role::DAT, Orifice_Size}),
+      Share_Value("Size_Units", {Role::UNIT_LST, Tube}),
+      Share_Value("Flow_Rate", {Role::DAT, Flow}),
+      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+      Share_Value("Differential", {Role::DAT, Differential}),
+      Share_Value("Differential_Units", {Role::UNIT_LST, Differential}),
+      Share_Value("Static_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+      Share_Value("Orifice_Reference_Temperature", {Role::DAT, Orifice_Ref_Temp}),
+      Share_Value("Reference_Temperature_Units", {Role::UNIT_LST, Orifice_Ref_Temp}),
+      Share_Value("Orifice_Expansion_Factor", {Role::DAT, Orifice_Expansion}),
+      Share_Value("Expansion_Factor_Units", {Role::UNIT_LST, Orifice_Expansion}),
+      Share_Value("Tube_Reference_Temperature", {Role::DAT, Tube_Ref_Temp}),
+      Share_Value("Reference_Temperature_Units", {Role::UNIT_LST, Orifice_Ref_Temp}),
+      Share_Value("Tube_Expansion_Factor", {Role::DAT, Tube_Expansion}),
+      Share_Value("Expansion_Factor_Units", {Role::UNIT_LST, Orifice_Expansion}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_ZF("ZF_Method"),
+      Share_Value("Velocity_Units", {Role::UNIT_LST, Tube_Velocity})});
   // The entered compressibilities travel only while they are shown.
   for (Share_Link& l : s.share)
-    if (l.role == Role::DAT && (l.index == 11 || l.index == 12))
-      l.when = [](const QWidget* w) { return static_cast<const CalcOrifice*>(w)->DAT(11)->isVisibleTo(w); };
+    if (l.role == Role::DAT && (l.index == Z_Base || l.index == Z_Flowing))
+      l.when = [](const QWidget* w) { return static_cast<const CalcOrifice*>(w)->DAT(Z_Base)->isVisibleTo(w); };
   // ISO 5167 with the installed AGA 8 detailed method: the two AGA 3 equations ask about a
   // gravity not marked as real-gas, which the shipped gas file's is not.
   s.sample = {"Orifice Meter Sample",
-              {{{Role::LST, 0}, "International Standard Organization 5167"},
-               {{Role::UNIT_LST, 0}, "Inches"},
-               {{Role::DAT_LST, 0}, "4.026"},
-               {{Role::DAT, 1}, "2.000"},
-               {{Role::UNIT_LST, 2}, "Inches H2O"},
-               {{Role::DAT, 2}, "50.000"},
-               {{Role::UNIT_LST, 3}, "Cfh"},
-               {{Role::UNIT_LST, 4}, "Psi (Abs)"},
-               {{Role::DAT, 4}, "300.000"},
-               {{Role::UNIT_LST, 6}, "Fahrenheit"},
-               {{Role::DAT, 6}, "60.000"},
-               {{Role::UNIT_LST, 7}, "Fahrenheit"},
-               {{Role::DAT, 7}, "68.000"},
-               {{Role::DAT, 8}, "68.000"},
-               {{Role::UNIT_LST, 9}, "In/In-F"},
-               {{Role::DAT, 9}, "0.00000925"},
-               {{Role::DAT, 10}, "0.00000620"},
-               {{Role::UNIT_LST, 101}, "Ft/sec"}},
+              {{{Role::LST, Method}, "International Standard Organization 5167"},
+               {{Role::UNIT_LST, Tube}, "Inches"},
+               {{Role::DAT_LST, Tube}, "4.026"},
+               {{Role::DAT, Orifice_Size}, "2.000"},
+               {{Role::UNIT_LST, Differential}, "Inches H2O"},
+               {{Role::DAT, Differential}, "50.000"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::UNIT_LST, Pressure}, "Psi (Abs)"},
+               {{Role::DAT, Pressure}, "300.000"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60.000"},
+               {{Role::UNIT_LST, Orifice_Ref_Temp}, "Fahrenheit"},
+               {{Role::DAT, Orifice_Ref_Temp}, "68.000"},
+               {{Role::DAT, Tube_Ref_Temp}, "68.000"},
+               {{Role::UNIT_LST, Orifice_Expansion}, "In/In-F"},
+               {{Role::DAT, Orifice_Expansion}, "0.00000925"},
+               {{Role::DAT, Tube_Expansion}, "0.00000620"},
+               {{Role::UNIT_LST, Tube_Velocity}, "Ft/sec"}},
               Orifice_Solve_Flow};
   s.help = {"A gas orifice meter run: the orifice size, the differential or the flow rate at base conditions "
             "solved from the other two for a meter tube and plate, by AGA Report No. 3 (1985 factored form, or "
@@ -183,7 +203,7 @@ Screen_Spec Orifice_Spec() {
   s.report.solved_sentences = {{Orifice_Solve_Size, "The Orifice Size was calculated."},
                                {Orifice_Solve_Differential, "The Differential Pressure was calculated."},
                                {Orifice_Solve_Flow, "Flow Rate"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcOrifice>();
+  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Orifice_Run>(s).Violation; };
   return s;
 }
 
@@ -195,15 +215,14 @@ void Enable(std::initializer_list<QWidget*> controls, bool on) {
 }  // namespace
 
 CalcOrifice::CalcOrifice()
-    : DP_Meter_Screen(Orifice_Spec(), {.zb = 11,
-                                       .zf = 12,
-                                       .expansion = 9,
-                                       .tube_expansion = 10}) {}
+    : DP_Meter_Screen(
+          Orifice_Spec(),
+          {.zb = Z_Base, .zf = Z_Flowing, .expansion = Orifice_Expansion, .tube_expansion = Tube_Expansion}) {}
 
 void CalcOrifice::Build_Own() {
   if (built_) return;
   built_ = true;
-  QComboBox* method = LST(0);
+  QComboBox* method = LST(Method);
   disconnect(method, &QComboBox::currentIndexChanged, this, nullptr);
   connect(method, &QComboBox::currentIndexChanged, this, Guarded([this] {
     Apply_Method();
@@ -223,14 +242,14 @@ void CalcOrifice::Set_Up() {
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
   connect(clear, &QPushButton::clicked, this, Guarded([this] {
-    const int method = LST(0)->currentIndex();
-    const QString zb = DAT(11)->text(), zf = DAT(12)->text();
-    Clear_All();
-    LST(0)->setCurrentIndex(method);
-    DAT(11)->setText(zb);
-    DAT(12)->setText(zf);
-    Clear_Form();
-  }));
+            const int method = LST(Method)->currentIndex();
+            const QString zb = DAT(Z_Base)->text(), zf = DAT(Z_Flowing)->text();
+            Clear_All();
+            LST(Method)->setCurrentIndex(method);
+            DAT(Z_Base)->setText(zb);
+            DAT(Z_Flowing)->setText(zf);
+            Clear_Form();
+          }));
 }
 
 int CalcOrifice::Tap_Code() const {
@@ -244,31 +263,36 @@ void CalcOrifice::Select_Option(int index) {
 }
 
 void CalcOrifice::Apply_Method() {
-  const int method = Get_List_Data(LST(0));
+  const int method = Get_List_Data(LST(Method));
   if (method < Orifice_AGA3_1985 || method > Orifice_ISO_5167) return;
   // A disabled option keeps its selection (a Corner chosen under ISO 5167 stays chosen).
-  if (method != Orifice_AGA3_1992) Enable({LBL(2), OPT(Orifice_Flange_Taps), OPT(Orifice_Pipe_Taps)}, true);
+  if (method != Orifice_AGA3_1992) Enable({LBL(Taps_Caption), OPT(Orifice_Flange_Taps), OPT(Orifice_Pipe_Taps)}, true);
   Enable({OPT(Orifice_Corner_Taps)}, Orifice_Uses_Corner_Taps(method));
   if (method == Orifice_AGA3_1992) OPT(Orifice_Flange_Taps)->setChecked(true);
-  Enable({LBL(3), OPT(Orifice_Static_Upstream), OPT(Orifice_Static_Downstream)}, Orifice_Uses_Static_Tap(method));
+  Enable({LBL(Static_Tap_Caption), OPT(Orifice_Static_Upstream), OPT(Orifice_Static_Downstream)},
+         Orifice_Uses_Static_Tap(method));
   const bool tube = Orifice_Uses_Tube_Expansion(method);
-  Enable({LBL(8), DAT(8), UNITS(8), LBL(10), DAT(10), UNITS(10), CMD(110)}, tube);
+  Enable({LBL(Tube_Ref_Temp), DAT(Tube_Ref_Temp), UNITS(Tube_Ref_Temp), LBL(Tube_Expansion), DAT(Tube_Expansion),
+          UNITS(Tube_Expansion), CMD(100 + Tube_Expansion)},
+         tube);
 }
 
 void CalcOrifice::Set_Patm(int code) {
-  Set_Elevation_Row(code, 5, 5, 4);
+  Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 void CalcOrifice::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Orifice_Run run = Run_Orifice(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation;
-  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcOrifice::Gas_Block_Values(float& atm, float& z) const {
+  const Orifice_Run run = Last_Run<Orifice_Run>(*this);
+  atm = run.Atm_Pressure;
+  z = run.Zf;
 }
 
 QWidget* Create_CalcOrifice() { return Create_Screen<CalcOrifice>(); }

@@ -14,19 +14,12 @@ class CalcOrifice : public DP_Meter_Screen {
 
  public:
   CalcOrifice();
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Atm_Pressure;
-    z = Zf;
-  }
+  void Gas_Block_Values(float& atm, float& z) const override;
   // The controls of a method: taps, reference temperatures and expansion factors.
   void Apply_Method();
   void Set_Patm(int code) override;
   // The differential tap option set first (0 flange, 1 pipe, 2 corner); -1 none.
   int Tap_Code() const;
-
-  // Of the last calculation, for the report.
-  float Atm_Pressure = 0, Zb = 1, Zf = 1, Velocity_Limit = 0;
-  bool Violation_Ignored = false;
 
  protected:
   void Run_Calculation(bool report) override;

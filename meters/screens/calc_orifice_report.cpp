@@ -7,11 +7,14 @@
 #include <QRadioButton>
 
 #include "app/base/combo_lists.h"
+#include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
 #include "meters/screens/calc_orifice.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {
+
+using namespace orf;
 
 namespace {
 
@@ -57,44 +60,40 @@ Report_Spec Orifice_Report() {
   Report_Spec r;
   r.kind = "Orifice Meter Calculation";
   r.project_blank_lines = 1;
-  r.rows = {Report_Field("Orifice Calculation Method", {Role::LST, 0}),
-            Report_Blank(),
-            Meter_Run_Size_Row(),
-            field("Orifice Size", 1, Role::UNITS, 1),
-            Volume_Field("Volumetric Flow Rate", 3),
-            Volume_Field("Differential Pressure", 2),
-            Orifice_Text(lbl_enabled(2),
-                         [](const CalcOrifice& s) {
-                           static const char* const taps[] = {"Flange", "Pipe", "Corner"};
-                           const int tap = s.Tap_Code();
-                           return std::string("Differential Tap Location: ") + (tap >= 0 ? taps[tap] : "");
-                         }),
-            Report_Blank(),
-            Volume_Field("Static Pressure", 4),
-            Orifice_Text(lbl_enabled(3),
-                         [](const CalcOrifice& s) {
-                           return std::string("Static Pressure Measurement Location: ") +
-                                  (s.OPT(Orifice_Static_Upstream)->isChecked() ? "Upstream" : "Downstream");
-                         }),
-            Report_Elevation(5),
-            Volume_Field("Gas Flowing Temperature", 6),
-            while_enabled(7, Report_Blank()),
-            while_enabled(7, Volume_Field("Reference Temperature For Orifice Dimensions", 7)),
-            while_enabled(7, Volume_Field("Orifice Material Expansion Factor", 9)),
-            while_enabled(8, field("Reference Temperature For Tube Dimensions", 8, Role::UNITS, 8)),
-            // Both expansion factors are in the one unit of the orifice's list.
-            while_enabled(8, field("Tube Material Expansion Factor", 10, Role::UNIT_LST, 9)),
-            Report_Blank(),
-            Volume_Field("Gas Velocity Through The Meter Tube/Pipe (At Static Pressure)", 101),
-            field("Gas Velocity Through The Orifice (At Static Pressure)", 103, Role::UNITS, 103),
-            Report_Blank(),
-            Meter_Detail_Row(),
-            gas};
-  r.reference_rows = {Orifice_Text({},
-                                   [](const CalcOrifice& s) {
-                                     return "Meter Equation - " + Orifice_Method_Reference(Get_List_Data(s.LST(0)));
-                                   },
-                                   0.1),
+  r.rows = {
+      Report_Field("Orifice Calculation Method", {Role::LST, Method}), Report_Blank(), Meter_Run_Size_Row(),
+      field("Orifice Size", Orifice_Size, Role::UNITS, Orifice_Size), Volume_Field("Volumetric Flow Rate", Flow),
+      Volume_Field("Differential Pressure", Differential),
+      Orifice_Text(lbl_enabled(Taps_Caption),
+                   [](const CalcOrifice& s) {
+                     static const char* const taps[] = {"Flange", "Pipe", "Corner"};
+                     const int tap = s.Tap_Code();
+                     return std::string("Differential Tap Location: ") + (tap >= 0 ? taps[tap] : "");
+                   }),
+      Report_Blank(), Volume_Field("Static Pressure", Pressure),
+      Orifice_Text(lbl_enabled(Static_Tap_Caption),
+                   [](const CalcOrifice& s) {
+                     return std::string("Static Pressure Measurement Location: ") +
+                            (s.OPT(Orifice_Static_Upstream)->isChecked() ? "Upstream" : "Downstream");
+                   }),
+      Report_Elevation(Elevation), Volume_Field("Gas Flowing Temperature", Temperature),
+      while_enabled(Orifice_Ref_Temp, Report_Blank()),
+      while_enabled(Orifice_Ref_Temp, Volume_Field("Reference Temperature For Orifice Dimensions", Orifice_Ref_Temp)),
+      while_enabled(Orifice_Ref_Temp, Volume_Field("Orifice Material Expansion Factor", Orifice_Expansion)),
+      while_enabled(Tube_Ref_Temp,
+                    field("Reference Temperature For Tube Dimensions", Tube_Ref_Temp, Role::UNITS, Tube_Ref_Temp)),
+      // Both expansion factors are in the one unit of the orifice's list.
+      while_enabled(Tube_Ref_Temp,
+                    field("Tube Material Expansion Factor", Tube_Expansion, Role::UNIT_LST, Orifice_Expansion)),
+      Report_Blank(), Volume_Field("Gas Velocity Through The Meter Tube/Pipe (At Static Pressure)", Tube_Velocity),
+      field("Gas Velocity Through The Orifice (At Static Pressure)", Orifice_Velocity, Role::UNITS, Orifice_Velocity),
+      Report_Blank(), Meter_Detail_Row(), gas};
+  r.reference_rows = {Orifice_Text(
+                          {},
+                          [](const CalcOrifice& s) {
+                            return "Meter Equation - " + Orifice_Method_Reference(Get_List_Data(s.LST(Method)));
+                          },
+                          0.1),
                       Method_References_Row()};
   return r;
 }

@@ -10,6 +10,8 @@
 
 namespace kx {
 
+using namespace pfactor;
+
 namespace {
 
 Screen_Spec PFactor_Spec() {
@@ -18,49 +20,64 @@ Screen_Spec PFactor_Spec() {
   s.result_decimals_max = 101;
   s.frames = {{0, "Meter Conditions..."}, {1, "Base Conditions..."}, {2, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
-      {.dat = 1, .caption = "Volume:", .calc = 1, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
+      {.dat = Pressure, .caption = "Pressure:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
        .refusal = "Unacceptable Flowing Volume Value..."},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
        .kind = Value_Kind::Elevation},
-      {.dat = 5, .caption = "Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1,
+      {.dat = Base_Pressure, .caption = "Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1,
        .refusal = "Unacceptable Base Pressure Value..."},
-      {.dat = 6, .caption = "Volume:", .calc = 6, .unit_list = "VOLUS", .unit_entry = 0, .frame = 1},
-      {.dat = 100, .caption = "Fixed Pressure Measurement Factor:", .lbl = 100, .frame = 2},
-      {.dat = 101, .caption = "Compressibility At Flowing Conditions:", .lbl = 0, .frame = 2},
+      {.dat = Base_Volume, .caption = "Volume:", .calc = Base_Volume, .unit_list = "VOLUS", .unit_entry = 0,
+       .frame = 1},
+      {.dat = Measurement_Factor, .caption = "Fixed Pressure Measurement Factor:", .lbl = Measurement_Factor,
+       .frame = 2},
+      {.dat = Flowing_Compressibility, .caption = "Compressibility At Flowing Conditions:", .lbl = 0, .frame = 2},
   };
-  s.checks = {{.index = 0, .caption = "Use Current Base Pressure Value", .frame = 1}};
+  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure Value", .frame = 1}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear}, {9, Command::Help}};
-  s.solve_for = {1, 6};
-  s.default_solve_for = 6;
+  s.solve_for = {Volume, Base_Volume};
+  s.default_solve_for = Base_Volume;
   using K = File_Line::Kind;
-  for (int dat : {0, 1, 3, 5, 6}) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
-  for (int u : {0, 1}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  for (int dat : {Pressure, Volume, Elevation, Base_Pressure, Base_Volume})
+    s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
+  for (int u : {Pressure, Volume}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
   // The elevation row's unit waits for the atmospheric-pressure method to refill its list.
-  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 3, .late = true});
-  for (int u : {5, 6}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
-  s.file_lines.push_back({K::Check, Role::CK, 0});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true});
+  for (int u : {Base_Pressure, Base_Volume}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  s.file_lines.push_back({K::Check, Role::CK, Use_Record_Base});
   s.file_lines.push_back({.kind = K::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPFactor")) s.share = map->links;
+  s.share = Share_Links("CalcPFactor", {
+      Share_Value("Metered_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Metered_Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Metered_Volume", {Role::DAT, Volume}),
+      Share_Value("Metered_Volume_Units", {Role::UNIT_LST, Volume}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Base_Pressure", {Role::DAT, Base_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Base_Pressure}),
+      Share_Value("Base_Volume", {Role::DAT, Base_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Base_Volume})});
   // The base pressure and volume travel only while they are typed, not the record's.
   for (Share_Link& l : s.share)
-    if (l.index >= 5) l.when = [](const QWidget* w) { return !static_cast<const CalcPFactor*>(w)->CK(0)->isChecked(); };
+    if (l.index >= Base_Pressure)
+      l.when = [](const QWidget* w) { return !static_cast<const CalcPFactor*>(w)->CK(Use_Record_Base)->isChecked(); };
   s.sample = {"Fixed Pressure Factor Sample",
-              {{{Role::DAT, 0}, "2.000"},
-               {{Role::UNIT_LST, 0}, "Psi"},
-               {{Role::DAT, 1}, "1000.000"},
-               {{Role::UNIT_LST, 1}, "Cf"},
-               {{Role::DAT, 3}, "0.000"},
-               {{Role::UNIT_LST, 3}, "Feet"},
-               {{Role::DAT, 5}, "14.730"},
-               {{Role::UNIT_LST, 5}, "Psi (Abs)"},
-               {{Role::UNIT_LST, 6}, "Cf"}},
-              6};
+              {{{Role::DAT, Pressure}, "2.000"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Volume}, "1000.000"},
+               {{Role::UNIT_LST, Volume}, "Cf"},
+               {{Role::DAT, Elevation}, "0.000"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Base_Pressure}, "14.730"},
+               {{Role::UNIT_LST, Base_Pressure}, "Psi (Abs)"},
+               {{Role::UNIT_LST, Base_Volume}, "Cf"}},
+              Base_Volume};
   s.help = {"Relates a gas volume metered at a fixed metering pressure to the volume of the same gas at a base "
             "pressure: the fixed pressure measurement factor is the absolute metering pressure over the base "
             "pressure, divided by the compressibility at the metering pressure and the base temperature. Either "
@@ -68,8 +85,8 @@ Screen_Spec PFactor_Spec() {
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993."}};
   s.report = PFactor_Report();
   s.report.prompt = Prompt_Unknown_Error;
-  s.report.solved_sentences = {{1, "Metered Volume"}, {6, "Volume at Base Pressure"}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcPFactor>();
+  s.report.solved_sentences = {{Volume, "Metered Volume"}, {Base_Volume, "Volume at Base Pressure"}};
+  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
   return s;
 }
 
@@ -78,21 +95,26 @@ Screen_Spec PFactor_Spec() {
 CalcPFactor::CalcPFactor() : Volume_Screen(PFactor_Spec()) {}
 
 void CalcPFactor::Set_Up() {
-  Connect_Base_Check(0, [this] { Show_Record_Base(CK(0)->isChecked(), 5, -1); });
+  Connect_Base_Check(Use_Record_Base,
+                     [this] { Show_Record_Base(CK(Use_Record_Base)->isChecked(), Base_Pressure, -1); });
 }
 
 void CalcPFactor::Set_Patm(int code) {
-  Set_Elevation_Row(code, 3, 3, 0);
-  if (CK(0)->isChecked()) Show_Record_Base(true, 5, -1);
+  Set_Elevation_Row(code, Elevation, Elevation, Pressure);
+  if (CK(Use_Record_Base)->isChecked()) Show_Record_Base(true, Base_Pressure, -1);
 }
 
 void CalcPFactor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Volume_Run run = Run_PFactor(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Z = run.Zf;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcPFactor::Gas_Block_Values(float& atm, float& z) const {
+  const Volume_Run run = Last_Run<Volume_Run>(*this);
+  atm = run.Atm_Pressure;
+  z = run.Zf;
 }
 
 QWidget* Create_CalcPFactor() { return Create_Screen<CalcPFactor>(); }

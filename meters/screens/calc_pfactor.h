@@ -11,13 +11,7 @@ class CalcPFactor : public Volume_Screen {
 
  public:
   CalcPFactor();
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Atm_Pressure;
-    z = Z;
-  }
-  float Atm_Pressure = 0;      // psia, of the last run, for the report
-  float Z = 1;
-  std::int16_t Violation_Ignored = 0;
+  void Gas_Block_Values(float& atm, float& z) const override;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -10,6 +10,8 @@
 
 namespace kx {
 
+using namespace qbase;
+
 namespace {
 
 Screen_Spec QBase_Spec() {
@@ -18,62 +20,78 @@ Screen_Spec QBase_Spec() {
   s.result_decimals_max = 100;
   s.frames = {{0, "First Base Conditions..."}, {1, "Second Base Conditions..."}, {2, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .calc = 0, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 0,
-       .refusal = "Unacceptable First Base Pressure Value..."},
-      {.dat = 1, .caption = "Volume:", .calc = 1, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
-       .refusal = "Unacceptable First Volume Value..."},
-      {.dat = 2, .caption = "Temperature:", .calc = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
-       .refusal = "Unacceptable First Base Temperature Value..."},
-      {.dat = 4, .caption = "Pressure:", .calc = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1,
-       .refusal = "Unacceptable Second Base Pressure Value..."},
-      {.dat = 5, .caption = "Volume:", .calc = 5, .unit_list = "VOLUS", .unit_entry = 0, .frame = 1},
-      {.dat = 6, .caption = "Temperature:", .calc = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
-       .refusal = "Unacceptable Second Base Temperature Value..."},
-      {.dat = 100, .caption = "Volume Conversion Factor:", .lbl = 100, .frame = 2},
+      {.dat = First_Pressure, .caption = "Pressure:", .calc = First_Pressure, .unit_list = "PUS_ABS", .unit_entry = 4,
+       .frame = 0, .refusal = "Unacceptable First Base Pressure Value..."},
+      {.dat = First_Volume, .caption = "Volume:", .calc = First_Volume, .unit_list = "VOLUS", .unit_entry = 0,
+       .frame = 0, .refusal = "Unacceptable First Volume Value..."},
+      {.dat = First_Temperature, .caption = "Temperature:", .calc = First_Temperature, .unit_list = "TUS",
+       .unit_entry = 3, .frame = 0, .refusal = "Unacceptable First Base Temperature Value..."},
+      {.dat = Second_Pressure, .caption = "Pressure:", .calc = Second_Pressure, .unit_list = "PUS_ABS", .unit_entry = 4,
+       .frame = 1, .refusal = "Unacceptable Second Base Pressure Value..."},
+      {.dat = Second_Volume, .caption = "Volume:", .calc = Second_Volume, .unit_list = "VOLUS", .unit_entry = 0,
+       .frame = 1},
+      {.dat = Second_Temperature, .caption = "Temperature:", .calc = Second_Temperature, .unit_list = "TUS",
+       .unit_entry = 3, .frame = 1, .refusal = "Unacceptable Second Base Temperature Value..."},
+      {.dat = Conversion_Factor, .caption = "Volume Conversion Factor:", .lbl = Conversion_Factor, .frame = 2},
   };
-  s.checks = {{.index = 0, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
+  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear}, {9, Command::Help}};
-  s.solve_for = {0, 1, 2, 4, 5, 6};
-  s.default_solve_for = 5;
+  s.solve_for = {First_Pressure, First_Volume, First_Temperature, Second_Pressure, Second_Volume, Second_Temperature};
+  s.default_solve_for = Second_Volume;
   using K = File_Line::Kind;
-  for (int dat : {0, 1, 2, 4, 5, 6}) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
-  for (int u : {0, 1, 2, 4, 5, 6}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
-  s.file_lines.push_back({K::Check, Role::CK, 0});
+  const int values[] = {First_Pressure,  First_Volume,  First_Temperature,
+                        Second_Pressure, Second_Volume, Second_Temperature};
+  for (int dat : values) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
+  for (int u : values) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  s.file_lines.push_back({K::Check, Role::CK, Use_Record_Base});
   s.file_lines.push_back({.kind = K::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcQBase")) s.share = map->links;
+  s.share = Share_Links("CalcQBase", {
+      Share_Value("Base_Pressure", {Role::DAT, First_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, First_Pressure}),
+      Share_Value("Base_Temperature", {Role::DAT, First_Temperature}),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, First_Temperature}),
+      Share_Value("Base_Volume", {Role::DAT, First_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, First_Volume}),
+      Share_Value("Second_Base_Pressure", {Role::DAT, Second_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Second_Pressure}),
+      Share_Value("Second_Base_Temperature", {Role::DAT, Second_Temperature}),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Second_Temperature}),
+      Share_Value("Second_Base_Volume", {Role::DAT, Second_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Second_Volume})});
   // The second conditions travel only while they are typed, not the record's.
   for (Share_Link& l : s.share)
-    if (l.index >= 4) l.when = [](const QWidget* w) { return !static_cast<const CalcQBase*>(w)->CK(0)->isChecked(); };
+    if (l.index >= Second_Pressure)
+      l.when = [](const QWidget* w) { return !static_cast<const CalcQBase*>(w)->CK(Use_Record_Base)->isChecked(); };
   s.sample = {"Base Conditions Conversion Sample",
-              {{{Role::DAT, 0}, "14.730"},
-               {{Role::UNIT_LST, 0}, "Psi (Abs)"},
-               {{Role::DAT, 1}, "1000.000"},
-               {{Role::UNIT_LST, 1}, "Cf"},
-               {{Role::DAT, 2}, "60.000"},
-               {{Role::UNIT_LST, 2}, "Fahrenheit"},
-               {{Role::DAT, 4}, "11.750"},
-               {{Role::UNIT_LST, 4}, "Psi (Abs)"},
-               {{Role::DAT, 6}, "60.000"},
-               {{Role::UNIT_LST, 6}, "Fahrenheit"},
-               {{Role::UNIT_LST, 5}, "Cf"}},
-              5};
+              {{{Role::DAT, First_Pressure}, "14.730"},
+               {{Role::UNIT_LST, First_Pressure}, "Psi (Abs)"},
+               {{Role::DAT, First_Volume}, "1000.000"},
+               {{Role::UNIT_LST, First_Volume}, "Cf"},
+               {{Role::DAT, First_Temperature}, "60.000"},
+               {{Role::UNIT_LST, First_Temperature}, "Fahrenheit"},
+               {{Role::DAT, Second_Pressure}, "11.750"},
+               {{Role::UNIT_LST, Second_Pressure}, "Psi (Abs)"},
+               {{Role::DAT, Second_Temperature}, "60.000"},
+               {{Role::UNIT_LST, Second_Temperature}, "Fahrenheit"},
+               {{Role::UNIT_LST, Second_Volume}, "Cf"}},
+              Second_Volume};
   s.help = {"Restates a gas volume given at one set of base conditions (absolute pressure and temperature) at "
             "another set by the ideal-gas relation P1 V1 / T1 = P2 V2 / T2, without compressibility. Any one of "
             "the six quantities is solved; the volume conversion factor is the second volume over the first.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993."}};
   s.report = QBase_Report();
   s.report.prompt = Prompt_Unknown_Error;
-  s.report.solved_sentences = {{0, "The Base Pressure for First Conditions was calculated."},
-                               {1, "The Volume at the First Base Conditions was calculated."},
-                               {2, "The Base Temperature for First Conditions was calculated."},
-                               {4, "The Base Pressure for Second Conditions was calculated."},
-                               {5, "The Volume at the Second Base Conditions was calculated."},
-                               {6, "The Base Temperature for Second Conditions was calculated."}};
+  s.report.solved_sentences = {{First_Pressure, "The Base Pressure for First Conditions was calculated."},
+                               {First_Volume, "The Volume at the First Base Conditions was calculated."},
+                               {First_Temperature, "The Base Temperature for First Conditions was calculated."},
+                               {Second_Pressure, "The Base Pressure for Second Conditions was calculated."},
+                               {Second_Volume, "The Volume at the Second Base Conditions was calculated."},
+                               {Second_Temperature, "The Base Temperature for Second Conditions was calculated."}};
   return s;
 }
 
@@ -84,13 +102,15 @@ CalcQBase::CalcQBase() : Volume_Screen(QBase_Spec()) {}
 void CalcQBase::Set_Up() {
   // The record follows the current base conditions, not the one last saved.
   Take_Current_Base_Cond();
-  Show_Record_Base(CK(0)->isChecked(), 4, 6);
-  Connect_Base_Check(0, [this] { Show_Record_Base(CK(0)->isChecked(), 4, 6); });
+  Show_Record_Base(CK(Use_Record_Base)->isChecked(), Second_Pressure, Second_Temperature);
+  Connect_Base_Check(Use_Record_Base, [this] {
+    Show_Record_Base(CK(Use_Record_Base)->isChecked(), Second_Pressure, Second_Temperature);
+  });
 }
 
 // No elevation here: after a file's or the dialog's record, the checked box shows it.
 void CalcQBase::Set_Patm(int) {
-  if (CK(0)->isChecked()) Show_Record_Base(true, 4, 6);
+  if (CK(Use_Record_Base)->isChecked()) Show_Record_Base(true, Second_Pressure, Second_Temperature);
 }
 
 void CalcQBase::Run_Calculation(bool report) { Show_Outcome(Run_QBase(Snapshot(report)), report); }

@@ -10,6 +10,8 @@
 
 namespace kx {
 
+using namespace qcompare;
+
 namespace {
 
 Screen_Spec QCompare_Spec() {
@@ -17,55 +19,70 @@ Screen_Spec QCompare_Spec() {
   s.input_decimals_max = 6;
   s.result_decimals_max = 100;  // entry 100 serves both results
   s.frames = {{0, "First (Purchased) Volume..."}, {1, "Second (Sold) Volume..."}, {2, "Calculated Values..."}};
-  s.checks = {{.index = 0, .caption = "Use Current Base Pressure && Temperature Values", .frame = 0},
+  s.checks = {{.index = First_Record_Base, .caption = "Use Current Base Pressure && Temperature Values", .frame = 0},
               {.index = 1, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
   s.fields = {
-      {.dat = 0, .caption = "Base Pressure:", .lbl = 0, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 0,
-       .refusal = "Unacceptable First Base Pressure Value..."},
-      {.dat = 2, .caption = "Base Temperature:", .lbl = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
-       .refusal = "Unacceptable First Base Temperature Value..."},
-      {.dat = 1, .caption = "Volume At Pb, Tb:", .lbl = 1, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0,
-       .refusal = "Unacceptable First Volume Value..."},
-      {.dat = 4, .caption = "Base Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1,
-       .refusal = "Unacceptable Second Base Pressure Value..."},
-      {.dat = 6, .caption = "Base Temperature:", .lbl = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
-       .refusal = "Unacceptable Second Base Temperature Value..."},
-      {.dat = 5, .caption = "Volume At Pb, Tb:", .lbl = 5, .unit_list = "VOLUS", .unit_entry = 5, .frame = 1,
-       .refusal = "Unacceptable Second Volume Value..."},
-      {.dat = 100, .caption = "Second Volume At First (Purchased) Conditions:", .lbl = 100, .frame = 2},
-      {.dat = 101, .caption = "Percentage Difference (Second Compared To First):", .lbl = 3, .frame = 2,
-       .decimals = 100},
+      {.dat = First_Pressure, .caption = "Base Pressure:", .lbl = First_Pressure, .unit_list = "PUS_ABS",
+       .unit_entry = 4, .frame = 0, .refusal = "Unacceptable First Base Pressure Value..."},
+      {.dat = First_Temperature, .caption = "Base Temperature:", .lbl = First_Temperature, .unit_list = "TUS",
+       .unit_entry = 3, .frame = 0, .refusal = "Unacceptable First Base Temperature Value..."},
+      {.dat = First_Volume, .caption = "Volume At Pb, Tb:", .lbl = First_Volume, .unit_list = "VOLUS", .unit_entry = 5,
+       .frame = 0, .refusal = "Unacceptable First Volume Value..."},
+      {.dat = Second_Pressure, .caption = "Base Pressure:", .lbl = Second_Pressure, .unit_list = "PUS_ABS",
+       .unit_entry = 4, .frame = 1, .refusal = "Unacceptable Second Base Pressure Value..."},
+      {.dat = Second_Temperature, .caption = "Base Temperature:", .lbl = Second_Temperature, .unit_list = "TUS",
+       .unit_entry = 3, .frame = 1, .refusal = "Unacceptable Second Base Temperature Value..."},
+      {.dat = Second_Volume, .caption = "Volume At Pb, Tb:", .lbl = Second_Volume, .unit_list = "VOLUS",
+       .unit_entry = 5, .frame = 1, .refusal = "Unacceptable Second Volume Value..."},
+      {.dat = Second_At_First, .caption = "Second Volume At First (Purchased) Conditions:", .lbl = Second_At_First,
+       .frame = 2},
+      {.dat = Difference, .caption = "Percentage Difference (Second Compared To First):", .lbl = 3, .frame = 2,
+       .decimals = Second_At_First},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear}, {9, Command::Help}};
   using K = File_Line::Kind;
-  for (int dat : {0, 1, 2, 4, 5, 6}) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
-  for (int u : {0, 1, 2, 4, 5, 6}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
-  s.file_lines.push_back({K::Check, Role::CK, 0});
-  s.file_lines.push_back({K::Check, Role::CK, 1});
+  const int values[] = {First_Pressure,  First_Volume,  First_Temperature,
+                        Second_Pressure, Second_Volume, Second_Temperature};
+  for (int dat : values) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
+  for (int u : values) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  s.file_lines.push_back({K::Check, Role::CK, First_Record_Base});
+  s.file_lines.push_back({K::Check, Role::CK, Second_Record_Base});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcQCompare")) s.share = map->links;
+  s.share = Share_Links("CalcQCompare", {
+      Share_Value("Base_Pressure", {Role::DAT, First_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, First_Pressure}),
+      Share_Value("Base_Temperature", {Role::DAT, First_Temperature}),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, First_Temperature}),
+      Share_Value("Base_Volume", {Role::DAT, First_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, First_Volume}),
+      Share_Value("Second_Base_Pressure", {Role::DAT, Second_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Second_Pressure}),
+      Share_Value("Second_Base_Temperature", {Role::DAT, Second_Temperature}),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Second_Temperature}),
+      Share_Value("Second_Base_Volume", {Role::DAT, Second_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Second_Volume})});
   // Each set of conditions travels only while it is typed, not the record's.
   for (Share_Link& l : s.share) {
-    const int ck = l.index >= 4 ? 1 : 0;
+    const int ck = l.index >= Second_Pressure ? Second_Record_Base : First_Record_Base;
     l.when = [ck](const QWidget* w) { return !static_cast<const CalcQCompare*>(w)->CK(ck)->isChecked(); };
   }
   s.sample = {"Volume Comparision Sample",
-              {{{Role::DAT, 0}, "14.730"},
-               {{Role::UNIT_LST, 0}, "Psi (Abs)"},
-               {{Role::DAT, 2}, "60.000"},
-               {{Role::UNIT_LST, 2}, "Fahrenheit"},
-               {{Role::DAT, 1}, "55425.000"},
-               {{Role::UNIT_LST, 1}, "Mcf"},
-               {{Role::DAT, 4}, "11.750"},
-               {{Role::UNIT_LST, 4}, "Psi (Abs)"},
-               {{Role::DAT, 6}, "60.000"},
-               {{Role::UNIT_LST, 6}, "Fahrenheit"},
-               {{Role::DAT, 5}, "68545.000"},
-               {{Role::UNIT_LST, 5}, "Mcf"}},
+              {{{Role::DAT, First_Pressure}, "14.730"},
+               {{Role::UNIT_LST, First_Pressure}, "Psi (Abs)"},
+               {{Role::DAT, First_Temperature}, "60.000"},
+               {{Role::UNIT_LST, First_Temperature}, "Fahrenheit"},
+               {{Role::DAT, First_Volume}, "55425.000"},
+               {{Role::UNIT_LST, First_Volume}, "Mcf"},
+               {{Role::DAT, Second_Pressure}, "11.750"},
+               {{Role::UNIT_LST, Second_Pressure}, "Psi (Abs)"},
+               {{Role::DAT, Second_Temperature}, "60.000"},
+               {{Role::UNIT_LST, Second_Temperature}, "Fahrenheit"},
+               {{Role::DAT, Second_Volume}, "68545.000"},
+               {{Role::UNIT_LST, Second_Volume}, "Mcf"}},
               -1};
   s.help = {"Compares a volume purchased at one set of base conditions with a volume sold at another: the second "
             "volume is restated at the first base pressure and temperature by the ideal-gas relation, and the "
@@ -81,15 +98,19 @@ Screen_Spec QCompare_Spec() {
 CalcQCompare::CalcQCompare() : Volume_Screen(QCompare_Spec()) {}
 
 void CalcQCompare::Show_Checked() {
-  Show_Record_Base(CK(0)->isChecked(), 0, 2);
-  Show_Record_Base(CK(1)->isChecked(), 4, 6);
+  Show_Record_Base(CK(First_Record_Base)->isChecked(), First_Pressure, First_Temperature);
+  Show_Record_Base(CK(Second_Record_Base)->isChecked(), Second_Pressure, Second_Temperature);
 }
 
 void CalcQCompare::Set_Up() {
   Take_Current_Base_Cond();
   Show_Checked();
-  Connect_Base_Check(0, [this] { Show_Record_Base(CK(0)->isChecked(), 0, 2); });
-  Connect_Base_Check(1, [this] { Show_Record_Base(CK(1)->isChecked(), 4, 6); });
+  Connect_Base_Check(First_Record_Base, [this] {
+    Show_Record_Base(CK(First_Record_Base)->isChecked(), First_Pressure, First_Temperature);
+  });
+  Connect_Base_Check(Second_Record_Base, [this] {
+    Show_Record_Base(CK(Second_Record_Base)->isChecked(), Second_Pressure, Second_Temperature);
+  });
 }
 
 // No elevation here: after a file's or the dialog's record, the checked boxes show it.

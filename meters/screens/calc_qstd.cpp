@@ -10,6 +10,8 @@
 
 namespace kx {
 
+using namespace qstd;
+
 namespace {
 
 Screen_Spec Qstd_Spec() {
@@ -18,61 +20,80 @@ Screen_Spec Qstd_Spec() {
   s.result_decimals_max = 102;
   s.frames = {{0, "Flowing Conditions..."}, {1, "Standard/Base Conditions..."}, {2, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0,
-       .refusal = "Unacceptable Flowing Pressure Value..."},
-      {.dat = 1, .caption = "Volume:", .calc = 1, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
+      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 0, .refusal = "Unacceptable Flowing Pressure Value..."},
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
        .refusal = "Unacceptable Flowing Volume Value..."},
-      {.dat = 2, .caption = "Temperature:", .lbl = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
-       .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
+      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 0, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
        .kind = Value_Kind::Elevation},
-      {.dat = 7, .caption = "Compressibility:", .lbl = 7, .frame = 0},
-      {.dat = 4, .caption = "Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1,
-       .refusal = "Unacceptable Base Pressure Value..."},
-      {.dat = 5, .caption = "Volume:", .calc = 5, .unit_list = "VOLUS", .unit_entry = 0, .frame = 1},
-      {.dat = 6, .caption = "Temperature:", .lbl = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
-       .refusal = "Unacceptable Base Temperature Value..."},
-      {.dat = 8, .caption = "Compressibility:", .lbl = 8, .frame = 1},
-      {.dat = 100, .caption = "Total (P,T,Z) Volume Adjustment Factor:", .lbl = 100, .frame = 2},
-      {.dat = 101, .caption = "Compressibility Factor At Base Conditions:", .lbl = 101, .frame = 2},
-      {.dat = 102, .caption = "Compressibility Factor At Flowing Conditions:", .lbl = 102, .frame = 2},
+      {.dat = Z_Flowing, .caption = "Compressibility:", .lbl = Z_Flowing, .frame = 0},
+      {.dat = Base_Pressure, .caption = "Pressure:", .lbl = Base_Pressure, .unit_list = "PUS_ABS", .unit_entry = 4,
+       .frame = 1, .refusal = "Unacceptable Base Pressure Value..."},
+      {.dat = Base_Volume, .caption = "Volume:", .calc = Base_Volume, .unit_list = "VOLUS", .unit_entry = 0,
+       .frame = 1},
+      {.dat = Base_Temperature, .caption = "Temperature:", .lbl = Base_Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 1, .refusal = "Unacceptable Base Temperature Value..."},
+      {.dat = Z_Base, .caption = "Compressibility:", .lbl = Z_Base, .frame = 1},
+      {.dat = Adjustment_Factor, .caption = "Total (P,T,Z) Volume Adjustment Factor:", .lbl = Adjustment_Factor,
+       .frame = 2},
+      {.dat = Base_Compressibility, .caption = "Compressibility Factor At Base Conditions:",
+       .lbl = Base_Compressibility, .frame = 2},
+      {.dat = Flowing_Compressibility, .caption = "Compressibility Factor At Flowing Conditions:",
+       .lbl = Flowing_Compressibility, .frame = 2},
   };
-  s.checks = {{.index = 0, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
+  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear}, {9, Command::Help}};
-  s.solve_for = {1, 5};
-  s.default_solve_for = 5;
+  s.solve_for = {Volume, Base_Volume};
+  s.default_solve_for = Base_Volume;
   using K = File_Line::Kind;
-  for (int dat = 0; dat <= 8; ++dat) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
-  for (int u : {0, 1, 2}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  for (int dat = Pressure; dat <= Z_Base; ++dat) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
+  for (int u : {Pressure, Volume, Temperature}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
   // The elevation row's unit waits for the atmospheric-pressure method to refill its list.
-  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 3, .late = true});
-  for (int u : {4, 5, 6}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
-  s.file_lines.push_back({K::Check, Role::CK, 0});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true});
+  for (int u : {Base_Pressure, Base_Volume, Base_Temperature})
+    s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  s.file_lines.push_back({K::Check, Role::CK, Use_Record_Base});
   s.file_lines.push_back({.kind = K::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcQstd")) s.share = map->links;
+  s.share = Share_Links("CalcQstd", {
+      Share_Value("Metered_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Metered_Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Metered_Volume", {Role::DAT, Volume}),
+      Share_Value("Metered_Volume_Units", {Role::UNIT_LST, Volume}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Base_Pressure", {Role::DAT, Base_Pressure}),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Base_Pressure}),
+      Share_Value("Base_Temperature", {Role::DAT, Base_Temperature}),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Base_Temperature}),
+      Share_Value("Base_Volume", {Role::DAT, Base_Volume}),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Base_Volume})});
   // The base conditions travel only while they are typed, not the record's.
   for (Share_Link& l : s.share)
-    if (l.index >= 4) l.when = [](const QWidget* w) { return !static_cast<const CalcQstd*>(w)->CK(0)->isChecked(); };
+    if (l.index >= Base_Pressure)
+      l.when = [](const QWidget* w) { return !static_cast<const CalcQstd*>(w)->CK(Use_Record_Base)->isChecked(); };
   s.sample = {"Standard Volume Sample",
-              {{{Role::DAT, 0}, "2.000"},
-               {{Role::UNIT_LST, 0}, "Psi (Abs)"},
-               {{Role::DAT, 1}, "1000.000"},
-               {{Role::UNIT_LST, 1}, "Cf"},
-               {{Role::DAT, 2}, "40.000"},
-               {{Role::UNIT_LST, 2}, "Fahrenheit"},
-               {{Role::DAT, 3}, "0.000"},
-               {{Role::UNIT_LST, 3}, "Feet"},
-               {{Role::DAT, 4}, "14.730"},
-               {{Role::UNIT_LST, 4}, "Psi (Abs)"},
-               {{Role::UNIT_LST, 5}, "Cf"},
-               {{Role::DAT, 6}, "60.000"},
-               {{Role::UNIT_LST, 6}, "Fahrenheit"}},
-              5};
+              {{{Role::DAT, Pressure}, "2.000"},
+               {{Role::UNIT_LST, Pressure}, "Psi (Abs)"},
+               {{Role::DAT, Volume}, "1000.000"},
+               {{Role::UNIT_LST, Volume}, "Cf"},
+               {{Role::DAT, Temperature}, "40.000"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Elevation}, "0.000"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Base_Pressure}, "14.730"},
+               {{Role::UNIT_LST, Base_Pressure}, "Psi (Abs)"},
+               {{Role::UNIT_LST, Base_Volume}, "Cf"},
+               {{Role::DAT, Base_Temperature}, "60.000"},
+               {{Role::UNIT_LST, Base_Temperature}, "Fahrenheit"}},
+              Base_Volume};
   s.help = {"Converts a gas volume between flowing (measured) conditions and standard (base) conditions, "
             "correcting for absolute pressure, absolute temperature and compressibility at both: "
             "Vb = Vf (Pf / Pb) (Tb / Tf) (Zb / Zf). Either volume is solved; the total adjustment factor is the "
@@ -81,9 +102,9 @@ Screen_Spec Qstd_Spec() {
              "The compressibility by the method of the base conditions."}};
   s.report = Qstd_Report();
   s.report.prompt = Prompt_Unknown_Error;
-  s.report.solved_sentences = {{1, "The Volume At Flowing/Measured Conditions was calculated."},
-                               {5, "The Volume At Standard/Base Pressure Conditions was calculated."}};
-  s.report.violation.holds = Violation_Ignored_Of<CalcQstd>();
+  s.report.solved_sentences = {{Volume, "The Volume At Flowing/Measured Conditions was calculated."},
+                               {Base_Volume, "The Volume At Standard/Base Pressure Conditions was calculated."}};
+  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
   return s;
 }
 
@@ -97,24 +118,25 @@ void CalcQstd::Set_Up() {
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
   connect(clear, &QPushButton::clicked, this, Guarded([this] {
-    const QString zf = DAT(7)->text(), zb = DAT(8)->text();
-    Clear_All();
-    DAT(7)->setText(zf);
-    DAT(8)->setText(zb);
-  }));
-  Connect_Base_Check(0, [this] { Show_Record_Base(CK(0)->isChecked(), 4, 6); });
+            const QString zf = DAT(Z_Flowing)->text(), zb = DAT(Z_Base)->text();
+            Clear_All();
+            DAT(Z_Flowing)->setText(zf);
+            DAT(Z_Base)->setText(zb);
+          }));
+  Connect_Base_Check(Use_Record_Base,
+                     [this] { Show_Record_Base(CK(Use_Record_Base)->isChecked(), Base_Pressure, Base_Temperature); });
 }
 
 void CalcQstd::Set_Patm(int code) {
-  Set_Elevation_Row(code, 3, 3, 0);
-  if (CK(0)->isChecked()) Show_Record_Base(true, 4, 6);
+  Set_Elevation_Row(code, Elevation, Elevation, Pressure);
+  if (CK(Use_Record_Base)->isChecked()) Show_Record_Base(true, Base_Pressure, Base_Temperature);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 // The entered compressibilities belong to method 11; they are kept in the file, though this
 // calculation does not support that method.
 void CalcQstd::Set_ZF(int code) {
-  for (int i : {7, 8}) {
+  for (int i : {Z_Flowing, Z_Base}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);
   }
@@ -123,9 +145,13 @@ void CalcQstd::Set_ZF(int code) {
 void CalcQstd::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Volume_Run run = Run_Qstd(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcQstd::Gas_Block_Values(float& atm, float& z) const {
+  atm = Last_Run<Volume_Run>(*this).Atm_Pressure;
+  z = 1;
 }
 
 QWidget* Create_CalcQstd() { return Create_Screen<CalcQstd>(); }

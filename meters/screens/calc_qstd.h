@@ -13,12 +13,7 @@ class CalcQstd : public Volume_Screen {
  public:
   CalcQstd();
   // The gas block prints no compressibility factor line: both factors stand above it.
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Atm_Pressure;
-    z = 1;
-  }
-  float Atm_Pressure = 0;      // psia, of the last run, for the report
-  std::int16_t Violation_Ignored = 0;
+  void Gas_Block_Values(float& atm, float& z) const override;
 
  protected:
   void Run_Calculation(bool report) override;

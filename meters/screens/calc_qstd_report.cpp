@@ -1,9 +1,12 @@
 // The Standard Volume report: flowing and base conditions, the compressibilities with their
 // method, the adjustment factor, the gas block, the status and the references.
+#include "meters/engine/volume_calc.h"
 #include "meters/screens/calc_qstd.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {
+
+using namespace qstd;
 
 Report_Spec Qstd_Report() {
   Report_Row gas = Report_Gas_Block({});
@@ -11,20 +14,20 @@ Report_Spec Qstd_Report() {
       gas.gas.Compressibility_Method = 1;
   Report_Spec r;
   r.kind = "Standard Volume Calculation";
-  r.rows = {Volume_Field("Pressure At Flowing/Measured Conditions", 0),
-            Volume_Field("Temperature At Flowing/Measured Conditions", 2),
-            Volume_Field("Volume At Flowing/Measured Conditions", 1),
-            Report_Elevation(3),
+  r.rows = {Volume_Field("Pressure At Flowing/Measured Conditions", Pressure),
+            Volume_Field("Temperature At Flowing/Measured Conditions", Temperature),
+            Volume_Field("Volume At Flowing/Measured Conditions", Volume),
+            Report_Elevation(Elevation),
             Report_Blank(),
-            Volume_Field("Base Pressure For Standard Conditions", 4),
-            Volume_Field("Base Temperature For Standard Conditions", 6),
-            Volume_Field("Volume At Standard/Base Conditions", 5),
+            Volume_Field("Base Pressure For Standard Conditions", Base_Pressure),
+            Volume_Field("Base Temperature For Standard Conditions", Base_Temperature),
+            Volume_Field("Volume At Standard/Base Conditions", Base_Volume),
             Report_Blank(),
-            Report_Field("Compressibility Factor At Standard/Base Conditions", {Role::DAT, 101}),
-            Report_Field("Compressibility Factor At Flowing/Measured Conditions", {Role::DAT, 102}),
+            Report_Field("Compressibility Factor At Standard/Base Conditions", {Role::DAT, Base_Compressibility}),
+            Report_Field("Compressibility Factor At Flowing/Measured Conditions", {Role::DAT, Flowing_Compressibility}),
             ZF_Method_Name_Row("Compressibility Factor Method"),
             Report_Blank(),
-            Report_Field("Total (P,T,Z) Volume Adjustment Factor", {Role::DAT, 100}),
+            Report_Field("Total (P,T,Z) Volume Adjustment Factor", {Role::DAT, Adjustment_Factor}),
             gas};
   r.references = {Volume_Method_Reference()};
   r.reference_rows = {Method_References_Row()};

@@ -62,14 +62,14 @@ Calc_File_Layout UltraSonic_KX50() {
     l.lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true,
                        .keep_when_empty = u == Elevation, .late = u == Elevation});
   l.lines.push_back({.kind = K::Whole_Line, .role = Role::DAT_LST, .index = Diameter, .trim = File_Line::Trim::Null});
-  l.lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  l.lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = Method, .no_code = -1});
   l.lines.push_back({.kind = K::Solve_For, .off_when_none = true, .number_of = [](int code) {
                        return code >= 0 && code < 3 ? Field_Of_Code[code] : -1;
                      }});
   l.gas_record = true;
   l.fill_in = [](const Calc_Snapshot& shown, Calc_Snapshot& fill) {
-    Entry_When_None(shown, fill, Role::LST, 0);
-    fill.controls[{Role::CK, 0}].checked = false;
+    Entry_When_None(shown, fill, Role::LST, Method);
+    fill.controls[{Role::CK, Actual}].checked = false;
   };
   return l;
 }
@@ -81,21 +81,10 @@ Screen_Spec UltraSonic_Spec() {
   s.one_decimals_bound = true;
   s.frames = {{0, "Meter Data..."}, {1, "Calculation Method..."}};
   s.fields = {
-      {.dat = Meter,
-       .caption = "Meter Size/Type:",
-       .lbl = 0,
-       .frame = 0,
-       .number = false,
-       .code_list = "METER_U",
+      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = 0, .frame = 0, .number = false, .code_list = "METER_U",
        .buttons = {{13, "?", "Click To Display Meter Selection Screen"}, {12, "i", "Click To Display Meter Data"}}},
-      {.dat = Diameter,
-       .caption = "Inside Diameter:",
-       .calc = Diameter,
-       .unit_list = "DUS",
-       .unit_entry = 5,
-       .frame = 0,
-       .tooltip_kind = 4,
-       .code_list = "PIPE",
+      {.dat = Diameter, .caption = "Inside Diameter:", .calc = Diameter, .unit_list = "DUS", .unit_entry = 5,
+       .frame = 0, .tooltip_kind = 4, .code_list = "PIPE",
        .buttons = {{10, "?", "Click To Display Pipe Selection Screen"}, {11, "i", "Click To Display Pipe Data"}}},
       {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
        .frame = 0},
@@ -107,10 +96,8 @@ Screen_Spec UltraSonic_Spec() {
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 0},
       {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 0},
   };
-  s.checks = {{.index = 0, .caption = "Actual", .frame = 0, .kept_by_clear = true}};
-  s.lists = {{.index = 0,
-              .entries = {{"Generic Ultrasonic Meter Flow", 0}},
-              .frame = 1,
+  s.checks = {{.index = Actual, .caption = "Actual", .frame = 0, .kept_by_clear = true}};
+  s.lists = {{.index = Method, .entries = {{"Generic Ultrasonic Meter Flow", 0}}, .frame = 1,
               .tooltip = "Select A Calculation Method From The List"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
@@ -129,8 +116,8 @@ Screen_Spec UltraSonic_Spec() {
                             .keep_when_empty = u == Elevation, .late = u == Elevation});
   for (int l : {Meter, Diameter})
     s.file_lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = l, .first_when_missing = true});
-  s.file_lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
-  s.file_lines.push_back({K::Check, Role::CK, 0});
+  s.file_lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = Method, .no_code = -1});
+  s.file_lines.push_back({K::Check, Role::CK, Actual});
   s.file_lines.push_back(
       {.kind = K::Solve_For, .off_when_none = true, .stored_of = Code_Of_Field, .number_of = Field_Of_Stored_Code});
   s.gas_record = true;
@@ -140,7 +127,7 @@ Screen_Spec UltraSonic_Spec() {
   if (const Share_Map_Entry* map = Share_Map("CalcUltraSonic")) s.share = map->links;
   s.report = UltraSonic_Report();
   s.sample = {"Ultrasonic Meter Capacity",
-              {{{Role::LST, 0}, "Generic Ultrasonic Meter Flow"},
+              {{{Role::LST, Method}, "Generic Ultrasonic Meter Flow"},
                {{Role::DAT_LST, Meter}, "EXAMPLE USM 8"},
                {{Role::UNIT_LST, Diameter}, "Inches"},
                {{Role::DAT_LST, Diameter}, "7.981"},
@@ -229,10 +216,14 @@ void CalcUltraSonic::File_Read() {
 void CalcUltraSonic::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Rated_Meter_Run run = Run_UltraSonic(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcUltraSonic::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Rated_Meter_Run run = Last_Run<Rated_Meter_Run>(*this);
+  atm_pressure = run.Atm_Pressure;
+  compressibility = run.Zf;
 }
 
 QWidget* Create_CalcUltraSonic() { return Create_Screen<CalcUltraSonic>(); }

@@ -12,6 +12,7 @@
 #include "app/frame/form_registry.h"
 #include "common/calc_file_io.h"
 #include "gas/engine/calc_zf.h"
+#include "meters/engine/meter_support.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -33,10 +34,10 @@ std::vector<File_Line> DP_Meter_Lines(const std::vector<int>& unit_lists, int el
   for (int u : unit_lists)
     lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true,
                      .keep_when_empty = u == elevation, .empty_clears = u != elevation, .late = u == elevation});
-  lines.push_back(
-      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 101, .first_when_missing = true, .empty_clears = true});
-  for (Role role : {Role::DAT_LST, Role::LST})
-    lines.push_back({.kind = K::List_Text, .role = role, .index = 0, .first_when_missing = true});
+  lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = dp_meter::Tube_Velocity,
+                   .first_when_missing = true, .empty_clears = true});
+  lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = dp_meter::Tube, .first_when_missing = true});
+  lines.push_back({.kind = K::List_Text, .role = Role::LST, .index = dp_meter::Method, .first_when_missing = true});
   lines.push_back({.kind = K::Solve_For});
   return lines;
 }
@@ -49,8 +50,8 @@ void DP_Meter_Screen::Set_ZF(int code) {
 }
 
 void DP_Meter_Screen::Set_Up_Meter(int result_frame) {
-  // The detail text is many lines: DAT(102) holds it, a read-only box across the frame shows it.
-  QLineEdit* holder = DAT(102);
+  // The detail text is many lines: its field holds it, a read-only box across the frame shows it.
+  QLineEdit* holder = DAT(dp_meter::Detail);
   holder->hide();
   detail_ = new QPlainTextEdit;
   detail_->setReadOnly(true);

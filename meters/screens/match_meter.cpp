@@ -31,12 +31,14 @@
 
 namespace kx {
 
+using namespace mmtr;
+
 namespace {
 
 // The older version has no maximum velocity: the usual 200 ft/s.
 void KX51_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
-  fill.Set_Text(Role::DAT, 5, "200");
-  fill.Set_Text(Role::UNIT_LST, 5, "Ft/sec");
+  fill.Set_Text(Role::DAT, Velocity, "200");
+  fill.Set_Text(Role::UNIT_LST, Velocity, "Ft/sec");
 }
 
 Report_Spec Meter_Report();
@@ -46,63 +48,59 @@ Screen_Spec Match_Spec() {
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
   s.frames = {{0, "Meter Type..."}, {1, "Target Operating Data..."}};
-  s.lists = {{.index = 0,
-              .caption = "Meter Type:",
-              .lbl = 10,
+  s.lists = {{.index = Type, .caption = "Meter Type:", .lbl = 10,
               .entries = {{"Any/All", 9}, {"Diaphragm", 0}, {"Rotary", 1}, {"Turbine", 2}, {"UltraSonic", 6}},
-              .default_entry = -1,
-              .frame = 0,
-              .tooltip = "Select The Desired Device Type From The List",
+              .default_entry = -1, .frame = 0, .tooltip = "Select The Desired Device Type From The List",
               .kept_by_clear = true},
-             {.index = 1,
-              .caption = "Manufacturer:",
-              .lbl = 11,
-              .frame = 0,
-              .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
-              .kept_by_clear = true}};
+             {.index = 1, .caption = "Manufacturer:", .lbl = 11, .frame = 0,
+              .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List", .kept_by_clear = true}};
   s.fields = {
-      {.dat = 0, .caption = "Maximum Flow Rate:", .lbl = 0, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
        .refusal = "Unacceptable Flow Rate Value..."},
-      {.dat = 2, .caption = "Meter Pressure:", .lbl = 2, .unit_list = "PUS", .sorted_units = true, .unit_entry = 23,
-       .frame = 1},
-      {.dat = 3, .caption = "Differential Pressure:", .lbl = 3, .unit_list = "PUS", .sorted_units = true,
-       .unit_entry = 8, .frame = 1,
-       .kind = Value_Kind::Not_Negative},
-      {.dat = 5, .caption = "Maximum Velocity:", .lbl = 5, .unit_list = "VELUS", .sorted_units = true, .unit_entry = 2,
-       .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
+      {.dat = Pressure, .caption = "Meter Pressure:", .lbl = Pressure, .unit_list = "PUS", .sorted_units = true,
+       .unit_entry = 23, .frame = 1},
+      {.dat = Differential, .caption = "Differential Pressure:", .lbl = Differential, .unit_list = "PUS",
+       .sorted_units = true, .unit_entry = 8, .frame = 1, .kind = Value_Kind::Not_Negative},
+      {.dat = Velocity, .caption = "Maximum Velocity:", .lbl = Velocity, .unit_list = "VELUS", .sorted_units = true,
+       .unit_entry = 2, .frame = 1},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Differential}},
       // Percentages of a meter's capacity: 1e308 % is no limit (the grid showed "Infinity").
-      {.dat = 1, .caption = "Lower Match Limit (% Capacity):", .lbl = 1, .frame = 1, .kind = Value_Kind::Not_Negative,
-       .refusal = "Unacceptable Lower Match Limit Value..."},
-      {.dat = 4, .caption = "Upper Match Limit (% Capacity):", .lbl = 4, .frame = 1, .kind = Value_Kind::Not_Negative,
-       .refusal = "Unacceptable Upper Match Limit Value..."},
+      {.dat = Lower_Limit, .caption = "Lower Match Limit (% Capacity):", .lbl = Lower_Limit, .frame = 1,
+       .kind = Value_Kind::Not_Negative, .refusal = "Unacceptable Lower Match Limit Value..."},
+      {.dat = Upper_Limit, .caption = "Upper Match Limit (% Capacity):", .lbl = Upper_Limit, .frame = 1,
+       .kind = Value_Kind::Not_Negative, .refusal = "Unacceptable Upper Match Limit Value..."},
   };
-  s.button_row = {{6, "List &Matching Meters", "Click To Display Matching Devices"},
-                  {0, "List &All Meters", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"}};
+  s.button_row = {
+      {List_Matching, "List &Matching Meters", "Click To Display Matching Devices"},
+      {List_All, "List &All Meters", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"}};
   s.commands = {{1, Command::Open},   {2, Command::Save},  {3, Command::Print}, {4, Command::Close},
                 {5, Command::Base_Conditions}, {7, Command::Notes}, {8, Command::Clear},
                 {9, Command::Cancel}, {10, Command::Help}};
   // The list commands follow the limits they list by.
-  s.tab_order = {{Role::LST, 0},      {Role::LST, 1},      {Role::DAT, 0}, {Role::UNIT_LST, 0}, {Role::DAT, 2},
-                 {Role::UNIT_LST, 2}, {Role::DAT, 3},      {Role::UNIT_LST, 3}, {Role::DAT, 5}, {Role::UNIT_LST, 5},
-                 {Role::DAT, 6},      {Role::UNIT_LST, 6}, {Role::DAT, 1}, {Role::DAT, 4},      {Role::CMD, 6},
-                 {Role::CMD, 0}};
+  s.tab_order = {
+      {Role::LST, Type},        {Role::LST, Manufacturer},  {Role::DAT, Flow},          {Role::UNIT_LST, Flow},
+      {Role::DAT, Pressure},    {Role::UNIT_LST, Pressure}, {Role::DAT, Differential},  {Role::UNIT_LST, Differential},
+      {Role::DAT, Velocity},    {Role::UNIT_LST, Velocity}, {Role::DAT, Elevation},     {Role::UNIT_LST, Elevation},
+      {Role::DAT, Lower_Limit}, {Role::DAT, Upper_Limit},   {Role::CMD, List_Matching}, {Role::CMD, List_All}};
   using K = File_Line::Kind;
-  const std::vector<File_Line> values_before = {{K::Value_Single, Role::DAT, 0}, {K::Value_Single, Role::DAT, 1},
-                                                {K::Value_Single, Role::DAT, 2}, {K::Value_Single, Role::DAT, 3},
-                                                {K::Value_Single, Role::DAT, 4}};
+  const std::vector<File_Line> values_before = {{K::Value_Single, Role::DAT, Flow},
+                                                {K::Value_Single, Role::DAT, Lower_Limit},
+                                                {K::Value_Single, Role::DAT, Pressure},
+                                                {K::Value_Single, Role::DAT, Differential},
+                                                {K::Value_Single, Role::DAT, Upper_Limit}};
   std::vector<File_Line> lines = values_before;
-  lines.push_back({K::Value_Single, Role::DAT, 5});
-  std::vector<File_Line> tail = {{K::Value_Single, Role::DAT, 6},
-                                 {.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1},
-                                 {.kind = K::List_Text, .role = Role::LST, .index = 1, .first_when_missing = true},
-                                 {K::List_Text, Role::UNIT_LST, 0},
-                                 {K::List_Text, Role::UNIT_LST, 2},
-                                 {K::List_Text, Role::UNIT_LST, 3},
-                                 {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 6, .late = true}};
+  lines.push_back({K::Value_Single, Role::DAT, Velocity});
+  std::vector<File_Line> tail = {
+      {K::Value_Single, Role::DAT, Elevation},
+      {.kind = K::List_Code, .role = Role::LST, .index = Type, .no_code = -1},
+      {.kind = K::List_Text, .role = Role::LST, .index = Manufacturer, .first_when_missing = true},
+      {K::List_Text, Role::UNIT_LST, Flow},
+      {K::List_Text, Role::UNIT_LST, Pressure},
+      {K::List_Text, Role::UNIT_LST, Differential},
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true}};
   lines.insert(lines.end(), tail.begin(), tail.end());
-  lines.push_back({K::List_Text, Role::UNIT_LST, 5});
+  lines.push_back({K::List_Text, Role::UNIT_LST, Velocity});
   s.file_lines = lines;
   std::vector<File_Line> older = values_before;
   older.insert(older.end(), tail.begin(), tail.end());
@@ -117,14 +115,25 @@ Screen_Spec Match_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("MatchMeter")) s.share = map->links;
+  s.share = Share_Links("MatchMeter", {
+      Share_Value("Flow_Rate", {Role::DAT, Flow}),
+      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+      Share_Value("Inlet_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Differential", {Role::DAT, Differential}),
+      Share_Value("Differential_Units", {Role::UNIT_LST, Differential}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Velocity", {Role::DAT, Velocity}),
+      Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity})});
   // The meter type of a meter screen picks the type (and so the manufacturers) first; this
   // screen publishes none.
   Share_Link type;
   type.field = "Meter_Kind";
   type.kind = Share_Link::Kind::Code;
   type.role = Role::LST;
-  type.index = 0;
+  type.index = Type;
   type.zero_code = true;
   type.when = [](const QWidget*) { return false; };
   type.take_when = [](const Shared_Block& b) {
@@ -146,19 +155,19 @@ Screen_Spec Match_Spec() {
   s.result_grids = {grid};
   s.report = Meter_Report();
   s.sample = {"Rotary Meters For 4,000 Cfh At 10 Psi",
-              {{{Role::LST, 0}, "Rotary"},
-               {{Role::LST, 1}, "Any/All"},
-               {{Role::UNIT_LST, 0}, "Cfh"},
-               {{Role::DAT, 0}, "4000"},
-               {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "10"},
-               {{Role::UNIT_LST, 3}, "Inches H2O"},
-               {{Role::DAT, 3}, "0"},
-               {{Role::UNIT_LST, 5}, "Ft/sec"},
-               {{Role::DAT, 5}, "200"},
-               {{Role::DAT, 6}, "0"},
-               {{Role::DAT, 1}, "10"},
-               {{Role::DAT, 4}, "100"}}};
+              {{{Role::LST, Type}, "Rotary"},
+               {{Role::LST, Manufacturer}, "Any/All"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, "4000"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "10"},
+               {{Role::UNIT_LST, Differential}, "Inches H2O"},
+               {{Role::DAT, Differential}, "0"},
+               {{Role::UNIT_LST, Velocity}, "Ft/sec"},
+               {{Role::DAT, Velocity}, "200"},
+               {{Role::DAT, Elevation}, "0"},
+               {{Role::DAT, Lower_Limit}, "10"},
+               {{Role::DAT, Upper_Limit}, "100"}}};
   s.help = {"The meters of the meter table that suit a duty: for each diaphragm, rotary, turbine or ultrasonic "
             "meter of the chosen type and manufacturer rated for the meter pressure, its capacity at that "
             "pressure and base temperature, and the range of flows between the lower and upper match limits "
@@ -179,19 +188,21 @@ QTableWidget* MatchMeter::GRD() const { return Result_Grid_Of(0)->grid(); }
 Result_Grid& MatchMeter::Grid() const { return *Result_Grid_Of(0); }
 
 void MatchMeter::Set_Up() {
-  if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, Guarded([this] { Run_Checked([this] { Turn_On_Match(0); }); }));
-  if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, Guarded([this] { Run_Checked([this] { Turn_On_Match(1); }); }));
-  connect(LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] { Type_Picked(); }));
-  connect(LST(1), &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
+  if (QPushButton* b = CMD(List_Matching))
+    connect(b, &QPushButton::clicked, this, Guarded([this] { Run_Checked([this] { Turn_On_Match(0); }); }));
+  if (QPushButton* b = CMD(List_All))
+    connect(b, &QPushButton::clicked, this, Guarded([this] { Run_Checked([this] { Turn_On_Match(1); }); }));
+  connect(LST(Type), &QComboBox::currentIndexChanged, this, Guarded([this] { Type_Picked(); }));
+  connect(LST(Manufacturer), &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
   Type_Picked();
   Make_Grid();
 }
 
 void MatchMeter::Fill_Manufacturers() {
-  QComboBox* makers = LST(1);
+  QComboBox* makers = LST(Manufacturer);
   const QSignalBlocker block(makers);
   makers->clear();
-  if (LST(0)->currentIndex() < 0) return;  // no type chosen: no manufacturers
+  if (LST(Type)->currentIndex() < 0) return;  // no type chosen: no manufacturers
   makers->addItem(QStringLiteral("Any/All"), 0);
   const Selection_List& list = Meter_Manufacturer_List();
   for (int m = 1; m <= list.Group_Count() && m < static_cast<int>(list.groups.size()); ++m) {
@@ -204,7 +215,7 @@ void MatchMeter::Fill_Manufacturers() {
 // The differential matters to the diaphragm, rotary and turbine rows, the velocity to the
 // ultrasonic ones; "Any/All" offers both.
 void MatchMeter::Type_Picked() {
-  const int type = LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : -1;
+  const int type = LST(Type)->currentIndex() >= 0 ? LST(Type)->currentData().toInt() : -1;
   bool differential = true, velocity = false;
   if (type == Meter_UltraSonic) {
     differential = false;
@@ -212,9 +223,11 @@ void MatchMeter::Type_Picked() {
   } else if (type != Meter_Diaphragm && type != Meter_Rotary && type != Meter_Turbine) {
     velocity = true;
   }
-  for (QWidget* w : {static_cast<QWidget*>(LBL(3)), static_cast<QWidget*>(DAT(3)), static_cast<QWidget*>(UNIT_LST(3))})
+  for (QWidget* w : {static_cast<QWidget*>(LBL(Differential)), static_cast<QWidget*>(DAT(Differential)),
+                     static_cast<QWidget*>(UNIT_LST(Differential))})
     if (w) w->setEnabled(differential);
-  for (QWidget* w : {static_cast<QWidget*>(LBL(5)), static_cast<QWidget*>(DAT(5)), static_cast<QWidget*>(UNIT_LST(5))})
+  for (QWidget* w : {static_cast<QWidget*>(LBL(Velocity)), static_cast<QWidget*>(DAT(Velocity)),
+                     static_cast<QWidget*>(UNIT_LST(Velocity))})
     if (w) w->setEnabled(velocity);
   Fill_Manufacturers();
   Clear_Form();
@@ -246,21 +259,21 @@ void MatchMeter::Turn_On_Match(int style, bool tell_count) {
   Match_Style = style;
   const Calc_Snapshot in = Snapshot(true);
   Match_Request r;
-  r.Type = LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : 9;
+  r.Type = LST(Type)->currentIndex() >= 0 ? LST(Type)->currentData().toInt() : 9;
   if (r.Type < 0) r.Type = 9;
   r.Style = style;
-  r.Q = in.Value(0) * in.Factor("QUS", 0);
-  r.Pressure = static_cast<float>(in.Value(2) * in.Factor("PUS", 2));
-  r.DP = static_cast<float>(in.Value(3) * in.Factor("PUS", 3));
-  r.Max_Velocity = static_cast<float>(in.Value(5) * in.Factor("VELUS", 5));
-  r.Manufacturer = Trim_Null_Text(LST(1)->currentText().toStdString());
-  r.Lower_Fraction = static_cast<float>(in.Value(1) / 100);
-  r.Upper_Fraction = static_cast<float>(in.Value(4) / 100);
+  r.Q = in.Value(Flow) * in.Factor("QUS", Flow);
+  r.Pressure = static_cast<float>(in.Value(Pressure) * in.Factor("PUS", Pressure));
+  r.DP = static_cast<float>(in.Value(Differential) * in.Factor("PUS", Differential));
+  r.Max_Velocity = static_cast<float>(in.Value(Velocity) * in.Factor("VELUS", Velocity));
+  r.Manufacturer = Trim_Null_Text(LST(Manufacturer)->currentText().toStdString());
+  r.Lower_Fraction = static_cast<float>(in.Value(Lower_Limit) / 100);
+  r.Upper_Fraction = static_cast<float>(in.Value(Upper_Limit) / 100);
   const Gas_Record& gas = Screen_Gas_Record;
   if (gas.Patm_Method == 11) {
-    Atm_Pressure = static_cast<float>(in.Value(6) * in.Factor("PUS", 6));
+    Atm_Pressure = static_cast<float>(in.Value(Elevation) * in.Factor("PUS", Elevation));
   } else {
-    r.Elevation = static_cast<float>(in.Value(6) * in.Factor("LUS", 6));
+    r.Elevation = static_cast<float>(in.Value(Elevation) * in.Factor("LUS", Elevation));
     Atm_Pressure = Calc_Patm(r.Elevation, r.Elevation, gas.Patm_Method);
   }
   r.Patm = Atm_Pressure;
@@ -269,18 +282,18 @@ void MatchMeter::Turn_On_Match(int style, bool tell_count) {
   r.G = gas.Specific_Gravity;
   if (r.Q < 0) {
     Msg().Error("Unacceptable Flow Rate Value...");
-    DAT(0)->setFocus();
+    DAT(Flow)->setFocus();
     return;
   }
   if (r.Pressure < 0) {
     Msg().Error("Unacceptable Meter Pressure Value...");
-    DAT(2)->setFocus();
+    DAT(Pressure)->setFocus();
     return;
   }
   // Checked for every type, also while the field is disabled for ultrasonic meters.
   if (r.DP < 0) {
     Msg().Error("Unacceptable Differential Pressure Value...");
-    if (DAT(3)->isEnabled()) DAT(3)->setFocus();
+    if (DAT(Differential)->isEnabled()) DAT(Differential)->setFocus();
     return;
   }
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
@@ -290,13 +303,13 @@ void MatchMeter::Turn_On_Match(int style, bool tell_count) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::vector<Meter_Match> list = Match_Meter(r);
   const auto& table = Meter_Table();
-  const double q_factor = in.Factor("QUS", 0), p_factor = in.Factor("PUS", 2);
+  const double q_factor = in.Factor("QUS", Flow), p_factor = in.Factor("PUS", Pressure);
   std::vector<Result_Row> rows;
   for (const Meter_Match& m : list) {
     const Meter_Record& row = table[static_cast<size_t>(m.Row)];
-    rows.push_back({{Trim_Null_Text(row.code.Value()), Format_Value(m.Lower / q_factor, Decimals_Of(0)),
-                     Format_Value(m.Upper / q_factor, Decimals_Of(1)),
-                     Format_Value(static_cast<float>(m.Max_Pressure / p_factor), Decimals_Of(3)),
+    rows.push_back({{Trim_Null_Text(row.code.Value()), Format_Value(m.Lower / q_factor, Decimals_Of(Flow)),
+                     Format_Value(m.Upper / q_factor, Decimals_Of(Lower_Limit)),
+                     Format_Value(static_cast<float>(m.Max_Pressure / p_factor), Decimals_Of(Differential)),
                      Trim_Null_Text(row.description.Value())},
                     m.Row});
   }
@@ -345,19 +358,22 @@ Report_Spec Meter_Report() {
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Row two_p;
   two_p.kind = Report_Kind::Two;
-  two_p.columns = {{"Meter Pressure", dat(2), unit(2)}, {"Differential Pressure", dat(3), unit(3)}};
+  two_p.columns = {{"Meter Pressure", dat(Pressure), unit(Pressure)},
+                   {"Differential Pressure", dat(Differential), unit(Differential)}};
   Report_Row limits = Report_Expanded([](const Calc_Screen& s) {
     Report_Row row;
     row.kind = Report_Kind::Two;
-    row.columns = {{"Lower Match Limit", {}, {}, Value_With_Unit(s.DAT(1)->text().toStdString(), "% Capacity")},
-                   {"Upper Match Limit", {}, {}, Value_With_Unit(s.DAT(4)->text().toStdString(), "% Capacity")}};
+    row.columns = {
+        {"Lower Match Limit", {}, {}, Value_With_Unit(s.DAT(Lower_Limit)->text().toStdString(), "% Capacity")},
+        {"Upper Match Limit", {}, {}, Value_With_Unit(s.DAT(Upper_Limit)->text().toStdString(), "% Capacity")}};
     return std::vector<Report_Row>{row};
   });
   return Match_Report(
       {.kind = "Device Matching",
-       .choice = {Report_Field("Device Type", {Role::LST, 0}), Report_Field("Manufacturer", {Role::LST, 1})},
-       .target = {Report_Field("Maximum Flow Rate", dat(0), unit(0)), two_p,
-                  Report_Field("Elevation", dat(6), unit(6)), limits},
+       .choice = {Report_Field("Device Type", {Role::LST, Type}),
+                  Report_Field("Manufacturer", {Role::LST, Manufacturer})},
+       .target = {Report_Field("Maximum Flow Rate", dat(Flow), unit(Flow)), two_p,
+                  Report_Field("Elevation", dat(Elevation), unit(Elevation)), limits},
        .gas = Match_Gas_Rows(),
        .listing = {Report_Result_Grid(0)},
        .style = [](const Calc_Screen& s) { return static_cast<const MatchMeter&>(s).Match_Style; },

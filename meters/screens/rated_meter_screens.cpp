@@ -18,6 +18,7 @@
 #include "meters/engine/pulse_calc.h"
 #include "meters/engine/rated_meter_calc.h"
 #include "meters/engine/rated_meters.h"
+#include "meters/engine/ultrasonic_calc.h"
 #include "meters/screens/select_meter.h"
 #include "tables/engine/prop_tables.h"
 
@@ -30,16 +31,16 @@ namespace {
 // The size/type code of a rated meter: the meter picker of its type and the data view; the
 // pick fills nothing.
 Screen_Spec With_Meter_Pick(Screen_Spec spec, int meter_type) {
-  spec.device_picks = {Meter_Code_Pick(0, meter_type, 10, 11)};
+  spec.device_picks = {Meter_Code_Pick(rated::Meter, meter_type, 10, 11)};
   return spec;
 }
 
 // The pulse meter's code brings the meter factor of its table row, when it has one, with its
 // unit; a file read selects its meter without it, so that the factor saved with it stands.
 Screen_Spec With_Pulse_Pick(Screen_Spec spec) {
-  Device_Pick_Spec p = Meter_Code_Pick(0, Meter_Pulse, -1, -1);
+  Device_Pick_Spec p = Meter_Code_Pick(pulse::Meter, Meter_Pulse, -1, -1);
   p.select = nullptr;  // the pulse meter screen has no picker of its own
-  Device_Fill factor{.dat = 0,
+  Device_Fill factor{.dat = pulse::Meter_Factor,
                      .value = [](const Calc_Screen&, int row) -> std::optional<Device_Value> {
                        if (row <= 0) return std::nullopt;
                        const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
@@ -49,7 +50,7 @@ Screen_Spec With_Pulse_Pick(Screen_Spec spec) {
                        return Device_Value{.value = m.meter_factor, .unit = unit};
                      },
                      .plain = true,
-                     .unit_list = 0,
+                     .unit_list = pulse::Meter_Factor,
                      .take_unit = Device_Fill::Unit_Take::Always,
                      .input = true};
   p.fills = {factor};
@@ -64,8 +65,10 @@ Screen_Spec With_Meter_Lines(Screen_Spec spec, const std::vector<int>& unit_list
     spec.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = u,
                                .first_when_missing = true, .keep_when_empty = u == elevation_list,
                                .late = u == elevation_list});
-  for (Role role : {Role::DAT_LST, Role::LST})
-    spec.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = role, .index = 0, .first_when_missing = true});
+  spec.file_lines.push_back(
+      {.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = rated::Meter, .first_when_missing = true});
+  spec.file_lines.push_back(
+      {.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = rated::Method, .first_when_missing = true});
   spec.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
   return spec;
 }
@@ -73,42 +76,43 @@ Screen_Spec With_Meter_Lines(Screen_Spec spec, const std::vector<int>& unit_list
 }  // namespace
 
 Rated_Meter_Screen::Rated_Meter_Screen(Screen_Spec spec, int meter_type, const std::vector<int>& unit_lists)
-    : Volume_Screen(With_Meter_Lines(With_Meter_Pick(std::move(spec), meter_type), unit_lists, 6)) {}
+    : Volume_Screen(With_Meter_Lines(With_Meter_Pick(std::move(spec), meter_type), unit_lists, rated::Elevation)) {}
 
 void Rated_Meter_Screen::Set_Up() {
+  using namespace rated;
   Set_ZF(Screen_Gas_Record.ZF_Method);
   // The turbine's estimated differential shows in a unit from the start, meter differentials
   // being read in inches of water.
-  if (QComboBox* differential = UNIT_LST(104); differential && differential->currentIndex() < 0)
+  if (QComboBox* differential = UNIT_LST(Est_Differential); differential && differential->currentIndex() < 0)
     Select_List_Text(differential, "Inches H2O");
   // Clear leaves the entered compressibilities as they are: they belong to the record's method.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
   connect(clear, &QPushButton::clicked, this, Guarded([this] {
-    const QString zb = DAT(8)->text(), zf = DAT(9)->text();
-    Clear_All();
-    DAT(8)->setText(zb);
-    DAT(9)->setText(zf);
-  }));
+            const QString zb = DAT(Z_Base)->text(), zf = DAT(Z_Flowing)->text();
+            Clear_All();
+            DAT(Z_Base)->setText(zb);
+            DAT(Z_Flowing)->setText(zf);
+          }));
 }
 
 void Rated_Meter_Screen::Set_Patm(int code) {
-  Set_Elevation_Row(code, 6, 6, 1);
+  using namespace rated;
+  Set_Elevation_Row(code, Elevation, Elevation, Inlet_Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 void Rated_Meter_Screen::Set_ZF(int code) {
-  for (int i : {8, 9}) {
+  for (int i : {rated::Z_Base, rated::Z_Flowing}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);
   }
 }
 
-void Rated_Meter_Screen::Keep_Run(const Rated_Meter_Run& run) {
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation_Ignored;
+void Rated_Meter_Screen::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Rated_Meter_Run run = Last_Run<Rated_Meter_Run>(*this);
+  atm_pressure = run.Atm_Pressure;
+  compressibility = run.Zf;
 }
 
 void CalcMeter::Run_Calculation(bool report) {
@@ -134,28 +138,34 @@ void CalcRotary::Run_Calculation(bool report) {
 
 // ---- the pulse output meter ----
 
-CalcPulse::CalcPulse() : Volume_Screen(With_Meter_Lines(With_Pulse_Pick(Pulse_Spec()), {0, 1, 3, 4, 5}, 4)) {}
+CalcPulse::CalcPulse()
+    : Volume_Screen(
+          With_Meter_Lines(With_Pulse_Pick(Pulse_Spec()),
+                           {pulse::Meter_Factor, pulse::Pressure, pulse::Volume, pulse::Elevation, pulse::Temperature},
+                           pulse::Elevation)) {}
 
 void CalcPulse::Set_Up() {
+  using namespace pulse;
   Set_ZF(Screen_Gas_Record.ZF_Method);
   // Clear leaves the entered compressibilities as they are: they belong to the record's method.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
   connect(clear, &QPushButton::clicked, this, Guarded([this] {
-    const QString zf = DAT(6)->text(), zb = DAT(7)->text();
-    Clear_All();
-    DAT(6)->setText(zf);
-    DAT(7)->setText(zb);
-  }));
+            const QString zf = DAT(Z_Flowing)->text(), zb = DAT(Z_Base)->text();
+            Clear_All();
+            DAT(Z_Flowing)->setText(zf);
+            DAT(Z_Base)->setText(zb);
+          }));
 }
 
 void CalcPulse::Set_Patm(int code) {
-  Set_Elevation_Row(code, 4, 4, 1);
+  using namespace pulse;
+  Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 void CalcPulse::Set_ZF(int code) {
-  for (int i : {6, 7}) {
+  for (int i : {pulse::Z_Flowing, pulse::Z_Base}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);
   }
@@ -164,11 +174,14 @@ void CalcPulse::Set_ZF(int code) {
 void CalcPulse::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Rated_Meter_Run run = Run_Pulse(Snapshot(report), Screen_Gas_Record, dialogue);
-  Atm_Pressure = run.Atm_Pressure;
-  Zb = run.Zb;
-  Zf = run.Zf;
-  Violation_Ignored = run.Violation_Ignored;
+  Keep_Run(run);
   Show_Outcome(run, report);
+}
+
+void CalcPulse::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  const Rated_Meter_Run run = Last_Run<Rated_Meter_Run>(*this);
+  atm_pressure = run.Atm_Pressure;
+  compressibility = run.Zf;
 }
 
 QWidget* Create_CalcPulse() { return Create_Screen<CalcPulse>(); }
@@ -176,8 +189,6 @@ QWidget* Create_CalcPulse() { return Create_Screen<CalcPulse>(); }
 // ---- the report ----------------------------------------------------------------------------
 
 namespace {
-
-const Rated_Meter_Screen& Meter_Screen(const Calc_Screen& s) { return static_cast<const Rated_Meter_Screen&>(s); }
 
 Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_Screen&)> shown = nullptr) {
   row.when = when;
@@ -216,73 +227,74 @@ std::string Method_Reference(int meter_type, int method) {
 }  // namespace
 
 Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* comment) {
+  using namespace rated;
   const bool diaphragm = meter_type == Meter_Diaphragm;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
   r.kind = kind;
-  r.rows = {{"Meter Calculation Method", {Role::LST, 0}},
+  r.rows = {{"Meter Calculation Method", {Role::LST, Method}},
             Report_Blank(),
-            {"Meter Size/Type", {Role::DAT_LST, 0}},
-            {"Inlet Pressure", dat(1), unit(1)}};
-  if (diaphragm) r.rows.push_back({"Differential Pressure", dat(2), unit(2)});
-  r.rows.push_back({"Volumetric Flow Rate", dat(3), unit(3)});
+            {"Meter Size/Type", {Role::DAT_LST, Meter}},
+            {"Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure)}};
+  if (diaphragm) r.rows.push_back({"Differential Pressure", dat(Differential), unit(Differential)});
+  r.rows.push_back({"Volumetric Flow Rate", dat(Flow), unit(Flow)});
   // The elevation, or the atmospheric pressure entered in its place, while the row is in use.
   r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
-    if (!s.LBL(6)->isEnabled()) return std::vector<Report_Row>{};
-    std::string label = s.LBL(6)->text().toStdString();
+    if (!s.LBL(Elevation)->isEnabled()) return std::vector<Report_Row>{};
+    std::string label = s.LBL(Elevation)->text().toStdString();
     if (!label.empty()) label.pop_back();
-    return std::vector<Report_Row>{Report_Row{label, {Role::DAT, 6}, Control_Ref{Role::UNIT_LST, 6}}};
+    return std::vector<Report_Row>{Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
   }));
-  r.rows.push_back({"Gas Flowing Temperature", dat(7), unit(7)});
+  r.rows.push_back({"Gas Flowing Temperature", dat(Temperature), unit(Temperature)});
   r.rows.push_back(Report_Blank());
   if (diaphragm) {
     r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
-      const Rated_Meter_Screen& m = Meter_Screen(s);
+      const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
       return std::vector<Report_Row>{
           Report_Value("Compressibility Factor (Base)", Format_Value(m.Zb, 6)),
           Report_Value("Compressibility Factor (Flowing)", Format_Value(m.Zf, 6)),
-          Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(m.Screen_Gas_Record.ZF_Method))};
+          Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
     }));
     r.rows.push_back(Report_Blank());
   } else {
-    auto entered = [](const Calc_Screen& s) { return !s.LBL(8)->isHidden(); };
-    r.rows.push_back(When({"Compressibility Factor (Base)", dat(8)}, Report_When::Always, entered));
-    r.rows.push_back(When({"Compressibility Factor (Factor)", dat(9)}, Report_When::Always, entered));
+    auto entered = [](const Calc_Screen& s) { return !s.LBL(Z_Base)->isHidden(); };
+    r.rows.push_back(When({"Compressibility Factor (Base)", dat(Z_Base)}, Report_When::Always, entered));
+    r.rows.push_back(When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered));
     if (meter_type == Meter_Turbine) {
       r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
-        const Rated_Meter_Screen& m = Meter_Screen(s);
+        const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
         std::vector<Report_Row> rows;
-        if (s.LBL(8)->isHidden()) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
+        if (s.LBL(Z_Base)->isHidden()) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
         rows.push_back(
-            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(m.Screen_Gas_Record.ZF_Method)));
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method)));
         return rows;
       }));
     }
     r.rows.push_back(Report_Blank());
   }
   if (meter_type == Meter_Turbine) {
-    r.rows.push_back({"Adjusted Minimum Flow Rate", dat(102)});
-    r.rows.push_back({"Rangeability", dat(103)});
-    r.rows.push_back({"Estimated Differential", dat(104), unit(104)});
+    r.rows.push_back({"Adjusted Minimum Flow Rate", dat(Min_Flow)});
+    r.rows.push_back({"Rangeability", dat(Rangeability)});
+    r.rows.push_back({"Estimated Differential", dat(Est_Differential), unit(Est_Differential)});
   }
-  r.rows.push_back({"Rated Capacity Adjustment Factor", dat(100)});
+  r.rows.push_back({"Rated Capacity Adjustment Factor", dat(Capacity_Factor)});
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   r.rows.push_back(gas);
 
-  r.solved_sentences = {{1, "The Inlet Pressure was calculated."},
-                        {2, "The Differential Pressure was calculated."},
-                        {3, "Flow Rate"}};
-  r.violation.holds = Violation_Ignored_Of<Rated_Meter_Screen>();
+  r.solved_sentences = {{Inlet_Pressure, "The Inlet Pressure was calculated."},
+                        {Differential, "The Differential Pressure was calculated."},
+                        {Flow, "Flow Rate"}};
+  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
   r.notes = {
       When(Report_Blank(), Report_When::Results),
       When(Report_Text("Comments:"), Report_When::Results),
       When(Report_Text(comment, 0.1), Report_When::Results),
   };
   r.reference_rows = {Report_Expanded([meter_type](const Calc_Screen& s) {
-    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(meter_type, method), 0.1),
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
@@ -292,6 +304,7 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
 }
 
 Report_Spec Pulse_Report() {
+  using namespace pulse;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
@@ -300,39 +313,42 @@ Report_Spec Pulse_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
       gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   r.rows = {
-      {"Calculation Method", {Role::LST, 0}},
+      {"Calculation Method", {Role::LST, Method}},
       Report_Blank(),
-      {"Meter Size/Type", {Role::DAT_LST, 0}},
+      {"Meter Size/Type", {Role::DAT_LST, Meter}},
       Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{Report_Value(
-            "Meter Factor", Value_With_Unit(s.DAT(0)->text().toStdString(), "Pulses / " + s.UNIT_LST(0)->currentText().toStdString()))};
+            "Meter Factor", Value_With_Unit(s.DAT(Meter_Factor)->text().toStdString(),
+                                            "Pulses / " + s.UNIT_LST(Meter_Factor)->currentText().toStdString()))};
       }),
-      {"Static Pressure", dat(1), unit(1)},
-      {"Pulse Count", dat(2)},
-      {"Volume", dat(3), unit(3)},
+      {"Static Pressure", dat(Pressure), unit(Pressure)},
+      {"Pulse Count", dat(Pulses)},
+      {"Volume", dat(Volume), unit(Volume)},
       Report_Expanded([](const Calc_Screen& s) {
-        if (!s.LBL(4)->isEnabled()) return std::vector<Report_Row>{};
-        std::string label = s.LBL(4)->text().toStdString();
+        if (!s.LBL(Elevation)->isEnabled()) return std::vector<Report_Row>{};
+        std::string label = s.LBL(Elevation)->text().toStdString();
         if (!label.empty()) label.pop_back();
-        return std::vector<Report_Row>{Report_Row{label, {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}}};
+        return std::vector<Report_Row>{
+            Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
       }),
-      {"Gas Flowing Temperature", dat(5), unit(5)},
+      {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
       Report_Blank(),
       Report_Expanded([](const Calc_Screen& s) {
-        const CalcPulse& p = static_cast<const CalcPulse&>(s);
+        // Before a first run the base compressibility printed was unity.
+        const Rated_Meter_Run* run = s.Kept_Run<Rated_Meter_Run>();
         return std::vector<Report_Row>{
-            Report_Value("Compressibility Factor (Base)", Format_Value(p.Zb, 6)),
-            Report_Value("Compressibility Factor (Flowing)", Format_Value(p.Zf, 6)),
-            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(p.Screen_Gas_Record.ZF_Method))};
+            Report_Value("Compressibility Factor (Base)", Format_Value(run ? run->Zb : 1.0f, 6)),
+            Report_Value("Compressibility Factor (Flowing)", Format_Value(run ? run->Zf : 1.0f, 6)),
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
       }),
       Report_Blank(),
-      {"Pressure Adjustment Factor", dat(100)},
-      {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(101)},
+      {"Pressure Adjustment Factor", dat(Pressure_Factor)},
+      {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(Total_Factor)},
       gas};
-  r.solved_sentences = {{0, "Meter Factor"}, {2, "Pulse Count"}, {3, "Volume"}};
-  r.violation.holds = Violation_Ignored_Of<CalcPulse>();
+  r.solved_sentences = {{Meter_Factor, "Meter Factor"}, {Pulses, "Pulse Count"}, {Volume, "Volume"}};
+  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
   r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " +
                         std::string(method == 0 ? "American Gas Association, Report No 7, Measurement of Natural Gas "
@@ -346,35 +362,38 @@ Report_Spec Pulse_Report() {
 }
 
 Report_Spec UltraSonic_Report() {
+  using namespace usm;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  constexpr int elevation = 12;
   Report_Spec r;
   r.kind = "Ultrasonic Meter Calculation";
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
-  auto entered = [](const Calc_Screen& s) { return !s.LBL(14)->isHidden(); };
-  r.rows = {{"Meter Calculation Method", {Role::LST, 0}},
+  auto entered = [](const Calc_Screen& s) { return !s.LBL(Z_Base)->isHidden(); };
+  r.rows = {{"Meter Calculation Method", {Role::LST, Method}},
             Report_Blank(),
-            {"Meter Inside Diameter", {Role::DAT_LST, 0}, unit(0)},
-            {"Meter Pressure", dat(7), unit(7)},
-            {"Volumetric Flow Rate", dat(4), unit(4)},
-            {"Velocity", dat(11), unit(11)},
+            {"Meter Inside Diameter", {Role::DAT_LST, Diameter}, unit(Diameter)},
+            {"Meter Pressure", dat(Pressure), unit(Pressure)},
+            {"Volumetric Flow Rate", dat(Flow), unit(Flow)},
+            {"Velocity", dat(Velocity), unit(Velocity)},
             Report_Expanded([](const Calc_Screen& s) {
-              if (!s.LBL(elevation)->isEnabled()) return std::vector<Report_Row>{};
-              std::string label = s.LBL(elevation)->text().toStdString();
+              if (!s.LBL(Elevation)->isEnabled()) return std::vector<Report_Row>{};
+              std::string label = s.LBL(Elevation)->text().toStdString();
               if (!label.empty()) label.pop_back();
               return std::vector<Report_Row>{
-                  Report_Row{label, {Role::DAT, elevation}, Control_Ref{Role::UNIT_LST, elevation}}};
+                  Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
             }),
-            {"Gas Flowing Temperature", dat(13), unit(13)},
+            {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
             Report_Blank(),
-            When({"Compressibility Factor (Base)", dat(14)}, Report_When::Always, entered),
-            When({"Compressibility Factor (Factor)", dat(15)}, Report_When::Always, entered),
+            When({"Compressibility Factor (Base)", dat(Z_Base)}, Report_When::Always, entered),
+            When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered),
             gas};
-  r.solved_sentences = {{7, "Meter Pressure"}, {4, "Volumetric Flow Rate"}, {11, "Velocity"}, {0, "Meter Inside Diameter"}};
-  r.violation.holds = Violation_Ignored_Of<CalcUltraSonic>();
+  r.solved_sentences = {{Pressure, "Meter Pressure"},
+                        {Flow, "Volumetric Flow Rate"},
+                        {Velocity, "Velocity"},
+                        {Diameter, "Meter Inside Diameter"}};
+  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
   r.notes = {
       When(Report_Blank(), Report_When::Results),
       When(Report_Text("Comments:"), Report_When::Results),
@@ -384,7 +403,7 @@ Report_Spec UltraSonic_Report() {
            Report_When::Results),
   };
   r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(Meter_Rotary, method), 0.1),
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),

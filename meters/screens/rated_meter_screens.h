@@ -22,20 +22,12 @@ class Rated_Meter_Screen : public Volume_Screen {
 
  public:
   Rated_Meter_Screen(Screen_Spec spec, int meter_type, const std::vector<int>& unit_lists);
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = Zf;
-  }
-
-  // Of the last calculation, for the report (the flowing compressibility 1 before the first).
-  float Atm_Pressure = 0, Zb = 0, Zf = 1;
-  std::int16_t Violation_Ignored = 0;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
  protected:
   void Set_Up() override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
-  void Keep_Run(const Rated_Meter_Run& run);
 };
 
 class CalcMeter : public Rated_Meter_Screen {
@@ -79,12 +71,7 @@ class CalcPulse : public Volume_Screen {
 
  public:
   CalcPulse();
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = Zf;
-  }
-  float Atm_Pressure = 0, Zb = 1, Zf = 1;
-  std::int16_t Violation_Ignored = 0;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -102,12 +89,7 @@ class CalcUltraSonic : public Volume_Screen {
 
  public:
   CalcUltraSonic();
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
-    atm_pressure = Atm_Pressure;
-    compressibility = Zf;
-  }
-  float Atm_Pressure = 0, Zf = 1;
-  std::int16_t Violation_Ignored = 0;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
  protected:
   void Run_Calculation(bool report) override;

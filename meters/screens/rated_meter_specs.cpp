@@ -1,6 +1,8 @@
 // The rated-capacity meter screens: Rockwell, Sprague or GRI/SWRI sizing of a diaphragm meter,
 // the capacity of a rotary meter and of a turbine meter, and the pulse output meter.
 #include "app/frame/share_map.h"
+#include "meters/engine/pulse_calc.h"
+#include "meters/engine/rated_meter_calc.h"
 #include "meters/engine/rated_meters.h"
 #include "meters/screens/rated_meter_screens.h"
 
@@ -10,34 +12,57 @@ namespace {
 
 // The rows both rated-meter screens have, the differential only where `differential`.
 std::vector<Field_Spec> Meter_Fields(const char* code_list, bool differential, int result_label) {
+  using namespace rated;
   std::vector<Field_Spec> f = {
-      {.dat = 0,
-       .caption = "Meter Size/Type:",
-       .lbl = 0,
-       .frame = 2,
-       .number = false,
-       .code_list = code_list,
+      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = Meter, .frame = 2, .number = false, .code_list = code_list,
        .buttons = {{10, "?", "Click To Display Meter Selection Screen"}, {11, "i", "Click To Display Meter Data"}}},
-      {.dat = 1, .caption = "Inlet Pressure:", .calc = 1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2}};
-  if (differential) f.push_back({.dat = 2, .caption = "Differential:", .calc = 2, .unit_list = "PUS", .unit_entry = 7,
-  .frame = 2,
-                                 .kind = Value_Kind::Not_Negative});
-  f.push_back({.dat = 3, .caption = "Flow Rate:", .calc = 3, .unit_list = "QUS", .unit_entry = 1, .frame = 2,
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS",
+       .unit_entry = 23, .frame = 2}};
+  if (differential)
+    f.push_back({.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS",
+                 .unit_entry = 7, .frame = 2, .kind = Value_Kind::Not_Negative});
+  f.push_back({.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 2,
                .refusal = "Unacceptable Flow Value..."});
-  f.push_back({.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "ZUS", .unit_entry = 1, .frame = 2});
-  f.push_back({.dat = 7, .caption = "Flowing Temp:", .lbl = 7, .unit_list = "TUS", .unit_entry = 3, .frame = 2,
-               .refusal = "Unacceptable Flowing Temperature Value..."});
-  // The rotary meter's file keeps no entered compressibilities.
-  f.push_back({.dat = 8, .caption = "Compressibility Factor (Base):", .lbl = 8, .frame = 2, .in_file = differential});
   f.push_back(
-      {.dat = 9, .caption = "Compressibility Factor (Flowing):", .lbl = 9, .frame = 2, .in_file = differential});
-  f.push_back({.dat = 100, .caption = "Rated Capacity Adjustment Factor:", .lbl = result_label, .frame = 4});
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 2});
+  f.push_back({.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+               .frame = 2, .refusal = "Unacceptable Flowing Temperature Value..."});
+  // The rotary meter's file keeps no entered compressibilities.
+  f.push_back(
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 2, .in_file = differential});
+  f.push_back({.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 2,
+               .in_file = differential});
+  f.push_back(
+      {.dat = Capacity_Factor, .caption = "Rated Capacity Adjustment Factor:", .lbl = result_label, .frame = 4});
   return f;
+}
+
+// What a rated meter publishes: its kind (0 diaphragm, 1 rotary, 2 turbine) and its rows.
+std::vector<Share_Link> Rated_Meter_Links(const char* window, const char* meter_kind, bool differential) {
+  using namespace rated;
+  std::vector<Share_Link> links = {Share_Constant("Meter_Kind", meter_kind),
+                                   Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
+                                   Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure})};
+  if (differential)
+    links.insert(links.end(), {Share_Value("Differential", {Role::DAT, Differential}),
+                               Share_Value("Differential_Units", {Role::UNIT_LST, Differential})});
+  links.insert(links.end(), {Share_Value("Flow_Rate", {Role::DAT, Flow}),
+                             Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Flow}),
+                             Share_Value("Elevation", {Role::DAT, Elevation}),
+                             Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+                             Share_Patm("Patm_Method"),
+                             Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+                             Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+                             Share_Value("Z_Base", {Role::DAT, Z_Base}),
+                             Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+                             Share_ZF("ZF_Method")});
+  return Share_Links(window, std::move(links));
 }
 
 }  // namespace
 
 Screen_Spec Rated_Meter_Spec(const char* window, const char* code_list, bool differential, int result_label) {
+  using namespace rated;
   Screen_Spec s = Catalogue_Spec(window);
   s.input_decimals_max = differential ? 9 : 7;
   s.result_decimals_max = 101;
@@ -47,24 +72,28 @@ Screen_Spec Rated_Meter_Spec(const char* window, const char* code_list, bool dif
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.solve_for = differential ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 3};
-  s.default_solve_for = 1;
+  s.solve_for =
+      differential ? std::vector<int>{Inlet_Pressure, Differential, Flow} : std::vector<int>{Inlet_Pressure, Flow};
+  s.default_solve_for = Inlet_Pressure;
   // The values, read back as Singles; the entered compressibilities only where the file has them.
-  const std::vector<int> values = differential ? std::vector<int>{1, 2, 3, 6, 7, 8, 9} : std::vector<int>{1, 3, 6, 7};
+  const std::vector<int> values =
+      differential ? std::vector<int>{Inlet_Pressure, Differential, Flow, Elevation, Temperature, Z_Base, Z_Flowing}
+                   : std::vector<int>{Inlet_Pressure, Flow, Elevation, Temperature};
   for (int dat : values)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map(window)) s.share = map->links;
   return s;
 }
 
 namespace {
 
 Screen_Spec Meter_Spec() {
+  using namespace rated;
   Screen_Spec s = Rated_Meter_Spec("CalcMeter", "METER_D", true, 1);  // 56, "dpm", "KX50_MTR"
-  s.lists = {{.index = 0,
+  s.share = Rated_Meter_Links("CalcMeter", "0", true);
+  s.lists = {{.index = Method,
               .entries = {{"Rockwell Diaphragm Meter Sizing", 2},
                           {"Sprague Diaphragm Meter Sizing", 1},
                           {"GRI/SWRI Diaphragm Meter Sizing", 3}},
@@ -74,18 +103,18 @@ Screen_Spec Meter_Spec() {
       "Diaphragm Meter Calculation", Meter_Diaphragm,
       "These calculations are only valid for establishing the capacity of diaphragm type displacement meters.");
   s.sample = {"Diaphragm Meter Differential",
-              {{{Role::LST, 0}, "Rockwell Diaphragm Meter Sizing"},
-               {{Role::DAT_LST, 0}, "EXAMPLE DIA 250"},
-               {{Role::UNIT_LST, 1}, "Psi"},
-               {{Role::DAT, 1}, "0.250"},
-               {{Role::UNIT_LST, 2}, "Inches H2O"},
-               {{Role::UNIT_LST, 3}, "Cfh"},
-               {{Role::DAT, 3}, "200.000"},
-               {{Role::UNIT_LST, 6}, "Feet"},
-               {{Role::DAT, 6}, "0.000"},
-               {{Role::UNIT_LST, 7}, "Fahrenheit"},
-               {{Role::DAT, 7}, "60.000"}},
-              2};
+              {{{Role::LST, Method}, "Rockwell Diaphragm Meter Sizing"},
+               {{Role::DAT_LST, Meter}, "EXAMPLE DIA 250"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Inlet_Pressure}, "0.250"},
+               {{Role::UNIT_LST, Differential}, "Inches H2O"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::DAT, Flow}, "200.000"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0.000"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60.000"}},
+              Differential};
   s.help = {"Sizes a diaphragm meter of the meter table for a duty: its catalogue capacity, rated at stated inlet "
             "pressure, temperature, gravity and base conditions with the differential it shows at that capacity, "
             "is restated to the line's conditions and solved for the inlet pressure, the differential or the flow "
@@ -98,25 +127,25 @@ Screen_Spec Meter_Spec() {
 }
 
 Screen_Spec Rotary_Spec() {
+  using namespace rated;
   Screen_Spec s = Rated_Meter_Spec("CalcRotary", "METER_R", false, 20);  // 92, "rtm", "KX50_RTRY"
-  s.lists = {{.index = 0,
-              .entries = {{"Generic Rotary Meter Flow", 0}},
-              .frame = 1,
+  s.share = Rated_Meter_Links("CalcRotary", "1", false);
+  s.lists = {{.index = Method, .entries = {{"Generic Rotary Meter Flow", 0}}, .frame = 1,
               .tooltip = "Select A Calculation Method From The List"}};
   s.report = Rated_Meter_Report(
       "Rotary Meter Calculation", Meter_Rotary,
       "These calculations are only valid for establishing the capacity of rotary type displacement meters.");
   s.sample = {"Rotary Meter Capacity",
-              {{{Role::LST, 0}, "Generic Rotary Meter Flow"},
-               {{Role::DAT_LST, 0}, "EXAMPLE ROT 3M"},
-               {{Role::UNIT_LST, 1}, "Psi"},
-               {{Role::DAT, 1}, "50.000"},
-               {{Role::UNIT_LST, 3}, "Cfh"},
-               {{Role::UNIT_LST, 6}, "Feet"},
-               {{Role::DAT, 6}, "0.000"},
-               {{Role::UNIT_LST, 7}, "Fahrenheit"},
-               {{Role::DAT, 7}, "60.000"}},
-              3};
+              {{{Role::LST, Method}, "Generic Rotary Meter Flow"},
+               {{Role::DAT_LST, Meter}, "EXAMPLE ROT 3M"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Inlet_Pressure}, "50.000"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0.000"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60.000"}},
+              Flow};
   s.help = {"The flow at base conditions that a rotary meter of the meter table passes at its rated capacity "
             "under the line's inlet pressure, temperature and gas, or the inlet pressure it needs for a flow. The "
             "capacity goes with the absolute pressure and the square roots of the gravity, temperature and "
@@ -128,35 +157,35 @@ Screen_Spec Rotary_Spec() {
 }
 
 Screen_Spec Turbine_Spec() {
+  using namespace rated;
   Screen_Spec s = Rated_Meter_Spec("CalcTurbine", "METER_T", false, 20);  // 93, "tbm", "KX50_TURB"
+  s.share = Rated_Meter_Links("CalcTurbine", "2", false);
   s.result_decimals_max = 104;
   for (Field_Spec& f : s.fields)
-    if (f.dat == 8 || f.dat == 9) f.in_file = true;
-  for (int dat : {8, 9})
+    if (f.dat == Z_Base || f.dat == Z_Flowing) f.in_file = true;
+  for (int dat : {Z_Base, Z_Flowing})
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
-  s.fields.push_back({.dat = 102, .caption = "Adjusted Minimum Flow Rate:", .lbl = 2, .frame = 4});
-  s.fields.push_back({.dat = 103, .caption = "Rangeability:", .lbl = 3, .frame = 4});
-  s.fields.push_back({.dat = 104, .caption = "Estimated Differential:", .lbl = 4, .unit_list = "PUS", .unit_entry = 7,
-                      .frame = 4});
-  s.lists = {{.index = 0,
-              .entries = {{"Generic Turbine Meter Flow", 0}},
-              .frame = 1,
+  s.fields.push_back({.dat = Min_Flow, .caption = "Adjusted Minimum Flow Rate:", .lbl = 2, .frame = 4});
+  s.fields.push_back({.dat = Rangeability, .caption = "Rangeability:", .lbl = 3, .frame = 4});
+  s.fields.push_back({.dat = Est_Differential, .caption = "Estimated Differential:", .lbl = 4, .unit_list = "PUS",
+                      .unit_entry = 7, .frame = 4});
+  s.lists = {{.index = Method, .entries = {{"Generic Turbine Meter Flow", 0}}, .frame = 1,
               .tooltip = "Select A Calculation Method From The List"}};
   s.report = Rated_Meter_Report(
       "Turbine Meter Calculation", Meter_Turbine,
       "These calculations are only valid for establishing the capacity of turbine type inferential meters.");
   s.sample = {"Turbine Meter Capacity",
-              {{{Role::LST, 0}, "Generic Turbine Meter Flow"},
-               {{Role::DAT_LST, 0}, "EXAMPLE TURB 4"},
-               {{Role::UNIT_LST, 1}, "Psi"},
-               {{Role::DAT, 1}, "100.000"},
-               {{Role::UNIT_LST, 3}, "Cfh"},
-               {{Role::UNIT_LST, 6}, "Feet"},
-               {{Role::DAT, 6}, "0.000"},
-               {{Role::UNIT_LST, 7}, "Fahrenheit"},
-               {{Role::DAT, 7}, "60.000"},
-               {{Role::UNIT_LST, 104}, "Inches H2O"}},
-              3};
+              {{{Role::LST, Method}, "Generic Turbine Meter Flow"},
+               {{Role::DAT_LST, Meter}, "EXAMPLE TURB 4"},
+               {{Role::UNIT_LST, Inlet_Pressure}, "Psi"},
+               {{Role::DAT, Inlet_Pressure}, "100.000"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0.000"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60.000"},
+               {{Role::UNIT_LST, Est_Differential}, "Inches H2O"}},
+              Flow};
   s.help = {"The maximum flow at base conditions of a turbine meter of the meter table at the line's inlet "
             "pressure, or the inlet pressure at which a flow is its maximum, with the minimum flow at line "
             "conditions, the rangeability and the estimated differential across the meter. The capacity goes "
@@ -169,66 +198,85 @@ Screen_Spec Turbine_Spec() {
 
 }  // namespace
 
-CalcTurbine::CalcTurbine() : Rated_Meter_Screen(Turbine_Spec(), Meter_Turbine, {1, 104, 3, 6, 7}) {}
-CalcMeter::CalcMeter() : Rated_Meter_Screen(Meter_Spec(), 0, {1, 2, 3, 6, 7}) {}
-CalcRotary::CalcRotary() : Rated_Meter_Screen(Rotary_Spec(), 1, {1, 3, 6, 7}) {}
+CalcTurbine::CalcTurbine()
+    : Rated_Meter_Screen(
+          Turbine_Spec(), Meter_Turbine,
+          {rated::Inlet_Pressure, rated::Est_Differential, rated::Flow, rated::Elevation, rated::Temperature}) {}
+CalcMeter::CalcMeter()
+    : Rated_Meter_Screen(
+          Meter_Spec(), 0,
+          {rated::Inlet_Pressure, rated::Differential, rated::Flow, rated::Elevation, rated::Temperature}) {}
+CalcRotary::CalcRotary()
+    : Rated_Meter_Screen(Rotary_Spec(), 1, {rated::Inlet_Pressure, rated::Flow, rated::Elevation, rated::Temperature}) {
+}
 
 }  // namespace kx
 
 namespace kx {
 
 Screen_Spec Pulse_Spec() {
+  using namespace pulse;
   Screen_Spec s = Catalogue_Spec("CalcPulse");  // 76, "pls", "KX50_PLS"
   s.dialog_title = "Pulse Output Meter Values";
   s.input_decimals_max = 7;
   s.result_decimals_max = 101;
   s.frames = {{0, "Meter Data..."}, {1, "Calculation Method..."}, {4, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Meter Size/Type:", .lbl = 0, .frame = 0, .number = false, .code_list = "METER_P"},
-      {.dat = 0, .caption = "Meter Factor (Pulses /):", .calc = 0, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0,
-       .refusal = "Unacceptable Meter Factor Value..."},
-      {.dat = 1, .caption = "Static Pressure:", .lbl = 1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
-      {.dat = 2, .caption = "Pulse Count:", .calc = 2, .frame = 0},
-      {.dat = 3, .caption = "Volume:", .calc = 3, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
-      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
-      {.dat = 5, .caption = "Flowing Temp:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
-       .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = 6, .caption = "Compressibility Factor (Flowing):", .lbl = 6, .frame = 0},
-      {.dat = 7, .caption = "Compressibility Factor (Base):", .lbl = 7, .frame = 0},
-      {.dat = 100, .caption = "Pressure Adjustment Factor:", .lbl = 20, .frame = 4},
-      {.dat = 101, .caption = "Total (P,T,Z) Adjustment Factor:", .lbl = 101, .frame = 4},
+      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = Meter, .frame = 0, .number = false, .code_list = "METER_P"},
+      {.dat = Meter_Factor, .caption = "Meter Factor (Pulses /):", .calc = Meter_Factor, .unit_list = "VOLUS",
+       .unit_entry = 5, .frame = 0, .refusal = "Unacceptable Meter Factor Value..."},
+      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = 0},
+      {.dat = Pulses, .caption = "Pulse Count:", .calc = Pulses, .frame = 0},
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = 0, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 0},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 0},
+      {.dat = Pressure_Factor, .caption = "Pressure Adjustment Factor:", .lbl = 20, .frame = 4},
+      {.dat = Total_Factor, .caption = "Total (P,T,Z) Adjustment Factor:", .lbl = Total_Factor, .frame = 4},
   };
-  s.lists = {{.index = 0,
-              .entries = {{"American Gas Association Report No 7 (K-Factor Method)", 0}},
-              .frame = 1,
+  s.lists = {{.index = Method, .entries = {{"American Gas Association Report No 7 (K-Factor Method)", 0}}, .frame = 1,
               .tooltip = "Select A Calculation Method From The List"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.solve_for = {0, 2, 3};
-  s.default_solve_for = 3;
-  for (int dat = 0; dat <= 7; ++dat)
+  s.solve_for = {Meter_Factor, Pulses, Volume};
+  s.default_solve_for = Volume;
+  for (int dat = Meter_Factor; dat <= Z_Base; ++dat)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcPulse")) s.share = map->links;
+  s.share = Share_Links("CalcPulse", {
+      Share_Value("Static_Pressure", {Role::DAT, Pressure}),
+      Share_Value("Pressure_Units", {Role::UNIT_LST, Pressure}),
+      Share_Value("Elevation", {Role::DAT, Elevation}),
+      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
+      Share_Patm("Patm_Method"),
+      Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
+      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
+      Share_Value("Meter_Factor", {Role::DAT, Meter_Factor}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_ZF("ZF_Method")});
   s.report = Pulse_Report();
   s.sample = {"Pulse Meter Volume",
-              {{{Role::LST, 0}, "American Gas Association Report No 7 (K-Factor Method)"},
-               {{Role::DAT_LST, 0}, "EXAMPLE PULSE 10"},
-               {{Role::UNIT_LST, 0}, "Mcf"},
-               {{Role::DAT, 0}, "10.000"},
-               {{Role::UNIT_LST, 1}, "Psi"},
-               {{Role::DAT, 1}, "100.000"},
-               {{Role::DAT, 2}, "250.000"},
-               {{Role::UNIT_LST, 3}, "Mcf"},
-               {{Role::UNIT_LST, 4}, "Feet"},
-               {{Role::DAT, 4}, "0.000"},
-               {{Role::UNIT_LST, 5}, "Fahrenheit"},
-               {{Role::DAT, 5}, "52.000"}},
-              3};
+              {{{Role::LST, Method}, "American Gas Association Report No 7 (K-Factor Method)"},
+               {{Role::DAT_LST, Meter}, "EXAMPLE PULSE 10"},
+               {{Role::UNIT_LST, Meter_Factor}, "Mcf"},
+               {{Role::DAT, Meter_Factor}, "10.000"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "100.000"},
+               {{Role::DAT, Pulses}, "250.000"},
+               {{Role::UNIT_LST, Volume}, "Mcf"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0.000"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "52.000"}},
+              Volume};
   s.help = {"The pulses counted by a meter with a pulse output, its meter factor (pulses per volume passed at "
             "flowing conditions) and the volume at base conditions, one solved from the other two through the "
             "pressure, temperature and compressibility adjustment V = (N / K)(Pf / Pb)(Tb / Tf)(Zb / Zf).",

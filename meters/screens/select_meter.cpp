@@ -32,7 +32,9 @@ std::string& Selected_Meter_Code() {
 
 namespace {
 
-constexpr int Size_List = 4, Style_List = 3;
+// The lists of the picker: LST 0 manufacturer, 1 model, 3 style, 4 orifice (body) size, 2 the
+// size/type codes they leave.
+constexpr int Maker_List = 0, Model_List = 1, Code_List = 2, Style_List = 3, Size_List = 4;
 
 struct Meter_Texts {
   std::string code, manufacturer, model, size;
@@ -62,15 +64,15 @@ std::string Field_20(std::string text) {
 SelectMeter::SelectMeter(QWidget* parent)
     : Device_Code_Picker({"SelectMeter", "Meter Selection...", "Click Tab To Display Associated Data", "Manufacturer/Model"},
                          Select_Device_Form, parent) {
-  Add_List(0, "Manufacturer:", "Select An Option From The List");
-  Add_List(1, "Model:", "Select An Option From The List");
+  Add_List(Maker_List, "Manufacturer:", "Select An Option From The List");
+  Add_List(Model_List, "Model:", "Select An Option From The List");
   Add_List(Style_List, "Style:", "Select An Option From The List");
   Add_List(Size_List, "Orifice Size:", "Select An Option From The List");
-  Add_List(2, "Size/Type Code:", "Available Codes - Select A Code From The List");
+  Add_List(Code_List, "Size/Type Code:", "Available Codes - Select A Code From The List");
   // The size row shows only for ultrasonic meters, as their body size.
   Find_Control(this, Role::LBL, Size_List)->setVisible(false);
   LST(Size_List)->setVisible(false);
-  Set_Remembered(Folders().Ini_Dir + "SelectMeter.ini", {0, 1, Style_List, Size_List});
+  Set_Remembered(Folders().Ini_Dir + "SelectMeter.ini", {Maker_List, Model_List, Style_List, Size_List});
   FULL_LIST()->setToolTip(QStringLiteral("Available Size/Type Codes - Select One From The List"));
 
   const Selection_List& makers = Meter_Manufacturer_List();
@@ -80,7 +82,7 @@ SelectMeter::SelectMeter(QWidget* parent)
     names.push_back(makers.groups[static_cast<size_t>(m)]);
     numbers.push_back(m);
   }
-  Refill(0, names, true, numbers);
+  Refill(Maker_List, names, true, numbers);
   Fill_Equip_List(FULL_LIST(), "METER", true);
 
   std::string code = Selected_Meter_Code();
@@ -90,8 +92,8 @@ SelectMeter::SelectMeter(QWidget* parent)
       if (Field_20(row.code) != Field_20(code)) continue;
       // The first row of the code decides; a row of another type leaves the first tab open.
       if (row.type == Select_Meter_Type()) {
-        Select(0, row.manufacturer);
-        Select(1, row.model);
+        Select(Maker_List, row.manufacturer);
+        Select(Model_List, row.model);
         if (Select_By_Item_Data(LST(Style_List), row.type)) List_Clicked(Style_List);
         if (Select_Meter_Type() == 6) {
           auto* caption = static_cast<QLabel*>(Find_Control(this, Role::LBL, Size_List));
@@ -100,7 +102,7 @@ SelectMeter::SelectMeter(QWidget* parent)
           LST(Size_List)->setVisible(true);
           Select(Size_List, row.size);
         }
-        Select(2, row.code);
+        Select(Code_List, row.code);
       }
       break;
     }
@@ -111,31 +113,31 @@ SelectMeter::SelectMeter(QWidget* parent)
 
 void SelectMeter::List_Clicked(int index) {
   switch (index) {
-    case 0: {
+    case Maker_List: {
       const Selection_List& makers = Meter_Manufacturer_List();
-      const int m = Get_List_Data(LST(0));
+      const int m = Get_List_Data(LST(Maker_List));
       std::vector<std::string> models;
       if (m >= 1 && m < static_cast<int>(makers.members.size())) {
         const auto& list = makers.members[static_cast<size_t>(m)];
         for (int k = 1; k <= makers.Member_Count(m) && k < static_cast<int>(list.size()); ++k)
           models.push_back(list[static_cast<size_t>(k)]);
       }
-      Refill(1, models, false);
-      Select(1, "");
+      Refill(Model_List, models, false);
+      Select(Model_List, "");
       break;
     }
-    case 1: {
+    case Model_List: {
       std::vector<std::string> styles, sizes;
       std::vector<int> types;
       for (const Meter_Texts& row : Displayed_Meters()) {
-        if (row.manufacturer != Text_Of(0) || row.model != Text_Of(1)) continue;
+        if (row.manufacturer != Text_Of(Maker_List) || row.model != Text_Of(Model_List)) continue;
         if (std::find(types.begin(), types.end(), row.type) == types.end()) {
           types.push_back(row.type);
           styles.push_back(Get_Meter_Type_Name(row.type));
         }
         if (std::find(sizes.begin(), sizes.end(), row.size) == sizes.end()) sizes.push_back(row.size);
       }
-      Refill(2, {}, false);
+      Refill(Code_List, {}, false);
       // Sorted by name, each style keeping its type code.
       std::vector<std::size_t> order(styles.size());
       for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -156,11 +158,11 @@ void SelectMeter::List_Clicked(int index) {
       const bool by_size = !LST(Size_List)->isHidden();
       std::vector<std::string> codes;
       for (const Meter_Texts& row : Displayed_Meters())
-        if (row.manufacturer == Text_Of(0) && row.model == Text_Of(1) && row.type == type &&
+        if (row.manufacturer == Text_Of(Maker_List) && row.model == Text_Of(Model_List) && row.type == type &&
             (!by_size || row.size == Text_Of(Size_List)))
           codes.push_back(row.code);
-      Refill(2, codes, true);
-      Select(2, "");
+      Refill(Code_List, codes, true);
+      Select(Code_List, "");
       break;
     }
     default: break;

@@ -7,6 +7,7 @@
 #include "app/frame/controls.h"
 #include "app/shell/literature_refs.h"
 #include "gas/engine/base_cond.h"
+#include "meters/engine/meter_support.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -39,14 +40,16 @@ Report_Row Method_References_Row(bool zf_method) {
 Report_Row Meter_Run_Size_Row() {
   Report_Row row = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
     std::string diameter_label;
-    Print_Pipe_Size(Control_Text(s.DAT_LST(0)), "Run Size/Type", diameter_label, Control_Text(s.UNIT_LST(0)), 1, 0,
-                    Trim_Caption(Control_Text(s.LBL(0))), page);
+    Print_Pipe_Size(Control_Text(s.DAT_LST(dp_meter::Tube)), "Run Size/Type", diameter_label,
+                    Control_Text(s.UNIT_LST(dp_meter::Tube)), 1, 0, Trim_Caption(Control_Text(s.LBL(dp_meter::Tube))),
+                    page);
   });
   return row;
 }
 
 Report_Row Meter_Detail_Row() {
-  Report_Row row = Report_Custom([](const Calc_Screen& s, std::int16_t& page) { Print_Lines(Control_Text(s.DAT(102)), page); });
+  Report_Row row = Report_Custom(
+      [](const Calc_Screen& s, std::int16_t& page) { Print_Lines(Control_Text(s.DAT(dp_meter::Detail)), page); });
   return row;
 }
 

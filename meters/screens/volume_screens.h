@@ -10,6 +10,14 @@
 
 namespace kx {
 
+// The run the screen kept for its report, or a run of the record's defaults before the first
+// (what the report printed then).
+template <class Run>
+Run Last_Run(const Calc_Screen& screen) {
+  const Run* run = screen.Kept_Run<Run>();
+  return run ? *run : Run{};
+}
+
 class Volume_Screen : public Calc_Screen {
   Q_OBJECT
 

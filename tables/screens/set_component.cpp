@@ -157,7 +157,7 @@ Set_Component_Dialog::Set_Component_Dialog(bool segment_tab, bool fitting_tab, b
   Dialog_Flag() = -1;  // any close but Add/Insert is a cancel
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget;
-  Tag_Control(tabs_, Role::TB, 0);
+  Tag_Control(tabs_, Role::TB, setcomp::Pages);
   layout->addWidget(tabs_);
   Build_Segment_Tab();
   Build_Fitting_Tab();
@@ -188,17 +188,17 @@ void Set_Component_Dialog::Build_Segment_Tab() {
   frames_[0] = new QGroupBox(QStringLiteral("Segment Data..."));
   Tag_Control(frames_[0], Role::FRM, 0);
   auto* seg = new QVBoxLayout(frames_[0]);
-  pipe_ = Combo(Role::LST, 0, true);
+  pipe_ = Combo(Role::LST, setcomp::Pipe_Code, true);
   auto* pipe_row = new QHBoxLayout;
   pipe_row->addWidget(new QLabel(QStringLiteral("Size/Type:")));
   pipe_row->addWidget(pipe_, 1);
-  pipe_row->addWidget(Button(14, "?"));
-  pipe_row->addWidget(Button(15, "i"));
+  pipe_row->addWidget(Button(setcomp::Pick_Pipe, "?"));
+  pipe_row->addWidget(Button(setcomp::Pipe_Data, "i"));
   seg->addLayout(pipe_row);
   length_ = new QLineEdit;
-  Tag_Control(length_, Role::DAT, 0);
+  Tag_Control(length_, Role::DAT, setcomp::Length);
   length_->installEventFilter(this);
-  unit_ = Combo(Role::LST, 1, false);
+  unit_ = Combo(Role::LST, setcomp::Length_Units, false);
   auto* length_row = new QHBoxLayout;
   length_row->addWidget(new QLabel(QStringLiteral("Length:")));
   length_row->addWidget(length_);
@@ -217,10 +217,10 @@ void Set_Component_Dialog::Build_Fitting_Tab() {
   auto* fit_row = new QHBoxLayout;
   fit_row->addWidget(new QLabel(QStringLiteral("Size/Type:")));
   fit_row->addWidget(fitting_, 1);
-  fit_row->addWidget(Button(2, "?"));
-  fit_row->addWidget(Button(3, "i"));
+  fit_row->addWidget(Button(setcomp::Pick_Fitting, "?"));
+  fit_row->addWidget(Button(setcomp::Fitting_Data, "i"));
   fit->addLayout(fit_row);
-  quantity_ = Combo(Role::DAT_LST, 1, true);
+  quantity_ = Combo(Role::DAT_LST, setcomp::Quantity, true);
   auto* qty_row = new QHBoxLayout;
   qty_row->addWidget(new QLabel(QStringLiteral("Quantity:")));
   qty_row->addWidget(quantity_);
@@ -231,8 +231,8 @@ void Set_Component_Dialog::Build_Fitting_Tab() {
 
 void Set_Component_Dialog::Build_Commands(QVBoxLayout* layout, bool editing) {
   auto* buttons = new QHBoxLayout;
-  auto* cancel = Button(0, "Ca&ncel");
-  add_ = Button(1, editing ? "Apply..." : "Add/&Insert");
+  auto* cancel = Button(setcomp::Cancel, "Ca&ncel");
+  add_ = Button(setcomp::Add, editing ? "Apply..." : "Add/&Insert");
   buttons->addWidget(cancel);
   buttons->addWidget(add_);
   layout->addLayout(buttons);

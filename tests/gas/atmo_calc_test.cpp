@@ -6,16 +6,18 @@
 #include "tests/support/hostile_inputs.h"
 
 namespace kx {
+
+using namespace atmp;
 namespace {
 
 Calc_Snapshot AtmoP(int solve_for, const char* elevation, const char* pressure, int method) {
   Calc_Snapshot in;
   in.solve_for = solve_for;
-  in.Set(Role::LST, 0, {.code = method});
-  in.Set_Text(Role::DAT, 0, elevation);
-  in.Set_Text(Role::DAT, 1, pressure);
-  in.Set_Text(Role::UNIT_LST, 0, "Feet");
-  in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+  in.Set(Role::LST, Method, {.code = method});
+  in.Set_Text(Role::DAT, Elevation, elevation);
+  in.Set_Text(Role::DAT, Pressure, pressure);
+  in.Set_Text(Role::UNIT_LST, Elevation, "Feet");
+  in.Set_Text(Role::UNIT_LST, Pressure, "Psi (Abs)");
   return in;
 }
 
@@ -29,10 +31,10 @@ TEST(AtmoPCalc, BothDirections) {
   // U.S. Standard Atmosphere 1976: 12.228 psia at 5,000 ft.
   const Calc_Outcome p = Run_AtmoP(AtmoP(1, "5000", "-3", 5));  // the pressure field is not read
   ASSERT_TRUE(p.Done());
-  EXPECT_NEAR(std::stod(Shown(p, 1)), 12.228, 0.01);
+  EXPECT_NEAR(std::stod(Shown(p, Pressure)), 12.228, 0.01);
   // Metres in, the same pressure.
   Calc_Snapshot metres = AtmoP(1, "1524", "", 5);
-  metres.Set_Text(Role::UNIT_LST, 0, "Meters");
+  metres.Set_Text(Role::UNIT_LST, Elevation, "Meters");
   EXPECT_NEAR(std::stod(Shown(Run_AtmoP(metres), 1)), 12.228, 0.01);
 }
 
@@ -56,7 +58,7 @@ TEST(AtmoPCalc, AnElevationBeyondTheMethodIsRefusedOnIt) {
     for (int method : {1, 2, 3, 4, 5, 6, 7}) {
       const Calc_Outcome out = Run_AtmoP(AtmoP(1, elevation, "", method));
       if (out.Done()) {
-        EXPECT_GT(std::stod(Shown(out, 1)), 0) << elevation << " " << method;
+        EXPECT_GT(std::stod(Shown(out, Pressure)), 0) << elevation << " " << method;
         continue;
       }
       EXPECT_EQ(out.message, "Unacceptable Elevation Value...") << elevation << " " << method;
@@ -70,12 +72,12 @@ TEST(AtmoPCalc, AnElevationBeyondTheMethodIsRefusedOnIt) {
 // Hostile values in each input, solving the elevation and the pressure: a refusal, the
 // calculation error, or results that are all usable numbers, a solved pressure above zero.
 TEST(AtmoPCalc, HostileInputsNeverShowAnUnusableResult) {
-  const std::vector<Control_Ref> inputs = {{Role::DAT, 0}, {Role::DAT, 1}};
+  const std::vector<Control_Ref> inputs = {{Role::DAT, Elevation}, {Role::DAT, Pressure}};
   std::vector<test::Hostile_Case> cases;
   for (int method : {2, 3, 5}) {
     cases.push_back({"elevation by " + std::to_string(method), AtmoP(0, "", "12", method), Run_AtmoP, inputs, {}});
     cases.push_back({"pressure by " + std::to_string(method), AtmoP(1, "5000", "", method), Run_AtmoP, inputs,
-                     {{Role::DAT, 1}}});
+                     {{Role::DAT, Pressure}}});
   }
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }

@@ -16,6 +16,8 @@
 #include "tests/support/scripted_dialogue.h"
 
 namespace kx {
+
+using namespace gprop;
 namespace {
 
 class Gas_Prop_Calc : public ::testing::Test {
@@ -35,15 +37,15 @@ class Gas_Prop_Calc : public ::testing::Test {
     const char* results[] = {"Heating:", "Viscosity:", "Specific Gravity:", "Specific Heat Ratio:"};
     for (int i = 0; i < 4; ++i) in.Set_Text(Role::LBL, 100 + i, results[i]);
     in.decimals.assign(105, 3);
-    in.Set_Text(Role::UNIT_LST, 100, "Btu/cf");
-    in.Set_Text(Role::UNIT_LST, 101, "Micropoise");
+    in.Set_Text(Role::UNIT_LST, Heating_Value, "Btu/cf");
+    in.Set_Text(Role::UNIT_LST, Viscosity, "Micropoise");
     Method(HV_GPSA_1998);
     in.Set_Text(Role::DAT, 0, "100");
   }
   void Method(int code) {
     Control_State list;
     list.code = code;
-    in.Set(Role::LST, 0, list);
+    in.Set(Role::LST, Heating_Method, list);
   }
   void Check(int ck, bool on = true) {
     Control_State box;
@@ -78,15 +80,15 @@ class Gas_Prop_Calc : public ::testing::Test {
 TEST_F(Gas_Prop_Calc, PureMethane) {
   const Gas_Prop_Run run = Run();
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_EQ(Shown(run, 100), "1010.000 ");
-  EXPECT_NEAR(Value(run, 102), 16.043 / 28.9625, 5e-4);
-  EXPECT_NEAR(Value(run, 101), 107, 1e-3);  // micropoise
-  EXPECT_GT(Value(run, 103), 1.2);
+  EXPECT_EQ(Shown(run, Heating_Value), "1010.000 ");
+  EXPECT_NEAR(Value(run, Gravity), 16.043 / 28.9625, 5e-4);
+  EXPECT_NEAR(Value(run, Viscosity), 107, 1e-3);  // micropoise
+  EXPECT_GT(Value(run, Heat_Ratio), 1.2);
   EXPECT_EQ(temp_files, 0);  // ideal gas: no compressibility asked for
   EXPECT_TRUE(dialogue.told.empty());
 
   // Shown in the units picked: viscosity in centipoise, heating value in MJ/m3.
-  in.Set_Text(Role::UNIT_LST, 101, "Centipoise");
+  in.Set_Text(Role::UNIT_LST, Viscosity, "Centipoise");
   in.decimals[101] = 5;
   EXPECT_EQ(Shown(Run(), 101), "0.01070 ");
 }
@@ -168,7 +170,7 @@ TEST_F(Gas_Prop_Calc, ChecksStopInOrder) {
   EXPECT_EQ(Run().focus, (Control_Ref{Role::DAT, 8}));
   in.Set_Text(Role::DAT, 8, "");
   Method(-1);
-  EXPECT_EQ(Run().focus, (Control_Ref{Role::LST, 0}));
+  EXPECT_EQ(Run().focus, (Control_Ref{Role::LST, Heating_Method}));
   // A method is not needed while the heating value is entered by hand.
   Check(0);
   EXPECT_TRUE(Run().Done());
@@ -176,10 +178,10 @@ TEST_F(Gas_Prop_Calc, ChecksStopInOrder) {
 
 TEST_F(Gas_Prop_Calc, ValuesEnteredByHandAreKeptAndOnlyWarnedAbout) {
   for (int ck = 0; ck < 4; ++ck) Check(ck);
-  in.Set_Text(Role::DAT, 100, "0");  // a heating value of 0 may be meant
-  in.Set_Text(Role::DAT, 101, "0.012");
-  in.Set_Text(Role::DAT, 102, "0");  // a gravity of 0 cannot be
-  in.Set_Text(Role::DAT, 103, "");
+  in.Set_Text(Role::DAT, Heating_Value, "0");  // a heating value of 0 may be meant
+  in.Set_Text(Role::DAT, Viscosity, "0.012");
+  in.Set_Text(Role::DAT, Gravity, "0");  // a gravity of 0 cannot be
+  in.Set_Text(Role::DAT, Heat_Ratio, "");
   const Gas_Prop_Run run = Run();
   ASSERT_TRUE(run.Done());
   EXPECT_TRUE(run.results.empty());  // nothing calculated over what was entered
@@ -195,10 +197,10 @@ TEST_F(Gas_Prop_Calc, OtherAloneHasNoProperties) {
     Method(code);
     const Gas_Prop_Run run = Run();
     ASSERT_TRUE(run.Done());
-    EXPECT_EQ(Value(run, 100), 0);
-    EXPECT_EQ(Value(run, 101), 0);
-    EXPECT_EQ(Value(run, 102), 0);
-    EXPECT_EQ(Shown(run, 103), " N/A");
+    EXPECT_EQ(Value(run, Heating_Value), 0);
+    EXPECT_EQ(Value(run, Viscosity), 0);
+    EXPECT_EQ(Value(run, Gravity), 0);
+    EXPECT_EQ(Shown(run, Heat_Ratio), " N/A");
   }
 }
 
@@ -212,9 +214,9 @@ TEST_F(Gas_Prop_Calc, RealGasValuesByAFullCompositionMethod) {
   EXPECT_LT(real.Gas_Z, 1);
   EXPECT_GT(real.Gas_Z, 0.99);
   EXPECT_NEAR(real.Air_Z, Calc_Z_Air_Virial(14.696f, 519.67f, 1), 1e-7);
-  EXPECT_NEAR(Value(real, 100), Value(ideal, 100) / real.Gas_Z, 2e-3);
-  EXPECT_NEAR(Value(real, 102), Value(ideal, 102) * real.Air_Z / real.Gas_Z, 2e-3);
-  EXPECT_EQ(Shown(real, 101), Shown(ideal, 101));  // viscosity stays the ideal one
+  EXPECT_NEAR(Value(real, Heating_Value), Value(ideal, Heating_Value) / real.Gas_Z, 2e-3);
+  EXPECT_NEAR(Value(real, Gravity), Value(ideal, Gravity) * real.Air_Z / real.Gas_Z, 2e-3);
+  EXPECT_EQ(Shown(real, Viscosity), Shown(ideal, Viscosity));  // viscosity stays the ideal one
   EXPECT_EQ(real.Violation_Ignored, 0);
   // A composition file that cannot be written would leave the method an older one: the
   // calculation stops with the write error and shows nothing.
@@ -248,7 +250,7 @@ TEST_F(Gas_Prop_Calc, RealGasWithAnotherMethodAsksFirst) {
     const Gas_Prop_Run yes = Run();
     ASSERT_TRUE(yes.Done());
     EXPECT_EQ(yes.Violation_Ignored, 1);
-    EXPECT_EQ(Shown(yes, 100), "1010.000 ");  // the ideal values
+    EXPECT_EQ(Shown(yes, Heating_Value), "1010.000 ");  // the ideal values
   }
   EXPECT_EQ(temp_files, 0);
 }

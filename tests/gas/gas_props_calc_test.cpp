@@ -31,14 +31,14 @@ class Gas_Props_Calc : public ::testing::Test {
     Set_Inputs("500", "Psi", "60", "Fahrenheit", "0", "Feet");
   }
   void Set_Inputs(const char* p, const char* pu, const char* t, const char* tu, const char* x, const char* xu) {
-    in.Set_Text(Role::DAT, 0, p);
-    in.Set_Text(Role::UNIT_LST, 0, pu);
-    in.Set_Text(Role::DAT, 1, t);
-    in.Set_Text(Role::UNIT_LST, 1, tu);
-    in.Set_Text(Role::DAT, 2, x);
-    in.Set_Text(Role::UNIT_LST, 2, xu);
+    in.Set_Text(Role::DAT, avg::Pressure, p);
+    in.Set_Text(Role::UNIT_LST, avg::Pressure, pu);
+    in.Set_Text(Role::DAT, avg::Temperature, t);
+    in.Set_Text(Role::UNIT_LST, avg::Temperature, tu);
+    in.Set_Text(Role::DAT, avg::Elevation, x);
+    in.Set_Text(Role::UNIT_LST, avg::Elevation, xu);
   }
-  void Method(int code) { in.controls[{Role::DAT_LST, 3}].code = code; }
+  void Method(int code) { in.controls[{Role::DAT_LST, avg::Method}].code = code; }
   static std::string Shown(const Calc_Outcome& out, int dat) {
     const Result_Text* r = out.Result(Role::DAT, dat);
     return r ? r->text : "(none)";
@@ -60,29 +60,30 @@ TEST_F(Gas_Props_Calc, CompressibilityChecksInTheirOrder) {
     std::optional<Control_Ref> focus;
   } cases[] = {
       {"no gas file for NX-19", ZF_NX19_Standard, [](Calc_Snapshot&, Gas_Record& g) { g.Gas_Prop_File_Name = "none"; },
-       "Selected Method Requires Gas Properties...", Control_Ref{Role::DAT_LST, 3}},
-      {"absolute zero", ZF_GPSA, [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "-459.67"); },
-       "Unacceptable Temperature Value...", Control_Ref{Role::DAT, 1}},
+       "Selected Method Requires Gas Properties...", Control_Ref{Role::DAT_LST, avg::Method}},
+      {"absolute zero", ZF_GPSA,
+       [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, avg::Temperature, "-459.67"); },
+       "Unacceptable Temperature Value...", Control_Ref{Role::DAT, avg::Temperature}},
       {"a vacuum", ZF_GPSA,
        [](Calc_Snapshot& s, Gas_Record&) {
-         s.Set_Text(Role::DAT, 0, "0");
-         s.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+         s.Set_Text(Role::DAT, avg::Pressure, "0");
+         s.Set_Text(Role::UNIT_LST, avg::Pressure, "Psi (Abs)");
        },
-       "Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0}},
+       "Unacceptable Pressure Value...", Control_Ref{Role::DAT, avg::Pressure}},
       {"gross method without a heating value", ZF_AGA8_Gross1,
        [](Calc_Snapshot&, Gas_Record& g) { g.Heating_Value = 0; }, "", std::nullopt},
       {"negative entered atmosphere", ZF_GPSA,
        [](Calc_Snapshot& s, Gas_Record& g) {
          g.Patm_Method = 11;
-         s.Set_Text(Role::DAT, 2, "-1");
-         s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+         s.Set_Text(Role::DAT, avg::Elevation, "-1");
+         s.Set_Text(Role::UNIT_LST, avg::Elevation, "Psi (Abs)");
        },
-       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2}},
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, avg::Elevation}},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = in;
     Gas_Record g = gas;
-    s.controls[{Role::DAT_LST, 3}].code = c.method;
+    s.controls[{Role::DAT_LST, avg::Method}].code = c.method;
     c.change(s, g);
     const ZFactor_Run run = Run_ZFactor(s, g, test::Boxes());
     EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << c.name;
@@ -95,22 +96,22 @@ TEST_F(Gas_Props_Calc, CompressibilityChecksInTheirOrder) {
 
 TEST_F(Gas_Props_Calc, CompressibilityResultsAndDensities) {
   Method(ZF_GPSA);
-  in.Set_Text(Role::UNIT_LST, 103, "Lbm/cf");
+  in.Set_Text(Role::UNIT_LST, zfac::Base_Density, "Lbm/cf");
   const ZFactor_Run run = Run_ZFactor(in, gas, test::Boxes());
   ASSERT_TRUE(run.Done()) << run.message;
   const float p = 500 + Calc_Patm(0, 0, 3);
   const float zf = Calc_Z_GPSA(p, 0.6f, 519.67f);
-  EXPECT_NEAR(std::stod(Shown(run, 101)), zf, 5e-4);
-  EXPECT_EQ(Shown(run, 100), "1.000");  // the GPSA factor is 1 at 100 psia or less
-  EXPECT_NEAR(std::stod(Shown(run, 102)), std::sqrt(1 / zf), 5e-4);
+  EXPECT_NEAR(std::stod(Shown(run, zfac::Z_Flowing)), zf, 5e-4);
+  EXPECT_EQ(Shown(run, zfac::Z_Base), "1.000");  // the GPSA factor is 1 at 100 psia or less
+  EXPECT_NEAR(std::stod(Shown(run, zfac::Supercompressibility)), std::sqrt(1 / zf), 5e-4);
   // rho = P SG 28.96256 / (10.73164 T Z), the numbers alone: the unit stands beside them.
-  EXPECT_NEAR(std::stod(Shown(run, 104)), p * 0.6 * 28.96256 / (10.73164 * 519.67 * zf), 5e-4);
-  EXPECT_EQ(Shown(run, 103).find(' '), std::string::npos);
+  EXPECT_NEAR(std::stod(Shown(run, zfac::Flowing_Density)), p * 0.6 * 28.96256 / (10.73164 * 519.67 * zf), 5e-4);
+  EXPECT_EQ(Shown(run, zfac::Base_Density).find(' '), std::string::npos);
   // No method selected: both factors 1, the ideal-gas densities.
   Method(-1);
   const ZFactor_Run none = Run_ZFactor(in, gas, test::Boxes());
   ASSERT_TRUE(none.Done()) << none.message;
-  EXPECT_EQ(Shown(none, 102), "1.000");
+  EXPECT_EQ(Shown(none, zfac::Supercompressibility), "1.000");
   // The entered-value method gives no factor here.
   Method(ZF_Entered);
   EXPECT_EQ(Run_ZFactor(in, gas, test::Boxes()).message,
@@ -123,7 +124,7 @@ TEST_F(Gas_Props_Calc, CompressibilityResultsAndDensities) {
 // said why, and a second box after it would only repeat it. Accepted, the run goes on.
 TEST_F(Gas_Props_Calc, ADeclinedRangeQuestionEndsQuietly) {
   Method(ZF_GPSA);
-  in.Set_Text(Role::DAT, 0, "2000");
+  in.Set_Text(Role::DAT, avg::Pressure, "2000");
   dialogue.answers = {false};
   const ZFactor_Run declined = Run_ZFactor(in, gas, dialogue);
   EXPECT_EQ(declined.status, Calc_Outcome::Status::Stopped) << declined.message;
@@ -141,30 +142,30 @@ TEST_F(Gas_Props_Calc, PortingHazardsAreCalculationFaults) {
   EXPECT_ANY_THROW(Run_ZFactor(in, Gas_Record{}, test::Boxes()));
   // An elevation above the NOAA atmosphere puts a negative base under its power.
   gas.Patm_Method = 5;
-  in.Set_Text(Role::DAT, 2, "200000");
+  in.Set_Text(Role::DAT, avg::Elevation, "200000");
   EXPECT_ANY_THROW(Run_ZFactor(in, gas, test::Boxes()));
   // A value beyond single precision.
   gas.Patm_Method = 3;
-  in.Set_Text(Role::DAT, 2, "0");
-  in.Set_Text(Role::DAT, 0, "1E+39");
+  in.Set_Text(Role::DAT, avg::Elevation, "0");
+  in.Set_Text(Role::DAT, avg::Pressure, "1E+39");
   EXPECT_ANY_THROW(Run_Sonic(in, gas, dialogue));
 }
 
 TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
-  in.Set_Text(Role::UNIT_LST, 100, "J/kg");
-  in.Set_Text(Role::UNIT_LST, 101, "J/kg-K");
-  in.Set_Text(Role::UNIT_LST, 103, "kJ/kg-K");
+  in.Set_Text(Role::UNIT_LST, therm::Enthalpy, "J/kg");
+  in.Set_Text(Role::UNIT_LST, therm::Entropy, "J/kg-K");
+  in.Set_Text(Role::UNIT_LST, therm::Heat_Capacity_V, "kJ/kg-K");
   Method(1);
   const Therm_Run run = Run_Therm(in, gas, test::Boxes());
   ASSERT_TRUE(run.Done()) << run.message;
-  const double cv = std::stod(Shown(run, 103)), cp = std::stod(Shown(run, 104));
+  const double cv = std::stod(Shown(run, therm::Heat_Capacity_V)), cp = std::stod(Shown(run, therm::Heat_Capacity_P));
   EXPECT_GT(cp, cv);
   EXPECT_GT(cv, 1.5);  // a lean natural gas near 2 kJ/(kg K)
-  EXPECT_NE(Shown(run, 102).find("Joule-Thomson Coefficient = "), std::string::npos);
+  EXPECT_NE(Shown(run, therm::Values_Text).find("Joule-Thomson Coefficient = "), std::string::npos);
   // Every value of the Other Values box in the decimals of the screen's results (3 here, a value
   // too small for them with its first digits), none with the fifteen digits the routine works
   // with ("Cp0 (Ideal Gas) = 2.14719728135974").
-  const std::string other = Shown(run, 102);
+  const std::string other = Shown(run, therm::Values_Text);
   for (size_t at = other.find(" = "); at != std::string::npos; at = other.find(" = ", at + 1)) {
     const std::string value = other.substr(at + 3, other.find_first_of(" \r\n", at + 3) - at - 3);
     EXPECT_EQ(value, Result_Value_Text(std::stod(value), 3));
@@ -174,7 +175,7 @@ TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
   Method(-1);
   const Therm_Run none = Run_Therm(in, gas, test::Boxes());
   EXPECT_EQ(none.status, Calc_Outcome::Status::Refused);
-  EXPECT_EQ(none.focus, (Control_Ref{Role::DAT_LST, 3}));
+  EXPECT_EQ(none.focus, (Control_Ref{Role::DAT_LST, avg::Method}));
   EXPECT_TRUE(none.results.empty());
   // An unreadable gas-property file with a method that needs none: the routine says so, and
   // nothing is shown.
@@ -190,7 +191,7 @@ TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
   // A temperature outside the method's limits: its message, no results.
   gas = Gas_Record{gas};
   gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf2.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
-  in.Set_Text(Role::DAT, 1, "500");
+  in.Set_Text(Role::DAT, avg::Temperature, "500");
   messenger.Clear();
   const Therm_Run hot = Run_Therm(in, gas, test::Boxes());
   EXPECT_FALSE(hot.Done());
@@ -198,13 +199,13 @@ TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
 }
 
 TEST_F(Gas_Props_Calc, SonicVelocityNeverShowsAZeroVelocity) {
-  in.Set_Text(Role::UNIT_LST, 100, "Feet/sec");
+  in.Set_Text(Role::UNIT_LST, sonic::Velocity, "Feet/sec");
   // The ideal-gas formula: 223 (k T / (28.96256 G))^0.5.
   Method(0);
   const Sonic_Run simple = Run_Sonic(in, gas, dialogue);
   ASSERT_TRUE(simple.Done()) << simple.message;
-  EXPECT_NEAR(std::stod(Shown(simple, 100)), 223 * std::sqrt(1.3 * 519.67 / (28.96256 * 0.6)), 1e-3);
-  EXPECT_EQ(Shown(simple, 101), "");
+  EXPECT_NEAR(std::stod(Shown(simple, sonic::Velocity)), 223 * std::sqrt(1.3 * 519.67 / (28.96256 * 0.6)), 1e-3);
+  EXPECT_EQ(Shown(simple, sonic::Values_Text), "");
   EXPECT_EQ(simple.Compressibility, 1);
   // No method selected.
   Method(-1);
@@ -241,10 +242,10 @@ TEST_F(Gas_Props_Calc, SonicVelocityNeverShowsAZeroVelocity) {
   ASSERT_TRUE(aga10.Done()) << aga10.message;
   EXPECT_TRUE(dialogue.asked.empty());
   EXPECT_LT(aga10.Compressibility, 1);
-  EXPECT_NE(Shown(aga10, 101).find("Isentropic Exponent (k) = "), std::string::npos);
+  EXPECT_NE(Shown(aga10, sonic::Values_Text).find("Isentropic Exponent (k) = "), std::string::npos);
   // A gauge pressure of exactly a vacuum is accepted; below it is refused.
-  in.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
-  in.Set_Text(Role::DAT, 0, "-1");
+  in.Set_Text(Role::UNIT_LST, avg::Pressure, "Psi (Abs)");
+  in.Set_Text(Role::DAT, avg::Pressure, "-1");
   EXPECT_EQ(Run_Sonic(in, gas, dialogue).message, "Unacceptable Pressure Value...");
 }
 
@@ -252,7 +253,8 @@ TEST_F(Gas_Props_Calc, SonicVelocityNeverShowsAZeroVelocity) {
 // sonic-velocity calculations: a refusal, the calculation error, or results that are all
 // usable numbers.
 TEST_F(Gas_Props_Calc, HostileInputsNeverShowAnUnusableResult) {
-  const std::vector<Control_Ref> inputs = {{Role::DAT, 0}, {Role::DAT, 1}, {Role::DAT, 2}};
+  const std::vector<Control_Ref> inputs = {
+      {Role::DAT, avg::Pressure}, {Role::DAT, avg::Temperature}, {Role::DAT, avg::Elevation}};
   std::vector<test::Hostile_Case> cases;
   for (int method : {ZF_GPSA, ZF_AGA8_Detail}) {
     Method(method);

@@ -10,6 +10,8 @@
 #include "support/show_found.h"
 
 namespace kx {
+
+using namespace jtt;
 namespace {
 
 class JTT_Calc : public ::testing::Test {
@@ -32,9 +34,9 @@ class JTT_Calc : public ::testing::Test {
 TEST_F(JTT_Calc, EachQuantityFromTheOtherFour) {
   const JTT_Run t2 = Run_JTT(in, 3);
   ASSERT_TRUE(t2.Done()) << t2.message;
-  EXPECT_EQ(Shown(t2, 5), "8.200");  // 60 - 0.07 x 740
+  EXPECT_EQ(Shown(t2, Temperature2), "8.200");  // 60 - 0.07 x 740
   EXPECT_FLOAT_EQ(t2.Atm_Pressure1, Calc_Patm(0, 0, 3));
-  in.Set_Text(Role::DAT, 5, "8.2");
+  in.Set_Text(Role::DAT, Temperature2, "8.2");
   struct Case {
     int unknown;
     const char* expected;
@@ -48,13 +50,13 @@ TEST_F(JTT_Calc, EachQuantityFromTheOtherFour) {
     EXPECT_EQ(Shown(run, c.unknown), c.expected) << c.unknown;
   }
   // Temperatures in another unit and pressures in absolute units: the same relation.
-  in.Set_Text(Role::UNIT_LST, 2, "Celsius");
-  in.Set_Text(Role::DAT, 2, "15.5555556");
-  in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
-  in.Set_Text(Role::DAT, 1, std::to_string(800 + Calc_Patm(0, 0, 3)));
+  in.Set_Text(Role::UNIT_LST, Temperature1, "Celsius");
+  in.Set_Text(Role::DAT, Temperature1, "15.5555556");
+  in.Set_Text(Role::UNIT_LST, Pressure1, "Psi (Abs)");
+  in.Set_Text(Role::DAT, Pressure1, std::to_string(800 + Calc_Patm(0, 0, 3)));
   const JTT_Run c = Run_JTT(in, 3);
   ASSERT_TRUE(c.Done());
-  EXPECT_NEAR(std::stod(Shown(c, 5)), (8.2 - 32) / 1.8, 2e-3);
+  EXPECT_NEAR(std::stod(Shown(c, Temperature2)), (8.2 - 32) / 1.8, 2e-3);
 }
 
 TEST_F(JTT_Calc, ChecksAndNoSolution) {
@@ -71,7 +73,7 @@ TEST_F(JTT_Calc, ChecksAndNoSolution) {
       {4, 0, "0", "Unacceptable Joule-Thompson Coefficient Value..."},
       {0, 4, "800", "Unacceptable Pressure Values - The Two Pressures Must Differ..."},
   };
-  in.Set_Text(Role::DAT, 5, "8.2");
+  in.Set_Text(Role::DAT, Temperature2, "8.2");
   for (const Case& c : cases) {
     Calc_Snapshot s = in;
     s.solve_for = c.unknown;
@@ -82,7 +84,7 @@ TEST_F(JTT_Calc, ChecksAndNoSolution) {
   }
   // A solved pressure below a vacuum.
   in.solve_for = 1;
-  in.Set_Text(Role::DAT, 5, "200");
+  in.Set_Text(Role::DAT, Temperature2, "200");
   EXPECT_EQ(Run_JTT(in, 3).message,
             "No Solution - The Calculated Pressure Is Below Zero Absolute - Check The Entered Values...");
 }
@@ -108,8 +110,8 @@ TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
     in.Set_Text(Role::UNIT_LST, i, "MPa (Abs)");
     in.Set_Text(Role::DAT, i, "50");
   }
-  in.Set_Text(Role::UNIT_LST, 2, "Kelvin");
-  in.Set_Text(Role::DAT, 2, "400");
+  in.Set_Text(Role::UNIT_LST, Temperature1, "Kelvin");
+  in.Set_Text(Role::DAT, Temperature1, "400");
   in.decimals.assign(101, 3);
   in.decimals[0] = 8;
   for (int i = 0; i < 8; ++i) messenger.Answer(Msg_Answer::Yes);  // components outside the normal limits
@@ -117,11 +119,11 @@ TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_NEAR(run.Coefficient, 7.432969304794577e-5 * 1000 * 1.8 * 0.006894757, 2e-7);
   EXPECT_NEAR(run.Mean_Temperature, 720, 1e-3);
-  EXPECT_NEAR(std::stod(Shown(run, 0)), run.Coefficient, 1e-8);
+  EXPECT_NEAR(std::stod(Shown(run, Coefficient)), run.Coefficient, 1e-8);
 
   // With a pressure drop and the outlet temperature unknown the mean temperature is that of
   // the solved relation.
-  in.Set_Text(Role::DAT, 4, "30");
+  in.Set_Text(Role::DAT, Pressure2, "30");
   const JT_Coefficient_Run drop = Run_JT_Coefficient(in, gas, test::Boxes());
   ASSERT_TRUE(drop.Done()) << drop.message;
   const double dT_F = drop.Coefficient * (20 / 0.006894757);  // F over the drop
@@ -137,7 +139,7 @@ TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,
 // or results that are all usable numbers.
 TEST_F(JTT_Calc, HostileInputsNeverShowAnUnusableResult) {
-  in.Set_Text(Role::DAT, 5, "8.2");
+  in.Set_Text(Role::DAT, Temperature2, "8.2");
   std::vector<Control_Ref> inputs;
   for (int i = 0; i <= 6; ++i) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;

@@ -7,15 +7,17 @@
 #include "tests/support/hostile_inputs.h"
 
 namespace kx {
+
+using namespace pave;
 namespace {
 
 Calc_Snapshot Entered_Atmosphere(int method) {
   Calc_Snapshot in;
-  in.Set(Role::LST, 0, {.code = method});
-  in.Set_Text(Role::DAT, 0, "100");
-  in.Set_Text(Role::DAT, 1, "14.7");
-  in.Set_Text(Role::DAT, 2, "50");
-  in.Set_Text(Role::DAT, 3, "14.7");
+  in.Set(Role::LST, Method, {.code = method});
+  in.Set_Text(Role::DAT, Pressure1, "100");
+  in.Set_Text(Role::DAT, Elevation1, "14.7");
+  in.Set_Text(Role::DAT, Pressure2, "50");
+  in.Set_Text(Role::DAT, Elevation2, "14.7");
   for (int u : {0, 1, 2}) in.Set_Text(Role::UNIT_LST, u, "Psi");
   return in;
 }
@@ -28,14 +30,14 @@ std::string Shown(const Calc_Outcome& out, int dat) {
 TEST(PAveCalc, WorkedExamplesWithEnteredAtmosphere) {
   const PAve_Run linear = Run_PAve(Entered_Atmosphere(1), 11);
   ASSERT_TRUE(linear.Done());
-  EXPECT_EQ(Shown(linear, 100), "89.700 Psi (Abs)");
-  EXPECT_EQ(Shown(linear, 101), "75.000 Psi");
-  EXPECT_EQ(Shown(linear, 102), "14.700 Psi (Abs)");
+  EXPECT_EQ(Shown(linear, Average_Absolute), "89.700 Psi (Abs)");
+  EXPECT_EQ(Shown(linear, Average_Gauge), "75.000 Psi");
+  EXPECT_EQ(Shown(linear, Average_Atmospheric), "14.700 Psi (Abs)");
   const PAve_Run hydraulic = Run_PAve(Entered_Atmosphere(2), 11);
   ASSERT_TRUE(hydraulic.Done());
-  EXPECT_EQ(Shown(hydraulic, 100), "92.023 Psi (Abs)");
-  EXPECT_EQ(Shown(hydraulic, 101), "77.323 Psi");
-  EXPECT_EQ(Shown(hydraulic, 102), "14.700 Psi (Abs)");
+  EXPECT_EQ(Shown(hydraulic, Average_Absolute), "92.023 Psi (Abs)");
+  EXPECT_EQ(Shown(hydraulic, Average_Gauge), "77.323 Psi");
+  EXPECT_EQ(Shown(hydraulic, Average_Atmospheric), "14.700 Psi (Abs)");
 }
 
 TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
@@ -53,33 +55,33 @@ TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
     SCOPED_TRACE(r.what);
     Calc_Snapshot in = Entered_Atmosphere(2);
     if (r.first_abs) {
-      in.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
-      in.Set_Text(Role::DAT, 0, "114.7");
+      in.Set_Text(Role::UNIT_LST, Pressure1, "Psi (Abs)");
+      in.Set_Text(Role::DAT, Pressure1, "114.7");
     }
     if (r.second_abs) {
-      in.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-      in.Set_Text(Role::DAT, 2, "64.7");
+      in.Set_Text(Role::UNIT_LST, Pressure2, "Psi (Abs)");
+      in.Set_Text(Role::DAT, Pressure2, "64.7");
     }
     const PAve_Run run = Run_PAve(in, 11);
     ASSERT_TRUE(run.Done()) << run.message;
-    EXPECT_EQ(Shown(run, 100), r.absolute);
-    EXPECT_EQ(Shown(run, 101), r.gauge);
-    EXPECT_EQ(Shown(run, 102), r.atmosphere);
+    EXPECT_EQ(Shown(run, Average_Absolute), r.absolute);
+    EXPECT_EQ(Shown(run, Average_Gauge), r.gauge);
+    EXPECT_EQ(Shown(run, Average_Atmospheric), r.atmosphere);
     EXPECT_FLOAT_EQ(run.Atm_Pressure1, 14.7f);
     EXPECT_FLOAT_EQ(run.Atm_Pressure2, 14.7f);
   }
   // By elevation with the method of the gas record.
   Calc_Snapshot by_elevation = Entered_Atmosphere(1);
-  by_elevation.Set_Text(Role::UNIT_LST, 1, "Feet");
-  by_elevation.Set_Text(Role::DAT, 1, "1000");
-  by_elevation.Set_Text(Role::DAT, 3, "1000");
+  by_elevation.Set_Text(Role::UNIT_LST, Elevation1, "Feet");
+  by_elevation.Set_Text(Role::DAT, Elevation1, "1000");
+  by_elevation.Set_Text(Role::DAT, Elevation2, "1000");
   const PAve_Run run = Run_PAve(by_elevation, 3);
   EXPECT_FLOAT_EQ(run.Atm_Pressure1, Calc_Patm(1000, 1000, 3));
   EXPECT_FLOAT_EQ(run.Atm_Pressure2, run.Atm_Pressure1);
   // No method: no atmosphere, the elevations have no effect.
   const PAve_Run none = Run_PAve(by_elevation, 0);
   EXPECT_EQ(none.Atm_Pressure1, 0);
-  EXPECT_EQ(Shown(none, 100), "75.000 Psi (Abs)");
+  EXPECT_EQ(Shown(none, Average_Absolute), "75.000 Psi (Abs)");
 }
 
 TEST(PAveCalc, Checks) {
@@ -114,13 +116,13 @@ TEST(PAveCalc, Checks) {
     const PAve_Run run = Run_PAve(Entered_Atmosphere(method), 11);
     EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << method;
     EXPECT_EQ(run.message, "Unacceptable Calculation Method - Select A Method...") << method;
-    EXPECT_EQ(run.focus, (Control_Ref{Role::LST, 0})) << method;
+    EXPECT_EQ(run.focus, (Control_Ref{Role::LST, Method})) << method;
     EXPECT_TRUE(run.results.empty()) << method;
   }
   // Two zero absolute pressures average to 0.
   Calc_Snapshot zero = Entered_Atmosphere(2);
-  zero.Set_Text(Role::DAT, 0, "-14.7");
-  zero.Set_Text(Role::DAT, 2, "-14.7");
+  zero.Set_Text(Role::DAT, Pressure1, "-14.7");
+  zero.Set_Text(Role::DAT, Pressure2, "-14.7");
   EXPECT_EQ(Shown(Run_PAve(zero, 11), 100), "0.000 Psi (Abs)");
 }
 

@@ -9,6 +9,8 @@
 #include "tests/support/hostile_inputs.h"
 
 namespace kx {
+
+using namespace pvt;
 namespace {
 
 class PVT_Calc : public ::testing::Test {
@@ -43,35 +45,35 @@ class PVT_Calc : public ::testing::Test {
 TEST_F(PVT_Calc, WorkedCases) {
   const PVT_Run run = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_EQ(Shown(run, 5), "1871.598");
-  EXPECT_NEAR(std::stod(Shown(run, 100)), 14577.9, 0.1);
-  EXPECT_NE(Shown(run, 100).find(" Mcf"), std::string::npos);
+  EXPECT_EQ(Shown(run, Volume2), "1871.598");
+  EXPECT_NEAR(std::stod(Shown(run, Base_Volume)), 14577.9, 0.1);
+  EXPECT_NE(Shown(run, Base_Volume).find(" Mcf"), std::string::npos);
 
-  in.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
-  in.Set_Text(Role::DAT, 1, "1");
-  in.Set_Text(Role::DAT, 4, "0");
+  in.Set_Text(Role::UNIT_LST, Pressure1, "Psi (Abs)");
+  in.Set_Text(Role::DAT, Volume1, "1");
+  in.Set_Text(Role::DAT, Pressure2, "0");
   const PVT_Run abs = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(abs.Done());
-  EXPECT_EQ(Shown(abs, 5), "13.576");
+  EXPECT_EQ(Shown(abs, Volume2), "13.576");
   // The site's atmosphere beside either state, whatever unit its pressure is typed in.
   EXPECT_NEAR(abs.Atm_Pressure1, 14.7318, 1e-4);
   EXPECT_EQ(abs.Atm_Pressure2, abs.Atm_Pressure1);
 }
 
 TEST_F(PVT_Calc, SolvedTemperaturesInTheirUnits) {
-  in.Set_Text(Role::DAT, 5, "1871.598");
+  in.Set_Text(Role::DAT, Volume2, "1871.598");
   in.solve_for = 6;
   const PVT_Run t2 = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(t2.Done());
   // In the field's own unit and decimals: 60 F, never 60.03 through 519.7 R rounded first.
-  EXPECT_EQ(Shown(t2, 6), "60.000");
+  EXPECT_EQ(Shown(t2, Temperature2), "60.000");
   in.solve_for = 2;
   EXPECT_EQ(Shown(Run_PVT(in, gas, dialogue), 2), "60.000");
   in.solve_for = 2;
-  in.Set_Text(Role::UNIT_LST, 2, "Rankine");
+  in.Set_Text(Role::UNIT_LST, Temperature1, "Rankine");
   const PVT_Run t1 = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(t1.Done());
-  EXPECT_NEAR(std::stod(Shown(t1, 2)), 519.67, 0.01);
+  EXPECT_NEAR(std::stod(Shown(t1, Temperature1)), 519.67, 0.01);
 }
 
 TEST_F(PVT_Calc, ChecksInOrder) {
@@ -94,15 +96,15 @@ TEST_F(PVT_Calc, ChecksInOrder) {
   }
   Calc_Snapshot none = in;
   none.solve_for = 3;
-  none.Set_Text(Role::DAT, 5, "1871.598");  // every value present, none marked
+  none.Set_Text(Role::DAT, Volume2, "1871.598");  // every value present, none marked
   EXPECT_EQ(Run_PVT(none, gas, dialogue).message, "No Item Selected For Calculation...");
   Gas_Record unfilled;
   EXPECT_EQ(Run_PVT(in, unfilled, dialogue).status, Calc_Outcome::Status::Refused);
   // Entered atmospheres are checked after the gas record.
   gas.Patm_Method = 11;
-  in.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
-  in.Set_Text(Role::DAT, 7, "-1");
-  in.Set_Text(Role::DAT, 3, "14.7");
+  in.Set_Text(Role::UNIT_LST, Elevation1, "Psi (Abs)");
+  in.Set_Text(Role::DAT, Elevation2, "-1");
+  in.Set_Text(Role::DAT, Elevation1, "14.7");
   const PVT_Run atm = Run_PVT(in, gas, dialogue);
   EXPECT_EQ(atm.message, "Unacceptable Atmospheric Pressure 2 Value...");
 }
@@ -114,7 +116,7 @@ TEST_F(PVT_Calc, ATemperatureBeyondTheMethodPointsAtItsState) {
   const test::Gas_Folders folders(dir);
   gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
   gas.ZF_Method = ZF_AGA8_Detail;
-  in.Set_Text(Role::DAT, 5, "1899.566");
+  in.Set_Text(Role::DAT, Volume2, "1899.566");
   const struct {
     int solve_for;
     int dat;
@@ -150,7 +152,7 @@ TEST_F(PVT_Calc, EnteredCompressibilityShowsNothing) {
 TEST_F(PVT_Calc, HostileInputsNeverShowAnUnusableResult) {
   const PVT_Run v2 = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(v2.Done()) << v2.message;
-  in.Set_Text(Role::DAT, 5, Shown(v2, 5));
+  in.Set_Text(Role::DAT, Volume2, Shown(v2, Volume2));
   std::vector<Control_Ref> inputs;
   for (int i = 0; i <= 7; ++i) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;

@@ -18,6 +18,8 @@
 #include "support/show_found.h"
 
 namespace kx {
+
+using namespace cone;
 namespace {
 
 // The 4-inch cone meter of the equation tests as an engineer types it: 3-inch cone, 50 in H2O,
@@ -26,8 +28,8 @@ Calc_Snapshot Cone_Case(int method, int solve_for) {
   Calc_Snapshot s;
   s.decimals.assign(104, 4);
   s.solve_for = solve_for;
-  s.Set(Role::LST, 0, {.code = method});
-  s.Set_Text(Role::DAT_LST, 0, "4.026");
+  s.Set(Role::LST, Method, {.code = method});
+  s.Set_Text(Role::DAT_LST, Tube, "4.026");
   const std::pair<int, const char*> values[] = {{0, "0.8"},  {1, "3"},  {2, "50"},  {3, "0"},  {4, "185.3"},
                                                 {5, "14.7"}, {6, "60"}, {7, "0.998"}, {8, "0.97"}, {9, "60"},
                                                 {10, "60"},  {11, "0"}, {12, "0"},  {13, "1"}};
@@ -80,23 +82,23 @@ TEST(ConeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
     const Cone_Run q = Run_Cone(Cone_Case(method, Cone_Solve_Flow), Gas(), d);
     ASSERT_TRUE(q.Done()) << q.message;
     const Cone_Outcome direct = Eq_McCrometer(Direct(method, Cone_Solve_Flow), test::Boxes());
-    const double flow = Result(q, 3);
+    const double flow = Result(q, Flow);
     EXPECT_NEAR(flow, direct.Q, direct.Q * 2e-6) << method;
-    EXPECT_NEAR(Result(q, 101), direct.V_Tube, 1e-3);
-    EXPECT_NEAR(Result(q, 103), direct.V_Throat, 1e-3);
-    ASSERT_TRUE(q.Result(Role::DAT, 102));
-    EXPECT_EQ(q.Result(Role::DAT, 102)->text, direct.Detail);
+    EXPECT_NEAR(Result(q, Tube_Velocity), direct.V_Tube, 1e-3);
+    EXPECT_NEAR(Result(q, Throat_Velocity), direct.V_Throat, 1e-3);
+    ASSERT_TRUE(q.Result(Role::DAT, Detail));
+    EXPECT_EQ(q.Result(Role::DAT, Detail)->text, direct.Detail);
 
     Calc_Snapshot back = Cone_Case(method, Cone_Solve_Differential);
-    back.Set_Text(Role::DAT, 3, Format_Value(flow, 4));
+    back.Set_Text(Role::DAT, Flow, Format_Value(flow, 4));
     const Cone_Run dp = Run_Cone(back, Gas(), d);
     ASSERT_TRUE(dp.Done()) << dp.message;
-    EXPECT_NEAR(Result(dp, 2), 50, 0.01) << method;
+    EXPECT_NEAR(Result(dp, Differential), 50, 0.01) << method;
     back.solve_for = Cone_Solve_Diameter;
-    back.Set_Text(Role::DAT, 1, "");
+    back.Set_Text(Role::DAT, Cone_Diameter, "");
     const Cone_Run cone = Run_Cone(back, Gas(), d);
     ASSERT_TRUE(cone.Done()) << cone.message;
-    EXPECT_NEAR(Result(cone, 1), 3, 2e-3) << method;
+    EXPECT_NEAR(Result(cone, Cone_Diameter), 3, 2e-3) << method;
     // A 3-inch cone is 75 % of the run: outside the adiabatic method's range only.
     EXPECT_EQ(d.told.size(), method == Cone_Adiabatic ? 1u : 0u) << method;
     EXPECT_TRUE(msg.Shown().empty());
@@ -114,25 +116,25 @@ TEST(ConeCalc, ChecksInTheirOrderWithTheirFocus) {
   };
   const Control_Ref none{Role::CMD, -1};
   const std::vector<Row> rows = {
-      {3, Role::DAT, 7, "0", "Unacceptable Base Compressibility Value...", {Role::DAT, 7}},
-      {3, Role::DAT, 8, "", "Unacceptable Flowing Compressibility Value...", {Role::DAT, 8}},
-      {0, Role::DAT, 1, "3", "No Item Selected For Calculation...", none},
-      {3, Role::DAT_LST, 0, "", "Unacceptable Run Size Value...", {Role::DAT_LST, 0}},
-      {3, Role::DAT, 1, "0", "Unacceptable Cone Diameter Size Value...", {Role::DAT, 1}},
-      {3, Role::DAT, 1, "4.026", "Unacceptable Cone Diameter Size Value...", {Role::DAT, 1}},
-      {3, Role::DAT, 2, "-1", "Unacceptable Differential Value...", {Role::DAT, 2}},
-      {2, Role::DAT, 3, "0", "Unacceptable Flow Value...", {Role::DAT, 3}},
+      {3, Role::DAT, Z_Base, "0", "Unacceptable Base Compressibility Value...", {Role::DAT, Z_Base}},
+      {3, Role::DAT, Z_Flowing, "", "Unacceptable Flowing Compressibility Value...", {Role::DAT, Z_Flowing}},
+      {0, Role::DAT, Cone_Diameter, "3", "No Item Selected For Calculation...", none},
+      {3, Role::DAT_LST, Tube, "", "Unacceptable Run Size Value...", {Role::DAT_LST, Tube}},
+      {3, Role::DAT, Cone_Diameter, "0", "Unacceptable Cone Diameter Size Value...", {Role::DAT, Cone_Diameter}},
+      {3, Role::DAT, Cone_Diameter, "4.026", "Unacceptable Cone Diameter Size Value...", {Role::DAT, Cone_Diameter}},
+      {3, Role::DAT, Differential, "-1", "Unacceptable Differential Value...", {Role::DAT, Differential}},
+      {2, Role::DAT, Flow, "0", "Unacceptable Flow Value...", {Role::DAT, Flow}},
       // No coefficient or no factor passes no flow: nothing to solve, not a calculation error.
-      {3, Role::DAT, 0, "0", "Unacceptable Meter Coefficient Value...", {Role::DAT, 0}},
-      {3, Role::DAT, 13, "0", "Unacceptable Meter Factor Value...", {Role::DAT, 13}},
+      {3, Role::DAT, Coefficient, "0", "Unacceptable Meter Coefficient Value...", {Role::DAT, Coefficient}},
+      {3, Role::DAT, Meter_Factor, "0", "Unacceptable Meter Factor Value...", {Role::DAT, Meter_Factor}},
       // The screen shows no choked flow. A coefficient of 800 would pass the gas through the
       // throat faster than sound; so would ten million Cfh through any cone of the tube.
-      {3, Role::DAT, 0, "800", "Unacceptable Meter Coefficient Value - The Throat Velocity Would Exceed The Sonic Velocity...",
-       {Role::DAT, 0}},
-      {1, Role::DAT, 3, "1e7", "Unacceptable Flow Value - The Throat Velocity Would Exceed The Sonic Velocity...",
-       {Role::DAT, 3}},
-      {3, Role::DAT, 6, "-460", "Unacceptable Flowing Temperature Value...", {Role::DAT, 6}},
-      {3, Role::DAT, 4, "-14.7", "Unacceptable Static Pressure Value...", {Role::DAT, 4}},
+      {3, Role::DAT, Coefficient, "800", "Unacceptable Meter Coefficient Value - The Throat Velocity Would Exceed The Sonic Velocity...",
+       {Role::DAT, Coefficient}},
+      {1, Role::DAT, Flow, "1e7", "Unacceptable Flow Value - The Throat Velocity Would Exceed The Sonic Velocity...",
+       {Role::DAT, Flow}},
+      {3, Role::DAT, Temperature, "-460", "Unacceptable Flowing Temperature Value...", {Role::DAT, Temperature}},
+      {3, Role::DAT, Pressure, "-14.7", "Unacceptable Static Pressure Value...", {Role::DAT, Pressure}},
   };
   for (const Row& r : rows) {
     Scripted_Dialogue d;
@@ -147,13 +149,13 @@ TEST(ConeCalc, ChecksInTheirOrderWithTheirFocus) {
   EXPECT_EQ(Run_Cone(Cone_Case(-1, 3), Gas(), d).message, "No Calculation Method Selected...");
   // A cone as wide as the tube is no input, but any cone may be solved for.
   Calc_Snapshot solved = Cone_Case(Cone_V_Cone, Cone_Solve_Diameter);
-  solved.Set_Text(Role::DAT, 1, "4.026");
-  solved.Set_Text(Role::DAT, 3, "100000");
+  solved.Set_Text(Role::DAT, Cone_Diameter, "4.026");
+  solved.Set_Text(Role::DAT, Flow, "100000");
   test::Scripted_Messenger msg;
   EXPECT_NE(Run_Cone(solved, Gas(), d).status, Calc_Outcome::Status::Refused);
   // An absolute static pressure adds no atmosphere, and the site's is the one beside it.
   Calc_Snapshot absolute = Cone_Case(Cone_V_Cone, Cone_Solve_Flow);
-  absolute.Set_Text(Role::UNIT_LST, 4, "Psi (Abs)");
+  absolute.Set_Text(Role::UNIT_LST, Pressure, "Psi (Abs)");
   const float atmosphere = Run_Cone(Cone_Case(Cone_V_Cone, Cone_Solve_Flow), Gas(), d).Atm_Pressure;
   EXPECT_GT(atmosphere, 0);
   EXPECT_EQ(Run_Cone(absolute, Gas(), d).Atm_Pressure, atmosphere);
@@ -165,7 +167,7 @@ TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {
   {
     test::Scripted_Messenger msg;
     Calc_Snapshot huge = Cone_Case(Cone_V_Cone, Cone_Solve_Diameter);
-    huge.Set_Text(Role::DAT, 3, "1E+09");
+    huge.Set_Text(Role::DAT, Flow, "1E+09");
     const Cone_Run out = Run_Cone(huge, Gas(), d);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
     EXPECT_TRUE(out.results.empty());
@@ -173,21 +175,21 @@ TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {
     EXPECT_TRUE(msg.Shown().empty());
     ASSERT_EQ(d.told.size(), 1u);
     EXPECT_NE(d.told[0].find("A Cone Size Could Not Be Found"), std::string::npos);
-    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 3}));
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, Flow}));
   }
   // A differential the flow asks more of than the cone at 20 psi gives: its message, nothing
   // shown, and the user sent to the flow.
   {
     Calc_Snapshot far = Cone_Case(Cone_V_Cone, Cone_Solve_Differential);
-    far.Set_Text(Role::DAT, 3, "2E+06");
-    far.Set_Text(Role::DAT, 4, "20");
+    far.Set_Text(Role::DAT, Flow, "2E+06");
+    far.Set_Text(Role::DAT, Pressure, "20");
     d.told.clear();
     const Cone_Run out = Run_Cone(far, Gas(), d);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
     EXPECT_TRUE(out.results.empty());
     ASSERT_EQ(d.told.size(), 1u);
     EXPECT_NE(d.told[0].find("Did Not Converge"), std::string::npos);
-    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 3}));
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, Flow}));
   }
   // The real-gas question declined (the script runs out: No).
   {
@@ -216,14 +218,14 @@ TEST(ConeCalc, HostileInputsNeverShowAnUnusableResult) {
   test::Scripted_Messenger msg;
   for (int i = 0; i < 100000; ++i) msg.Answer(Msg_Answer::Yes);
   Yes_Dialogue d;
-  std::vector<Control_Ref> inputs = {{Role::DAT_LST, 0}};
+  std::vector<Control_Ref> inputs = {{Role::DAT_LST, Tube}};
   for (int i = 0; i <= 13; ++i) inputs.push_back({Role::DAT, i});
   std::vector<test::Hostile_Case> cases;
   const Cone_Run q = Run_Cone(Cone_Case(0, Cone_Solve_Flow), Gas(), d);
   ASSERT_TRUE(q.Done()) << q.message;
   for (int solve_for : {Cone_Solve_Diameter, Cone_Solve_Differential, Cone_Solve_Flow}) {
     Calc_Snapshot s = Cone_Case(0, solve_for);
-    if (solve_for != Cone_Solve_Flow) s.Set_Text(Role::DAT, 3, q.Result(Role::DAT, 3)->text);
+    if (solve_for != Cone_Solve_Flow) s.Set_Text(Role::DAT, Flow, q.Result(Role::DAT, Flow)->text);
     cases.push_back({"solving " + std::to_string(solve_for), s,
                      [&d](const Calc_Snapshot& in) -> Calc_Outcome { return Run_Cone(in, Gas(), d); }, inputs,
                      {{Role::DAT, solve_for}}});

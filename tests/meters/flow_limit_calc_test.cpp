@@ -16,6 +16,8 @@
 #include "support/show_found.h"
 
 namespace kx {
+
+using namespace lmt;
 namespace {
 
 // 10000 Cfh through a device at 60 psig, 60 F, at sea level.
@@ -23,7 +25,7 @@ Calc_Snapshot Device_Case(int device, int solve_for) {
   Calc_Snapshot s;
   s.decimals.assign(103, 5);
   s.solve_for = solve_for;
-  s.Set(Role::LST, 0, {.code = device});
+  s.Set(Role::LST, Device, {.code = device});
   const std::pair<int, const char*> values[] = {{0, "0.25"}, {1, "10000"}, {2, "60"}, {3, "0"}, {4, "60"}};
   for (const auto& [dat, text] : values) s.Set_Text(Role::DAT, dat, text);
   const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "Cfh"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}};
@@ -47,18 +49,18 @@ TEST(FlowLimitCalc, CriticalOrificeBoreIsThatOfTheNozzleTimesOnePointOneSeven) {
   const Flow_Limit_Run nozzle = Run_Flow_Limit(Device_Case(Device_Sonic_Nozzle, 0), g, test::Boxes());
   ASSERT_TRUE(orifice.Done()) << orifice.message;
   ASSERT_TRUE(nozzle.Done()) << nozzle.message;
-  EXPECT_NEAR(Result(orifice, 0) / Result(nozzle, 0), 1.17, 1e-4);
+  EXPECT_NEAR(Result(orifice, Bore) / Result(nozzle, Bore), 1.17, 1e-4);
   // The nozzle's bore by hand: 0.00893 G^0.25 sqrt(Pb Q / P x T / Tb), Zb = Zf = 1.
   const double P = 60 + orifice.Atm_Pressure;
-  EXPECT_NEAR(Result(nozzle, 0), 0.00893 * std::pow(0.6, 0.25) * std::sqrt(14.73 * 10000 / P), 1e-5);
-  EXPECT_NEAR(Result(orifice, 102), Result(orifice, 0) / 8, 1e-5);
+  EXPECT_NEAR(Result(nozzle, Bore), 0.00893 * std::pow(0.6, 0.25) * std::sqrt(14.73 * 10000 / P), 1e-5);
+  EXPECT_NEAR(Result(orifice, Plate_Thickness), Result(orifice, Bore) / 8, 1e-5);
   // The flow of that bore is the flow asked for.
   Calc_Snapshot back = Device_Case(Device_Critical_Orifice, 1);
-  back.Set_Text(Role::DAT, 0, Format_Value(Result(orifice, 0), 6));
-  back.Set_Text(Role::DAT, 1, "");
+  back.Set_Text(Role::DAT, Bore, Format_Value(Result(orifice, Bore), 6));
+  back.Set_Text(Role::DAT, Flow, "");
   EXPECT_NEAR(Result(Run_Flow_Limit(back, g, test::Boxes()), 1), 10000, 0.5);
-  EXPECT_NEAR(Result(orifice, 101), 14.73 * 10000 / P, 0.01) << "the actual flow at 60 F";
-  EXPECT_NEAR(Result(orifice, 100), P / 2, 1e-3);
+  EXPECT_NEAR(Result(orifice, Actual_Flow), 14.73 * 10000 / P, 0.01) << "the actual flow at 60 F";
+  EXPECT_NEAR(Result(orifice, Pressure_Drop), P / 2, 1e-3);
   EXPECT_TRUE(msg.Shown().empty());
 }
 
@@ -68,7 +70,7 @@ TEST(FlowLimitCalc, ATinyBoreAndPlateShowTheirDigits) {
   test::Scripted_Messenger msg;
   Calc_Snapshot tiny = Device_Case(Device_Critical_Orifice, 0);
   tiny.decimals.assign(103, 3);
-  tiny.Set_Text(Role::DAT, 1, "0.5");
+  tiny.Set_Text(Role::DAT, Flow, "0.5");
   const Flow_Limit_Run run = Run_Flow_Limit(tiny, test::New_Install_Record(), test::Boxes());
   ASSERT_TRUE(run.Done()) << run.message;
   for (const int dat : {0, 102}) {
@@ -76,23 +78,23 @@ TEST(FlowLimitCalc, ATinyBoreAndPlateShowTheirDigits) {
     EXPECT_GT(Text_To_Value(text), 0) << dat << ": " << text;
     EXPECT_NE(text.find_first_of("123456789"), std::string::npos) << dat << ": " << text;
   }
-  EXPECT_NEAR(Result(run, 102), Result(run, 0) / 8, Result(run, 0) / 8 * 0.01);
+  EXPECT_NEAR(Result(run, Plate_Thickness), Result(run, Bore) / 8, Result(run, Bore) / 8 * 0.01);
 }
 
 TEST(FlowLimitCalc, PressureDropEndsAtTheAtmosphereWhateverTheUnit) {
   const Gas_Record g = test::New_Install_Record();
   Calc_Snapshot low = Device_Case(Device_Sonic_Nozzle, 0);
-  low.Set_Text(Role::DAT, 2, "5");
+  low.Set_Text(Role::DAT, Pressure, "5");
   const Flow_Limit_Run gauge = Run_Flow_Limit(low, g, test::Boxes());
   ASSERT_TRUE(gauge.Done()) << gauge.message;
-  EXPECT_NEAR(Result(gauge, 100), 5, 1e-4) << "below twice the atmosphere the drop is the gauge pressure";
+  EXPECT_NEAR(Result(gauge, Pressure_Drop), 5, 1e-4) << "below twice the atmosphere the drop is the gauge pressure";
   // The same pressure typed absolute: the same drop to the site's atmosphere.
-  low.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-  low.Set_Text(Role::DAT, 2, "19.7317946");
+  low.Set_Text(Role::UNIT_LST, Pressure, "Psi (Abs)");
+  low.Set_Text(Role::DAT, Pressure, "19.7317946");
   const Flow_Limit_Run absolute = Run_Flow_Limit(low, g, test::Boxes());
   ASSERT_TRUE(absolute.Done()) << absolute.message;
   EXPECT_EQ(absolute.Atm_Pressure, gauge.Atm_Pressure);
-  EXPECT_NEAR(Result(absolute, 100), 5, 1e-4);
+  EXPECT_NEAR(Result(absolute, Pressure_Drop), 5, 1e-4);
 }
 
 TEST(FlowLimitCalc, ChecksComeBeforeTheCompressibility) {
@@ -121,10 +123,10 @@ TEST(FlowLimitCalc, ChecksComeBeforeTheCompressibility) {
   EXPECT_EQ(Run_Flow_Limit(none, g, test::Boxes()).message, "No Calculation Method Selected...");
   g.ZF_Method = ZF_Entered;
   Calc_Snapshot entered = Device_Case(Device_Critical_Orifice, 0);
-  entered.Set_Text(Role::DAT, 5, "0.99");
-  entered.Set_Text(Role::DAT, 6, "0");
+  entered.Set_Text(Role::DAT, Z_Flowing, "0.99");
+  entered.Set_Text(Role::DAT, Z_Base, "0");
   EXPECT_EQ(Run_Flow_Limit(entered, g, test::Boxes()).message, "Unacceptable Base Compressibility Value...");
-  entered.Set_Text(Role::DAT, 6, "0.998");
+  entered.Set_Text(Role::DAT, Z_Base, "0.998");
   const Flow_Limit_Run z = Run_Flow_Limit(entered, g, test::Boxes());
   ASSERT_TRUE(z.Done()) << z.message;
   EXPECT_EQ(z.Zf, 0.99f);

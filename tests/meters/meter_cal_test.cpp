@@ -14,6 +14,8 @@
 #include "support/test_paths.h"
 
 namespace kx {
+
+using namespace mcal;
 namespace {
 
 struct Quiet_Dialogue : Calc_Dialogue {
@@ -70,9 +72,9 @@ Calc_Snapshot Entered_Case(int method) {
                                                {4, "Lbm/ft-sec"}, {6, "Psi"}, {7, "Fahrenheit"}, {8, "Lbm/cf"},
                                                {9, "Lbm/ft-sec"}, {10, "Feet"}, {11, "Feet"}};
   for (const auto& [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
-  s.Set(Role::LST, 0, Control_State{.text = "", .code = method});
-  s.Set_Text(Role::LST, 1, "None");
-  s.Set_Text(Role::LST, 2, "None");
+  s.Set(Role::LST, Method, Control_State{.text = "", .code = method});
+  s.Set_Text(Role::LST, Flow_Gas, "None");
+  s.Set_Text(Role::LST, Test_Gas, "None");
   return s;
 }
 
@@ -80,13 +82,13 @@ TEST(Meter_Cal_Run, EnteredDensityBothMethodsAndTheChecks) {
   Quiet_Dialogue d;
   const Meter_Cal_Run by_flow = Run_MeterCal(Entered_Case(0), Record(), d);
   ASSERT_TRUE(by_flow.Done()) << by_flow.message;
-  EXPECT_EQ(by_flow.Result(Role::DAT, 5)->text, "5000.000");
-  EXPECT_EQ(by_flow.Result(Role::DAT, 8)->text, "3.000");
-  EXPECT_EQ(by_flow.Result(Role::DAT, 6), nullptr) << "no test gas: no test pressure, nothing stale";
+  EXPECT_EQ(by_flow.Result(Role::DAT, Test_Flow)->text, "5000.000");
+  EXPECT_EQ(by_flow.Result(Role::DAT, Test_Density)->text, "3.000");
+  EXPECT_EQ(by_flow.Result(Role::DAT, Test_Pressure), nullptr) << "no test gas: no test pressure, nothing stale";
   const Meter_Cal_Run by_density = Run_MeterCal(Entered_Case(1), Record(), d);
   ASSERT_TRUE(by_density.Done());
-  EXPECT_EQ(by_density.Result(Role::DAT, 5)->text, "7500.000");
-  EXPECT_EQ(by_density.Result(Role::DAT, 8)->text, "2.000");
+  EXPECT_EQ(by_density.Result(Role::DAT, Test_Flow)->text, "7500.000");
+  EXPECT_EQ(by_density.Result(Role::DAT, Test_Density)->text, "2.000");
 
   struct Case {
     int dat;
@@ -106,29 +108,29 @@ TEST(Meter_Cal_Run, EnteredDensityBothMethodsAndTheChecks) {
     EXPECT_EQ(out.focus->index, c.dat);
   }
   Calc_Snapshot no_flow = Entered_Case(1);
-  no_flow.Set_Text(Role::DAT, 0, "0");
+  no_flow.Set_Text(Role::DAT, Flow, "0");
   EXPECT_EQ(Run_MeterCal(no_flow, Record(), d).message, "Unacceptable Flow Value...");
   Calc_Snapshot no_flow_by_rate = Entered_Case(0);
-  no_flow_by_rate.Set_Text(Role::DAT, 0, "-5");
+  no_flow_by_rate.Set_Text(Role::DAT, Flow, "-5");
   EXPECT_TRUE(Run_MeterCal(no_flow_by_rate, Record(), d).Done()) << "equal flow accepts any flow";
   Calc_Snapshot no_method = Entered_Case(0);
-  no_method.Set(Role::LST, 0, Control_State{});
+  no_method.Set(Role::LST, Method, Control_State{});
   EXPECT_EQ(Run_MeterCal(no_method, Record(), d).message, "No Calculation Method Selected...");
   EXPECT_EQ(Run_MeterCal(Entered_Case(0), Gas_Record{}, d).message, "Unacceptable Base Temperature Value...");
   // A flow gas file that cannot be read is said, not passed over; an empty list is no file.
   Calc_Snapshot no_flow_file = Entered_Case(0);
-  no_flow_file.Set_Text(Role::LST, 1, "missing.prp");
+  no_flow_file.Set_Text(Role::LST, Flow_Gas, "missing.prp");
   EXPECT_EQ(Run_MeterCal(no_flow_file, Record(), d).message, "Error Reading Gas Properties File missing.prp...");
-  no_flow_file.Set_Text(Role::LST, 1, "");
+  no_flow_file.Set_Text(Role::LST, Flow_Gas, "");
   EXPECT_TRUE(Run_MeterCal(no_flow_file, Record(), d).Done());
   // A test gas file that cannot be read: the X marks and their note.
   Calc_Snapshot unreadable = Entered_Case(0);
-  unreadable.Set_Text(Role::LST, 2, "missing.prp");
+  unreadable.Set_Text(Role::LST, Test_Gas, "missing.prp");
   const Meter_Cal_Run marked = Run_MeterCal(unreadable, Record(), d);
   ASSERT_TRUE(marked.Done());
-  EXPECT_EQ(marked.Result(Role::DAT, 6)->text, Meter_Cal_No_Pressure);
-  ASSERT_TRUE(marked.Result(Role::LBL, 130));
-  EXPECT_EQ(marked.Result(Role::LBL, 130)->text, Meter_Cal_Unreachable_Note);
+  EXPECT_EQ(marked.Result(Role::DAT, Test_Pressure)->text, Meter_Cal_No_Pressure);
+  ASSERT_TRUE(marked.Result(Role::LBL, Test_Pressure_Note));
+  EXPECT_EQ(marked.Result(Role::LBL, Test_Pressure_Note)->text, Meter_Cal_Unreachable_Note);
 }
 
 // With a flow gas file the flowing density comes from the composition at the flowing state:
@@ -162,8 +164,8 @@ TEST(Meter_Cal_Run, AnImpossibleFlowingStateIsRefusedBeforeTheDensityFromTheFile
     gas.ZF_Method = zf;
     gas.Gas_Prop_File_Name = file;
     Calc_Snapshot good = Entered_Case(0);
-    good.Set_Text(Role::LST, 1, file);
-    good.Set_Text(Role::DAT, 1, "50");
+    good.Set_Text(Role::LST, Flow_Gas, file);
+    good.Set_Text(Role::DAT, Pressure, "50");
     const Meter_Cal_Run done = Run_MeterCal(good, gas, d);
     EXPECT_TRUE(done.Done()) << done.message << " ZF " << zf;
     for (const Case& c : cases) {

@@ -72,8 +72,8 @@ class Rated_Meter_Calc : public ::testing::Test {
   static Calc_Snapshot Line(bool diaphragm, int solve_for) {
     Calc_Snapshot in;
     in.solve_for = solve_for;
-    in.Set(Role::DAT_LST, 0, {.text = diaphragm ? "DIA-425" : "ROT-3M", .code = diaphragm ? 1 : 2});
-    in.Set(Role::LST, 0, {.text = "", .code = diaphragm ? 2 : 0});
+    in.Set(Role::DAT_LST, rated::Meter, {.text = diaphragm ? "DIA-425" : "ROT-3M", .code = diaphragm ? 1 : 2});
+    in.Set(Role::LST, rated::Method, {.text = "", .code = diaphragm ? 2 : 0});
     auto value = [&](int dat, const char* text, const char* unit) {
       in.Set_Text(Role::DAT, dat, text);
       if (unit) in.Set_Text(Role::UNIT_LST, dat, unit);
@@ -114,22 +114,22 @@ TEST_F(Rated_Meter_Calc, ChecksComeInTheirOrderWithTheFieldToFocus) {
     int focus;  // DAT index; -1 none, -3 the meter's code list
   };
   const Case cases[] = {
-      {true, 3, Role::DAT_LST, 0, "NO-SUCH", "Unacceptable Meter Size/Type...", -3},
-      {true, 3, Role::DAT_LST, 0, "ROT-3M", "Unacceptable Meter Size/Type...", -3},  // not a diaphragm meter
-      {false, 3, Role::DAT_LST, 0, "DIA-425", "Unacceptable Meter Size/Type...", -3},
-      {true, 7, Role::DAT, 1, "0.25", "No Item Selected For Calculation...", -1},
-      {true, 3, Role::DAT, 2, "0", "Unacceptable Differential Value...", 2},
-      {true, 1, Role::DAT, 3, "0", "Unacceptable Flow Value...", 3},
-      {false, 1, Role::DAT, 3, "", "Unacceptable Flow Value...", 3},
-      {true, 3, Role::DAT, 7, "-460", "Unacceptable Flowing Temperature Value...", 7},
-      {true, 3, Role::DAT, 1, "-1", "Unacceptable Inlet Pressure Value...", 1},
+      {true, 3, Role::DAT_LST, rated::Meter, "NO-SUCH", "Unacceptable Meter Size/Type...", -3},
+      {true, 3, Role::DAT_LST, rated::Meter, "ROT-3M", "Unacceptable Meter Size/Type...", -3},  // not a diaphragm meter
+      {false, 3, Role::DAT_LST, rated::Meter, "DIA-425", "Unacceptable Meter Size/Type...", -3},
+      {true, 7, Role::DAT, rated::Inlet_Pressure, "0.25", "No Item Selected For Calculation...", -1},
+      {true, 3, Role::DAT, rated::Differential, "0", "Unacceptable Differential Value...", 2},
+      {true, 1, Role::DAT, rated::Flow, "0", "Unacceptable Flow Value...", 3},
+      {false, 1, Role::DAT, rated::Flow, "", "Unacceptable Flow Value...", 3},
+      {true, 3, Role::DAT, rated::Temperature, "-460", "Unacceptable Flowing Temperature Value...", 7},
+      {true, 3, Role::DAT, rated::Inlet_Pressure, "-1", "Unacceptable Inlet Pressure Value...", 1},
       // The rotary screen checks the starting value even when it solves for the pressure.
-      {false, 1, Role::DAT, 1, "-1", "Unacceptable Inlet Pressure Value...", 1},
-      {true, 3, Role::DAT, 6, "-1", "Unacceptable Atmospheric Pressure Value...", 6},
-      {true, 3, Role::DAT, 8, "0", "Unacceptable Base Compressibility Value...", 8},
-      {false, 3, Role::DAT, 9, "0", "Unacceptable Flowing Compressibility Value...", 9},
+      {false, 1, Role::DAT, rated::Inlet_Pressure, "-1", "Unacceptable Inlet Pressure Value...", 1},
+      {true, 3, Role::DAT, rated::Elevation, "-1", "Unacceptable Atmospheric Pressure Value...", 6},
+      {true, 3, Role::DAT, rated::Z_Base, "0", "Unacceptable Base Compressibility Value...", 8},
+      {false, 3, Role::DAT, rated::Z_Flowing, "0", "Unacceptable Flowing Compressibility Value...", 9},
       // A differential no more than the meter's frictional loss passes no flow: refused on it.
-      {true, 3, Role::DAT, 2, "0.5",
+      {true, 3, Role::DAT, rated::Differential, "0.5",
        "Calculation Error - The Frictional Pressure Loss Exceeds The Specified Differential Pressure...", 2},
   };
   for (const Case& c : cases) {
@@ -143,15 +143,15 @@ TEST_F(Rated_Meter_Calc, ChecksComeInTheirOrderWithTheFieldToFocus) {
     if (c.focus >= 0)
       EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, c.focus})) << c.message;
     else if (c.focus == -3)
-      EXPECT_EQ(r.focus, (Control_Ref{Role::DAT_LST, 0})) << c.message;
+      EXPECT_EQ(r.focus, (Control_Ref{Role::DAT_LST, rated::Meter})) << c.message;
     else
       EXPECT_FALSE(r.focus) << c.message;
   }
   // No method chosen; a record without base conditions.
   Calc_Snapshot in = Line(true, 3);
-  in.controls[{Role::LST, 0}].code = -1;
+  in.controls[{Role::LST, rated::Method}].code = -1;
   EXPECT_EQ(Run(true, in).message, "No Calculation Method Selected...");
-  EXPECT_EQ(Run(true, in).focus, (Control_Ref{Role::LST, 0}));
+  EXPECT_EQ(Run(true, in).focus, (Control_Ref{Role::LST, rated::Method}));
   gas.Base_Temperature = 0;
   EXPECT_EQ(Run(false, Line(false, 3)).message, "Unacceptable Base Temperature Value...");
 }
@@ -178,20 +178,20 @@ TEST_F(Rated_Meter_Calc, AnInletBelowTheAtmosphereIsRefusedInEveryUnit) {
   };
   for (const Case& c : cases) {
     Calc_Snapshot in = Line(true, c.solve_for);
-    in.Set_Text(Role::UNIT_LST, 1, c.unit);
-    in.Set_Text(Role::DAT, 1, c.inlet);
-    in.Set_Text(Role::DAT, 3, c.flow);
+    in.Set_Text(Role::UNIT_LST, rated::Inlet_Pressure, c.unit);
+    in.Set_Text(Role::DAT, rated::Inlet_Pressure, c.inlet);
+    in.Set_Text(Role::DAT, rated::Flow, c.flow);
     const Rated_Meter_Run r = Run(true, in);
     EXPECT_EQ(r.message, c.message) << c.unit << " " << c.inlet;
     EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, c.focus})) << c.unit << " " << c.inlet;
   }
   // At the rating's own line in absolute units the inlet pressure solves back.
   Calc_Snapshot in = Line(true, 1);
-  in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
-  in.Set_Text(Role::DAT, 1, "14.73");
+  in.Set_Text(Role::UNIT_LST, rated::Inlet_Pressure, "Psi (Abs)");
+  in.Set_Text(Role::DAT, rated::Inlet_Pressure, "14.73");
   const Rated_Meter_Run r = Run(true, in);
   ASSERT_EQ(r.status, Calc_Outcome::Status::Done) << r.message;
-  EXPECT_NEAR(Number(r, 1), 14.73, 0.02);
+  EXPECT_NEAR(Number(r, rated::Inlet_Pressure), 14.73, 0.02);
 }
 
 TEST_F(Rated_Meter_Calc, AtItsRatingAMeterPassesItsCapacityAndEachUnknownSolvesBack) {
@@ -199,25 +199,25 @@ TEST_F(Rated_Meter_Calc, AtItsRatingAMeterPassesItsCapacityAndEachUnknownSolvesB
     const double capacity = diaphragm ? 425 : 3000;
     const Rated_Meter_Run q = Run(diaphragm, Line(diaphragm, 3));
     ASSERT_TRUE(q.Done()) << q.message;
-    EXPECT_NEAR(Number(q, 3), capacity, 0.01);
-    EXPECT_NEAR(Number(q, 100), 1, 0.001);
+    EXPECT_NEAR(Number(q, rated::Flow), capacity, 0.01);
+    EXPECT_NEAR(Number(q, rated::Capacity_Factor), 1, 0.001);
     // The inlet pressure from the capacity, starting from an empty field.
     Calc_Snapshot p = Line(diaphragm, 1);
-    p.Set_Text(Role::DAT, 1, "");
+    p.Set_Text(Role::DAT, rated::Inlet_Pressure, "");
     const Rated_Meter_Run rp = Run(diaphragm, p);
     ASSERT_TRUE(rp.Done()) << rp.message;
-    EXPECT_NEAR(Number(rp, 1), 0.25, 0.002);
+    EXPECT_NEAR(Number(rp, rated::Inlet_Pressure), 0.25, 0.002);
   }
   const Rated_Meter_Run dp = Run(true, Line(true, 2));
   ASSERT_TRUE(dp.Done());
-  EXPECT_NEAR(Number(dp, 2), 2, 0.002);  // in of water, as its unit list shows
+  EXPECT_NEAR(Number(dp, rated::Differential), 2, 0.002);  // in of water, as its unit list shows
 }
 
 TEST_F(Rated_Meter_Calc, SpragueAndRockwellPartWithPressureAndGriSwriEqualsRockwell) {
   auto flow = [&](int method, const char* psig) {
     Calc_Snapshot in = Line(true, 3);
-    in.controls[{Role::LST, 0}].code = method;
-    in.Set_Text(Role::DAT, 1, psig);
+    in.controls[{Role::LST, rated::Method}].code = method;
+    in.Set_Text(Role::DAT, rated::Inlet_Pressure, psig);
     return Number(Run(true, in), 3);
   };
   EXPECT_NEAR(flow(1, "0.25"), flow(2, "0.25"), 0.01);  // at the rated pressure
@@ -231,7 +231,7 @@ TEST_F(Rated_Meter_Calc, FlowingCompressibilityIsAtTheAbsoluteInletPressure) {
   gas.ZF_Method = ZF_GPSA;
   for (bool diaphragm : {true, false}) {
     Calc_Snapshot in = Line(diaphragm, 3);
-    in.Set_Text(Role::DAT, 1, "300");
+    in.Set_Text(Role::DAT, rated::Inlet_Pressure, "300");
     const Rated_Meter_Run r = Run(diaphragm, in);
     ASSERT_TRUE(r.Done()) << r.message;
     float density = 0, sg = gas.Specific_Gravity;
@@ -255,47 +255,47 @@ TEST_F(Rated_Meter_Calc, AnAbsolutePressureUnitGivesTheGaugeAnswer) {
     const Rated_Meter_Run gauge = Run(diaphragm, Line(diaphragm, 3));
     ASSERT_TRUE(gauge.Done()) << gauge.message;
     Calc_Snapshot in = Line(diaphragm, 3);
-    in.Set_Text(Role::DAT, 1, "14.73");
-    in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+    in.Set_Text(Role::DAT, rated::Inlet_Pressure, "14.73");
+    in.Set_Text(Role::UNIT_LST, rated::Inlet_Pressure, "Psi (Abs)");
     const Rated_Meter_Run r = Run(diaphragm, in);
     ASSERT_TRUE(r.Done()) << r.message;
     EXPECT_FLOAT_EQ(r.Atm_Pressure, 14.48f);
-    EXPECT_NEAR(Number(r, 3), Number(gauge, 3), 0.0015);
+    EXPECT_NEAR(Number(r, rated::Flow), Number(gauge, rated::Flow), 0.0015);
     // A solved inlet shows in the unit asked.
     Calc_Snapshot solved = in;
     solved.solve_for = 1;
-    solved.Set_Text(Role::DAT, 3, Format_Value(Number(gauge, 3), 3));
+    solved.Set_Text(Role::DAT, rated::Flow, Format_Value(Number(gauge, rated::Flow), 3));
     const Rated_Meter_Run p = Run(diaphragm, solved);
     ASSERT_TRUE(p.Done()) << p.message;
-    EXPECT_NEAR(Number(p, 1), 14.73, 0.01);
+    EXPECT_NEAR(Number(p, rated::Inlet_Pressure), 14.73, 0.01);
   }
 }
 
 TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEachPassOrIsRefused) {
   gas.ZF_Method = ZF_GPSA;
   Calc_Snapshot in = Line(false, 1);
-  in.Set_Text(Role::DAT, 3, "150000");
+  in.Set_Text(Role::DAT, rated::Flow, "150000");
   const Rated_Meter_Run r = Run(false, in);
   ASSERT_TRUE(r.Done()) << r.message;
-  const double p = Number(r, 1);
+  const double p = Number(r, rated::Inlet_Pressure);
   // The pressure found passes the flow back within the tolerance.
   Calc_Snapshot back = Line(false, 3);
-  back.Set_Text(Role::DAT, 1, r.Result(Role::DAT, 1)->text);
+  back.Set_Text(Role::DAT, rated::Inlet_Pressure, r.Result(Role::DAT, rated::Inlet_Pressure)->text);
   const Rated_Meter_Run q = Run(false, back);
   ASSERT_TRUE(q.Done());
-  EXPECT_NEAR(Number(q, 3), 150000, 150000 * 0.0005) << p;
+  EXPECT_NEAR(Number(q, rated::Flow), 150000, 150000 * 0.0005) << p;
   EXPECT_LT(r.Zf, 1);
   // Ten thousand Cfh through the 425 Cfh diaphragm meter needs thousands of psi, where the
   // GPSA compressibility moves the pressure on at every pass: refused, not a success that
   // leaves the field its old text.
   gas.ZF_Method = ZF_GPSA;
   Calc_Snapshot far = Line(true, 1);
-  far.Set_Text(Role::DAT, 3, "10000");
+  far.Set_Text(Role::DAT, rated::Flow, "10000");
   const Rated_Meter_Run unsettled = Run(true, far);
   EXPECT_EQ(unsettled.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(unsettled.message, Unsettled_Inlet_Pressure);
-  EXPECT_EQ(unsettled.focus, (Control_Ref{Role::DAT, 3})) << "the flow no pressure delivers";
-  EXPECT_FALSE(unsettled.Result(Role::DAT, 1));
+  EXPECT_EQ(unsettled.focus, (Control_Ref{Role::DAT, rated::Flow})) << "the flow no pressure delivers";
+  EXPECT_FALSE(unsettled.Result(Role::DAT, rated::Inlet_Pressure));
 }
 
 // A turbine meter restated by the AGA Report No. 7 volume correction Vb = Vf (Pf / Pb)(Tb / Tf)
@@ -305,37 +305,37 @@ TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEach
 TEST_F(Rated_Meter_Calc, TurbineCapacityFollowsTheAga7VolumeCorrection) {
   gas.Base_Pressure = 14.65f;
   Calc_Snapshot in = Line(false, 3);
-  in.Set(Role::DAT_LST, 0, {.text = "TRB-4", .code = 3});
-  in.Set_Text(Role::DAT, 1, "100");
-  in.Set_Text(Role::DAT, 3, "");
-  in.Set_Text(Role::UNIT_LST, 104, "Inches H2O");
+  in.Set(Role::DAT_LST, rated::Meter, {.text = "TRB-4", .code = 3});
+  in.Set_Text(Role::DAT, rated::Inlet_Pressure, "100");
+  in.Set_Text(Role::DAT, rated::Flow, "");
+  in.Set_Text(Role::UNIT_LST, rated::Est_Differential, "Inches H2O");
   const Rated_Meter_Run r = Run_Turbine(in, gas, dialogue);
   ASSERT_TRUE(r.Done()) << r.message;
   const double vb = 18000.0 * 114.48 / 14.65;
-  EXPECT_NEAR(Number(r, 3), vb, 0.5);
-  EXPECT_NEAR(Number(r, 100), vb / 18000, 0.001);
+  EXPECT_NEAR(Number(r, rated::Flow), vb, 0.5);
+  EXPECT_NEAR(Number(r, rated::Capacity_Factor), vb / 18000, 0.001);
   const double minimum = 900.0 * 14.73 / 14.65 * std::sqrt(114.48 / 14.73);
-  EXPECT_NEAR(Number(r, 102), minimum, 0.5);
-  EXPECT_EQ(r.Result(Role::DAT, 102)->text.substr(r.Result(Role::DAT, 102)->text.size() - 4), " Cfh");
-  const std::string& range = r.Result(Role::DAT, 103)->text;
+  EXPECT_NEAR(Number(r, rated::Min_Flow), minimum, 0.5);
+  EXPECT_EQ(r.Result(Role::DAT, rated::Min_Flow)->text.substr(r.Result(Role::DAT, rated::Min_Flow)->text.size() - 4), " Cfh");
+  const std::string& range = r.Result(Role::DAT, rated::Rangeability)->text;
   EXPECT_NEAR(Text_To_Value(range.substr(0, range.find(' '))), vb / minimum, 0.01);
   EXPECT_EQ(range.substr(range.size() - 4), " : 1");
-  EXPECT_GT(Number(r, 104), 0.5);  // the frictional loss and more, in of water
+  EXPECT_GT(Number(r, rated::Est_Differential), 0.5);  // the frictional loss and more, in of water
 
   // Solved for the inlet pressure, the capacity comes back to 100 psig.
   Calc_Snapshot p = in;
   p.solve_for = 1;
-  p.Set_Text(Role::DAT, 3, r.Result(Role::DAT, 3)->text);
-  p.Set_Text(Role::DAT, 1, "");
+  p.Set_Text(Role::DAT, rated::Flow, r.Result(Role::DAT, rated::Flow)->text);
+  p.Set_Text(Role::DAT, rated::Inlet_Pressure, "");
   const Rated_Meter_Run rp = Run_Turbine(p, gas, dialogue);
   ASSERT_TRUE(rp.Done()) << rp.message;
-  EXPECT_NEAR(Number(rp, 1), 100, 0.01);
+  EXPECT_NEAR(Number(rp, rated::Inlet_Pressure), 100, 0.01);
   // The turbine checks its inputs only after the compressibility, and the method first.
-  p.controls[{Role::LST, 0}].code = -1;
-  p.Set_Text(Role::DAT, 8, "0");
+  p.controls[{Role::LST, rated::Method}].code = -1;
+  p.Set_Text(Role::DAT, rated::Z_Base, "0");
   EXPECT_EQ(Run_Turbine(p, gas, dialogue).message, "Unacceptable Base Compressibility Value...");
-  p.Set_Text(Role::DAT, 8, "1");
-  EXPECT_EQ(Run_Turbine(p, gas, dialogue).focus, (Control_Ref{Role::LST, 0}));
+  p.Set_Text(Role::DAT, rated::Z_Base, "1");
+  EXPECT_EQ(Run_Turbine(p, gas, dialogue).focus, (Control_Ref{Role::LST, rated::Method}));
 }
 
 class Pulse_Calc : public Rated_Meter_Calc {
@@ -344,8 +344,8 @@ class Pulse_Calc : public Rated_Meter_Calc {
   static Calc_Snapshot Pulses(int solve_for) {
     Calc_Snapshot in;
     in.solve_for = solve_for;
-    in.Set(Role::DAT_LST, 0, {.text = "PLS-10", .code = 4});
-    in.Set(Role::LST, 0, {.text = "", .code = 0});
+    in.Set(Role::DAT_LST, pulse::Meter, {.text = "PLS-10", .code = 4});
+    in.Set(Role::LST, pulse::Method, {.text = "", .code = 0});
     auto value = [&](int dat, const char* text, const char* unit) {
       in.Set_Text(Role::DAT, dat, text);
       if (unit) in.Set_Text(Role::UNIT_LST, dat, unit);
@@ -371,36 +371,36 @@ TEST_F(Pulse_Calc, TheWorkedExamplesGiveTheirVolumesAndFactors) {
   gas.Patm_Method = 3;
   const Rated_Meter_Run first = Pulse(Pulses(3));
   ASSERT_TRUE(first.Done()) << first.message;
-  EXPECT_EQ(Text(first, 3), "194.722");
-  EXPECT_EQ(Text(first, 100), "7.789 ");
-  EXPECT_EQ(Text(first, 101), "7.789 ");
+  EXPECT_EQ(Text(first, pulse::Volume), "194.722");
+  EXPECT_EQ(Text(first, pulse::Pressure_Factor), "7.789 ");
+  EXPECT_EQ(Text(first, pulse::Total_Factor), "7.789 ");
   // 100 psig at an elevation of 0 ft (14.7318 psia), 52 F, compressibility 1 by method 0.
   gas.ZF_Method = ZF_None;
   Calc_Snapshot second = Pulses(3);
-  second.Set_Text(Role::DAT, 1, "100");
-  second.Set_Text(Role::UNIT_LST, 1, "Psi");
-  second.Set_Text(Role::DAT, 5, "52");
+  second.Set_Text(Role::DAT, pulse::Pressure, "100");
+  second.Set_Text(Role::UNIT_LST, pulse::Pressure, "Psi");
+  second.Set_Text(Role::DAT, pulse::Temperature, "52");
   const Rated_Meter_Run r = Pulse(second);
   ASSERT_TRUE(r.Done()) << r.message;
-  EXPECT_EQ(Text(r, 3), "197.769");
-  EXPECT_EQ(Text(r, 100), "7.789 ");
-  EXPECT_EQ(Text(r, 101), "7.911 ");
+  EXPECT_EQ(Text(r, pulse::Volume), "197.769");
+  EXPECT_EQ(Text(r, pulse::Pressure_Factor), "7.789 ");
+  EXPECT_EQ(Text(r, pulse::Total_Factor), "7.911 ");
   // The meter factor back from the volume.
   Calc_Snapshot k = second;
   k.solve_for = 0;
-  k.Set_Text(Role::DAT, 3, "197.769");
+  k.Set_Text(Role::DAT, pulse::Volume, "197.769");
   EXPECT_EQ(Text(Pulse(k), 0), "10.000");
 }
 
 TEST_F(Pulse_Calc, PulseCountsRoundHalvesToEvenAndAreChecked) {
   gas.Patm_Method = 0;  // no atmosphere: the pressures are absolute
   Calc_Snapshot in = Pulses(2);
-  in.Set_Text(Role::DAT, 1, "14.73");
-  in.Set_Text(Role::DAT, 0, "1");
-  in.Set_Text(Role::UNIT_LST, 0, "Cf");
-  in.Set_Text(Role::UNIT_LST, 3, "Cf");
+  in.Set_Text(Role::DAT, pulse::Pressure, "14.73");
+  in.Set_Text(Role::DAT, pulse::Meter_Factor, "1");
+  in.Set_Text(Role::UNIT_LST, pulse::Meter_Factor, "Cf");
+  in.Set_Text(Role::UNIT_LST, pulse::Volume, "Cf");
   for (auto [volume, pulses] : {std::pair{"2.5", "2.000"}, std::pair{"3.5", "4.000"}}) {
-    in.Set_Text(Role::DAT, 3, volume);
+    in.Set_Text(Role::DAT, pulse::Volume, volume);
     EXPECT_EQ(Text(Pulse(in), 2), pulses) << volume;
   }
   struct Case {
@@ -424,14 +424,14 @@ TEST_F(Pulse_Calc, PulseCountsRoundHalvesToEvenAndAreChecked) {
   // An absolute static pressure of exactly 0 meters no gas: refused on it, as no count has a
   // value there; so is a size/type code that is no pulse meter.
   Calc_Snapshot zero = Pulses(2);
-  zero.Set_Text(Role::DAT, 1, "0");
-  zero.Set_Text(Role::DAT, 3, "194.722");
+  zero.Set_Text(Role::DAT, pulse::Pressure, "0");
+  zero.Set_Text(Role::DAT, pulse::Volume, "194.722");
   EXPECT_EQ(Pulse(zero).message, "Unacceptable Static Pressure Value...");
-  EXPECT_EQ(Pulse(zero).focus, (Control_Ref{Role::DAT, 1}));
+  EXPECT_EQ(Pulse(zero).focus, (Control_Ref{Role::DAT, pulse::Pressure}));
   Calc_Snapshot other = Pulses(3);
-  other.Set(Role::DAT_LST, 0, {.text = "DIA-425", .code = -1});
+  other.Set(Role::DAT_LST, pulse::Meter, {.text = "DIA-425", .code = -1});
   EXPECT_EQ(Pulse(other).message, "Unacceptable Meter Size/Type...");
-  EXPECT_EQ(Pulse(other).focus, (Control_Ref{Role::DAT_LST, 0}));
+  EXPECT_EQ(Pulse(other).focus, (Control_Ref{Role::DAT_LST, pulse::Meter}));
 }
 
 // Hostile values in each input of each quantity solved for, on the diaphragm and the rotary

@@ -28,7 +28,7 @@ class UltraSonic_Calc : public ::testing::Test {
   static Calc_Snapshot Line(int solve_for) {
     Calc_Snapshot in;
     in.solve_for = solve_for;
-    in.Set(Role::LST, 0, {.text = "", .code = 0});
+    in.Set(Role::LST, Method, {.text = "", .code = 0});
     in.Set_Text(Role::DAT_LST, Diameter, "7.981");
     in.Set_Text(Role::UNIT_LST, Diameter, "Inches");
     auto value = [&](int dat, const char* text, const char* unit) {
@@ -99,7 +99,7 @@ TEST_F(UltraSonic_Calc, EachQuantitySolvesFromTheOtherThree) {
 // An actual flow is the bore's volume rate itself: Q = V D^2 / 0.05092958.
 TEST_F(UltraSonic_Calc, AnActualFlowIsTakenAtBaseConditions) {
   Calc_Snapshot in = Line(Flow);
-  in.Set(Role::CK, 0, {.checked = true});
+  in.Set(Role::CK, Actual, {.checked = true});
   const Rated_Meter_Run r = Run(in);
   ASSERT_TRUE(r.Done());
   EXPECT_NEAR(Number(r, Role::DAT, Flow), 100 * 7.981 * 7.981 / 0.05092958, 1);
@@ -108,7 +108,7 @@ TEST_F(UltraSonic_Calc, AnActualFlowIsTakenAtBaseConditions) {
   in.Set_Text(Role::DAT, Flow, "1000000");
   const Rated_Meter_Run p = Run(in);
   EXPECT_EQ(p.status, Calc_Outcome::Status::Refused);
-  EXPECT_EQ(p.focus, (Control_Ref{Role::CK, 0}));
+  EXPECT_EQ(p.focus, (Control_Ref{Role::CK, Actual}));
   EXPECT_FALSE(p.Result(Role::DAT, Pressure));
 }
 
@@ -147,7 +147,7 @@ TEST_F(UltraSonic_Calc, ChecksComeInTheirOrder) {
   q.Set_Text(Role::DAT, Flow, "");
   q.solve_for = 5;
   EXPECT_EQ(Run(q).message, "No Item Selected For Calculation...");
-  q.controls[{Role::LST, 0}].code = -1;
+  q.controls[{Role::LST, Method}].code = -1;
   EXPECT_EQ(Run(q).message, "No Calculation Method Selected...");
 }
 

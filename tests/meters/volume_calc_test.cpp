@@ -50,19 +50,19 @@ TEST(Standard_Volume, WorkedCaseAtAnAbsolutePressureSolvesBothWays) {
   Recording_Dialogue d;
   const Volume_Run out = Run_Qstd(Qstd_Case(), Record(), d);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Text(out, 5), "141.212");
-  EXPECT_EQ(Text(out, 100), "0.141 ");
-  EXPECT_EQ(Text(out, 101), "1.000 ");
+  EXPECT_EQ(Text(out, qstd::Base_Volume), "141.212");
+  EXPECT_EQ(Text(out, qstd::Adjustment_Factor), "0.141 ");
+  EXPECT_EQ(Text(out, qstd::Base_Compressibility), "1.000 ");
   // An absolute unit adds no atmospheric pressure; the site's is still the one shown.
   EXPECT_NEAR(out.Atm_Pressure, 14.7318f, 1e-4f);
   // Back: the base volume found gives the flowing volume entered.
   Calc_Snapshot back = Qstd_Case();
   back.solve_for = 1;
-  back.Set_Text(Role::DAT, 5, "141.2121");
-  back.Set_Text(Role::DAT, 1, "");
+  back.Set_Text(Role::DAT, qstd::Base_Volume, "141.2121");
+  back.Set_Text(Role::DAT, qstd::Volume, "");
   const Volume_Run again = Run_Qstd(back, Record(), d);
   ASSERT_TRUE(again.Done());
-  EXPECT_NEAR(Text_To_Value(Text(again, 1)), 1000, 0.002);
+  EXPECT_NEAR(Text_To_Value(Text(again, qstd::Volume)), 1000, 0.002);
   EXPECT_TRUE(d.told.empty());
 }
 
@@ -127,7 +127,7 @@ TEST(Standard_Volume, AVolumeTooSmallForItsDecimalsShowsItsDigits) {
     Calc_Snapshot s = Qstd_Case();
     s.solve_for = c.solve_for;
     s.Set_Text(Role::UNIT_LST, c.solve_for, c.unit);
-    s.Set_Text(Role::DAT, 5, c.base_volume);
+    s.Set_Text(Role::DAT, qstd::Base_Volume, c.base_volume);
     Recording_Dialogue d;
     const Volume_Run out = Run_Qstd(s, Record(), d);
     ASSERT_TRUE(out.Done()) << out.message;
@@ -137,18 +137,18 @@ TEST(Standard_Volume, AVolumeTooSmallForItsDecimalsShowsItsDigits) {
 
 TEST(Standard_Volume, GaugePressureAddsTheSiteAtmosphere) {
   Calc_Snapshot s = Qstd_Case();
-  s.Set_Text(Role::UNIT_LST, 0, "Psi");
+  s.Set_Text(Role::UNIT_LST, qstd::Pressure, "Psi");
   Recording_Dialogue d;
   const Volume_Run out = Run_Qstd(s, Record(), d);
   ASSERT_TRUE(out.Done());
   EXPECT_NEAR(out.Atm_Pressure, 14.7318, 0.001);
   // (2 + Patm) 1000 519.67 / (499.67 14.73)
-  EXPECT_NEAR(Text_To_Value(Text(out, 5)), (2 + out.Atm_Pressure) * 1000 * 519.67 / (499.67 * 14.73), 0.002);
+  EXPECT_NEAR(Text_To_Value(Text(out, qstd::Base_Volume)), (2 + out.Atm_Pressure) * 1000 * 519.67 / (499.67 * 14.73), 0.002);
   // Method 11: the field holds the atmospheric pressure itself.
   Gas_Record entered_patm = Record();
   entered_patm.Patm_Method = 11;
-  s.Set_Text(Role::DAT, 3, "12");
-  s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
+  s.Set_Text(Role::DAT, qstd::Elevation, "12");
+  s.Set_Text(Role::UNIT_LST, qstd::Elevation, "Psi (Abs)");
   EXPECT_FLOAT_EQ(Run_Qstd(s, entered_patm, d).Atm_Pressure, 12);
 }
 
@@ -166,8 +166,8 @@ TEST(Standard_Volume, TurbineMeterCorrectionWorkedByHand) {
   Recording_Dialogue d;
   const Volume_Run out = Run_Qstd(s, g, d);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_NEAR(Text_To_Value(Text(out, 5)), 7619.83, 0.01);
-  EXPECT_EQ(Text(out, 100), "7.620 ");
+  EXPECT_NEAR(Text_To_Value(Text(out, qstd::Base_Volume)), 7619.83, 0.01);
+  EXPECT_EQ(Text(out, qstd::Adjustment_Factor), "7.620 ");
 }
 
 Calc_Snapshot QBase_Case() {
@@ -179,14 +179,14 @@ Calc_Snapshot QBase_Case() {
 TEST(Base_Conditions_Conversion, WorkedCaseAndEverySolvedQuantityReturnsItsInput) {
   const Volume_Run out = Run_QBase(QBase_Case());
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Text(out, 5), "1253.617");
-  EXPECT_EQ(Text(out, 100), "1.254 ");
+  EXPECT_EQ(Text(out, qbase::Second_Volume), "1253.617");
+  EXPECT_EQ(Text(out, qbase::Conversion_Factor), "1.254 ");
   // With the second volume known, each other quantity solved gives back what was entered.
   const std::pair<int, const char*> solved[] = {{0, "14.730"}, {1, "1000.000"}, {2, "60.000"},
                                                 {4, "11.750"}, {6, "60.000"}};
   for (const auto& [item, expected] : solved) {
     Calc_Snapshot s = QBase_Case();
-    s.Set_Text(Role::DAT, 5, "1253.6170");
+    s.Set_Text(Role::DAT, qbase::Second_Volume, "1253.6170");
     s.Set_Text(Role::DAT, item, "");
     s.solve_for = item;
     const Volume_Run r = Run_QBase(s);
@@ -195,30 +195,30 @@ TEST(Base_Conditions_Conversion, WorkedCaseAndEverySolvedQuantityReturnsItsInput
   }
   // Equal conditions: factor 1.
   Calc_Snapshot equal = QBase_Case();
-  equal.Set_Text(Role::DAT, 4, "14.73");
+  equal.Set_Text(Role::DAT, qbase::Second_Pressure, "14.73");
   EXPECT_EQ(Text(Run_QBase(equal), 100), "1.000 ");
 }
 
 TEST(Base_Conditions_Conversion, ChecksSkipTheSolvedQuantityAndRefuseZeroVolumes) {
   Calc_Snapshot s = QBase_Case();
-  s.Set_Text(Role::DAT, 4, "0");
+  s.Set_Text(Role::DAT, qbase::Second_Pressure, "0");
   EXPECT_EQ(Run_QBase(s).message, "Unacceptable Second Base Pressure Value...");
   s.solve_for = 4;
-  s.Set_Text(Role::DAT, 5, "1000");
+  s.Set_Text(Role::DAT, qbase::Second_Volume, "1000");
   EXPECT_TRUE(Run_QBase(s).Done());
   Calc_Snapshot kelvin = QBase_Case();
-  kelvin.Set_Text(Role::DAT, 2, "0");
-  kelvin.Set_Text(Role::UNIT_LST, 2, "Kelvin");
+  kelvin.Set_Text(Role::DAT, qbase::First_Temperature, "0");
+  kelvin.Set_Text(Role::UNIT_LST, qbase::First_Temperature, "Kelvin");
   EXPECT_EQ(Run_QBase(kelvin).message, "Unacceptable First Base Temperature Value...");
   // A volume of none converts to none, with a ratio of 0 / 0: refused on its field.
   Calc_Snapshot zero = QBase_Case();
-  zero.Set_Text(Role::DAT, 1, "0");
+  zero.Set_Text(Role::DAT, qbase::First_Volume, "0");
   EXPECT_EQ(Run_QBase(zero).message, "Unacceptable First Volume Value...");
-  EXPECT_EQ(Run_QBase(zero).focus, (Control_Ref{Role::DAT, 1}));
+  EXPECT_EQ(Run_QBase(zero).focus, (Control_Ref{Role::DAT, qbase::First_Volume}));
   zero.solve_for = 1;
-  zero.Set_Text(Role::DAT, 5, "0");
+  zero.Set_Text(Role::DAT, qbase::Second_Volume, "0");
   EXPECT_EQ(Run_QBase(zero).message, "Unacceptable Second Volume Value...");
-  EXPECT_EQ(Run_QBase(zero).focus, (Control_Ref{Role::DAT, 5}));
+  EXPECT_EQ(Run_QBase(zero).focus, (Control_Ref{Role::DAT, qbase::Second_Volume}));
 }
 
 Calc_Snapshot PFactor_Case() {
@@ -231,12 +231,12 @@ TEST(Fixed_Pressure_Factor, WorkedCaseAndItsInverse) {
   const Volume_Run out = Run_PFactor(PFactor_Case(), Record(), d);
   ASSERT_TRUE(out.Done()) << out.message;
   EXPECT_NEAR(out.Atm_Pressure, 14.7318, 0.0001);
-  EXPECT_EQ(Text(out, 6), "1135.899");
-  EXPECT_EQ(Text(out, 100), "1.136 ");
-  EXPECT_EQ(Text(out, 101), "1.000 ");
+  EXPECT_EQ(Text(out, pfactor::Base_Volume), "1135.899");
+  EXPECT_EQ(Text(out, pfactor::Measurement_Factor), "1.136 ");
+  EXPECT_EQ(Text(out, pfactor::Flowing_Compressibility), "1.000 ");
   Calc_Snapshot back = PFactor_Case();
   back.solve_for = 1;
-  back.Set_Text(Role::DAT, 6, "1135.899");
+  back.Set_Text(Role::DAT, pfactor::Base_Volume, "1135.899");
   EXPECT_EQ(Text(Run_PFactor(back, Record(), d), 1), "1000.000");
 }
 
@@ -246,17 +246,17 @@ TEST(Fixed_Pressure_Factor, ChecksAndTheRecordsBasePressure) {
   Gas_Record entered_patm = Record();
   entered_patm.Patm_Method = 11;
   Calc_Snapshot s = PFactor_Case();
-  s.Set_Text(Role::DAT, 3, "14.7");
-  s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
-  s.Set_Text(Role::DAT, 0, "-14.7");
+  s.Set_Text(Role::DAT, pfactor::Elevation, "14.7");
+  s.Set_Text(Role::UNIT_LST, pfactor::Elevation, "Psi (Abs)");
+  s.Set_Text(Role::DAT, pfactor::Pressure, "-14.7");
   EXPECT_TRUE(Run_PFactor(s, entered_patm, d).Done());
-  s.Set_Text(Role::DAT, 0, "-15");
+  s.Set_Text(Role::DAT, pfactor::Pressure, "-15");
   EXPECT_EQ(Run_PFactor(s, entered_patm, d).message, "Unacceptable Flowing Pressure Value...");
   Calc_Snapshot no_base = PFactor_Case();
-  no_base.Set_Text(Role::DAT, 5, "");
+  no_base.Set_Text(Role::DAT, pfactor::Base_Pressure, "");
   EXPECT_EQ(Run_PFactor(no_base, Record(), d).message, "Unacceptable Base Pressure Value...");
   // Checked, the record's base pressure is used whatever the field shows.
-  no_base.Set(Role::CK, 0, Control_State{.checked = true});
+  no_base.Set(Role::CK, pfactor::Use_Record_Base, Control_State{.checked = true});
   EXPECT_EQ(Text(Run_PFactor(no_base, Record(), d), 6), "1135.899");
   Gas_Record entered = Record();
   entered.ZF_Method = 11;
@@ -264,9 +264,9 @@ TEST(Fixed_Pressure_Factor, ChecksAndTheRecordsBasePressure) {
   // Solving the metered volume at an absolute pressure of 0: no factor.
   Calc_Snapshot zero = PFactor_Case();
   zero.solve_for = 1;
-  zero.Set_Text(Role::DAT, 0, "0");
-  zero.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
-  zero.Set_Text(Role::DAT, 6, "1000");
+  zero.Set_Text(Role::DAT, pfactor::Pressure, "0");
+  zero.Set_Text(Role::UNIT_LST, pfactor::Pressure, "Psi (Abs)");
+  zero.Set_Text(Role::DAT, pfactor::Base_Volume, "1000");
   EXPECT_THROW(Run_PFactor(zero, Record(), d), Calc_Fault);
 }
 
@@ -279,20 +279,20 @@ Calc_Snapshot QCompare_Case() {
 TEST(Volume_Comparison, WorkedCaseAndItsEdges) {
   const Volume_Run out = Run_QCompare(QCompare_Case());
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_NEAR(Text_To_Value(Text(out, 100)), 68545 * 11.75 / 14.73, 0.01);
-  EXPECT_NE(Text(out, 100).find(" Mcf"), std::string::npos) << "in the first volume's unit";
-  EXPECT_EQ(Text(out, 101), "1.367 %");
+  EXPECT_NEAR(Text_To_Value(Text(out, qcompare::Second_At_First)), 68545 * 11.75 / 14.73, 0.01);
+  EXPECT_NE(Text(out, qcompare::Second_At_First).find(" Mcf"), std::string::npos) << "in the first volume's unit";
+  EXPECT_EQ(Text(out, qcompare::Difference), "1.367 %");
   Calc_Snapshot zero_first = QCompare_Case();
-  zero_first.Set_Text(Role::DAT, 1, "0");
+  zero_first.Set_Text(Role::DAT, qcompare::First_Volume, "0");
   EXPECT_EQ(Text(Run_QCompare(zero_first), 101), "-100.000 %");
   Calc_Snapshot zero_second = QCompare_Case();
-  zero_second.Set_Text(Role::DAT, 5, "0");
+  zero_second.Set_Text(Role::DAT, qcompare::Second_Volume, "0");
   EXPECT_EQ(Run_QCompare(zero_second).message, "Unacceptable Second Volume Value...");
   Calc_Snapshot celsius = QCompare_Case();
-  celsius.Set_Text(Role::DAT, 2, "");
-  celsius.Set_Text(Role::UNIT_LST, 2, "Celsius");
+  celsius.Set_Text(Role::DAT, qcompare::First_Temperature, "");
+  celsius.Set_Text(Role::UNIT_LST, qcompare::First_Temperature, "Celsius");
   EXPECT_TRUE(Run_QCompare(celsius).Done());
-  celsius.Set_Text(Role::UNIT_LST, 2, "Rankine");
+  celsius.Set_Text(Role::UNIT_LST, qcompare::First_Temperature, "Rankine");
   EXPECT_EQ(Run_QCompare(celsius).message, "Unacceptable First Base Temperature Value...");
 }
 
@@ -307,12 +307,12 @@ TEST(Standard_Volume, HostileInputsNeverShowAnUnusableResult) {
   for (int i : {0, 1, 2, 3, 4, 5, 6}) inputs.push_back({Role::DAT, i});
   Calc_Snapshot back = Qstd_Case();
   back.solve_for = 1;
-  back.Set_Text(Role::DAT, 5, Text(out, 5));
+  back.Set_Text(Role::DAT, qstd::Base_Volume, Text(out, qstd::Base_Volume));
   std::vector<test::Hostile_Case> cases = {
       {"solving 5", Qstd_Case(), [&d](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Qstd(s, Record(), d); },
-       inputs, {{Role::DAT, 5}}},
+       inputs, {{Role::DAT, qstd::Base_Volume}}},
       {"solving 1", back, [&d](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Qstd(s, Record(), d); }, inputs,
-       {{Role::DAT, 1}}}};
+       {{Role::DAT, qstd::Volume}}}};
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/base/combo_lists.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/gas_prop_calc.h"
 #include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gpa2172.h"
 #include "gas/screens/calc_gas_prop.h"
@@ -37,9 +38,9 @@ class Gas_Prop_Screen : public test::Gas_Screen_Test<CalcGasProp, 2> {
   // A screen with its method and units chosen.
   CalcGasProp* Methane_Screen() {
     CalcGasProp* s = Open_Screen();
-    Select_By_Item_Data(s->LST(0), HV_GPSA_1998);
-    Select_List_Text(s->UNIT_LST(100), "Btu/cf");
-    Select_List_Text(s->UNIT_LST(101), "Micropoise");
+    Select_By_Item_Data(s->LST(gprop::Heating_Method), HV_GPSA_1998);
+    Select_List_Text(s->UNIT_LST(gprop::Heating_Value), "Btu/cf");
+    Select_List_Text(s->UNIT_LST(gprop::Viscosity), "Micropoise");
     s->DAT(0)->setText("100");
     return s;
   }
@@ -50,7 +51,7 @@ TEST_F(Gas_Prop_Screen, PureMethaneFromTheMenu) {
   CalcGasProp* s = Open_Screen();
   EXPECT_EQ(s->windowTitle().toStdString().rfind("Physical Properties...", 0), 0u);
   // A first start has no method chosen.
-  EXPECT_EQ(s->LST(0)->currentIndex(), -1);
+  EXPECT_EQ(s->LST(gprop::Heating_Method)->currentIndex(), -1);
   s->DAT(0)->setText("100");
   EXPECT_EQ(Text(s, 104), "100.000");
   s->Calculate();
@@ -60,32 +61,32 @@ TEST_F(Gas_Prop_Screen, PureMethaneFromTheMenu) {
   s = Methane_Screen();
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(Text(s, 100), "1010.000");
-  EXPECT_EQ(Text(s, 101), "107.000");
-  EXPECT_EQ(Text(s, 102), "0.554");
+  EXPECT_EQ(Text(s, gprop::Heating_Value), "1010.000");
+  EXPECT_EQ(Text(s, gprop::Viscosity), "107.000");
+  EXPECT_EQ(Text(s, gprop::Gravity), "0.554");
   // Results are calculated values until their box is checked.
-  EXPECT_TRUE(s->DAT(100)->isReadOnly());
+  EXPECT_TRUE(s->DAT(gprop::Heating_Value)->isReadOnly());
   EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate");
 }
 
 TEST_F(Gas_Prop_Screen, ValuesEnteredByHandOutlastCalculateAndClear) {
   CalcGasProp* s = Methane_Screen();
   s->Calculate();
-  s->CK(0)->setChecked(true);
-  EXPECT_FALSE(s->DAT(100)->isReadOnly());
-  s->DAT(100)->setText("999.5");
+  s->CK(gprop::Keep_Heating_Value)->setChecked(true);
+  EXPECT_FALSE(s->DAT(gprop::Heating_Value)->isReadOnly());
+  s->DAT(gprop::Heating_Value)->setText("999.5");
   s->Calculate();
-  EXPECT_EQ(Text(s, 100), "999.5");
-  EXPECT_EQ(Text(s, 101), "107.000");
+  EXPECT_EQ(Text(s, gprop::Heating_Value), "999.5");
+  EXPECT_EQ(Text(s, gprop::Viscosity), "107.000");
   s->Command_Button(Command::Clear)->click();
   EXPECT_EQ(Text(s, 0), "");
-  EXPECT_EQ(Text(s, 100), "999.5");   // kept, with its box
-  EXPECT_EQ(Text(s, 101), "");        // a calculated value goes
-  EXPECT_TRUE(s->CK(0)->isChecked());
-  EXPECT_EQ(Get_List_Data(s->LST(0)), HV_GPSA_1998);  // the method too
+  EXPECT_EQ(Text(s, gprop::Heating_Value), "999.5");  // kept, with its box
+  EXPECT_EQ(Text(s, gprop::Viscosity), "");           // a calculated value goes
+  EXPECT_TRUE(s->CK(gprop::Keep_Heating_Value)->isChecked());
+  EXPECT_EQ(Get_List_Data(s->LST(gprop::Heating_Method)), HV_GPSA_1998);  // the method too
   // Unchecked, the field is a calculated value again.
-  s->CK(0)->setChecked(false);
-  EXPECT_TRUE(s->DAT(100)->isReadOnly());
+  s->CK(gprop::Keep_Heating_Value)->setChecked(false);
+  EXPECT_TRUE(s->DAT(gprop::Heating_Value)->isReadOnly());
 }
 
 TEST_F(Gas_Prop_Screen, ForceCompositionScalesToOneHundred) {
@@ -107,8 +108,8 @@ TEST_F(Gas_Prop_Screen, SavedFileReopensWithEveryInput) {
   s->DAT(3)->setText("0");  // a field holding 0 comes back empty, as an empty one does
   s->DAT(21)->setText("10.000");
   s->Calculate();
-  s->CK(2)->setChecked(true);
-  s->DAT(102)->setText("0.61");
+  s->CK(gprop::Keep_Gravity)->setChecked(true);
+  s->DAT(gprop::Gravity)->setText("0.61");
   s->Notes = {"Town gas", "P-11", "A. Engineer", "B. Reviewer", "Line one\r\nLine two"};
   const std::string path = dir.File("files/town.prp");
   ASSERT_TRUE(s->Save_Calc_File(path));
@@ -117,12 +118,12 @@ TEST_F(Gas_Prop_Screen, SavedFileReopensWithEveryInput) {
   ASSERT_TRUE(t->Read_Calc_File(path));
   for (int i = 0; i < 24; ++i) EXPECT_EQ(Text(t, i), i == 3 ? "" : Text(s, i)) << i;
   EXPECT_EQ(Text(t, 104), "100.000");
-  EXPECT_EQ(Get_List_Data(t->LST(0)), HV_GPSA_1998);
-  EXPECT_EQ(t->UNIT_LST(101)->currentText(), "Micropoise");
-  EXPECT_TRUE(t->CK(2)->isChecked());
-  EXPECT_FALSE(t->DAT(102)->isReadOnly());
-  EXPECT_EQ(Text(t, 102), "0.610");
-  EXPECT_TRUE(t->DAT(100)->isReadOnly());
+  EXPECT_EQ(Get_List_Data(t->LST(gprop::Heating_Method)), HV_GPSA_1998);
+  EXPECT_EQ(t->UNIT_LST(gprop::Viscosity)->currentText(), "Micropoise");
+  EXPECT_TRUE(t->CK(gprop::Keep_Gravity)->isChecked());
+  EXPECT_FALSE(t->DAT(gprop::Gravity)->isReadOnly());
+  EXPECT_EQ(Text(t, gprop::Gravity), "0.610");
+  EXPECT_TRUE(t->DAT(gprop::Heating_Value)->isReadOnly());
   EXPECT_EQ(t->Notes.Notes_Text, "Line one\r\nLine two");
   EXPECT_EQ(t->Notes.Reviewed_By, "B. Reviewer");
   // Not calculated after Open: results follow only a Calculate.
@@ -192,17 +193,17 @@ TEST_F(Gas_Prop_Screen, OlderFilesOpen) {
   EXPECT_EQ(Text(s, 1), "");
   EXPECT_EQ(Text(s, 104), "100.0000");
   // The file's property values stay shown, each with its own decimals count.
-  EXPECT_EQ(Text(s, 100), "1036.50");
-  EXPECT_EQ(Text(s, 101), "110.2000");
-  EXPECT_EQ(Text(s, 102), "0.604");
+  EXPECT_EQ(Text(s, gprop::Heating_Value), "1036.50");
+  EXPECT_EQ(Text(s, gprop::Viscosity), "110.2000");
+  EXPECT_EQ(Text(s, gprop::Gravity), "0.604");
   // They are not current results: the first change clears all but the one entered by hand.
   s->Clear_Form();
-  EXPECT_EQ(Text(s, 100), "");
-  EXPECT_EQ(Text(s, 101), "110.2000");
-  EXPECT_EQ(Get_List_Data(s->LST(0)), HV_GPSA_1998);
-  EXPECT_TRUE(s->CK(1)->isChecked());
-  EXPECT_FALSE(s->DAT(101)->isReadOnly());
-  EXPECT_TRUE(s->CK(4)->isChecked());
+  EXPECT_EQ(Text(s, gprop::Heating_Value), "");
+  EXPECT_EQ(Text(s, gprop::Viscosity), "110.2000");
+  EXPECT_EQ(Get_List_Data(s->LST(gprop::Heating_Method)), HV_GPSA_1998);
+  EXPECT_TRUE(s->CK(gprop::Keep_Viscosity)->isChecked());
+  EXPECT_FALSE(s->DAT(gprop::Viscosity)->isReadOnly());
+  EXPECT_TRUE(s->CK(gprop::Real_Gas)->isChecked());
   EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Pressure, 14.73f);
   EXPECT_EQ(s->Notes.Project_ID, "P-53");
   EXPECT_EQ(s->Notes.Notes_Text, "First line\r\nSecond line");
@@ -211,10 +212,10 @@ TEST_F(Gas_Prop_Screen, OlderFilesOpen) {
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.prp")));
   EXPECT_EQ(Text(s, 0), "90.6724");
   EXPECT_EQ(Text(s, 21), "3.1284");
-  EXPECT_EQ(Get_List_Data(s->LST(0)), HV_GPA2172_86);  // "gpa 2172"
-  EXPECT_EQ(s->UNIT_LST(100)->currentIndex(), 0);
+  EXPECT_EQ(Get_List_Data(s->LST(gprop::Heating_Method)), HV_GPA2172_86);  // "gpa 2172"
+  EXPECT_EQ(s->UNIT_LST(gprop::Heating_Value)->currentIndex(), 0);
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(s->CK(i)->isChecked()) << i;
-  EXPECT_TRUE(s->DAT(101)->isReadOnly());
+  EXPECT_TRUE(s->DAT(gprop::Viscosity)->isReadOnly());
   EXPECT_EQ(s->Notes.Calc_Title, "A KX40 gas");
   EXPECT_EQ(s->Notes.Project_ID, "P-53");  // kept: the file has none
   EXPECT_EQ(s->Notes.Notes_Text, "Only notes");
@@ -285,12 +286,12 @@ TEST_F(Gas_Prop_Screen, RealGasSideFileLeavesTheScreensOwnFileAlone) {
   CalcGasProp* s = Methane_Screen();
   const QString caption = s->windowTitle();
   s->Screen_Gas_Record.ZF_Method = 1;  // AGA 8 detail reads the composition from a file
-  s->CK(4)->setChecked(true);
+  s->CK(gprop::Real_Gas)->setChecked(true);
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_TRUE(std::filesystem::exists(CalcGasProp::Temp_File_Path()));
-  EXPECT_LT(s->Gas_Z, 1);
-  EXPECT_GT(std::stod(Text(s, 100)), 1010);
+  EXPECT_LT(s->Kept_Run<Gas_Prop_Run>()->Gas_Z, 1);
+  EXPECT_GT(std::stod(Text(s, gprop::Heating_Value)), 1010);
   EXPECT_TRUE(s->Calc_File_Path.empty());
   EXPECT_EQ(s->windowTitle(), caption);
 }
@@ -314,7 +315,7 @@ TEST_F(Gas_Prop_Screen, ReportToPdf) {
 
   // Real gas by a method without a composition, accepted: the violation line and the
   // compressibilities (ideal here) are printed.
-  s->CK(4)->setChecked(true);
+  s->CK(gprop::Real_Gas)->setChecked(true);
   messenger.Answer(Msg_Answer::Yes);
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;

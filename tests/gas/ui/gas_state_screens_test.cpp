@@ -7,26 +7,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/frame/controls.h"
 #include "common/globals.h"
+#include "gas/engine/gas_props_calc.h"
+#include "gas/engine/jtt_calc.h"
 #include "gas/screens/calc_jttemp.h"
 #include "gas/screens/calc_sonic.h"
 #include "gas/screens/calc_therm.h"
 #include "gas/screens/calc_zfactor.h"
 #include "gas_screen_test.h"
 #include "report/ui/report_ui_support.h"
-#include "tests/gas/gas_test_support.h"
 #include "support/sample_asked.h"
 #include "support/sample_world.h"
+#include "tests/gas/gas_test_support.h"
 
 namespace kx {
 namespace {
 
-QComboBox* Method_List(Calc_Screen* s) { return qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, 3)); }
+QComboBox* Method_List(Calc_Screen* s) { return qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, avg::Method)); }
 
 Gas_Record Base_Record(const std::string& file) {
   Gas_Record r;
@@ -48,11 +49,11 @@ Gas_Record Base_Record(const std::string& file) {
 }
 
 void Set_State(Calc_Screen* s, const char* p, const char* p_unit, const char* t, const char* t_unit) {
-  Select_Combo_Text(s->UNIT_LST(0), p_unit);
-  Select_Combo_Text(s->UNIT_LST(1), t_unit);
-  s->DAT(0)->setText(QString::fromLatin1(p));
-  s->DAT(1)->setText(QString::fromLatin1(t));
-  s->DAT(2)->setText(QStringLiteral("0"));
+  Select_Combo_Text(s->UNIT_LST(avg::Pressure), p_unit);
+  Select_Combo_Text(s->UNIT_LST(avg::Temperature), t_unit);
+  s->DAT(avg::Pressure)->setText(QString::fromLatin1(p));
+  s->DAT(avg::Temperature)->setText(QString::fromLatin1(t));
+  s->DAT(avg::Elevation)->setText(QStringLiteral("0"));
 }
 
 // A file of every version, opened and saved, gives the bytes stored beside the fixtures (the
@@ -84,7 +85,7 @@ class Gas_State_Test : public test::Gas_Screen_Test<Screen, Menu_Index> {
     }
     Screen* s = this->Open_Screen();
     Set_State(s, "250", "Psi", "60", "Fahrenheit");
-    s->UNIT_LST(2)->setCurrentIndex(s->UNIT_LST(2)->count() - 1);
+    s->UNIT_LST(avg::Elevation)->setCurrentIndex(s->UNIT_LST(avg::Elevation)->count() - 1);
     Method_List(s)->setCurrentIndex(Method_List(s)->count() - 1);
     QComboBox* emptied = nullptr;
     for (int list : {100, 103})
@@ -137,14 +138,15 @@ TEST_F(ZFactor_Test, TheExampleGasesToThePrintedDigits) {
       Set_State(s, r.P, "MPa (Abs)", r.T, "Kelvin");
       s->Calculate();
       ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-      EXPECT_EQ(s->DAT(101)->text().toStdString(), r.Z[g]) << "gas " << g << " at " << r.T << " K, " << r.P << " MPa";
+      EXPECT_EQ(s->DAT(zfac::Z_Flowing)->text().toStdString(), r.Z[g])
+          << "gas " << g << " at " << r.T << " K, " << r.P << " MPa";
     }
   }
   EXPECT_TRUE(messenger.Shown().empty());
   // The report prints the calculated values and no "not completed" line.
   const std::string pdf = dir.File("zfactor.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
-  Select_Combo_Text(s->UNIT_LST(103), "kgm/m3");
+  Select_Combo_Text(s->UNIT_LST(zfac::Base_Density), "kgm/m3");
   s->Calculate();
   s->Print_Calc();
   const std::string text = test::Pdf_Text(pdf);
@@ -160,18 +162,18 @@ TEST_F(ZFactor_Test, OlderFilesKeepTheGasRecord) {
   s->Screen_Gas_Record = Base_Record("None");
   s->Notes.Project_ID = "P-7";
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.zfr")));
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "250.000");
-  EXPECT_EQ(s->DAT(1)->text().toStdString(), "60.0");
-  EXPECT_EQ(s->DAT(2)->text().toStdString(), "1000");
+  EXPECT_EQ(s->DAT(avg::Pressure)->text().toStdString(), "250.000");
+  EXPECT_EQ(s->DAT(avg::Temperature)->text().toStdString(), "60.0");
+  EXPECT_EQ(s->DAT(avg::Elevation)->text().toStdString(), "1000");
   EXPECT_EQ(Method_List(s)->currentText(), "American Gas Association NX19 - Standard");
-  EXPECT_EQ(s->UNITS(104)->text(), "Lbm/cf");
+  EXPECT_EQ(s->UNITS(zfac::Flowing_Density)->text(), "Lbm/cf");
   EXPECT_EQ(s->Notes.Calc_Title, "Storage Field Sample");
   EXPECT_EQ(s->Notes.Notes_Text, "Taken from the well head gauge.");
   EXPECT_TRUE(s->Notes.Project_ID.empty());
   EXPECT_EQ(s->Screen_Gas_Record, Base_Record("None"));
   // The oldest keeps decimals and title.
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx20.zfr")));
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "300.000");
+  EXPECT_EQ(s->DAT(avg::Pressure)->text().toStdString(), "300.000");
   EXPECT_EQ(Method_List(s)->currentText(), "Gas Processors Suppliers Association");
   EXPECT_EQ(s->Notes.Calc_Title, "Storage Field Sample");
   s->Calculate();
@@ -188,7 +190,7 @@ using Sonic_Test = Gas_State_Test<CalcSonic, 14>;
 TEST_F(Sonic_Test, TheExampleGasesThroughTheScreen) {
   CalcSonic* s = Open_Screen();
   ASSERT_TRUE(Select_Combo_Text(Method_List(s), "American Gas Association Report 10 - 2003"));
-  ASSERT_TRUE(Select_Combo_Text(s->UNIT_LST(100), "Meters/sec"));
+  ASSERT_TRUE(Select_Combo_Text(s->UNIT_LST(sonic::Velocity), "Meters/sec"));
   struct Row {
     const char* T;
     const char* P;
@@ -203,7 +205,8 @@ TEST_F(Sonic_Test, TheExampleGasesThroughTheScreen) {
       Set_State(s, r.P, "MPa (Abs)", r.T, "Kelvin");
       s->Calculate();
       ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-      EXPECT_NEAR(s->DAT(100)->text().toDouble(), r.W[g], r.W[g] * 3e-5) << "gas " << g << " at " << r.T << " K";
+      EXPECT_NEAR(s->DAT(sonic::Velocity)->text().toDouble(), r.W[g], r.W[g] * 3e-5)
+          << "gas " << g << " at " << r.T << " K";
       EXPECT_NE(s->Other_Values.find("Compressibility Factor = "), std::string::npos);
     }
   }
@@ -226,19 +229,19 @@ TEST_F(Sonic_Test, NoVelocityWithoutAMethodAndTheOldMethodText) {
   EXPECT_EQ(Method_List(s)->currentIndex(), -1);
   s->Calculate();
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_TRUE(s->DAT(sonic::Velocity)->text().isEmpty());
   EXPECT_EQ(messenger.Last().text, "No Calculation Method Selected - Select One From The List...");
   // The ideal-gas formula needs no pressure: its rows are disabled.
   ASSERT_TRUE(Select_Combo_Text(Method_List(s), "Gas Processors Suppliers Association"));
-  EXPECT_FALSE(s->DAT(0)->isEnabled());
+  EXPECT_FALSE(s->DAT(avg::Pressure)->isEnabled());
   s->Calculate();
   EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
   // An older file's method text selects AGA Report No. 10 and enables the rows again.
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.sos")));
   EXPECT_EQ(Method_List(s)->currentText(), "American Gas Association Report 10 - 2003");
-  EXPECT_TRUE(s->DAT(0)->isEnabled());
-  EXPECT_EQ(s->UNIT_LST(100)->currentText(), "Meters/sec");
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "250.000");
+  EXPECT_TRUE(s->DAT(avg::Pressure)->isEnabled());
+  EXPECT_EQ(s->UNIT_LST(sonic::Velocity)->currentText(), "Meters/sec");
+  EXPECT_EQ(s->DAT(avg::Pressure)->text().toStdString(), "250.000");
   EXPECT_EQ(s->Notes.Calc_Title, "Compressor Suction");
 }
 
@@ -253,12 +256,12 @@ TEST_F(Sonic_Test, TakesTheGasStateOfAnOpenCompressibilityScreen) {
   QApplication::processEvents();
   ASSERT_TRUE(Select_Combo_Text(Method_List(z), "American Gas Association Report No 8 1992 - Detailed"));
   Set_State(z, "350", "Psi", "45", "Fahrenheit");
-  z->DAT(2)->setText(QStringLiteral("1200"));
+  z->DAT(avg::Elevation)->setText(QStringLiteral("1200"));
   z->Form_Deactivate();
   CalcSonic* s = Open_Screen();
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "350");
-  EXPECT_EQ(s->DAT(1)->text().toStdString(), "45");
-  EXPECT_EQ(s->DAT(2)->text().toStdString(), "1200");
+  EXPECT_EQ(s->DAT(avg::Pressure)->text().toStdString(), "350");
+  EXPECT_EQ(s->DAT(avg::Temperature)->text().toStdString(), "45");
+  EXPECT_EQ(s->DAT(avg::Elevation)->text().toStdString(), "1200");
   EXPECT_EQ(Method_List(s)->currentText(), "American Gas Association Report 10 - 2003");
   z->Cancel_Pressed = true;
   z->close();
@@ -277,12 +280,12 @@ TEST_F(Therm_Test, NoResultsWhenThePropertiesFail) {
   s->Screen_Gas_Record = Base_Record(test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0)));
   s->Calculate();
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_TRUE(s->DAT(therm::Enthalpy)->text().isEmpty());
   EXPECT_EQ(messenger.Last().text, "No Calculation Method Selected - Select One From The List...");
   ASSERT_TRUE(Select_Combo_Text(Method_List(s), "American Gas Association Report 10 - 2003"));
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_FALSE(s->DAT(104)->text().isEmpty());
+  EXPECT_FALSE(s->DAT(therm::Heat_Capacity_P)->text().isEmpty());
   const std::string pdf = dir.File("therm.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   s->Print_Calc();
@@ -296,7 +299,7 @@ TEST_F(Therm_Test, NoResultsWhenThePropertiesFail) {
   messenger.Clear();
   s->Calculate();
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_TRUE(s->DAT(therm::Enthalpy)->text().isEmpty());
   EXPECT_TRUE(s->Other_Values.empty());
   ASSERT_EQ(messenger.Shown().size(), 1u);
   EXPECT_NE(messenger.Last().text.find("Error Reading Gas Properties File"), std::string::npos);
@@ -320,17 +323,17 @@ TEST_F(JTT_Test, TheStoredFileWithEnteredAtmospheres) {
   CalcJTTemp* s = Open_Screen();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.jjt")));
   EXPECT_EQ(s->Solve_For_Index, 2);
-  EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure 1:");
-  EXPECT_EQ(s->LBL(6)->text(), "Atm Pressure 2:");
-  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Psi (Abs)");
-  EXPECT_EQ(s->UNITS(6)->text(), "Psi (Abs)");
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "0.06500");
-  EXPECT_EQ(s->DAT(5)->text().toStdString(), "0.0");  // an empty field is stored and read as 0
+  EXPECT_EQ(s->LBL(jtt::Elevation1)->text(), "Atm Pressure 1:");
+  EXPECT_EQ(s->LBL(jtt::Elevation2)->text(), "Atm Pressure 2:");
+  EXPECT_EQ(s->UNIT_LST(jtt::Elevation1)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(s->UNITS(jtt::Elevation2)->text(), "Psi (Abs)");
+  EXPECT_EQ(s->DAT(jtt::Coefficient)->text().toStdString(), "0.06500");
+  EXPECT_EQ(s->DAT(jtt::Temperature2)->text().toStdString(), "0.0");  // an empty field is stored and read as 0
   EXPECT_EQ(s->Notes.Calc_Title, "Station Heater Sizing");
-  s->DAT(5)->setText(QStringLiteral("40"));
+  s->DAT(jtt::Temperature2)->setText(QStringLiteral("40"));
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->DAT(2)->text().toStdString(), "88.8");  // 40 + 0.065 x 750, one decimal
+  EXPECT_EQ(s->DAT(jtt::Temperature1)->text().toStdString(), "88.8");  // 40 + 0.065 x 750, one decimal
 }
 
 TEST_F(JTT_Test, EveryVersionSavesTheSameBytes) {
@@ -342,7 +345,7 @@ TEST_F(JTT_Test, EveryVersionSavesTheSameBytes) {
   CalcJTTemp* t = Open_Screen();
   for (int list = 0; list <= 4; ++list) t->UNIT_LST(list)->setCurrentIndex(t->UNIT_LST(list)->count() - 1);
   for (int i = 0; i <= 6; ++i) t->DAT(i)->setText(QString::number(10 + i));
-  t->Solve_For_Click(1);
+  t->Solve_For_Click(jtt::Pressure1);
   t->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
   Check_Saved_Bytes(t, "filled.jjt");
   CalcJTTemp* u = Open_Screen();
@@ -356,21 +359,21 @@ TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
   CalcJTTemp* s = Open_Screen();
   EXPECT_EQ(s->Solve_For_Index, 5);
   s->Screen_Gas_Record = Base_Record(test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0)));
-  Select_Combo_Text(s->UNIT_LST(1), "Psi");
-  Select_Combo_Text(s->UNIT_LST(4), "Psi");
-  Select_Combo_Text(s->UNIT_LST(2), "Fahrenheit");
+  Select_Combo_Text(s->UNIT_LST(jtt::Pressure1), "Psi");
+  Select_Combo_Text(s->UNIT_LST(jtt::Pressure2), "Psi");
+  Select_Combo_Text(s->UNIT_LST(jtt::Temperature1), "Fahrenheit");
   const char* texts[] = {"", "800", "60", "0", "60", "", "0"};
   for (int i = 0; i < 7; ++i) s->DAT(i)->setText(QString::fromLatin1(texts[i]));
   s->Field_Decimals[0] = 5;
   s->CMD(9)->click();
-  ASSERT_FALSE(s->DAT(0)->text().isEmpty()) << messenger.Last().text;
-  const double mu = s->DAT(0)->text().toDouble();
+  ASSERT_FALSE(s->DAT(jtt::Coefficient)->text().isEmpty()) << messenger.Last().text;
+  const double mu = s->DAT(jtt::Coefficient)->text().toDouble();
   EXPECT_GT(mu, 0.04);  // a lean natural gas near 0.06 F/psi at these conditions
   EXPECT_LT(mu, 0.09);
   EXPECT_EQ(s->Coefficient_Source.rfind("AGA 8 Detail", 0), 0u) << s->Coefficient_Source;
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(s->DAT(5)->text().toDouble(), 60 - mu * 740, 0.01);
+  EXPECT_NEAR(s->DAT(jtt::Temperature2)->text().toDouble(), 60 - mu * 740, 0.01);
   const std::string pdf = dir.File("jtt.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   s->Print_Calc();
@@ -379,7 +382,7 @@ TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
                            "Coefficient Source", "AGA 8 Detail", "The Second Temperature value was calculated."})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   // A coefficient typed over the calculated one is the user's own.
-  QTest::keyClicks(s->DAT(0), "1");
+  QTest::keyClicks(s->DAT(jtt::Coefficient), "1");
   EXPECT_TRUE(s->Coefficient_Source.empty());
 }
 
@@ -397,10 +400,17 @@ TEST_F(ZFactor_Test, AbsolutePressuresAskTheSampleAgain) {
   };
   for (const Row& r : {Row{"American Gas Association NX19 - Standard", "0.9288"},
                        Row{"American Gas Association NX19 - Analysis", "0.9286"}}) {
-    const test::Asked_Both_Ways row{r.method, "CalcZFactor", {{{Role::DAT_LST, 3}, r.method}},
-                                    {{{Role::UNIT_LST, 0}, "Psi (Abs)"}, {{Role::DAT, 0}, "514.73179"}},
-                                    {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}, {Role::DAT, 103}, {Role::DAT, 104}},
-                                    {{{Role::DAT, 101}, r.zf}}};
+    const test::Asked_Both_Ways row{
+        r.method,
+        "CalcZFactor",
+        {{{Role::DAT_LST, avg::Method}, r.method}},
+        {{{Role::UNIT_LST, avg::Pressure}, "Psi (Abs)"}, {{Role::DAT, avg::Pressure}, "514.73179"}},
+        {{Role::DAT, zfac::Z_Base},
+         {Role::DAT, zfac::Z_Flowing},
+         {Role::DAT, zfac::Supercompressibility},
+         {Role::DAT, zfac::Base_Density},
+         {Role::DAT, zfac::Flowing_Density}},
+        {{{Role::DAT, zfac::Z_Flowing}, r.zf}}};
     test::Expect_Same_Answer(row, this->messenger);
   }
 }

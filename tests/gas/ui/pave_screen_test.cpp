@@ -1,17 +1,19 @@
 // The Average Pressure screen as a user drives it: the rows the atmospheric-pressure method
 // shapes, its file, and the pressures it takes from the pipe-data group.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
 #include "common/globals.h"
+#include "gas/engine/pave_calc.h"
 #include "gas/screens/calc_pave.h"
 #include "support/open_screens.h"
 #include "support/sample_asked.h"
@@ -63,32 +65,32 @@ class PAve_Test : public ::testing::Test {
 
 TEST_F(PAve_Test, MethodShapesTheSecondRowAndTheFileKeepsItsUnit) {
   CalcPAve* s = Open_PAve();
-  EXPECT_GE(s->UNIT_LST(0)->findText("Psi (Abs)"), 0);  // gauge units, then absolute ones
+  EXPECT_GE(s->UNIT_LST(pave::Pressure1)->findText("Psi (Abs)"), 0);  // gauge units, then absolute ones
   Apply_Patm_Method(s, 11);
-  EXPECT_EQ(s->LBL(1)->text(), "Atm Press 1:");
-  EXPECT_EQ(s->LBL(3)->text(), "Atm Press 2:");
-  ASSERT_GE(s->UNIT_LST(1)->findText("kPa"), 0);
-  s->UNIT_LST(1)->setCurrentIndex(s->UNIT_LST(1)->findText("kPa"));
-  EXPECT_EQ(s->UNITS(3)->text(), "kPa");
-  s->UNIT_LST(0)->setCurrentIndex(s->UNIT_LST(0)->findText("Psi (Abs)"));
-  s->DAT(0)->setText("100");
-  s->DAT(2)->setText("50");
+  EXPECT_EQ(s->LBL(pave::Elevation1)->text(), "Atm Press 1:");
+  EXPECT_EQ(s->LBL(pave::Elevation2)->text(), "Atm Press 2:");
+  ASSERT_GE(s->UNIT_LST(pave::Elevation1)->findText("kPa"), 0);
+  s->UNIT_LST(pave::Elevation1)->setCurrentIndex(s->UNIT_LST(pave::Elevation1)->findText("kPa"));
+  EXPECT_EQ(s->UNITS(pave::Elevation2)->text(), "kPa");
+  s->UNIT_LST(pave::Pressure1)->setCurrentIndex(s->UNIT_LST(pave::Pressure1)->findText("Psi (Abs)"));
+  s->DAT(pave::Pressure1)->setText("100");
+  s->DAT(pave::Pressure2)->setText("50");
   const std::string path = dir.File("two.pav");
   ASSERT_TRUE(s->Save_Calc_File(path));
 
   Apply_Patm_Method(s, 0);
-  EXPECT_FALSE(s->DAT(1)->isEnabled());
-  EXPECT_FALSE(s->DAT(3)->isEnabled());
+  EXPECT_FALSE(s->DAT(pave::Elevation1)->isEnabled());
+  EXPECT_FALSE(s->DAT(pave::Elevation2)->isEnabled());
   Apply_Patm_Method(s, 3);
-  EXPECT_EQ(s->LBL(1)->text(), "Elevation 1:");
-  EXPECT_TRUE(s->DAT(3)->isEnabled());
+  EXPECT_EQ(s->LBL(pave::Elevation1)->text(), "Elevation 1:");
+  EXPECT_TRUE(s->DAT(pave::Elevation2)->isEnabled());
 
   CalcPAve* t = Open_PAve();
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->LBL(1)->text(), "Atm Press 1:");
-  EXPECT_EQ(t->UNIT_LST(1)->currentText(), "kPa");
-  EXPECT_EQ(t->UNITS(3)->text(), "kPa");
-  EXPECT_EQ(t->UNIT_LST(0)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(t->LBL(pave::Elevation1)->text(), "Atm Press 1:");
+  EXPECT_EQ(t->UNIT_LST(pave::Elevation1)->currentText(), "kPa");
+  EXPECT_EQ(t->UNITS(pave::Elevation2)->text(), "kPa");
+  EXPECT_EQ(t->UNIT_LST(pave::Pressure1)->currentText(), "Psi (Abs)");
   EXPECT_EQ(t->Screen_Gas_Record.Patm_Method, 11);
 }
 
@@ -100,15 +102,15 @@ TEST_F(PAve_Test, TakesThePipePressuresOnlyFromAnOpenPipeScreen) {
   Shared_Values(1)["Inlet_Pressure"] = "55";
   Shared_Values(1)["Outlet_Pressure"] = "45";
   CalcPAve* first = Open_PAve();
-  EXPECT_EQ(first->DAT(0)->text().toStdString(), "");
+  EXPECT_EQ(first->DAT(pave::Pressure1)->text().toStdString(), "");
   first->Cancel_Pressed = true;  // left without publishing its own empty pressures
   first->close();
   QApplication::processEvents();
   Slot_Of(1).Open = 1;  // a Pipe Flow screen
   Slot_Of(1).Share_Group = 1;
   CalcPAve* s = Open_PAve();
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "55");
-  EXPECT_EQ(s->DAT(2)->text().toStdString(), "45");
+  EXPECT_EQ(s->DAT(pave::Pressure1)->text().toStdString(), "55");
+  EXPECT_EQ(s->DAT(pave::Pressure2)->text().toStdString(), "45");
 }
 
 // The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
@@ -120,14 +122,24 @@ TEST_F(PAve_Test, AbsolutePressuresAskTheSampleAgain) {
   // 100 and 50 psig: either or both typed absolute, the same averages and atmosphere; the gauge
   // average in its gauge unit, the absolute average and the atmosphere labelled absolute.
   const test::Asked_Both_Ways rows[] = {
-      {"Pressure 2 absolute", "CalcPAve", {}, {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "64.73179"}},
-       {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}},
-       {{{Role::DAT, 101}, "77.322 Psi"}, {{Role::DAT, 102}, "14.732 Psi (Abs)"}}},
-      {"both absolute", "CalcPAve", {},
-       {{{Role::UNIT_LST, 0}, "Psi (Abs)"}, {{Role::DAT, 0}, "114.73179"},
-        {{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "64.73179"}},
-       {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}},
-       {{{Role::DAT, 100}, "92.054 Psi (Abs)"}, {{Role::DAT, 101}, "77.322 Psi"}, {{Role::DAT, 102}, "14.732 Psi (Abs)"}}},
+      {"Pressure 2 absolute",
+       "CalcPAve",
+       {},
+       {{{Role::UNIT_LST, pave::Pressure2}, "Psi (Abs)"}, {{Role::DAT, pave::Pressure2}, "64.73179"}},
+       {{Role::DAT, pave::Average_Absolute}, {Role::DAT, pave::Average_Gauge}, {Role::DAT, pave::Average_Atmospheric}},
+       {{{Role::DAT, pave::Average_Gauge}, "77.322 Psi"},
+        {{Role::DAT, pave::Average_Atmospheric}, "14.732 Psi (Abs)"}}},
+      {"both absolute",
+       "CalcPAve",
+       {},
+       {{{Role::UNIT_LST, pave::Pressure1}, "Psi (Abs)"},
+        {{Role::DAT, pave::Pressure1}, "114.73179"},
+        {{Role::UNIT_LST, pave::Pressure2}, "Psi (Abs)"},
+        {{Role::DAT, pave::Pressure2}, "64.73179"}},
+       {{Role::DAT, pave::Average_Absolute}, {Role::DAT, pave::Average_Gauge}, {Role::DAT, pave::Average_Atmospheric}},
+       {{{Role::DAT, pave::Average_Absolute}, "92.054 Psi (Abs)"},
+        {{Role::DAT, pave::Average_Gauge}, "77.322 Psi"},
+        {{Role::DAT, pave::Average_Atmospheric}, "14.732 Psi (Abs)"}}},
   };
   for (const test::Asked_Both_Ways& row : rows) test::Expect_Same_Answer(row, messenger);
 }

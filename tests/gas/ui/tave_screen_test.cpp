@@ -1,5 +1,8 @@
 // The Average Temperature screen driven as a user drives it: from its menu entry, typing,
 // picking units, pressing its buttons and answering its dialogs and messages.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,8 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -21,6 +22,7 @@
 #include "app/shell/main_window.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "gas/engine/tave_controls.h"
 #include "gas/screens/calc_tave.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
@@ -51,7 +53,7 @@ class TAve_Test : public ::testing::Test {
     QTest::keyClicks(field, text);
   }
   static void Pick_Unit(CalcTAve* s, const QString& unit) {
-    QComboBox* list = s->UNIT_LST(0);
+    QComboBox* list = s->UNIT_LST(tave::Temperature1);
     const int i = list->findText(unit);
     ASSERT_GE(i, 0) << unit.toStdString();
     list->setCurrentIndex(i);
@@ -83,15 +85,16 @@ TEST_F(TAve_Test, WorkedExamplesAndUnitScales) {
   CalcTAve* s = Open_Screen();
   EXPECT_EQ(s->windowTitle().toStdString(), "Average Temperature...");
   EXPECT_EQ(s->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
-  EXPECT_EQ(s->UNITS(1)->text().toStdString(), "Fahrenheit");  // the unit a new screen starts at, repeated
+  EXPECT_EQ(s->UNITS(tave::Temperature2)->text().toStdString(),
+            "Fahrenheit");  // the unit a new screen starts at, repeated
   for (const auto& c : cases) {
-    Type(s->DAT(0), c.t1);
+    Type(s->DAT(tave::Temperature1), c.t1);
     Pick_Unit(s, c.unit);
-    Type(s->DAT(1), c.t2);
-    EXPECT_EQ(s->UNITS(1)->text(), c.unit);
+    Type(s->DAT(tave::Temperature2), c.t2);
+    EXPECT_EQ(s->UNITS(tave::Temperature2)->text(), c.unit);
     Click(s, 0);
-    EXPECT_EQ(Text(s->DAT(100)), c.absolute) << c.t1.toStdString() << " " << c.unit.toStdString();
-    EXPECT_EQ(Text(s->DAT(101)), c.common);
+    EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), c.absolute) << c.t1.toStdString() << " " << c.unit.toStdString();
+    EXPECT_EQ(Text(s->DAT(tave::Average_Common)), c.common);
     EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
   }
   EXPECT_TRUE(messenger.Shown().empty());
@@ -106,13 +109,13 @@ TEST_F(TAve_Test, AnEmptyTemperatureIsRefused) {
   Pick_Unit(s, "Fahrenheit");
   for (const auto& c : cases) {
     messenger.Clear();
-    Type(s->DAT(0), c.t1);
-    Type(s->DAT(1), c.t2);
+    Type(s->DAT(tave::Temperature1), c.t1);
+    Type(s->DAT(tave::Temperature2), c.t2);
     s->Calculate();
     ASSERT_EQ(messenger.Shown().size(), 1u) << c.message;
     EXPECT_EQ(messenger.Last().text, c.message);
     EXPECT_FALSE(s->Results_Shown);
-    EXPECT_TRUE(Text(s->DAT(100)).empty());
+    EXPECT_TRUE(Text(s->DAT(tave::Average_Absolute)).empty());
     EXPECT_TRUE(s->DAT(c.focus)->hasFocus() || QApplication::focusWidget() == nullptr) << c.message;
   }
 }
@@ -128,12 +131,12 @@ TEST_F(TAve_Test, FromTheMainWindowsMenuEntry) {
   ASSERT_EQ(main->Mdi()->subWindowList().size(), 1);
   auto* s = qobject_cast<CalcTAve*>(main->Mdi()->subWindowList().first()->widget());
   ASSERT_NE(s, nullptr);
-  Type(s->DAT(0), "60");
+  Type(s->DAT(tave::Temperature1), "60");
   Pick_Unit(s, "Fahrenheit");
-  Type(s->DAT(1), "100");
+  Type(s->DAT(tave::Temperature2), "100");
   Click(s, 0);
-  EXPECT_EQ(Text(s->DAT(100)), "539.670 Rankine");
-  EXPECT_EQ(Text(s->DAT(101)), "80.000 Fahrenheit");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), "539.670 Rankine");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Common)), "80.000 Fahrenheit");
   // Closed with the window's close box: no question, the last inputs are written.
   main->Mdi()->subWindowList().first()->close();
   QApplication::processEvents();
@@ -145,12 +148,12 @@ TEST_F(TAve_Test, FromTheMainWindowsMenuEntry) {
 
 TEST_F(TAve_Test, WithoutUnitTheNumbersAreAveragedAsTyped) {
   CalcTAve* s = Open_Screen();
-  s->UNIT_LST(0)->setCurrentIndex(-1);  // as an older file that names no unit leaves it
-  Type(s->DAT(0), "3");
-  Type(s->DAT(1), "5");
+  s->UNIT_LST(tave::Temperature1)->setCurrentIndex(-1);  // as an older file that names no unit leaves it
+  Type(s->DAT(tave::Temperature1), "3");
+  Type(s->DAT(tave::Temperature2), "5");
   Click(s, 0);
-  EXPECT_EQ(Text(s->DAT(100)), "4.000 ");
-  EXPECT_EQ(Text(s->DAT(101)), "4.000 ");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), "4.000 ");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Common)), "4.000 ");
 }
 
 TEST_F(TAve_Test, InputChecksAndCalculationFaults) {
@@ -168,16 +171,16 @@ TEST_F(TAve_Test, InputChecksAndCalculationFaults) {
   CalcTAve* s = Open_Screen();
   for (const auto& c : cases) {
     messenger.Clear();
-    Type(s->DAT(0), c.t1);
+    Type(s->DAT(tave::Temperature1), c.t1);
     Pick_Unit(s, c.unit);
-    Type(s->DAT(1), c.t2);
+    Type(s->DAT(tave::Temperature2), c.t2);
     Click(s, 0);
     ASSERT_EQ(messenger.Shown().size(), 1u) << c.t1.toStdString();
     EXPECT_EQ(messenger.Last().text, c.message);
     EXPECT_EQ(messenger.Last().title, "Mervane Error...");
     EXPECT_EQ(messenger.Last().icon, Msg_Icon::Error);
-    EXPECT_EQ(Text(s->DAT(100)), "");
-    EXPECT_EQ(Text(s->DAT(101)), "");
+    EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), "");
+    EXPECT_EQ(Text(s->DAT(tave::Average_Common)), "");
     EXPECT_FALSE(s->Results_Shown);
     EXPECT_EQ(s->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
     if (c.focus >= 0) {
@@ -189,27 +192,27 @@ TEST_F(TAve_Test, InputChecksAndCalculationFaults) {
 TEST_F(TAve_Test, EnterMovesOnUntilCalculatedThenRecalculates) {
   CalcTAve* s = Open_Screen();
   s->activateWindow();
-  Type(s->DAT(0), "60");
-  QTest::keyClick(s->DAT(0), Qt::Key_Return);
-  EXPECT_TRUE(s->UNIT_LST(0)->hasFocus());
+  Type(s->DAT(tave::Temperature1), "60");
+  QTest::keyClick(s->DAT(tave::Temperature1), Qt::Key_Return);
+  EXPECT_TRUE(s->UNIT_LST(tave::Temperature1)->hasFocus());
   Pick_Unit(s, "Fahrenheit");
-  Type(s->DAT(1), "40");
+  Type(s->DAT(tave::Temperature2), "40");
   Click(s, 0);
-  EXPECT_EQ(Text(s->DAT(100)), "509.670 Rankine");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), "509.670 Rankine");
   // Typing makes the results stale; Enter recalculates with the new input.
-  s->DAT(1)->setFocus();
-  QTest::keyClick(s->DAT(1), Qt::Key_0);
-  EXPECT_EQ(Text(s->DAT(100)), "");
+  s->DAT(tave::Temperature2)->setFocus();
+  QTest::keyClick(s->DAT(tave::Temperature2), Qt::Key_0);
+  EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), "");
   EXPECT_EQ(s->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
-  QTest::keyClick(s->DAT(1), Qt::Key_Return);
-  EXPECT_EQ(Text(s->DAT(101)), "230.000 Fahrenheit");
+  QTest::keyClick(s->DAT(tave::Temperature2), Qt::Key_Return);
+  EXPECT_EQ(Text(s->DAT(tave::Average_Common)), "230.000 Fahrenheit");
   // The Delete key clears the results as well.
-  QTest::keyClick(s->DAT(1), Qt::Key_Delete);
-  EXPECT_EQ(Text(s->DAT(101)), "");
+  QTest::keyClick(s->DAT(tave::Temperature2), Qt::Key_Delete);
+  EXPECT_EQ(Text(s->DAT(tave::Average_Common)), "");
   // A unit pick does too.
   Click(s, 0);
   Pick_Unit(s, "Celsius");
-  EXPECT_EQ(Text(s->DAT(100)), "");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), "");
 }
 
 // Presses a button of a dialog by its caption.
@@ -230,32 +233,32 @@ TEST_F(TAve_Test, DecimalsByDoubleClick) {
   };
   // An empty input shows 0 in the new format.
   answer("2");
-  QTest::mouseDClick(s->DAT(0), Qt::LeftButton);
-  EXPECT_EQ(Text(s->DAT(0)), "0.00");
+  QTest::mouseDClick(s->DAT(tave::Temperature1), Qt::LeftButton);
+  EXPECT_EQ(Text(s->DAT(tave::Temperature1)), "0.00");
   EXPECT_EQ(dialogs.Shown().back(), "SetDecimals");
 
-  Type(s->DAT(0), "60");
+  Type(s->DAT(tave::Temperature1), "60");
   Pick_Unit(s, "Fahrenheit");
-  Type(s->DAT(1), "100");
+  Type(s->DAT(tave::Temperature2), "100");
   Click(s, 0);
   // A result of a calculated screen is recalculated with the new count.
   answer("1");
-  QTest::mouseDClick(s->DAT(100), Qt::LeftButton);
-  EXPECT_EQ(Text(s->DAT(100)), "539.7 Rankine");
-  EXPECT_EQ(Text(s->DAT(101)), "80.000 Fahrenheit");
+  QTest::mouseDClick(s->DAT(tave::Average_Absolute), Qt::LeftButton);
+  EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), "539.7 Rankine");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Common)), "80.000 Fahrenheit");
   // More than eight is refused (the dialog stays until Cancel) and the count is kept.
   answer("9");
-  QTest::mouseDClick(s->DAT(101), Qt::LeftButton);
+  QTest::mouseDClick(s->DAT(tave::Average_Common), Qt::LeftButton);
   EXPECT_EQ(messenger.Last().text, "The Maximum Number Of Decimals Is Eight (8) - Please Try Again...");
   EXPECT_EQ(messenger.Last().title, "Mervane Error...");
-  EXPECT_EQ(Text(s->DAT(101)), "80.000 Fahrenheit");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Common)), "80.000 Fahrenheit");
   // 8.4 is taken as 8; 8.6 counts as 9 and is refused.
   answer("8.4");
-  QTest::mouseDClick(s->DAT(101), Qt::LeftButton);
-  EXPECT_EQ(s->DAT(101)->text().section('.', 1).section(' ', 0, 0).size(), 8);
+  QTest::mouseDClick(s->DAT(tave::Average_Common), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(tave::Average_Common)->text().section('.', 1).section(' ', 0, 0).size(), 8);
   messenger.Clear();
   answer("8.6");
-  QTest::mouseDClick(s->DAT(100), Qt::LeftButton);
+  QTest::mouseDClick(s->DAT(tave::Average_Absolute), Qt::LeftButton);
   EXPECT_EQ(messenger.Shown().size(), 1u);
 }
 
@@ -272,10 +275,10 @@ TEST_F(TAve_Test, OpenAndSaveRoundTripByteForByte) {
   Choose_File(original);
   Click(s, 1);
   EXPECT_TRUE(messenger.Shown().empty());
-  EXPECT_EQ(Text(s->DAT(0)), "60.000");
-  EXPECT_EQ(Text(s->DAT(1)), "100.000");
-  EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), "Fahrenheit");
-  EXPECT_EQ(s->UNITS(1)->text().toStdString(), "Fahrenheit");
+  EXPECT_EQ(Text(s->DAT(tave::Temperature1)), "60.000");
+  EXPECT_EQ(Text(s->DAT(tave::Temperature2)), "100.000");
+  EXPECT_EQ(s->UNIT_LST(tave::Temperature1)->currentText().toStdString(), "Fahrenheit");
+  EXPECT_EQ(s->UNITS(tave::Temperature2)->text().toStdString(), "Fahrenheit");
   EXPECT_EQ(s->Notes.Calc_Title, "Station 12, \"north\"");
   EXPECT_EQ(s->Notes.Notes_Text, "Line one\r\n  indented \u00B0F");
   EXPECT_EQ(s->windowTitle().toStdString(), "Average Temperature - " + original + "...");
@@ -287,7 +290,7 @@ TEST_F(TAve_Test, OpenAndSaveRoundTripByteForByte) {
   EXPECT_EQ(test::Read_Bytes(copy), TAve_File());
   EXPECT_EQ(s->Calc_File_Path, copy);
   Click(s, 0);
-  EXPECT_EQ(Text(s->DAT(100)), "539.670 Rankine");
+  EXPECT_EQ(Text(s->DAT(tave::Average_Absolute)), "539.670 Rankine");
 }
 
 TEST_F(TAve_Test, SavingOverAFileKeepsTheOldOneInTheTrash) {
@@ -296,7 +299,7 @@ TEST_F(TAve_Test, SavingOverAFileKeepsTheOldOneInTheTrash) {
   CalcTAve* s = Open_Screen();
   Choose_File(path);
   Click(s, 1);
-  Type(s->DAT(0), "70");
+  Type(s->DAT(tave::Temperature1), "70");
   Choose_File(path);
   Click(s, 2);
   EXPECT_NE(test::Read_Bytes(path).find("\r\n70\r\n100\r\n"), std::string::npos);
@@ -314,7 +317,7 @@ TEST_F(TAve_Test, AFailedSaveSaysSoAndLosesNothing) {
   Choose_File(path);
   Click(s, 1);
   const QString caption = s->windowTitle();
-  Type(s->DAT(0), "70");
+  Type(s->DAT(tave::Temperature1), "70");
   // A folder that does not exist, then a read-only file.
   const std::string missing = dir.File("nowhere/new.tav");
   const std::string locked = dir.File("files/locked.tav");
@@ -350,7 +353,7 @@ TEST_F(TAve_Test, CloseAsksOnlyForAChangedFile) {
   test::Write_Bytes(path, TAve_File());
   // Without a current file Close never asks.
   QPointer<CalcTAve> s = Open_Screen();
-  Type(s->DAT(0), "61");
+  Type(s->DAT(tave::Temperature1), "61");
   Click(s, 4);
   QApplication::processEvents();
   EXPECT_TRUE(messenger.Shown().empty());
@@ -369,7 +372,7 @@ TEST_F(TAve_Test, CloseAsksOnlyForAChangedFile) {
   s = Open_Screen();
   Choose_File(path);
   Click(s, 1);
-  Type(s->DAT(1), "90");
+  Type(s->DAT(tave::Temperature2), "90");
   s->repaint();
   QApplication::processEvents();
   messenger.Answer(Msg_Answer::Yes);
@@ -383,7 +386,7 @@ TEST_F(TAve_Test, CloseAsksOnlyForAChangedFile) {
   s = Open_Screen();
   Choose_File(path);
   Click(s, 1);
-  Type(s->DAT(1), "95");
+  Type(s->DAT(tave::Temperature2), "95");
   messenger.Answer(Msg_Answer::No);
   Click(s, 4);
   QApplication::processEvents();
@@ -399,7 +402,7 @@ TEST_F(TAve_Test, CancelledAndUnreadableDialogsKeepTheCurrentFile) {
   CalcTAve* s = Open_Screen();
   Choose_File(path);
   Click(s, 1);
-  Type(s->DAT(0), "65");
+  Type(s->DAT(tave::Temperature1), "65");
   dialogs.Reject();  // Save, cancelled
   Click(s, 2);
   EXPECT_EQ(s->Calc_File_Path, path);
@@ -417,7 +420,7 @@ TEST_F(TAve_Test, CancelledAndUnreadableDialogsKeepTheCurrentFile) {
   EXPECT_EQ(messenger.Last().text, "Incorrect File Type...");
   EXPECT_EQ(messenger.Last().title, "Mervane Error...");
   EXPECT_EQ(s->Calc_File_Path, path);
-  EXPECT_EQ(Text(s->DAT(0)), "65");
+  EXPECT_EQ(Text(s->DAT(tave::Temperature1)), "65");
   messenger.Answer(Msg_Answer::Cancel);
   Click(s, 4);
   EXPECT_EQ(messenger.Last().text, "Save Changes To Calculation File Before Closing...");
@@ -446,8 +449,8 @@ TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
   };
   for (const auto& c : cases) {
     CalcTAve* s = Open_Screen();
-    Type(s->DAT(0), "1.5");
-    Type(s->DAT(1), "2.5");
+    Type(s->DAT(tave::Temperature1), "1.5");
+    Type(s->DAT(tave::Temperature2), "2.5");
     Pick_Unit(s, "Celsius");
     const std::string path = dir.File(std::string("files/") + c.name + ".tav");
     test::Write_Bytes(path, c.bytes);
@@ -462,9 +465,9 @@ TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
       EXPECT_TRUE(messenger.Shown().empty()) << c.name;
       EXPECT_EQ(s->Calc_File_Path, path);
     }
-    EXPECT_EQ(Text(s->DAT(0)), c.t1) << c.name;
-    EXPECT_EQ(Text(s->DAT(1)), c.t2) << c.name;
-    EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), c.unit) << c.name;
+    EXPECT_EQ(Text(s->DAT(tave::Temperature1)), c.t1) << c.name;
+    EXPECT_EQ(Text(s->DAT(tave::Temperature2)), c.t2) << c.name;
+    EXPECT_EQ(s->UNIT_LST(tave::Temperature1)->currentText().toStdString(), c.unit) << c.name;
     Click(s, 0);
     EXPECT_TRUE(s->Results_Shown) << c.name;
   }
@@ -472,15 +475,15 @@ TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
 
 TEST_F(TAve_Test, LastInputsAndInstances) {
   CalcTAve* first = Open_Screen();
-  EXPECT_EQ(Text(first->DAT(1)), " ");  // a single blank at first load
+  EXPECT_EQ(Text(first->DAT(tave::Temperature2)), " ");  // a single blank at first load
   CalcTAve* second = Open_Screen();
   EXPECT_EQ(second->windowTitle().toStdString(), "Average Temperature... (1)");
   CalcTAve* third = Open_Screen();
   EXPECT_EQ(third->windowTitle().toStdString(), "Average Temperature... (2)");
-  Type(first->DAT(0), "11");
-  Type(second->DAT(0), "22");
+  Type(first->DAT(tave::Temperature1), "11");
+  Type(second->DAT(tave::Temperature1), "22");
   Pick_Unit(second, "Kelvin");
-  Type(third->DAT(0), "33");
+  Type(third->DAT(tave::Temperature1), "33");
   Click(first, 4);
   Click(second, 4);  // closed last with Close: its inputs are the last inputs
   Click(third, 7);   // Cancel writes nothing
@@ -488,8 +491,8 @@ TEST_F(TAve_Test, LastInputsAndInstances) {
   EXPECT_EQ(Slot_Of(63).Open, 0);
   CalcTAve* next = Open_Screen();
   EXPECT_EQ(next->windowTitle().toStdString(), "Average Temperature...");
-  EXPECT_EQ(Text(next->DAT(0)), "22.000");
-  EXPECT_EQ(next->UNIT_LST(0)->currentText().toStdString(), "Kelvin");
+  EXPECT_EQ(Text(next->DAT(tave::Temperature1)), "22.000");
+  EXPECT_EQ(next->UNIT_LST(tave::Temperature1)->currentText().toStdString(), "Kelvin");
   EXPECT_TRUE(next->Calc_File_Path.empty());  // last inputs are no current file
   EXPECT_EQ(next->Work_Folder, Folders().Ini_Dir);
   // The window file of the form is written in twips.
@@ -499,7 +502,7 @@ TEST_F(TAve_Test, LastInputsAndInstances) {
 TEST_F(TAve_Test, LastInputsFoundUnderAnotherLetterCaseInTheProgramFolder) {
   test::Write_Bytes(dir.File("app/calctave.INI"), TAve_File(""));
   CalcTAve* s = Open_Screen();
-  EXPECT_EQ(Text(s->DAT(0)), "60.000");
+  EXPECT_EQ(Text(s->DAT(tave::Temperature1)), "60.000");
   EXPECT_EQ(s->Work_Folder, Folders().App_Dir);
   Click(s, 4);
   QApplication::processEvents();
@@ -527,9 +530,9 @@ TEST_F(TAve_Test, NotesAndClear) {
   Click(s, 3);
   EXPECT_EQ(dialogs.Shown().back(), "SetPrint");
   EXPECT_EQ(Dialog_Flag(), -1);
-  Type(s->DAT(0), "60");
+  Type(s->DAT(tave::Temperature1), "60");
   Click(s, 8);
-  EXPECT_EQ(Text(s->DAT(0)), "");
+  EXPECT_EQ(Text(s->DAT(tave::Temperature1)), "");
   EXPECT_EQ(s->Notes.Calc_Title, "");
   EXPECT_FALSE(s->Is_Calculated);
 }

@@ -109,17 +109,17 @@ class Match_Meter_Screen : public ::testing::Test {
   }
   // Flow in cfh, meter pressure in psi, limits in percent; atmospheric pressure 14.73 psia.
   static void Duty(MatchMeter* s, const char* flow, const char* pressure, const char* lower, const char* upper) {
-    Pick(s->UNIT_LST(0), "Cfh");
-    Pick(s->UNIT_LST(2), "Psi");
-    Pick(s->UNIT_LST(3), "Psi");
-    Pick(s->UNIT_LST(6), "Psi (Abs)");
-    s->DAT(0)->setText(QString::fromLatin1(flow));
-    s->DAT(2)->setText(QString::fromLatin1(pressure));
-    s->DAT(3)->setText(QStringLiteral("0"));
-    s->DAT(5)->setText(QStringLiteral("200"));
-    s->DAT(6)->setText(QStringLiteral("14.73"));
-    s->DAT(1)->setText(QString::fromLatin1(lower));
-    s->DAT(4)->setText(QString::fromLatin1(upper));
+    Pick(s->UNIT_LST(mmtr::Flow), "Cfh");
+    Pick(s->UNIT_LST(mmtr::Pressure), "Psi");
+    Pick(s->UNIT_LST(mmtr::Differential), "Psi");
+    Pick(s->UNIT_LST(mmtr::Elevation), "Psi (Abs)");
+    s->DAT(mmtr::Flow)->setText(QString::fromLatin1(flow));
+    s->DAT(mmtr::Pressure)->setText(QString::fromLatin1(pressure));
+    s->DAT(mmtr::Differential)->setText(QStringLiteral("0"));
+    s->DAT(mmtr::Velocity)->setText(QStringLiteral("200"));
+    s->DAT(mmtr::Elevation)->setText(QStringLiteral("14.73"));
+    s->DAT(mmtr::Lower_Limit)->setText(QString::fromLatin1(lower));
+    s->DAT(mmtr::Upper_Limit)->setText(QString::fromLatin1(upper));
   }
   static void Type(MatchMeter* s, int dat, const char* text) {
     s->DAT(dat)->setText(QString::fromLatin1(text));
@@ -140,10 +140,10 @@ class Match_Meter_Screen : public ::testing::Test {
 // At 0 psig over 14.73 psia each rotary meter's capacity is its rating.
 TEST_F(Match_Meter_Screen, ListingKeepsLimitsAndRatingInclusiveAndFiltersByTypeAndMaker) {
   MatchMeter* s = Open();
-  Pick(s->LST(0), "Rotary");
-  EXPECT_EQ(s->LST(1)->itemText(0).toStdString(), "Any/All");
-  EXPECT_TRUE(s->DAT(3)->isEnabled());
-  EXPECT_FALSE(s->DAT(5)->isEnabled());
+  Pick(s->LST(mmtr::Type), "Rotary");
+  EXPECT_EQ(s->LST(mmtr::Manufacturer)->itemText(0).toStdString(), "Any/All");
+  EXPECT_TRUE(s->DAT(mmtr::Differential)->isEnabled());
+  EXPECT_FALSE(s->DAT(mmtr::Velocity)->isEnabled());
   struct Case {
     const char* maker;
     const char* flow;
@@ -166,7 +166,7 @@ TEST_F(Match_Meter_Screen, ListingKeepsLimitsAndRatingInclusiveAndFiltersByTypeA
       {"Any/All", "100000", "0", "10", 0, {"", "", "", ""}, "No Matches Found..."},
   };
   for (const Case& c : cases) {
-    Pick(s->LST(1), c.maker);
+    Pick(s->LST(mmtr::Manufacturer), c.maker);
     Duty(s, c.flow, c.pressure, c.lower, "100");
     messenger.Clear();
     s->CMD(c.style == 0 ? 6 : 0)->click();
@@ -177,7 +177,7 @@ TEST_F(Match_Meter_Screen, ListingKeepsLimitsAndRatingInclusiveAndFiltersByTypeA
     EXPECT_EQ(s->Match_Style, c.style);
   }
   // The grid's numbers: ROT-3M at 10 psig over 14.73 psia, its range from 10 percent.
-  Pick(s->LST(1), "Any/All");
+  Pick(s->LST(mmtr::Manufacturer), "Any/All");
   Duty(s, "1", "10", "10", "100");
   s->CMD(0)->click();
   EXPECT_NEAR(Text_To_Value(s->GRD()->item(1, 2)->text().toStdString()), 3000 * 24.73 / 14.73, 1);
@@ -192,13 +192,13 @@ TEST_F(Match_Meter_Screen, ListingKeepsLimitsAndRatingInclusiveAndFiltersByTypeA
 
 TEST_F(Match_Meter_Screen, RefusalsAndTheTypeRows) {
   MatchMeter* s = Open();
-  Pick(s->LST(0), "UltraSonic");
-  EXPECT_FALSE(s->DAT(3)->isEnabled());
-  EXPECT_TRUE(s->DAT(5)->isEnabled());
-  Pick(s->LST(0), "Any/All");
-  EXPECT_TRUE(s->DAT(3)->isEnabled());
-  EXPECT_TRUE(s->DAT(5)->isEnabled());
-  Pick(s->LST(0), "UltraSonic");
+  Pick(s->LST(mmtr::Type), "UltraSonic");
+  EXPECT_FALSE(s->DAT(mmtr::Differential)->isEnabled());
+  EXPECT_TRUE(s->DAT(mmtr::Velocity)->isEnabled());
+  Pick(s->LST(mmtr::Type), "Any/All");
+  EXPECT_TRUE(s->DAT(mmtr::Differential)->isEnabled());
+  EXPECT_TRUE(s->DAT(mmtr::Velocity)->isEnabled());
+  Pick(s->LST(mmtr::Type), "UltraSonic");
   const std::pair<int, const char*> refusals[] = {{0, "Unacceptable Flow Rate Value..."},
                                                   {2, "Unacceptable Meter Pressure Value..."},
                                                   {3, "Unacceptable Differential Pressure Value..."}};
@@ -216,10 +216,10 @@ TEST_F(Match_Meter_Screen, RefusalsAndTheTypeRows) {
 // Tab runs down the duty, its limits last, and then to the two list commands.
 TEST_F(Match_Meter_Screen, TabRunsThroughTheDutyToTheListCommands) {
   MatchMeter* s = Open();
-  Pick(s->LST(0), "Any/All");
-  const std::vector<QWidget*> order = {s->LST(0),      s->LST(1),      s->DAT(0), s->UNIT_LST(0), s->DAT(2),
-                                       s->UNIT_LST(2), s->DAT(3),      s->UNIT_LST(3), s->DAT(5), s->UNIT_LST(5),
-                                       s->DAT(6),      s->UNIT_LST(6), s->DAT(1), s->DAT(4),      s->CMD(6),
+  Pick(s->LST(mmtr::Type), "Any/All");
+  const std::vector<QWidget*> order = {s->LST(mmtr::Type),      s->LST(mmtr::Manufacturer),      s->DAT(mmtr::Flow), s->UNIT_LST(mmtr::Flow), s->DAT(mmtr::Pressure),
+                                       s->UNIT_LST(mmtr::Pressure), s->DAT(mmtr::Differential),      s->UNIT_LST(mmtr::Differential), s->DAT(mmtr::Velocity), s->UNIT_LST(mmtr::Velocity),
+                                       s->DAT(mmtr::Elevation),      s->UNIT_LST(mmtr::Elevation), s->DAT(mmtr::Lower_Limit), s->DAT(mmtr::Upper_Limit),      s->CMD(6),
                                        s->CMD(0)};
   for (size_t i = 0; i + 1 < order.size(); ++i) {
     QWidget* next = order[i]->nextInFocusChain();
@@ -233,7 +233,7 @@ TEST_F(Match_Meter_Screen, GridSortsAsNumbersOrTextHighlightsAndShowsTheRowsMete
   std::vector<Show_Device_Request> shown;
   Set_Device_View([&](const Show_Device_Request& r) { shown.push_back(r); });
   MatchMeter* s = Open();
-  Pick(s->LST(0), "Rotary");
+  Pick(s->LST(mmtr::Type), "Rotary");
   Duty(s, "1", "0", "10", "100");
   s->CMD(0)->click();
   QTableWidget* g = s->GRD();
@@ -275,14 +275,14 @@ TEST_F(Match_Meter_Screen, GridSortsAsNumbersOrTextHighlightsAndShowsTheRowsMete
 TEST_F(Match_Meter_Screen, FilesOfBothVersionsOpenAndTheCurrentOneRoundTrips) {
   MatchMeter* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.mmm")));
-  EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Rotary");
-  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Acme");
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "3000.000");
-  EXPECT_EQ(s->DAT(2)->text().toStdString(), "12.00");
-  EXPECT_EQ(s->DAT(5)->text().toStdString(), "200");
-  EXPECT_EQ(s->UNIT_LST(5)->currentText().toStdString(), "Ft/sec");
-  EXPECT_EQ(s->LBL(6)->text().toStdString(), "Atm Pressure:");
-  EXPECT_EQ(s->UNIT_LST(6)->currentText().toStdString(), "Psi (Abs)");
+  EXPECT_EQ(s->LST(mmtr::Type)->currentText().toStdString(), "Rotary");
+  EXPECT_EQ(s->LST(mmtr::Manufacturer)->currentText().toStdString(), "Acme");
+  EXPECT_EQ(s->DAT(mmtr::Flow)->text().toStdString(), "3000.000");
+  EXPECT_EQ(s->DAT(mmtr::Pressure)->text().toStdString(), "12.00");
+  EXPECT_EQ(s->DAT(mmtr::Velocity)->text().toStdString(), "200");
+  EXPECT_EQ(s->UNIT_LST(mmtr::Velocity)->currentText().toStdString(), "Ft/sec");
+  EXPECT_EQ(s->LBL(mmtr::Elevation)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(mmtr::Elevation)->currentText().toStdString(), "Psi (Abs)");
   EXPECT_EQ(s->Notes.Project_ID, "P-30");
   EXPECT_FALSE(s->GRD()->isEnabled());
   s->CMD(6)->click();
@@ -294,7 +294,7 @@ TEST_F(Match_Meter_Screen, FilesOfBothVersionsOpenAndTheCurrentOneRoundTrips) {
   EXPECT_NE(bytes.find("\r\n 6 \r\n 6 \r\n 3 \r\n"), std::string::npos);
   MatchMeter* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(first));
-  EXPECT_EQ(t->LST(1)->currentText().toStdString(), "Acme");
+  EXPECT_EQ(t->LST(mmtr::Manufacturer)->currentText().toStdString(), "Acme");
   ASSERT_TRUE(t->Save_Calc_File(second));
   EXPECT_EQ(test::Read_Bytes(second), bytes);
   // A maker the table no longer has opens as "Any/All".
@@ -302,7 +302,7 @@ TEST_F(Match_Meter_Screen, FilesOfBothVersionsOpenAndTheCurrentOneRoundTrips) {
   other.replace(other.find("\r\nAcme\r\n"), 8, "\r\nGone\r\n");
   test::Write_Bytes(dir.File("gone.mmm"), other);
   ASSERT_TRUE(t->Read_Calc_File(dir.File("gone.mmm")));
-  EXPECT_EQ(t->LST(1)->currentText().toStdString(), "Any/All");
+  EXPECT_EQ(t->LST(mmtr::Manufacturer)->currentText().toStdString(), "Any/All");
 }
 
 // A diaphragm meter screen's duty arrives at first paint, its type (code 0) choosing the type.
@@ -313,14 +313,14 @@ TEST_F(Match_Meter_Screen, AMeterScreensDutyAndTypeArriveAtFirstPaint) {
   QApplication::processEvents();
   open_.emplace_back(from);
   ASSERT_TRUE(from->Read_Calc_File(Fixture("kx50.dpm")));
-  from->DAT(1)->setText(QStringLiteral("7.5"));
+  from->DAT(mmtr::Lower_Limit)->setText(QStringLiteral("7.5"));
   from->Form_Deactivate();
   MatchMeter* to = Open();
   to->Form_First_Paint();
-  EXPECT_EQ(to->LST(0)->currentText().toStdString(), "Diaphragm");
-  EXPECT_EQ(to->LST(1)->currentText().toStdString(), "Any/All");
-  EXPECT_EQ(to->DAT(2)->text().toStdString(), "7.5");
-  EXPECT_EQ(to->UNIT_LST(2)->currentText(), from->UNIT_LST(1)->currentText());
+  EXPECT_EQ(to->LST(mmtr::Type)->currentText().toStdString(), "Diaphragm");
+  EXPECT_EQ(to->LST(mmtr::Manufacturer)->currentText().toStdString(), "Any/All");
+  EXPECT_EQ(to->DAT(mmtr::Pressure)->text().toStdString(), "7.5");
+  EXPECT_EQ(to->UNIT_LST(mmtr::Pressure)->currentText(), from->UNIT_LST(mmtr::Lower_Limit)->currentText());
   Pref_Options()[2] = 0;
 }
 

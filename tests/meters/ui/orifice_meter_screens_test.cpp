@@ -23,7 +23,9 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "gas/engine/calc_zf.h"
+#include "meters/engine/cone_calc.h"
 #include "meters/engine/cone_meter.h"
+#include "meters/engine/flow_limit_calc.h"
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
 #include "meters/meter_fixture.h"
@@ -67,9 +69,9 @@ class Orifice_Screen : public ::testing::Test {
     s->Screen_Gas_Record = g;
     s->Set_ZF(ZF_Entered);
     s->Field_Decimals[9] = s->Field_Decimals[10] = 8;  // the file keeps what the fields show
-    Select_By_Item_Data(s->LST(0), method);
-    Pick(s->UNIT_LST(0), "Inches");
-    s->DAT_LST(0)->setEditText("4.026");
+    Select_By_Item_Data(s->LST(orf::Method), method);
+    Pick(s->UNIT_LST(orf::Tube), "Inches");
+    s->DAT_LST(orf::Tube)->setEditText("4.026");
     const std::pair<int, const char*> values[] = {{1, "2"},  {2, "100"}, {4, "500"},         {5, "0"},
                                                   {6, "60"}, {7, "68"},  {8, "68"},          {9, "0.00000925"},
                                                   {10, "0.0000062"}, {11, "0.998"}, {12, "0.92"}};
@@ -95,8 +97,9 @@ TEST_F(Orifice_Screen, EachCurrentFileOpensSolvesAndSavesToTheSameBytes) {
     int result;
     int entered_z;  // shown for the record's method
   };
-  for (const Case& c : {Case{"CalcOrifice", "kx51.orf", 4, "485.300", 3, 11}, Case{"CalcCone", "kx51.vcm", 0, "0.80", 3, 7},
-                        Case{"CalcFlowLimit", "kx50.lmt", 0, "0.2500", 1, 5}}) {
+  for (const Case& c : {Case{"CalcOrifice", "kx51.orf", orf::Pressure, "485.300", orf::Flow, orf::Z_Base},
+                        Case{"CalcCone", "kx51.vcm", cone::Coefficient, "0.80", cone::Flow, cone::Z_Base},
+                        Case{"CalcFlowLimit", "kx50.lmt", lmt::Bore, "0.2500", lmt::Flow, lmt::Z_Flowing}}) {
     auto* s = Open<Calc_Screen>(c.window);
     ASSERT_TRUE(s->Read_Calc_File(Fixture(c.fixture))) << c.fixture;
     EXPECT_EQ(s->Notes.Calc_Title, "Fixture") << c.fixture;
@@ -118,8 +121,8 @@ TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
   CalcOrifice* s = Open();
   EXPECT_TRUE(s->OPT(Orifice_Flange_Taps)->isChecked()) << "a new screen starts with flange taps";
   EXPECT_TRUE(s->OPT(Orifice_Static_Upstream)->isChecked());
-  EXPECT_EQ(s->LBL(2)->text(), "Differential Tap Location:");
-  EXPECT_EQ(s->LBL(3)->text(), "Location:");
+  EXPECT_EQ(s->LBL(orf::Taps_Caption)->text(), "Differential Tap Location:");
+  EXPECT_EQ(s->LBL(orf::Static_Tap_Caption)->text(), "Location:");
   struct Case {
     int method;
     bool corner, static_tap, tube;
@@ -127,13 +130,13 @@ TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
   for (const Case c : {Case{Orifice_ISO_5167, true, false, true}, Case{Orifice_AGA3_1985, false, true, false},
                        Case{Orifice_AGA3_1992, false, true, true}}) {
     if (c.method == Orifice_AGA3_1985) s->OPT(Orifice_Corner_Taps)->click();  // chosen under ISO 5167
-    Select_By_Item_Data(s->LST(0), c.method);
+    Select_By_Item_Data(s->LST(orf::Method), c.method);
     EXPECT_EQ(s->OPT(Orifice_Corner_Taps)->isEnabled(), c.corner) << c.method;
     for (int opt : {Orifice_Static_Upstream, Orifice_Static_Downstream})
       EXPECT_EQ(s->OPT(opt)->isEnabled(), c.static_tap) << c.method;
-    EXPECT_EQ(s->LBL(3)->isEnabled(), c.static_tap) << c.method;
-    EXPECT_EQ(s->DAT(8)->isEnabled(), c.tube) << c.method;
-    EXPECT_EQ(s->DAT(10)->isEnabled(), c.tube) << c.method;
+    EXPECT_EQ(s->LBL(orf::Static_Tap_Caption)->isEnabled(), c.static_tap) << c.method;
+    EXPECT_EQ(s->DAT(orf::Tube_Ref_Temp)->isEnabled(), c.tube) << c.method;
+    EXPECT_EQ(s->DAT(orf::Tube_Expansion)->isEnabled(), c.tube) << c.method;
     EXPECT_EQ(s->CMD(110)->isEnabled(), c.tube) << c.method;
     // A disabled option keeps its selection; the 1992 method selects Flange.
     if (c.method == Orifice_AGA3_1985) {
@@ -159,9 +162,9 @@ TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
 TEST_F(Orifice_Screen, ExpansionButtonsPickFromTheThermalExpansionTable) {
   test::Scripted_Dialogs dialogs;
   CalcOrifice* s = Open();
-  Select_By_Item_Data(s->LST(0), Orifice_AGA3_1992);
+  Select_By_Item_Data(s->LST(orf::Method), Orifice_AGA3_1992);
   s->Field_Decimals[9] = s->Field_Decimals[10] = 8;
-  Pick(s->UNIT_LST(9), "In/in-F");
+  Pick(s->UNIT_LST(orf::Orifice_Expansion), "In/in-F");
   bool locked = false;
   std::string unit_shown;
   auto pick_first = [&](QDialog& d) {
@@ -175,40 +178,40 @@ TEST_F(Orifice_Screen, ExpansionButtonsPickFromTheThermalExpansionTable) {
   s->CMD(109)->click();
   EXPECT_FALSE(locked) << "the orifice's coefficient may come in another unit";
   EXPECT_EQ(unit_shown, "In/in-F");
-  const std::string orifice = Text(s, 9);
+  const std::string orifice = Text(s, orf::Orifice_Expansion);
   EXPECT_FALSE(orifice.empty());
   EXPECT_EQ(orifice.size() - orifice.find('.') - 1, 8u) << orifice;
   dialogs.Answer(pick_first);
   s->CMD(110)->click();
   EXPECT_TRUE(locked) << "the tube's coefficient has the orifice's unit";
-  EXPECT_FALSE(Text(s, 10).empty());
+  EXPECT_FALSE(Text(s, orf::Tube_Expansion).empty());
   EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>{"SelectData", "SelectData"}));
 }
 
 TEST_F(Orifice_Screen, FirstFileVersionOpensWithTheValuesItLacks) {
   CalcOrifice* s = Open();
   s->Screen_Gas_Record.Patm_Method = 3;
-  s->DAT(11)->setText("0.95");
+  s->DAT(orf::Z_Base)->setText("0.95");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.orf")));
-  EXPECT_EQ(s->DAT_LST(0)->currentText().toStdString(), "4.026");
-  EXPECT_EQ(Text(s, 1), "1.5000");
-  EXPECT_EQ(Text(s, 2), "75.50");
-  EXPECT_EQ(Text(s, 7), "68.0") << "its decimals";
-  EXPECT_EQ(Text(s, 8), "68.0") << "the tube's reference temperature is the orifice's";
-  EXPECT_EQ(Text(s, 9), "0.00000925");
-  EXPECT_EQ(Text(s, 10), "0.00000620");
-  EXPECT_EQ(s->UNIT_LST(9)->currentText().toStdString(), "In/in-F");
-  EXPECT_EQ(s->UNITS(8)->text(), s->UNIT_LST(7)->currentText());
-  EXPECT_EQ(s->UNITS(10)->text(), s->UNIT_LST(9)->currentText());
-  EXPECT_EQ(s->Decimals_Of(101), 1);
-  EXPECT_EQ(s->Decimals_Of(103), 2);
+  EXPECT_EQ(s->DAT_LST(orf::Tube)->currentText().toStdString(), "4.026");
+  EXPECT_EQ(Text(s, orf::Orifice_Size), "1.5000");
+  EXPECT_EQ(Text(s, orf::Differential), "75.50");
+  EXPECT_EQ(Text(s, orf::Orifice_Ref_Temp), "68.0") << "its decimals";
+  EXPECT_EQ(Text(s, orf::Tube_Ref_Temp), "68.0") << "the tube's reference temperature is the orifice's";
+  EXPECT_EQ(Text(s, orf::Orifice_Expansion), "0.00000925");
+  EXPECT_EQ(Text(s, orf::Tube_Expansion), "0.00000620");
+  EXPECT_EQ(s->UNIT_LST(orf::Orifice_Expansion)->currentText().toStdString(), "In/in-F");
+  EXPECT_EQ(s->UNITS(orf::Tube_Ref_Temp)->text(), s->UNIT_LST(orf::Orifice_Ref_Temp)->currentText());
+  EXPECT_EQ(s->UNITS(orf::Tube_Expansion)->text(), s->UNIT_LST(orf::Orifice_Expansion)->currentText());
+  EXPECT_EQ(s->Decimals_Of(orf::Tube_Velocity), 1);
+  EXPECT_EQ(s->Decimals_Of(orf::Orifice_Velocity), 2);
   EXPECT_TRUE(s->OPT(Orifice_Static_Upstream)->isChecked());
   EXPECT_TRUE(s->OPT(Orifice_Pipe_Taps)->isChecked());
   EXPECT_EQ(s->Solve_For_Index, Orifice_Solve_Flow);
-  EXPECT_EQ(s->UNIT_LST(3)->currentText().toStdString(), "Mcfd");
+  EXPECT_EQ(s->UNIT_LST(orf::Flow)->currentText().toStdString(), "Mcfd");
   EXPECT_EQ(s->Screen_Gas_Record.ZF_Method, 4) << "the compressibility method's short name";
   EXPECT_EQ(s->Screen_Gas_Record.Patm_Method, 3) << "the rest of the record stays";
-  EXPECT_TRUE(s->DAT(11)->isHidden());
+  EXPECT_TRUE(s->DAT(orf::Z_Base)->isHidden());
   EXPECT_EQ(s->Notes.Calc_Title, "Station 12 Meter Run");
   EXPECT_EQ(s->Notes.Notes_Text, "Check run replaced in 1994.\r\nSecond line.");
   // Saved as today's version, it reopens to the same file.
@@ -216,8 +219,8 @@ TEST_F(Orifice_Screen, FirstFileVersionOpensWithTheValuesItLacks) {
   ASSERT_TRUE(s->Save_Calc_File(first));
   CalcOrifice* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(first));
-  EXPECT_EQ(Text(t, 8), "68.0");
-  EXPECT_EQ(Text(t, 9), "0.00000925");
+  EXPECT_EQ(Text(t, orf::Tube_Ref_Temp), "68.0");
+  EXPECT_EQ(Text(t, orf::Orifice_Expansion), "0.00000925");
   ASSERT_TRUE(t->Save_Calc_File(second));
   EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
@@ -232,12 +235,12 @@ TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmos
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
   Orifice_Inputs e = test::Orifice_Run("Q");
-  e.Patm = s->Atm_Pressure;
+  e.Patm = s->Kept_Run<Orifice_Run>()->Atm_Pressure;
   const Orifice_Outcome direct = Eq_AGA3_92(e, test::Boxes());
-  EXPECT_NEAR(std::stod(Text(s, 3)), direct.Q, 1);
-  EXPECT_EQ(Text(s, 102), direct.Detail);
+  EXPECT_NEAR(std::stod(Text(s, orf::Flow)), direct.Q, 1);
+  EXPECT_EQ(Text(s, orf::Detail), direct.Detail);
   EXPECT_EQ(s->Detail_View()->toPlainText(), QString::fromStdString(direct.Detail).remove(QLatin1Char('\r')));
-  EXPECT_FALSE(Text(s, 101).empty());
+  EXPECT_FALSE(Text(s, orf::Tube_Velocity).empty());
   s->Print_Calc();
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   const std::string text = test::Pdf_Text(pdf);
@@ -252,15 +255,15 @@ TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmos
   // An entered atmospheric pressure keeps its absolute unit through the file.
   s->Screen_Gas_Record.Patm_Method = 11;
   s->Set_Patm(11);
-  Pick(s->UNIT_LST(5), "kPa (Abs)");
-  s->DAT(5)->setText("101.325");
+  Pick(s->UNIT_LST(orf::Elevation), "kPa (Abs)");
+  s->DAT(orf::Elevation)->setText("101.325");
   const std::string saved = dir.File("files/station.orf");
   ASSERT_TRUE(s->Save_Calc_File(saved));
   CalcOrifice* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(saved));
   EXPECT_EQ(t->LBL(5)->text().toStdString(), "Atm Pressure:");
-  EXPECT_EQ(t->UNIT_LST(5)->currentText().toStdString(), "kPa (Abs)");
-  EXPECT_EQ(Get_List_Data(t->LST(0)), Orifice_AGA3_1992);
+  EXPECT_EQ(t->UNIT_LST(orf::Elevation)->currentText().toStdString(), "kPa (Abs)");
+  EXPECT_EQ(Get_List_Data(t->LST(orf::Method)), Orifice_AGA3_1992);
   EXPECT_EQ(t->Solve_For_Index, Orifice_Solve_Flow);
   EXPECT_TRUE(t->Detail_View()->toPlainText().isEmpty()) << "a file opens without results";
   t->Calculate();
@@ -276,7 +279,7 @@ TEST_F(Orifice_Screen, EarlyEndShowsNoResultsAndTheReportSaysSo) {
   messenger.Answer(Msg_Answer::No);  // the ideal-gas gravity is not accepted
   s->Calculate();
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_TRUE(Text(s, 101).empty());
+  EXPECT_TRUE(Text(s, orf::Tube_Velocity).empty());
   EXPECT_TRUE(s->Detail_View()->toPlainText().isEmpty());
   messenger.Clear();
   s->Print_Calc();
@@ -285,7 +288,7 @@ TEST_F(Orifice_Screen, EarlyEndShowsNoResultsAndTheReportSaysSo) {
   EXPECT_EQ(text.find("was calculated"), std::string::npos);
   // A range question answered Yes marks the report.
   s->Screen_Gas_Record.Real_Gas_Flag = 1;
-  s->DAT(1)->setText("3");
+  s->DAT(orf::Orifice_Size)->setText("3");
   messenger.Answer(Msg_Answer::Yes);
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
@@ -304,23 +307,23 @@ TEST_F(Orifice_Screen, FlowLimitingDeviceSolvedSavedAndReported) {
   s->Screen_Gas_Record = g;
   s->Set_Patm(11);
   EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
-  Pick(s->UNIT_LST(3), "kPa (Abs)");
-  s->DAT(3)->setText("101.325");
+  Pick(s->UNIT_LST(lmt::Elevation), "kPa (Abs)");
+  s->DAT(lmt::Elevation)->setText("101.325");
   const std::pair<int, const char*> values[] = {{0, "0.5"}, {2, "100"}, {4, "60"}, {5, "0.99"}, {6, "0.998"}};
   for (const auto& [dat, text] : values) s->DAT(dat)->setText(QString::fromLatin1(text));
   for (const auto& [u, text] : {std::pair{0, "Inches"}, std::pair{1, "Mcfh"}, std::pair{2, "Psi"}, std::pair{4, "Fahrenheit"}})
     Pick(s->UNIT_LST(u), text);
-  Select_By_Item_Data(s->LST(0), 0);
-  EXPECT_TRUE(s->DAT(102)->isHidden()) << "a sonic nozzle has no plate";
+  Select_By_Item_Data(s->LST(lmt::Device), 0);
+  EXPECT_TRUE(s->DAT(lmt::Plate_Thickness)->isHidden()) << "a sonic nozzle has no plate";
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->UNITS(101)->text().toStdString(), "Mcfh");
-  const double nozzle = std::stod(Text(s, 1));
+  EXPECT_EQ(s->UNITS(lmt::Actual_Flow)->text().toStdString(), "Mcfh");
+  const double nozzle = std::stod(Text(s, lmt::Flow));
   // A critical orifice of the same bore passes 1 / 1.17^2 of the flow; the device recalculates.
-  Select_By_Item_Data(s->LST(0), 1);
-  EXPECT_FALSE(s->DAT(102)->isHidden());
+  Select_By_Item_Data(s->LST(lmt::Device), 1);
+  EXPECT_FALSE(s->DAT(lmt::Plate_Thickness)->isHidden());
   ASSERT_TRUE(s->Results_Shown);
-  EXPECT_NEAR(std::stod(Text(s, 1)) * 1.17 * 1.17 / nozzle, 1, 1e-3);
+  EXPECT_NEAR(std::stod(Text(s, lmt::Flow)) * 1.17 * 1.17 / nozzle, 1, 1e-3);
   s->Print_Calc();
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   const std::string text = test::Pdf_Text(pdf);
@@ -334,14 +337,14 @@ TEST_F(Orifice_Screen, FlowLimitingDeviceSolvedSavedAndReported) {
   ASSERT_TRUE(s->Save_Calc_File(saved));
   auto* t = Open<CalcFlowLimit>("CalcFlowLimit");
   ASSERT_TRUE(t->Read_Calc_File(saved));
-  EXPECT_EQ(t->UNIT_LST(3)->currentText().toStdString(), "kPa (Abs)") << "selected after the method refilled it";
-  EXPECT_EQ(Text(t, 3), "101.325");
-  EXPECT_EQ(Get_List_Data(t->LST(0)), 1);
-  EXPECT_FALSE(t->DAT(5)->isHidden());
+  EXPECT_EQ(t->UNIT_LST(lmt::Elevation)->currentText().toStdString(), "kPa (Abs)") << "selected after the method refilled it";
+  EXPECT_EQ(Text(t, lmt::Elevation), "101.325");
+  EXPECT_EQ(Get_List_Data(t->LST(lmt::Device)), 1);
+  EXPECT_FALSE(t->DAT(lmt::Z_Flowing)->isHidden());
   // Clear keeps the record and makes the bore the quantity solved for.
   QTest::mouseClick(t->CMD(8), Qt::LeftButton);
   EXPECT_EQ(t->Solve_For_Index, 0);
-  EXPECT_TRUE(Text(t, 2).empty());
+  EXPECT_TRUE(Text(t, lmt::Pressure).empty());
   EXPECT_EQ(t->Screen_Gas_Record.Patm_Method, 11);
 }
 
@@ -363,28 +366,28 @@ TEST_F(Orifice_Screen, ConeMeterReportAndItsEarlyEnds) {
                            "The Flow Rate value was calculated.", "Meter Calculation Method - McCrometer, Lit.#24509-54"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   // Another method recalculates: the results shown are never those of a method no longer chosen.
-  const std::string v_cone = Text(s, 3);
-  Select_By_Item_Data(s->LST(0), Cone_Wafer_Cone);
+  const std::string v_cone = Text(s, cone::Flow);
+  Select_By_Item_Data(s->LST(cone::Method), Cone_Wafer_Cone);
   EXPECT_TRUE(s->Results_Shown);
-  EXPECT_NE(Text(s, 3), v_cone);
+  EXPECT_NE(Text(s, cone::Flow), v_cone);
   // A cone that no tube of this size holds: its message, no results, an incomplete report.
-  s->Solve_For_Click(1);
-  s->DAT(3)->setText("1E+09");
+  s->Solve_For_Click(cone::Cone_Diameter);
+  s->DAT(cone::Flow)->setText("1E+09");
   s->Calculate();
   EXPECT_FALSE(s->Results_Shown);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_NE(messenger.Last().text.find("A Cone Size Could Not Be Found"), std::string::npos);
-  EXPECT_TRUE(Text(s, 101).empty());
+  EXPECT_TRUE(Text(s, cone::Tube_Velocity).empty());
   messenger.Clear();
   s->Print_Calc();
   text = test::Pdf_Text(pdf);
   EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos) << text;
   EXPECT_EQ(text.find("was calculated"), std::string::npos);
   // Clear leaves a meter factor of one and the cone diameter to solve for.
-  s->Solve_For_Click(3);
+  s->Solve_For_Click(cone::Flow);
   QTest::mouseClick(s->CMD(8), Qt::LeftButton);
-  EXPECT_EQ(Text(s, 13), "1.000");
-  EXPECT_TRUE(Text(s, 0).empty());
+  EXPECT_EQ(Text(s, cone::Meter_Factor), "1.000");
+  EXPECT_TRUE(Text(s, cone::Coefficient).empty());
   EXPECT_EQ(s->Solve_For_Index, 1);
 }
 

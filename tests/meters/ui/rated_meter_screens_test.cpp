@@ -2,6 +2,10 @@
 // them: each file opened from its fixture and calculated, a round trip through Save, the "?"
 // picker's cascade and its remembered choice, the "i" warning for a typed code, the entered
 // atmospheric pressure's unit surviving a reopen, and each report printed to PDF.
+#include "meters/screens/rated_meter_screens.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,8 +14,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "app/base/app_context.h"
@@ -21,8 +23,10 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "meters/engine/pulse_calc.h"
+#include "meters/engine/rated_meter_calc.h"
 #include "meters/engine/rated_meters.h"
-#include "meters/screens/rated_meter_screens.h"
+#include "meters/engine/ultrasonic_calc.h"
 #include "meters/screens/select_meter.h"
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
@@ -190,11 +194,11 @@ TEST_F(Rated_Meter_Screens, APickedMeterFillsTheCodeAndATypedUnknownCodeHasNoDat
     return d.result();
   });
   s->CMD(10)->click();
-  EXPECT_EQ(s->DAT_LST(0)->currentText().toStdString(), "ROT-5M");
+  EXPECT_EQ(s->DAT_LST(rated::Meter)->currentText().toStdString(), "ROT-5M");
   EXPECT_EQ(test::Read_Bytes(Folders().Ini_Dir + "SelectMeter.ini"), "Beta\r\nR5\r\n 1 \r\n\r\n");
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(Value(s, 3), 5000 * (50 + 14.48) / 14.73, 10);
+  EXPECT_NEAR(Value(s, rated::Flow), 5000 * (50 + 14.48) / 14.73, 10);
 
   // A cancelled pick leaves the code; a typed code that no entry holds has no data and does
   // not calculate.
@@ -203,8 +207,8 @@ TEST_F(Rated_Meter_Screens, APickedMeterFillsTheCodeAndATypedUnknownCodeHasNoDat
     return d.result();
   });
   s->CMD(10)->click();
-  EXPECT_EQ(s->DAT_LST(0)->currentText().toStdString(), "ROT-5M");
-  s->DAT_LST(0)->setEditText("ROT-9M");
+  EXPECT_EQ(s->DAT_LST(rated::Meter)->currentText().toStdString(), "ROT-5M");
+  s->DAT_LST(rated::Meter)->setEditText("ROT-9M");
   s->CMD(11)->click();
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, "No Data Available For This Size/Type Code...");
@@ -217,18 +221,18 @@ TEST_F(Rated_Meter_Screens, APickedMeterFillsTheCodeAndATypedUnknownCodeHasNoDat
 // row has another; a meter picked from the list brings the table's factor and unit.
 TEST_F(Rated_Meter_Screens, APulseFileKeepsItsMeterFactorAndAPickBringsTheTables) {
   Calc_Screen* s = Read("CalcPulse", "kx50.pls");
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "25.000");
-  EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), "Mcf");
-  s->UNIT_LST(0)->setCurrentIndex(s->UNIT_LST(0)->findText("Cf"));
+  EXPECT_EQ(s->DAT(pulse::Meter_Factor)->text().toStdString(), "25.000");
+  EXPECT_EQ(s->UNIT_LST(pulse::Meter_Factor)->currentText().toStdString(), "Mcf");
+  s->UNIT_LST(pulse::Meter_Factor)->setCurrentIndex(s->UNIT_LST(pulse::Meter_Factor)->findText("Cf"));
   const int row = Codes(s)->findText("PLS-10");
   ASSERT_GE(row, 0);
   Codes(s)->setCurrentIndex(row);
   emit Codes(s)->activated(row);
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "10");
-  EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), "Mcf");
+  EXPECT_EQ(s->DAT(pulse::Meter_Factor)->text().toStdString(), "10");
+  EXPECT_EQ(s->UNIT_LST(pulse::Meter_Factor)->currentText().toStdString(), "Mcf");
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(Value(s, 3), 114.73 / 14.73 * 250 / 10, 0.001);
+  EXPECT_NEAR(Value(s, pulse::Volume), 114.73 / 14.73 * 250 / 10, 0.001);
 }
 
 // Both versions of the ultrasonic file open and solve the flow of an 8-inch meter at 100 ft/s
@@ -238,17 +242,17 @@ TEST_F(Rated_Meter_Screens, UltrasonicFilesOfBothVersionsOpenAndSolve) {
   const double q = 100 * 514.48 * 7.981 * 7.981 / (0.05092958 * 14.73);
   for (const char* fixture : {"kx51.usm", "kx50.usm"}) {
     Calc_Screen* s = Open<Calc_Screen>("CalcUltraSonic");
-    s->CK(0)->setChecked(true);
+    s->CK(usm::Actual)->setChecked(true);
     ASSERT_TRUE(s->Read_Calc_File(Fixture(fixture))) << fixture;
     const bool older = std::string(fixture) == "kx50.usm";
-    EXPECT_FALSE(s->CK(0)->isChecked());
+    EXPECT_FALSE(s->CK(usm::Actual)->isChecked());
     EXPECT_EQ(Codes(s, 20)->currentText().toStdString(), older ? "" : "USM-8");
-    EXPECT_EQ(s->DAT(7)->text().toStdString(), older ? "500.00" : "500.000");
-    EXPECT_EQ(s->UNIT_LST(12)->currentText().toStdString(), "Psi (Abs)");
+    EXPECT_EQ(s->DAT(usm::Pressure)->text().toStdString(), older ? "500.00" : "500.000");
+    EXPECT_EQ(s->UNIT_LST(usm::Elevation)->currentText().toStdString(), "Psi (Abs)");
     EXPECT_EQ(s->Solve_For_Index, 4);
     s->Calculate();
     ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-    EXPECT_NEAR(Value(s, 4), q, q * 1e-5) << fixture;
+    EXPECT_NEAR(Value(s, usm::Flow), q, q * 1e-5) << fixture;
   }
   // Either saved as today's version reopens to the same file.
   for (const char* fixture : {"kx51.usm", "kx50.usm"}) {
@@ -273,7 +277,7 @@ TEST_F(Rated_Meter_Screens, AnUltrasonicMeterOffersItsBoreAndRatedVelocity) {
   ASSERT_GE(row, 0);
   // A new bore unit with the file's meter selected offers its bore in that unit (declined).
   messenger.Answer(Msg_Answer::No);
-  s->UNIT_LST(0)->setCurrentIndex(s->UNIT_LST(0)->findText("Feet"));
+  s->UNIT_LST(usm::Diameter)->setCurrentIndex(s->UNIT_LST(usm::Diameter)->findText("Feet"));
   ASSERT_EQ(messenger.Shown().size(), 1u);
   EXPECT_EQ(messenger.Shown()[0].text, "Reset Inside Diameter To Listed Value...");
   messenger.Clear();
@@ -284,12 +288,13 @@ TEST_F(Rated_Meter_Screens, AnUltrasonicMeterOffersItsBoreAndRatedVelocity) {
   ASSERT_EQ(messenger.Shown().size(), 2u);
   EXPECT_EQ(messenger.Shown()[0].text, "Reset Inside Diameter To Listed Value...");
   EXPECT_EQ(messenger.Shown()[1].text, "Reset Velocity To Rated Value...");
-  EXPECT_NEAR(Text_To_Value(qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, 0))->currentText().toStdString()),
+  EXPECT_NEAR(Text_To_Value(
+                  qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, usm::Diameter))->currentText().toStdString()),
               7.981 / 12, 1e-5);
-  EXPECT_EQ(s->DAT(11)->text().toStdString(), "100.000");  // kept: the answer was No
-  s->Solve_For_Click(7);
-  s->CK(0)->setChecked(true);
-  s->DAT(4)->setText("1000000");
+  EXPECT_EQ(s->DAT(usm::Velocity)->text().toStdString(), "100.000");  // kept: the answer was No
+  s->Solve_For_Click(usm::Pressure);
+  s->CK(usm::Actual)->setChecked(true);
+  s->DAT(usm::Flow)->setText("1000000");
   messenger.Clear();
   s->Calculate();
   EXPECT_FALSE(s->Results_Shown);

@@ -2,6 +2,8 @@
 // each file version opened from a fixture, the record's base conditions by check box, the
 // elevation row of an entered atmospheric pressure, the single comparison window, the faults
 // that have no value, and the calibration's missing test pressure.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,8 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,10 +24,11 @@
 #include "common/globals.h"
 #include "gas/engine/base_cond.h"
 #include "meters/engine/meter_cal.h"
+#include "meters/engine/volume_calc.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
-#include "support/test_paths.h"
 #include "support/show_found.h"
+#include "support/test_paths.h"
 
 namespace kx {
 namespace {
@@ -99,22 +100,22 @@ TEST_F(Volume_Screens, StandardVolumeFileKeepsTheEnteredAtmosphereAndCompressibi
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.qst")));
   // Method 11 both ways: the row holds the entered atmospheric pressure in the file's unit,
   // and the entered compressibilities are shown, kept and saved.
-  EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(s->LBL(qstd::Elevation)->text().toStdString(), "Atm Pressure:");
   EXPECT_EQ(Unit(s, 3), "kPa (Abs)");
-  EXPECT_FALSE(s->DAT(7)->isHidden());
-  EXPECT_EQ(Text(s, 7), "0.950");
+  EXPECT_FALSE(s->DAT(qstd::Z_Flowing)->isHidden());
+  EXPECT_EQ(Text(s, qstd::Z_Flowing), "0.950");
   s->Calculate();
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_NE(messenger.Last().text.find("Not Supported By This Calculation Routine"), std::string::npos);
-  EXPECT_TRUE(Text(s, 100).empty());
+  EXPECT_TRUE(Text(s, qstd::Adjustment_Factor).empty());
   const std::string saved = dir.File("files/again.qst");
   ASSERT_TRUE(s->Save_Calc_File(saved));
   EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture("kx50.qst")));
   // Clear empties the conditions, not the entered compressibilities.
   QTest::mouseClick(s->CMD(8), Qt::LeftButton);
-  EXPECT_TRUE(Text(s, 0).empty());
-  EXPECT_EQ(Text(s, 7), "0.950");
-  EXPECT_EQ(Text(s, 8), "0.990");
+  EXPECT_TRUE(Text(s, qstd::Pressure).empty());
+  EXPECT_EQ(Text(s, qstd::Z_Flowing), "0.950");
+  EXPECT_EQ(Text(s, qstd::Z_Base), "0.990");
 }
 
 TEST_F(Volume_Screens, BaseConditionsSetTheElevationRowAndTheCheckedBaseValues) {
@@ -122,36 +123,37 @@ TEST_F(Volume_Screens, BaseConditionsSetTheElevationRowAndTheCheckedBaseValues) 
   Calc_Screen* s = Open("CalcQstd");
   for (const auto& [list, unit] : {std::pair{0, "Psi"}, std::pair{1, "Cf"}, std::pair{2, "Fahrenheit"}, std::pair{5, "Cf"}})
     s->UNIT_LST(list)->setCurrentIndex(s->UNIT_LST(list)->findText(QString::fromLatin1(unit)));
-  s->CK(0)->setChecked(true);
+  s->CK(qstd::Use_Record_Base)->setChecked(true);
   Set_Base_Cond_Dialog([](Gas_Record& record) {
     Get_Base_Cond(1, record, test::Show_Found().notices());
     Dialog_Flag() = 0;
   });
   s->Run_Command(Command::Base_Conditions);
-  EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(s->LBL(qstd::Elevation)->text().toStdString(), "Atm Pressure:");
   EXPECT_EQ(Unit(s, 3), "Psi (Abs)") << "the flowing pressure's unit made absolute";
-  EXPECT_EQ(Text(s, 4), "14.730");
+  EXPECT_EQ(Text(s, qstd::Base_Pressure), "14.730");
   EXPECT_EQ(Unit(s, 6), "Fahrenheit");
-  EXPECT_FALSE(s->DAT(4)->isEnabled() && !s->DAT(4)->isReadOnly()) << "locked while checked";
-  s->DAT(0)->setText("2");
-  s->DAT(1)->setText("1000");
-  s->DAT(2)->setText("60");
-  s->DAT(3)->setText("14.7");
+  EXPECT_FALSE(s->DAT(qstd::Base_Pressure)->isEnabled() && !s->DAT(qstd::Base_Pressure)->isReadOnly())
+      << "locked while checked";
+  s->DAT(qstd::Pressure)->setText("2");
+  s->DAT(qstd::Volume)->setText("1000");
+  s->DAT(qstd::Temperature)->setText("60");
+  s->DAT(qstd::Elevation)->setText("14.7");
   s->Calculate();
   // (2 + 14.7) psia at 60 F to 14.73 psia at 60 F, no compressibility.
-  EXPECT_EQ(Text(s, 5), "1133.741") << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_EQ(Text(s, qstd::Base_Volume), "1133.741") << (messenger.Shown().empty() ? "" : messenger.Last().text);
 }
 
 TEST_F(Volume_Screens, ZeroVolumeIsRefusedOnItsFieldWithNoResult) {
   Write_Base_Cond(3, 0);
   Calc_Screen* s = Open("CalcQBase");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.bcc")));
-  s->DAT(1)->setText("0");
+  s->DAT(qbase::First_Volume)->setText("0");
   s->Calculate();
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, "Unacceptable First Volume Value...");
-  EXPECT_EQ(s->focusWidget(), s->DAT(1));
-  EXPECT_TRUE(Text(s, 100).empty());
+  EXPECT_EQ(s->focusWidget(), s->DAT(qbase::First_Volume));
+  EXPECT_TRUE(Text(s, qbase::Conversion_Factor).empty());
 }
 
 // A printer fault on a volume report asks its Retry/Cancel question as these screens always have.
@@ -195,24 +197,24 @@ TEST_F(Volume_Screens, CalibrationWithoutATestPressureSaysWhyAndLeavesNothingSta
   Calc_Screen* s = Open("CalcMeterCal");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.cal")));
   s->Calculate();
-  ASSERT_EQ(Text(s, 5), "8287.671") << (messenger.Shown().empty() ? "" : messenger.Last().text);
-  EXPECT_TRUE(Text(s, 6).empty()) << "no test gas: no test pressure";
-  EXPECT_TRUE(s->LBL(130)->isHidden());
-  const int broken = s->LST(2)->findText("broken.prp");
+  ASSERT_EQ(Text(s, mcal::Test_Flow), "8287.671") << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_TRUE(Text(s, mcal::Test_Pressure).empty()) << "no test gas: no test pressure";
+  EXPECT_TRUE(s->LBL(mcal::Test_Pressure_Note)->isHidden());
+  const int broken = s->LST(mcal::Test_Gas)->findText("broken.prp");
   ASSERT_GE(broken, 0);
-  s->LST(2)->setCurrentIndex(broken);
-  s->DAT(9)->setText("0.0000121");
+  s->LST(mcal::Test_Gas)->setCurrentIndex(broken);
+  s->DAT(mcal::Test_Viscosity)->setText("0.0000121");
   s->Calculate();
-  EXPECT_EQ(Text(s, 6), Meter_Cal_No_Pressure);
-  EXPECT_FALSE(s->LBL(130)->isHidden());
-  EXPECT_EQ(s->LBL(130)->text().toStdString(), Meter_Cal_Unreachable_Note);
+  EXPECT_EQ(Text(s, mcal::Test_Pressure), Meter_Cal_No_Pressure);
+  EXPECT_FALSE(s->LBL(mcal::Test_Pressure_Note)->isHidden());
+  EXPECT_EQ(s->LBL(mcal::Test_Pressure_Note)->text().toStdString(), Meter_Cal_Unreachable_Note);
   // A refused run shows none of the earlier results.
-  s->DAT(7)->setText("-500");
+  s->DAT(mcal::Test_Temperature)->setText("-500");
   s->Calculate();
   EXPECT_EQ(messenger.Last().text, "Unacceptable Temperature Value...");
-  EXPECT_TRUE(Text(s, 5).empty());
-  EXPECT_TRUE(Text(s, 6).empty());
-  EXPECT_TRUE(s->LBL(130)->isHidden());
+  EXPECT_TRUE(Text(s, mcal::Test_Flow).empty());
+  EXPECT_TRUE(Text(s, mcal::Test_Pressure).empty());
+  EXPECT_TRUE(s->LBL(mcal::Test_Pressure_Note)->isHidden());
 }
 
 // A flow gas from a gas-properties file: its density and viscosity, saved with the file, are
@@ -223,15 +225,15 @@ TEST_F(Volume_Screens, CalibrationWithAFlowGasFileOpensAsSaved) {
   test::Write_Bytes(Folders().Files_Dir + "Gulf Coast Gas.prp", test::Read_Bytes(shipped));
   Calc_Screen* s = Open("CalcMeterCal");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.cal")));
-  const int gas = s->LST(1)->findText("Gulf Coast Gas.prp");
+  const int gas = s->LST(mcal::Flow_Gas)->findText("Gulf Coast Gas.prp");
   ASSERT_GE(gas, 0);
-  s->LST(1)->setCurrentIndex(gas);
+  s->LST(mcal::Flow_Gas)->setCurrentIndex(gas);
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
   const std::string first = dir.File("files/first.cal"), second = dir.File("files/second.cal");
   ASSERT_TRUE(s->Save_Calc_File(first));
   Calc_Screen* t = Open("CalcMeterCal");
-  t->UNIT_LST(4)->setCurrentIndex(t->UNIT_LST(4)->count() - 1);  // an earlier file's unit
+  t->UNIT_LST(mcal::Viscosity)->setCurrentIndex(t->UNIT_LST(mcal::Viscosity)->count() - 1);  // an earlier file's unit
   ASSERT_TRUE(t->Read_Calc_File(first));
   for (int dat : {3, 4}) EXPECT_EQ(Text(t, dat), Text(s, dat)) << dat;
   ASSERT_TRUE(t->Save_Calc_File(second));
@@ -246,19 +248,20 @@ TEST_F(Volume_Screens, CalibrationWithGasFilesGivesTheSameResultsInEveryViscosit
   Calc_Screen* s = Open("CalcMeterCal");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.cal")));  // its gas record
   s->Fill_Sample();
-  const int gas = s->LST(2)->findText("Gulf Coast Gas.prp");
+  const int gas = s->LST(mcal::Test_Gas)->findText("Gulf Coast Gas.prp");
   ASSERT_GE(gas, 0);
-  s->LST(2)->setCurrentIndex(gas);
+  s->LST(mcal::Test_Gas)->setCurrentIndex(gas);
   const auto results = [&] {
     s->Calculate();
     EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
-    return std::vector<std::string>{Text(s, 5), Text(s, 6), Text(s, 8)};
+    return std::vector<std::string>{Text(s, mcal::Test_Flow), Text(s, mcal::Test_Pressure),
+                                    Text(s, mcal::Test_Density)};
   };
   const std::vector<std::string> in_file_unit = results();
   for (const char* unit : {"pa-sec", "Centipoise", "Lbf-sec/ft2"}) {
-    const int entry = s->UNIT_LST(9)->findText(unit);
+    const int entry = s->UNIT_LST(mcal::Test_Viscosity)->findText(unit);
     ASSERT_GE(entry, 0) << unit;
-    s->UNIT_LST(9)->setCurrentIndex(entry);
+    s->UNIT_LST(mcal::Test_Viscosity)->setCurrentIndex(entry);
     EXPECT_EQ(results(), in_file_unit) << unit;
   }
 }

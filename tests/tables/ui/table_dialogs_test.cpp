@@ -1,12 +1,12 @@
 // The table selection and piping components dialogs, driven offscreen.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
 #include "app/base/app_context.h"
@@ -15,6 +15,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tables/engine/component_list.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/record_io.h"
 #include "tables/screens/set_component.h"
@@ -129,10 +130,10 @@ TEST_F(Table_Dialogs, CancelStoresNothing) {
 TEST_F(Table_Dialogs, ComponentDialogBuildsSegmentsFittingsAndMarkers) {
   QListWidget list;
   dialogs.Answer([](QDialog& d) {
-    Control<QComboBox>(d, Role::LST, 0)->setEditText("1/2P-S7 CTS");
-    Control<QLineEdit>(d, Role::DAT, 0)->setText("");
-    Control<QComboBox>(d, Role::LST, 1)->setCurrentText("Feet");
-    Click(d, 1);
+    Control<QComboBox>(d, Role::LST, setcomp::Pipe_Code)->setEditText("1/2P-S7 CTS");
+    Control<QLineEdit>(d, Role::DAT, setcomp::Length)->setText("");
+    Control<QComboBox>(d, Role::LST, setcomp::Length_Units)->setCurrentText("Feet");
+    Click(d, setcomp::Add);
     return d.result();
   });
   EXPECT_EQ(Add_Component(&list, 1, 0), 0);
@@ -140,14 +141,14 @@ TEST_F(Table_Dialogs, ComponentDialogBuildsSegmentsFittingsAndMarkers) {
   EXPECT_EQ(list.item(0)->text().toStdString(), "P: 1/2P-S7 CTS  L: 1 Feet");
 
   dialogs.Answer([](QDialog& d) {
-    auto* tabs = Control<QTabWidget>(d, Role::TB, 0);
+    auto* tabs = Control<QTabWidget>(d, Role::TB, setcomp::Pages);
     EXPECT_TRUE(tabs->isTabEnabled(1));
     tabs->setCurrentIndex(1);
     auto* fit = d.findChild<QComboBox*>("FIT_LST");
     EXPECT_EQ(fit->itemText(0).toStdString(), "Relief Branch - First");
     fit->setCurrentIndex(0);
-    Control<QComboBox>(d, Role::DAT_LST, 1)->setEditText("7");
-    Click(d, 1);
+    Control<QComboBox>(d, Role::DAT_LST, setcomp::Quantity)->setEditText("7");
+    Click(d, setcomp::Add);
     return d.result();
   });
   EXPECT_EQ(Add_Component(&list, 1, 2), 0);
@@ -155,14 +156,14 @@ TEST_F(Table_Dialogs, ComponentDialogBuildsSegmentsFittingsAndMarkers) {
 
   list.setCurrentRow(1);
   dialogs.Answer([](QDialog& d) {
-    auto* tabs = Control<QTabWidget>(d, Role::TB, 0);
+    auto* tabs = Control<QTabWidget>(d, Role::TB, setcomp::Pages);
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(tabs->isTabEnabled(0));
-    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, 1)->currentText().toStdString(), "N/A");
-    EXPECT_EQ(Control<QPushButton>(d, Role::CMD, 1)->text().toStdString(), "Apply...");
+    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, setcomp::Quantity)->currentText().toStdString(), "N/A");
+    EXPECT_EQ(Control<QPushButton>(d, Role::CMD, setcomp::Add)->text().toStdString(), "Apply...");
     d.findChild<QComboBox*>("FIT_LST")->setEditText("1/2 L-45 Thd");
-    Control<QComboBox>(d, Role::DAT_LST, 1)->setEditText("2.6");
-    Click(d, 1);
+    Control<QComboBox>(d, Role::DAT_LST, setcomp::Quantity)->setEditText("2.6");
+    Click(d, setcomp::Add);
     return d.result();
   });
   EXPECT_EQ(Edit_Component(&list, 1, 1), 0);
@@ -171,7 +172,7 @@ TEST_F(Table_Dialogs, ComponentDialogBuildsSegmentsFittingsAndMarkers) {
   // Cancel: the entry text stays, nothing changes, the flag says cancelled.
   std::string before = Component_Entry_Text();
   dialogs.Answer([](QDialog& d) {
-    Click(d, 0);
+    Click(d, setcomp::Cancel);
     return d.result();
   });
   EXPECT_EQ(Insert_Component(&list, 1, 1), -1);
@@ -192,25 +193,25 @@ TEST_F(Table_Dialogs, ComponentLastInputsRestoreTheLengthAndOlderFilesSetQuantit
                     "KX50_COMP\r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n12.4\r\n4\r\nP1\r\nFeet\r\n 0 \r\n-1 \r\n 0 \r\n");
   QListWidget list;
   dialogs.Answer([](QDialog& d) {
-    EXPECT_EQ(Control<QLineEdit>(d, Role::DAT, 0)->text().toStdString(), "12");
-    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, 1)->currentText().toStdString(), "4");
-    Click(d, 0);
+    EXPECT_EQ(Control<QLineEdit>(d, Role::DAT, setcomp::Length)->text().toStdString(), "12");
+    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, setcomp::Quantity)->currentText().toStdString(), "4");
+    Click(d, setcomp::Cancel);
     return d.result();
   });
   Add_Component(&list, 1, 1);
   test::Write_Bytes(dir.File("SetComponent.ini"),
                     "KX40_COMPONENT\r\n 0 \r\n 0 \r\n5\r\nP1\r\nFeet\r\n 0 \r\n-1 \r\n 1 \r\n");
   dialogs.Answer([](QDialog& d) {
-    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, 1)->currentText().toStdString(), "1");
-    EXPECT_EQ(Control<QTabWidget>(d, Role::TB, 0)->currentIndex(), 1);
-    Click(d, 0);
+    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, setcomp::Quantity)->currentText().toStdString(), "1");
+    EXPECT_EQ(Control<QTabWidget>(d, Role::TB, setcomp::Pages)->currentIndex(), 1);
+    Click(d, setcomp::Cancel);
     return d.result();
   });
   Add_Component(&list, 1, 1);
   // The restored tab is not allowed: the dialog opens on the other.
   dialogs.Answer([](QDialog& d) {
-    EXPECT_EQ(Control<QTabWidget>(d, Role::TB, 0)->currentIndex(), 0);
-    Click(d, 0);
+    EXPECT_EQ(Control<QTabWidget>(d, Role::TB, setcomp::Pages)->currentIndex(), 0);
+    Click(d, setcomp::Cancel);
     return d.result();
   });
   Add_Component(&list, 1, 0);
@@ -230,12 +231,12 @@ TEST_F(Table_Dialogs, PickerAndDataButtons) {
   });
   QListWidget list;
   dialogs.Answer([this](QDialog& d) {
-    Control<QComboBox>(d, Role::LST, 0)->setEditText("typed");
-    Click(d, 14);
-    EXPECT_EQ(Control<QComboBox>(d, Role::LST, 0)->currentText().toStdString(), "2 STL SCH40");
-    Click(d, 15);  // no pipe table: no data for the code
+    Control<QComboBox>(d, Role::LST, setcomp::Pipe_Code)->setEditText("typed");
+    Click(d, setcomp::Pick_Pipe);
+    EXPECT_EQ(Control<QComboBox>(d, Role::LST, setcomp::Pipe_Code)->currentText().toStdString(), "2 STL SCH40");
+    Click(d, setcomp::Pipe_Data);  // no pipe table: no data for the code
     EXPECT_EQ(msg.Texts().back(), "No Data Available For This Size/Type Code...");
-    Click(d, 0);
+    Click(d, setcomp::Cancel);
     return d.result();
   });
   Prop_Tables().pipe_loaded = true;
