@@ -78,8 +78,10 @@ inline constexpr int Outlet_Inlet = 118, Outlet_Outlet = 119, Outlet_Flow = 120,
 // (LBL 118).
 inline constexpr int Station_Capacity = 125, Required_Capacity = 126, Required_Capacity_Label = 118;
 // Design: GRD the operational limits and the strength and rating requirements; DAT the
-// station's drawing (the station frame's "Station Drawing File").
-inline constexpr int Limits_Grid = 0, Requirements_Grid = 1, Drawing = 800;
+// station's drawing (the station frame's "Station Drawing File"), as every station has them.
+using kx::Limits_Grid;
+using kx::Requirements_Grid;
+inline constexpr int Drawing = Drawing_File;
 
 // A row of the Compliance page's pressure table: DAT its MAOP (typed), the maximum allowable, the
 // maximum calculated and the share of the MAOP (results).

@@ -17,8 +17,6 @@
 
 namespace kx::test {
 
-using namespace regrlf;
-
 class Station_Tables {
  public:
   Station_Tables() : saved_(Prop_Tables()), saved_pref_(Pref_Options()), saved_settings_(Settings()) {
@@ -144,6 +142,7 @@ inline Control_State Design_Grid(int rows, std::vector<std::tuple<int, std::stri
 // A station in psig, Cfh, Fahrenheit and Inches: 100 psig in (maximum 120), set 40, relief set 60
 // with 5 of build-up, 1000 to 2000 Cfh downstream; an atmosphere of 14.7 psia.
 inline Calc_Snapshot Station_Snapshot(int style) {
+  using namespace regrlf;
   Calc_Snapshot s;
   Control_State st;
   st.code = style;
