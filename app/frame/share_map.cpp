@@ -1,6 +1,5 @@
 #include "app/frame/share_map.h"
 
-#include <cctype>
 #include <map>
 #include <string>
 
@@ -10,91 +9,64 @@ namespace kx {
 
 namespace {
 
-struct Map_Row {
-  const char* window;
-  const char* links;
+// The screens that publish and take values; each declares its own links with its controls' names.
+const char* const Members[] = {
+    "CalcBendStress",
+    "CalcBlowDown",
+    "CalcBuoyancy",
+    "CalcExternal",
+    "CalcFitting",
+    "CalcHoopStress",
+    "CalcLoss",
+    "CalcMAOP",
+    "CalcPArea",
+    "CalcPDesign",
+    "CalcPId",
+    "CalcPipeFill",
+    "CalcPipeFlow",
+    "CalcPipePerm",
+    "CalcPipePurge",
+    "CalcPipeTran",
+    "CalcPipeVent",
+    "CalcPipeVolume",
+    "CalcPurgeTest",
+    "CalcReynolds",
+    "CalcSDesign",
+    "CalcService",
+    "CalcTap",
+    "CalcThermal",
+    "CalcTotalStress",
+    "CalcValve",
+    "CalcVelocity",
+    "CalcVolume",
+    "CalcMonitor",
+    "CalcRegCap",
+    "CalcRegRlf",
+    "CalcRegRlf2Cut",
+    "CalcRegRlfRlf",
+    "CalcRegulator",
+    "CalcRelief",
+    "CalcRlfSys",
+      "MatchDev",
+      "MatchSta",
+    "CalcCone",
+    "CalcFlowLimit",
+    "CalcMeter",
+    "CalcOrifice",
+    "CalcPulse",
+    "CalcRotary",
+    "CalcTurbine",
+      "MatchMeter",
+    "CalcPFactor",
+    "CalcQBase",
+    "CalcQCompare",
+    "CalcQstd",
+    "CalcSonic",
+    "CalcTherm",
+    "CalcZFactor",
+    "CalcPAve",
+    "CalcPVT",
 };
-
-// The wiring of every sharing screen, written as the screens publish.
-const Map_Row Map_Rows[] = {
-      {"CalcBendStress", ""},
-      {"CalcBlowDown", ""},
-      {"CalcBuoyancy", ""},
-      {"CalcExternal", ""},
-      {"CalcFitting", ""},
-      {"CalcHoopStress", ""},
-      {"CalcLoss", ""},
-      {"CalcMAOP", ""},
-      {"CalcPArea", ""},
-      {"CalcPDesign", ""},
-      {"CalcPId", ""},
-      {"CalcPipeFill", ""},
-      {"CalcPipeFlow", ""},
-      {"CalcPipePerm", ""},
-      {"CalcPipePurge", ""},
-      {"CalcPipeTran", ""},
-      {"CalcPipeVent", ""},
-      {"CalcPipeVolume", ""},
-      {"CalcPurgeTest", ""},
-      {"CalcReynolds", ""},
-      {"CalcSDesign", ""},
-      {"CalcService", ""},
-      {"CalcTap", ""},
-      {"CalcThermal", ""},
-      {"CalcTotalStress", ""},
-      {"CalcValve", ""},
-      {"CalcVelocity", ""},
-      {"CalcVolume", ""},
-      {"CalcMonitor", ""},
-      {"CalcRegCap", ""},
-      {"CalcRegRlf", ""},
-      {"CalcRegRlf2Cut", ""},
-      {"CalcRegRlfRlf", ""},
-      {"CalcRegulator", ""},
-      {"CalcRelief", ""},
-      {"CalcRlfSys", ""},
-      {"MatchDev", ""},
-      {"MatchSta", ""},
-      {"CalcCone", ""},
-      {"CalcFlowLimit", ""},
-      {"CalcMeter", ""},
-      {"CalcOrifice", ""},
-      {"CalcPulse", ""},
-      {"CalcRotary", ""},
-      {"CalcTurbine", ""},
-      {"MatchMeter", ""},
-      {"CalcPFactor", ""},
-      {"CalcQBase", ""},
-      {"CalcQCompare", ""},
-      {"CalcQstd", ""},
-      {"CalcSonic", ""},
-      {"CalcTherm", ""},
-      {"CalcZFactor", ""},
-      {"CalcPAve", ""},
-      {"CalcPVT", ""},
-};
-
-std::string Trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
-}
-
-bool Control_Of(const std::string& source, Role& role, int& index) {
-  static const std::pair<const char*, Role> roles[] = {
-      {"DAT_LST(", Role::DAT_LST}, {"UNIT_LST(", Role::UNIT_LST}, {"DAT(", Role::DAT},
-      {"LST(", Role::LST},         {"COMP(", Role::COMP}};
-  for (const auto& [prefix, r] : roles) {
-    const std::string p = prefix;
-    if (source.compare(0, p.size(), p) == 0 && source.back() == ')') {
-      role = r;
-      index = std::stoi(source.substr(p.size(), source.size() - p.size() - 1));
-      return true;
-    }
-  }
-  return false;
-}
 
 // An outlet value falls back to its inlet value when it was not published.
 void Add_Fallback(Share_Link& l) {
@@ -161,61 +133,21 @@ std::vector<Share_Link> Share_Links(std::string_view window_name, std::vector<Sh
   return links;
 }
 
-std::vector<Share_Link> Parse_Share_Links(std::string_view text) {
-  std::vector<Share_Link> links;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(';', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string item = Trim(text.substr(start, end - start));
-    start = end + 1;
-    const size_t arrow = item.find("<-");
-    if (arrow == std::string::npos) continue;
-    Share_Link l;
-    l.field = Trim(item.substr(0, arrow));
-    std::string source = Trim(item.substr(arrow + 2));
-    if (source == "empty") {
-      l.kind = Share_Link::Kind::Empty;
-      l.take = false;
-    } else if (source == "its atmospheric-pressure method") {
-      l.kind = Share_Link::Kind::Patm;
-    } else if (source == "its compressibility method") {
-      l.kind = Share_Link::Kind::ZF;
-    } else if (!source.empty() && (std::isdigit(static_cast<unsigned char>(source[0])) || source[0] == '-')) {
-      l.kind = Share_Link::Kind::Constant;
-      l.constant = source;
-      l.take = false;
-    } else {
-      const bool code = source.compare(0, 8, "code of ") == 0;
-      if (code) source = source.substr(8);
-      if (!Control_Of(source, l.role, l.index)) continue;
-      l.kind = code ? Share_Link::Kind::Code
-               : l.role == Role::COMP ? Share_Link::Kind::Components
-                                      : Share_Link::Kind::Text;
-    }
-    Add_Fallback(l);
-    links.push_back(std::move(l));
-  }
-  return links;
-}
-
 const Share_Map_Entry* Share_Map(std::string_view window_name) {
   static const std::map<std::string, Share_Map_Entry, std::less<>> map = [] {
     // Light members; all others of the map are full members.
     static const std::string light[] = {"CalcPipeTran", "CalcPurgeTest", "CalcZFactor", "CalcSonic",
                                         "CalcTherm",    "CalcPAve",      "CalcPVT"};
     std::map<std::string, Share_Map_Entry, std::less<>> m;
-    for (const Map_Row& row : Map_Rows) {
+    for (const char* window : Members) {
       Share_Map_Entry e;
-      const Screen_Entry* screen = Find_By_Window_Name(row.window);
+      const Screen_Entry* screen = Find_By_Window_Name(window);
       e.form_number = screen ? screen->form_number : 0;
       e.block = screen && screen->share_group != 0 ? screen->share_group : 1;
       e.part = Share_Part::Full;
       for (const auto& name : light)
-        if (name == row.window) e.part = Share_Part::Light;
-      e.links = Parse_Share_Links(row.links);
-      for (Share_Link& l : e.links) Apply_Publish_Only(row.window, l);
-      m.emplace(row.window, std::move(e));
+        if (name == window) e.part = Share_Part::Light;
+      m.emplace(window, std::move(e));
     }
     // Passive members only empty their block when they close.
     for (const char* passive : {"Table_Reg", "CalcStation", "CalcAtmoP"}) {

@@ -1,9 +1,8 @@
-// Which screens share, in which group and part, and which control of each feeds which field of
-// its group's shared block, in the order the fields are written (a field written twice ends
-// with the later source). A screen declares its links with its controls' names,
+// Which screens share, in which group and part. Each declares which of its controls feeds which
+// field of its group's shared block, in the order the fields are written (a field written twice
+// ends with the later source), with its controls' names,
 // `spec.share = Share_Links("CalcPipeFlow", {Share_Value("Length", {Role::DAT, Length}), ...})`,
-// and adds the conditions of its own (`when`) to the links that need them; a screen whose
-// links are still written as a wiring text takes `Share_Map("CalcX")->links`.
+// and adds the conditions of its own (`when`) to the links that need them.
 #pragma once
 
 #include <string>
@@ -18,10 +17,9 @@ struct Share_Map_Entry {
   int form_number = 0;
   Share_Part part = Share_Part::None;
   int block = 0;  // the block written: the screen's group, or the pipe block for CalcPAve and CalcPVT
-  std::vector<Share_Link> links;
 };
 
-// nullptr for a screen that publishes nothing.
+// nullptr for a screen that neither publishes nor takes.
 const Share_Map_Entry* Share_Map(std::string_view window_name);
 
 // One link of a screen's wiring: the field of the shared block and what feeds it.
@@ -33,14 +31,10 @@ Share_Link Share_Constant(std::string field, std::string text);  // a constant, 
 Share_Link Share_Patm(std::string field);                        // the screen's atmospheric-pressure method
 Share_Link Share_ZF(std::string field);                          // the screen's compressibility method
 
-// A screen's links in writing order with the wiring's own rules applied, as its wiring text
-// gave them: an outlet value falls back to its inlet value when that was not published, and
-// a value some screens publish without taking it back is not taken.
+// A screen's links in writing order with the sharing's own rules applied: an outlet value falls
+// back to its inlet value when that was not published, and a value some screens publish
+// without taking it back is not taken.
 std::vector<Share_Link> Share_Links(std::string_view window_name, std::vector<Share_Link> links);
 
-// Parses one wiring text: "Field <- DAT(1); Other <- code of LST(0); ..." (sources: DAT(n),
-// DAT_LST(n), UNIT_LST(n), LST(n), "code of" a list, COMP(n), empty, a constant number, "its
-// atmospheric-pressure method", "its compressibility method").
-std::vector<Share_Link> Parse_Share_Links(std::string_view text);
 
 }  // namespace kx

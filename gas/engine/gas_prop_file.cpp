@@ -12,6 +12,7 @@
 #include "common/notices.h"
 #include "common/units.h"
 #include "gas/engine/gas_files.h"
+#include "gas/engine/gas_prop_calc.h"
 #include "gas/engine/gpa2172.h"
 #include "gas/engine/gas_record.h"
 #include "gas/engine/gas_units.h"
@@ -108,11 +109,12 @@ Gas_Prop_Items Read_Gas_Prop_Items(int version, Calc_Reader& file) {
   };
   if (version == 54) {
     f.Line();  // the revision line
-    const int n2 = bound(f.Num<std::int16_t>(), 104, 99, Max_Decimals_Index + 100);
+    const int n2 = bound(f.Num<std::int16_t>(), gprop::Total, gprop::Heating_Value - 1,
+                         Max_Decimals_Index + gprop::Heating_Value);
     const int n1 = bound(f.Num<std::int16_t>(), 1, 0, Max_Decimals_Index);
     out.Result_Max = n2;
-    f.Decimals(out, 0, n1 + 1);
-    f.Decimals(out, 100, n2 - 99);
+    f.Decimals(out, gprop::First_Component, n1 + 1);
+    f.Decimals(out, gprop::Heating_Value, n2 - gprop::Heating_Value + 1);
   } else if (version == 53) {
     // A number nothing uses, the count of result decimals less one, then one decimals count
     // for every composition field.
@@ -120,8 +122,8 @@ Gas_Prop_Items Read_Gas_Prop_Items(int version, Calc_Reader& file) {
     const int n = bound(f.Num<std::int16_t>(), 3, 0, Max_Decimals_Index);
     if (auto d = f.Num<std::int16_t>())
       for (int i = 0; i < Gas_Components; ++i) out.Decimals.emplace_back(i, *d);
-    out.Result_Max = 100 + n;
-    f.Decimals(out, 100, n + 1);
+    out.Result_Max = gprop::Heating_Value + n;
+    f.Decimals(out, gprop::Heating_Value, n + 1);
   } else if (version >= 50) {
     // Three numbers, the third the upper index of the decimals that follow.
     f.Num<std::int16_t>();
@@ -129,8 +131,8 @@ Gas_Prop_Items Read_Gas_Prop_Items(int version, Calc_Reader& file) {
     const int n = bound(f.Num<std::int16_t>(), 3, 0, Max_Decimals_Index);
     for (int i = 0; i <= n; ++i) f.Num<std::int16_t>();
   } else {
-    f.Decimals(out, 0, 1);
-    f.Decimals(out, 100, 4);
+    f.Decimals(out, gprop::First_Component, 1);
+    f.Decimals(out, gprop::Heating_Value, 4);
   }
   // Versions 50 and 40 store the components in the equations' order.
   const bool equation_order = version <= 50;
@@ -183,36 +185,39 @@ bool Read_Gas_Prop_Screen_File(const std::string& signature, Calc_Reader& file, 
     c.text = Format_Value(*v, shown(entry));
     c.exact = Exact_Value_Text(*v);
   };
-  for (int i = 0; i < Gas_Components; ++i) value(i, 0, items.Composition[static_cast<size_t>(i)], true);
+  for (int i = 0; i < Gas_Components; ++i)
+    value(gprop::First_Component + i, gprop::First_Component, items.Composition[static_cast<size_t>(i)], true);
   if (version == 40) {
     // An entry by its place; a place the list lacks marks the file damaged.
-    for (const auto& [list, position] : {std::pair{100, items.Heating_Value_Unit_Position},
-                                         std::pair{101, items.Viscosity_Unit_Position}}) {
+    for (const auto& [list, position] : {std::pair{gprop::Heating_Value, items.Heating_Value_Unit_Position},
+                                         std::pair{gprop::Viscosity, items.Viscosity_Unit_Position}}) {
       out.lines.push_back({.kind = K::List_Code, .role = Role::UNIT_LST, .index = list, .minus_index = true});
       if (position && *position >= 0) read.controls[{Role::UNIT_LST, list}].entry = *position;
     }
   } else {
     // A unit the list lacks selects its first entry; no unit at all (a file saved before one
     // was chosen) leaves the list as it is.
-    for (const auto& [list, unit] : {std::pair{100, &items.Heating_Value_Unit}, std::pair{101, &items.Viscosity_Unit}}) {
+    for (const auto& [list, unit] : {std::pair{gprop::Heating_Value, &items.Heating_Value_Unit},
+                                       std::pair{gprop::Viscosity, &items.Viscosity_Unit}}) {
       out.lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = list, .first_when_missing = true,
                            .keep_when_empty = true});
       if (*unit) read.controls[{Role::UNIT_LST, list}].text = **unit;
     }
   }
-  out.lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0});
+  out.lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = gprop::Heating_Method});
   if (version == 40 && items.HV_Method_Name) {
     std::string name = *items.HV_Method_Name;
     const size_t first = name.find_first_not_of(" \t\r\n\v\f");
     name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(" \t\r\n\v\f") - first + 1);
-    read.controls[{Role::LST, 0}].code = Upper_Case(name) == "GPA 2172" ? HV_GPA2172_86 : HV_GPSA_1998;
+    read.controls[{Role::LST, gprop::Heating_Method}].code = Upper_Case(name) == "GPA 2172" ? HV_GPA2172_86 : HV_GPSA_1998;
   } else if (version != 40 && items.HV_Method) {
-    read.controls[{Role::LST, 0}].code = *items.HV_Method;
+    read.controls[{Role::LST, gprop::Heating_Method}].code = *items.HV_Method;
   }
-  for (int i = 0; i < 4; ++i) value(100 + i, 100 + i, items.Properties[static_cast<size_t>(i)], false);
-  for (int i = 0; i <= 4; ++i) {
+  for (int i = 0; i < 4; ++i)
+    value(gprop::Heating_Value + i, gprop::Heating_Value + i, items.Properties[static_cast<size_t>(i)], false);
+  for (int i = gprop::Keep_Heating_Value; i <= gprop::Real_Gas; ++i) {
     out.lines.push_back({.kind = K::Check, .role = Role::CK, .index = i});
-    const std::optional<std::int16_t>& mark = i < 4 ? items.Overrides[static_cast<size_t>(i)] : items.Real_Gas_Flag;
+    const std::optional<std::int16_t>& mark = i < gprop::Real_Gas ? items.Overrides[static_cast<size_t>(i)] : items.Real_Gas_Flag;
     if (version == 40)
       read.controls[{Role::CK, i}].checked = false;  // every property calculated, ideal gas
     else if (mark)
@@ -359,14 +364,16 @@ const std::vector<File_Line>& Gas_Prop_Lines() {
 void Write_Gas_Prop_Items(Calc_Writer& w, const Gas_Prop_Contents& c, std::int16_t hv_method,
                           const std::array<std::int16_t, 4>& override_flags) {
   Calc_Snapshot s;
-  for (int i = 0; i < Gas_Components; ++i) s.Set_Text(Role::DAT, i, Exact_Value_Text(c.Composition[static_cast<size_t>(i)]));
-  s.Set_Text(Role::UNIT_LST, 100, c.Heating_Value_Unit);
-  s.Set_Text(Role::UNIT_LST, 101, c.Viscosity_Unit);
-  s.Set(Role::LST, 0, Control_State{.code = hv_method});
+  for (int i = 0; i < Gas_Components; ++i)
+    s.Set_Text(Role::DAT, gprop::First_Component + i, Exact_Value_Text(c.Composition[static_cast<size_t>(i)]));
+  s.Set_Text(Role::UNIT_LST, gprop::Heating_Value, c.Heating_Value_Unit);
+  s.Set_Text(Role::UNIT_LST, gprop::Viscosity, c.Viscosity_Unit);
+  s.Set(Role::LST, gprop::Heating_Method, Control_State{.code = hv_method});
   const float properties[] = {c.Heating_Value, c.Viscosity, c.Specific_Gravity, c.Specific_Heat_Ratio};
-  for (int i = 0; i < 4; ++i) s.Set_Text(Role::DAT, 100 + i, Exact_Value_Text(properties[i]));
-  for (int i = 0; i < 4; ++i) s.Set(Role::CK, i, Control_State{.checked = override_flags[static_cast<size_t>(i)] != 0});
-  s.Set(Role::CK, 4, Control_State{.checked = c.Real_Gas_Flag != 0});
+  for (int i = 0; i < 4; ++i) s.Set_Text(Role::DAT, gprop::Heating_Value + i, Exact_Value_Text(properties[i]));
+  for (int i = 0; i < 4; ++i)
+    s.Set(Role::CK, gprop::Keep_Heating_Value + i, Control_State{.checked = override_flags[static_cast<size_t>(i)] != 0});
+  s.Set(Role::CK, gprop::Real_Gas, Control_State{.checked = c.Real_Gas_Flag != 0});
   Write_Calc_Lines(w, Gas_Prop_Lines(), s);
 }
 

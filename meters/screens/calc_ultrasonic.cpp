@@ -124,7 +124,6 @@ Screen_Spec UltraSonic_Spec() {
   s.older_layouts = {UltraSonic_KX50()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  if (const Share_Map_Entry* map = Share_Map("CalcUltraSonic")) s.share = map->links;
   s.report = UltraSonic_Report();
   s.sample = {"Ultrasonic Meter Capacity",
               {{{Role::LST, Method}, "Generic Ultrasonic Meter Flow"},

@@ -141,6 +141,9 @@ inline constexpr int Cancel_Run = 9;                                            
 inline constexpr int Size_Column = 1, Length_Column = 2, In_Elevation_Column = 3, Out_Elevation_Column = 4,
                      Efficiency_Column = 5, Pieces_Column = 6;  // of the segment grid
 inline constexpr int Time_Column = 1, Flow_Column = 2;          // of the profile grid
+// The grids' unit lists, by their slot: the segments' lengths and elevations, the profile's
+// times and flows.
+inline constexpr int Length_Unit_Slot = 0, Elevation_Unit_Slot = 1, Time_Unit_Slot = 0, Flow_Unit_Slot = 1;
 }  // namespace pipe_tran
 
 // The two grids: the line's segments and the outlet flow (or supply) profile.

@@ -20,7 +20,7 @@ namespace {
 constexpr double Pi_As_Written = 3.141592654;
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Segment_List{Role::COMP, pipe_volume::Segments};
-constexpr Control_Ref Size_Field{Role::DAT_LST, 0};
+constexpr Control_Ref Size_Field{Role::DAT_LST, container::Size};
 
 const char* const Unity_Message =
     "An Error Occured Calculating The Compressibility Value - The Value Will Be Set To Unity (1.0)...";

@@ -397,12 +397,12 @@ void CalcPipeTran::Run_Calculation(bool report) {
   in.segments = Rows_Of(segments);
   in.profile = Rows_Of(profile);
   if (segments) {
-    in.length_unit = segments->Unit(0);
-    in.elevation_unit = segments->Unit(1);
+    in.length_unit = segments->Unit(pipe_tran::Length_Unit_Slot);
+    in.elevation_unit = segments->Unit(pipe_tran::Elevation_Unit_Slot);
   }
   if (profile) {
-    in.time_unit = profile->Unit(0);
-    in.flow_unit = profile->Unit(1);
+    in.time_unit = profile->Unit(pipe_tran::Time_Unit_Slot);
+    in.flow_unit = profile->Unit(pipe_tran::Flow_Unit_Slot);
   }
   in.pressure = Control_Text(DAT(Inlet_Pressure));
   in.pressure_unit = Control_Text(UNIT_LST(Inlet_Pressure));

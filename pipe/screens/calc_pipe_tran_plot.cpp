@@ -134,9 +134,9 @@ void CalcPipeTran::Draw_Plot(int play_start) {
   }
   const Calc_Grid* segments = GRD(Tran_Segment_Grid);
   const Calc_Grid* profile = GRD(Tran_Profile_Grid);
-  const std::string time_unit = profile ? profile->Unit(0) : "Seconds";
-  const std::string flow_unit = profile ? profile->Unit(1) : "Mcfh";
-  const std::string length_unit = segments ? segments->Unit(0) : "Feet";
+  const std::string time_unit = profile ? profile->Unit(pipe_tran::Time_Unit_Slot) : "Seconds";
+  const std::string flow_unit = profile ? profile->Unit(pipe_tran::Flow_Unit_Slot) : "Mcfh";
+  const std::string length_unit = segments ? segments->Unit(pipe_tran::Length_Unit_Slot) : "Feet";
   const std::string pressure_unit = Control_Text(UNIT_LST(pipe_tran::Inlet_Pressure));
   const Plot_Header head = Read_Plot_Header(Tran_Results);
   const int node = Plot_Node(choice, style, Seg_Pieces, head.N, purge_);

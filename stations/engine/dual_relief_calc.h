@@ -46,6 +46,8 @@ inline constexpr int Stack_2_Piping = 5, Stack_2_Set_Outlet = 42, Stack_2_To_Atm
                      Stack_2_Flow = 165, Stack_2_Velocity = 166;
 // Compliance: each branch's relief capacity beside their total (DAT 118).
 inline constexpr int Relief_1_Capacity = 167, Relief_2_Capacity = 168;
+// The schematic's captions of the second branch (LBL), beside the first branch's of regrlf.
+inline constexpr int Intermediate_2_Label = 88, Relief_2_Label = 87, Stack_2_Label = 73;
 }  // namespace dual_rlf
 
 // The message of a case result by operating mode; empty for 1 and -99.

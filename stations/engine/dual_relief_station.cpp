@@ -1,5 +1,7 @@
 #include "stations/engine/dual_relief_station.h"
 
+#include "stations/engine/dual_relief_calc.h"
+
 namespace kx {
 
 const Schematic_Geometry& Dual_Relief_Schematic() {
@@ -40,12 +42,17 @@ const Schematic_Geometry& Dual_Relief_Schematic() {
         {200, 6600, 960, 480, 480, Shape::Relief_Valve},
         {201, 6600, 960, 480, 480, Shape::Relief_Valve, true},
     };
+    using namespace dual_rlf;
     s.labels = {
-        {1000, "Supply Piping...", 1560, 1200, 1},         {1001, "Regulator...", 4440, 1740, 2},
-        {1002, "Intermediate Piping 1...", 5520, 1620, 3}, {1004, "Relief Valve 1...", 5460, 840, 4},
-        {1005, "Stack 1...", 7200, 360, 5},                {1003, "Outlet Piping...", 10200, 1620, 9},
-        {88, "Intermediate Piping 2...", 7800, 1620, -1},  {87, "Relief Valve 2...", 8940, 1080, -1},
-        {73, "Stack 2...", 8940, 360, -1},
+        {Supply_Label, "Supply Piping...", 1560, 1200, 1},
+        {Regulator_Label, "Regulator...", 4440, 1740, 2},
+        {Intermediate_Label, "Intermediate Piping 1...", 5520, 1620, 3},
+        {Relief_Label, "Relief Valve 1...", 5460, 840, 4},
+        {Stack_Label, "Stack 1...", 7200, 360, 5},
+        {Outlet_Label, "Outlet Piping...", 10200, 1620, 9},
+        {Intermediate_2_Label, "Intermediate Piping 2...", 7800, 1620, -1},
+        {Relief_2_Label, "Relief Valve 2...", 8940, 1080, -1},
+        {Stack_2_Label, "Stack 2...", 8940, 360, -1},
     };
     s.picture_tabs = {{100, 199, 2}, {200, 299, 4}};
     s.blinks = {{1, 200}, {2, -1, 100, 101}, {3, 201}, {4, -1, 200, 201}, {5, 203}, {9, 202}};

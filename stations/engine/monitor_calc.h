@@ -82,6 +82,10 @@ inline constexpr int Station_Capacity = 125, Required_Capacity = 126, Required_C
 using kx::Limits_Grid;
 using kx::Requirements_Grid;
 inline constexpr int Drawing = Drawing_File;
+// The schematic's part captions (LBL), each over the part whose data the printed drawing shows;
+// the two regulators' captions change with the configuration.
+inline constexpr int Supply_Label = 1000, Upstream_Label = 1001, Intermediate_Label = 1002, Downstream_Label = 1003,
+                     Outlet_Label = 1004, Downstream_Piping_Label = 1005;
 
 // A row of the Compliance page's pressure table: DAT its MAOP (typed), the maximum allowable, the
 // maximum calculated and the share of the MAOP (results).

@@ -1,5 +1,7 @@
 #include "stations/engine/monitor_station.h"
 
+#include "stations/engine/monitor_calc.h"
+
 namespace kx {
 
 const Schematic_Geometry& Monitor_Schematic() {
@@ -31,10 +33,14 @@ const Schematic_Geometry& Monitor_Schematic() {
                   up(101, Schematic_Green),   up(102, Schematic_Yellow),   up(103, Schematic_Red),
                   working,                    down(200, Schematic_Blue),   down(201, Schematic_Green),
                   down(202, Schematic_Yellow), down(203, Schematic_Red)};
+    using namespace monitor;
     s.labels = {
-        {1000, "Supply Piping...", 1140, 540, 1},     {1001, "Upstream Reg...", 2400, 1200, 2},
-        {1002, "Intermediate...", 4140, 960, 3},      {1003, "Downstream Reg...", 5640, 1200, 4},
-        {1004, "Outlet Piping...", 8700, 540, 6},     {1005, "Downstream Piping...", 7080, 960, 5},
+        {Supply_Label, "Supply Piping...", 1140, 540, 1},
+        {Upstream_Label, "Upstream Reg...", 2400, 1200, 2},
+        {Intermediate_Label, "Intermediate...", 4140, 960, 3},
+        {Downstream_Label, "Downstream Reg...", 5640, 1200, 4},
+        {Outlet_Label, "Outlet Piping...", 8700, 540, 6},
+        {Downstream_Piping_Label, "Downstream Piping...", 7080, 960, 5},
     };
     s.picture_tabs = {{100, 199, 2}, {200, 299, 4}};
     s.blinks = {{1, 203}, {2, -1, 100, 104}, {3, 200}, {4, -1, 200, 203}, {5, 201}, {6, 202}};

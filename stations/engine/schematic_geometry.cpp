@@ -1,5 +1,7 @@
 #include "stations/engine/schematic_geometry.h"
 
+#include "stations/engine/station_calc.h"
+
 namespace kx {
 
 const Schematic_Line* Schematic_Geometry::Line(int ln) const {
@@ -60,10 +62,14 @@ const Schematic_Geometry& RegRlf_Schematic() {
         {200, 6540, 960, 480, 480, Shape::Relief_Valve},
         {201, 6540, 960, 480, 480, Shape::Relief_Valve, true},
     };
+    using namespace regrlf;
     s.labels = {
-        {1000, "Supply Piping...", 720, 1200, 1},        {1001, "Regulator...", 3600, 1740, 2},
-        {1002, "Intermediate Piping...", 4920, 1620, 3}, {1003, "Outlet Piping...", 8340, 1620, 6},
-        {1004, "Relief Valve...", 7140, 1080, 4},        {1005, "Stack...", 7140, 360, 5},
+        {Supply_Label, "Supply Piping...", 720, 1200, 1},
+        {Regulator_Label, "Regulator...", 3600, 1740, 2},
+        {Intermediate_Label, "Intermediate Piping...", 4920, 1620, 3},
+        {Outlet_Label, "Outlet Piping...", 8340, 1620, 6},
+        {Relief_Label, "Relief Valve...", 7140, 1080, 4},
+        {Stack_Label, "Stack...", 7140, 360, 5},
     };
     s.picture_tabs = {{100, 199, 2}, {200, 299, 4}};
     s.blinks = {{1, 200}, {3, 201}, {5, 203}, {6, 202}, {2, -1, 100, 101}, {4, -1, 200, 201}};

@@ -71,6 +71,9 @@ inline constexpr int Capacity = 117, Required_Capacity = 118, Supply_MAOP = 12, 
                      Supply_Calculated = 120, Supply_Percent = 121, Intermediate_MAOP = 13,
                      Intermediate_Allowable = 122, Intermediate_Calculated = 123, Intermediate_Percent = 124,
                      Outlet_MAOP = 14, Outlet_Allowable = 125, Outlet_Calculated = 126, Outlet_Percent = 127;
+// The schematic's part captions (LBL), each over the part whose data the printed drawing shows.
+inline constexpr int Supply_Label = 1000, Regulator_Label = 1001, Intermediate_Label = 1002, Outlet_Label = 1003,
+                     Relief_Label = 1004, Stack_Label = 1005;
 }  // namespace regrlf
 
 // A design-grid cell the run fills, by row and column of the whole table: GRD(0) columns 3

@@ -422,7 +422,8 @@ Station_Parts Monitor_Parts() {
     Station_Look l{
         .codes = {code},
         .texts = {
-            {{Role::DAT, Configuration_Text}, text}, {{Role::LBL, 1001}, upstream}, {{Role::LBL, 1003}, downstream}}};
+            {{Role::DAT, Configuration_Text}, text}, {{Role::LBL, Upstream_Label}, upstream},
+                  {{Role::LBL, Downstream_Label}, downstream}}};
     for (const Control_Ref& c : monitor_pressure) (working ? l.shown : l.hidden).push_back(c);
     (working ? l.lines_shown : l.lines_hidden) = {100, 101};
     return l;

@@ -464,12 +464,12 @@ std::string Monitor_Regulator_Text(int configuration, int regulator, int line, i
 
 const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
   static const std::vector<Schematic_Data_Label> labels = {
-      {1000, {Role::COMP, Supply_List}, "No Supply Piping"},
-      {1001, {Role::DAT_LST, Upstream_Regulator}},
-      {1002, {Role::COMP, Intermediate_List}, "No Int Piping"},
-      {1003, {Role::DAT_LST, Downstream_Regulator}},
-      {1004, {Role::COMP, Outlet_List}, "No Outlet Piping"},
-      {1005, {Role::COMP, Downstream_List}, "No Downstream Piping"}};
+      {Supply_Label, {Role::COMP, Supply_List}, "No Supply Piping"},
+      {Upstream_Label, {Role::DAT_LST, Upstream_Regulator}},
+      {Intermediate_Label, {Role::COMP, Intermediate_List}, "No Int Piping"},
+      {Downstream_Label, {Role::DAT_LST, Downstream_Regulator}},
+      {Outlet_Label, {Role::COMP, Outlet_List}, "No Outlet Piping"},
+      {Downstream_Piping_Label, {Role::COMP, Downstream_List}, "No Downstream Piping"}};
   return labels;
 }
 

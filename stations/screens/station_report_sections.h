@@ -7,6 +7,7 @@
 
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
+#include "stations/engine/station_calc.h"
 #include "stations/engine/station_design.h"
 
 namespace kx {
@@ -23,7 +24,7 @@ inline void Station_Table(Report_Steps& p, std::vector<std::vector<std::string>>
 }
 
 // `v` is the station's view of its shown controls (Dat, Units, Caption, Grid_Rows, Cell, With);
-// `failed_relief_caption` captions DAT(118) in the failed-regulator style.
+// `failed_relief_caption` captions the required capacity in the failed-regulator style.
 template <class Shown_View>
 void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int style,
                                    const std::string& failed_relief_caption) {
@@ -31,20 +32,29 @@ void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int sty
   p.Heading("Compliance Data...");
   p.Blank();
   p.Wrapped("Capacity Comparision...");
-  p.Field("  " + Trim_Caption(v.Caption(117, style == 1 ? "Failed Regulator:" : "Maximum Station:")), v.Dat(117));
-  p.Field("  " + Trim_Caption(v.Caption(118, style == 1 ? failed_relief_caption : std::string("Required:"))),
-          v.Dat(118));
+  using namespace regrlf;
+  p.Field("  " + Trim_Caption(v.Caption(Capacity, style == 1 ? "Failed Regulator:" : "Maximum Station:")),
+          v.Dat(Capacity));
+  p.Field("  " + Trim_Caption(v.Caption(Required_Capacity, style == 1 ? failed_relief_caption : std::string("Required:"))),
+          v.Dat(Required_Capacity));
   p.Blank();
   p.Wrapped("Pressure Comparison...");
-  const char* rows[3] = {"  Upstream (Supply):", "  Intermediate:", "  Outlet:"};
-  for (int r = 0; r < 3; ++r) {
-    const std::string unit = v.Units(12 + r);
-    if (r > 0) p.Blank();
-    p.Field(rows[r], "");
-    p.Field("    MAOP", with(v.Dat(12 + r), unit));
-    p.Field("    Maximum Allowable Value", with(v.Dat(119 + 3 * r), unit));
-    p.Field("    Maximum Calculated Value", with(v.Dat(120 + 3 * r), unit));
-    p.Field("    Percent(%) of MAOP", v.Dat(121 + 3 * r));
+  struct Section {
+    const char* caption;
+    int maop, allowable, calculated, percent;
+  };
+  const Section sections[] = {
+      {"  Upstream (Supply):", Supply_MAOP, Supply_Allowable, Supply_Calculated, Supply_Percent},
+      {"  Intermediate:", Intermediate_MAOP, Intermediate_Allowable, Intermediate_Calculated, Intermediate_Percent},
+      {"  Outlet:", Outlet_MAOP, Outlet_Allowable, Outlet_Calculated, Outlet_Percent}};
+  for (const Section& s : sections) {
+    const std::string unit = v.Units(s.maop);
+    if (&s != sections) p.Blank();
+    p.Field(s.caption, "");
+    p.Field("    MAOP", with(v.Dat(s.maop), unit));
+    p.Field("    Maximum Allowable Value", with(v.Dat(s.allowable), unit));
+    p.Field("    Maximum Calculated Value", with(v.Dat(s.calculated), unit));
+    p.Field("    Percent(%) of MAOP", v.Dat(s.percent));
   }
 
   p.Heading("Design Data...");
@@ -57,7 +67,7 @@ void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int sty
                       v.Cell(L, r, 5)});
   Station_Table(p, limits, {20, 15, 10, 10, 10});
   p.Blank();
-  p.Field("Station Drawing File", v.Dat(800));
+  p.Field("Station Drawing File", v.Dat(Drawing_File));
   p.Blank();
   p.Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements...");
   std::vector<std::vector<std::string>> design = {{"Segment", "Item", "Design Factor", "Specification",

@@ -148,12 +148,12 @@ Report_Drawing Schematic_Drawing(const Station_Schematic_State& sc, const std::v
 
 const std::vector<Schematic_Data_Label>& RegRlf_Data_Labels() {
   static const std::vector<Schematic_Data_Label> labels = {
-      {1000, {Role::COMP, Supply_Piping}, "No Supply Piping"},
-      {1001, {Role::DAT_LST, Regulator_Code}},
-      {1002, {Role::COMP, Intermediate_Piping}, "No Int Piping"},
-      {1003, {Role::COMP, Outlet_Piping}, "No Outlet Piping"},
-      {1004, {Role::DAT_LST, Relief_Code}, "", Valve_Count},
-      {1005, {Role::COMP, Stack_Piping}, "No Stack Piping"}};
+      {Supply_Label, {Role::COMP, Supply_Piping}, "No Supply Piping"},
+      {Regulator_Label, {Role::DAT_LST, Regulator_Code}},
+      {Intermediate_Label, {Role::COMP, Intermediate_Piping}, "No Int Piping"},
+      {Outlet_Label, {Role::COMP, Outlet_Piping}, "No Outlet Piping"},
+      {Relief_Label, {Role::DAT_LST, Relief_Code}, "", Valve_Count},
+      {Stack_Label, {Role::COMP, Stack_Piping}, "No Stack Piping"}};
   return labels;
 }
 

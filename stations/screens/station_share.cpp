@@ -37,11 +37,6 @@ bool Clear_Check(const QWidget* w, int check) {
 
 }  // namespace
 
-std::vector<Share_Link> Station_Share_Links(const std::string& window_name, const std::vector<Station_Share_Role>& roles) {
-  const Share_Map_Entry* map = Share_Map(window_name);
-  return map ? Station_Share_Links(map->links, roles) : std::vector<Share_Link>{};
-}
-
 std::vector<Share_Link> Station_Share_Links(const std::vector<Share_Link>& declared,
                                             const std::vector<Station_Share_Role>& roles) {
   std::vector<Share_Link> links;

@@ -1,5 +1,5 @@
-// How a station screen takes part in the sharing of its group: the links of its row of the
-// share map (app/frame/share_map.cpp), each taken only by the roles the station declares.
+// How a station screen takes part in the sharing of its group: the links it declares with its
+// controls' names (app/frame/share_map.h), each taken only by the roles the station declares.
 #pragma once
 
 #include <string>
@@ -27,12 +27,8 @@ struct Station_Share_Role {
   int also_while_clear = -1;
 };
 
-// The station's links (its declared Share_Links, or its row of the share map) with its roles
-// applied; a field no role names is taken from any publisher.
-std::vector<Share_Link> Station_Share_Links(const std::vector<Share_Link>& links,
-                                            const std::vector<Station_Share_Role>& roles);
-std::vector<Share_Link> Station_Share_Links(const std::string& window_name, const std::vector<Station_Share_Role>& roles);
-// The same of the links a station declares with its controls' names.
+// The links a station declares with its controls' names (Share_Links), with its roles applied;
+// a field no role names is taken from any publisher.
 std::vector<Share_Link> Station_Share_Links(const std::vector<Share_Link>& declared,
                                             const std::vector<Station_Share_Role>& roles);
 

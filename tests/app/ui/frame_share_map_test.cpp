@@ -24,7 +24,7 @@ class Share_Map_Screens : public ::testing::Test {
     Reset_Form_Registry();
   }
   void TearDown() override { test::Cancel_Screens(open_); }
-  // The links a screen declares, whether written with its controls' names or as a wiring text.
+  // The links a screen declares with its controls' names.
   std::vector<Share_Link> Links_Of(const char* window) {
     const Screen_Entry* e = Find_By_Window_Name(window);
     EXPECT_TRUE(e && e->create) << window;
@@ -93,40 +93,41 @@ TEST_F(Share_Map_Screens, LinksReadAsTheScreensWriteThem) {
   EXPECT_TRUE(elapsed);
 }
 
-// Links written with names are the links their wiring text gave, the wiring's rules included.
-TEST(Share_Map, LinksByNameAreThoseOfTheWiringText) {
-  const std::vector<Share_Link> text = Parse_Share_Links(
-      "Code <- DAT_LST(0); Thickness <- empty; Flow_Equation <- code of LST(4); Kind <- 2; Inlet_Pressure <- DAT(5); "
-      "Outlet_Pressure <- DAT(6); Outlet_MAOP <- DAT(29); Patm_Method <- its atmospheric-pressure method; "
-      "ZF_Method <- its compressibility method; Component_List(0) <- COMP(1); Elapsed_Time <- DAT(8)");
+// The sharing's own rules hold for links written with names: an outlet value falls back to its
+// inlet value (never the set pressure, components or MAOP), a constant or an empty text is never
+// taken back, and the fill and vent screens publish their elapsed time without taking it.
+TEST(Share_Map, LinksByNameFollowTheSharingRules) {
   const std::vector<Share_Link> named = Share_Links(
       "CalcX", {Share_Value("Code", {Role::DAT_LST, 0}), Share_Empty("Thickness"),
                 Share_Code("Flow_Equation", {Role::LST, 4}), Share_Constant("Kind", "2"),
-                Share_Value("Inlet_Pressure", {Role::DAT, 5}), Share_Value("Outlet_Pressure", {Role::DAT, 6}),
-                Share_Value("Outlet_MAOP", {Role::DAT, 29}), Share_Patm("Patm_Method"), Share_ZF("ZF_Method"),
-                Share_Components("Component_List(0)", 1), Share_Value("Elapsed_Time", {Role::DAT, 8})});
-  ASSERT_EQ(named.size(), text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    SCOPED_TRACE(text[i].field);
-    EXPECT_EQ(named[i].field, text[i].field);
-    EXPECT_EQ(named[i].kind, text[i].kind);
-    EXPECT_EQ(named[i].role, text[i].role);
-    EXPECT_EQ(named[i].index, text[i].index);
-    EXPECT_EQ(named[i].constant, text[i].constant);
-    EXPECT_EQ(named[i].take, text[i].take);
-    EXPECT_EQ(named[i].fallback, text[i].fallback);
+                Share_Value("Outlet_Pressure", {Role::DAT, 6}), Share_Value("Outlet_MAOP", {Role::DAT, 29}),
+                Share_Patm("Patm_Method"), Share_ZF("ZF_Method"), Share_Components("Component_List(0)", 1),
+                Share_Value("Elapsed_Time", {Role::DAT, 8})});
+  struct Expected {
+    Share_Link::Kind kind;
+    Role role;
+    int index;
+    bool take;
+    const char* fallback;
+  };
+  using enum Share_Link::Kind;
+  const Expected expected[] = {{Text, Role::DAT_LST, 0, true, ""},     {Empty, Role::DAT, 0, false, ""},
+                               {Code, Role::LST, 4, true, ""},         {Constant, Role::DAT, 0, false, ""},
+                               {Text, Role::DAT, 6, true, "Inlet_Pressure"}, {Text, Role::DAT, 29, true, ""},
+                               {Patm, Role::DAT, 0, true, ""},         {ZF, Role::DAT, 0, true, ""},
+                               {Components, Role::COMP, 1, true, ""},  {Text, Role::DAT, 8, true, ""}};
+  ASSERT_EQ(named.size(), std::size(expected));
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    SCOPED_TRACE(named[i].field);
+    EXPECT_EQ(named[i].kind, expected[i].kind);
+    EXPECT_EQ(named[i].role, expected[i].role);
+    EXPECT_EQ(named[i].index, expected[i].index);
+    EXPECT_EQ(named[i].take, expected[i].take);
+    EXPECT_EQ(named[i].fallback, expected[i].fallback);
   }
-  // A value the fill and vent screens publish without taking it back.
-  EXPECT_TRUE(named.back().take);
+  EXPECT_EQ(named[3].constant, "2");
   EXPECT_FALSE(Share_Links("CalcPipeVent", {Share_Value("Elapsed_Time", {Role::DAT, 8})})[0].take);
-}
-
-TEST(Share_Map, UnreadableItemsAreSkipped) {
-  const auto links = Parse_Share_Links("A <- DAT(1); nonsense; B <- WHAT(2); C <- code of DAT_LST(7)");
-  ASSERT_EQ(links.size(), 2u);
-  EXPECT_EQ(links[0].field, "A");
-  EXPECT_EQ(links[1].field, "C");
-  EXPECT_EQ(links[1].index, 7);
+  EXPECT_FALSE(Share_Links("CalcPipeFill", {Share_Value("Elapsed_Time", {Role::DAT, 8})})[0].take);
 }
 
 }  // namespace
