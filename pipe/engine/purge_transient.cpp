@@ -64,6 +64,7 @@ class Purge_Run {
 
   void Setup();
   void Period_Start();
+  void Reserve_Blocks(double until);
   void Solve_Inlet();
   int Solve_Interior(int k);
   bool Bracket_Interior(int k, const Gas& up, const Gas& down);
@@ -268,6 +269,28 @@ void Purge_Run::Period_Start() {
   flow_tol_ = 1;
   a_.Tran_Summary += std::string(1, LF) + "Time Step For Event " + std::to_string(r) + " = " + Time_Text(dt_) + LF +
                      "Interia Multiplier (Alpha) For Event " + std::to_string(r) + " = " + General(alpha) + LF;
+  Reserve_Blocks(r < a_.Profile_Count ? std::min(T[r + 1], a_.Time_Duration) : a_.Time_Duration);
+}
+
+void Purge_Run::Reserve_Blocks(double until) {
+  // A slow purge at its finest display stores every step: room made for the blocks up to
+  // `until` keeps the table and the file from being copied again and again as they grow.
+  // Only capacity: what the run stores is what it would store anyway; a long run past the caps,
+  // or a machine that cannot give the room at once, grows as before.
+  constexpr double Max_Records = 1 << 21, Max_Bytes = 1 << 25;
+  const double blocks = std::max(0.0, (until - t_) / dt_) / std::max(1, a_.Display_Increment) + 2;
+  std::vector<Tran_Result_Record>& res = a_.Tran_Results;
+  // The table grows by half when its last record is reached (Store_Block): room for the size it
+  // will have grown to.
+  const double last = static_cast<double>(last_index_) + blocks * n_;
+  double size = static_cast<double>(res.size());
+  while (size - 1 <= last && size < Max_Records) size = std::max(size + 1, std::nearbyint((size - 1) * 1.5) + 1);
+  const double bytes = std::min(static_cast<double>(file_.size()) + blocks * (n_ * 64.0 + 320), Max_Bytes);
+  try {
+    if (size > static_cast<double>(res.capacity())) res.reserve(static_cast<size_t>(std::min(size, Max_Records)));
+    if (bytes > static_cast<double>(file_.capacity())) file_.reserve(static_cast<size_t>(bytes));
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 void Purge_Run::Solve_Inlet() {
