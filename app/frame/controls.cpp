@@ -61,15 +61,42 @@ QHash<const QObject*, int>& Tagged_Indices() {
   return indices;
 }
 
+// Every control tagged here by its role and index, and the key each was tagged with: a window
+// of a thousand controls is asked for one of them on every read of a value, and a walk of the
+// window compared the names of all its widgets each time.
+quint64 Tag_Key(Role role, int index) {
+  return (static_cast<quint64>(static_cast<unsigned>(role)) << 32) | static_cast<quint32>(index);
+}
+QMultiHash<quint64, const QObject*>& Tagged_Controls() {
+  static QMultiHash<quint64, const QObject*> controls;
+  return controls;
+}
+QHash<const QObject*, quint64>& Tagged_Keys() {
+  static QHash<const QObject*, quint64> keys;
+  return keys;
+}
+
 }  // namespace
 
 void Tag_Control(QWidget* control, Role role, int index) {
   control->setObjectName(QString::fromLatin1(Role_Name(role)));
   control->setProperty("kxIndex", index);
-  QHash<const QObject*, int>& indices = Tagged_Indices();
-  if (!indices.contains(control))
-    QObject::connect(control, &QObject::destroyed, [](QObject* gone) { Tagged_Indices().remove(gone); });
-  indices.insert(control, index);
+  QHash<const QObject*, quint64>& keys = Tagged_Keys();
+  if (const auto it = keys.constFind(control); it != keys.constEnd()) {
+    Tagged_Controls().remove(it.value(), control);
+  } else {
+    QObject::connect(control, &QObject::destroyed, [](QObject* gone) {
+      Tagged_Indices().remove(gone);
+      if (const auto it = Tagged_Keys().constFind(gone); it != Tagged_Keys().constEnd()) {
+        Tagged_Controls().remove(it.value(), gone);
+        Tagged_Keys().erase(it);
+      }
+    });
+  }
+  const quint64 key = Tag_Key(role, index);
+  keys.insert(control, key);
+  Tagged_Controls().insert(key, control);
+  Tagged_Indices().insert(control, index);
 }
 
 int Control_Index(const QWidget* control) {
@@ -84,7 +111,7 @@ namespace {
 
 // The first widget below `parent` with the name and index, in the order findChildren lists them
 // (each child before its own children): the name is compared before anything else is asked of
-// an object, and the search ends at the first match, on windows of a thousand controls.
+// an object, and the search ends at the first match.
 QWidget* First_Tagged(const QObject* parent, const QString& name, int index) {
   for (QObject* o : parent->children()) {
     if (o->isWidgetType() && o->objectName() == name) {
@@ -96,11 +123,30 @@ QWidget* First_Tagged(const QObject* parent, const QString& name, int index) {
   return nullptr;
 }
 
+bool Lies_Below(const QObject* window, const QObject* o) {
+  for (const QObject* p = o->parent(); p; p = p->parent())
+    if (p == window) return true;
+  return false;
+}
+
 }  // namespace
 
 QWidget* Find_Control(const QWidget* window, Role role, int index) {
   if (!window) return nullptr;
-  return First_Tagged(window, QString::fromLatin1(Role_Name(role)), index);
+  // The controls tagged with the role and index, kept while they still carry them, that lie
+  // inside the window: one is the answer; several (a window that tags two alike) are ordered
+  // as the window lists its widgets.
+  const QString name = QString::fromLatin1(Role_Name(role));
+  const QObject* only = nullptr;
+  int found = 0;
+  const QMultiHash<quint64, const QObject*>& controls = Tagged_Controls();
+  for (auto [it, end] = controls.equal_range(Tag_Key(role, index)); it != end; ++it)
+    if (Lies_Below(window, it.value()) && it.value()->objectName() == name) {
+      only = it.value();
+      ++found;
+    }
+  if (found == 1) return static_cast<QWidget*>(const_cast<QObject*>(only));
+  return found == 0 ? nullptr : First_Tagged(window, name, index);
 }
 
 std::string Control_Text(const QWidget* control) {
