@@ -273,7 +273,8 @@ void Damaged_Sample::Judge(Calc_Screen* s, const std::string& bytes, const std::
                            const std::vector<Damaged_Copy>& copies, std::map<std::string, std::string> kept) {
   const Screen_Spec& spec = s->Spec();
   const size_t decimals_held = s->Field_Decimals.size();
-  const Parts parts = Parts_Of(Lines_Of(bytes), *s);
+  const std::vector<std::string> sample_lines = Lines_Of(bytes);
+  const Parts parts = Parts_Of(sample_lines, *s);
   const bool gas_properties_kept = parts.gas_end > parts.gas_first && Pref_Option(7) != 0;
   int n = 0;
   for (const Damaged_Copy& d : copies) {
@@ -346,7 +347,7 @@ void Damaged_Sample::Judge(Calc_Screen* s, const std::string& bytes, const std::
     const std::vector<std::string> held = Lines_Of(d.bytes);
     for (size_t i = 0; i < std::min(saved.size(), held.size()); ++i)
       if (i == 0 || (i == 1 && spec.revision_line) ||
-          (gas_properties_kept && held.size() == Lines_Of(bytes).size() && i >= parts.gas_first + 5 &&
+          (gas_properties_kept && held.size() == sample_lines.size() && i >= parts.gas_first + 5 &&
            i <= parts.gas_first + 11))
         saved[i] = held[i];
     if (const auto rule = kept.find(d.what); rule != kept.end() && !Same_Values(saved, held)) {
