@@ -1,8 +1,9 @@
 // A desktop whose locale writes a decimal comma, as the program finds it under
 // LANG=de_DE.UTF-8: QApplication has set the C library's numbers to the desktop's locale, and the
 // shell has read the locale's symbols for what the user types and sees ("," decimal, "."
-// grouping). The German locale is made with localedef in a folder of the test's own where the
-// system has none compiled (package locales). Everything is given back when the object goes.
+// grouping). The German locale is the one the build compiled (KX_TEST_LOCALES, set by ctest)
+// where the system has none compiled (package locales), else made with localedef in a folder of
+// the process's own. Everything is given back when the object goes.
 #pragma once
 
 #include <unistd.h>
@@ -39,8 +40,14 @@ class Comma_Locale {
  private:
   static bool Set_German() {
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return true;
+    namespace fs = std::filesystem;
+    std::error_code exists_ec;
+    if (const char* built = std::getenv("KX_TEST_LOCALES");
+        built && fs::exists(fs::path(built) / "de_DE.UTF-8" / "LC_NUMERIC", exists_ec)) {
+      setenv("LOCPATH", built, 1);
+      if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return true;
+    }
     static const bool made = [] {
-      namespace fs = std::filesystem;
       const fs::path dir = fs::temp_directory_path() / ("kx_comma_locale_" + std::to_string(::getpid()));
       std::error_code ec;
       fs::create_directories(dir, ec);
