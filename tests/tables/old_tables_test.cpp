@@ -138,7 +138,7 @@ TEST_F(Old_Tables, MergeInsertsAndRenumbersBelowOrAppendsWithoutRenumbering) {
     EXPECT_EQ(tab.grid.Cell(r, 2), codes[r]) << r;
     EXPECT_EQ(tab.grid.Cell(r, 0), std::to_string(r)) << r;
     // The imported rows' "Inside Dia" is marked as calculated.
-    EXPECT_EQ(tab.grid.Colour(r, Pipe_Inside_Dia_Col) == Colour_Yellow, r == 3 || r == 4) << r;
+    EXPECT_EQ(tab.grid.Colour(r, pipe_col::Inside_Dia) == Colour_Yellow, r == 3 || r == 4) << r;
   }
 
   tab = Tab(Table_Kind::Pipe, 5);
@@ -280,7 +280,7 @@ TEST_F(Old_Tables, Version4PipeListsTakeTheLeadingSizeAndTheMarker) {
   Expect_Row(tab.grid, 1, row1);
   EXPECT_EQ(tab.grid.Cell(2, 4), "0");
   EXPECT_EQ(tab.grid.Cell(3, 4), "2.5");
-  EXPECT_EQ(tab.grid.Colour(3, Pipe_Inside_Dia_Col), Colour_Yellow);
+  EXPECT_EQ(tab.grid.Colour(3, pipe_col::Inside_Dia), Colour_Yellow);
   EXPECT_EQ(tab.locked, 0);  // lists carry no lock
   EXPECT_TRUE(msg.Shown().empty());
 
