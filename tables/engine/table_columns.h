@@ -33,7 +33,7 @@ inline constexpr int Manufacturer = 3, Model = 4, Body_Size = 5, Orifice_Size = 
 inline constexpr int DS_Units = 8;  // the unit of the diameter and sizes
 // The control group: the equation and its parameters while the regulator controls.
 inline constexpr int Control_Eq = 9, Control_Table = 10, Valve_Factor = 11, Control_P1 = 12, Control_P2 = 13;
-inline constexpr int Failed_Is_Control = 14;  // "Failed=Control": "X" when the failed group repeats the control group
+inline constexpr int Failed_Is_Control = 14;  // "Failed=Control": a mark ("X" or empty); the file keeps none
 // The failed group: the equation and its parameters with the regulator failed open.
 inline constexpr int Failed_Eq = 15, Failed_Table = 16, Wide_Open_Factor = 17, Failed_P1 = 18, Failed_P2 = 19;
 inline constexpr int Min_Differential = 20, Max_Inlet = 21, Max_Control = 22, Min_Control = 23;

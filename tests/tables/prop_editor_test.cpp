@@ -79,6 +79,39 @@ TEST(Prop_Layouts, BuildersSetWidthsAlignmentsAndMeterIds) {
     EXPECT_EQ(fit.widths[static_cast<size_t>(c)], 0) << c;
 }
 
+// The column names stand where the grid shows their captions, the data-sheet name last.
+TEST(Prop_Layouts, ColumnNamesStandAtTheirCaptions) {
+  using K = Table_Kind;
+  struct Case {
+    K kind;
+    int col, last;
+    const char* caption;
+  };
+  const Table_Grid meter = Grid_Of(K::Meter, 0);
+  const auto meter_col = [&](int field) { return Meter_Field_Column(meter, field); };
+  const Case cases[] = {
+      {K::Pipe, pipe_col::Inside_Dia, pipe_col::Specification, "Inside Dia"},
+      {K::Pipe, pipe_col::Use_Sizing, pipe_col::Specification, "Use When Sizing"},
+      {K::Regulator, reg_col::Failed_Is_Control, reg_col::Specification, "Failed=Control"},
+      {K::Regulator, reg_col::Min_Control, reg_col::Specification, "Min Control Pressure"},
+      {K::Compressor, comp_col::Power_Units, comp_col::Specification, "Power Units"},
+      {K::Valve, valve_col::Pressure_Rating, valve_col::Specification, "Pressure Rating"},
+      {K::Well, well_col::Exponent, well_col::Specification, "Exponent"},
+      {K::Fitting, fitting_col::Max_Pipe_ID, fitting_col::Specification, "Max Pipe ID"},
+      {K::Relief, relief_col::Reset_Differential, relief_col::Specification, "Reset Differential"},
+      {K::Relief, relief_col::ADS_Units, relief_col::Specification, "A, D, S Units"},
+      {K::Meter, meter_col(meter_field::V_Units), meter_col(meter_field::Specification), "V Units"},
+      {K::Meter, meter_col(meter_field::Rated_Tb), meter_col(meter_field::Specification), "Rated Base Temperature"},
+      {K::EFV, efv_col::Data_Table, efv_col::Specification, "Data Table"},
+  };
+  for (const Case& c : cases) {
+    const Table_Grid g = Grid_Of(c.kind, 0);
+    EXPECT_EQ(g.Cell(0, c.col), c.caption) << Kind_Word(c.kind);
+    EXPECT_EQ(c.last, g.Cols() - 1) << Kind_Word(c.kind);
+    EXPECT_EQ(g.Cell(0, table_col::Code).find("ID/Type") != std::string::npos, c.kind == K::Well);
+  }
+}
+
 TEST(Prop_Layouts, RebuildKeepsRowsAndRestoresWidths) {
   Table_Grid fit = Grid_Of(Table_Kind::Fitting, 2);
   fit.Cell(1, table_col::Code) = "ELL";
