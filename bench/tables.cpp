@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "tables/engine/component_list.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_grid.h"
 
@@ -19,16 +20,17 @@ kx::Table_Tab Pipe_Tab(int rows) {
   kx::Table_Tab tab;
   kx::Make_Header(kx::Table_Kind::Pipe, tab.grid);
   tab.grid.Set_Rows(rows + 1);
+  using namespace kx::pipe_col;
   for (int r = 1; r <= rows; ++r) {
-    tab.grid.Cell(r, 1) = "Yes";
-    tab.grid.Cell(r, 2) = "PIPE " + std::to_string(r);
-    tab.grid.Cell(r, 3) = "Material " + std::to_string(r % 3);
-    tab.grid.Cell(r, 4) = std::to_string(r);
-    tab.grid.Cell(r, 7) = "4.5";
-    tab.grid.Cell(r, 8) = "0.237";
-    tab.grid.Cell(r, 9) = "4.026";
-    tab.grid.Cell(r, 10) = "0.0018";
-    tab.grid.Cell(r, 11) = "Inches";
+    tab.grid.Cell(r, Display) = "Yes";
+    tab.grid.Cell(r, Code) = "PIPE " + std::to_string(r);
+    tab.grid.Cell(r, Material) = "Material " + std::to_string(r % 3);
+    tab.grid.Cell(r, Nominal_Size) = std::to_string(r);
+    tab.grid.Cell(r, Outside_Dia) = "4.5";
+    tab.grid.Cell(r, Wall) = "0.237";
+    tab.grid.Cell(r, Inside_Dia) = "4.026";
+    tab.grid.Cell(r, Roughness) = "0.0018";
+    tab.grid.Cell(r, DRT_Units) = "Inches";
   }
   return tab;
 }

@@ -57,6 +57,9 @@ std::string Cell(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
   return item ? item->text().toStdString() : std::string();
 }
+std::array<std::string, 3> Row_Cells(const QTableWidget* grid, int row) {
+  return {Cell(grid, row, Inlet_Col), Cell(grid, row, Outlet_Col), Cell(grid, row, Flow_Col)};
+}
 
 // The in-cell editor: Enter stores the edit and, in the last cell of the last row, appends a
 // row; Ctrl+= appends one too.
@@ -72,7 +75,7 @@ class Cell_Editor_Delegate : public QStyledItemDelegate {
       const bool append = k->key() == Qt::Key_Equal && (k->modifiers() & Qt::ControlModifier);
       if (enter || append) {
         auto* w = qobject_cast<QWidget*>(object);
-        const bool last = grid_->currentRow() == grid_->rowCount() - 1 && grid_->currentColumn() == 2;
+        const bool last = grid_->currentRow() == grid_->rowCount() - 1 && grid_->currentColumn() == Flow_Col;
         emit commitData(w);
         emit closeEditor(w, QAbstractItemDelegate::NoHint);
         QPointer<Table_Reg> editor = editor_;
@@ -351,17 +354,18 @@ void Table_Reg::Add_Record(int mode) {
   const int current = std::max(grid_->currentRow(), 0);
   const int reference = mode == 0 ? rows - 1 : std::max(current - 1, 0);
   std::array<std::string, 3> cells{};
-  if (rows > 0 && reference >= 0) cells[1] = Cell(grid_, reference, 1);  // the outlet pressure repeats
+  // The new row repeats the outlet pressure of the row it follows.
+  if (rows > 0 && reference >= 0) cells[Outlet_Col] = Cell(grid_, reference, Outlet_Col);
   const int at = mode == 0 ? rows : std::min(current, rows);
   {
     const QSignalBlocker block(grid_);
     grid_->insertRow(at);
     Put_Row(grid_, at, cells);
   }
-  grid_->setCurrentCell(at, 0);
-  if (mode == 0) grid_->scrollToItem(grid_->item(at, 0));
+  grid_->setCurrentCell(at, Inlet_Col);
+  if (mode == 0) grid_->scrollToItem(grid_->item(at, Inlet_Col));
   Hilit_Row(false);
-  grid_->editItem(grid_->item(at, 0));
+  grid_->editItem(grid_->item(at, Inlet_Col));
   Table_Changed = true;
 }
 
@@ -374,7 +378,7 @@ void Table_Reg::Del_Record() {
     grid_->removeRow(row);
   }
   if (row < grid_->rowCount()) {
-    grid_->setCurrentCell(row, 0);
+    grid_->setCurrentCell(row, Inlet_Col);
     Hilit_Row(false);
   }
   Table_Changed = true;
@@ -395,7 +399,7 @@ void Table_Reg::Cell_Clicked(int row) {
     Move_Pending_Row = 0;
     if (row < 0 || row >= grid_->rowCount() || from >= grid_->rowCount()) return;
     grid_->closePersistentEditor(grid_->currentItem());
-    const std::array<std::string, 3> cells{Cell(grid_, from, 0), Cell(grid_, from, 1), Cell(grid_, from, 2)};
+    const std::array<std::string, 3> cells = Row_Cells(grid_, from);
     Hilit_Row(true);
     {
       const QSignalBlocker block(grid_);
@@ -403,7 +407,7 @@ void Table_Reg::Cell_Clicked(int row) {
       grid_->insertRow(row);
       Put_Row(grid_, row, cells);
     }
-    grid_->setCurrentCell(row, 0);
+    grid_->setCurrentCell(row, Inlet_Col);
     Hilit_Row(false);
     Table_Changed = true;
     return;
@@ -485,7 +489,7 @@ Size_Table_Doc Table_Reg::Document() const {
   d.flow_unit = Control_Text(UNIT_LST(Flow_Units));
   d.droop = t(Droop);
   d.droop_unit = Control_Text(UNIT_LST(Droop));
-  for (int r = 0; r < grid_->rowCount(); ++r) d.rows.push_back({Cell(grid_, r, 0), Cell(grid_, r, 1), Cell(grid_, r, 2)});
+  for (int r = 0; r < grid_->rowCount(); ++r) d.rows.push_back(Row_Cells(grid_, r));
   return d;
 }
 
@@ -696,8 +700,11 @@ void Table_Reg::Print_Calc() {
     Report_Table table;
     table.indent = "   ";
     table.weights = {1, 1, 1};
-    table.headings = {heading(0), heading(1), heading(2)};
-    for (int r = 0; r < grid_->rowCount(); ++r) table.rows.push_back({Cell(grid_, r, 0), Cell(grid_, r, 1), Cell(grid_, r, 2)});
+    table.headings = {heading(Inlet_Col), heading(Outlet_Col), heading(Flow_Col)};
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+      const std::array<std::string, 3> cells = Row_Cells(grid_, r);
+      table.rows.emplace_back(cells.begin(), cells.end());
+    }
     Print_Table(table, page, [&run](const std::function<void()>& line) { run.Step(line); });
   }
   run.Finish();

@@ -16,6 +16,7 @@
 #include "tables/engine/old_records.h"
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/record_io.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_import.h"
 #include "tables/engine/table_units.h"
@@ -52,27 +53,28 @@ Old Decode_Prefix(std::string_view record, int length) {
 // wide-open factor to the failed side.
 template <class Old>
 void Reg_One_Equation(const Old& o, Table_Grid& g, int r) {
+  using namespace reg_col;
   const std::string equation = Get_Reg_Eq_Name(Equation_Of(o));
-  g.Cell(r, 2) = Text(o.code);
-  g.Cell(r, 9) = g.Cell(r, 15) = equation;
-  g.Cell(r, 11) = General_Number_Cell(o.valve_factor);
-  g.Cell(r, 12) = g.Cell(r, 18) = General_Number_Cell(o.p1);
-  g.Cell(r, 13) = g.Cell(r, 19) = General_Number_Cell(o.p2);
-  g.Cell(r, 17) = General_Number_Cell(o.wide_open_factor);
-  g.Cell(r, 20) = General_Number_Cell(o.min_differential);
-  g.Cell(r, 21) = General_Number_Cell(o.max_inlet);
-  g.Cell(r, 22) = General_Number_Cell(o.max_control);
-  g.Cell(r, 23) = General_Number_Cell(o.min_control);
-  g.Cell(r, 24) = Text(o.p_units);
+  g.Cell(r, Code) = Text(o.code);
+  g.Cell(r, Control_Eq) = g.Cell(r, Failed_Eq) = equation;
+  g.Cell(r, Valve_Factor) = General_Number_Cell(o.valve_factor);
+  g.Cell(r, Control_P1) = g.Cell(r, Failed_P1) = General_Number_Cell(o.p1);
+  g.Cell(r, Control_P2) = g.Cell(r, Failed_P2) = General_Number_Cell(o.p2);
+  g.Cell(r, Wide_Open_Factor) = General_Number_Cell(o.wide_open_factor);
+  g.Cell(r, Min_Differential) = General_Number_Cell(o.min_differential);
+  g.Cell(r, Max_Inlet) = General_Number_Cell(o.max_inlet);
+  g.Cell(r, Max_Control) = General_Number_Cell(o.max_control);
+  g.Cell(r, Min_Control) = General_Number_Cell(o.min_control);
+  g.Cell(r, P_Units) = Text(o.p_units);
   if constexpr (requires { o.manufacturer; }) {
-    g.Cell(r, 1) = Flag(o.display);
-    g.Cell(r, 3) = Text(o.manufacturer);
-    g.Cell(r, 4) = Text(o.model);
-    g.Cell(r, 5) = Text(o.body_size);
-    g.Cell(r, 6) = Text(o.orifice_size);
-    g.Cell(r, 8) = Text(o.ds_units);
-    g.Cell(r, 25) = Text(o.description);
-    g.Cell(r, 26) = Text(o.reference);
+    g.Cell(r, Display) = Flag(o.display);
+    g.Cell(r, Manufacturer) = Text(o.manufacturer);
+    g.Cell(r, Model) = Text(o.model);
+    g.Cell(r, Body_Size) = Text(o.body_size);
+    g.Cell(r, Orifice_Size) = Text(o.orifice_size);
+    g.Cell(r, DS_Units) = Text(o.ds_units);
+    g.Cell(r, Description) = Text(o.description);
+    g.Cell(r, Reference) = Text(o.reference);
   }
 }
 
@@ -80,32 +82,33 @@ void Reg_One_Equation(const Old& o, Table_Grid& g, int r) {
 // data-sheet name.
 template <bool With_Outlet>
 void Reg_Two_Groups(const Reg_Record_KX52_53<With_Outlet>& o, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Flag(o.display);
-  g.Cell(r, 2) = Text(o.code);
-  g.Cell(r, 3) = Text(o.manufacturer);
-  g.Cell(r, 4) = Text(o.model);
-  g.Cell(r, 5) = Text(o.body_size);
-  g.Cell(r, 6) = Text(o.orifice_size);
-  g.Cell(r, 7) = With_Outlet ? General_Number_Cell(o.outlet_dia) : std::string();
-  g.Cell(r, 8) = Text(o.ds_units);
-  g.Cell(r, 9) = Get_Reg_Eq_Name(o.control_eq);
-  g.Cell(r, 10) = Text(o.control_table);
-  g.Cell(r, 11) = General_Number_Cell(o.valve_factor);
-  g.Cell(r, 12) = General_Number_Cell(o.control_p1);
-  g.Cell(r, 13) = General_Number_Cell(o.control_p2);
-  g.Cell(r, 15) = Get_Reg_Eq_Name(o.failed_eq);
-  g.Cell(r, 16) = Text(o.failed_table);
-  g.Cell(r, 17) = General_Number_Cell(o.wide_open_factor);
-  g.Cell(r, 18) = General_Number_Cell(o.failed_p1);
-  g.Cell(r, 19) = General_Number_Cell(o.failed_p2);
-  g.Cell(r, 20) = General_Number_Cell(o.min_differential);
-  g.Cell(r, 21) = General_Number_Cell(o.max_inlet);
-  g.Cell(r, 22) = General_Number_Cell(o.max_control);
-  g.Cell(r, 23) = General_Number_Cell(o.min_control);
-  g.Cell(r, 24) = Text(o.p_units);
-  g.Cell(r, 25) = Text(o.description);
-  g.Cell(r, 26) = Text(o.reference);
-  g.Cell(r, 27) = With_Outlet ? Text(o.specification) : std::string();
+  using namespace reg_col;
+  g.Cell(r, Display) = Flag(o.display);
+  g.Cell(r, Code) = Text(o.code);
+  g.Cell(r, Manufacturer) = Text(o.manufacturer);
+  g.Cell(r, Model) = Text(o.model);
+  g.Cell(r, Body_Size) = Text(o.body_size);
+  g.Cell(r, Orifice_Size) = Text(o.orifice_size);
+  g.Cell(r, Outlet_Dia) = With_Outlet ? General_Number_Cell(o.outlet_dia) : std::string();
+  g.Cell(r, DS_Units) = Text(o.ds_units);
+  g.Cell(r, Control_Eq) = Get_Reg_Eq_Name(o.control_eq);
+  g.Cell(r, Control_Table) = Text(o.control_table);
+  g.Cell(r, Valve_Factor) = General_Number_Cell(o.valve_factor);
+  g.Cell(r, Control_P1) = General_Number_Cell(o.control_p1);
+  g.Cell(r, Control_P2) = General_Number_Cell(o.control_p2);
+  g.Cell(r, Failed_Eq) = Get_Reg_Eq_Name(o.failed_eq);
+  g.Cell(r, Failed_Table) = Text(o.failed_table);
+  g.Cell(r, Wide_Open_Factor) = General_Number_Cell(o.wide_open_factor);
+  g.Cell(r, Failed_P1) = General_Number_Cell(o.failed_p1);
+  g.Cell(r, Failed_P2) = General_Number_Cell(o.failed_p2);
+  g.Cell(r, Min_Differential) = General_Number_Cell(o.min_differential);
+  g.Cell(r, Max_Inlet) = General_Number_Cell(o.max_inlet);
+  g.Cell(r, Max_Control) = General_Number_Cell(o.max_control);
+  g.Cell(r, Min_Control) = General_Number_Cell(o.min_control);
+  g.Cell(r, P_Units) = Text(o.p_units);
+  g.Cell(r, Description) = Text(o.description);
+  g.Cell(r, Reference) = Text(o.reference);
+  g.Cell(r, Specification) = With_Outlet ? Text(o.specification) : std::string();
 }
 
 // A number of the sibling product: the whole padded text read as a value.
@@ -114,17 +117,18 @@ std::string Nv_Number(const Fixed_Text<10>& field) {
 }
 
 void Reg_NV92(const Reg_Record_NV92& o, Table_Grid& g, int r) {
+  using namespace reg_col;
   const std::string equation = Nv_Reg_Eq_Name(Text(o.equation));
-  g.Cell(r, 1) = Flag(o.display);
-  g.Cell(r, 2) = Text(o.code);
-  g.Cell(r, 9) = g.Cell(r, 15) = equation;
-  g.Cell(r, 11) = Nv_Number(o.valve_factor);
-  g.Cell(r, 12) = g.Cell(r, 18) = Nv_Number(o.p1);
-  g.Cell(r, 17) = Nv_Number(o.wide_open_factor);
-  g.Cell(r, 20) = Nv_Number(o.min_differential);
-  g.Cell(r, 24) = Text(o.p_units);
-  g.Cell(r, 25) = Text(o.description);
-  g.Cell(r, 26) = Text(o.reference);
+  g.Cell(r, Display) = Flag(o.display);
+  g.Cell(r, Code) = Text(o.code);
+  g.Cell(r, Control_Eq) = g.Cell(r, Failed_Eq) = equation;
+  g.Cell(r, Valve_Factor) = Nv_Number(o.valve_factor);
+  g.Cell(r, Control_P1) = g.Cell(r, Failed_P1) = Nv_Number(o.p1);
+  g.Cell(r, Wide_Open_Factor) = Nv_Number(o.wide_open_factor);
+  g.Cell(r, Min_Differential) = Nv_Number(o.min_differential);
+  g.Cell(r, P_Units) = Text(o.p_units);
+  g.Cell(r, Description) = Text(o.description);
+  g.Cell(r, Reference) = Text(o.reference);
 }
 
 template <class Old, int Length, void (*Fill)(const Old&, Table_Grid&, int)>
@@ -136,8 +140,9 @@ Old_Layout Table_Layout(Old_File_Form form = Old_File_Form::Table) {
 
 // The sizing table of "KX.5.1" serves both groups.
 void Reg_KX51(const Reg_Record_KX51& o, Table_Grid& g, int r) {
+  using namespace reg_col;
   Reg_One_Equation(o.base, g, r);
-  g.Cell(r, 10) = g.Cell(r, 16) = Text(o.sizing_table);
+  g.Cell(r, Control_Table) = g.Cell(r, Failed_Table) = Text(o.sizing_table);
 }
 
 // An exchange-list row is the "KX.5.0" row with a shorter description.
@@ -158,10 +163,10 @@ Old_Layout Reg_KX41() {
   return {Old_File_Form::Tagged_List, Reg_KX41_Length, false,
           [](std::string_view b, Table_Grid& g, int r, const std::string& path) {
             Reg_One_Equation(Decode_Record<Reg_List_Record_KX41>(b), g, r);
-            g.Cell(r, 1) = "Yes";
-            g.Cell(r, 7) = "0.00";
-            g.Cell(r, 8) = "Inches";
-            g.Cell(r, 26) = Version4_Marker("Regulator", path);
+            g.Cell(r, reg_col::Display) = "Yes";
+            g.Cell(r, reg_col::Outlet_Dia) = "0.00";
+            g.Cell(r, reg_col::DS_Units) = "Inches";
+            g.Cell(r, reg_col::Reference) = Version4_Marker("Regulator", path);
           }};
 }
 
@@ -171,33 +176,34 @@ Old_Layout Reg_KX41() {
 // the importer's tag.
 template <const char* Tag, class Old>
 void Relief_Row(const Old& o, Table_Grid& g, int r) {
-  g.Cell(r, 2) = Text(o.code);
-  g.Cell(r, 9) = General_Number_Cell(o.orifice_area);
-  g.Cell(r, 10) = Text(o.ads_units);
-  g.Cell(r, 11) = Get_Rlf_Eq_Name(Equation_Of(o), Tag);
-  g.Cell(r, 12) = General_Number_Cell(o.valve_factor);
-  g.Cell(r, 13) = General_Number_Cell(o.p1);
-  g.Cell(r, 16) = General_Number_Cell(o.min_differential);
-  g.Cell(r, 17) = General_Number_Cell(o.reset_differential);
-  g.Cell(r, 18) = General_Number_Cell(o.max_inlet);
-  g.Cell(r, 19) = General_Number_Cell(o.max_set);
-  g.Cell(r, 20) = General_Number_Cell(o.min_set);
-  g.Cell(r, 21) = Text(o.p_units);
+  using namespace relief_col;
+  g.Cell(r, Code) = Text(o.code);
+  g.Cell(r, Orifice_Area) = General_Number_Cell(o.orifice_area);
+  g.Cell(r, ADS_Units) = Text(o.ads_units);
+  g.Cell(r, Equation) = Get_Rlf_Eq_Name(Equation_Of(o), Tag);
+  g.Cell(r, Valve_Factor) = General_Number_Cell(o.valve_factor);
+  g.Cell(r, P1) = General_Number_Cell(o.p1);
+  g.Cell(r, Min_Differential) = General_Number_Cell(o.min_differential);
+  g.Cell(r, Reset_Differential) = General_Number_Cell(o.reset_differential);
+  g.Cell(r, Max_Inlet) = General_Number_Cell(o.max_inlet);
+  g.Cell(r, Max_Set) = General_Number_Cell(o.max_set);
+  g.Cell(r, Min_Set) = General_Number_Cell(o.min_set);
+  g.Cell(r, P_Units) = Text(o.p_units);
   if constexpr (requires { o.manufacturer; }) {
-    g.Cell(r, 1) = Flag(o.display);
-    g.Cell(r, 3) = Text(o.manufacturer);
-    g.Cell(r, 4) = Text(o.model);
-    g.Cell(r, 5) = Text(o.body_size);
-    g.Cell(r, 8) = Text(o.orifice_size);
-    g.Cell(r, 14) = General_Number_Cell(o.p2);
-    g.Cell(r, 22) = Text(o.description);
-    g.Cell(r, 23) = Text(o.reference);
-    g.Cell(r, 24) = Text(o.specification);  // zero, so empty, where the layout has none
+    g.Cell(r, Display) = Flag(o.display);
+    g.Cell(r, Manufacturer) = Text(o.manufacturer);
+    g.Cell(r, Model) = Text(o.model);
+    g.Cell(r, Body_Size) = Text(o.body_size);
+    g.Cell(r, Orifice_Size) = Text(o.orifice_size);
+    g.Cell(r, P2) = General_Number_Cell(o.p2);
+    g.Cell(r, Description) = Text(o.description);
+    g.Cell(r, Reference) = Text(o.reference);
+    g.Cell(r, Specification) = Text(o.specification);  // zero, so empty, where the layout has none
   }
   if constexpr (requires { o.inlet_dia; }) {
-    g.Cell(r, 6) = General_Number_Cell(o.inlet_dia);
-    g.Cell(r, 7) = General_Number_Cell(o.outlet_dia);
-    g.Cell(r, 15) = General_Number_Cell(o.p3);
+    g.Cell(r, Inlet_Dia) = General_Number_Cell(o.inlet_dia);
+    g.Cell(r, Outlet_Dia) = General_Number_Cell(o.outlet_dia);
+    g.Cell(r, P3) = General_Number_Cell(o.p3);
   }
 }
 
@@ -212,8 +218,8 @@ Old_Layout Relief_KX42() {
   return {Old_File_Form::Tagged_List, Relief_KX42_Length, false,
           [](std::string_view b, Table_Grid& g, int r, const std::string& path) {
             Relief_Row<Tag_KX42>(Decode_Record<Relief_List_Record_KX42>(b), g, r);
-            g.Cell(r, 1) = "Yes";
-            g.Cell(r, 23) = Version4_Marker("Relief Valve", path);
+            g.Cell(r, relief_col::Display) = "Yes";
+            g.Cell(r, relief_col::Reference) = Version4_Marker("Relief Valve", path);
           }};
 }
 
@@ -236,7 +242,7 @@ Table_Importer Relief_Importer(Old_Layout layout) {
     Old_Layout watched = layout;
     watched.fill = [&](std::string_view b, Table_Grid& g, int r, const std::string& p) {
       layout.fill(b, g, r, p);
-      if (g.Cell(r, 11) == "Table") table_rows.push_back(g.Cell(r, 0));
+      if (g.Cell(r, relief_col::Equation) == "Table") table_rows.push_back(g.Cell(r, relief_col::Rec_No));
     };
     int placed = Import_Old_Table(kind, tab, start_row, path, watched);
     Warn_Table_Equations(tab, table_rows);
@@ -266,6 +272,7 @@ Meter_Record To_Meter(const Old& o) {
 
 // Every cell goes to the column that carries its field id, wherever the editor put it.
 void Meter_Row(const Meter_Record& m, int version, Table_Grid& g, int r) {
+  using namespace meter_field;
   auto put = [&](int field, std::string text) {
     int col = Meter_Field_Column(g, field);
     if (col >= 0) g.Cell(r, col) = std::move(text);
@@ -274,44 +281,44 @@ void Meter_Row(const Meter_Record& m, int version, Table_Grid& g, int r) {
   auto later = [&](int field, float value, const char* kx52_default) {
     put(field, version >= 3 ? General_Number(value) : version == 2 ? kx52_default : "");
   };
-  put(1, Flag(m.display));
-  put(2, Text(m.code));
-  put(3, Text(m.manufacturer));
-  put(4, Text(m.model));
+  put(Display, Flag(m.display));
+  put(Code, Text(m.code));
+  put(Manufacturer, Text(m.manufacturer));
+  put(Model, Text(m.model));
   // The older tables name only the diaphragm, rotary, turbine, pulse and ultrasonic types; the
   // cone and orifice codes the current table keeps were no type of theirs.
-  put(5, m.type == 4 || m.type == 5 ? std::string() : Get_Meter_Type_Name(m.type));
-  put(6, Text(m.size));
-  put(35, "");
-  put(7, Text(m.ds_units));
-  later(8, m.min_capacity, "0.000");
-  put(9, General_Number(m.max_capacity));
-  put(10, Text(m.c_units));
-  put(33, "");
-  put(34, "");
+  put(Type, m.type == 4 || m.type == 5 ? std::string() : Get_Meter_Type_Name(m.type));
+  put(Size, Text(m.size));
+  put(Inside_Dia, "");
+  put(DS_Units, Text(m.ds_units));
+  later(Min_Capacity, m.min_capacity, "0.000");
+  put(Max_Capacity, General_Number(m.max_capacity));
+  put(C_Units, Text(m.c_units));
+  put(Max_Velocity, "");
+  put(V_Units, "");
   // A zero factor (and every "KX.5.0" row) leaves the factor and its units empty.
   const bool factor = m.meter_factor != 0;
-  put(11, factor ? General_Number(m.meter_factor) : "");
-  put(12, factor ? Text(m.f_units) : "");
-  put(13, General_Number(m.rated_differential));
-  put(14, General_Number(m.frictional_loss));
-  put(15, General_Number(m.max_differential));
-  put(16, Text(m.dl_units));
-  put(17, General_Number(m.rated_pressure));
-  put(18, General_Number(m.max_pressure));
-  put(19, Text(m.p_units));
-  later(20, m.rated_temperature, "60.0");
-  put(21, version >= 3 ? Text(m.t_units) : version == 2 ? "Fahrenheit" : "");
-  put(22, General_Number(m.rated_sg));
-  later(23, m.rated_z, "1.00000");
-  put(24, General_Number(m.rated_patm));
-  put(25, General_Number(m.rated_pb));
-  put(26, Text(m.patm_pb_units));
-  put(27, General_Number(m.rated_tb));
-  put(28, Text(m.tb_units));
-  put(29, Text(m.description));
-  put(30, Text(m.reference));
-  put(31, version >= 2 ? Text(m.specification) : "");
+  put(Meter_Factor, factor ? General_Number(m.meter_factor) : "");
+  put(F_Units, factor ? Text(m.f_units) : "");
+  put(Rated_Differential, General_Number(m.rated_differential));
+  put(Frictional_Loss, General_Number(m.frictional_loss));
+  put(Max_Differential, General_Number(m.max_differential));
+  put(DL_Units, Text(m.dl_units));
+  put(Rated_Pressure, General_Number(m.rated_pressure));
+  put(Max_Pressure, General_Number(m.max_pressure));
+  put(P_Units, Text(m.p_units));
+  later(Rated_Temperature, m.rated_temperature, "60.0");
+  put(T_Units, version >= 3 ? Text(m.t_units) : version == 2 ? "Fahrenheit" : "");
+  put(Rated_SG, General_Number(m.rated_sg));
+  later(Rated_Z, m.rated_z, "1.00000");
+  put(Rated_Patm, General_Number(m.rated_patm));
+  put(Rated_Pb, General_Number(m.rated_pb));
+  put(Patm_Pb_Units, Text(m.patm_pb_units));
+  put(Rated_Tb, General_Number(m.rated_tb));
+  put(Tb_Units, Text(m.tb_units));
+  put(Description, Text(m.description));
+  put(Reference, Text(m.reference));
+  put(Specification, version >= 2 ? Text(m.specification) : "");
 }
 
 template <class Old, int Length, int Version>
@@ -326,23 +333,24 @@ Old_Layout Meter_Layout() {
 
 // The data table is a name only: it is copied, never opened.
 void EFV_Row(const EFV_Record& o, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Flag(o.display);
-  g.Cell(r, 2) = Text(o.code);
-  g.Cell(r, 3) = Text(o.manufacturer);
-  g.Cell(r, 4) = Text(o.model);
-  g.Cell(r, 5) = Text(o.body_size);
-  g.Cell(r, 6) = General_Number_Cell(o.equiv_dia);
-  g.Cell(r, 7) = Text(o.d_units);
-  g.Cell(r, 8) = General_Number_Cell(o.equiv_length);
-  g.Cell(r, 9) = Text(o.l_units);
-  g.Cell(r, 10) = General_Number_Cell(o.rated_capacity);
-  g.Cell(r, 11) = Text(o.q_units);
-  g.Cell(r, 12) = General_Number_Cell(o.pressure_rating);
-  g.Cell(r, 13) = Text(o.p_units);
-  g.Cell(r, 14) = Text(o.data_table);
-  g.Cell(r, 15) = Text(o.description);
-  g.Cell(r, 16) = Text(o.reference);
-  g.Cell(r, 17) = "";
+  using namespace efv_col;
+  g.Cell(r, Display) = Flag(o.display);
+  g.Cell(r, Code) = Text(o.code);
+  g.Cell(r, Manufacturer) = Text(o.manufacturer);
+  g.Cell(r, Model) = Text(o.model);
+  g.Cell(r, Body_Size) = Text(o.body_size);
+  g.Cell(r, Equiv_Dia) = General_Number_Cell(o.equiv_dia);
+  g.Cell(r, D_Units) = Text(o.d_units);
+  g.Cell(r, Equiv_Length) = General_Number_Cell(o.equiv_length);
+  g.Cell(r, L_Units) = Text(o.l_units);
+  g.Cell(r, Rated_Capacity) = General_Number_Cell(o.rated_capacity);
+  g.Cell(r, Q_Units) = Text(o.q_units);
+  g.Cell(r, Pressure_Rating) = General_Number_Cell(o.pressure_rating);
+  g.Cell(r, P_Units) = Text(o.p_units);
+  g.Cell(r, Data_Table) = Text(o.data_table);
+  g.Cell(r, Description) = Text(o.description);
+  g.Cell(r, Reference) = Text(o.reference);
+  g.Cell(r, Specification) = "";
 }
 
 Old_Layout EFV_KX50() {

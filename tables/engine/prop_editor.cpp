@@ -157,7 +157,7 @@ int Field_Id_Of(const Table_Grid& g, int col) {
 void Colour_Calculated_Cells(Table_Kind kind, Table_Grid& grid) {
   if (kind != Table_Kind::Pipe) return;
   for (int r = 1; r < grid.Rows(); ++r)
-    if (grid.Colour(r, Pipe_Inside_Dia_Col) == Default_Colour) grid.Set_Colour(r, Pipe_Inside_Dia_Col, Colour_Yellow);
+    if (grid.Colour(r, pipe_col::Inside_Dia) == Default_Colour) grid.Set_Colour(r, pipe_col::Inside_Dia, Colour_Yellow);
 }
 
 // ---- column-layout files
@@ -212,26 +212,40 @@ constexpr auto EQ = List_Source::Equip;
 constexpr auto NO = List_Source::None;
 
 const std::vector<Rule_Row>& Rules_Of(Table_Kind kind) {
+  namespace pp = pipe_col;
+  namespace rg = reg_col;
+  namespace cp = comp_col;
+  namespace vl = valve_col;
+  namespace wl = well_col;
+  namespace ft = fitting_col;
+  namespace rv = relief_col;
+  namespace mf = meter_field;
+  namespace ev = efv_col;
   static const std::vector<Rule_Row> rules[Table_Kind_Count] = {
-      {{1, F, NO, ""}, {3, L, OP, "MTRL"}, {5, F, NO, ""}, {6, L, EQ, "SIZE_GROUP_ALL"},
-       {9, Cell_Action::Refuse, NO, ""}, {11, L, UN, "DUS"}, {14, L, UN, "PUS"}, {17, L, EQ, "PDF_PIPE"}},
-      {{1, F, NO, ""}, {8, L, UN, "DUS"}, {9, L, EQ, "EQ_REG"}, {10, L, EQ, "REG_SIZE_TABLE"},
-       {14, Cell_Action::Mark, NO, ""}, {15, L, EQ, "EQ_REG"}, {16, L, EQ, "REG_SIZE_TABLE"},
-       {24, L, UN, "PUS"}, {27, L, EQ, "PDF_REGULATOR"}},
-      {{1, F, NO, ""}, {3, L, EQ, "EQ_COMP"}, {8, L, UN, "FUEL"}, {10, L, UN, "POWER"},
-       {13, L, EQ, "PDF_COMPRESSOR"}},
-      {{1, F, NO, ""}, {3, L, EQ, "EQ_VALVE"}, {5, L, UN, "DUS"}, {9, L, UN, "PUS"}, {12, L, EQ, "PDF_VALVE"}},
-      {{1, F, NO, ""}, {7, L, EQ, "PDF_WELL"}},
-      {{1, F, NO, ""}, {3, L, OP, "FITTING_TYPE"}, {7, L, UN, "DUS"}, {10, L, UN, "LUS"},
-       {12, L, List_Source::Fitting_Group, ""}, {17, L, EQ, "PDF_FITTING"}},
-      {{1, F, NO, ""}, {10, L, UN, "DUS"}, {11, L, EQ, "EQ_RLF"}, {21, L, UN, "PUS"}, {24, L, EQ, "PDF_RELIEF"}},
+      {{pp::Display, F, NO, ""}, {pp::Material, L, OP, "MTRL"}, {pp::Use_Sizing, F, NO, ""},
+       {pp::Sizing_Group, L, EQ, "SIZE_GROUP_ALL"}, {pp::Inside_Dia, Cell_Action::Refuse, NO, ""},
+       {pp::DRT_Units, L, UN, "DUS"}, {pp::S_Units, L, UN, "PUS"}, {pp::Specification, L, EQ, "PDF_PIPE"}},
+      {{rg::Display, F, NO, ""}, {rg::DS_Units, L, UN, "DUS"}, {rg::Control_Eq, L, EQ, "EQ_REG"},
+       {rg::Control_Table, L, EQ, "REG_SIZE_TABLE"}, {rg::Failed_Is_Control, Cell_Action::Mark, NO, ""},
+       {rg::Failed_Eq, L, EQ, "EQ_REG"}, {rg::Failed_Table, L, EQ, "REG_SIZE_TABLE"}, {rg::P_Units, L, UN, "PUS"},
+       {rg::Specification, L, EQ, "PDF_REGULATOR"}},
+      {{cp::Display, F, NO, ""}, {cp::Equation, L, EQ, "EQ_COMP"}, {cp::Fuel_Units, L, UN, "FUEL"},
+       {cp::Power_Units, L, UN, "POWER"}, {cp::Specification, L, EQ, "PDF_COMPRESSOR"}},
+      {{vl::Display, F, NO, ""}, {vl::Equation, L, EQ, "EQ_VALVE"}, {vl::D_Units, L, UN, "DUS"},
+       {vl::P_Units, L, UN, "PUS"}, {vl::Specification, L, EQ, "PDF_VALVE"}},
+      {{wl::Display, F, NO, ""}, {wl::Specification, L, EQ, "PDF_WELL"}},
+      {{ft::Display, F, NO, ""}, {ft::Fitting_Type, L, OP, "FITTING_TYPE"}, {ft::DRS_Units, L, UN, "DUS"},
+       {ft::L_Units, L, UN, "LUS"}, {ft::Sizing_Group, L, List_Source::Fitting_Group, ""},
+       {ft::Specification, L, EQ, "PDF_FITTING"}},
+      {{rv::Display, F, NO, ""}, {rv::ADS_Units, L, UN, "DUS"}, {rv::Equation, L, EQ, "EQ_RLF"},
+       {rv::P_Units, L, UN, "PUS"}, {rv::Specification, L, EQ, "PDF_RELIEF"}},
       // The meter by field id.
-      {{1, F, NO, ""}, {5, L, EQ, "EQ_METER"}, {7, L, List_Source::Unit_After_Blank, "DUS"},
-       {10, L, UN, "QUS"}, {12, L, UN, "VOLUS"}, {16, L, UN, "PUS"}, {19, L, UN, "PUS"},
-       {21, L, UN, "TUS"}, {26, L, UN, "PUS"}, {28, L, UN, "TUS"}, {31, L, EQ, "PDF_METER"},
-       {34, L, UN, "VELUS"}},
-      {{1, F, NO, ""}, {7, L, UN, "DUS"}, {9, L, UN, "LUS"}, {11, L, UN, "QUS"}, {13, L, UN, "PUS"},
-       {14, L, EQ, "EFV_DAT"}, {17, L, EQ, "PDF_EFV"}},
+      {{mf::Display, F, NO, ""}, {mf::Type, L, EQ, "EQ_METER"}, {mf::DS_Units, L, List_Source::Unit_After_Blank, "DUS"},
+       {mf::C_Units, L, UN, "QUS"}, {mf::F_Units, L, UN, "VOLUS"}, {mf::DL_Units, L, UN, "PUS"},
+       {mf::P_Units, L, UN, "PUS"}, {mf::T_Units, L, UN, "TUS"}, {mf::Patm_Pb_Units, L, UN, "PUS"},
+       {mf::Tb_Units, L, UN, "TUS"}, {mf::Specification, L, EQ, "PDF_METER"}, {mf::V_Units, L, UN, "VELUS"}},
+      {{ev::Display, F, NO, ""}, {ev::D_Units, L, UN, "DUS"}, {ev::L_Units, L, UN, "LUS"}, {ev::Q_Units, L, UN, "QUS"},
+       {ev::P_Units, L, UN, "PUS"}, {ev::Data_Table, L, EQ, "EFV_DAT"}, {ev::Specification, L, EQ, "PDF_EFV"}},
   };
   return rules[static_cast<int>(kind)];
 }
@@ -240,7 +254,7 @@ const std::vector<Rule_Row>& Rules_Of(Table_Kind kind) {
 
 Cell_Rule Cell_Rule_Of(Table_Kind kind, const Table_Grid& grid, int col) {
   int key = kind == Table_Kind::Meter ? Field_Id_Of(grid, col) : col;
-  if (key == 0 || col == 0) return {Cell_Action::Refuse, NO, ""};
+  if (key == meter_field::Rec_No || col == table_col::Rec_No) return {Cell_Action::Refuse, NO, ""};
   for (const Rule_Row& r : Rules_Of(kind))
     if (r.col == key) return {r.action, r.source, r.keyword};
   return {};
@@ -273,8 +287,8 @@ std::string Flip_Flag(const std::string& text) { return text == "Yes" ? "No" : "
 std::string Flip_Mark(const std::string& text) { return text == "X" ? "" : "X"; }
 
 bool Update_ID(Table_Grid& g, int row, int edit_col, const std::string& old_text, Notices& found) {
-  float od = static_cast<float>(Text_To_Value(g.Cell(row, 7)));
-  float wall = static_cast<float>(Text_To_Value(g.Cell(row, 8)));
+  float od = static_cast<float>(Text_To_Value(g.Cell(row, pipe_col::Outside_Dia)));
+  float wall = static_cast<float>(Text_To_Value(g.Cell(row, pipe_col::Wall)));
   float id = od - 2.0f * wall;
   // A negative wall would make the bore larger than the pipe.
   if (wall < 0) {
@@ -283,7 +297,7 @@ bool Update_ID(Table_Grid& g, int row, int edit_col, const std::string& old_text
     return false;
   }
   if (id > 0) {
-    g.Cell(row, Pipe_Inside_Dia_Col) = Format_Value(id, 3);
+    g.Cell(row, pipe_col::Inside_Dia) = Format_Value(id, 3);
     return true;
   }
   found.Error("Unacceptable Dimensional Values Entered - Inside Diameter Is Less Than Or Equal To Zero...");
@@ -292,14 +306,14 @@ bool Update_ID(Table_Grid& g, int row, int edit_col, const std::string& old_text
 }
 
 bool Update_Wall_T(Table_Grid& g, int row, const std::string& old_text) {
-  float od = static_cast<float>(Text_To_Value(g.Cell(row, 7)));
-  float id = static_cast<float>(Text_To_Value(g.Cell(row, Pipe_Inside_Dia_Col)));
+  float od = static_cast<float>(Text_To_Value(g.Cell(row, pipe_col::Outside_Dia)));
+  float id = static_cast<float>(Text_To_Value(g.Cell(row, pipe_col::Inside_Dia)));
   float wall = (od - id) / 2.0f;
   if (wall >= 0) {
-    g.Cell(row, 8) = Format_Value(wall, 4);
+    g.Cell(row, pipe_col::Wall) = Format_Value(wall, 4);
     return true;
   }
-  g.Cell(row, Pipe_Inside_Dia_Col) = old_text;
+  g.Cell(row, pipe_col::Inside_Dia) = old_text;
   return false;
 }
 
@@ -308,14 +322,14 @@ void Commit_Cell(Table_Kind kind, Table_Grid& g, int row, int col, const std::st
   if (row < 1 || row >= g.Rows() || col < 1 || col >= g.Cols()) return;
   g.Cell(row, col) = Trim_Null_Text(text);
   if (kind != Table_Kind::Pipe) return;
-  if (col == 7 || col == 8) Update_ID(g, row, col, old_text, found);
-  else if (col == Pipe_Inside_Dia_Col) Update_Wall_T(g, row, old_text);
+  if (col == pipe_col::Outside_Dia || col == pipe_col::Wall) Update_ID(g, row, col, old_text, found);
+  else if (col == pipe_col::Inside_Dia) Update_Wall_T(g, row, old_text);
 }
 
 // ---- record operations
 
 void Renumber(Table_Grid& g, int from) {
-  for (int r = std::max(from, 1); r < g.Rows(); ++r) g.Cell(r, 0) = std::to_string(r);
+  for (int r = std::max(from, 1); r < g.Rows(); ++r) g.Cell(r, table_col::Rec_No) = std::to_string(r);
 }
 
 namespace {
@@ -327,9 +341,9 @@ std::vector<std::string> Row_Texts(const Table_Grid& g, int row) {
 }
 
 void Put_Row(Table_Kind kind, Table_Grid& g, int row, const std::vector<std::string>& texts) {
-  g.Cell(row, 0) = std::to_string(row);
+  g.Cell(row, table_col::Rec_No) = std::to_string(row);
   for (size_t i = 0; i < texts.size(); ++i) g.Cell(row, static_cast<int>(i) + 1) = texts[i];
-  if (kind == Table_Kind::Pipe) g.Set_Colour(row, Pipe_Inside_Dia_Col, Colour_Yellow);
+  if (kind == Table_Kind::Pipe) g.Set_Colour(row, pipe_col::Inside_Dia, Colour_Yellow);
 }
 
 }  // namespace
@@ -365,7 +379,7 @@ bool Move_Row(Table_Kind kind, Table_Grid& g, int from, int to) {
 }
 
 bool Is_Flag_Column(Table_Kind kind, int col) {
-  return col == 1 || (kind == Table_Kind::Pipe && col == 5);
+  return col == table_col::Display || (kind == Table_Kind::Pipe && col == pipe_col::Use_Sizing);
 }
 
 bool Swap_YesNo(Table_Kind kind, Table_Grid& g, int col) {
@@ -450,7 +464,7 @@ int FIND_VAL(const Table_Grid& g, const std::string& box_text, int button, Notic
   std::string part = like ? key.substr(5) : key;
   const int last = g.Rows() - 1;
   auto matches = [&](int r) {
-    std::string v = Upper_Case(g.Cell(r, 2));
+    std::string v = Upper_Case(g.Cell(r, table_col::Code));
     return like ? v.find(part) != std::string::npos : v == key;
   };
   int found = 0;
@@ -571,7 +585,7 @@ int Paste_Table_Text(Table_Kind kind, Table_Grid& g, int current_row, const std:
       start = tab + 1;
     }
     if (kind == Table_Kind::Pipe) {
-      g.Set_Colour(c, Pipe_Inside_Dia_Col, Colour_Yellow);
+      g.Set_Colour(c, pipe_col::Inside_Dia, Colour_Yellow);
       new_current = c;
     }
     ++inserted;

@@ -15,6 +15,7 @@
 #include "common/lists.h"
 #include "common/notices.h"
 #include "tables/engine/records.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_grid.h"
 
 namespace kx {
@@ -24,8 +25,6 @@ inline constexpr std::int32_t Colour_Yellow = 0xFFFF00;        // a calculated c
 inline constexpr std::int32_t Colour_Light_Grey = 0xDFDFDF;    // fixed cell of a highlight
 inline constexpr std::int32_t Colour_Light_Blue = 0xDFDFFF;    // ordinary cell of a highlight
 inline constexpr std::int32_t Colour_Light_Yellow = 0xFFFF80;  // calculated cell of a highlight
-
-inline constexpr int Pipe_Inside_Dia_Col = 9;
 
 // ---- column layouts
 // The widths every layout is measured in, from the letter width w (twips): U = 11 w and

@@ -7,6 +7,7 @@
 
 #include "common/calc_file_io.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 
 namespace kx {
@@ -82,7 +83,7 @@ bool Read_Table_Csv(Table_Kind kind, const std::string& path, Table_Tab& tab, st
     }
     int row = tab.grid.Rows();
     tab.grid.Set_Rows(row + 1);
-    tab.grid.Cell(row, 0) = std::to_string(row);
+    tab.grid.Cell(row, table_col::Rec_No) = std::to_string(row);
     for (size_t i = 0; i < fields.size(); ++i) tab.grid.Cell(row, columns[i]) = fields[i];
   }
   return true;

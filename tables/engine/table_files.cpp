@@ -16,6 +16,7 @@
 #include "tables/engine/record_io.h"
 #include "tables/engine/selection_lists.h"
 #include "tables/engine/table_check.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_import.h"
 #include "tables/engine/table_units.h"
 
@@ -346,48 +347,64 @@ int Exchange_List_Bytes(Table_Kind kind, const Table_Grid& g, std::string& bytes
   bytes.clear();
   List_Writer w{bytes};
   auto c = [&](int r, int col) -> const std::string& { return g.Cell(r, col); };
-  auto flag = [&](int r) { return static_cast<std::int16_t>(Trim_Null_Text(c(r, 1)) == "Yes" ? 1 : 0); };
+  auto flag = [&](int r) {
+    return static_cast<std::int16_t>(Trim_Null_Text(c(r, table_col::Display)) == "Yes" ? 1 : 0);
+  };
   int count = 0;
   switch (kind) {
-    case Table_Kind::Pipe:
+    case Table_Kind::Pipe: {
+      using namespace pipe_col;
       bytes = "KX54";
       for (int r = 1; r < g.Rows(); ++r, ++count) {
-        w.Text(c(r, 2), 20), w.Real(c(r, 8)), w.Real(c(r, 7)), w.Real(c(r, 9)), w.Real(c(r, 10));
-        w.Text(c(r, 11), 10), w.Int(flag(r)), w.Text(c(r, 15), 40), w.Text(c(r, 16), 80);
+        w.Text(c(r, Code), 20), w.Real(c(r, Wall)), w.Real(c(r, Outside_Dia)), w.Real(c(r, Inside_Dia));
+        w.Real(c(r, Roughness)), w.Text(c(r, DRT_Units), 10), w.Int(flag(r));
+        w.Text(c(r, Description), 40), w.Text(c(r, Reference), 80);
       }
       return count;
-    case Table_Kind::Fitting:
+    }
+    case Table_Kind::Fitting: {
+      using namespace fitting_col;
       bytes = "KX54";
       for (int r = 1; r < g.Rows(); ++r, ++count) {
-        w.Text(c(r, 2), 20), w.Real(c(r, 5)), w.Real(c(r, 6)), w.Text(c(r, 7), 10);
-        w.Real(c(r, 9)), w.Text(c(r, 10), 10), w.Int(flag(r)), w.Text(c(r, 15), 40), w.Text(c(r, 16), 80);
+        w.Text(c(r, Code), 20), w.Real(c(r, Equiv_Dia)), w.Real(c(r, Roughness)), w.Text(c(r, DRS_Units), 10);
+        w.Real(c(r, Equiv_Length)), w.Text(c(r, L_Units), 10), w.Int(flag(r));
+        w.Text(c(r, Description), 40), w.Text(c(r, Reference), 80);
       }
       return count;
-    case Table_Kind::Regulator:
+    }
+    case Table_Kind::Regulator: {
+      using namespace reg_col;
       bytes = "DZ54";
       for (int r = 1; r < g.Rows(); ++r) {
-        int control = Get_Reg_Eq_Code(c(r, 9)), failed = Get_Reg_Eq_Code(c(r, 15));
+        int control = Get_Reg_Eq_Code(c(r, Control_Eq)), failed = Get_Reg_Eq_Code(c(r, Failed_Eq));
         auto table_sized = [](int code) { return code == 9 || code == 10 || code == 11; };
         if (table_sized(control) || table_sized(failed)) continue;
-        w.Text(c(r, 2), 20), w.Text(c(r, 3), 20), w.Text(c(r, 4), 20), w.Text(c(r, 5), 10);
-        w.Text(c(r, 6), 10), w.Text(c(r, 8), 10), w.Int(static_cast<std::int16_t>(control == 2 ? 1 : control));
-        w.Real(c(r, 17)), w.Real(c(r, 11)), w.Real(c(r, 12)), w.Real(c(r, 13)), w.Real_Value(0), w.Real_Value(0);
-        w.Real(c(r, 20)), w.Real(c(r, 21)), w.Real(c(r, 22)), w.Real(c(r, 23)), w.Text(c(r, 24), 10);
-        w.Int(flag(r)), w.Text(c(r, 25), 40), w.Text(c(r, 26), 80);
+        w.Text(c(r, Code), 20), w.Text(c(r, Manufacturer), 20), w.Text(c(r, Model), 20);
+        w.Text(c(r, Body_Size), 10), w.Text(c(r, Orifice_Size), 10), w.Text(c(r, DS_Units), 10);
+        w.Int(static_cast<std::int16_t>(control == 2 ? 1 : control));
+        w.Real(c(r, Wide_Open_Factor)), w.Real(c(r, Valve_Factor)), w.Real(c(r, Control_P1));
+        w.Real(c(r, Control_P2)), w.Real_Value(0), w.Real_Value(0);
+        w.Real(c(r, Min_Differential)), w.Real(c(r, Max_Inlet)), w.Real(c(r, Max_Control));
+        w.Real(c(r, Min_Control)), w.Text(c(r, P_Units), 10);
+        w.Int(flag(r)), w.Text(c(r, Description), 40), w.Text(c(r, Reference), 80);
         ++count;
       }
       return count;
-    case Table_Kind::Relief:
+    }
+    case Table_Kind::Relief: {
+      using namespace relief_col;
       bytes = "DZ54";
       for (int r = 1; r < g.Rows(); ++r, ++count) {
-        w.Text(c(r, 2), 20), w.Text(c(r, 3), 20), w.Text(c(r, 4), 20), w.Text(c(r, 5), 10);
-        w.Text(c(r, 8), 10), w.Real(c(r, 9)), w.Text(c(r, 10), 10);
-        w.Int(static_cast<std::int16_t>(Get_Rlf_Eq_Code(c(r, 11))));
-        w.Real(c(r, 12)), w.Real(c(r, 13)), w.Real(c(r, 14)), w.Real_Value(0), w.Real_Value(0);
-        w.Real(c(r, 17)), w.Real(c(r, 18)), w.Real(c(r, 19)), w.Real(c(r, 15)), w.Real(c(r, 16));
-        w.Text(c(r, 21), 10), w.Int(flag(r)), w.Text(c(r, 22), 40), w.Text(c(r, 23), 80);
+        w.Text(c(r, Code), 20), w.Text(c(r, Manufacturer), 20), w.Text(c(r, Model), 20);
+        w.Text(c(r, Body_Size), 10), w.Text(c(r, Orifice_Size), 10), w.Real(c(r, Orifice_Area));
+        w.Text(c(r, ADS_Units), 10), w.Int(static_cast<std::int16_t>(Get_Rlf_Eq_Code(c(r, Equation))));
+        w.Real(c(r, Valve_Factor)), w.Real(c(r, P1)), w.Real(c(r, P2)), w.Real_Value(0), w.Real_Value(0);
+        w.Real(c(r, Reset_Differential)), w.Real(c(r, Max_Inlet)), w.Real(c(r, Max_Set)), w.Real(c(r, P3));
+        w.Real(c(r, Min_Differential)), w.Text(c(r, P_Units), 10), w.Int(flag(r));
+        w.Text(c(r, Description), 40), w.Text(c(r, Reference), 80);
       }
       return count;
+    }
     default:
       return -1;
   }

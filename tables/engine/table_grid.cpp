@@ -8,6 +8,7 @@
 #include "common/units.h"
 #include "tables/engine/code_maps.h"
 #include "tables/engine/record_io.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_units.h"
 
 namespace kx {
@@ -95,9 +96,16 @@ const std::vector<std::string>& Captions(Table_Kind kind) {
   return caps[static_cast<int>(kind)];
 }
 
-const int Meter_Field_Numbers[35] = {0,  1,  2,  3,  4,  5,  6,  35, 7,  8,  9,  10,
-                                     33, 34, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                     21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+// The meter grid's columns as the editor first builds them: the field id of each, in order.
+namespace mf = meter_field;
+const int Meter_Field_Numbers[35] = {
+    mf::Rec_No,        mf::Display,          mf::Code,          mf::Manufacturer,     mf::Model,
+    mf::Type,          mf::Size,             mf::Inside_Dia,    mf::DS_Units,         mf::Min_Capacity,
+    mf::Max_Capacity,  mf::C_Units,          mf::Max_Velocity,  mf::V_Units,          mf::Meter_Factor,
+    mf::F_Units,       mf::Rated_Differential, mf::Frictional_Loss, mf::Max_Differential, mf::DL_Units,
+    mf::Rated_Pressure, mf::Max_Pressure,    mf::P_Units,       mf::Rated_Temperature, mf::T_Units,
+    mf::Rated_SG,      mf::Rated_Z,          mf::Rated_Patm,    mf::Rated_Pb,         mf::Patm_Pb_Units,
+    mf::Rated_Tb,      mf::Tb_Units,         mf::Description,   mf::Reference,        mf::Specification};
 
 // Cells and fields.
 double Num(const std::string& cell) { return Table_Text_To_Value(cell); }
@@ -150,348 +158,363 @@ std::string Compressor_Cell(float v, const char* format) {
 }
 
 Pipe_Record Pipe_From(const Table_Grid& g, int r) {
+  using namespace pipe_col;
   auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
   Pipe_Record rec;
-  rec.display = Flag_Upper(c(1));
-  rec.code.Set_Padded(c(2));
-  rec.material.Set_Padded(c(3));
-  rec.nominal_size.Set_Padded(c(4));
-  rec.use_sizing = Flag_Upper(c(5));
-  rec.sizing_group = Sizing_Group_Of(c(6));
-  rec.od = Single_Of(c(7));
-  rec.wall = Single_Of(c(8));
-  rec.id = Single_Of(Trim(c(9)));
-  rec.roughness = Single_Of(Trim(c(10)));
-  std::string unit = Cut_Unit_Name(c(11));
+  rec.display = Flag_Upper(c(Display));
+  rec.code.Set_Padded(c(Code));
+  rec.material.Set_Padded(c(Material));
+  rec.nominal_size.Set_Padded(c(Nominal_Size));
+  rec.use_sizing = Flag_Upper(c(Use_Sizing));
+  rec.sizing_group = Sizing_Group_Of(c(Sizing_Group));
+  rec.od = Single_Of(c(Outside_Dia));
+  rec.wall = Single_Of(c(Wall));
+  rec.id = Single_Of(Trim(c(Inside_Dia)));
+  rec.roughness = Single_Of(Trim(c(Roughness)));
+  std::string unit = Cut_Unit_Name(c(DRT_Units));
   rec.drt_units.Set_Plain(unit);
   rec.dia_factor = Table_Unit_Factor("DUS", unit);
-  rec.efficiency = Single_Of(c(12));
-  rec.smys = Single_Of(c(13));
-  rec.s_units.Set_Padded(c(14));
-  rec.description.Set_Padded(c(15));
-  rec.reference.Set_Padded(c(16));
-  rec.specification.Set_Padded(c(17));
+  rec.efficiency = Single_Of(c(Efficiency));
+  rec.smys = Single_Of(c(SMYS));
+  rec.s_units.Set_Padded(c(S_Units));
+  rec.description.Set_Padded(c(Description));
+  rec.reference.Set_Padded(c(Reference));
+  rec.specification.Set_Padded(c(Specification));
   return rec;
 }
 
 void Pipe_To(const Pipe_Record& rec, Table_Grid& g, int r) {
+  using namespace pipe_col;
   auto flag = [](std::int16_t v) { return v == 1 ? "Yes" : v == 0 ? "No" : ""; };
-  g.Cell(r, 1) = flag(rec.display);
-  g.Cell(r, 2) = rec.code.Value();
-  g.Cell(r, 3) = rec.material.Value();
-  g.Cell(r, 4) = rec.nominal_size.Value();
-  g.Cell(r, 5) = flag(rec.use_sizing);
-  g.Cell(r, 6) = "Group-" + std::to_string(rec.sizing_group + 1);
-  g.Cell(r, 7) = Fmt(rec.od, "0.000");
-  g.Cell(r, 8) = Fmt(rec.wall, "0.0000");
-  g.Cell(r, 9) = Fmt(rec.id, "0.000");
-  g.Cell(r, 10) = Fmt(rec.roughness, "0.00000");
-  g.Cell(r, 11) = rec.drt_units.Value();
-  g.Cell(r, 12) = Fmt(rec.efficiency, "0.00");
-  g.Cell(r, 13) = Fmt(rec.smys, "0");
-  g.Cell(r, 14) = rec.s_units.Value();
-  g.Cell(r, 15) = rec.description.Value();
-  g.Cell(r, 16) = rec.reference.Value();
-  g.Cell(r, 17) = rec.specification.Value();
+  g.Cell(r, Display) = flag(rec.display);
+  g.Cell(r, Code) = rec.code.Value();
+  g.Cell(r, Material) = rec.material.Value();
+  g.Cell(r, Nominal_Size) = rec.nominal_size.Value();
+  g.Cell(r, Use_Sizing) = flag(rec.use_sizing);
+  g.Cell(r, Sizing_Group) = "Group-" + std::to_string(rec.sizing_group + 1);
+  g.Cell(r, Outside_Dia) = Fmt(rec.od, "0.000");
+  g.Cell(r, Wall) = Fmt(rec.wall, "0.0000");
+  g.Cell(r, Inside_Dia) = Fmt(rec.id, "0.000");
+  g.Cell(r, Roughness) = Fmt(rec.roughness, "0.00000");
+  g.Cell(r, DRT_Units) = rec.drt_units.Value();
+  g.Cell(r, Efficiency) = Fmt(rec.efficiency, "0.00");
+  g.Cell(r, SMYS) = Fmt(rec.smys, "0");
+  g.Cell(r, S_Units) = rec.s_units.Value();
+  g.Cell(r, Description) = rec.description.Value();
+  g.Cell(r, Reference) = rec.reference.Value();
+  g.Cell(r, Specification) = rec.specification.Value();
 }
 
 Reg_Record Reg_From(const Table_Grid& g, int r) {
+  using namespace reg_col;
   auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
   Reg_Record rec;
-  rec.display = Flag_Exact(c(1));
-  rec.code.Set_Plain(c(2));
-  rec.manufacturer.Set_Plain(c(3));
-  rec.model.Set_Plain(c(4));
-  rec.body_size.Set_Plain(c(5));
-  rec.orifice_size.Set_Plain(c(6));
-  rec.outlet_dia = Single_Of(c(7));
-  rec.ds_units.Set_Plain(c(8));
-  rec.control_eq = static_cast<std::int16_t>(Get_Reg_Eq_Code(c(9)));
-  rec.control_table.Set_Plain(c(10));
-  rec.valve_factor = Single_Of(c(11));
-  rec.control_p1 = Single_Of(c(12));
-  rec.control_p2 = Single_Of(c(13));
-  rec.failed_eq = static_cast<std::int16_t>(Get_Reg_Eq_Code(c(15)));
-  rec.failed_table.Set_Plain(c(16));
-  rec.wide_open_factor = Single_Of(c(17));
-  rec.failed_p1 = Single_Of(c(18));
-  rec.failed_p2 = Single_Of(c(19));
-  rec.min_differential = Single_Of(c(20));
-  rec.max_inlet = Single_Of(c(21));
-  rec.max_control = Single_Of(c(22));
-  rec.min_control = Single_Of(c(23));
-  rec.p_units.Set_Plain(c(24));
-  rec.description.Set_Plain(c(25));
-  rec.reference.Set_Plain(c(26));
-  rec.specification.Set_Plain(c(27));
+  rec.display = Flag_Exact(c(Display));
+  rec.code.Set_Plain(c(Code));
+  rec.manufacturer.Set_Plain(c(Manufacturer));
+  rec.model.Set_Plain(c(Model));
+  rec.body_size.Set_Plain(c(Body_Size));
+  rec.orifice_size.Set_Plain(c(Orifice_Size));
+  rec.outlet_dia = Single_Of(c(Outlet_Dia));
+  rec.ds_units.Set_Plain(c(DS_Units));
+  rec.control_eq = static_cast<std::int16_t>(Get_Reg_Eq_Code(c(Control_Eq)));
+  rec.control_table.Set_Plain(c(Control_Table));
+  rec.valve_factor = Single_Of(c(Valve_Factor));
+  rec.control_p1 = Single_Of(c(Control_P1));
+  rec.control_p2 = Single_Of(c(Control_P2));
+  rec.failed_eq = static_cast<std::int16_t>(Get_Reg_Eq_Code(c(Failed_Eq)));
+  rec.failed_table.Set_Plain(c(Failed_Table));
+  rec.wide_open_factor = Single_Of(c(Wide_Open_Factor));
+  rec.failed_p1 = Single_Of(c(Failed_P1));
+  rec.failed_p2 = Single_Of(c(Failed_P2));
+  rec.min_differential = Single_Of(c(Min_Differential));
+  rec.max_inlet = Single_Of(c(Max_Inlet));
+  rec.max_control = Single_Of(c(Max_Control));
+  rec.min_control = Single_Of(c(Min_Control));
+  rec.p_units.Set_Plain(c(P_Units));
+  rec.description.Set_Plain(c(Description));
+  rec.reference.Set_Plain(c(Reference));
+  rec.specification.Set_Plain(c(Specification));
   rec.reserved_text.Set_Plain("");
   return rec;
 }
 
 void Reg_To(const Reg_Record& rec, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Yes_No(rec.display);
-  g.Cell(r, 2) = rec.code.Value();
-  g.Cell(r, 3) = rec.manufacturer.Value();
-  g.Cell(r, 4) = rec.model.Value();
-  g.Cell(r, 5) = rec.body_size.Value();
-  g.Cell(r, 6) = rec.orifice_size.Value();
-  g.Cell(r, 7) = General_Number_Cell(rec.outlet_dia);
-  g.Cell(r, 8) = rec.ds_units.Value();
-  g.Cell(r, 9) = Get_Reg_Eq_Name(rec.control_eq);
-  g.Cell(r, 10) = rec.control_table.Value();
-  g.Cell(r, 11) = General_Number_Cell(rec.valve_factor);
-  g.Cell(r, 12) = General_Number_Cell(rec.control_p1);
-  g.Cell(r, 13) = General_Number_Cell(rec.control_p2);
-  g.Cell(r, 14) = "";
-  g.Cell(r, 15) = Get_Reg_Eq_Name(rec.failed_eq);
-  g.Cell(r, 16) = rec.failed_table.Value();
-  g.Cell(r, 17) = General_Number_Cell(rec.wide_open_factor);
-  g.Cell(r, 18) = General_Number_Cell(rec.failed_p1);
-  g.Cell(r, 19) = General_Number_Cell(rec.failed_p2);
-  g.Cell(r, 20) = General_Number_Cell(rec.min_differential);
-  g.Cell(r, 21) = General_Number_Cell(rec.max_inlet);
-  g.Cell(r, 22) = General_Number_Cell(rec.max_control);
-  g.Cell(r, 23) = General_Number_Cell(rec.min_control);
-  g.Cell(r, 24) = rec.p_units.Value();
-  g.Cell(r, 25) = rec.description.Value();
-  g.Cell(r, 26) = rec.reference.Value();
-  g.Cell(r, 27) = rec.specification.Value();
+  using namespace reg_col;
+  g.Cell(r, Display) = Yes_No(rec.display);
+  g.Cell(r, Code) = rec.code.Value();
+  g.Cell(r, Manufacturer) = rec.manufacturer.Value();
+  g.Cell(r, Model) = rec.model.Value();
+  g.Cell(r, Body_Size) = rec.body_size.Value();
+  g.Cell(r, Orifice_Size) = rec.orifice_size.Value();
+  g.Cell(r, Outlet_Dia) = General_Number_Cell(rec.outlet_dia);
+  g.Cell(r, DS_Units) = rec.ds_units.Value();
+  g.Cell(r, Control_Eq) = Get_Reg_Eq_Name(rec.control_eq);
+  g.Cell(r, Control_Table) = rec.control_table.Value();
+  g.Cell(r, Valve_Factor) = General_Number_Cell(rec.valve_factor);
+  g.Cell(r, Control_P1) = General_Number_Cell(rec.control_p1);
+  g.Cell(r, Control_P2) = General_Number_Cell(rec.control_p2);
+  g.Cell(r, Failed_Is_Control) = "";
+  g.Cell(r, Failed_Eq) = Get_Reg_Eq_Name(rec.failed_eq);
+  g.Cell(r, Failed_Table) = rec.failed_table.Value();
+  g.Cell(r, Wide_Open_Factor) = General_Number_Cell(rec.wide_open_factor);
+  g.Cell(r, Failed_P1) = General_Number_Cell(rec.failed_p1);
+  g.Cell(r, Failed_P2) = General_Number_Cell(rec.failed_p2);
+  g.Cell(r, Min_Differential) = General_Number_Cell(rec.min_differential);
+  g.Cell(r, Max_Inlet) = General_Number_Cell(rec.max_inlet);
+  g.Cell(r, Max_Control) = General_Number_Cell(rec.max_control);
+  g.Cell(r, Min_Control) = General_Number_Cell(rec.min_control);
+  g.Cell(r, P_Units) = rec.p_units.Value();
+  g.Cell(r, Description) = rec.description.Value();
+  g.Cell(r, Reference) = rec.reference.Value();
+  g.Cell(r, Specification) = rec.specification.Value();
 }
 
 Compressor_Record Comp_From(const Table_Grid& g, int r) {
+  using namespace comp_col;
   auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
   Compressor_Record rec;
-  rec.display = Flag_Upper(c(1));
-  rec.code.Set_Padded(c(2));
-  rec.equation.Set_Padded(c(3));
-  rec.p1 = Via_Text(c(4));
-  rec.p2 = Via_Text(c(5));
-  rec.p3 = Via_Text(c(6));
-  rec.fuel = Via_Text(c(7));
-  rec.fuel_units.Set_Padded(c(8));
-  rec.rated_power = Via_Text(c(9));
-  rec.power_units.Set_Padded(c(10));
-  rec.description.Set_Padded(c(11));
-  rec.reference.Set_Padded(c(12));
-  rec.specification.Set_Padded(c(13));
+  rec.display = Flag_Upper(c(Display));
+  rec.code.Set_Padded(c(Code));
+  rec.equation.Set_Padded(c(Equation));
+  rec.p1 = Via_Text(c(P1));
+  rec.p2 = Via_Text(c(P2));
+  rec.p3 = Via_Text(c(P3));
+  rec.fuel = Via_Text(c(Fuel));
+  rec.fuel_units.Set_Padded(c(Fuel_Units));
+  rec.rated_power = Via_Text(c(Rated_Power));
+  rec.power_units.Set_Padded(c(Power_Units));
+  rec.description.Set_Padded(c(Description));
+  rec.reference.Set_Padded(c(Reference));
+  rec.specification.Set_Padded(c(Specification));
   return rec;
 }
 
 void Comp_To(const Compressor_Record& rec, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Yes_No(rec.display);
-  g.Cell(r, 2) = rec.code.Value();
-  g.Cell(r, 3) = rec.equation.Value();
-  g.Cell(r, 4) = Compressor_Cell(rec.p1, "0.000");
-  g.Cell(r, 5) = Compressor_Cell(rec.p2, "0.000");
-  g.Cell(r, 6) = Compressor_Cell(rec.p3, "0.000");
-  g.Cell(r, 7) = Compressor_Cell(rec.fuel, "0.000");
-  g.Cell(r, 8) = rec.fuel_units.Value();
-  g.Cell(r, 9) = Compressor_Cell(rec.rated_power, "0.0");
-  g.Cell(r, 10) = rec.power_units.Value();
-  g.Cell(r, 11) = rec.description.Value();
-  g.Cell(r, 12) = rec.reference.Value();
-  g.Cell(r, 13) = rec.specification.Value();
+  using namespace comp_col;
+  g.Cell(r, Display) = Yes_No(rec.display);
+  g.Cell(r, Code) = rec.code.Value();
+  g.Cell(r, Equation) = rec.equation.Value();
+  g.Cell(r, P1) = Compressor_Cell(rec.p1, "0.000");
+  g.Cell(r, P2) = Compressor_Cell(rec.p2, "0.000");
+  g.Cell(r, P3) = Compressor_Cell(rec.p3, "0.000");
+  g.Cell(r, Fuel) = Compressor_Cell(rec.fuel, "0.000");
+  g.Cell(r, Fuel_Units) = rec.fuel_units.Value();
+  g.Cell(r, Rated_Power) = Compressor_Cell(rec.rated_power, "0.0");
+  g.Cell(r, Power_Units) = rec.power_units.Value();
+  g.Cell(r, Description) = rec.description.Value();
+  g.Cell(r, Reference) = rec.reference.Value();
+  g.Cell(r, Specification) = rec.specification.Value();
 }
 
 Valve_Record Valve_From(const Table_Grid& g, int r) {
+  using namespace valve_col;
   auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
   Valve_Record rec;
-  rec.display = Flag_Upper(c(1));
-  rec.code.Set_Padded(c(2));
-  rec.equation = static_cast<std::int16_t>(Get_Valve_Eq_Code(Trim(c(3))));
-  rec.equiv_dia = Single_Of(c(4));
-  rec.d_units.Set_Padded(c(5));
-  rec.valve_factor = Single_Of(c(6));
-  rec.p1 = Single_Of(c(7));
-  rec.pressure_rating = Single_Of(c(8));
-  rec.p_units.Set_Padded(c(9));
-  rec.description.Set_Padded(c(10));
-  rec.reference.Set_Padded(c(11));
-  rec.specification.Set_Padded(c(12));
+  rec.display = Flag_Upper(c(Display));
+  rec.code.Set_Padded(c(Code));
+  rec.equation = static_cast<std::int16_t>(Get_Valve_Eq_Code(Trim(c(Equation))));
+  rec.equiv_dia = Single_Of(c(Equiv_Dia));
+  rec.d_units.Set_Padded(c(D_Units));
+  rec.valve_factor = Single_Of(c(Valve_Factor));
+  rec.p1 = Single_Of(c(P1));
+  rec.pressure_rating = Single_Of(c(Pressure_Rating));
+  rec.p_units.Set_Padded(c(P_Units));
+  rec.description.Set_Padded(c(Description));
+  rec.reference.Set_Padded(c(Reference));
+  rec.specification.Set_Padded(c(Specification));
   return rec;
 }
 
 void Valve_To(const Valve_Record& rec, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Yes_No(rec.display);
-  g.Cell(r, 2) = rec.code.Value();
-  g.Cell(r, 3) = Get_Valve_Eq_Name(rec.equation);
-  g.Cell(r, 4) = Fmt(rec.equiv_dia, "0.000");
-  g.Cell(r, 5) = rec.d_units.Value();
-  g.Cell(r, 6) = Fmt(rec.valve_factor, "0.000");
-  g.Cell(r, 7) = Fmt(rec.p1, "0.000");
-  g.Cell(r, 8) = Fmt(rec.pressure_rating, "0.00");
-  g.Cell(r, 9) = rec.p_units.Value();
-  g.Cell(r, 10) = rec.description.Value();
-  g.Cell(r, 11) = rec.reference.Value();
-  g.Cell(r, 12) = rec.specification.Value();
+  using namespace valve_col;
+  g.Cell(r, Display) = Yes_No(rec.display);
+  g.Cell(r, Code) = rec.code.Value();
+  g.Cell(r, Equation) = Get_Valve_Eq_Name(rec.equation);
+  g.Cell(r, Equiv_Dia) = Fmt(rec.equiv_dia, "0.000");
+  g.Cell(r, D_Units) = rec.d_units.Value();
+  g.Cell(r, Valve_Factor) = Fmt(rec.valve_factor, "0.000");
+  g.Cell(r, P1) = Fmt(rec.p1, "0.000");
+  g.Cell(r, Pressure_Rating) = Fmt(rec.pressure_rating, "0.00");
+  g.Cell(r, P_Units) = rec.p_units.Value();
+  g.Cell(r, Description) = rec.description.Value();
+  g.Cell(r, Reference) = rec.reference.Value();
+  g.Cell(r, Specification) = rec.specification.Value();
 }
 
 Well_Record Well_From(const Table_Grid& g, int r) {
+  using namespace well_col;
   auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
   Well_Record rec;
-  rec.display = Flag_Upper(c(1));
-  rec.code.Set_Padded(c(2));
+  rec.display = Flag_Upper(c(Display));
+  rec.code.Set_Padded(c(Code));
   rec.reserved1.Set_Padded("");
   // Kept as texts in the file: the program's own notation, whatever the locale.
-  rec.coefficient.Set_Padded(Normalize_Number_Text(General_Number_Double(Num(c(3)))));
-  rec.exponent.Set_Padded(Normalize_Number_Text(General_Number_Double(Num(c(4)))));
+  rec.coefficient.Set_Padded(Normalize_Number_Text(General_Number_Double(Num(c(Coefficient)))));
+  rec.exponent.Set_Padded(Normalize_Number_Text(General_Number_Double(Num(c(Exponent)))));
   rec.reserved2.Set_Padded("");
   rec.reserved3.Set_Padded("");
   rec.reserved4.Set_Padded("");
-  rec.description.Set_Padded(c(5));
-  rec.reference.Set_Padded(c(6));
-  rec.specification.Set_Padded(c(7));
+  rec.description.Set_Padded(c(Description));
+  rec.reference.Set_Padded(c(Reference));
+  rec.specification.Set_Padded(c(Specification));
   return rec;
 }
 
 void Well_To(const Well_Record& rec, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Yes_No(rec.display);
-  g.Cell(r, 2) = rec.code.Value();
-  g.Cell(r, 3) = Format_Value(Num(rec.coefficient.Value()), "0.000");
-  g.Cell(r, 4) = Format_Value(Num(rec.exponent.Value()), "0.000");
-  g.Cell(r, 5) = rec.description.Value();
-  g.Cell(r, 6) = rec.reference.Value();
-  g.Cell(r, 7) = rec.specification.Value();
+  using namespace well_col;
+  g.Cell(r, Display) = Yes_No(rec.display);
+  g.Cell(r, Code) = rec.code.Value();
+  g.Cell(r, Coefficient) = Format_Value(Num(rec.coefficient.Value()), "0.000");
+  g.Cell(r, Exponent) = Format_Value(Num(rec.exponent.Value()), "0.000");
+  g.Cell(r, Description) = rec.description.Value();
+  g.Cell(r, Reference) = rec.reference.Value();
+  g.Cell(r, Specification) = rec.specification.Value();
 }
 
 Fitting_Record Fitting_From(const Table_Grid& g, int r) {
+  using namespace fitting_col;
   auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
   Fitting_Record rec;
-  rec.display = Flag_Upper(c(1));
-  rec.code.Set_Padded(c(2));
-  rec.fitting_type.Set_Padded(c(3));
-  rec.nominal_size.Set_Padded(c(4));
-  rec.equiv_length = Single_Of(c(9));
-  rec.equiv_dia = Single_Of(c(5));
-  rec.roughness = Single_Of(c(6));
-  rec.efficiency = Single_Of(c(8));
-  rec.drs_units.Set_Padded(c(7));
-  rec.l_units.Set_Padded(c(10));
-  rec.sizing_type.Set_Padded(c(11));
-  rec.sizing_group = Fitting_Group_Of(c(12));
-  rec.min_pipe_id = Single_Of(c(13));
-  rec.max_pipe_id = Single_Of(c(14));
-  rec.description.Set_Padded(c(15));
-  rec.reference.Set_Padded(c(16));
-  rec.specification.Set_Padded(c(17));
+  rec.display = Flag_Upper(c(Display));
+  rec.code.Set_Padded(c(Code));
+  rec.fitting_type.Set_Padded(c(Fitting_Type));
+  rec.nominal_size.Set_Padded(c(Nominal_Size));
+  rec.equiv_length = Single_Of(c(Equiv_Length));
+  rec.equiv_dia = Single_Of(c(Equiv_Dia));
+  rec.roughness = Single_Of(c(Roughness));
+  rec.efficiency = Single_Of(c(Efficiency));
+  rec.drs_units.Set_Padded(c(DRS_Units));
+  rec.l_units.Set_Padded(c(L_Units));
+  rec.sizing_type.Set_Padded(c(Sizing_Type));
+  rec.sizing_group = Fitting_Group_Of(c(Sizing_Group));
+  rec.min_pipe_id = Single_Of(c(Min_Pipe_ID));
+  rec.max_pipe_id = Single_Of(c(Max_Pipe_ID));
+  rec.description.Set_Padded(c(Description));
+  rec.reference.Set_Padded(c(Reference));
+  rec.specification.Set_Padded(c(Specification));
   return rec;
 }
 
 void Fitting_To(const Fitting_Record& rec, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Yes_No(rec.display);
-  g.Cell(r, 2) = rec.code.Value();
-  g.Cell(r, 3) = rec.fitting_type.Value();
-  g.Cell(r, 4) = rec.nominal_size.Value();
-  g.Cell(r, 5) = Fmt(rec.equiv_dia, "0.000");
-  g.Cell(r, 6) = Fmt(rec.roughness, "0.00000");
-  g.Cell(r, 7) = rec.drs_units.Value();
-  g.Cell(r, 8) = Fmt(rec.efficiency, "0.00");
-  g.Cell(r, 9) = Fmt(rec.equiv_length, "0.0000");
-  g.Cell(r, 10) = rec.l_units.Value();
-  g.Cell(r, 11) = rec.sizing_type.Value();
-  g.Cell(r, 12) = Fitting_Group_Text(rec.sizing_group);
-  g.Cell(r, 13) = Fmt(rec.min_pipe_id, "0.000");
-  g.Cell(r, 14) = Fmt(rec.max_pipe_id, "0.000");
-  g.Cell(r, 15) = rec.description.Value();
-  g.Cell(r, 16) = rec.reference.Value();
-  g.Cell(r, 17) = rec.specification.Value();
+  using namespace fitting_col;
+  g.Cell(r, Display) = Yes_No(rec.display);
+  g.Cell(r, Code) = rec.code.Value();
+  g.Cell(r, Fitting_Type) = rec.fitting_type.Value();
+  g.Cell(r, Nominal_Size) = rec.nominal_size.Value();
+  g.Cell(r, Equiv_Dia) = Fmt(rec.equiv_dia, "0.000");
+  g.Cell(r, Roughness) = Fmt(rec.roughness, "0.00000");
+  g.Cell(r, DRS_Units) = rec.drs_units.Value();
+  g.Cell(r, Efficiency) = Fmt(rec.efficiency, "0.00");
+  g.Cell(r, Equiv_Length) = Fmt(rec.equiv_length, "0.0000");
+  g.Cell(r, L_Units) = rec.l_units.Value();
+  g.Cell(r, Sizing_Type) = rec.sizing_type.Value();
+  g.Cell(r, Sizing_Group) = Fitting_Group_Text(rec.sizing_group);
+  g.Cell(r, Min_Pipe_ID) = Fmt(rec.min_pipe_id, "0.000");
+  g.Cell(r, Max_Pipe_ID) = Fmt(rec.max_pipe_id, "0.000");
+  g.Cell(r, Description) = rec.description.Value();
+  g.Cell(r, Reference) = rec.reference.Value();
+  g.Cell(r, Specification) = rec.specification.Value();
 }
 
 Relief_Record Relief_From(const Table_Grid& g, int r) {
+  using namespace relief_col;
   auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
   Relief_Record rec;
-  rec.display = Flag_Exact(c(1));
-  rec.code.Set_Plain(c(2));
-  rec.manufacturer.Set_Plain(c(3));
-  rec.model.Set_Plain(c(4));
-  rec.body_size.Set_Plain(c(5));
-  rec.inlet_dia = Single_Of(c(6));
-  rec.outlet_dia = Single_Of(c(7));
-  rec.orifice_size.Set_Plain(c(8));
-  rec.orifice_area = Single_Of(c(9));
-  rec.ads_units.Set_Plain(c(10));
-  rec.equation = static_cast<std::int16_t>(Get_Rlf_Eq_Code(c(11)));
-  rec.valve_factor = Single_Of(c(12));
-  rec.p1 = Single_Of(c(13));
-  rec.p2 = Single_Of(c(14));
-  rec.p3 = Single_Of(c(15));
-  rec.min_differential = Single_Of(c(16));
-  rec.reset_differential = Single_Of(c(17));
-  rec.max_inlet = Single_Of(c(18));
-  rec.max_set = Single_Of(c(19));
-  rec.min_set = Single_Of(c(20));
-  rec.p_units.Set_Plain(c(21));
-  rec.description.Set_Plain(c(22));
-  rec.reference.Set_Plain(c(23));
-  rec.specification.Set_Plain(c(24));
+  rec.display = Flag_Exact(c(Display));
+  rec.code.Set_Plain(c(Code));
+  rec.manufacturer.Set_Plain(c(Manufacturer));
+  rec.model.Set_Plain(c(Model));
+  rec.body_size.Set_Plain(c(Body_Size));
+  rec.inlet_dia = Single_Of(c(Inlet_Dia));
+  rec.outlet_dia = Single_Of(c(Outlet_Dia));
+  rec.orifice_size.Set_Plain(c(Orifice_Size));
+  rec.orifice_area = Single_Of(c(Orifice_Area));
+  rec.ads_units.Set_Plain(c(ADS_Units));
+  rec.equation = static_cast<std::int16_t>(Get_Rlf_Eq_Code(c(Equation)));
+  rec.valve_factor = Single_Of(c(Valve_Factor));
+  rec.p1 = Single_Of(c(P1));
+  rec.p2 = Single_Of(c(P2));
+  rec.p3 = Single_Of(c(P3));
+  rec.min_differential = Single_Of(c(Min_Differential));
+  rec.reset_differential = Single_Of(c(Reset_Differential));
+  rec.max_inlet = Single_Of(c(Max_Inlet));
+  rec.max_set = Single_Of(c(Max_Set));
+  rec.min_set = Single_Of(c(Min_Set));
+  rec.p_units.Set_Plain(c(P_Units));
+  rec.description.Set_Plain(c(Description));
+  rec.reference.Set_Plain(c(Reference));
+  rec.specification.Set_Plain(c(Specification));
   return rec;
 }
 
 void Relief_To(const Relief_Record& rec, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Yes_No(rec.display);
-  g.Cell(r, 2) = rec.code.Value();
-  g.Cell(r, 3) = rec.manufacturer.Value();
-  g.Cell(r, 4) = rec.model.Value();
-  g.Cell(r, 5) = rec.body_size.Value();
-  g.Cell(r, 6) = General_Number_Cell(rec.inlet_dia);
-  g.Cell(r, 7) = General_Number_Cell(rec.outlet_dia);
-  g.Cell(r, 8) = rec.orifice_size.Value();
-  g.Cell(r, 9) = General_Number_Cell(rec.orifice_area);
-  g.Cell(r, 10) = rec.ads_units.Value();
-  g.Cell(r, 11) = Get_Rlf_Eq_Name(rec.equation, "KX.5.3");
-  g.Cell(r, 12) = General_Number_Cell(rec.valve_factor);
-  g.Cell(r, 13) = General_Number_Cell(rec.p1);
-  g.Cell(r, 14) = General_Number_Cell(rec.p2);
-  g.Cell(r, 15) = General_Number_Cell(rec.p3);
-  g.Cell(r, 16) = General_Number_Cell(rec.min_differential);
-  g.Cell(r, 17) = General_Number_Cell(rec.reset_differential);
-  g.Cell(r, 18) = General_Number_Cell(rec.max_inlet);
-  g.Cell(r, 19) = General_Number_Cell(rec.max_set);
-  g.Cell(r, 20) = General_Number_Cell(rec.min_set);
-  g.Cell(r, 21) = rec.p_units.Value();
-  g.Cell(r, 22) = rec.description.Value();
-  g.Cell(r, 23) = rec.reference.Value();
-  g.Cell(r, 24) = rec.specification.Value();
+  using namespace relief_col;
+  g.Cell(r, Display) = Yes_No(rec.display);
+  g.Cell(r, Code) = rec.code.Value();
+  g.Cell(r, Manufacturer) = rec.manufacturer.Value();
+  g.Cell(r, Model) = rec.model.Value();
+  g.Cell(r, Body_Size) = rec.body_size.Value();
+  g.Cell(r, Inlet_Dia) = General_Number_Cell(rec.inlet_dia);
+  g.Cell(r, Outlet_Dia) = General_Number_Cell(rec.outlet_dia);
+  g.Cell(r, Orifice_Size) = rec.orifice_size.Value();
+  g.Cell(r, Orifice_Area) = General_Number_Cell(rec.orifice_area);
+  g.Cell(r, ADS_Units) = rec.ads_units.Value();
+  g.Cell(r, Equation) = Get_Rlf_Eq_Name(rec.equation, "KX.5.3");
+  g.Cell(r, Valve_Factor) = General_Number_Cell(rec.valve_factor);
+  g.Cell(r, P1) = General_Number_Cell(rec.p1);
+  g.Cell(r, P2) = General_Number_Cell(rec.p2);
+  g.Cell(r, P3) = General_Number_Cell(rec.p3);
+  g.Cell(r, Min_Differential) = General_Number_Cell(rec.min_differential);
+  g.Cell(r, Reset_Differential) = General_Number_Cell(rec.reset_differential);
+  g.Cell(r, Max_Inlet) = General_Number_Cell(rec.max_inlet);
+  g.Cell(r, Max_Set) = General_Number_Cell(rec.max_set);
+  g.Cell(r, Min_Set) = General_Number_Cell(rec.min_set);
+  g.Cell(r, P_Units) = rec.p_units.Value();
+  g.Cell(r, Description) = rec.description.Value();
+  g.Cell(r, Reference) = rec.reference.Value();
+  g.Cell(r, Specification) = rec.specification.Value();
 }
 
 // Meter fields by field number: texts, Singles and the two Integers.
 template <class F>
 void Meter_Field(Meter_Record& m, int field, F&& f) {
+  using namespace meter_field;
   switch (field) {
-    case 1: f(m.display); break;
-    case 2: f(m.code); break;
-    case 3: f(m.manufacturer); break;
-    case 4: f(m.model); break;
-    case 5: f(m.type); break;
-    case 6: f(m.size); break;
-    case 7: f(m.ds_units); break;
-    case 8: f(m.min_capacity); break;
-    case 9: f(m.max_capacity); break;
-    case 10: f(m.c_units); break;
-    case 11: f(m.meter_factor); break;
-    case 12: f(m.f_units); break;
-    case 13: f(m.rated_differential); break;
-    case 14: f(m.frictional_loss); break;
-    case 15: f(m.max_differential); break;
-    case 16: f(m.dl_units); break;
-    case 17: f(m.rated_pressure); break;
-    case 18: f(m.max_pressure); break;
-    case 19: f(m.p_units); break;
-    case 20: f(m.rated_temperature); break;
-    case 21: f(m.t_units); break;
-    case 22: f(m.rated_sg); break;
-    case 23: f(m.rated_z); break;
-    case 24: f(m.rated_patm); break;
-    case 25: f(m.rated_pb); break;
-    case 26: f(m.patm_pb_units); break;
-    case 27: f(m.rated_tb); break;
-    case 28: f(m.tb_units); break;
-    case 29: f(m.description); break;
-    case 30: f(m.reference); break;
-    case 31: f(m.specification); break;
-    case 33: f(m.max_velocity); break;
-    case 34: f(m.v_units); break;
-    case 35: f(m.inside_dia); break;
+    case Display: f(m.display); break;
+    case Code: f(m.code); break;
+    case Manufacturer: f(m.manufacturer); break;
+    case Model: f(m.model); break;
+    case Type: f(m.type); break;
+    case Size: f(m.size); break;
+    case DS_Units: f(m.ds_units); break;
+    case Min_Capacity: f(m.min_capacity); break;
+    case Max_Capacity: f(m.max_capacity); break;
+    case C_Units: f(m.c_units); break;
+    case Meter_Factor: f(m.meter_factor); break;
+    case F_Units: f(m.f_units); break;
+    case Rated_Differential: f(m.rated_differential); break;
+    case Frictional_Loss: f(m.frictional_loss); break;
+    case Max_Differential: f(m.max_differential); break;
+    case DL_Units: f(m.dl_units); break;
+    case Rated_Pressure: f(m.rated_pressure); break;
+    case Max_Pressure: f(m.max_pressure); break;
+    case P_Units: f(m.p_units); break;
+    case Rated_Temperature: f(m.rated_temperature); break;
+    case T_Units: f(m.t_units); break;
+    case Rated_SG: f(m.rated_sg); break;
+    case Rated_Z: f(m.rated_z); break;
+    case Rated_Patm: f(m.rated_patm); break;
+    case Rated_Pb: f(m.rated_pb); break;
+    case Patm_Pb_Units: f(m.patm_pb_units); break;
+    case Rated_Tb: f(m.rated_tb); break;
+    case Tb_Units: f(m.tb_units); break;
+    case Description: f(m.description); break;
+    case Reference: f(m.reference); break;
+    case Specification: f(m.specification); break;
+    case Max_Velocity: f(m.max_velocity); break;
+    case V_Units: f(m.v_units); break;
+    case Inside_Dia: f(m.inside_dia); break;
     default: break;
   }
 }
@@ -505,7 +528,7 @@ struct Meter_Setter {
   const std::string& cell;
   int field;
   void operator()(std::int16_t& v) const {
-    v = static_cast<std::int16_t>(field == 1 ? Flag_Exact(cell) : Get_Meter_Type_Code(cell));
+    v = static_cast<std::int16_t>(field == mf::Display ? Flag_Exact(cell) : Get_Meter_Type_Code(cell));
   }
   void operator()(float& v) const { v = Single_Of(cell); }
   template <int W> void operator()(Fixed_Text<W>& t) const { t.Set_Plain(cell); }
@@ -514,9 +537,9 @@ struct Meter_Setter {
 struct Meter_Getter {
   std::string& cell;
   int field;
-  void operator()(std::int16_t& v) const { cell = field == 1 ? Yes_No(v) : Get_Meter_Type_Name(v); }
+  void operator()(std::int16_t& v) const { cell = field == mf::Display ? Yes_No(v) : Get_Meter_Type_Name(v); }
   void operator()(float& v) const {
-    cell = (field == 33 || field == 35) ? Gen_Or_Empty(v) : General_Number_Cell(v);
+    cell = (field == mf::Max_Velocity || field == mf::Inside_Dia) ? Gen_Or_Empty(v) : General_Number_Cell(v);
   }
   template <int W> void operator()(Fixed_Text<W>& t) const { cell = t.Value(); }
 };
@@ -534,52 +557,54 @@ Meter_Record Meter_From(const Table_Grid& g, int r) {
 void Meter_To(Meter_Record rec, Table_Grid& g, int r) {
   for (int col = 1; col < g.Cols(); ++col) {
     int field = Meter_Field_Of_Column(g, col);
-    if ((field == 11 || field == 12) && rec.meter_factor == 0) continue;
+    if ((field == mf::Meter_Factor || field == mf::F_Units) && rec.meter_factor == 0) continue;
     Meter_Field(rec, field, Meter_Getter{g.Cell(r, col), field});
   }
 }
 
 EFV_Record EFV_From(const Table_Grid& g, int r) {
+  using namespace efv_col;
   auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
   EFV_Record rec;
-  rec.display = Flag_Exact(c(1));
-  rec.code.Set_Plain(c(2));
-  rec.manufacturer.Set_Plain(c(3));
-  rec.model.Set_Plain(c(4));
-  rec.body_size.Set_Plain(c(5));
-  rec.equiv_dia = Single_Of(c(6));
-  rec.d_units.Set_Plain(c(7));
-  rec.equiv_length = Single_Of(c(8));
-  rec.l_units.Set_Plain(c(9));
-  rec.rated_capacity = Single_Of(c(10));
-  rec.q_units.Set_Plain(c(11));
-  rec.pressure_rating = Single_Of(c(12));
-  rec.p_units.Set_Plain(c(13));
-  rec.data_table.Set_Plain(c(14));
-  rec.description.Set_Plain(c(15));
-  rec.reference.Set_Plain(c(16));
-  rec.specification.Set_Plain(c(17));
+  rec.display = Flag_Exact(c(Display));
+  rec.code.Set_Plain(c(Code));
+  rec.manufacturer.Set_Plain(c(Manufacturer));
+  rec.model.Set_Plain(c(Model));
+  rec.body_size.Set_Plain(c(Body_Size));
+  rec.equiv_dia = Single_Of(c(Equiv_Dia));
+  rec.d_units.Set_Plain(c(D_Units));
+  rec.equiv_length = Single_Of(c(Equiv_Length));
+  rec.l_units.Set_Plain(c(L_Units));
+  rec.rated_capacity = Single_Of(c(Rated_Capacity));
+  rec.q_units.Set_Plain(c(Q_Units));
+  rec.pressure_rating = Single_Of(c(Pressure_Rating));
+  rec.p_units.Set_Plain(c(P_Units));
+  rec.data_table.Set_Plain(c(Data_Table));
+  rec.description.Set_Plain(c(Description));
+  rec.reference.Set_Plain(c(Reference));
+  rec.specification.Set_Plain(c(Specification));
   return rec;
 }
 
 void EFV_To(const EFV_Record& rec, Table_Grid& g, int r) {
-  g.Cell(r, 1) = Yes_No(rec.display);
-  g.Cell(r, 2) = rec.code.Value();
-  g.Cell(r, 3) = rec.manufacturer.Value();
-  g.Cell(r, 4) = rec.model.Value();
-  g.Cell(r, 5) = rec.body_size.Value();
-  g.Cell(r, 6) = General_Number_Cell(rec.equiv_dia);
-  g.Cell(r, 7) = rec.d_units.Value();
-  g.Cell(r, 8) = General_Number_Cell(rec.equiv_length);
-  g.Cell(r, 9) = rec.l_units.Value();
-  g.Cell(r, 10) = General_Number_Cell(rec.rated_capacity);
-  g.Cell(r, 11) = rec.q_units.Value();
-  g.Cell(r, 12) = General_Number_Cell(rec.pressure_rating);
-  g.Cell(r, 13) = rec.p_units.Value();
-  g.Cell(r, 14) = rec.data_table.Value();
-  g.Cell(r, 15) = rec.description.Value();
-  g.Cell(r, 16) = rec.reference.Value();
-  g.Cell(r, 17) = rec.specification.Value();
+  using namespace efv_col;
+  g.Cell(r, Display) = Yes_No(rec.display);
+  g.Cell(r, Code) = rec.code.Value();
+  g.Cell(r, Manufacturer) = rec.manufacturer.Value();
+  g.Cell(r, Model) = rec.model.Value();
+  g.Cell(r, Body_Size) = rec.body_size.Value();
+  g.Cell(r, Equiv_Dia) = General_Number_Cell(rec.equiv_dia);
+  g.Cell(r, D_Units) = rec.d_units.Value();
+  g.Cell(r, Equiv_Length) = General_Number_Cell(rec.equiv_length);
+  g.Cell(r, L_Units) = rec.l_units.Value();
+  g.Cell(r, Rated_Capacity) = General_Number_Cell(rec.rated_capacity);
+  g.Cell(r, Q_Units) = rec.q_units.Value();
+  g.Cell(r, Pressure_Rating) = General_Number_Cell(rec.pressure_rating);
+  g.Cell(r, P_Units) = rec.p_units.Value();
+  g.Cell(r, Data_Table) = rec.data_table.Value();
+  g.Cell(r, Description) = rec.description.Value();
+  g.Cell(r, Reference) = rec.reference.Value();
+  g.Cell(r, Specification) = rec.specification.Value();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/file_utils.h"
 #include "common/messenger.h"
 #include "tables/engine/record_io.h"
+#include "tables/engine/table_columns.h"
 
 namespace kx {
 
@@ -39,14 +40,14 @@ int Row_Placer::Next() {
   }
   ++row_;
   if (insert_) grid_.Insert_Row(row_); else grid_.Set_Rows(grid_.Rows() + 1);
-  grid_.Cell(row_, 0) = std::to_string(row_);
+  grid_.Cell(row_, table_col::Rec_No) = std::to_string(row_);
   ++placed_;
   return row_;
 }
 
 void Row_Placer::Finish() {
   if (insert_)
-    for (int k = row_ + 1; k < grid_.Rows(); ++k) grid_.Cell(k, 0) = std::to_string(k);
+    for (int k = row_ + 1; k < grid_.Rows(); ++k) grid_.Cell(k, table_col::Rec_No) = std::to_string(k);
 }
 
 void Note_Rows_Left_Out(Table_Tab& tab, const std::string& path, const Row_Placer& place, long long beyond) {

@@ -11,6 +11,7 @@
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/record_io.h"
 #include "tables/engine/table_files.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_import.h"
 #include "tables/engine/table_units.h"
 
@@ -44,7 +45,7 @@ void Show_As_Current(Table_Kind kind, Rec current, Table_Grid& g, int r) {
 template <class Rec>
 void Show_Pipe(const Rec& current, Table_Grid& g, int r) {
   Show_As_Current(Table_Kind::Pipe, current, g, r);
-  g.Set_Colour(r, Pipe_Inside_Dia_Col, Colour_Yellow);
+  g.Set_Colour(r, pipe_col::Inside_Dia, Colour_Yellow);
 }
 
 // A row of an older layout that is the current one cut short.
@@ -99,10 +100,10 @@ const Old_Layout& Pipe_KX40() {
         p.drt_units = old.drt_units;
         p.s_units.Set_Plain("Psi");
         Show_Pipe(p, g, r);
-        g.Cell(r, 4) = Nominal_Size_Of(old.code);
-        g.Cell(r, 12) = "";
-        g.Cell(r, 13) = "";
-        g.Cell(r, 16) = Version4_Marker("Pipe", path);
+        g.Cell(r, pipe_col::Nominal_Size) = Nominal_Size_Of(old.code);
+        g.Cell(r, pipe_col::Efficiency) = "";
+        g.Cell(r, pipe_col::SMYS) = "";
+        g.Cell(r, pipe_col::Reference) = Version4_Marker("Pipe", path);
       }};
   return layout;
 }
@@ -150,9 +151,9 @@ const Old_Layout& Fitting_KX40() {
         f.min_pipe_id = 0;
         f.max_pipe_id = 9999;
         Show_As_Current(Table_Kind::Fitting, f, g, r);
-        g.Cell(r, 4) = Nominal_Size_Of(old.code);
-        g.Cell(r, 6) = "0.0007";
-        g.Cell(r, 16) = Version4_Marker("Fitting", path);
+        g.Cell(r, fitting_col::Nominal_Size) = Nominal_Size_Of(old.code);
+        g.Cell(r, fitting_col::Roughness) = "0.0007";
+        g.Cell(r, fitting_col::Reference) = Version4_Marker("Fitting", path);
       }};
   return layout;
 }
@@ -171,19 +172,20 @@ const Old_Layout& Valve_KX50() {
 const Old_Layout& Valve_NV92() {
   static const Old_Layout layout{
       Old_File_Form::Table, Valve_NV92_Length, false, [](std::string_view b, Table_Grid& g, int r, const std::string&) {
+        using namespace valve_col;
         auto v = Decode_Record<Valve_Record_NV92>(b);
-        g.Cell(r, 1) = v.display != 0 ? "Yes" : "No";
-        g.Cell(r, 2) = Text(v.code);
-        g.Cell(r, 3) = Get_Valve_Eq_Name(Get_Valve_Eq_Code(Text(v.equation)));
-        g.Cell(r, 4) = Text_Number(v.equiv_dia, "0.000");
-        g.Cell(r, 5) = Text(v.d_units);
-        g.Cell(r, 6) = Text_Number(v.valve_factor, "0.000");
-        g.Cell(r, 7) = Text_Number(v.p1, "0.000");
-        g.Cell(r, 8) = "10000";
-        g.Cell(r, 9) = "Psi";
-        g.Cell(r, 10) = Text(v.description);
-        g.Cell(r, 11) = Text(v.reference);
-        g.Cell(r, 12) = "";
+        g.Cell(r, Display) = v.display != 0 ? "Yes" : "No";
+        g.Cell(r, Code) = Text(v.code);
+        g.Cell(r, Equation) = Get_Valve_Eq_Name(Get_Valve_Eq_Code(Text(v.equation)));
+        g.Cell(r, Equiv_Dia) = Text_Number(v.equiv_dia, "0.000");
+        g.Cell(r, D_Units) = Text(v.d_units);
+        g.Cell(r, Valve_Factor) = Text_Number(v.valve_factor, "0.000");
+        g.Cell(r, P1) = Text_Number(v.p1, "0.000");
+        g.Cell(r, Pressure_Rating) = "10000";
+        g.Cell(r, P_Units) = "Psi";
+        g.Cell(r, Description) = Text(v.description);
+        g.Cell(r, Reference) = Text(v.reference);
+        g.Cell(r, Specification) = "";
       }};
   return layout;
 }
@@ -205,7 +207,7 @@ const Old_Layout& Valve_KX40() {
         v.p_units = old.p_units;
         v.display = 1;
         Show_As_Current(Table_Kind::Valve, v, g, r);
-        g.Cell(r, 11) = Version4_Marker("Valve", path);
+        g.Cell(r, valve_col::Reference) = Version4_Marker("Valve", path);
       }};
   return layout;
 }

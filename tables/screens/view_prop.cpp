@@ -34,6 +34,7 @@
 #include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 #include "tables/screens/prop_dialogs.h"
 #include "tables/screens/prop_grid.h"
@@ -462,7 +463,7 @@ void ViewProp::Grid_Click(int t) {
   const int row = Current_Row(t), col = Current_Col(t);
   Hide_Edit(t, true);
   Set_Current_Cell(t, row, col);
-  if (col == 0 || row < 1) return;
+  if (col == table_col::Rec_No || row < 1) return;
   Edit_Old_Text = tab.grid.Cell(row, col);
   const Cell_Rule rule = Cell_Rule_Of(static_cast<Table_Kind>(t), tab.grid, col);
   switch (rule.action) {
@@ -485,7 +486,7 @@ void ViewProp::Grid_Click(int t) {
 void ViewProp::Caption_Click(int t, int col) {
   if (Grid_Busy) return;
   Table_Tab& tab = tabs_[static_cast<size_t>(t)];
-  if (col == 0) {
+  if (col == table_col::Rec_No) {
     // The corner cell puts the rows back into record-number order; a locked table keeps its
     // order, as it refuses the sort images.
     if (tab.locked == 1) {
@@ -506,11 +507,11 @@ void ViewProp::Caption_Click(int t, int col) {
 
 void ViewProp::Grid_Double_Click(int t) {
   Hide_Edit(t, true);
-  if (t != static_cast<int>(Table_Kind::Pipe) || tabs_[0].locked == 1 || Current_Col(t) != Pipe_Inside_Dia_Col ||
+  if (t != static_cast<int>(Table_Kind::Pipe) || tabs_[0].locked == 1 || Current_Col(t) != pipe_col::Inside_Dia ||
       Current_Row(t) < 1)
     return;
   if (Msg().Yes_No("Manually Enter The Inside Diamter...", Title_Message, Msg_Icon::Question) == Msg_Answer::Yes) {
-    Edit_Old_Text = tabs_[0].grid.Cell(Current_Row(t), Pipe_Inside_Dia_Col);
+    Edit_Old_Text = tabs_[0].grid.Cell(Current_Row(t), pipe_col::Inside_Dia);
     Place_Edit(1);
   }
 }
@@ -652,7 +653,7 @@ void ViewProp::Display_All_Columns() {
 void ViewProp::Sort(int order) {
   const int t = Current_Tab();
   const int col = Current_Col(t);
-  if (col == 0) {
+  if (col == table_col::Rec_No) {
     Msg().Error("Click On A Column Heading. Then Select The Desired Sort Icon...");
     return;
   }
@@ -782,7 +783,7 @@ void ViewProp::Paste_From_Clipboard() {
     Set_Changed(t);
     GRD[static_cast<size_t>(t)]->Model()->Reset();
     Apply_Widths(t);
-    if (t == static_cast<int>(Table_Kind::Pipe) && pasted > 0) Set_Current_Cell(t, current, Pipe_Inside_Dia_Col);
+    if (t == static_cast<int>(Table_Kind::Pipe) && pasted > 0) Set_Current_Cell(t, current, pipe_col::Inside_Dia);
     else if (current > 0) Set_Current_Cell(t, current, col);
   }
   Set_Pointer(0);

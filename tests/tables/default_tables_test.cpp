@@ -14,6 +14,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_csv.h"
 #include "tables/engine/table_files.h"
 
@@ -166,8 +167,8 @@ TEST(TableCsv, CommentLinesAreSkippedWhereverTheyStand) {
   EXPECT_FALSE(Read_Table_Csv(Table_Kind::Pipe, path, tab, error));
   EXPECT_NE(error.find("pipe.csv:7: 2 fields, expected 3"), std::string::npos) << error;  // counted with the comments
   ASSERT_EQ(tab.grid.Rows(), 3);
-  EXPECT_EQ(tab.grid.Cell(1, 2), "A");
-  EXPECT_EQ(tab.grid.Cell(2, 2), "B");
+  EXPECT_EQ(tab.grid.Cell(1, table_col::Code), "A");
+  EXPECT_EQ(tab.grid.Cell(2, table_col::Code), "B");
 }
 
 }  // namespace

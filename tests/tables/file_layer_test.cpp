@@ -9,6 +9,7 @@
 #include "support/test_paths.h"
 #include "table_fixtures.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 
 namespace kx {
@@ -37,9 +38,9 @@ struct File_Layer : ::testing::Test {
     Make_Header(kind, tab.grid);
     for (int r = 1; r <= rows; ++r) {
       tab.grid.Set_Rows(r + 1);
-      tab.grid.Cell(r, 0) = std::to_string(r);
-      tab.grid.Cell(r, 1) = "Yes";
-      tab.grid.Cell(r, 2) = "CODE" + std::to_string(r);
+      tab.grid.Cell(r, table_col::Rec_No) = std::to_string(r);
+      tab.grid.Cell(r, table_col::Display) = "Yes";
+      tab.grid.Cell(r, table_col::Code) = "CODE" + std::to_string(r);
     }
     return tab;
   }
@@ -53,14 +54,14 @@ TEST_F(File_Layer, SaveKeepsABackupOfTheFileItReplaces) {
   EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
   std::string first = test::Read_Bytes(path);
   EXPECT_EQ(first.size(), 3u * 295);
-  tab.grid.Cell(1, 2) = "CHANGED";
+  tab.grid.Cell(1, table_col::Code) = "CHANGED";
   Lookup_IO(0, Table_Kind::Valve, tab, 1, 2, path);
   Show_Notices(tab.notices);
   EXPECT_EQ(test::Read_Bytes(path + ".bak"), first);
   Table_Tab back = Tab(Table_Kind::Valve, 0);
   EXPECT_EQ(Read_Table_File(Table_Kind::Valve, back, 0, path), 2);
   Show_Notices(back.notices);
-  EXPECT_EQ(back.grid.Cell(1, 2), "CHANGED");
+  EXPECT_EQ(back.grid.Cell(1, table_col::Code), "CHANGED");
   EXPECT_TRUE(msg.Shown().empty());
   // An earlier backup goes to the recycler before the next one takes its name.
   std::vector<std::string> recycled;
@@ -78,7 +79,7 @@ TEST_F(File_Layer, FailedBackupIsReportedAndLeavesTheTableAsItWas) {
   Show_Notices(tab.notices);
   std::string before = test::Read_Bytes(path);
   std::filesystem::create_directory(path + ".bak");  // the copy cannot replace a folder
-  tab.grid.Cell(1, 2) = "OTHER";
+  tab.grid.Cell(1, table_col::Code) = "OTHER";
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
   Show_Notices(tab.notices);
   ASSERT_EQ(msg.Shown().size(), 1u);
@@ -108,13 +109,13 @@ TEST_F(File_Layer, BackupThatFailsPartWayLeavesTheEarlierBackupWhole) {
   const std::string path = dir.File("p.ppf");
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
   Show_Notices(tab.notices);
-  tab.grid.Cell(1, 2) = "SECOND";
+  tab.grid.Cell(1, table_col::Code) = "SECOND";
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
   Show_Notices(tab.notices);
   const std::string earlier_backup = test::Read_Bytes(path + ".bak");
   const std::string table = test::Read_Bytes(path);
   ASSERT_EQ(table.size(), 21u * 348);
-  tab.grid.Cell(1, 2) = "THIRD";
+  tab.grid.Cell(1, table_col::Code) = "THIRD";
   test::Run_With_Full_Disk(4000, [&] {
     Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
     Show_Notices(tab.notices);
@@ -146,8 +147,8 @@ TEST_F(File_Layer, ExtractWritesEachKindUnderItsOwnExtensionWithTheChosenRows) {
     Table_Tab back = Tab(kind, 0);
     ASSERT_EQ(Read_Table_File(kind, back, 0, path), 5);
     Show_Notices(back.notices);
-    EXPECT_EQ(back.grid.Cell(1, 2), "CODE3");
-    EXPECT_EQ(back.grid.Cell(5, 2), "CODE7");
+    EXPECT_EQ(back.grid.Cell(1, table_col::Code), "CODE3");
+    EXPECT_EQ(back.grid.Cell(5, table_col::Code), "CODE7");
   }
   EXPECT_EQ(Extract_Question(7, 3), "Save Records  3 To  7 To A New Table...");
 }
@@ -182,7 +183,7 @@ TEST_F(File_Layer, ATableOfAnotherKindWithTheSameTagIsRefused) {
   EXPECT_EQ(msg.Last().text, "The File " + path +
                                  " Holds A Well Properties Table, Not A Compressor Properties Table - It Was Not Opened...");
   EXPECT_EQ(comp.grid.Rows(), 2);  // untouched
-  EXPECT_EQ(comp.grid.Cell(1, 2), "CODE1");
+  EXPECT_EQ(comp.grid.Cell(1, table_col::Code), "CODE1");
 }
 
 TEST_F(File_Layer, DamagedFilesOpenAsFarAsTheyGo) {
@@ -209,7 +210,7 @@ TEST_F(File_Layer, DamagedFilesOpenAsFarAsTheyGo) {
     EXPECT_EQ(Read_Table_File(Table_Kind::Fitting, tab, 0, path), c.rows);
     Show_Notices(tab.notices);
     if (c.rows > 0) {
-      EXPECT_EQ(tab.grid.Cell(c.rows, 2), "CODE" + std::to_string(c.rows));
+      EXPECT_EQ(tab.grid.Cell(c.rows, table_col::Code), "CODE" + std::to_string(c.rows));
     }
     bool damaged = !msg.Shown().empty() && msg.Last().text.find("Damaged") != std::string::npos;
     EXPECT_EQ(damaged, c.damaged_message) << c.bytes.size();
@@ -221,12 +222,12 @@ TEST_F(File_Layer, DamagedFilesOpenAsFarAsTheyGo) {
   Read_Table_File(Table_Kind::Fitting, tab, 0, dir.File("s.fpf"));
   Show_Notices(tab.notices);
   EXPECT_EQ(tab.grid.Rows(), 2);
-  EXPECT_EQ(tab.grid.Cell(1, 0), "1");
+  EXPECT_EQ(tab.grid.Cell(1, table_col::Rec_No), "1");
 }
 
 TEST_F(File_Layer, MergeInsertsAndRenumbers) {
   Table_Tab src = Tab(Table_Kind::Relief, 3);
-  for (int r = 1; r <= 3; ++r) src.grid.Cell(r, 2) = "NEW" + std::to_string(r);
+  for (int r = 1; r <= 3; ++r) src.grid.Cell(r, table_col::Code) = "NEW" + std::to_string(r);
   src.locked = 1;
   std::string path = dir.File("m.lpf");
   test::Write_Bytes(path, Table_File_Bytes(Table_Kind::Relief, src, 1, 3));
@@ -236,13 +237,13 @@ TEST_F(File_Layer, MergeInsertsAndRenumbers) {
   Show_Notices(tab.notices);
   EXPECT_EQ(msg.Last().text, "3 Records Added...");
   ASSERT_EQ(tab.grid.Rows(), 9);
-  EXPECT_EQ(tab.grid.Cell(2, 2), "NEW1");
-  EXPECT_EQ(tab.grid.Cell(5, 2), "CODE2");
-  EXPECT_EQ(tab.grid.Cell(8, 0), "8");
+  EXPECT_EQ(tab.grid.Cell(2, table_col::Code), "NEW1");
+  EXPECT_EQ(tab.grid.Cell(5, table_col::Code), "CODE2");
+  EXPECT_EQ(tab.grid.Cell(8, table_col::Rec_No), "8");
   EXPECT_EQ(tab.locked, 1);
   Lookup_IO(3, Table_Kind::Relief, tab, tab.grid.Rows(), 0, "");  // at the end
   Show_Notices(tab.notices);
-  EXPECT_EQ(tab.grid.Cell(11, 2), "NEW3");
+  EXPECT_EQ(tab.grid.Cell(11, table_col::Code), "NEW3");
 }
 
 // A file of more rows than a table holds (the header and 32766 rows under 16-bit record
@@ -279,7 +280,7 @@ TEST_F(File_Layer, RowsPastWhatATableHoldsAreCountedNeverCutInSilence) {
   Show_Notices(tab.notices);
   EXPECT_EQ(tab.grid.Rows(), Max_Table_Rows + 1);
   EXPECT_EQ(tab.overflow.left_out, 2);
-  EXPECT_EQ(tab.grid.Cell(Max_Table_Rows, 0), std::to_string(Max_Table_Rows));
+  EXPECT_EQ(tab.grid.Cell(Max_Table_Rows, table_col::Rec_No), std::to_string(Max_Table_Rows));
   EXPECT_EQ(Read_Table_File(kind, tab, 0, five), 5);
   Show_Notices(tab.notices);
   EXPECT_EQ(tab.overflow.left_out, 0) << "a file that fits leaves nothing out";
@@ -287,10 +288,10 @@ TEST_F(File_Layer, RowsPastWhatATableHoldsAreCountedNeverCutInSilence) {
 
 TEST_F(File_Layer, ExchangeListsCarryTheirRecords) {
   Table_Tab reg = Tab(Table_Kind::Regulator, 3);
-  reg.grid.Cell(1, 9) = "Equimeter";
-  reg.grid.Cell(2, 15) = "Table";
-  reg.grid.Cell(3, 9) = "Fisher";
-  reg.grid.Cell(3, 1) = "yes";
+  reg.grid.Cell(1, reg_col::Control_Eq) = "Equimeter";
+  reg.grid.Cell(2, reg_col::Failed_Eq) = "Table";
+  reg.grid.Cell(3, reg_col::Control_Eq) = "Fisher";
+  reg.grid.Cell(3, table_col::Display) = "yes";
   std::string bytes;
   EXPECT_EQ(Exchange_List_Bytes(Table_Kind::Regulator, reg.grid, bytes), 2);
   ASSERT_EQ(bytes.size(), 4u + 2 * 264);
@@ -302,7 +303,7 @@ TEST_F(File_Layer, ExchangeListsCarryTheirRecords) {
   EXPECT_EQ(Exchange_List_Bytes(Table_Kind::Pipe, pipe.grid, bytes), 0);
   EXPECT_EQ(bytes, "KX54");
   Table_Tab fit = Tab(Table_Kind::Fitting, 1);
-  fit.grid.Cell(1, 2) = std::string(25, 'c');
+  fit.grid.Cell(1, table_col::Code) = std::string(25, 'c');
   EXPECT_EQ(Exchange_List_Bytes(Table_Kind::Fitting, fit.grid, bytes), 1);
   EXPECT_EQ(bytes.size(), 4u + 174);
   EXPECT_EQ(bytes.substr(4, 20), std::string(20, 'c'));
@@ -376,13 +377,13 @@ TEST_F(File_Layer, OlderRegulatorTablesOpenInTheCurrentColumns) {
   Table_Tab tab = Tab(Table_Kind::Regulator, 0);
   ASSERT_EQ(Read_Table_File(Table_Kind::Regulator, tab, 0, path), 1);
   Show_Notices(tab.notices);
-  EXPECT_EQ(tab.grid.Cell(1, 2), "OLD REG");
-  EXPECT_EQ(tab.grid.Cell(1, 9), "Grove 900");
-  EXPECT_EQ(tab.grid.Cell(1, 15), "Grove 900");
-  EXPECT_EQ(tab.grid.Cell(1, 11), "1");
-  EXPECT_EQ(tab.grid.Cell(1, 17), "2");
-  EXPECT_EQ(tab.grid.Cell(1, 10), "tbl");
-  EXPECT_EQ(tab.grid.Cell(1, 16), "tbl");
+  EXPECT_EQ(tab.grid.Cell(1, table_col::Code), "OLD REG");
+  EXPECT_EQ(tab.grid.Cell(1, reg_col::Control_Eq), "Grove 900");
+  EXPECT_EQ(tab.grid.Cell(1, reg_col::Failed_Eq), "Grove 900");
+  EXPECT_EQ(tab.grid.Cell(1, reg_col::Valve_Factor), "1");
+  EXPECT_EQ(tab.grid.Cell(1, reg_col::Wide_Open_Factor), "2");
+  EXPECT_EQ(tab.grid.Cell(1, reg_col::Control_Table), "tbl");
+  EXPECT_EQ(tab.grid.Cell(1, reg_col::Failed_Table), "tbl");
   EXPECT_TRUE(msg.Shown().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "support/show_found.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_editor.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_import.h"
 
@@ -32,7 +33,8 @@ struct Old_Device_Tables : ::testing::Test {
     Table_Tab tab;
     Make_Header(kind, tab.grid);
     tab.grid.Set_Rows(rows + 1);
-    for (int r = 1; r <= rows; ++r) tab.grid.Cell(r, 0) = std::to_string(r), tab.grid.Cell(r, 2) = "OLD";
+    for (int r = 1; r <= rows; ++r)
+      tab.grid.Cell(r, table_col::Rec_No) = std::to_string(r), tab.grid.Cell(r, table_col::Code) = "OLD";
     return tab;
   }
   Table_Tab Open(Table_Kind kind, const std::string& name, const std::string& bytes, int expected_rows) {
@@ -52,6 +54,7 @@ struct Old_Device_Tables : ::testing::Test {
 // ---- regulators --------------------------------------------------------------------------
 
 TEST_F(Old_Device_Tables, RegulatorVersion50PutsTheOneEquationOnBothSides) {
+  using namespace reg_col;
   test::Reg_Old a, b, c;
   b.equation = 13, b.display = -1;
   c.display = 0;
@@ -62,21 +65,23 @@ TEST_F(Old_Device_Tables, RegulatorVersion50PutsTheOneEquationOnBothSides) {
       "0.25", "", "Grove 900", "", "1650", "0.5", "0.25", "5", "1000", "60", "0.25", "Psig",
       "Spring regulator", "Catalog 627", ""};
   for (int col = 0; col < 28; ++col) EXPECT_EQ(tab.grid.Cell(1, col), row[static_cast<size_t>(col)]) << col;
-  Expect_Cells(tab.grid, 2, {{1, "Yes"}, {9, ""}, {15, ""}}, "code 13");
-  EXPECT_EQ(tab.grid.Cell(3, 1), "No");
+  Expect_Cells(tab.grid, 2, {{Display, "Yes"}, {Control_Eq, ""}, {Failed_Eq, ""}}, "code 13");
+  EXPECT_EQ(tab.grid.Cell(3, Display), "No");
   EXPECT_TRUE(msg.Shown().empty());
 }
 
 TEST_F(Old_Device_Tables, RegulatorExchangeListsReadTheirRecordsRightAfterTheTag) {
+  using namespace reg_col;
   test::Reg_Old a, b;
   a.code = "FIRST", a.description = std::string(40, 'D') + "cut";
   b.code = "SECOND";
   const std::string records = test::Reg_Bytes(a, 0, 40) + test::Reg_Bytes(b, 0, 40);
   for (const char* tag : {"DZ54", "KX54"}) {
     Table_Tab tab = Open(Table_Kind::Regulator, "export.LST", tag + records, 2);
-    Expect_Cells(tab.grid, 1, {{0, "1"}, {2, "FIRST"}, {9, "Grove 900"}, {11, "1500"}, {17, "1650"},
-                               {25, std::string(40, 'D')}, {26, "Catalog 627"}, {7, ""}, {27, ""}}, tag);
-    EXPECT_EQ(tab.grid.Cell(2, 2), "SECOND") << tag;
+    Expect_Cells(tab.grid, 1, {{Rec_No, "1"}, {Code, "FIRST"}, {Control_Eq, "Grove 900"}, {Valve_Factor, "1500"},
+                               {Wide_Open_Factor, "1650"}, {Description, std::string(40, 'D')},
+                               {Reference, "Catalog 627"}, {Outlet_Dia, ""}, {Specification, ""}}, tag);
+    EXPECT_EQ(tab.grid.Cell(2, Code), "SECOND") << tag;
     EXPECT_EQ(tab.locked, 0);
   }
   // The tag alone: one blank row numbered "1".
@@ -85,11 +90,12 @@ TEST_F(Old_Device_Tables, RegulatorExchangeListsReadTheirRecordsRightAfterTheTag
   EXPECT_EQ(Read_Table_File(Table_Kind::Regulator, tab, 0, dir.File("tag.lst")), 0);
   Show_Notices(tab.notices);
   ASSERT_EQ(tab.grid.Rows(), 2);
-  EXPECT_EQ(tab.grid.Cell(1, 0), "1");
-  EXPECT_EQ(tab.grid.Cell(1, 2), "");
+  EXPECT_EQ(tab.grid.Cell(1, Rec_No), "1");
+  EXPECT_EQ(tab.grid.Cell(1, Code), "");
 }
 
 TEST_F(Old_Device_Tables, SiblingRegulatorNamesAndNumbersFromText) {
+  using namespace reg_col;
   struct Case {
     const char* stored;
     const char* shown;
@@ -101,21 +107,27 @@ TEST_F(Old_Device_Tables, SiblingRegulatorNamesAndNumbersFromText) {
   rows.push_back(test::Reg_NV_Bytes("Fisher", ""));
   Table_Tab tab = Open(Table_Kind::Regulator, "nv.rpf", Old_Table("NV.9.2", 242, rows), 7);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(tab.grid.Cell(i + 1, 9), names[i].shown) << names[i].stored;
-    EXPECT_EQ(tab.grid.Cell(i + 1, 15), names[i].shown) << names[i].stored;
+    EXPECT_EQ(tab.grid.Cell(i + 1, Control_Eq), names[i].shown) << names[i].stored;
+    EXPECT_EQ(tab.grid.Cell(i + 1, Failed_Eq), names[i].shown) << names[i].stored;
   }
-  Expect_Cells(tab.grid, 1, {{1, "Yes"}, {2, "NV REG"}, {11, "1.500"}, {17, "1650.000"}, {12, "0.500"},
-                             {18, "0.500"}, {20, "0.000"}, {24, "Psig"}, {25, "NV regulator"}, {26, "NV"}}, "nv");
-  for (int col : {3, 4, 5, 6, 8, 13, 19, 21, 22, 23, 7, 10, 14, 16, 27}) EXPECT_EQ(tab.grid.Cell(1, col), "") << col;
-  EXPECT_EQ(tab.grid.Cell(7, 11), "0.000");  // an empty number
+  Expect_Cells(tab.grid, 1, {{Display, "Yes"}, {Code, "NV REG"}, {Valve_Factor, "1.500"},
+                             {Wide_Open_Factor, "1650.000"}, {Control_P1, "0.500"}, {Failed_P1, "0.500"},
+                             {Min_Differential, "0.000"}, {P_Units, "Psig"}, {Description, "NV regulator"},
+                             {Reference, "NV"}}, "nv");
+  for (int col : {Manufacturer, Model, Body_Size, Orifice_Size, DS_Units, Control_P2, Failed_P2, Max_Inlet, Max_Control,
+                  Min_Control, Outlet_Dia, Control_Table, Failed_Is_Control, Failed_Table, Specification})
+    EXPECT_EQ(tab.grid.Cell(1, col), "") << col;
+  EXPECT_EQ(tab.grid.Cell(7, Valve_Factor), "0.000");  // an empty number
 }
 
 TEST_F(Old_Device_Tables, RegulatorVersions51To53FromTheirOffsets) {
+  using namespace reg_col;
   test::Reg_Old r;
   r.wide_open = 1.5f, r.valve = 2.25f;
   Table_Tab kx51 = Open(Table_Kind::Regulator, "a.rpf", Old_Table("KX.5.1", 424, {test::Reg_Bytes(r, 1)}), 1);
-  Expect_Cells(kx51.grid, 1, {{9, "Grove 900"}, {15, "Grove 900"}, {11, "2.25"}, {17, "1.5"},
-                              {10, "sizing.tbl"}, {16, "sizing.tbl"}, {7, ""}, {14, ""}, {27, ""}}, "KX.5.1");
+  Expect_Cells(kx51.grid, 1, {{Control_Eq, "Grove 900"}, {Failed_Eq, "Grove 900"}, {Valve_Factor, "2.25"},
+                              {Wide_Open_Factor, "1.5"}, {Control_Table, "sizing.tbl"}, {Failed_Table, "sizing.tbl"},
+                              {Outlet_Dia, ""}, {Failed_Is_Control, ""}, {Specification, ""}}, "KX.5.1");
 
   const std::vector<std::string> kx52 = {
       "1", "Yes", "REG-G", "Mooney", "Flowgrid", "2 in", "1 in", "", "Inches", "Mooney", "ctl.tbl", "11", "12",
@@ -135,6 +147,7 @@ TEST_F(Old_Device_Tables, RegulatorVersions51To53FromTheirOffsets) {
 }
 
 TEST_F(Old_Device_Tables, Version4RegulatorListsCountByRoundingAndTakeTheDefaults) {
+  using namespace reg_col;
   const std::string three = "KX41" + test::Reg_List_Bytes(0) + test::Reg_List_Bytes(200) + test::Reg_List_Bytes(6);
   const std::string fourth = test::Reg_List_Bytes(6, 250, 0.1f, 1.0f / 3, "PART");
   struct Case {
@@ -149,20 +162,26 @@ TEST_F(Old_Device_Tables, Version4RegulatorListsCountByRoundingAndTakeTheDefault
     EXPECT_EQ(Shown("Is Damaged Or Incomplete"), c.damaged) << c.bytes.size();
     if (c.rows == 4) {
       // The part record (32 of 63 bytes): the fields present as stored, the rest as 0.
-      Expect_Cells(tab.grid, 4, {{2, "PART"}, {9, "Grove 900"}, {17, "300"}, {11, "250"}, {13, "0"}, {20, "0"}, {24, ""}}, "part");
+      Expect_Cells(tab.grid, 4, {{Code, "PART"}, {Control_Eq, "Grove 900"}, {Wide_Open_Factor, "300"},
+                                 {Valve_Factor, "250"}, {Control_P2, "0"}, {Min_Differential, "0"},
+                                 {P_Units, ""}}, "part");
     }
   }
   Table_Tab tab = Open(Table_Kind::Regulator, "REGS.LST", three, 3);
-  Expect_Cells(tab.grid, 1, {{1, "Yes"}, {2, "1 REG"}, {9, "Fisher"}, {15, "Fisher"}, {7, "0.00"}, {8, "Inches"},
-                             {11, "250"}, {17, "300"}, {12, "0.1"}, {18, "0.1"}, {13, "0.3333333"}, {19, "0.3333333"},
-                             {20, "5"}, {24, "Psig"}, {26, "Imported From KX 4.0 Regulator Table - REGS.LST"},
-                             {3, ""}, {10, ""}, {14, ""}, {16, ""}, {25, ""}, {27, ""}}, "KX41");
-  Expect_Cells(tab.grid, 2, {{9, ""}, {15, ""}}, "byte 200");
+  Expect_Cells(tab.grid, 1, {{Display, "Yes"}, {Code, "1 REG"}, {Control_Eq, "Fisher"}, {Failed_Eq, "Fisher"},
+                             {Outlet_Dia, "0.00"}, {DS_Units, "Inches"}, {Valve_Factor, "250"},
+                             {Wide_Open_Factor, "300"}, {Control_P1, "0.1"}, {Failed_P1, "0.1"},
+                             {Control_P2, "0.3333333"}, {Failed_P2, "0.3333333"}, {Min_Differential, "5"},
+                             {P_Units, "Psig"}, {Reference, "Imported From KX 4.0 Regulator Table - REGS.LST"},
+                             {Manufacturer, ""}, {Control_Table, ""}, {Failed_Is_Control, ""}, {Failed_Table, ""},
+                             {Description, ""}, {Specification, ""}}, "KX41");
+  Expect_Cells(tab.grid, 2, {{Control_Eq, ""}, {Failed_Eq, ""}}, "byte 200");
 }
 
 // ---- relief valves -----------------------------------------------------------------------
 
 TEST_F(Old_Device_Tables, ReliefVersion50NamesTheOlderEquationsAndOrdersThePressures) {
+  using namespace relief_col;
   struct Case {
     std::int16_t code;
     const char* name;
@@ -175,7 +194,7 @@ TEST_F(Old_Device_Tables, ReliefVersion50NamesTheOlderEquationsAndOrdersThePress
     rows.push_back(test::Relief_Bytes(r));
   }
   Table_Tab tab = Open(Table_Kind::Relief, "r.lpf", Old_Table("KX.5.0", 308, rows), 6);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(tab.grid.Cell(i + 1, 11), cases[i].name) << cases[i].code;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(tab.grid.Cell(i + 1, Equation), cases[i].name) << cases[i].code;
   const std::vector<std::string> row = {"1", "Yes", "RV-1", "Mercer", "9100", "1 in", "", "", "D", "0.785", "Sq In",
                                         "API 520", "0.975", "0.5", "0.25", "", "5", "2", "150", "125", "10", "Psig",
                                         "Pop safety", "Catalog", ""};
@@ -188,14 +207,17 @@ TEST_F(Old_Device_Tables, ReliefVersion50NamesTheOlderEquationsAndOrdersThePress
   // The exchange list: three rows, the older numbering too.
   const std::string list = "DZ54" + test::Relief_Bytes({}, 0, 40) + test::Relief_Bytes({}, 0, 40) + test::Relief_Bytes({}, 0, 40);
   Table_Tab listed = Open(Table_Kind::Relief, "export.lst", list, 3);
-  Expect_Cells(listed.grid, 3, {{0, "3"}, {2, "RV-1"}, {11, "API 520"}, {16, "5"}, {17, "2"}, {22, "Pop safety"}, {24, ""}}, "list");
+  Expect_Cells(listed.grid, 3, {{Rec_No, "3"}, {Code, "RV-1"}, {Equation, "API 520"}, {Min_Differential, "5"},
+                                {Reset_Differential, "2"}, {Description, "Pop safety"}, {Specification, ""}}, "list");
 }
 
 TEST_F(Old_Device_Tables, ReliefVersions51And52) {
+  using namespace relief_col;
   std::vector<std::string> rows(10, test::Relief_Bytes({}, 1));
   Table_Tab kx51 = Open(Table_Kind::Relief, "a.lpf", Old_Table("KX.5.1", 428, rows), 10);  // 428 x 11 bytes
-  Expect_Cells(kx51.grid, 10, {{11, "API 520"}, {16, "5"}, {21, "Psig"}, {22, "Pop safety"}, {23, "Catalog"},
-                               {24, "relief.pdf"}, {6, ""}, {7, ""}, {15, ""}}, "KX.5.1");
+  Expect_Cells(kx51.grid, 10, {{Equation, "API 520"}, {Min_Differential, "5"}, {P_Units, "Psig"},
+                               {Description, "Pop safety"}, {Reference, "Catalog"}, {Specification, "relief.pdf"},
+                               {Inlet_Dia, ""}, {Outlet_Dia, ""}, {P3, ""}}, "KX.5.1");
 
   Table_Tab kx52 = Open(Table_Kind::Relief, "b.lpf", Old_Table("KX.5.2", 436, {test::Relief_KX52_Bytes(5)}), 1);
   const std::vector<std::string> row = {"1", "Yes", "RV-52", "Fisher", "289", "2 in", "2", "3", "E", "0.196", "Sq In",
@@ -206,16 +228,21 @@ TEST_F(Old_Device_Tables, ReliefVersions51And52) {
 }
 
 TEST_F(Old_Device_Tables, Version4ReliefLists) {
+  using namespace relief_col;
   const std::string list = "KX42" + test::Relief_List_Bytes(8) + test::Relief_List_Bytes(200) +
                            test::Relief_List_Bytes(3) + test::Relief_List_Bytes(3).substr(0, 40);
   Table_Tab tab = Open(Table_Kind::Relief, "RELIEF.LST", list, 4);
-  Expect_Cells(tab.grid, 1, {{1, "Yes"}, {2, "2 RV"}, {9, "0.785"}, {10, "Sq In"}, {11, "Table"}, {12, "0.9"}, {13, "0.5"},
-                             {16, "5"}, {17, "2"}, {18, "150"}, {19, "125"}, {20, "10"}, {21, "Psig"},
-                             {23, "Imported From KX 4.0 Relief Valve Table - RELIEF.LST"}}, "KX42");
-  for (int col : {3, 4, 5, 6, 7, 8, 14, 15, 22, 24}) EXPECT_EQ(tab.grid.Cell(1, col), "") << col;
-  EXPECT_EQ(tab.grid.Cell(2, 11), "");
-  EXPECT_EQ(tab.grid.Cell(3, 11), "API 520");
-  EXPECT_EQ(tab.grid.Cell(4, 2), "2 RV");  // the part record
+  Expect_Cells(tab.grid, 1, {{Display, "Yes"}, {Code, "2 RV"}, {Orifice_Area, "0.785"}, {ADS_Units, "Sq In"},
+                             {Equation, "Table"}, {Valve_Factor, "0.9"}, {P1, "0.5"}, {Min_Differential, "5"},
+                             {Reset_Differential, "2"}, {Max_Inlet, "150"}, {Max_Set, "125"}, {Min_Set, "10"},
+                             {P_Units, "Psig"},
+                             {Reference, "Imported From KX 4.0 Relief Valve Table - RELIEF.LST"}}, "KX42");
+  for (int col : {Manufacturer, Model, Body_Size, Inlet_Dia, Outlet_Dia, Orifice_Size, P2, P3, Description,
+                  Specification})
+    EXPECT_EQ(tab.grid.Cell(1, col), "") << col;
+  EXPECT_EQ(tab.grid.Cell(2, Equation), "");
+  EXPECT_EQ(tab.grid.Cell(3, Equation), "API 520");
+  EXPECT_EQ(tab.grid.Cell(4, Code), "2 RV");  // the part record
   EXPECT_TRUE(Shown("Row 1 Uses The Older Equation \"Table\""));
   EXPECT_TRUE(Shown("Is Damaged Or Incomplete"));
 }
@@ -237,17 +264,21 @@ TEST_F(Old_Device_Tables, TableEquationWarningNamesEveryRowOnceAndMergedRowsByTh
 
 // The cells of every fixture row by field id, version 0 to 3.
 std::map<int, std::string> Meter_Expected(int version, bool factor) {
+  using namespace meter_field;
   auto by = [&](const char* none, const char* kx52, const char* kx53) {
     return std::string(version <= 1 ? none : version == 2 ? kx52 : kx53);
   };
   const bool has_factor = version >= 1 && factor;
-  return {{0, "1"}, {1, "Yes"}, {2, "M-1"}, {3, "Elster"}, {4, "AL-425"}, {5, "UltraSonic"}, {6, "2 in"},
-          {35, ""}, {7, "Inches"}, {8, by("", "0.000", "5")}, {9, "1000"}, {10, "CFH"}, {33, ""}, {34, ""},
-          {11, has_factor ? "1" : ""}, {12, has_factor ? "Pulses" : ""}, {13, "0.5"}, {14, "0.25"}, {15, "2"},
-          {16, "In WC"}, {17, "60"}, {18, "175"}, {19, "Psig"}, {20, by("", "60.0", "70")},
-          {21, by("", "Fahrenheit", "Deg F")}, {22, "0.6"}, {23, by("", "1.00000", "0.998")}, {24, "14.73"},
-          {25, "14.73"}, {26, "Psia"}, {27, "60"}, {28, "Deg F"}, {29, "Diaphragm meter"}, {30, "Catalog M"},
-          {31, by("", "meter.pdf", "meter.pdf")}};
+  return {{Rec_No, "1"}, {Display, "Yes"}, {Code, "M-1"}, {Manufacturer, "Elster"}, {Model, "AL-425"},
+          {Type, "UltraSonic"}, {Size, "2 in"}, {Inside_Dia, ""}, {DS_Units, "Inches"},
+          {Min_Capacity, by("", "0.000", "5")}, {Max_Capacity, "1000"}, {C_Units, "CFH"}, {Max_Velocity, ""},
+          {V_Units, ""}, {Meter_Factor, has_factor ? "1" : ""}, {F_Units, has_factor ? "Pulses" : ""},
+          {Rated_Differential, "0.5"}, {Frictional_Loss, "0.25"}, {Max_Differential, "2"}, {DL_Units, "In WC"},
+          {Rated_Pressure, "60"}, {Max_Pressure, "175"}, {P_Units, "Psig"}, {Rated_Temperature, by("", "60.0", "70")},
+          {T_Units, by("", "Fahrenheit", "Deg F")}, {Rated_SG, "0.6"}, {Rated_Z, by("", "1.00000", "0.998")},
+          {Rated_Patm, "14.73"}, {Rated_Pb, "14.73"}, {Patm_Pb_Units, "Psia"}, {Rated_Tb, "60"}, {Tb_Units, "Deg F"},
+          {Description, "Diaphragm meter"}, {Reference, "Catalog M"},
+          {Specification, by("", "meter.pdf", "meter.pdf")}};
 }
 
 TEST_F(Old_Device_Tables, MeterCellsGoToTheColumnsOfTheirFieldIds) {
@@ -288,20 +319,21 @@ TEST_F(Old_Device_Tables, MeterTypesByTheOlderTablesNames) {
   std::vector<std::string> rows;
   for (const auto& c : cases) rows.push_back(test::Meter_Bytes(1, 1, c.type));
   Table_Tab tab = Open(Table_Kind::Meter, "t.mpf", Old_Table("KX.5.1", 348, rows), 6);
-  const int col = Meter_Field_Column(tab.grid, 5);
+  const int col = Meter_Field_Column(tab.grid, meter_field::Type);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(tab.grid.Cell(i + 1, col), cases[i].name) << cases[i].type;
 }
 
 // ---- excess-flow valves ------------------------------------------------------------------
 
 TEST_F(Old_Device_Tables, ExcessFlowValveDataTableNamesAreCopiedWhole) {
+  using namespace efv_col;
   const std::string whole(256, 'N');
   const std::string cut = "curve.efv" + std::string(1, '\0') + "leftover";
   Table_Tab tab = Open(Table_Kind::EFV, "e.epf", Old_Table("KX.5.0", 554, {test::EFV_Bytes(whole), test::EFV_Bytes(cut, 0)}), 2);
   const std::vector<std::string> row = {"1", "Yes", "EFV-1", "UMAC", "Excess", "3/4 in", "0.75", "Inches", "12",
                                         "Feet", "250", "SCFH", "125", "Psig", whole, "Excess flow", "UMAC", ""};
   for (int col = 0; col < 18; ++col) EXPECT_EQ(tab.grid.Cell(1, col), row[static_cast<size_t>(col)]) << col;
-  Expect_Cells(tab.grid, 2, {{1, "No"}, {14, "curve.efv"}, {17, ""}}, "cut name");
+  Expect_Cells(tab.grid, 2, {{Display, "No"}, {Data_Table, "curve.efv"}, {Specification, ""}}, "cut name");
 }
 
 TEST_F(Old_Device_Tables, ExcessFlowValveFilesTooShortForATagAreRefusedAloud) {

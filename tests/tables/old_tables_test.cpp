@@ -15,6 +15,7 @@
 #include "old_table_fixtures.h"
 #include "table_fixtures.h"
 #include "tables/engine/prop_editor.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_import.h"
 
@@ -41,8 +42,8 @@ struct Old_Tables : ::testing::Test {
     Make_Header(kind, tab.grid);
     tab.grid.Set_Rows(rows + 1);
     for (int r = 1; r <= rows; ++r) {
-      tab.grid.Cell(r, 0) = std::to_string(r);
-      tab.grid.Cell(r, 2) = "OLD" + std::to_string(r);
+      tab.grid.Cell(r, table_col::Rec_No) = std::to_string(r);
+      tab.grid.Cell(r, table_col::Code) = "OLD" + std::to_string(r);
     }
     return tab;
   }
@@ -90,10 +91,10 @@ TEST_F(Old_Tables, RecordCountRoundsHalvesToEvenAndPartRecordsReadWhatIsThere) {
   // The part record holds its code and first numbers (123 of 246 bytes); the rest reads as 0.
   Table_Tab tab = Tab(Table_Kind::Pipe, 0);
   Read(Table_Kind::Pipe, tab, "p.ppf", three.substr(0, 861));
-  EXPECT_EQ(tab.grid.Cell(3, 2), "4 STD");
-  EXPECT_EQ(tab.grid.Cell(3, 7), "4.500");
-  EXPECT_EQ(tab.grid.Cell(3, 15), "Steel");  // description at 86..165 is present
-  EXPECT_EQ(tab.grid.Cell(3, 16), "");       // reference at 166 lies past the end
+  EXPECT_EQ(tab.grid.Cell(3, table_col::Code), "4 STD");
+  EXPECT_EQ(tab.grid.Cell(3, pipe_col::Outside_Dia), "4.500");
+  EXPECT_EQ(tab.grid.Cell(3, pipe_col::Description), "Steel");  // description at 86..165 is present
+  EXPECT_EQ(tab.grid.Cell(3, pipe_col::Reference), "");       // reference at 166 lies past the end
 }
 
 TEST_F(Old_Tables, EmptyFilesOpenAsOneBlankRowAndMergeAsNothing) {
@@ -107,8 +108,8 @@ TEST_F(Old_Tables, EmptyFilesOpenAsOneBlankRowAndMergeAsNothing) {
   tab = Tab(Table_Kind::Pipe, 3);
   EXPECT_EQ(Read(Table_Kind::Pipe, tab, "s.ppf", short_file), 0);
   ASSERT_EQ(tab.grid.Rows(), 2);
-  EXPECT_EQ(tab.grid.Cell(1, 0), "1");
-  EXPECT_EQ(tab.grid.Cell(1, 2), "");
+  EXPECT_EQ(tab.grid.Cell(1, table_col::Rec_No), "1");
+  EXPECT_EQ(tab.grid.Cell(1, table_col::Code), "");
 
   // Merged, neither file touches the grid (the merge then reports "0 Records Added...").
   for (const auto& bytes : {header_only, short_file}) {
@@ -118,7 +119,7 @@ TEST_F(Old_Tables, EmptyFilesOpenAsOneBlankRowAndMergeAsNothing) {
     Lookup_IO(3, Table_Kind::Pipe, merged, 3, 0, dir.File("m.ppf"));
     Show_Notices(merged.notices);
     EXPECT_EQ(merged.grid.Rows(), 6);
-    EXPECT_EQ(merged.grid.Cell(5, 2), "OLD5");
+    EXPECT_EQ(merged.grid.Cell(5, table_col::Code), "OLD5");
     ASSERT_FALSE(msg.Shown().empty());
     EXPECT_EQ(msg.Last().text, "0 Records Added...");
   }
@@ -135,19 +136,19 @@ TEST_F(Old_Tables, MergeInsertsAndRenumbersBelowOrAppendsWithoutRenumbering) {
   ASSERT_EQ(tab.grid.Rows(), 8);
   const char* codes[] = {"", "OLD1", "OLD2", "NEW A", "NEW B", "OLD3", "OLD4", "OLD5"};
   for (int r = 1; r <= 7; ++r) {
-    EXPECT_EQ(tab.grid.Cell(r, 2), codes[r]) << r;
-    EXPECT_EQ(tab.grid.Cell(r, 0), std::to_string(r)) << r;
+    EXPECT_EQ(tab.grid.Cell(r, table_col::Code), codes[r]) << r;
+    EXPECT_EQ(tab.grid.Cell(r, table_col::Rec_No), std::to_string(r)) << r;
     // The imported rows' "Inside Dia" is marked as calculated.
-    EXPECT_EQ(tab.grid.Colour(r, Pipe_Inside_Dia_Col) == Colour_Yellow, r == 3 || r == 4) << r;
+    EXPECT_EQ(tab.grid.Colour(r, pipe_col::Inside_Dia) == Colour_Yellow, r == 3 || r == 4) << r;
   }
 
   tab = Tab(Table_Kind::Pipe, 5);
-  for (int r = 1; r <= 5; ++r) tab.grid.Cell(r, 0) = "kept";
+  for (int r = 1; r <= 5; ++r) tab.grid.Cell(r, table_col::Rec_No) = "kept";
   EXPECT_EQ(Read(Table_Kind::Pipe, tab, "m.ppf", file, 6), 2);
   ASSERT_EQ(tab.grid.Rows(), 8);
-  for (int r = 1; r <= 5; ++r) EXPECT_EQ(tab.grid.Cell(r, 0), "kept");
-  EXPECT_EQ(tab.grid.Cell(6, 0), "6");
-  EXPECT_EQ(tab.grid.Cell(7, 2), "NEW B");
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(tab.grid.Cell(r, table_col::Rec_No), "kept");
+  EXPECT_EQ(tab.grid.Cell(6, table_col::Rec_No), "6");
+  EXPECT_EQ(tab.grid.Cell(7, table_col::Code), "NEW B");
 }
 
 TEST_F(Old_Tables, ExchangeListsOfThisProgramAreRefusedNotReadAsVersion4Lists) {
@@ -174,7 +175,7 @@ TEST_F(Old_Tables, ExchangeListsOfThisProgramAreRefusedNotReadAsVersion4Lists) {
     ASSERT_EQ(msg.Shown().size(), 1u);
     EXPECT_EQ(msg.Last().text, c.message);
     EXPECT_EQ(tab.grid.Rows(), 4);  // untouched
-    EXPECT_EQ(tab.grid.Cell(3, 2), "OLD3");
+    EXPECT_EQ(tab.grid.Cell(3, table_col::Code), "OLD3");
   }
 }
 
@@ -185,14 +186,14 @@ TEST_F(Old_Tables, AnUnreadableListEmptiesThePipeTabOnlyAndTheOthersStayAsTheyWe
   EXPECT_EQ(Read_Table_File(Table_Kind::Pipe, pipe, 0, missing), 0);
   Show_Notices(pipe.notices);
   ASSERT_EQ(pipe.grid.Rows(), 2);
-  EXPECT_EQ(pipe.grid.Cell(1, 0), "1");
-  EXPECT_EQ(pipe.grid.Cell(1, 2), "");
+  EXPECT_EQ(pipe.grid.Cell(1, table_col::Rec_No), "1");
+  EXPECT_EQ(pipe.grid.Cell(1, table_col::Code), "");
   for (Table_Kind kind : {Table_Kind::Fitting, Table_Kind::Valve}) {
     Table_Tab tab = Tab(kind, 3);
     EXPECT_EQ(Read_Table_File(kind, tab, 0, missing), 0);
     Show_Notices(tab.notices);
     EXPECT_EQ(tab.grid.Rows(), 4);
-    EXPECT_EQ(tab.grid.Cell(3, 2), "OLD3");
+    EXPECT_EQ(tab.grid.Cell(3, table_col::Code), "OLD3");
   }
   EXPECT_TRUE(msg.Shown().empty());
 }
@@ -201,7 +202,7 @@ TEST_F(Old_Tables, TaggedListsCountTheirRecordsAfterTheTag) {
   // The frame the regulator and relief-valve lists use: 4 tag bytes, then the records.
   Old_Layout layout{Old_File_Form::Tagged_List, 10, false,
                     [](std::string_view record, Table_Grid& g, int r, const std::string&) {
-                      g.Cell(r, 2) = std::string(record.substr(0, record.find('\0')));
+                      g.Cell(r, table_col::Code) = std::string(record.substr(0, record.find('\0')));
                     }};
   std::string records = "FIRST     SECOND    THIRD";  // 2.5 records: 2
   test::Write_Bytes(dir.File("t.lst"), "KX41" + records);
@@ -209,8 +210,8 @@ TEST_F(Old_Tables, TaggedListsCountTheirRecordsAfterTheTag) {
   EXPECT_EQ(Import_Old_Table(Table_Kind::Regulator, tab, 0, dir.File("t.lst"), layout), 2);
   Show_Notices(tab.notices);
   ASSERT_EQ(tab.grid.Rows(), 3);
-  EXPECT_EQ(tab.grid.Cell(1, 2), "FIRST     ");
-  EXPECT_EQ(tab.grid.Cell(2, 2), "SECOND    ");
+  EXPECT_EQ(tab.grid.Cell(1, table_col::Code), "FIRST     ");
+  EXPECT_EQ(tab.grid.Cell(2, table_col::Code), "SECOND    ");
   EXPECT_TRUE(Damaged_Reported());
 }
 
@@ -236,14 +237,14 @@ TEST_F(Old_Tables, PipeTablesOfVersion50AndTheSiblingProduct) {
                                            "4.000", "0.00060", "Inches", "100.00", "35000", "psi", "Steel",
                                            "API 5L", ""};
     Expect_Row(g, 1, row1, tag);
-    EXPECT_EQ(g.Cell(2, 1), "");
-    EXPECT_EQ(g.Cell(2, 5), "");
-    EXPECT_EQ(g.Cell(3, 1), "");
-    EXPECT_EQ(g.Cell(3, 5), "");
-    EXPECT_EQ(g.Cell(4, 1), "No");
-    EXPECT_EQ(g.Cell(4, 5), "No");
-    EXPECT_EQ(g.Cell(4, 6), "Group-10");
-    EXPECT_EQ(g.Cell(4, 2), "FULL WIDTH CODE 20CH");
+    EXPECT_EQ(g.Cell(2, table_col::Display), "");
+    EXPECT_EQ(g.Cell(2, pipe_col::Use_Sizing), "");
+    EXPECT_EQ(g.Cell(3, table_col::Display), "");
+    EXPECT_EQ(g.Cell(3, pipe_col::Use_Sizing), "");
+    EXPECT_EQ(g.Cell(4, table_col::Display), "No");
+    EXPECT_EQ(g.Cell(4, pipe_col::Use_Sizing), "No");
+    EXPECT_EQ(g.Cell(4, pipe_col::Sizing_Group), "Group-10");
+    EXPECT_EQ(g.Cell(4, table_col::Code), "FULL WIDTH CODE 20CH");
     EXPECT_EQ(tab.locked, 1);
   }
   EXPECT_TRUE(msg.Shown().empty());
@@ -257,15 +258,15 @@ TEST_F(Old_Tables, PipeTablesOfVersion51) {
   p.group = -1;
   Table_Tab tab = Open(Table_Kind::Pipe, "p.ppf", test::Old_Table("KX.5.1", 326, {Pipe_Bytes(p, true)}));
   ASSERT_EQ(tab.grid.Rows(), 2);
-  EXPECT_EQ(tab.grid.Cell(1, 9), "1.049");
-  EXPECT_EQ(tab.grid.Cell(1, 8), "0.1330");
-  EXPECT_EQ(tab.grid.Cell(1, 10), "0.00180");
-  EXPECT_EQ(tab.grid.Cell(1, 12), "100.00");
-  EXPECT_EQ(tab.grid.Cell(1, 13), "35000");
-  EXPECT_EQ(tab.grid.Cell(1, 6), "Group-0");
-  EXPECT_EQ(tab.grid.Cell(1, 17), "spec.pdf");  // from offset 246
-  EXPECT_EQ(tab.grid.Cell(1, 3), "");
-  EXPECT_EQ(tab.grid.Cell(1, 4), "");
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::Inside_Dia), "1.049");
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::Wall), "0.1330");
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::Roughness), "0.00180");
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::Efficiency), "100.00");
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::SMYS), "35000");
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::Sizing_Group), "Group-0");
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::Specification), "spec.pdf");  // from offset 246
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::Material), "");
+  EXPECT_EQ(tab.grid.Cell(1, pipe_col::Nominal_Size), "");
 }
 
 TEST_F(Old_Tables, Version4PipeListsTakeTheLeadingSizeAndTheMarker) {
@@ -278,9 +279,9 @@ TEST_F(Old_Tables, Version4PipeListsTakeTheLeadingSizeAndTheMarker) {
                                          "0.1540", "2.067", "0.00180", "Inches", "", "", "Psi", "",
                                          "Imported From KX 4.0 Pipe Table - PIPES.LST", ""};
   Expect_Row(tab.grid, 1, row1);
-  EXPECT_EQ(tab.grid.Cell(2, 4), "0");
-  EXPECT_EQ(tab.grid.Cell(3, 4), "2.5");
-  EXPECT_EQ(tab.grid.Colour(3, Pipe_Inside_Dia_Col), Colour_Yellow);
+  EXPECT_EQ(tab.grid.Cell(2, pipe_col::Nominal_Size), "0");
+  EXPECT_EQ(tab.grid.Cell(3, pipe_col::Nominal_Size), "2.5");
+  EXPECT_EQ(tab.grid.Colour(3, pipe_col::Inside_Dia), Colour_Yellow);
   EXPECT_EQ(tab.locked, 0);  // lists carry no lock
   EXPECT_TRUE(msg.Shown().empty());
 
@@ -289,10 +290,10 @@ TEST_F(Old_Tables, Version4PipeListsTakeTheLeadingSizeAndTheMarker) {
   Table_Tab local = Tab(Table_Kind::Pipe, 0);
   Read(Table_Kind::Pipe, local, "PIPES.LST", list);
   Read_Number_Symbols(".", ",");
-  EXPECT_EQ(local.grid.Cell(1, 2), "2.375 STD");
-  EXPECT_EQ(local.grid.Cell(1, 4), "2,375");
-  EXPECT_EQ(local.grid.Cell(1, 8), "0,1540");
-  EXPECT_EQ(local.grid.Cell(3, 4), "2,5");
+  EXPECT_EQ(local.grid.Cell(1, table_col::Code), "2.375 STD");
+  EXPECT_EQ(local.grid.Cell(1, pipe_col::Nominal_Size), "2,375");
+  EXPECT_EQ(local.grid.Cell(1, pipe_col::Wall), "0,1540");
+  EXPECT_EQ(local.grid.Cell(3, pipe_col::Nominal_Size), "2,5");
 }
 
 // ---- compressors and wells --------------------------------------------------------------
@@ -308,11 +309,11 @@ TEST_F(Old_Tables, CompressorNumbersGoThroughTheirSevenDigitText) {
     const std::vector<std::string> row1 = {"1", "Yes", "C-100", "GPSA", "1.500", "2.250", "0.125",
                                            "8.500", "MCF/D", "1250.0", "HP", "Recip", "Vendor", ""};
     Expect_Row(tab.grid, 1, row1, tag);
-    EXPECT_EQ(tab.grid.Cell(2, 4), "0.100");
-    EXPECT_EQ(tab.grid.Cell(2, 5), "12345.680");  // "12345.68", not 12345.678 rounded
-    EXPECT_EQ(tab.grid.Cell(2, 1), "Yes");
-    EXPECT_EQ(tab.grid.Cell(3, 1), "Yes");
-    EXPECT_EQ(tab.grid.Cell(4, 1), "No");
+    EXPECT_EQ(tab.grid.Cell(2, comp_col::P1), "0.100");
+    EXPECT_EQ(tab.grid.Cell(2, comp_col::P2), "12345.680");  // "12345.68", not 12345.678 rounded
+    EXPECT_EQ(tab.grid.Cell(2, table_col::Display), "Yes");
+    EXPECT_EQ(tab.grid.Cell(3, table_col::Display), "Yes");
+    EXPECT_EQ(tab.grid.Cell(4, table_col::Display), "No");
   }
 }
 
@@ -323,12 +324,12 @@ TEST_F(Old_Tables, WellNumbersAreReadFromTheirWholePaddedText) {
   ASSERT_EQ(tab.grid.Rows(), 4);
   const std::vector<std::string> row1 = {"1", "Yes", "WELL-7", "12.500", "0.850", "Gas well", "Test", ""};
   Expect_Row(tab.grid, 1, row1);
-  EXPECT_EQ(tab.grid.Cell(2, 3), "0.000");   // blanks
-  EXPECT_EQ(tab.grid.Cell(2, 4), "0.000");   // starts with a letter
-  EXPECT_EQ(tab.grid.Cell(3, 3), "0.500");   // a percentage
-  EXPECT_EQ(tab.grid.Cell(3, 4), "12.000");  // blanks inside a number are skipped
-  EXPECT_EQ(tab.grid.Cell(2, 1), "No");
-  EXPECT_EQ(tab.grid.Cell(3, 1), "Yes");
+  EXPECT_EQ(tab.grid.Cell(2, well_col::Coefficient), "0.000");   // blanks
+  EXPECT_EQ(tab.grid.Cell(2, well_col::Exponent), "0.000");   // starts with a letter
+  EXPECT_EQ(tab.grid.Cell(3, well_col::Coefficient), "0.500");   // a percentage
+  EXPECT_EQ(tab.grid.Cell(3, well_col::Exponent), "12.000");  // blanks inside a number are skipped
+  EXPECT_EQ(tab.grid.Cell(2, table_col::Display), "No");
+  EXPECT_EQ(tab.grid.Cell(3, table_col::Display), "Yes");
 }
 
 // ---- fittings ----------------------------------------------------------------------------
@@ -349,23 +350,24 @@ TEST_F(Old_Tables, FittingSizingGroupsAndNumbers) {
     size_t length = version == 0 ? 248 : version == 1 ? 328 : 388;
     Table_Tab tab = Open(Table_Kind::Fitting, "f.fpf", test::Old_Table(tag, length, records));
     ASSERT_EQ(tab.grid.Rows(), 10) << tag;
-    for (size_t i = 0; i < std::size(groups); ++i) EXPECT_EQ(tab.grid.Cell(static_cast<int>(i) + 1, 12), groups[i].second) << tag;
+    for (size_t i = 0; i < std::size(groups); ++i)
+      EXPECT_EQ(tab.grid.Cell(static_cast<int>(i) + 1, fitting_col::Sizing_Group), groups[i].second) << tag;
     const auto& g = tab.grid;
-    EXPECT_EQ(g.Cell(1, 9), "12.5000");
-    EXPECT_EQ(g.Cell(1, 5), "2.067");
-    EXPECT_EQ(g.Cell(1, 6), "0.00015");
-    EXPECT_EQ(g.Cell(1, 8), "100.00");
-    EXPECT_EQ(g.Cell(1, 13), "0.500");
-    EXPECT_EQ(g.Cell(1, 14), "0.800");
-    EXPECT_EQ(g.Cell(1, 11), "Size");  // "KX.5.2": from 116, not the text at 56
-    EXPECT_EQ(g.Cell(1, 3), version == 2 ? "Elbow" : "");
-    EXPECT_EQ(g.Cell(1, 4), version == 2 ? "2" : "");
-    EXPECT_EQ(g.Cell(1, 17), version == 0 ? "" : "f.pdf");
-    EXPECT_EQ(g.Cell(9, 17), version == 0 ? "" : "f.pdf");  // the row of group 32767 is whole
+    EXPECT_EQ(g.Cell(1, fitting_col::Equiv_Length), "12.5000");
+    EXPECT_EQ(g.Cell(1, fitting_col::Equiv_Dia), "2.067");
+    EXPECT_EQ(g.Cell(1, fitting_col::Roughness), "0.00015");
+    EXPECT_EQ(g.Cell(1, fitting_col::Efficiency), "100.00");
+    EXPECT_EQ(g.Cell(1, fitting_col::Min_Pipe_ID), "0.500");
+    EXPECT_EQ(g.Cell(1, fitting_col::Max_Pipe_ID), "0.800");
+    EXPECT_EQ(g.Cell(1, fitting_col::Sizing_Type), "Size");  // "KX.5.2": from 116, not the text at 56
+    EXPECT_EQ(g.Cell(1, fitting_col::Fitting_Type), version == 2 ? "Elbow" : "");
+    EXPECT_EQ(g.Cell(1, fitting_col::Nominal_Size), version == 2 ? "2" : "");
+    EXPECT_EQ(g.Cell(1, fitting_col::Specification), version == 0 ? "" : "f.pdf");
+    EXPECT_EQ(g.Cell(9, fitting_col::Specification), version == 0 ? "" : "f.pdf");  // the row of group 32767 is whole
   }
   // The sibling product's fittings have the version-5.0 layout.
   Table_Tab tab = Open(Table_Kind::Fitting, "f.fpf", test::Old_Table("NV.9.3", 248, {Fitting_Bytes({}, 0)}));
-  EXPECT_EQ(tab.grid.Cell(1, 12), "Any");
+  EXPECT_EQ(tab.grid.Cell(1, fitting_col::Sizing_Group), "Any");
   EXPECT_TRUE(msg.Shown().empty());
 }
 
@@ -377,8 +379,8 @@ TEST_F(Old_Tables, FittingFlagsAnyValueButZeroIsYes) {
     records.push_back(Fitting_Bytes(f, 0));
   }
   Table_Tab tab = Open(Table_Kind::Fitting, "f.fpf", test::Old_Table("KX.5.0", 248, records));
-  EXPECT_EQ(tab.grid.Cell(1, 1), "No");
-  for (int r = 2; r <= 4; ++r) EXPECT_EQ(tab.grid.Cell(r, 1), "Yes");
+  EXPECT_EQ(tab.grid.Cell(1, table_col::Display), "No");
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(tab.grid.Cell(r, table_col::Display), "Yes");
 }
 
 TEST_F(Old_Tables, Version4FittingListsCountByRoundingAndTakeTheDefaults) {
@@ -394,13 +396,13 @@ TEST_F(Old_Tables, Version4FittingListsCountByRoundingAndTakeTheDefaults) {
                                          "Imported From KX 4.0 Fitting Table - FITS.LST", ""};
   Expect_Row(tab.grid, 1, row1);
   const char* sizes[] = {"", "2", "0.5", "2.5", "1", "0"};
-  for (int r = 1; r <= 5; ++r) EXPECT_EQ(tab.grid.Cell(r, 4), sizes[r]) << r;
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(tab.grid.Cell(r, fitting_col::Nominal_Size), sizes[r]) << r;
 
   tab = Tab(Table_Kind::Fitting, 0);
   EXPECT_EQ(Read(Table_Kind::Fitting, tab, "fits.lst", five + six_part.substr(0, 30)), 6);
-  EXPECT_EQ(tab.grid.Cell(6, 2), "3 L-45");
-  EXPECT_EQ(tab.grid.Cell(6, 5), "3.068");
-  EXPECT_EQ(tab.grid.Cell(6, 9), "0.0000");  // past the bytes present
+  EXPECT_EQ(tab.grid.Cell(6, table_col::Code), "3 L-45");
+  EXPECT_EQ(tab.grid.Cell(6, fitting_col::Equiv_Dia), "3.068");
+  EXPECT_EQ(tab.grid.Cell(6, fitting_col::Equiv_Length), "0.0000");  // past the bytes present
 }
 
 TEST_F(Old_Tables, LeadingSizesOfVersion4Codes) {
@@ -421,10 +423,10 @@ TEST_F(Old_Tables, ValveTablesOfVersions50And52) {
     const std::vector<std::string> row1 = {"1", "Yes", "2 BALL", "Crane", "2.067", "Inches", "0.500",
                                            "1.250", "150.00", "Psig", "Ball valve", "Catalog", ""};
     Expect_Row(tab.grid, 1, row1, tag);
-    EXPECT_EQ(tab.grid.Cell(2, 3), "");
-    EXPECT_EQ(tab.grid.Cell(3, 3), "");
-    EXPECT_EQ(tab.grid.Cell(2, 1), "No");
-    EXPECT_EQ(tab.grid.Cell(3, 1), "Yes");
+    EXPECT_EQ(tab.grid.Cell(2, valve_col::Equation), "");
+    EXPECT_EQ(tab.grid.Cell(3, valve_col::Equation), "");
+    EXPECT_EQ(tab.grid.Cell(2, table_col::Display), "No");
+    EXPECT_EQ(tab.grid.Cell(3, table_col::Display), "Yes");
   }
 }
 
@@ -436,13 +438,13 @@ TEST_F(Old_Tables, SiblingValveTablesMapNamesAndReadNumbersFromText) {
   const std::vector<std::string> row1 = {"1", "Yes", "NV VALVE 20 CHARS XY", "Rockwell", "1.500", "Inches",
                                          "0.500", "0.000", "10000", "Psi", "Plug", "NV", ""};
   Expect_Row(tab.grid, 1, row1);
-  EXPECT_EQ(tab.grid.Cell(2, 3), "");
-  EXPECT_EQ(tab.grid.Cell(3, 3), "");
-  EXPECT_EQ(tab.grid.Cell(2, 4), "0.000");
-  EXPECT_EQ(tab.grid.Cell(3, 4), "0.000");
-  EXPECT_EQ(tab.grid.Cell(2, 1), "No");
-  EXPECT_EQ(tab.grid.Cell(3, 1), "Yes");
-  EXPECT_EQ(tab.grid.Cell(3, 8), "10000");
+  EXPECT_EQ(tab.grid.Cell(2, valve_col::Equation), "");
+  EXPECT_EQ(tab.grid.Cell(3, valve_col::Equation), "");
+  EXPECT_EQ(tab.grid.Cell(2, valve_col::Equiv_Dia), "0.000");
+  EXPECT_EQ(tab.grid.Cell(3, valve_col::Equiv_Dia), "0.000");
+  EXPECT_EQ(tab.grid.Cell(2, table_col::Display), "No");
+  EXPECT_EQ(tab.grid.Cell(3, table_col::Display), "Yes");
+  EXPECT_EQ(tab.grid.Cell(3, valve_col::Pressure_Rating), "10000");
 }
 
 TEST_F(Old_Tables, Version4ValveLists) {
@@ -454,7 +456,7 @@ TEST_F(Old_Tables, Version4ValveLists) {
                                          "1.000", "275.00", "Psig", "", "Imported From KX 4.0 Valve Table - VALVES.LST", ""};
   Expect_Row(tab.grid, 1, row1);
   const char* names[] = {"", "Universal", "Crane", "Rockwell", "", ""};
-  for (int r = 1; r <= 5; ++r) EXPECT_EQ(tab.grid.Cell(r, 3), names[r]) << r;
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(tab.grid.Cell(r, valve_col::Equation), names[r]) << r;
 
   struct Case {
     size_t length;
@@ -464,7 +466,7 @@ TEST_F(Old_Tables, Version4ValveLists) {
     tab = Tab(Table_Kind::Valve, 3);
     EXPECT_EQ(Read(Table_Kind::Valve, tab, "v.lst", (list + list).substr(0, c.length)), c.rows) << c.length;
     EXPECT_EQ(tab.grid.Rows(), std::max(c.rows, 1) + 1) << c.length;
-    EXPECT_EQ(tab.grid.Cell(1, 0), "1");
+    EXPECT_EQ(tab.grid.Cell(1, table_col::Rec_No), "1");
   }
   tab = Tab(Table_Kind::Valve, 3);
   EXPECT_EQ(Read(Table_Kind::Valve, tab, "v.lst", list.substr(0, 25), 2), 0);
@@ -566,7 +568,7 @@ TEST_F(Old_Tables, PathsThatAreNoFilesGiveTheReadError) {
     EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Error Reading " + path + " - Check For Valid Path And Filename..."}))
         << path;
     EXPECT_EQ(tab.grid.Rows(), 3) << path;
-    EXPECT_EQ(tab.grid.Cell(2, 2), "OLD2") << path;
+    EXPECT_EQ(tab.grid.Cell(2, table_col::Code), "OLD2") << path;
   }
 }
 

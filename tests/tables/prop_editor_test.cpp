@@ -13,6 +13,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_columns.h"
 
 namespace kx {
 namespace {
@@ -58,34 +59,69 @@ TEST(Prop_Layouts, WidthMeasuresOfLetterWidth105) {
 TEST(Prop_Layouts, BuildersSetWidthsAlignmentsAndMeterIds) {
   Table_Grid pipe = Grid_Of(Table_Kind::Pipe, 0);
   EXPECT_EQ(pipe.Cols(), 18);
-  EXPECT_EQ(pipe.widths[0], 8 * 105);              // "Rec #" and three blanks
-  EXPECT_EQ(pipe.widths[2], 2310);                 // 2U
-  EXPECT_EQ(pipe.widths[13], 1155);                // U
-  EXPECT_EQ(pipe.aligns[0], Cell_Align::Center);
-  EXPECT_EQ(pipe.aligns[7], Cell_Align::Right);
+  EXPECT_EQ(pipe.widths[table_col::Rec_No], 8 * 105);  // "Rec #" and three blanks
+  EXPECT_EQ(pipe.widths[table_col::Code], 2310);       // 2U
+  EXPECT_EQ(pipe.widths[pipe_col::SMYS], 1155);        // U
+  EXPECT_EQ(pipe.aligns[table_col::Rec_No], Cell_Align::Center);
+  EXPECT_EQ(pipe.aligns[pipe_col::Outside_Dia], Cell_Align::Right);
   Table_Grid comp = Grid_Of(Table_Kind::Compressor, 0);
-  EXPECT_EQ(comp.widths[7], 16 * 105 + 105);       // "Fuel Consumption" + w, no blanks
+  EXPECT_EQ(comp.widths[comp_col::Fuel], 16 * 105 + 105);  // "Fuel Consumption" + w, no blanks
   Table_Grid meter = Grid_Of(Table_Kind::Meter, 0);
   EXPECT_EQ(meter.Cols(), 35);
-  EXPECT_EQ(Meter_Field_Column(meter, 35), 7);
-  EXPECT_EQ(Meter_Field_Column(meter, 7), 8);
+  EXPECT_EQ(Meter_Field_Column(meter, meter_field::Inside_Dia), 7);
+  EXPECT_EQ(Meter_Field_Column(meter, meter_field::DS_Units), 8);
   EXPECT_EQ(Meter_Field_Column(meter, 32), -1);
-  EXPECT_EQ(meter.aligns[15], Cell_Align::Right);  // "F Units", the one right-aligned unit
-  EXPECT_EQ(meter.aligns[13], Cell_Align::Left);
+  const auto meter_col = [&](int field) { return static_cast<size_t>(Meter_Field_Column(meter, field)); };
+  EXPECT_EQ(meter.aligns[meter_col(meter_field::F_Units)], Cell_Align::Right);  // the one right-aligned unit
+  EXPECT_EQ(meter.aligns[meter_col(meter_field::V_Units)], Cell_Align::Left);
   Table_Grid fit = Grid_Of(Table_Kind::Fitting, 0);
-  for (int c = 11; c <= 14; ++c) EXPECT_EQ(fit.widths[static_cast<size_t>(c)], 0) << c;
+  for (int c = fitting_col::Sizing_Type; c <= fitting_col::Max_Pipe_ID; ++c)
+    EXPECT_EQ(fit.widths[static_cast<size_t>(c)], 0) << c;
+}
+
+// The column names stand where the grid shows their captions, the data-sheet name last.
+TEST(Prop_Layouts, ColumnNamesStandAtTheirCaptions) {
+  using K = Table_Kind;
+  struct Case {
+    K kind;
+    int col, last;
+    const char* caption;
+  };
+  const Table_Grid meter = Grid_Of(K::Meter, 0);
+  const auto meter_col = [&](int field) { return Meter_Field_Column(meter, field); };
+  const Case cases[] = {
+      {K::Pipe, pipe_col::Inside_Dia, pipe_col::Specification, "Inside Dia"},
+      {K::Pipe, pipe_col::Use_Sizing, pipe_col::Specification, "Use When Sizing"},
+      {K::Regulator, reg_col::Failed_Is_Control, reg_col::Specification, "Failed=Control"},
+      {K::Regulator, reg_col::Min_Control, reg_col::Specification, "Min Control Pressure"},
+      {K::Compressor, comp_col::Power_Units, comp_col::Specification, "Power Units"},
+      {K::Valve, valve_col::Pressure_Rating, valve_col::Specification, "Pressure Rating"},
+      {K::Well, well_col::Exponent, well_col::Specification, "Exponent"},
+      {K::Fitting, fitting_col::Max_Pipe_ID, fitting_col::Specification, "Max Pipe ID"},
+      {K::Relief, relief_col::Reset_Differential, relief_col::Specification, "Reset Differential"},
+      {K::Relief, relief_col::ADS_Units, relief_col::Specification, "A, D, S Units"},
+      {K::Meter, meter_col(meter_field::V_Units), meter_col(meter_field::Specification), "V Units"},
+      {K::Meter, meter_col(meter_field::Rated_Tb), meter_col(meter_field::Specification), "Rated Base Temperature"},
+      {K::EFV, efv_col::Data_Table, efv_col::Specification, "Data Table"},
+  };
+  for (const Case& c : cases) {
+    const Table_Grid g = Grid_Of(c.kind, 0);
+    EXPECT_EQ(g.Cell(0, c.col), c.caption) << Kind_Word(c.kind);
+    EXPECT_EQ(c.last, g.Cols() - 1) << Kind_Word(c.kind);
+    EXPECT_EQ(g.Cell(0, table_col::Code).find("ID/Type") != std::string::npos, c.kind == K::Well);
+  }
 }
 
 TEST(Prop_Layouts, RebuildKeepsRowsAndRestoresWidths) {
   Table_Grid fit = Grid_Of(Table_Kind::Fitting, 2);
-  fit.Cell(1, 2) = "ELL";
-  fit.widths[2] = 0;
-  fit.widths[12] = 900;
+  fit.Cell(1, table_col::Code) = "ELL";
+  fit.widths[table_col::Code] = 0;
+  fit.widths[fitting_col::Sizing_Group] = 900;
   Make_Kind_Header(Table_Kind::Fitting, fit, Width_105);
-  EXPECT_EQ(fit.Cell(1, 2), "ELL");
+  EXPECT_EQ(fit.Cell(1, table_col::Code), "ELL");
   EXPECT_EQ(fit.Rows(), 3);
-  EXPECT_EQ(fit.widths[2], 2888);
-  EXPECT_EQ(fit.widths[12], 0);  // "Display All Columns" keeps 11 to 14 hidden
+  EXPECT_EQ(fit.widths[table_col::Code], 2888);
+  EXPECT_EQ(fit.widths[fitting_col::Sizing_Group], 0);  // "Display All Columns" keeps 11 to 14 hidden
 }
 
 TEST(Prop_Layouts, LayoutFileCarriesLastValueAndWritesHiddenAsZero) {
@@ -93,16 +129,17 @@ TEST(Prop_Layouts, LayoutFileCarriesLastValueAndWritesHiddenAsZero) {
   Table_Grid pipe = Grid_Of(Table_Kind::Pipe, 0);
   test::Write_Bytes(dir.File("three.ini"), " 1215 \r\n 0 \r\n 777 \r\n");
   Apply_Column_Layout(pipe, dir.File("three.ini"));
-  EXPECT_EQ(pipe.widths[0], 1215);
-  EXPECT_EQ(pipe.widths[1], 1);  // a hidden column comes back 1 wide
-  for (int c = 2; c < 18; ++c) EXPECT_EQ(pipe.widths[static_cast<size_t>(c)], 777) << c;
+  EXPECT_EQ(pipe.widths[table_col::Rec_No], 1215);
+  EXPECT_EQ(pipe.widths[table_col::Display], 1);  // a hidden column comes back 1 wide
+  for (int c = table_col::Code; c <= pipe_col::Specification; ++c)
+    EXPECT_EQ(pipe.widths[static_cast<size_t>(c)], 777) << c;
   Write_Column_Layout(pipe, dir.File("out.ini"));
   std::ifstream in(dir.File("out.ini"), std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text.substr(0, 17), " 1215 \r\n 0 \r\n 777");
   Table_Grid untouched = Grid_Of(Table_Kind::Pipe, 0);
   Apply_Column_Layout(untouched, dir.File("missing.ini"));
-  EXPECT_EQ(untouched.widths[2], 2310);
+  EXPECT_EQ(untouched.widths[table_col::Code], 2310);
 }
 
 TEST(Prop_Layouts, LayoutFileThatIsAFifoIsNotWaitedFor) {
@@ -111,31 +148,32 @@ TEST(Prop_Layouts, LayoutFileThatIsAFifoIsNotWaitedFor) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   Table_Grid pipe = Grid_Of(Table_Kind::Pipe, 0);
   Apply_Column_Layout(pipe, fifo);
-  EXPECT_EQ(pipe.widths[2], 2310);
+  EXPECT_EQ(pipe.widths[table_col::Code], 2310);
 }
 
 TEST(Prop_Cells, RulesByKindColumnAndMeterFieldId) {
   Table_Grid meter = Grid_Of(Table_Kind::Meter, 1);
   Table_Grid pipe = Grid_Of(Table_Kind::Pipe, 1);
   Table_Grid reg = Grid_Of(Table_Kind::Regulator, 1);
-  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, 0).action, Cell_Action::Refuse);
-  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, 9).action, Cell_Action::Refuse);
-  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, 5).action, Cell_Action::Flag);
-  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, 11).keyword, "DUS");
-  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Regulator, reg, 14).action, Cell_Action::Mark);
-  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Meter, meter, 7).action, Cell_Action::Text);  // id 35
-  Cell_Rule ds = Cell_Rule_Of(Table_Kind::Meter, meter, 8);  // id 7
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, table_col::Rec_No).action, Cell_Action::Refuse);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, pipe_col::Inside_Dia).action, Cell_Action::Refuse);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, pipe_col::Use_Sizing).action, Cell_Action::Flag);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, pipe_col::DRT_Units).keyword, "DUS");
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Regulator, reg, reg_col::Failed_Is_Control).action, Cell_Action::Mark);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Meter, meter, Meter_Field_Column(meter, meter_field::Inside_Dia)).action,
+            Cell_Action::Text);
+  Cell_Rule ds = Cell_Rule_Of(Table_Kind::Meter, meter, Meter_Field_Column(meter, meter_field::DS_Units));
   EXPECT_EQ(ds.source, List_Source::Unit_After_Blank);
   List_Entries e = Cell_List_Entries(ds);
   ASSERT_GT(e.size(), 2u);
   EXPECT_EQ(e[0].text, "");
-  EXPECT_EQ(Cell_List_Entries(Cell_Rule_Of(Table_Kind::Pipe, pipe, 11))[0].text, e[1].text);
+  EXPECT_EQ(Cell_List_Entries(Cell_Rule_Of(Table_Kind::Pipe, pipe, pipe_col::DRT_Units))[0].text, e[1].text);
   EXPECT_EQ(Cell_Rule_Of(Table_Kind::Valve, pipe, 40).action, Cell_Action::Text);
 }
 
 TEST(Prop_Cells, FittingSizingGroupOffersTheStoredTexts) {
   Table_Grid fit = Grid_Of(Table_Kind::Fitting, 1);
-  List_Entries e = Cell_List_Entries(Cell_Rule_Of(Table_Kind::Fitting, fit, 12));
+  List_Entries e = Cell_List_Entries(Cell_Rule_Of(Table_Kind::Fitting, fit, fitting_col::Sizing_Group));
   ASSERT_EQ(e.size(), 104u);
   EXPECT_EQ(e[0].text, "None");
   EXPECT_EQ(e[3].text, "Any");
@@ -155,116 +193,116 @@ TEST(Prop_Cells, FlagsAndMarks) {
 TEST(Prop_Cells, PipeDimensionsStayInStep) {
   test::Scripted_Messenger msg;
   Table_Grid g = Grid_Of(Table_Kind::Pipe, 1);
-  g.Cell(1, 7) = "2.375";
-  g.Cell(1, 8) = "0.100";
-  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "0.154  ", "0.100", test::Show_Found().notices());
-  EXPECT_EQ(g.Cell(1, 8), "0.154");
-  EXPECT_EQ(g.Cell(1, 9), "2.067");
-  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "1.2", "0.154", test::Show_Found().notices());
+  g.Cell(1, pipe_col::Outside_Dia) = "2.375";
+  g.Cell(1, pipe_col::Wall) = "0.100";
+  Commit_Cell(Table_Kind::Pipe, g, 1, pipe_col::Wall, "0.154  ", "0.100", test::Show_Found().notices());
+  EXPECT_EQ(g.Cell(1, pipe_col::Wall), "0.154");
+  EXPECT_EQ(g.Cell(1, pipe_col::Inside_Dia), "2.067");
+  Commit_Cell(Table_Kind::Pipe, g, 1, pipe_col::Wall, "1.2", "0.154", test::Show_Found().notices());
   ASSERT_EQ(msg.Texts(), (std::vector<std::string>{
       "Unacceptable Dimensional Values Entered - Inside Diameter Is Less Than Or Equal To Zero..."}));
   EXPECT_EQ(msg.Last().title, Title_Error);
-  EXPECT_EQ(g.Cell(1, 8), "0.154");  // the wall takes back its text
-  EXPECT_EQ(g.Cell(1, 9), "2.067");
+  EXPECT_EQ(g.Cell(1, pipe_col::Wall), "0.154");  // the wall takes back its text
+  EXPECT_EQ(g.Cell(1, pipe_col::Inside_Dia), "2.067");
 
   // A negative wall is refused with the bore it would give left as it was.
   msg.Clear();
-  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "-0.1", "0.154", test::Show_Found().notices());
+  Commit_Cell(Table_Kind::Pipe, g, 1, pipe_col::Wall, "-0.1", "0.154", test::Show_Found().notices());
   ASSERT_EQ(msg.Texts(), (std::vector<std::string>{
       "Unacceptable Dimensional Values Entered - Wall Thickness Is Less Than Zero..."}));
-  EXPECT_EQ(g.Cell(1, 8), "0.154");
-  EXPECT_EQ(g.Cell(1, 9), "2.067");
+  EXPECT_EQ(g.Cell(1, pipe_col::Wall), "0.154");
+  EXPECT_EQ(g.Cell(1, pipe_col::Inside_Dia), "2.067");
 
-  g.Cell(1, 8) = "9";
-  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.067", "2.000", test::Show_Found().notices());
-  EXPECT_EQ(g.Cell(1, 8), "0.1540");
-  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.375", "2.067", test::Show_Found().notices());
-  EXPECT_EQ(g.Cell(1, 8), "0.0000");
-  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "3", "2.375", test::Show_Found().notices());
-  EXPECT_EQ(g.Cell(1, 9), "2.375");  // a larger inside diameter is refused silently
-  EXPECT_EQ(g.Cell(1, 8), "0.0000");
-  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "", "2.375", test::Show_Found().notices());
-  EXPECT_EQ(g.Cell(1, 8), "1.1875");
+  g.Cell(1, pipe_col::Wall) = "9";
+  Commit_Cell(Table_Kind::Pipe, g, 1, pipe_col::Inside_Dia, "2.067", "2.000", test::Show_Found().notices());
+  EXPECT_EQ(g.Cell(1, pipe_col::Wall), "0.1540");
+  Commit_Cell(Table_Kind::Pipe, g, 1, pipe_col::Inside_Dia, "2.375", "2.067", test::Show_Found().notices());
+  EXPECT_EQ(g.Cell(1, pipe_col::Wall), "0.0000");
+  Commit_Cell(Table_Kind::Pipe, g, 1, pipe_col::Inside_Dia, "3", "2.375", test::Show_Found().notices());
+  EXPECT_EQ(g.Cell(1, pipe_col::Inside_Dia), "2.375");  // a larger inside diameter is refused silently
+  EXPECT_EQ(g.Cell(1, pipe_col::Wall), "0.0000");
+  Commit_Cell(Table_Kind::Pipe, g, 1, pipe_col::Inside_Dia, "", "2.375", test::Show_Found().notices());
+  EXPECT_EQ(g.Cell(1, pipe_col::Wall), "1.1875");
   EXPECT_EQ(msg.Shown().size(), 1u);
 
-  Commit_Cell(Table_Kind::Pipe, g, 1, 2, "  4 SCH 40  ", "", test::Show_Found().notices());
-  EXPECT_EQ(g.Cell(1, 2), "  4 SCH 40");  // leading blanks stay
+  Commit_Cell(Table_Kind::Pipe, g, 1, table_col::Code, "  4 SCH 40  ", "", test::Show_Found().notices());
+  EXPECT_EQ(g.Cell(1, table_col::Code), "  4 SCH 40");  // leading blanks stay
 }
 
 TEST(Prop_Records, AddInsertDelete) {
   Table_Grid g = Grid_Of(Table_Kind::Pipe, 0);
   EXPECT_EQ(Add_Record(Table_Kind::Pipe, g, 0, 0), 1);
   EXPECT_EQ(g.Rows(), 2);
-  EXPECT_EQ(g.Cell(1, 0), "1");
-  EXPECT_EQ(g.Colour(1, 9), Colour_Yellow);
+  EXPECT_EQ(g.Cell(1, table_col::Rec_No), "1");
+  EXPECT_EQ(g.Colour(1, pipe_col::Inside_Dia), Colour_Yellow);
 
   g = Grid_Of(Table_Kind::Valve, 5);
-  for (int r = 1; r <= 5; ++r) g.Cell(r, 2) = Code("V", r);
-  g.Cell(5, 12) = "spec.pdf";
+  for (int r = 1; r <= 5; ++r) g.Cell(r, table_col::Code) = Code("V", r);
+  g.Cell(5, valve_col::Specification) = "spec.pdf";
   EXPECT_EQ(Add_Record(Table_Kind::Valve, g, 0, 2), 6);
-  EXPECT_EQ(g.Cell(6, 0), "6");
-  EXPECT_EQ(g.Cell(6, 2), "V5");
-  EXPECT_EQ(g.Cell(6, 12), "spec.pdf");
+  EXPECT_EQ(g.Cell(6, table_col::Rec_No), "6");
+  EXPECT_EQ(g.Cell(6, table_col::Code), "V5");
+  EXPECT_EQ(g.Cell(6, valve_col::Specification), "spec.pdf");
   EXPECT_EQ(Add_Record(Table_Kind::Valve, g, 1, 1), 1);
-  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V1", "V2", "V3", "V4", "V5", "V5"}));
+  EXPECT_EQ(Column(g, table_col::Code), (std::vector<std::string>{"V1", "V1", "V2", "V3", "V4", "V5", "V5"}));
   EXPECT_EQ(Add_Record(Table_Kind::Valve, g, 1, 5), 5);
-  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V1", "V2", "V3", "V3", "V4", "V5", "V5"}));
-  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+  EXPECT_EQ(Column(g, table_col::Code), (std::vector<std::string>{"V1", "V1", "V2", "V3", "V3", "V4", "V5", "V5"}));
+  EXPECT_EQ(Column(g, table_col::Rec_No), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
 
   g = Grid_Of(Table_Kind::Valve, 10);
-  for (int r = 1; r <= 10; ++r) g.Cell(r, 2) = Code("V", r);
+  for (int r = 1; r <= 10; ++r) g.Cell(r, table_col::Code) = Code("V", r);
   EXPECT_EQ(Del_Record(g, 4), 4);
   EXPECT_EQ(g.Rows(), 10);
-  EXPECT_EQ(g.Cell(4, 2), "V5");
-  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(g.Cell(4, table_col::Code), "V5");
+  EXPECT_EQ(Column(g, table_col::Rec_No), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
 TEST(Prop_Records, MoveBothWaysAndRowOneStays) {
   auto grid = [] {
     Table_Grid g = Grid_Of(Table_Kind::Valve, 8);
-    for (int r = 1; r <= 8; ++r) g.Cell(r, 2) = Code("V", r);
+    for (int r = 1; r <= 8; ++r) g.Cell(r, table_col::Code) = Code("V", r);
     return g;
   };
   Table_Grid g = grid();
   EXPECT_TRUE(Move_Row(Table_Kind::Valve, g, 3, 7));
-  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V2", "V4", "V5", "V6", "V7", "V3", "V8"}));
+  EXPECT_EQ(Column(g, table_col::Code), (std::vector<std::string>{"V1", "V2", "V4", "V5", "V6", "V7", "V3", "V8"}));
   g = grid();
   EXPECT_TRUE(Move_Row(Table_Kind::Valve, g, 7, 3));
-  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V2", "V7", "V3", "V4", "V5", "V6", "V8"}));
-  EXPECT_EQ(g.Cell(3, 0), "3");
+  EXPECT_EQ(Column(g, table_col::Code), (std::vector<std::string>{"V1", "V2", "V7", "V3", "V4", "V5", "V6", "V8"}));
+  EXPECT_EQ(g.Cell(3, table_col::Rec_No), "3");
   EXPECT_FALSE(Move_Row(Table_Kind::Valve, g, 1, 4));
 }
 
 TEST(Prop_Records, SwapFlagsOnlyOnFlagColumns) {
   Table_Grid g = Grid_Of(Table_Kind::Valve, 3);
-  g.Cell(1, 1) = "Yes", g.Cell(2, 1) = "No", g.Cell(3, 1) = "";
-  g.Cell(1, 5) = "Inches";
-  EXPECT_TRUE(Swap_YesNo(Table_Kind::Valve, g, 1));
-  EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"No", "Yes", "No"}));
-  EXPECT_TRUE(Swap_Yes(Table_Kind::Valve, g, 1));
-  EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"No", "No", "No"}));
-  EXPECT_FALSE(Swap_YesNo(Table_Kind::Valve, g, 5));
-  EXPECT_FALSE(Swap_Yes(Table_Kind::Valve, g, 5));
-  EXPECT_EQ(g.Cell(1, 5), "Inches");
-  EXPECT_TRUE(Is_Flag_Column(Table_Kind::Pipe, 5));
+  g.Cell(1, table_col::Display) = "Yes", g.Cell(2, table_col::Display) = "No", g.Cell(3, table_col::Display) = "";
+  g.Cell(1, valve_col::D_Units) = "Inches";
+  EXPECT_TRUE(Swap_YesNo(Table_Kind::Valve, g, table_col::Display));
+  EXPECT_EQ(Column(g, table_col::Display), (std::vector<std::string>{"No", "Yes", "No"}));
+  EXPECT_TRUE(Swap_Yes(Table_Kind::Valve, g, table_col::Display));
+  EXPECT_EQ(Column(g, table_col::Display), (std::vector<std::string>{"No", "No", "No"}));
+  EXPECT_FALSE(Swap_YesNo(Table_Kind::Valve, g, valve_col::D_Units));
+  EXPECT_FALSE(Swap_Yes(Table_Kind::Valve, g, valve_col::D_Units));
+  EXPECT_EQ(g.Cell(1, valve_col::D_Units), "Inches");
+  EXPECT_TRUE(Is_Flag_Column(Table_Kind::Pipe, pipe_col::Use_Sizing));
 }
 
 TEST(Prop_Sort, NumbersByValueAndRecordOrderBack) {
   Table_Grid g = Grid_Of(Table_Kind::Pipe, 4);
   const char* sizes[] = {"2", "10", "1.5", "abc"};
-  for (int r = 1; r <= 4; ++r) g.Cell(r, 4) = sizes[r - 1];
-  g.Set_Colour(1, 9, Colour_Yellow);
-  Sort_Rows(g, 1, 4, 4);
-  EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"1.5", "2", "10", "abc"}));
-  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"3", "1", "2", "4"}));  // numbers move with rows
-  EXPECT_EQ(g.Colour(2, 9), Colour_Yellow);
-  EXPECT_EQ(g.Cell(0, 4), "Nominal Size");
-  Sort_Rows(g, 0, 4, 4);
-  EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"abc", "10", "2", "1.5"}));
-  Sort_Rows(g, 1, 0, 4);  // the corner cell
-  EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"2", "10", "1.5", "abc"}));
+  for (int r = 1; r <= 4; ++r) g.Cell(r, pipe_col::Nominal_Size) = sizes[r - 1];
+  g.Set_Colour(1, pipe_col::Inside_Dia, Colour_Yellow);
+  Sort_Rows(g, 1, pipe_col::Nominal_Size, pipe_col::Nominal_Size);
+  EXPECT_EQ(Column(g, pipe_col::Nominal_Size), (std::vector<std::string>{"1.5", "2", "10", "abc"}));
+  EXPECT_EQ(Column(g, table_col::Rec_No), (std::vector<std::string>{"3", "1", "2", "4"}));  // numbers move with rows
+  EXPECT_EQ(g.Colour(2, pipe_col::Inside_Dia), Colour_Yellow);
+  EXPECT_EQ(g.Cell(0, pipe_col::Nominal_Size), "Nominal Size");
+  Sort_Rows(g, 0, pipe_col::Nominal_Size, pipe_col::Nominal_Size);
+  EXPECT_EQ(Column(g, pipe_col::Nominal_Size), (std::vector<std::string>{"abc", "10", "2", "1.5"}));
+  Sort_Rows(g, 1, table_col::Rec_No, pipe_col::Nominal_Size);  // the corner cell
+  EXPECT_EQ(Column(g, pipe_col::Nominal_Size), (std::vector<std::string>{"2", "10", "1.5", "abc"}));
   Table_Grid empty = Grid_Of(Table_Kind::Pipe, 0);
-  Sort_Rows(empty, 1, 2, 2);
+  Sort_Rows(empty, 1, table_col::Code, table_col::Code);
   EXPECT_EQ(empty.Rows(), 1);
 }
 
@@ -274,18 +312,18 @@ TEST(Prop_Sort, NumbersShownWithADecimalCommaSortByValue) {
   ASSERT_TRUE(comma.Active());
   Table_Grid g = Grid_Of(Table_Kind::Pipe, 4);
   const char* sizes[] = {"10", "1,5", "2", "0,75"};
-  for (int r = 1; r <= 4; ++r) g.Cell(r, 4) = sizes[r - 1];
-  Sort_Rows(g, 1, 4, 4);
-  EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"0,75", "1,5", "2", "10"}));
+  for (int r = 1; r <= 4; ++r) g.Cell(r, pipe_col::Nominal_Size) = sizes[r - 1];
+  Sort_Rows(g, 1, pipe_col::Nominal_Size, pipe_col::Nominal_Size);
+  EXPECT_EQ(Column(g, pipe_col::Nominal_Size), (std::vector<std::string>{"0,75", "1,5", "2", "10"}));
 }
 
 TEST(Prop_Find, ExactLikeWrapAndShortTabs) {
   test::Scripted_Messenger msg;
   Find_Globals() = Find_State{};
   Table_Grid g = Grid_Of(Table_Kind::Pipe, 10);
-  for (int r = 1; r <= 10; ++r) g.Cell(r, 2) = Code("P", r);
-  g.Cell(4, 2) = "4 sch 40";
-  g.Cell(8, 2) = "6 sch 80";
+  for (int r = 1; r <= 10; ++r) g.Cell(r, table_col::Code) = Code("P", r);
+  g.Cell(4, table_col::Code) = "4 sch 40";
+  g.Cell(8, table_col::Code) = "6 sch 80";
   EXPECT_EQ(FIND_VAL(g, "4 SCH 40  ", 0, test::Show_Found().notices()), 4);
   EXPECT_EQ(Find_Globals().Find_Text, "4 SCH 40");
   EXPECT_EQ(FIND_VAL(g, "like sch", 0, test::Show_Found().notices()), 4);
@@ -299,7 +337,7 @@ TEST(Prop_Find, ExactLikeWrapAndShortTabs) {
   EXPECT_EQ(Find_Globals().Found_Row, 3);
 
   Table_Grid small = Grid_Of(Table_Kind::Valve, 2);
-  small.Cell(1, 2) = "P3";
+  small.Cell(1, table_col::Code) = "P3";
   Find_Globals().Found_Row = 40;  // from a longer tab
   EXPECT_EQ(FIND_VAL(small, "P3", 2, test::Show_Found().notices()), 1);
 }
@@ -308,33 +346,33 @@ TEST(Prop_Highlight, RowAndColumnColoursComeAndGo) {
   Table_Grid g = Grid_Of(Table_Kind::Pipe, 3);
   Colour_Calculated_Cells(Table_Kind::Pipe, g);
   Highlight_State s;
-  g.Cell(2, 17) = "spec.pdf";
+  g.Cell(2, pipe_col::Specification) = "spec.pdf";
   EXPECT_EQ(Hilit_Row(g, s, 2, false), 1);
-  EXPECT_EQ(g.Colour(2, 0), Colour_Light_Grey);
-  EXPECT_EQ(g.Colour(2, 3), Colour_Light_Blue);
-  EXPECT_EQ(g.Colour(2, 9), Colour_Light_Yellow);
+  EXPECT_EQ(g.Colour(2, table_col::Rec_No), Colour_Light_Grey);
+  EXPECT_EQ(g.Colour(2, pipe_col::Material), Colour_Light_Blue);
+  EXPECT_EQ(g.Colour(2, pipe_col::Inside_Dia), Colour_Light_Yellow);
   EXPECT_EQ(Hilit_Row(g, s, 2, false), -1);  // the same row again: nothing
   EXPECT_EQ(Hilit_Row(g, s, 3, false), 0);   // no data sheet on row 3
-  EXPECT_EQ(g.Colour(2, 9), Colour_Yellow);
-  EXPECT_EQ(g.Colour(2, 3), Default_Colour);
-  Hilit_Col(g, s, 9, false);
+  EXPECT_EQ(g.Colour(2, pipe_col::Inside_Dia), Colour_Yellow);
+  EXPECT_EQ(g.Colour(2, pipe_col::Material), Default_Colour);
+  Hilit_Col(g, s, pipe_col::Inside_Dia, false);
   EXPECT_EQ(s.row, -1);
-  EXPECT_EQ(g.Colour(3, 3), Default_Colour);
-  EXPECT_EQ(g.Colour(0, 9), Colour_Light_Grey);
-  EXPECT_EQ(g.Colour(1, 9), Colour_Light_Yellow);
-  Hilit_Col(g, s, 0, true);
-  EXPECT_EQ(g.Colour(1, 9), Colour_Yellow);
-  EXPECT_EQ(g.Colour(0, 9), Default_Colour);
+  EXPECT_EQ(g.Colour(3, pipe_col::Material), Default_Colour);
+  EXPECT_EQ(g.Colour(0, pipe_col::Inside_Dia), Colour_Light_Grey);
+  EXPECT_EQ(g.Colour(1, pipe_col::Inside_Dia), Colour_Light_Yellow);
+  Hilit_Col(g, s, table_col::Rec_No, true);
+  EXPECT_EQ(g.Colour(1, pipe_col::Inside_Dia), Colour_Yellow);
+  EXPECT_EQ(g.Colour(0, pipe_col::Inside_Dia), Default_Colour);
   s.row = 50;  // rows removed meanwhile
-  g.Set_Colour(3, 4, Colour_Light_Blue);
+  g.Set_Colour(3, pipe_col::Nominal_Size, Colour_Light_Blue);
   Hilit_Row(g, s, 0, true);
-  EXPECT_EQ(g.Colour(3, 4), Default_Colour);
+  EXPECT_EQ(g.Colour(3, pipe_col::Nominal_Size), Default_Colour);
 }
 
 TEST(Prop_Clipboard, CopyAndPasteBack) {
   test::Scripted_Messenger msg;
   Table_Grid g = Grid_Of(Table_Kind::Valve, 3);
-  for (int r = 1; r <= 3; ++r) g.Cell(r, 2) = Code("V", r);
+  for (int r = 1; r <= 3; ++r) g.Cell(r, table_col::Code) = Code("V", r);
   std::string text = Table_Text(g);
   int lines = 0;
   for (size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
@@ -348,8 +386,9 @@ TEST(Prop_Clipboard, CopyAndPasteBack) {
   EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 2, text, current, dialogue), 4);
   EXPECT_TRUE(msg.Shown().empty());
   EXPECT_EQ(g.Rows(), 8);
-  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V2", "Size/Type Code", "V1", "V2", "V3", "V3"}));
-  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(Column(g, table_col::Code),
+            (std::vector<std::string>{"V1", "V2", "Size/Type Code", "V1", "V2", "V3", "V3"}));
+  EXPECT_EQ(Column(g, table_col::Rec_No), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
 }
 
 TEST(Prop_Clipboard, QuestionsStopsAndPartialPastes) {
@@ -377,10 +416,10 @@ TEST(Prop_Clipboard, QuestionsStopsAndPartialPastes) {
   Table_Grid p = Grid_Of(Table_Kind::Pipe, 1);
   std::string row(17, '\t');
   EXPECT_EQ(Paste_Table_Text(Table_Kind::Pipe, p, 0, "x" + row + "\r\ny" + row + "\r\n\r\nz" + row, current, dialogue), 2);
-  EXPECT_EQ(Column(p, 0), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(Column(p, table_col::Rec_No), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(current, 2);
-  EXPECT_EQ(p.Colour(1, 9), Colour_Yellow);
-  EXPECT_EQ(p.Colour(2, 9), Colour_Yellow);
+  EXPECT_EQ(p.Colour(1, pipe_col::Inside_Dia), Colour_Yellow);
+  EXPECT_EQ(p.Colour(2, pipe_col::Inside_Dia), Colour_Yellow);
   // The last line without its line end still goes in.
   EXPECT_EQ(Paste_Table_Text(Table_Kind::Pipe, p, 3, "q" + row, current, dialogue), 1);
   EXPECT_EQ(p.Rows(), 5);
@@ -428,7 +467,7 @@ TEST_F(Prop_Folders, ViewSpecOpensOnlyBarePdfNamesOfTheKindsFolder) {
                         Case{"none.pdf", "The Specification Named (" + base + "none.pdf) Could Not Be Found..."}}) {
     msg.Clear();
     opened.clear();
-    g.Cell(1, 34) = c.spec;
+    g.Cell(1, Meter_Field_Column(g, meter_field::Specification)) = c.spec;
     View_Spec(Table_Kind::Meter, g, 1, open, test::Show_Found().notices());
     if (c.message.empty()) {
       EXPECT_TRUE(msg.Shown().empty()) << c.spec;
@@ -439,7 +478,7 @@ TEST_F(Prop_Folders, ViewSpecOpensOnlyBarePdfNamesOfTheKindsFolder) {
     }
   }
   msg.Clear();
-  g.Cell(1, 34) = "m1.pdf";
+  g.Cell(1, Meter_Field_Column(g, meter_field::Specification)) = "m1.pdf";
   View_Spec(Table_Kind::Meter, g, 1, [](const std::string&) { return false; }, test::Show_Found().notices());
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{
       "An Error Occurred While Trying To Display The Specification (" + base + "m1.pdf)..."}));

@@ -1,10 +1,12 @@
 // Byte layouts of the table files, checked against the offsets of the record layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "support/scripted_messenger.h"
 #include "tables/engine/record_io.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_grid.h"
 
 namespace kx {
@@ -24,6 +26,14 @@ float Single_At(const std::string& b, size_t offset) {
 int Int_At(const std::string& b, size_t offset) {
   return static_cast<std::int16_t>(static_cast<unsigned char>(b[offset]) |
                                    (static_cast<unsigned char>(b[offset + 1]) << 8));
+}
+
+// The column of a meter field in the grid as the table reader first builds it.
+int Meter_Col(int field) {
+  Table_Grid g;
+  Make_Header(Table_Kind::Meter, g);
+  const auto& ids = g.field_numbers;
+  return static_cast<int>(std::find(ids.begin(), ids.end(), field) - ids.begin());
 }
 
 Table_Grid Grid_With_Row(Table_Kind kind, const std::vector<std::pair<int, std::string>>& cells) {
@@ -59,9 +69,12 @@ TEST(RecordLayout, RowCountRoundsHalvesToEven) {
 TEST(RecordBytes, CompressorRowExample) {
   std::string description(53, 'd');
   auto g = Grid_With_Row(Table_Kind::Compressor,
-                         {{1, "Yes"}, {2, "Theoretic"}, {3, "Theoretic"}, {4, "0"}, {5, "0"}, {6, "0"},
-                          {7, "11.5"}, {8, "Cfh/hp"}, {9, "10000"}, {10, "Hp"}, {11, description},
-                          {12, "None"}, {13, ""}});
+                         {{table_col::Display, "Yes"}, {table_col::Code, "Theoretic"},
+                          {comp_col::Equation, "Theoretic"},
+                          {comp_col::P1, "0"}, {comp_col::P2, "0"}, {comp_col::P3, "0"},
+                          {comp_col::Fuel, "11.5"}, {comp_col::Fuel_Units, "Cfh/hp"}, {comp_col::Rated_Power, "10000"},
+                          {comp_col::Power_Units, "Hp"}, {comp_col::Description, description},
+                          {comp_col::Reference, "None"}, {comp_col::Specification, ""}});
   std::string b = Row_To_Record_Bytes(Table_Kind::Compressor, g, 1);
   ASSERT_EQ(b.size(), 352u);
   EXPECT_EQ(At(b, 0, 20), Nul_Blanks("Theoretic", 20));
@@ -82,10 +95,10 @@ TEST(RecordBytes, CompressorRowExample) {
   Make_Header(Table_Kind::Compressor, back);
   back.Set_Rows(2);
   Record_Bytes_To_Row(Table_Kind::Compressor, b, back, 1);
-  EXPECT_EQ(back.Cell(1, 4), "0.000");
-  EXPECT_EQ(back.Cell(1, 7), "11.500");
-  EXPECT_EQ(back.Cell(1, 9), "10000.0");
-  EXPECT_EQ(back.Cell(1, 1), "Yes");
+  EXPECT_EQ(back.Cell(1, comp_col::P1), "0.000");
+  EXPECT_EQ(back.Cell(1, comp_col::Fuel), "11.500");
+  EXPECT_EQ(back.Cell(1, comp_col::Rated_Power), "10000.0");
+  EXPECT_EQ(back.Cell(1, table_col::Display), "Yes");
 }
 
 TEST(RecordBytes, PaddedTextAddsANulPerTrailingBlank) {
@@ -101,7 +114,8 @@ TEST(RecordBytes, PaddedTextAddsANulPerTrailingBlank) {
 
 TEST(RecordBytes, CellBeyondSingleRangeIsStoredAsZero) {
   // Neither an infinity nor a wrapped value reaches the record.
-  auto g = Grid_With_Row(Table_Kind::Pipe, {{2, "2ST"}, {7, "1E+300"}, {9, "-1E+39"}, {11, "Inches"}});
+  auto g = Grid_With_Row(Table_Kind::Pipe, {{table_col::Code, "2ST"}, {pipe_col::Outside_Dia, "1E+300"},
+                                            {pipe_col::Inside_Dia, "-1E+39"}, {pipe_col::DRT_Units, "Inches"}});
   auto b = Row_To_Record_Bytes(Table_Kind::Pipe, g, 1);
   EXPECT_EQ(Single_At(b, 56), 0.0f);
   EXPECT_EQ(Single_At(b, 60), 0.0f);
@@ -110,8 +124,10 @@ TEST(RecordBytes, CellBeyondSingleRangeIsStoredAsZero) {
 // One hand-made row per kind: the fields named land at their offsets.
 TEST(RecordBytes, FieldsLandAtTheirOffsets) {
   {  // pipe: unit plain with its factor, sizing group stored minus one
-    auto g = Grid_With_Row(Table_Kind::Pipe, {{1, "yes "}, {2, "2ST"}, {5, "Y"}, {6, "Group - 3"},
-                                              {7, "2.375"}, {9, "2.067"}, {11, "Inches"}, {12, "100"}});
+    auto g = Grid_With_Row(Table_Kind::Pipe, {{table_col::Display, "yes "}, {table_col::Code, "2ST"},
+                                              {pipe_col::Use_Sizing, "Y"}, {pipe_col::Sizing_Group, "Group - 3"},
+                                              {pipe_col::Outside_Dia, "2.375"}, {pipe_col::Inside_Dia, "2.067"},
+                                              {pipe_col::DRT_Units, "Inches"}, {pipe_col::Efficiency, "100"}});
     auto b = Row_To_Record_Bytes(Table_Kind::Pipe, g, 1);
     EXPECT_EQ(At(b, 0, 20), Nul_Blanks("2ST", 20));
     EXPECT_EQ(Int_At(b, 50), 1);
@@ -123,8 +139,9 @@ TEST(RecordBytes, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(Int_At(b, 92), 2);
   }
   {  // regulator: plain texts, exact "Yes", equation codes, reserved text blank
-    auto g = Grid_With_Row(Table_Kind::Regulator, {{1, "YES"}, {2, std::string(32, 'x')}, {9, "Fisher"},
-                                                   {15, "fisher"}, {21, "650"}});
+    auto g = Grid_With_Row(Table_Kind::Regulator, {{table_col::Display, "YES"}, {table_col::Code, std::string(32, 'x')},
+                                                   {reg_col::Control_Eq, "Fisher"},
+                                                   {reg_col::Failed_Eq, "fisher"}, {reg_col::Max_Inlet, "650"}});
     auto b = Row_To_Record_Bytes(Table_Kind::Regulator, g, 1);
     EXPECT_EQ(At(b, 0, 30), std::string(30, 'x'));
     EXPECT_EQ(Int_At(b, 104), 0);
@@ -134,7 +151,9 @@ TEST(RecordBytes, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(At(b, 456, 40), std::string(40, ' '));
   }
   {  // valve
-    auto g = Grid_With_Row(Table_Kind::Valve, {{1, "yes"}, {2, "abc"}, {3, "crane  "}, {8, "10000"}});
+    auto g = Grid_With_Row(Table_Kind::Valve, {{table_col::Display, "yes"}, {table_col::Code, "abc"},
+                                               {valve_col::Equation, "crane  "},
+                                               {valve_col::Pressure_Rating, "10000"}});
     auto b = Row_To_Record_Bytes(Table_Kind::Valve, g, 1);
     EXPECT_EQ(At(b, 0, 15), Nul_Blanks("abc", 15));
     EXPECT_EQ(Int_At(b, 15), 1);
@@ -142,7 +161,8 @@ TEST(RecordBytes, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(Int_At(b, 53), 1);
   }
   {  // well: numbers stored as texts
-    auto g = Grid_With_Row(Table_Kind::Well, {{1, "YES"}, {2, "W1"}, {3, "0.3"}, {4, "1.33"}});
+    auto g = Grid_With_Row(Table_Kind::Well, {{table_col::Display, "YES"}, {table_col::Code, "W1"},
+                                              {well_col::Coefficient, "0.3"}, {well_col::Exponent, "1.33"}});
     auto b = Row_To_Record_Bytes(Table_Kind::Well, g, 1);
     EXPECT_EQ(At(b, 20, 10), Nul_Blanks("", 10));
     EXPECT_EQ(At(b, 30, 10), Nul_Blanks("0.3", 10));
@@ -151,7 +171,8 @@ TEST(RecordBytes, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(At(b, 282, 40), std::string(40, '\0'));
   }
   {  // fitting: sizing group words and numbers
-    auto g = Grid_With_Row(Table_Kind::Fitting, {{2, "E90"}, {9, "5.2"}, {12, "any"}});
+    auto g = Grid_With_Row(Table_Kind::Fitting, {{table_col::Code, "E90"}, {fitting_col::Equiv_Length, "5.2"},
+                                                 {fitting_col::Sizing_Group, "any"}});
     auto b = Row_To_Record_Bytes(Table_Kind::Fitting, g, 1);
     EXPECT_EQ(Single_At(b, 30), 5.2f);
     EXPECT_EQ(Int_At(b, 146), 99);
@@ -160,8 +181,10 @@ TEST(RecordBytes, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(Sizing_Group_Of("Group-x"), -1);
   }
   {  // relief valve: pressures in record order, data-sheet name at 356
-    auto g = Grid_With_Row(Table_Kind::Relief, {{11, "API 520"}, {16, "14"}, {17, "6"}, {18, "650"},
-                                                {19, "600"}, {20, "20"}, {24, "spec.pdf"}});
+    auto g = Grid_With_Row(Table_Kind::Relief, {{relief_col::Equation, "API 520"}, {relief_col::Min_Differential, "14"},
+                                                {relief_col::Reset_Differential, "6"}, {relief_col::Max_Inlet, "650"},
+                                                {relief_col::Max_Set, "600"}, {relief_col::Min_Set, "20"},
+                                                {relief_col::Specification, "spec.pdf"}});
     auto b = Row_To_Record_Bytes(Table_Kind::Relief, g, 1);
     EXPECT_EQ(Int_At(b, 102), 13);
     EXPECT_EQ(Single_At(b, 124), 650.0f);
@@ -172,7 +195,11 @@ TEST(RecordBytes, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(At(b, 356, 40), "spec.pdf" + std::string(32, ' '));
   }
   {  // meter: specific gravity after compressibility; Cone keeps its code
-    auto g = Grid_With_Row(Table_Kind::Meter, {{5, "Cone"}, {25, "0.6"}, {26, "1"}, {7, "15"}, {12, "30"}});
+    auto g = Grid_With_Row(Table_Kind::Meter, {{Meter_Col(meter_field::Type), "Cone"},
+                                               {Meter_Col(meter_field::Rated_SG), "0.6"},
+                                               {Meter_Col(meter_field::Rated_Z), "1"},
+                                               {Meter_Col(meter_field::Inside_Dia), "15"},
+                                               {Meter_Col(meter_field::Max_Velocity), "30"}});
     auto b = Row_To_Record_Bytes(Table_Kind::Meter, g, 1);
     EXPECT_EQ(Int_At(b, 60), 4);
     EXPECT_EQ(Single_At(b, 168), 1.0f);
@@ -181,7 +208,8 @@ TEST(RecordBytes, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(Single_At(b, 494), 30.0f);
   }
   {  // EFV: the data-table name fills 256 bytes
-    auto g = Grid_With_Row(Table_Kind::EFV, {{1, "Yes  "}, {14, "curve1"}, {8, "41"}});
+    auto g = Grid_With_Row(Table_Kind::EFV, {{table_col::Display, "Yes  "}, {efv_col::Data_Table, "curve1"},
+                                             {efv_col::Equiv_Length, "41"}});
     auto b = Row_To_Record_Bytes(Table_Kind::EFV, g, 1);
     EXPECT_EQ(At(b, 136, 256), "curve1" + std::string(250, ' '));
     EXPECT_EQ(Single_At(b, 94), 41.0f);
@@ -196,15 +224,30 @@ TEST(RecordBytes, RowsRoundTripForEveryKind) {
     std::vector<std::pair<int, std::string>> cells;
   };
   const Case cases[] = {
-      {Table_Kind::Pipe, {{1, "Yes"}, {2, "4\" S40"}, {3, "Steel - Carbon"}, {5, "No"}, {6, "Group-2"}, {7, "4.500"}, {8, "0.2370"}, {11, "Inches"}, {13, "35000"}}},
-      {Table_Kind::Regulator, {{1, "No"}, {2, "R1"}, {9, "Table"}, {11, "0.5"}, {15, "Donkin"}, {27, "r.pdf"}}},
-      {Table_Kind::Compressor, {{1, "Yes"}, {2, "C1"}, {4, "1.250"}, {5, "2.500"}, {6, "3.750"}}},
-      {Table_Kind::Valve, {{1, "Yes"}, {2, "V1"}, {3, "Crane"}, {6, "125.000"}, {8, "10000.00"}}},
-      {Table_Kind::Well, {{1, "Yes"}, {2, "W1"}, {3, "0.300"}, {4, "1.330"}}},
-      {Table_Kind::Fitting, {{1, "No"}, {2, "F1"}, {8, "100.00"}, {6, "0.00070"}, {12, "Group-5"}}},
-      {Table_Kind::Relief, {{1, "Yes"}, {2, "L1"}, {11, "Grove 83"}, {12, "0.825"}, {24, "s.pdf"}}},
-      {Table_Kind::Meter, {{1, "Yes"}, {2, "M1"}, {5, "Orifice"}, {7, "15"}, {12, "30"}, {13, "Metres/sec"}, {14, "0.25"}, {15, "Cf"}}},
-      {Table_Kind::EFV, {{1, "Yes"}, {2, "E1"}, {8, "41"}, {10, "490"}, {14, "curve"}}},
+      {Table_Kind::Pipe, {{table_col::Display, "Yes"}, {table_col::Code, "4\" S40"},
+                          {pipe_col::Material, "Steel - Carbon"}, {pipe_col::Use_Sizing, "No"},
+                          {pipe_col::Sizing_Group, "Group-2"}, {pipe_col::Outside_Dia, "4.500"},
+                          {pipe_col::Wall, "0.2370"}, {pipe_col::DRT_Units, "Inches"}, {pipe_col::SMYS, "35000"}}},
+      {Table_Kind::Regulator, {{table_col::Display, "No"}, {table_col::Code, "R1"}, {reg_col::Control_Eq, "Table"},
+                               {reg_col::Valve_Factor, "0.5"}, {reg_col::Failed_Eq, "Donkin"},
+                               {reg_col::Specification, "r.pdf"}}},
+      {Table_Kind::Compressor, {{table_col::Display, "Yes"}, {table_col::Code, "C1"}, {comp_col::P1, "1.250"},
+                                {comp_col::P2, "2.500"}, {comp_col::P3, "3.750"}}},
+      {Table_Kind::Valve, {{table_col::Display, "Yes"}, {table_col::Code, "V1"}, {valve_col::Equation, "Crane"},
+                           {valve_col::Valve_Factor, "125.000"}, {valve_col::Pressure_Rating, "10000.00"}}},
+      {Table_Kind::Well, {{table_col::Display, "Yes"}, {table_col::Code, "W1"}, {well_col::Coefficient, "0.300"},
+                          {well_col::Exponent, "1.330"}}},
+      {Table_Kind::Fitting, {{table_col::Display, "No"}, {table_col::Code, "F1"}, {fitting_col::Efficiency, "100.00"},
+                             {fitting_col::Roughness, "0.00070"}, {fitting_col::Sizing_Group, "Group-5"}}},
+      {Table_Kind::Relief, {{table_col::Display, "Yes"}, {table_col::Code, "L1"}, {relief_col::Equation, "Grove 83"},
+                            {relief_col::Valve_Factor, "0.825"}, {relief_col::Specification, "s.pdf"}}},
+      {Table_Kind::Meter, {{Meter_Col(meter_field::Display), "Yes"}, {Meter_Col(meter_field::Code), "M1"},
+                           {Meter_Col(meter_field::Type), "Orifice"}, {Meter_Col(meter_field::Inside_Dia), "15"},
+                           {Meter_Col(meter_field::Max_Velocity), "30"},
+                           {Meter_Col(meter_field::V_Units), "Metres/sec"},
+                           {Meter_Col(meter_field::Meter_Factor), "0.25"}, {Meter_Col(meter_field::F_Units), "Cf"}}},
+      {Table_Kind::EFV, {{table_col::Display, "Yes"}, {table_col::Code, "E1"}, {efv_col::Equiv_Length, "41"},
+                         {efv_col::Rated_Capacity, "490"}, {efv_col::Data_Table, "curve"}}},
   };
   for (const auto& c : cases) {
     auto g = Grid_With_Row(c.kind, c.cells);
@@ -219,16 +262,17 @@ TEST(RecordBytes, RowsRoundTripForEveryKind) {
 }
 
 TEST(RecordBytes, MeterFactorZeroLeavesItsCellsEmpty) {
-  auto g = Grid_With_Row(Table_Kind::Meter, {{14, "0"}, {15, "Cf"}});
+  auto g = Grid_With_Row(Table_Kind::Meter, {{Meter_Col(meter_field::Meter_Factor), "0"},
+                                             {Meter_Col(meter_field::F_Units), "Cf"}});
   std::string b = Row_To_Record_Bytes(Table_Kind::Meter, g, 1);
   EXPECT_EQ(b.substr(86, 2), "Cf");
   Table_Grid back;
   Make_Header(Table_Kind::Meter, back);
   back.Set_Rows(2);
   Record_Bytes_To_Row(Table_Kind::Meter, b, back, 1);
-  EXPECT_EQ(back.Cell(1, 14), "");
-  EXPECT_EQ(back.Cell(1, 15), "");
-  EXPECT_EQ(back.Cell(1, 7), "");  // inside diameter 0
+  EXPECT_EQ(back.Cell(1, Meter_Col(meter_field::Meter_Factor)), "");
+  EXPECT_EQ(back.Cell(1, Meter_Col(meter_field::F_Units)), "");
+  EXPECT_EQ(back.Cell(1, Meter_Col(meter_field::Inside_Dia)), "");  // inside diameter 0
 }
 
 TEST(RecordBytes, HeaderRecordHoldsTagAndLock) {

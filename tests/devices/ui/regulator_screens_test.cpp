@@ -533,28 +533,28 @@ TEST_F(Sizing_Editor, RowsMoveInsertAndRefuseCommas) {
   EXPECT_EQ(e->windowTitle(), "Regulator Table Values...");
   for (int i = 0; i < 5; ++i) {
     e->IMG(8)->click();
-    e->GRD()->item(i, 0)->setText(QString::number(10 * (i + 1)));
-    e->GRD()->item(i, 1)->setText(QString::number(i + 1));
+    e->GRD()->item(i, rtb::Inlet_Col)->setText(QString::number(10 * (i + 1)));
+    e->GRD()->item(i, rtb::Outlet_Col)->setText(QString::number(i + 1));
   }
   ASSERT_EQ(e->GRD()->rowCount(), 5);
-  EXPECT_EQ(Cell(e, 4, 1), "5");
+  EXPECT_EQ(Cell(e, 4, rtb::Outlet_Col), "5");
   // Move the second row to the fifth: rows three to five move up one.
-  e->GRD()->setCurrentCell(1, 0);
+  e->GRD()->setCurrentCell(1, rtb::Inlet_Col);
   e->IMG(13)->click();
   EXPECT_EQ(messenger.Last().text, "Select The New Row Location...");
-  emit e->GRD()->cellClicked(4, 0);
-  EXPECT_EQ(Cell(e, 1, 0), "30");
-  EXPECT_EQ(Cell(e, 3, 0), "50");
-  EXPECT_EQ(Cell(e, 4, 0), "20");
+  emit e->GRD()->cellClicked(4, rtb::Inlet_Col);
+  EXPECT_EQ(Cell(e, 1, rtb::Inlet_Col), "30");
+  EXPECT_EQ(Cell(e, 3, rtb::Inlet_Col), "50");
+  EXPECT_EQ(Cell(e, 4, rtb::Inlet_Col), "20");
   // Insert above the fourth row copies the third row's outlet pressure.
-  e->GRD()->setCurrentCell(3, 0);
+  e->GRD()->setCurrentCell(3, rtb::Inlet_Col);
   e->IMG(9)->click();
   EXPECT_EQ(e->GRD()->rowCount(), 6);
-  EXPECT_EQ(Cell(e, 3, 0), "");
-  EXPECT_EQ(Cell(e, 3, 1), Cell(e, 2, 1));
+  EXPECT_EQ(Cell(e, 3, rtb::Inlet_Col), "");
+  EXPECT_EQ(Cell(e, 3, rtb::Outlet_Col), Cell(e, 2, rtb::Outlet_Col));
   // A comma would split the row for the capacity procedure.
-  e->GRD()->item(0, 2)->setText("1,400");
-  EXPECT_EQ(Cell(e, 0, 2), "");
+  e->GRD()->item(0, rtb::Flow_Col)->setText("1,400");
+  EXPECT_EQ(Cell(e, 0, rtb::Flow_Col), "");
   EXPECT_NE(messenger.Last().text.find("Comma"), std::string::npos);
 }
 
@@ -640,7 +640,7 @@ TEST_F(Sizing_Editor, DataViewOpensTheRegulatorsTableInAClosedEditor) {
   EXPECT_EQ(e->windowTitle().toStdString(), "Regulator Sizing Table Values - " + path + "...");
   EXPECT_EQ(e->DAT(rtb::Description)->text(), "Worked table");
   EXPECT_EQ(e->GRD()->rowCount(), 6);
-  EXPECT_EQ(Cell(e, 5, 2), "900");
+  EXPECT_EQ(Cell(e, 5, rtb::Flow_Col), "900");
   EXPECT_FALSE(e->Table_Changed);
 
   // Open already: shown again, its own table kept.
@@ -808,18 +808,18 @@ namespace {
 TEST_F(Sizing_Editor, EnterInTheLastFlowCellAppendsARowAndAnEmptyTablePrints) {
   Table_Reg* e = Editor();
   e->IMG(8)->click();
-  e->GRD()->item(0, 1)->setText("10");
-  e->GRD()->setCurrentCell(0, 2);
-  e->GRD()->editItem(e->GRD()->item(0, 2));
+  e->GRD()->item(0, rtb::Outlet_Col)->setText("10");
+  e->GRD()->setCurrentCell(0, rtb::Flow_Col);
+  e->GRD()->editItem(e->GRD()->item(0, rtb::Flow_Col));
   QApplication::processEvents();
   auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_TRUE(cell);
   QTest::keyClicks(cell, "1000");
   QTest::keyClick(cell, Qt::Key_Return);
   QApplication::processEvents();
-  EXPECT_EQ(Cell(e, 0, 2), "1000");
+  EXPECT_EQ(Cell(e, 0, rtb::Flow_Col), "1000");
   ASSERT_EQ(e->GRD()->rowCount(), 2);
-  EXPECT_EQ(Cell(e, 1, 1), "10") << "the new row repeats the outlet pressure";
+  EXPECT_EQ(Cell(e, 1, rtb::Outlet_Col), "10") << "the new row repeats the outlet pressure";
 
   Table_Reg* empty = e;
   empty->Clear_All();

@@ -8,6 +8,7 @@
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "tables/engine/table_columns.h"
 #include "tables/old_device_fixtures.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -108,7 +109,7 @@ TEST_F(Old_Device_Editor, EachOlderFileOpensSavesAndReopensWithTheSameCells) {
     w->Image_Click(5);  // Open
     ASSERT_EQ(w->Grid(k)->model()->rowCount(), c.rows) << c.file;
     const auto imported = Shown(*w, k);
-    EXPECT_EQ(imported[0][2], w->Tab(k).grid.Cell(1, 2)) << c.file;
+    EXPECT_EQ(imported[0][2], w->Tab(k).grid.Cell(1, table_col::Code)) << c.file;
     EXPECT_TRUE(msg.Shown().empty()) << c.file << ": " << (msg.Shown().empty() ? "" : msg.Last().text);
 
     const std::string saved = dir.File("saved_" + c.file.substr(0, 1) + Info(c.kind).extension);

@@ -11,6 +11,7 @@
 #include "support/test_paths.h"
 #include "../old_table_fixtures.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_import.h"
 #include "tables/screens/prop_grid.h"
@@ -79,7 +80,7 @@ TEST_F(Old_Tables_In_Editor, EachOlderTableOpensSavesAndReopensWithTheSameCells)
     w.Image_Click(5);  // Open
     ASSERT_EQ(w.Grid(t)->model()->rowCount(), 1) << f.file;
     const std::vector<std::string> opened = Shown_Row(w, t, 1);
-    EXPECT_EQ(opened[2], w.Tab(t).grid.Cell(1, 2)) << f.file;
+    EXPECT_EQ(opened[2], w.Tab(t).grid.Cell(1, table_col::Code)) << f.file;
     if (f.kind == Table_Kind::Pipe) {
       QColor inside = w.Grid(t)->model()->index(0, 9).data(Qt::BackgroundRole).value<QColor>();
       EXPECT_EQ(inside, QColor(255, 255, 0)) << f.file;

@@ -22,6 +22,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 #include "tables/screens/prop_print.h"
 #include "tables/screens/view_prop.h"
@@ -170,8 +171,8 @@ TEST(Prop_Print_Pdf, TheEditorPrintsTheCurrentTabToPdf) {
   Table_Tab valve;
   Make_Header(Table_Kind::Valve, valve.grid);
   valve.grid.Set_Rows(3);
-  valve.grid.Cell(1, 2) = "GATE-2";
-  valve.grid.Cell(2, 2) = "BALL-4";
+  valve.grid.Cell(1, table_col::Code) = "GATE-2";
+  valve.grid.Cell(2, table_col::Code) = "BALL-4";
   test::Write_Bytes(Prop_Table_Path(Table_Kind::Valve), Table_File_Bytes(Table_Kind::Valve, valve, 1, 2));
   test::Default_Print_Settings();
   Print_Settings()[9] = 1.0;  // landscape: the valve columns fit

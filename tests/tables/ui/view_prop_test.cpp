@@ -28,6 +28,7 @@
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
 #include "tables/screens/prop_dialogs.h"
 #include "tables/screens/prop_grid.h"
@@ -101,10 +102,11 @@ struct View_Prop : ::testing::Test {
     tab.locked = locked;
     for (int r = 1; r <= rows; ++r) {
       tab.grid.Set_Rows(r + 1);
-      tab.grid.Cell(r, 1) = "Yes";
-      tab.grid.Cell(r, 2) = Numbered("C", r);
+      tab.grid.Cell(r, table_col::Display) = "Yes";
+      tab.grid.Cell(r, table_col::Code) = Numbered("C", r);
       if (kind == Table_Kind::Pipe) {
-        tab.grid.Cell(r, 7) = "2.375", tab.grid.Cell(r, 8) = "0.154", tab.grid.Cell(r, 11) = "Inches";
+        tab.grid.Cell(r, pipe_col::Outside_Dia) = "2.375", tab.grid.Cell(r, pipe_col::Wall) = "0.154";
+        tab.grid.Cell(r, pipe_col::DRT_Units) = "Inches";
       }
     }
     test::Write_Bytes(path, Table_File_Bytes(kind, tab, 1, rows));
@@ -191,7 +193,7 @@ TEST_F(View_Prop, ATableTooLongForTheEditorSaysWhatItKept) {
   Table_Tab one;
   Make_Header(Table_Kind::Valve, one.grid);
   one.grid.Set_Rows(2);
-  one.grid.Cell(1, 2) = "V1";
+  one.grid.Cell(1, table_col::Code) = "V1";
   const std::string record = Table_File_Bytes(Table_Kind::Valve, one, 1, 1);
   const size_t length = record.size() / 2;
   std::string bytes = record.substr(0, length);
@@ -211,15 +213,15 @@ TEST_F(View_Prop, LockedTabBeepsForEditingImagesOnly) {
   w.TB->setCurrentIndex(3);
   EXPECT_TRUE(w.IMG[23]->isVisibleTo(&w));
   EXPECT_FALSE(w.IMG[24]->isVisibleTo(&w));
-  w.Set_Current_Cell(3, 2, 1);
+  w.Set_Current_Cell(3, 2, table_col::Display);
   for (int k : {7, 8, 9, 10, 11, 13, 15, 17, 18, 21}) w.Image_Click(k);
   EXPECT_EQ(desktop.beeps, 10);
   EXPECT_TRUE(msg.Shown().empty());
   EXPECT_EQ(w.Tab(3).grid.Rows(), 4);
   EXPECT_FALSE(w.Tables_Changed());
-  Click_Cell(w, 3, 2, 1);  // a data cell beeps too
+  Click_Cell(w, 3, 2, table_col::Display);  // a data cell beeps too
   EXPECT_EQ(desktop.beeps, 11);
-  EXPECT_EQ(w.Tab(3).grid.Cell(2, 1), "Yes");
+  EXPECT_EQ(w.Tab(3).grid.Cell(2, table_col::Display), "Yes");
 
   w.Image_Click(20);  // Copy works
   EXPECT_EQ(QGuiApplication::clipboard()->text().count('\n'), 4);
@@ -249,10 +251,10 @@ TEST_F(View_Prop, EachTabKeepsItsOwnChangedFlag) {
   Write_Table(Table_Kind::Pipe, Prop_Table_Path(Table_Kind::Pipe), 2);
   ViewProp& w = Open_Editor();
   w.TB->setCurrentIndex(0);
-  Click_Cell(w, 0, 1, 1);  // flips "Display" on the pipe tab
-  EXPECT_EQ(w.Tab(0).grid.Cell(1, 1), "No");
+  Click_Cell(w, 0, 1, table_col::Display);  // flips "Display" on the pipe tab
+  EXPECT_EQ(w.Tab(0).grid.Cell(1, table_col::Display), "No");
   w.TB->setCurrentIndex(3);
-  Click_Cell(w, 3, 1, 1);
+  Click_Cell(w, 3, 1, table_col::Display);
 
   // Open on the valve tab: Yes saves the valve table only; the pipe edit stays pending.
   msg.Answer(Msg_Answer::Yes);
@@ -264,13 +266,13 @@ TEST_F(View_Prop, EachTabKeepsItsOwnChangedFlag) {
   EXPECT_TRUE(w.Tables_Changed());
 
   // Cancel ends the Open: no dialog, the unsaved rows stay.
-  Click_Cell(w, 3, 2, 1);
+  Click_Cell(w, 3, 2, table_col::Display);
   msg.Clear();
   msg.Answer(Msg_Answer::Cancel);
   const int shown = dialogs_shown;
   w.Image_Click(5);
   EXPECT_EQ(dialogs_shown, shown);
-  EXPECT_EQ(w.Tab(3).grid.Cell(2, 1), "No");
+  EXPECT_EQ(w.Tab(3).grid.Cell(2, table_col::Display), "No");
 
   // Save As on the pipe tab clears only that tab's flag.
   w.TB->setCurrentIndex(0);
@@ -282,7 +284,7 @@ TEST_F(View_Prop, EachTabKeepsItsOwnChangedFlag) {
   EXPECT_FALSE(w.IMG[16]->isHidden());  // the copy lies in the Properties folder
 
   // A refused save keeps the tab changed, so that closing still asks.
-  Click_Cell(w, 0, 2, 1);
+  Click_Cell(w, 0, 2, table_col::Display);
   test::Write_Bytes(dir.File("locked.ppf"), "old");
   std::filesystem::permissions(dir.File("locked.ppf"), std::filesystem::perms::owner_read,
                                std::filesystem::perm_options::replace);
@@ -332,62 +334,62 @@ TEST_F(View_Prop, TextAndListEditorsCommitAndAbandon) {
   Write_Table(Table_Kind::Pipe, Prop_Table_Path(Table_Kind::Pipe), 2);
   ViewProp& w = Open_Editor();
   w.TB->setCurrentIndex(0);
-  Click_Cell(w, 0, 1, 8);
+  Click_Cell(w, 0, 1, pipe_col::Wall);
   QLineEdit* box = w.Grid(0)->Text_Editor();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->selectedText().toStdString(), "0.1540");
   QTest::keyClicks(box, "0.1");
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(w.Grid(0)->Editor(), nullptr);
-  EXPECT_EQ(w.Tab(0).grid.Cell(1, 8), "0.1");
-  EXPECT_EQ(w.Tab(0).grid.Cell(1, 9), "2.175");
+  EXPECT_EQ(w.Tab(0).grid.Cell(1, pipe_col::Wall), "0.1");
+  EXPECT_EQ(w.Tab(0).grid.Cell(1, pipe_col::Inside_Dia), "2.175");
 
   // A typed wall that leaves no inside diameter is refused and the wall restored.
-  Click_Cell(w, 0, 1, 8);
+  Click_Cell(w, 0, 1, pipe_col::Wall);
   QTest::keyClicks(w.Grid(0)->Text_Editor(), "1.2");
   QTest::keyClick(w.Grid(0)->Text_Editor(), Qt::Key_Return);
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{
       "Unacceptable Dimensional Values Entered - Inside Diameter Is Less Than Or Equal To Zero..."}));
-  EXPECT_EQ(w.Tab(0).grid.Cell(1, 8), "0.1");
+  EXPECT_EQ(w.Tab(0).grid.Cell(1, pipe_col::Wall), "0.1");
 
   // Escape keeps the cell; the tables still count as changed.
-  w.Tab(0).grid.Cell(2, 2) = "KEEP";
-  Click_Cell(w, 0, 2, 2);
+  w.Tab(0).grid.Cell(2, table_col::Code) = "KEEP";
+  Click_Cell(w, 0, 2, table_col::Code);
   QTest::keyClicks(w.Grid(0)->Text_Editor(), "gone");
   QTest::keyClick(w.Grid(0)->Text_Editor(), Qt::Key_Escape);
-  EXPECT_EQ(w.Tab(0).grid.Cell(2, 2), "KEEP");
+  EXPECT_EQ(w.Tab(0).grid.Cell(2, table_col::Code), "KEEP");
   EXPECT_TRUE(w.Tab_Changed(0));
 
   // "INCHES" opens the unit list on "Inches"; a text that is no entry stays when the edit
   // ends without a pick.
-  w.Tab(0).grid.Cell(1, 11) = "INCHES";
-  Click_Cell(w, 0, 1, 11);
+  w.Tab(0).grid.Cell(1, pipe_col::DRT_Units) = "INCHES";
+  Click_Cell(w, 0, 1, pipe_col::DRT_Units);
   ASSERT_NE(w.Grid(0)->List_Editor(), nullptr);
   EXPECT_EQ(w.Grid(0)->List_Editor()->currentText().toStdString(), "Inches");
-  w.Tab(0).grid.Cell(1, 17) = "old-name.pdf";
-  Click_Cell(w, 0, 1, 17);
+  w.Tab(0).grid.Cell(1, pipe_col::Specification) = "old-name.pdf";
+  Click_Cell(w, 0, 1, pipe_col::Specification);
   EXPECT_EQ(w.Grid(0)->List_Editor()->currentIndex(), -1);
-  Click_Cell(w, 0, 2, 4);  // ends that edit with commit
-  EXPECT_EQ(w.Tab(0).grid.Cell(1, 17), "old-name.pdf");
-  EXPECT_EQ(w.Tab(0).grid.Cell(1, 11), "Inches");  // the entry shown was committed
+  Click_Cell(w, 0, 2, pipe_col::Nominal_Size);  // ends that edit with commit
+  EXPECT_EQ(w.Tab(0).grid.Cell(1, pipe_col::Specification), "old-name.pdf");
+  EXPECT_EQ(w.Tab(0).grid.Cell(1, pipe_col::DRT_Units), "Inches");  // the entry shown was committed
 
   // A pick commits at once.
-  Click_Cell(w, 0, 1, 11);
+  Click_Cell(w, 0, 1, pipe_col::DRT_Units);
   QComboBox* list = w.Grid(0)->List_Editor();
   ASSERT_NE(list, nullptr);
   list->setFocus();
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(w.Grid(0)->Editor(), nullptr);
-  EXPECT_NE(w.Tab(0).grid.Cell(1, 11), "Inches");
+  EXPECT_NE(w.Tab(0).grid.Cell(1, pipe_col::DRT_Units), "Inches");
 
   // The fitting sizing group offers its texts.
   Write_Table(Table_Kind::Fitting, Prop_Table_Path(Table_Kind::Fitting), 1);
   w.TB->setCurrentIndex(5);
   chosen = {Prop_Table_Path(Table_Kind::Fitting)};
   w.Image_Click(5);
-  w.Tab(5).grid.widths[12] = 900;
+  w.Tab(5).grid.widths[fitting_col::Sizing_Group] = 900;
   w.Apply_Widths(5);
-  Click_Cell(w, 5, 1, 12);
+  Click_Cell(w, 5, 1, fitting_col::Sizing_Group);
   ASSERT_NE(w.Grid(5)->List_Editor(), nullptr);
   EXPECT_EQ(w.Grid(5)->List_Editor()->count(), 104);
 }
@@ -397,17 +399,17 @@ TEST_F(View_Prop, MovePickOpensNoEditorAndDoubleClickAsksForInsideDiameter) {
   Write_Table(Table_Kind::Pipe, Prop_Table_Path(Table_Kind::Pipe), 1);
   ViewProp& w = Open_Editor();
   w.TB->setCurrentIndex(3);
-  w.Set_Current_Cell(3, 3, 2);
+  w.Set_Current_Cell(3, 3, table_col::Code);
   msg.Answer(Msg_Answer::Ok);
   w.Image_Click(13);
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Select The New Row Location..."}));
   EXPECT_TRUE(w.Picking());
-  Click_Cell(w, 3, 7, 2);
+  Click_Cell(w, 3, 7, table_col::Code);
   QApplication::processEvents();
   EXPECT_FALSE(w.Picking());
   EXPECT_EQ(w.Grid(3)->Editor(), nullptr);
   std::vector<std::string> codes;
-  for (int r = 1; r <= 8; ++r) codes.push_back(w.Tab(3).grid.Cell(r, 2));
+  for (int r = 1; r <= 8; ++r) codes.push_back(w.Tab(3).grid.Cell(r, table_col::Code));
   EXPECT_EQ(codes, (std::vector<std::string>{"C1", "C2", "C4", "C5", "C6", "C7", "C3", "C8"}));
   EXPECT_TRUE(w.Tab_Changed(3));
 
@@ -421,7 +423,7 @@ TEST_F(View_Prop, MovePickOpensNoEditorAndDoubleClickAsksForInsideDiameter) {
   ASSERT_NE(g->Text_Editor(), nullptr);
   QTest::keyClicks(g->Text_Editor(), "2.067");
   QTest::keyClick(g->Text_Editor(), Qt::Key_Return);
-  EXPECT_EQ(w.Tab(0).grid.Cell(1, 8), "0.1540");
+  EXPECT_EQ(w.Tab(0).grid.Cell(1, pipe_col::Wall), "0.1540");
 }
 
 TEST_F(View_Prop, PasteAddDeleteSortAndCornerCell) {
@@ -430,13 +432,13 @@ TEST_F(View_Prop, PasteAddDeleteSortAndCornerCell) {
   w.TB->setCurrentIndex(3);
   w.Image_Click(20);
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"The Table Contents Have Been Saved To The Windows Clipboard..."}));
-  w.Set_Current_Cell(3, 2, 2);
+  w.Set_Current_Cell(3, 2, table_col::Code);
   msg.Clear();
   w.Image_Click(21);
   EXPECT_TRUE(msg.Shown().empty());
   EXPECT_EQ(w.Tab(3).grid.Rows(), 8);
-  EXPECT_EQ(w.Tab(3).grid.Cell(3, 2), "Size/Type Code");
-  EXPECT_EQ(w.Tab(3).grid.Cell(6, 0), "6");
+  EXPECT_EQ(w.Tab(3).grid.Cell(3, table_col::Code), "Size/Type Code");
+  EXPECT_EQ(w.Tab(3).grid.Cell(6, table_col::Rec_No), "6");
   EXPECT_TRUE(w.Tab_Changed(3));
 
   // Add opens the text editor on the new row's code.
@@ -449,29 +451,29 @@ TEST_F(View_Prop, PasteAddDeleteSortAndCornerCell) {
   EXPECT_EQ(w.Tab(3).grid.Rows(), 8);
 
   // Sort descending by code, then the corner cell restores record order.
-  w.Set_Current_Cell(3, 1, 2);
+  w.Set_Current_Cell(3, 1, table_col::Code);
   w.Image_Click(17);
-  EXPECT_EQ(w.Tab(3).grid.Cell(1, 2), "Size/Type Code");
+  EXPECT_EQ(w.Tab(3).grid.Cell(1, table_col::Code), "Size/Type Code");
   w.Grid(3)->horizontalHeader()->sectionClicked(0);
-  EXPECT_EQ(w.Tab(3).grid.Cell(1, 2), "C1");
-  w.Set_Current_Cell(3, 1, 0);
+  EXPECT_EQ(w.Tab(3).grid.Cell(1, table_col::Code), "C1");
+  w.Set_Current_Cell(3, 1, table_col::Rec_No);
   w.Image_Click(18);
   EXPECT_EQ(msg.Last().text, "Click On A Column Heading. Then Select The Desired Sort Icon...");
 
   // A caption click highlights the column.
   w.Grid(3)->horizontalHeader()->sectionClicked(4);
   EXPECT_EQ(w.Highlight(3).col, 4);
-  EXPECT_EQ(w.Tab(3).grid.Colour(0, 4), Colour_Light_Grey);
+  EXPECT_EQ(w.Tab(3).grid.Colour(0, valve_col::Equiv_Dia), Colour_Light_Grey);
 
   // A locked table keeps its order: the corner cell beeps as the sort images do.
-  w.Set_Current_Cell(3, 1, 2);
+  w.Set_Current_Cell(3, 1, table_col::Code);
   w.Image_Click(17);
   w.Image_Click(24);
   ASSERT_EQ(w.Tab(3).locked, 1);
   const int beeps = desktop.beeps;
   w.Grid(3)->horizontalHeader()->sectionClicked(0);
   EXPECT_EQ(desktop.beeps, beeps + 1);
-  EXPECT_EQ(w.Tab(3).grid.Cell(1, 2), "Size/Type Code");
+  EXPECT_EQ(w.Tab(3).grid.Cell(1, table_col::Code), "Size/Type Code");
 }
 
 TEST_F(View_Prop, FindScrollsToTheRowAndColumnsDialogHidesAndShows) {
@@ -506,7 +508,7 @@ TEST_F(View_Prop, FindScrollsToTheRowAndColumnsDialogHidesAndShows) {
     return d.result();
   });
   w.Image_Click(14);
-  EXPECT_EQ(w.Tab(3).grid.widths[2], 0);
+  EXPECT_EQ(w.Tab(3).grid.widths[table_col::Code], 0);
   EXPECT_TRUE(w.Grid(3)->isColumnHidden(2));
   w.Image_Click(12);  // "Display All Columns"
   EXPECT_FALSE(w.Grid(3)->isColumnHidden(2));
@@ -525,18 +527,18 @@ TEST_F(View_Prop, MergeExtractSpecificationAndClosingWhilePrinting) {
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{
       "Insert At Currently Selected Row Location (Yes) Or Add To End Of Table (No)...", "2 Records Added..."}));
   EXPECT_EQ(w.Tab(3).grid.Rows(), 6);
-  EXPECT_EQ(w.Tab(3).grid.Cell(2, 2), "C2");
-  EXPECT_EQ(w.Tab(3).grid.Cell(3, 2), "C1");
+  EXPECT_EQ(w.Tab(3).grid.Cell(2, table_col::Code), "C2");
+  EXPECT_EQ(w.Tab(3).grid.Cell(3, table_col::Code), "C1");
   EXPECT_EQ(w.Tab(3).file_name, Prop_Table_Path(Table_Kind::Valve));
   EXPECT_TRUE(w.Tab_Changed(3));
 
   // Records 2 to 4 to a new table: the end is picked with a click that opens no editor.
   msg.Clear();
-  w.Set_Current_Cell(3, 2, 2);
+  w.Set_Current_Cell(3, 2, table_col::Code);
   msg.Answer(Msg_Answer::Ok);
   msg.Answer(Msg_Answer::Yes);
   w.Image_Click(3);
-  Click_Cell(w, 3, 4, 2);
+  Click_Cell(w, 3, 4, table_col::Code);
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Select The Ending Record...", "Save Records  2 To  4 To A New Table..."}));
   EXPECT_EQ(w.Grid(3)->Editor(), nullptr);
   const std::string extracted = test::Read_Bytes(Extract_Path(Table_Kind::Valve));
@@ -545,19 +547,19 @@ TEST_F(View_Prop, MergeExtractSpecificationAndClosingWhilePrinting) {
   // The data-sheet image follows the highlighted row; the document opens by its name.
   std::filesystem::create_directories(dir.File("spec/valve"));
   test::Write_Bytes(dir.File("spec/valve/v.pdf"), "%PDF");
-  w.Tab(3).grid.Cell(1, 12) = "v.pdf";
-  Click_Cell(w, 3, 1, 0);
+  w.Tab(3).grid.Cell(1, valve_col::Specification) = "v.pdf";
+  Click_Cell(w, 3, 1, table_col::Rec_No);
   EXPECT_FALSE(w.IMG[19]->isHidden());
   w.Image_Click(19);
   EXPECT_EQ(desktop.opened, (std::vector<std::string>{dir.File("spec/valve/v.pdf")}));
-  Click_Cell(w, 3, 2, 0);
+  Click_Cell(w, 3, 2, table_col::Rec_No);
   EXPECT_TRUE(w.IMG[19]->isHidden());
 
   // An open edit is committed to the tab that is left.
-  Click_Cell(w, 3, 2, 4);
+  Click_Cell(w, 3, 2, valve_col::Equiv_Dia);
   QTest::keyClicks(w.Grid(3)->Text_Editor(), "9.5");
   w.TB->setCurrentIndex(0);
-  EXPECT_EQ(w.Tab(3).grid.Cell(2, 4), "9.5");
+  EXPECT_EQ(w.Tab(3).grid.Cell(2, valve_col::Equiv_Dia), "9.5");
 
   msg.Clear();
   w.Printing_Report = true;
@@ -575,7 +577,7 @@ TEST_F(View_Prop, ImportersPlugIntoOpenAndMerge) {
     if (start_row == 0) g.Set_Rows(1);
     for (const char* code : {"OLD-1", "OLD-2"}) {
       g.Insert_Row(at);
-      g.Cell(at, 2) = code;
+      g.Cell(at, table_col::Code) = code;
       ++at;
     }
     Renumber(g);
@@ -596,13 +598,13 @@ TEST_F(View_Prop, ImportersPlugIntoOpenAndMerge) {
   chosen = {dir.File("old.vpf")};
   w.Image_Click(5);
   ASSERT_EQ(w.Tab(3).grid.Rows(), 3);
-  EXPECT_EQ(w.Tab(3).grid.Cell(2, 2), "OLD-2");
+  EXPECT_EQ(w.Tab(3).grid.Cell(2, table_col::Code), "OLD-2");
   EXPECT_EQ(w.Grid(3)->model()->rowCount(), 2);
   EXPECT_EQ(w.Tab(3).file_name, dir.File("old.vpf"));
   msg.Answer(Msg_Answer::No);  // merged at the end
   chosen = {dir.File("old.vpf")};
   w.Image_Click(15);
-  EXPECT_EQ(w.Tab(3).grid.Cell(4, 2), "OLD-2");
+  EXPECT_EQ(w.Tab(3).grid.Cell(4, table_col::Code), "OLD-2");
   EXPECT_EQ(msg.Last().text, "2 Records Added...");
 
   // A failing importer ends its read; the editor carries on.
