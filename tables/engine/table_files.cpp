@@ -399,8 +399,12 @@ int Exchange_List_Bytes(Table_Kind kind, const Table_Grid& g, std::string& bytes
         w.Text(c(r, Body_Size), 10), w.Text(c(r, Orifice_Size), 10), w.Real(c(r, Orifice_Area));
         w.Text(c(r, ADS_Units), 10), w.Int(static_cast<std::int16_t>(Get_Rlf_Eq_Code(c(r, Equation))));
         w.Real(c(r, Valve_Factor)), w.Real(c(r, P1)), w.Real(c(r, P2)), w.Real_Value(0), w.Real_Value(0);
-        w.Real(c(r, Reset_Differential)), w.Real(c(r, Max_Inlet)), w.Real(c(r, Max_Set)), w.Real(c(r, P3));
-        w.Real(c(r, Min_Differential)), w.Text(c(r, P_Units), 10), w.Int(flag(r));
+        // The pressures in the order the exchange layout holds them, as its reader takes them
+        // back: written from the reset differential on, one place early, a list exported and
+        // imported again moved five values into their neighbours' columns. The layout has no
+        // place for parameter 3.
+        w.Real(c(r, Max_Inlet)), w.Real(c(r, Max_Set)), w.Real(c(r, Min_Set)), w.Real(c(r, Min_Differential));
+        w.Real(c(r, Reset_Differential)), w.Text(c(r, P_Units), 10), w.Int(flag(r));
         w.Text(c(r, Description), 40), w.Text(c(r, Reference), 80);
       }
       return count;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/number_entry.h"
 #include "support/scripted_messenger.h"
 #include "support/show_found.h"
 #include "support/test_paths.h"
@@ -177,6 +178,25 @@ TEST_F(Old_Tables, ExchangeListsOfThisProgramAreRefusedNotReadAsVersion4Lists) {
     EXPECT_EQ(tab.grid.Rows(), 4);  // untouched
     EXPECT_EQ(tab.grid.Cell(3, table_col::Code), "OLD3");
   }
+}
+
+// A relief-valve table exported as an exchange list and imported again holds its pressures in
+// their own columns (they came back moved one column on); parameter 3 has no place in the list.
+TEST_F(Old_Tables, AReliefValveListExportedAndImportedKeepsItsPressuresInTheirColumns) {
+  using namespace relief_col;
+  Table_Tab source = Tab(Table_Kind::Relief, 1);
+  const std::pair<int, const char*> pressures[] = {
+      {Max_Inlet, "1440"}, {Max_Set, "740"}, {Min_Set, "15"}, {Min_Differential, "3"}, {Reset_Differential, "7"}};
+  for (const auto& [column, value] : pressures) source.grid.Cell(1, column) = value;
+  source.grid.Cell(1, P3) = "9";
+  source.grid.Cell(1, P_Units) = "Psi";
+  std::string list;
+  ASSERT_EQ(Exchange_List_Bytes(Table_Kind::Relief, source.grid, list), 1);
+  Table_Tab tab = Tab(Table_Kind::Relief, 3);
+  ASSERT_EQ(Read(Table_Kind::Relief, tab, "EXPORT.LST", list), 1);
+  for (const auto& [column, value] : pressures)
+    EXPECT_EQ(Text_To_Value(tab.grid.Cell(1, column)), Text_To_Value(value)) << "column " << column;
+  EXPECT_EQ(tab.grid.Cell(1, P_Units), "Psi");
 }
 
 TEST_F(Old_Tables, AnUnreadableListEmptiesThePipeTabOnlyAndTheOthersStayAsTheyWere) {
