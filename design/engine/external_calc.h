@@ -54,6 +54,12 @@ inline constexpr int Specification_Label = 302, Grade_Label = 303, Soil_Label = 
 inline constexpr int Select_Pipe = 14, Pipe_Info = 15, Select_Allowable_Stress = 102, Select_Apparent_Modulus = 103,
                      Select_Yield = 105, Select_PE_Backfill_Density = 109, Select_Load = 113,
                      Select_Native_Modulus = 115, Select_Backfill = 116;
+// The tabs (TB pages) and the frame (FRM) filling each, the method's frame above them and the results' below.
+inline constexpr int Pipe_Page = 0, Trench_Page = 1, Crossing_Page = 2;
+inline constexpr int Pipe_Frame = 0, Trench_Frame = 1, Crossing_Frame = 2, Method_Frame = 5, Results_Frame = 103;
+// The "<Back" and "Next>" buttons (CMD) at the foot of each page, two a page in page order.
+inline constexpr int Pipe_Back = 999, Pipe_Next = 1000, Trench_Back = 1001, Trench_Next = 1002, Crossing_Back = 1003,
+                     Crossing_Next = 1004;
 }  // namespace ext_load
 
 enum Loading_Method { Gptc_Method = 0, Api_Method = 1, PE_Method_B = 2, PE_Method_T = 3, PE_Railway = 4 };

@@ -28,6 +28,8 @@ inline constexpr int Diameter = 0, Installation_Date = 1, Test_Date = 2, Intende
                      Design_Pressure = 5, Yield_Test_Pressure = 6, Appliance_Pressure = 7, MAOP = 100,
                      Adjustment_Factor = 101, Basis = 102, Limiting_Conditions = 0, Find_Design_Pressure = 105,
                      Select_Yield = 106;
+// The button (CMD) beside a row is numbered Row_Buttons + the row's field, as the two above are.
+inline constexpr int Row_Buttons = 100;
 }  // namespace maop
 
 // Calc_Method codes.

@@ -10,9 +10,11 @@
 namespace kx {
 
 // The controls of the adjustment window: DAT 0 the rated value, DAT 1 the rating temperature,
-// DAT 2 the operating temperature, each with its unit list; DAT 100 the adjusted value.
+// DAT 2 the operating temperature, each with its unit list; DAT 100 the adjusted value. The
+// window's own buttons (CMD): Calculate, Cancel, Apply (hands the adjusted value back) and Help.
 namespace petadj {
 inline constexpr int Rated_Value = 0, Rated_Temperature = 1, Operating_Temperature = 2, Adjusted_Value = 100;
+inline constexpr int Calculate_Button = 0, Cancel_Button = 1, Apply_Button = 2, Help_Button = 17;
 }  // namespace petadj
 
 // DAT 0 the rated value in the unit of UNIT_LST 0 ("PUS"), DAT 1 the rating temperature read

@@ -25,6 +25,9 @@ inline constexpr int Pressure = 0, Permeability = 1, Segments = 0, Lost_Volume =
 // The captions (LBL 0 and 2 those of the two "per" units) and the two headings.
 inline constexpr int Pressure_Label = 6, Permeability_Label = 8, Lost_Volume_Label = 4, Area_Ratio_Label = 1,
                      Volume_Per_Label = 0, Area_Per_Label = 2, Conditions_Heading = 9, Segments_Heading = 11;
+// The frames (FRM) by their captions, and the buttons (CMD) under the segment list.
+inline constexpr int Pipe_Frame = 0, Results_Frame = 1;
+inline constexpr int Add_Segment = 7, Insert_Segment = 8, Delete_Segment = 9, Clear_Segments = 10;
 }  // namespace perm
 
 // The Pipe Permeation screen's calculation: the lost volume Q and the area ratio S.

@@ -19,6 +19,8 @@ namespace kx {
 namespace pdesign {
 inline constexpr int Method = 0, Pipe = 0, Wall = 1, Temperature_Factor = 2, Design_Factor = 3, Strength = 4,
                      Pressure = 5, Select_Pipe = 14, Pipe_Info = 15, Select_Strength = 104;
+// The frames (FRM) by their captions.
+inline constexpr int Method_Frame = 0, Pipe_Frame = 1;
 }  // namespace pdesign
 
 // The method codes of the method list LST 0.

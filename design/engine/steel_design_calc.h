@@ -21,6 +21,8 @@ inline constexpr int Pipe = 0, Wall = 1, SMYS = 2, Pressure = 3, Design_Factor =
 // The captions whose numbers are not their control's, and the heading over the factors.
 inline constexpr int Class_Label = 6, Exceptions_Label = 4, Joint_Label = 8, Temperature_Label = 9, Overall_Label = 1,
                      Value_Heading = 5;
+// The frames (FRM) by their captions; Factors_Frame "Design Factors..." holds the lists and their factors.
+inline constexpr int Method_Frame = 0, Factors_Frame = 1, Pipe_Frame = 2;
 }  // namespace sdesign
 
 // The factors of the selected entries: the design factor F by design code (LST 4), class

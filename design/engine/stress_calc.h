@@ -32,6 +32,8 @@ using stress_pipe::Pipe, stress_pipe::Wall, stress_pipe::Select_Pipe, stress_pip
 inline constexpr int Method = 0, Pressure = 2, Hoop_Stress = 3, SMYS = 4, Percent_SMYS = 5, Long_Restrained = 100,
                      Radial = 101, Long_Unrestrained = 102, Select_SMYS = 104, Apply_Restrained = 0,
                      Apply_Unrestrained = 1;
+// The frames (FRM) by their captions.
+inline constexpr int Method_Frame = 0, Pipe_Frame = 1, Strength_Frame = 2, Results_Frame = 3;
 }  // namespace hoop
 
 // Hoop stress: LST 0 the diameter basis (0 inside, 1 outside, 2 nominal, 3 average),
@@ -69,6 +71,9 @@ inline constexpr int Span = 2, Uniform_Load = 3, Point_Load = 4, Load_Location =
 // The captions whose numbers are not their field's.
 inline constexpr int End_A_Label = 12, End_B_Label = 19, Density_Label = 2, Location_Label = 7, Modulus_Label = 13,
                      Deflection_Label = 24, Max_Moment_Label = 6, Shear_Label = 3, Weight_Label = 4;
+// The frames (FRM) by their captions; End_Frame "End Conditions..." holds the reactions and moments.
+inline constexpr int Pipe_Frame = 0, Loads_Frame = 1, Support_Frame = 2, Strength_Frame = 3, End_Frame = 4,
+                     Results_Frame = 5;
 }  // namespace bend
 
 // Bending stress of a span. `failed`: the beam could not solve its unknown (the results are
@@ -103,6 +108,8 @@ inline constexpr int Length = 0, Change = 1, Coefficient = 2, Install_Temperatur
                      Select_SMYS = 105, Select_Modulus = 107;
 // The captions whose numbers are not their field's.
 inline constexpr int Coefficient_Label = 4, Modulus_Label = 13, Stress_Label = 14;
+// The frames (FRM) by their captions; Stress_Frame "Pipe Stress..." holds the strength and the result.
+inline constexpr int Pipe_Frame = 0, Temperature_Frame = 1, Stress_Frame = 2;
 }  // namespace thermal_exp
 
 // DAT 0 length, DAT 1 change (UNIT_LST 0, 1), DAT 2 coefficient (UNIT_LST 2), DAT 3 and 4
@@ -140,6 +147,9 @@ inline constexpr int Method = 0, Duration = 1, Thermal_Stress = 0, Pressure_Stre
 // intensification factors, the in-plane, out-of-plane and torsional moments.
 inline constexpr int Intensification_In = 5, Intensification_Out = 11, In_Plane_Moment = 7, Out_Plane_Moment = 6,
                      Torsional_Moment = 8, Duration_Label = 110;
+// The frames (FRM) by their captions; Reserved_Frame "Moments..." holds the inputs above and never shows.
+inline constexpr int Strength_Frame = 0, Method_Frame = 1, Stress_Frame = 2, Results_Frame = 3, Conditions_Frame = 4,
+                     Reserved_Frame = 5;
 }  // namespace total_stress
 
 // LST 0 method, DAT 9 hoop stress, DAT 1 pressure stress (solve_for 1 solves it), DAT 2
@@ -157,6 +167,8 @@ inline constexpr int Density = 2, Specific_Gravity = 3, Weight_In_Air = 100, Net
                      Ten_Percent = 103, Twenty_Percent = 104, Select_Density = 102;
 // LBL 5 the heading over the weights to add.
 inline constexpr int Added_Weight_Heading = 5;
+// The frames (FRM) by their captions.
+inline constexpr int Pipe_Frame = 0, Fluid_Frame = 1, Results_Frame = 2;
 }  // namespace buoy
 
 // Buoyancy of one foot of pipe: DAT_LST 0 pipe, DAT 1 wall (UNIT_LST 0), DAT 2 density

@@ -430,7 +430,7 @@ void CalcMAOP::Run_List(int list) {
 
 void CalcMAOP::Show_Row(int dat, bool shown) {
   const std::vector<QWidget*> row = {LBL(dat), dat == Diameter ? static_cast<QWidget*>(DAT_LST(Diameter)) : DAT(dat),
-                                     UNIT_LST(dat), CK(dat), CMD(100 + dat)};
+                                     UNIT_LST(dat), CK(dat), CMD(Row_Buttons + dat)};
   for (QWidget* w : row)
     if (w) w->setVisible(shown);
 }

@@ -33,7 +33,7 @@ struct Method_Look {
   const char* diameter;   // CALC(Pipe)
   const char* list_0;     // DAT_LST(Pipe)'s list
   const char* list_2;     // DAT_LST(Temperature_Factor)'s list, nullptr: hidden
-  const char* caption_3;  // LBL(3)
+  const char* caption_3;  // LBL(Design_Factor)
   const char* list_3;
   bool text_default_3;    // DAT_LST(Design_Factor) starts with "1.0" (else the entry of code 0)
   const char* strength;   // CALC(Strength)
@@ -191,13 +191,13 @@ Screen_Spec PDesign_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPDesign");
   s.input_decimals_max = 5;
   s.result_decimals_max = 5;
-  s.frames = {{0, "Calculation Method..."}, {1, "Pipe Data..."}};
+  s.frames = {{Method_Frame, "Calculation Method..."}, {Pipe_Frame, "Pipe Data..."}};
   std::vector<std::pair<std::string, int>> methods;
   for (int code = 5; code >= 0; --code) methods.emplace_back(Looks[code].entry, code);
   s.lists = {{.index = Method,
               .entries = methods,
               .default_entry = -1,
-              .frame = 0,
+              .frame = Method_Frame,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
       {.dat = Pipe,
@@ -205,19 +205,19 @@ Screen_Spec PDesign_Spec() {
        .calc = Pipe,
        .unit_list = "DUS",
        .unit_entry = 5,
-       .frame = 1,
+       .frame = Pipe_Frame,
        .tooltip_kind = 4,
        .decimals = 1,
        .code_list = "PIPE",
        .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Info, "i", "Click To Display Device Data"}}},
-      {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = 1},
+      {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Pipe, .frame = Pipe_Frame},
       {.dat = Strength,
        .caption = "Hydrostatic Strength:",
        .calc = Strength,
        .unit_list = "PUS",
        .unit_entry = 23,
-       .frame = 1,
+       .frame = Pipe_Frame,
        .tooltip_kind = 3,
        .buttons = {{Select_Strength, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength},
@@ -226,13 +226,17 @@ Screen_Spec PDesign_Spec() {
        .calc = Pressure,
        .unit_list = "PUS",
        .unit_entry = 23,
-       .frame = 1},
+       .frame = Pipe_Frame},
       {.dat = Temperature_Factor,
        .caption = "Temperature Factor:",
        .lbl = Temperature_Factor,
-       .frame = 1,
+       .frame = Pipe_Frame,
        .code_list = "API_TSF"},
-      {.dat = Design_Factor, .caption = "Design Factor:", .lbl = Design_Factor, .frame = 1, .code_list = "P_DF"},
+      {.dat = Design_Factor,
+       .caption = "Design Factor:",
+       .lbl = Design_Factor,
+       .frame = Pipe_Frame,
+       .code_list = "P_DF"},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},   {3, Command::Print},
                 {4, Command::Close},     {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},  {6, Command::Cancel}, {7, Command::Clear},

@@ -133,11 +133,12 @@ QLineEdit* CalcPeTAdj::DAT(int i) const {
 }
 
 QPushButton* CalcPeTAdj::CMD(int i) const {
+  using namespace petadj;
   switch (i) {
-    case 0: return buttons_[0];
-    case 1: return buttons_[1];
-    case 2: return buttons_[2];
-    case 17: return buttons_[3];
+    case Calculate_Button: return buttons_[0];
+    case Cancel_Button: return buttons_[1];
+    case Apply_Button: return buttons_[2];
+    case Help_Button: return buttons_[3];
     default: return nullptr;
   }
 }

@@ -36,21 +36,22 @@ Screen_Spec Perm_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipePerm");
   s.input_decimals_max = 1;
   s.result_decimals_max = 101;
-  s.frames = {{0, "Pipe Data..."}, {1, "Calculated Values..."}};
-  s.headings = {{Conditions_Heading, "Conditions...", 0, Pressure}, {Segments_Heading, "Segments...", 0}};
+  s.frames = {{Pipe_Frame, "Pipe Data..."}, {Results_Frame, "Calculated Values..."}};
+  s.headings = {{Conditions_Heading, "Conditions...", Pipe_Frame, Pressure},
+                {Segments_Heading, "Segments...", Pipe_Frame}};
   s.fields = {
       {.dat = Pressure,
        .caption = "Pressure:",
        .lbl = Pressure_Label,
        .unit_list = "PUS",
        .unit_entry = 23,
-       .frame = 0},
+       .frame = Pipe_Frame},
       {.dat = Permeability,
        .caption = "Permeability:",
        .lbl = Permeability_Label,
        .unit_list = "PERMUS",
        .unit_entry = 0,
-       .frame = 0,
+       .frame = Pipe_Frame,
        .tooltip_kind = 3,
        .buttons = {{Select_Permeability, "?", "Click To Display A Selection List",
                     [](Calc_Screen& screen) {
@@ -67,7 +68,7 @@ Screen_Spec Perm_Spec() {
        .lbl = Lost_Volume_Label,
        .unit_list = "VOLUS",
        .unit_entry = 0,
-       .frame = 1,
+       .frame = Results_Frame,
        .per_units = "TIMEUS",
        .per_index = Volume_Time_Units,
        .per_entry = 3,
@@ -77,7 +78,7 @@ Screen_Spec Perm_Spec() {
        .lbl = Area_Ratio_Label,
        .unit_list = "AUS",
        .unit_entry = 2,
-       .frame = 1,
+       .frame = Results_Frame,
        .per_units = "DUS",
        .per_index = Area_Thickness_Units,
        .per_entry = 5,
@@ -85,11 +86,11 @@ Screen_Spec Perm_Spec() {
   };
   // Segments only: the dialog's fitting tab is not offered here.
   s.component_lists = {{.index = Segments,
-                        .frame = 0,
-                        .add = 7,
-                        .remove = 9,
-                        .insert = 8,
-                        .clear = 10,
+                        .frame = Pipe_Frame,
+                        .add = Add_Segment,
+                        .remove = Delete_Segment,
+                        .insert = Insert_Segment,
+                        .clear = Clear_Segments,
                         .fittings = 0,
                         .report_heading = "Pipe Segments..."}};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},

@@ -44,6 +44,11 @@ inline constexpr int Stack2_In_Use = 4, Stack3_In_Use = 6;  // CK
 inline constexpr int Temperature_Label = 0, Remaining_Volume_Label = 3, Stack2_Diameter_Label = 12,
                      Stack3_Diameter_Label = 13;                                    // LBL
 inline constexpr int Stack_Picker = 114, Stack2_Picker = 116, Stack3_Picker = 118;  // CMD, "i" one after
+// The frames (FRM) by their captions; the pipe data's headings (LBL) over the conditions and the segments, and the
+// buttons (CMD) under the segment list.
+inline constexpr int Pipe_Frame = 0, Stack_Frame = 1, Time_Frame = 2, Results_Frame = 3;
+inline constexpr int Conditions_Heading = 99, Segments_Heading = 11;
+inline constexpr int Add_Segment = 11, Delete_Segment = 9, Insert_Segment = 8, Clear_Segments = 10;
 }  // namespace blowdown
 
 // The run of the screen above; `stack3_enabled`: CK 6 can be used.

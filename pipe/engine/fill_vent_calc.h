@@ -59,6 +59,14 @@ inline constexpr int Temperature_Label = 13, Final_Volume_Label = 12;  // LBL
 inline constexpr int Initial_At_Atmosphere = 0, Final_At_Supply = 1,   // the fill's CK
     Outlet_At_Atmosphere = 0, Final_At_Atmosphere = 1;                 // the vent's CK
 inline constexpr int Plot_Command = 7;                                 // CMD
+// The frames (FRM): the segments to fill or vent, the pipe data, the connection, the calculated
+// values; the fill's headings (LBL) over its supply, initial and final conditions.
+inline constexpr int Segments_Frame = 0, Pipe_Frame = 1, Connection_Frame = 2, Results_Frame = 3;
+inline constexpr int Supply_Heading = 201, Initial_Heading = 202, Final_Heading = 203;
+// The buttons (CMD) under the segment list and under the connection's.
+inline constexpr int Add_Segment = 1000, Delete_Segment = 1001, Insert_Segment = 1002, Clear_Segments = 1003;
+inline constexpr int Add_Connection = 2000, Delete_Connection = 2001, Insert_Connection = 2002,
+                     Clear_Connection = 2003;
 }  // namespace fill_vent
 
 // Fill: COMP 0 the segments, COMP 1 the fill connection, DAT 0 supply pressure (UNIT_LST 0,

@@ -90,7 +90,16 @@ inline constexpr int Supply1_Piping = 0, Supply2_Piping = 1;                    
 inline constexpr int Break_Frame = 0, Supply1_Frame = 1, Supply2_Frame = 2, Severed_Frame = 3, Schematic_Frame = 10,
                      Puncture_Frame = 11;                                                   // FRM
 inline constexpr int Schematic_Supply1 = 38, Schematic_Supply2 = 39, Schematic_Break = 40;  // LBL
+// The headings (LBL): the severed pipe's note, and over each supply's conditions and results.
+inline constexpr int Severed_Note = 19, Supply1_Conditions_Heading = 201, Supply1_Results_Heading = 202,
+                     Supply2_Conditions_Heading = 203, Supply2_Results_Heading = 204;
 inline constexpr int Tab_Break = 0, Tab_Supply1 = 1, Tab_Supply2 = 2;                       // the tabs
+// The buttons (CMD) under each supply route's piping, and the "<Back" and "Next>" at the foot of
+// each tab, two a tab in tab order.
+inline constexpr int Add_Supply1 = 7, Delete_Supply1 = 8, Insert_Supply1 = 9, Clear_Supply1 = 10;
+inline constexpr int Add_Supply2 = 14, Delete_Supply2 = 13, Insert_Supply2 = 12, Clear_Supply2 = 11;
+inline constexpr int Break_Back = 999, Break_Next = 1000, Supply1_Back = 1001, Supply1_Next = 1002,
+                     Supply2_Back = 1003, Supply2_Next = 1004;
 }  // namespace gas_loss
 
 struct Gas_Loss_Run : Calc_Outcome {

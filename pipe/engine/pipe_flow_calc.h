@@ -58,6 +58,7 @@ inline constexpr int Pressure_Drop_Label = 103, Ave_Pressure_Label = 104, Compre
 // The frames (FRM): the pipe data, the other data and the heat loss/gain data, each on the tab
 // of its number, the equation (on the first tab) and the results.
 inline constexpr int Pipe_Frame = 0, Other_Frame = 1, Heat_Frame = 2, Equation_Frame = 3, Results_Frame = 4;
+inline constexpr int Pipe_Page = 0, Other_Page = 1, Heat_Page = 2;  // the tabs (TB pages)
 // The screen's own buttons (CMD): the pipe selection and the pipe data beside the pipe, the
 // sizing group selection, the pressure swap and the clear; a conductivity's "?" is its field's
 // number past Picker_Base.

@@ -123,6 +123,13 @@ inline constexpr int Initial_Air = 0, Initial_Gas = 1, Initial_Nitrogen = 2, Med
                      Medium_Nitrogen = 5, By_Exchanges = 7, By_Extended_Time = 8;  // OPT
 inline constexpr int Slug_Length_Label = 8, Results_Label = 11, Temperature_Label = 13, Volume_Exchanges_Label = 207,
                      Extended_Time_Label = 208, Percent_Label = 999;  // LBL
+// The frames (FRM) by their captions: Margin_Frame "Volume Exchange Margin...", Initial_Frame
+// "Initial Contents...", Medium_Frame "Purge Medium...", Units_Frame "Calculated Value Units...".
+inline constexpr int Method_Frame = 0, Segments_Frame = 1, Pipe_Frame = 2, Vent_Frame = 3, Margin_Frame = 4,
+                     Initial_Frame = 5, Medium_Frame = 6, Units_Frame = 7, Results_Frame = 8;
+// The buttons (CMD) under the segment list and under the vent connection's.
+inline constexpr int Add_Segment = 1000, Delete_Segment = 1001, Insert_Segment = 1002, Clear_Segments = 1003;
+inline constexpr int Add_Vent = 2000, Delete_Vent = 2001, Insert_Vent = 2002, Clear_Vents = 2003;
 }  // namespace purge
 
 // The purging screen's calculation on a snapshot of the screen above.

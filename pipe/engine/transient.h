@@ -144,6 +144,11 @@ inline constexpr int Time_Column = 1, Flow_Column = 2;          // of the profil
 // The grids' unit lists, by their slot: the segments' lengths and elevations, the profile's
 // times and flows.
 inline constexpr int Length_Unit_Slot = 0, Elevation_Unit_Slot = 1, Time_Unit_Slot = 0, Flow_Unit_Slot = 1;
+// The tab control (TB) and its pages; the frames (FRM) by their captions, Other_Frame "Other
+// Data..." with the headings (LBL) over the operating conditions and the calculation settings.
+inline constexpr int Tabs = 0, Data_Page = 0, Results_Page = 1, Plot_Page = 2;
+inline constexpr int Other_Frame = 0, Profile_Frame = 1, Segment_Frame = 2, Plot_Frame = 3;
+inline constexpr int Conditions_Heading = 10, Settings_Heading = 11;
 }  // namespace pipe_tran
 
 // The two grids: the line's segments and the outlet flow (or supply) profile.

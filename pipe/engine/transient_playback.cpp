@@ -13,15 +13,15 @@ constexpr int Pause_End = -98;
 }  // namespace
 
 const std::array<Play_Button, 9>& Play_Buttons() {
-  static const std::array<Play_Button, 9> buttons{{{100, "|<", -3},
-                                                   {101, "<<", -2},
-                                                   {102, "<", -1},
-                                                   {103, "| |", Pause_End},
-                                                   {104, ">", 1},
-                                                   {105, ">>", 2},
-                                                   {106, ">|", 3},
-                                                   {107, "<1", -4},
-                                                   {108, "1>", 4}}};
+  static const std::array<Play_Button, 9> buttons{{{play::First, "|<", -3},
+                                                   {play::Fast_Back, "<<", -2},
+                                                   {play::Back, "<", -1},
+                                                   {play::Pause, "| |", Pause_End},
+                                                   {play::Forward, ">", 1},
+                                                   {play::Fast_Forward, ">>", 2},
+                                                   {play::Last, ">|", 3},
+                                                   {play::Step_Back, "<1", -4},
+                                                   {play::Step_Forward, "1>", 4}}};
   return buttons;
 }
 

@@ -12,8 +12,16 @@
 
 namespace kx {
 
-// The play buttons CMD(100) to CMD(108) in index order, with the Play_Command each sets
-// ("| |" sets -98 when the command is 0, else 0).
+// The play buttons (CMD) by what each does: "|<" the first level, "<<" and "<" back fast and
+// at the normal pace, "| |" pause, ">" and ">>" on at the normal pace and fast, ">|" the last
+// level, "<1" and "1>" one level back and on.
+namespace play {
+inline constexpr int First = 100, Fast_Back = 101, Back = 102, Pause = 103, Forward = 104, Fast_Forward = 105,
+                     Last = 106, Step_Back = 107, Step_Forward = 108;
+}  // namespace play
+
+// The play buttons play::First to play::Step_Forward in index order, with the Play_Command each
+// sets ("| |" sets -98 when the command is 0, else 0).
 struct Play_Button {
   int Index;
   const char* Caption;
@@ -21,7 +29,7 @@ struct Play_Button {
 };
 const std::array<Play_Button, 9>& Play_Buttons();
 
-// Which buttons Set_Play_Cmd(state) leaves enabled, element 0 for CMD(100): state 0 ">" and
+// Which buttons Set_Play_Cmd(state) leaves enabled, element 0 for play::First: state 0 ">" and
 // ">>" in a profile plot (none otherwise), 1 the first level reached ("| |", ">", ">>", ">|",
 // "1>"), 2 the last level reached ("|<", "<<", "<", "| |", "<1"), 99 a playback running (all),
 // any other value none.

@@ -25,7 +25,9 @@ namespace pipe_volume {
 inline constexpr int Segments = 0, Pressure = 0, Elevation = 1, Temperature = 2, Empty_Volume = 100,
                      Pipe_Equivalent = 101, Filled_Volume = 102, Physical_Volume = 103;
 inline constexpr int Diameter_Units = 101, Length_Units = 102;  // UNIT_LST
-inline constexpr int Results_Frame = 2;                         // FRM
+inline constexpr int Segments_Frame = 0, Conditions_Frame = 1, Results_Frame = 2;  // FRM
+// The buttons (CMD) under the segment list.
+inline constexpr int Add_Segment = 7, Insert_Segment = 8, Delete_Segment = 9, Clear_Segments = 10;
 }  // namespace pipe_volume
 
 Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);

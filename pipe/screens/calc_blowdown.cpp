@@ -102,10 +102,15 @@ Screen_Spec Blowdown_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcBlowDown");
   s.input_decimals_max = 10;
   s.result_decimals_max = 101;
-  s.frames = {{0, "Pipe Data..."}, {1, "Stack Data..."}, {2, "Time..."}, {3, "Calculated Values..."}};
-  s.headings = {{99, "Conditions...", 0, 0}, {11, "Segments...", 0}};
+  s.frames = {{Pipe_Frame, "Pipe Data..."},
+              {Stack_Frame, "Stack Data..."},
+              {Time_Frame, "Time..."},
+              {Results_Frame, "Calculated Values..."}};
+  s.headings = {{Conditions_Heading, "Conditions...", Pipe_Frame, Initial_Pressure},
+                {Segments_Heading, "Segments...", Pipe_Frame}};
   auto stack_size = [](int dat, const char* caption, int calc, int lbl, int picker) {
-    Field_Spec f{.dat = dat, .caption = caption, .calc = calc, .frame = 1, .tooltip_kind = 4, .code_list = "PIPE"};
+    Field_Spec f{
+        .dat = dat, .caption = caption, .calc = calc, .frame = Stack_Frame, .tooltip_kind = 4, .code_list = "PIPE"};
     f.lbl = lbl;
     if (dat == Stack_Diameter) {
       f.unit_list = "DUS";
@@ -118,7 +123,7 @@ Screen_Spec Blowdown_Spec() {
     return f;
   };
   auto choke = [](int dat, int calc, int lbl) {
-    Field_Spec f{.dat = dat, .caption = "Choke Factor:", .calc = calc, .frame = 1, .code_list = "PIPE"};
+    Field_Spec f{.dat = dat, .caption = "Choke Factor:", .calc = calc, .frame = Stack_Frame, .code_list = "PIPE"};
     f.lbl = lbl;
     return f;
   };
@@ -128,21 +133,22 @@ Screen_Spec Blowdown_Spec() {
        .calc = Initial_Pressure,
        .unit_list = "PUS+PUS_ABS",
        .unit_entry = 23,
-       .frame = 0},
+       .frame = Pipe_Frame},
       // The screen's own text for a final pressure below the atmosphere, as it spells it.
       {.dat = Final_Pressure,
        .caption = "Final Pressure:",
        .calc = Final_Pressure,
        .units_of = Initial_Pressure,
-       .frame = 0,
+       .frame = Pipe_Frame,
        .refusal = "Unacceptable Finial Pressure Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+       .frame = Pipe_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature_Label,
        .unit_list = "TUS",
        .unit_entry = 3,
-       .frame = 0},
+       .frame = Pipe_Frame},
       stack_size(Stack_Diameter, "Diameter:", Stack_Diameter, -1, Stack_Picker),
       choke(Choke_Factor, Choke_Factor, -1),
       stack_size(Stack2_Diameter, "Stack 2 Diameter:", -1, Stack2_Diameter_Label, Stack2_Picker),
@@ -154,25 +160,27 @@ Screen_Spec Blowdown_Spec() {
        .calc = Elapsed_Time,
        .unit_list = "TIMESUS",
        .unit_entry = 5,
-       .frame = 2},
+       .frame = Time_Frame},
       {.dat = Vented_Volume,
        .caption = "Vented Volume:",
        .lbl = Vented_Volume,
        .unit_list = "VOLUS",
        .unit_entry = 5,
-       .frame = 3},
+       .frame = Results_Frame},
       {.dat = Remaining_Volume,
        .caption = "Remaining Volume:",
        .lbl = Remaining_Volume_Label,
-       .frame = 3,
+       .frame = Results_Frame,
        .whole_text = true},
   };
-  s.checks = {{Stack2_In_Use, "Stack 2 In Use", false, 1}, {Stack3_In_Use, "Stack 3 In Use", false, 1}};
+  s.checks = {{Stack2_In_Use, "Stack 2 In Use", false, Stack_Frame},
+              {Stack3_In_Use, "Stack 3 In Use", false, Stack_Frame}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {12, Command::Clear},
                 {17, Command::Help}};
-  s.component_lists = {Segment_List(Segments, 0, {11, 9, 8, 10}, "Pipe Segments...")};
+  s.component_lists = {Segment_List(Segments, Pipe_Frame, {Add_Segment, Delete_Segment, Insert_Segment, Clear_Segments},
+                                    "Pipe Segments...")};
   Component_Lists_Tab_Last(s);
   s.solve_for = {Initial_Pressure, Final_Pressure, Stack_Diameter, Choke_Factor, Elapsed_Time};
   s.default_solve_for = Elapsed_Time;

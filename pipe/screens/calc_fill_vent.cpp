@@ -76,11 +76,15 @@ std::vector<File_Line> Vent_Lines(bool code_as_name) {
       {Outlet_At_Atmosphere, Final_At_Atmosphere}, code_as_name);
 }
 
-// The segments to fill or vent (FRM 0) and the connection (FRM 2, with the fitting tab), under
-// their report headings.
+// The segments to fill or vent and the connection (with the fitting tab), under their report
+// headings.
 void Common_Rows(Screen_Spec& s, std::string segments_heading, std::string connection_heading) {
-  s.component_lists = {Segment_List(Segments, 0, {1000, 1001, 1002, 1003}, std::move(segments_heading)),
-                       Segment_List(Connection, 2, {2000, 2001, 2002, 2003}, std::move(connection_heading), 1)};
+  s.component_lists = {
+      Segment_List(Segments, Segments_Frame, {Add_Segment, Delete_Segment, Insert_Segment, Clear_Segments},
+                   std::move(segments_heading)),
+      Segment_List(Connection, Connection_Frame,
+                   {Add_Connection, Delete_Connection, Insert_Connection, Clear_Connection},
+                   std::move(connection_heading), 1)};
   s.input_decimals_max = 8;
   s.result_decimals_max = 102;
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},   {2, Command::Save},
@@ -101,71 +105,79 @@ bool Violation_Ignored_Of_Last_Run(const Calc_Screen& c) {
 }
 
 Field_Spec Equation_Row(const char* caption) {
-  return {.dat = Equation, .caption = caption, .lbl = Equation, .frame = 2, .code_list = "PIPE"};
+  return {.dat = Equation, .caption = caption, .lbl = Equation, .frame = Connection_Frame, .code_list = "PIPE"};
 }
 
 Screen_Spec Fill_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeFill");
   Common_Rows(s, "Segments To Be Filled...", "Fill Connection...");
   s.component_lists[1].report_roughness = 1;
-  s.frames = {{0, "Segments To Be Filled..."}, {1, "Pipe Data..."}, {2, "Fill Connection..."},
-              {3, "Calculated Values..."}};
-  s.headings = {{201, "Supply Conditions...", 1, Supply_Pressure},
-                {202, "Initial Conditions...", 1, Initial_Pressure},
-                {203, "Final Conditions...", 1, Final_Pressure}};
+  s.frames = {{Segments_Frame, "Segments To Be Filled..."},
+              {Pipe_Frame, "Pipe Data..."},
+              {Connection_Frame, "Fill Connection..."},
+              {Results_Frame, "Calculated Values..."}};
+  s.headings = {{Supply_Heading, "Supply Conditions...", Pipe_Frame, Supply_Pressure},
+                {Initial_Heading, "Initial Conditions...", Pipe_Frame, Initial_Pressure},
+                {Final_Heading, "Final Conditions...", Pipe_Frame, Final_Pressure}};
   s.fields = {
       {.dat = Supply_Pressure,
        .caption = "Pressure:",
        .lbl = Supply_Pressure,
        .unit_list = "PUS",
        .unit_entry = 23,
-       .frame = 1,
+       .frame = Pipe_Frame,
        .refusal = "Unacceptable Supply Pressure Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+       .frame = Pipe_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature_Label,
        .unit_list = "TUS",
        .unit_entry = 3,
-       .frame = 1},
+       .frame = Pipe_Frame},
       {.dat = Initial_Pressure,
        .caption = "Pressure:",
        .lbl = Initial_Pressure,
        .units_of = Supply_Pressure,
-       .frame = 1},
+       .frame = Pipe_Frame},
       {.dat = Final_Pressure,
        .caption = "Pressure:",
        .calc = Final_Pressure,
        .units_of = Supply_Pressure,
-       .frame = 1,
+       .frame = Pipe_Frame,
        .refusal = "Unacceptable Final Pressure Value..."},
       {.dat = Elapsed_Time,
        .caption = "Elapsed Time To Fill To Final Pressure:",
        .calc = Elapsed_Time,
        .unit_list = "TIMESUS",
        .unit_entry = 2,
-       .frame = 1},
-      {.dat = Efficiency, .caption = "Efficiency:", .lbl = Efficiency, .unit_list = "EUS", .unit_entry = 2, .frame = 2},
+       .frame = Pipe_Frame},
+      {.dat = Efficiency,
+       .caption = "Efficiency:",
+       .lbl = Efficiency,
+       .unit_list = "EUS",
+       .unit_entry = 2,
+       .frame = Connection_Frame},
       Equation_Row("Equation:"),
       {.dat = Initial_Volume,
        .caption = "Initial Volume:",
        .lbl = Initial_Volume,
        .unit_list = "VOLUS",
        .unit_entry = 0,
-       .frame = 3},
+       .frame = Results_Frame},
       {.dat = Final_Volume,
        .caption = "Final Volume:",
        .lbl = Final_Volume_Label,
        .units_of = Initial_Volume,
-       .frame = 3},
+       .frame = Results_Frame},
       {.dat = Volume_Change,
        .caption = "Change In Volume:",
        .lbl = Volume_Change,
        .units_of = Initial_Volume,
-       .frame = 3},
+       .frame = Results_Frame},
   };
-  s.checks = {{Initial_At_Atmosphere, "Equal To Atmospheric Pressure", false, 1},
-              {Final_At_Supply, "Equal To Supply Pressure", false, 1}};
+  s.checks = {{Initial_At_Atmosphere, "Equal To Atmospheric Pressure", false, Pipe_Frame},
+              {Final_At_Supply, "Equal To Supply Pressure", false, Pipe_Frame}};
   s.file_lines = Fill_Lines(false);
   s.older_layouts = {{.signature = "KX50_PFL", .input_decimals_max = 8, .result_decimals_max = 102,
                       .lines = Fill_Lines(true), .gas_record = true}};
@@ -214,70 +226,73 @@ Screen_Spec Fill_Spec() {
 Screen_Spec Vent_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeVent");
   Common_Rows(s, "Segments To Be Vented...", "Vent Connection Segments...");
-  s.frames = {{0, "Segments To Be Vented..."}, {1, "Pipe Data..."}, {2, "Vent Connection..."},
-              {3, "Calculated Values..."}};
+  s.frames = {{Segments_Frame, "Segments To Be Vented..."},
+              {Pipe_Frame, "Pipe Data..."},
+              {Connection_Frame, "Vent Connection..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = {
       {.dat = Vent_Count,
        .caption = "Number Of Vents:",
        .lbl = Vent_Count,
-       .frame = 2,
+       .frame = Connection_Frame,
        .refusal = "Unacceptable Vent Count Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+       .frame = Pipe_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature_Label,
        .unit_list = "TUS",
        .unit_entry = 3,
-       .frame = 1},
+       .frame = Pipe_Frame},
       {.dat = Initial_Pressure,
        .caption = "Initial Pressure:",
        .lbl = Initial_Pressure,
        .unit_list = "PUS",
        .unit_entry = 23,
-       .frame = 1},
+       .frame = Pipe_Frame},
       {.dat = Outlet_Pressure,
        .caption = "Outlet Pressure:",
        .lbl = Outlet_Pressure,
        .units_of = Initial_Pressure,
-       .frame = 1},
+       .frame = Pipe_Frame},
       {.dat = Final_Pressure,
        .caption = "Final Pressure:",
        .calc = Final_Pressure,
        .units_of = Initial_Pressure,
-       .frame = 1},
+       .frame = Pipe_Frame},
       {.dat = Elapsed_Time,
        .caption = "Elapsed Time To Vent To Final Pressure:",
        .calc = Elapsed_Time,
        .unit_list = "TIMESUS",
        .unit_entry = 2,
-       .frame = 1},
+       .frame = Pipe_Frame},
       {.dat = Efficiency,
        .caption = "Vent Efficiency:",
        .lbl = Efficiency,
        .unit_list = "EUS",
        .unit_entry = 2,
-       .frame = 2},
+       .frame = Connection_Frame},
       Equation_Row("Vent Equation:"),
       {.dat = Initial_Volume,
        .caption = "Initial Volume:",
        .lbl = Initial_Volume,
        .unit_list = "VOLUS",
        .unit_entry = 0,
-       .frame = 3},
+       .frame = Results_Frame},
       {.dat = Final_Volume,
        .caption = "Final Volume:",
        .lbl = Final_Volume_Label,
        .units_of = Initial_Volume,
-       .frame = 3},
+       .frame = Results_Frame},
       {.dat = Volume_Change,
        .caption = "Change In Volume:",
        .lbl = Volume_Change,
        .units_of = Initial_Volume,
-       .frame = 3},
+       .frame = Results_Frame},
   };
-  s.checks = {{Outlet_At_Atmosphere, "Atmospheric Pressure", false, 1,
+  s.checks = {{Outlet_At_Atmosphere, "Atmospheric Pressure", false, Pipe_Frame,
                "Check To Set The Outlet Pressure Equal To The Atmospheric Pressure"},
-              {Final_At_Atmosphere, "Equal To Atmospheric Pressure", false, 1,
+              {Final_At_Atmosphere, "Equal To Atmospheric Pressure", false, Pipe_Frame,
                "Check To Set The Final Pressure Equal To The Atmospheric Pressure"}};
   s.file_lines = Vent_Lines(false);
   s.older_layouts = {{.signature = "KX50_PVENT", .input_decimals_max = 8, .result_decimals_max = 102,

@@ -142,7 +142,7 @@ Screen_Spec Loss_Spec() {
   s.input_decimals_max = Unit_Value;
   s.result_decimals_max = Total_Value;
   s.tabs = {"&Break Data", "Supply &1 Data", "Supply &2 Data"};
-  s.tab_navigation = {.first_command = 999,
+  s.tab_navigation = {.first_command = Break_Back,
                       .back_tooltip = "Click To Display The Previous Tab",
                       .next_tooltip = "Click To Display The Next Tab"};
   s.frames = {{Break_Frame, "", Tab_Break},
@@ -150,14 +150,14 @@ Screen_Spec Loss_Spec() {
               {Severed_Frame, "Puncture Size...", Tab_Break},
               {Supply1_Frame, "", Tab_Supply1},
               {Supply2_Frame, "", Tab_Supply2}};
-  s.headings = {{19,
+  s.headings = {{Severed_Note,
                  "The Puncture Data Is Not Used When The Completely Severed Option Is Selected. Enter The "
                  "Appropriate Pipe Data On The Supply 1 And Supply 2 Data Tabs...",
                  Severed_Frame},
-                {201, "Supply End Conditions...", Supply1_Frame, Supply1_Pressure},
-                {202, "Calculated Values...", Supply1_Frame, Supply1_Flow},
-                {203, "Supply End Conditions...", Supply2_Frame, Supply2_Pressure},
-                {204, "Calculated Values...", Supply2_Frame, Supply2_Flow}};
+                {Supply1_Conditions_Heading, "Supply End Conditions...", Supply1_Frame, Supply1_Pressure},
+                {Supply1_Results_Heading, "Calculated Values...", Supply1_Frame, Supply1_Flow},
+                {Supply2_Conditions_Heading, "Supply End Conditions...", Supply2_Frame, Supply2_Pressure},
+                {Supply2_Results_Heading, "Calculated Values...", Supply2_Frame, Supply2_Flow}};
   // The break's and both supplies' elevations, or one entered atmosphere in the absolute form
   // of the supply pressure's unit; the supplies repeat the break's unit.
   const Atm_Row_Spec Atm{.caption = "Atm Pressure:", .pressure_list = Supply1_Pressure};
@@ -282,10 +282,10 @@ Screen_Spec Loss_Spec() {
     s.component_lists.push_back(
         {.index = list,
          .frame = list == Supply1_Piping ? Supply1_Frame : Supply2_Frame,
-         .add = list == Supply1_Piping ? 7 : 14,
-         .remove = list == Supply1_Piping ? 8 : 13,
-         .insert = list == Supply1_Piping ? 9 : 12,
-         .clear = list == Supply1_Piping ? 10 : 11,
+         .add = list == Supply1_Piping ? Add_Supply1 : Add_Supply2,
+         .remove = list == Supply1_Piping ? Delete_Supply1 : Delete_Supply2,
+         .insert = list == Supply1_Piping ? Insert_Supply1 : Insert_Supply2,
+         .clear = list == Supply1_Piping ? Clear_Supply1 : Clear_Supply2,
          .report_heading = list == Supply1_Piping ? "Piping Components Along This Supply Route Are..."
                                                   : "The Piping Components Along This Supply Route Are...",
          .report_roughness = 1,

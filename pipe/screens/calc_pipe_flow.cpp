@@ -59,10 +59,10 @@ Screen_Spec Pipe_Flow_Spec() {
   s.result_decimals_max = 106;
   // Three tabs, each holding the frame of its index (the equation sits on the first).
   s.tabs = {"P&ipe Data", "Other &Data", "&Heat Loss/Gain Data"};
-  s.frames = {{Pipe_Frame, "", 0},
-              {Equation_Frame, "Pipe Flow Equation...", 0},
-              {Other_Frame, "Other Data...", 1},
-              {Heat_Frame, "Heat Loss/Gain Data...", 2},
+  s.frames = {{Pipe_Frame, "", Pipe_Page},
+              {Equation_Frame, "Pipe Flow Equation...", Pipe_Page},
+              {Other_Frame, "Other Data...", Other_Page},
+              {Heat_Frame, "Heat Loss/Gain Data...", Heat_Page},
               {Results_Frame, "Calculated Values..."}};
   s.headings = {{Segment_Heading, "Segment Data...", Pipe_Frame, Pipe},
                 {Ends_Heading, "End Conditions...", Pipe_Frame, In_Pressure}};
@@ -272,7 +272,7 @@ void CalcPipeFlow::Set_Up() {
   Set_Out_Temp();
   Set_Roughness_Enable();
   Display_Eq_L();
-  Select_Tab(0);
+  Select_Tab(Pipe_Page);
 }
 
 void CalcPipeFlow::Build_Own() {

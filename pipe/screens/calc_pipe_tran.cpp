@@ -40,7 +40,7 @@ namespace {
 Input_Grid_Spec Tran_Segment_Grid_Spec() {
   Input_Grid_Spec g;
   g.index = Tran_Segment_Grid;
-  g.frame = 2;
+  g.frame = Segment_Frame;
   g.number_caption = "Segment";
   // A number typed for the size is an inside diameter in inches.
   g.columns = {{.caption = "Size/Type", .editor = Grid_Editor::Code_List, .code_list = "PIPE", .new_text = "Select Size...",
@@ -59,7 +59,7 @@ Input_Grid_Spec Tran_Segment_Grid_Spec() {
 Input_Grid_Spec Tran_Profile_Grid_Spec() {
   Input_Grid_Spec g;
   g.index = Tran_Profile_Grid;
-  g.frame = 1;
+  g.frame = Profile_Frame;
   g.number_caption = "Event";
   g.columns = {{.caption = "Time, ", .unit = 0, .new_text = "0", .extrapolated = true},
                {.caption = "Flow Rate, ", .unit = 1, .new_text = "Enter Value..."}};
@@ -121,36 +121,39 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
   s.input_decimals_max = 3;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 100;
   s.tabs = {"&Data Values", "&Calculated Values", "&Plotted Results"};
-  s.frames = {{0, "Other Data...", 0}, {2, "Segment Data...", 0}, {1, "Outlet Flow Profile...", 0},
-              {3, "Plot Selection...", 2}};
-  s.headings = {{10, "Operating Conditions...", 0, Inlet_Pressure}, {11, "Calculation Settings...", 0, Duration}};
+  s.frames = {{Other_Frame, "Other Data...", Data_Page},
+              {Segment_Frame, "Segment Data...", Data_Page},
+              {Profile_Frame, "Outlet Flow Profile...", Data_Page},
+              {Plot_Frame, "Plot Selection...", Plot_Page}};
+  s.headings = {{Conditions_Heading, "Operating Conditions...", Other_Frame, Inlet_Pressure},
+                {Settings_Heading, "Calculation Settings...", Other_Frame, Duration}};
   const std::vector<std::string> increments = {"1", "2", "3", "4", "5", "10"};
   const std::vector<std::string> steps = {"1", "2", "3", "4", "5", "10", "100", "1000"};
   s.fields = {
-      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 0},
-      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 0},
-      {.dat = Duration, .caption = "Time Duration:", .units_of = Duration, .frame = 0, .kept_by_clear = true},
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Other_Frame},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = Other_Frame},
+      {.dat = Duration, .caption = "Time Duration:", .units_of = Duration, .frame = Other_Frame, .kept_by_clear = true},
       {.dat = Display_Increment,
        .caption = "Time Step Display Increment:",
-       .frame = 0,
+       .frame = Other_Frame,
        .initial = "1",
        .choices = increments,
        .kept_by_clear = true},
       {.dat = Max_Time_Step,
        .caption = "Maximum Time Step:",
        .lbl = Max_Time_Step_Label,
-       .frame = 0,
+       .frame = Other_Frame,
        .initial = "1",
        .choices = steps,
        .kept_by_clear = true},
       {.dat = Status,
        .caption = "Calculation Status:",
-       .frame = 0,
+       .frame = Other_Frame,
        .buttons = {{Cancel_Run, "Cancel Calculation", "Click To Cancel Calculation Routine"}}},
   };
   s.checks = {{.index = End_At_Steady,
                .caption = "End Calculation When Steady State",
-               .frame = 0,
+               .frame = Other_Frame,
                .tooltip = "Check To End The Solution Calculation When Steady State Conditions Have Been Reached",
                .kept_by_clear = true}};
   std::vector<std::pair<std::string, int>> styles;
@@ -159,13 +162,13 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
               .caption = "Plot Style:",
               .lbl = Plot_Style_Label,
               .entries = styles,
-              .frame = 3,
+              .frame = Plot_Frame,
               .tooltip = "Select An Option From The List",
               .kept_by_clear = true},
              {.index = Node_List,
               .caption = "Pipe/Node:",
               .lbl = Plot_Node_Label,
-              .frame = 3,
+              .frame = Plot_Frame,
               .tooltip = "Select An Option From The List",
               .kept_by_clear = true}};
   s.grids = {Tran_Segment_Grid_Spec(), Tran_Profile_Grid_Spec()};
@@ -179,10 +182,10 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
                   {K::Value_Double, Role::DAT, Duration, -1, true},
                   {K::Text, Role::UNIT_LST, Inlet_Pressure},
                   {K::Text, Role::UNIT_LST, Temperature},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = 0},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = 1},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = 0},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = 1},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = Length_Unit_Slot},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = Elevation_Unit_Slot},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = Time_Unit_Slot},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = Flow_Unit_Slot},
                   {K::Whole_Line, Role::DAT_LST, Max_Time_Step},
                   {K::Whole_Line, Role::DAT_LST, Display_Increment},
                   {.kind = K::List_Text, .role = Role::LST, .index = Plot_Style, .first_when_missing = true},
@@ -267,14 +270,14 @@ void CalcPipeTran::Set_Up() {
     Get_Base_Cond(1, Screen_Gas_Record, found);
     Show_Notices(found);
   }
-  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
+  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, Tabs))) {
     // The summary of a long run at every step holds hundreds of thousands of lines: a view
     // that draws the lines in sight shows it at once.
     rtxt_ = new Text_View;
     rtxt_->setObjectName(QStringLiteral("RTXT"));
     rtxt_->setFont(QFont(QStringLiteral("Monospace")));
-    if (auto* page = tb->widget(1); page && page->layout()) page->layout()->addWidget(rtxt_);
-    if (auto* page = tb->widget(2); page && page->layout()) Set_Up_Plot(page);
+    if (auto* page = tb->widget(Results_Page); page && page->layout()) page->layout()->addWidget(rtxt_);
+    if (auto* page = tb->widget(Plot_Page); page && page->layout()) Set_Up_Plot(page);
     connect(tb, &QTabWidget::currentChanged, this, Guarded([this](int tab) { Tab_Changed(tab); }));
   }
   if (QPushButton* cancel = CMD(Cancel_Run)) {
@@ -310,10 +313,10 @@ void CalcPipeTran::Make_Node_List() {
 }
 
 void CalcPipeTran::Tab_Changed(int tab) {
-  for (int f : {0, 1, 2})
-    Lock_With_Page(Find_Control(this, Role::FRM, f), tab != 0);
+  for (int f : {Other_Frame, Profile_Frame, Segment_Frame})
+    Lock_With_Page(Find_Control(this, Role::FRM, f), tab != Data_Page);
   // The plot was drawn (or its play buttons prepared) when the run ended.
-  if (tab == 2 && !Results_Shown) Make_Node_List();
+  if (tab == Plot_Page && !Results_Shown) Make_Node_List();
 }
 
 void CalcPipeTran::Set_Form(int style) {
@@ -321,9 +324,9 @@ void CalcPipeTran::Set_Form(int style) {
   const bool on = style == 1;
   for (int i = 0; i <= 8; ++i)
     if (QPushButton* b = CMD(i)) b->setEnabled(on);
-  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
-    tb->setTabEnabled(0, on);
-    tb->setTabEnabled(1, on);
+  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, Tabs))) {
+    tb->setTabEnabled(Data_Page, on);
+    tb->setTabEnabled(Results_Page, on);
   }
   for (int i : {Plot_Style, Node_List})
     if (QComboBox* l = LST(i)) l->setEnabled(on);
@@ -342,7 +345,7 @@ void CalcPipeTran::Results_Cleared() {
 }
 
 void CalcPipeTran::File_Read() {
-  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
+  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, Tabs))) tb->setCurrentIndex(Data_Page);
   Set_Play_Cmd(-1);
 }
 
@@ -512,11 +515,11 @@ void CalcPipeTran::Run_Calculation(bool report) {
   }
   if (code != Tran_Ok) return;  // a cancelled run is no result: the report says it was not completed
   Results_Done();
-  auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
-  if (tb && tb->currentIndex() == 0) tb->setCurrentIndex(1);
+  auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, Tabs));
+  if (tb && tb->currentIndex() == Data_Page) tb->setCurrentIndex(Results_Page);
   // On the plot tab the plot is drawn at once; elsewhere a time plot is drawn for when the
   // tab is turned to and a profile plot waits for ">" or ">>".
-  if (tb && tb->currentIndex() == 2)
+  if (tb && tb->currentIndex() == Plot_Page)
     Draw_Plot(0);
   else
     Set_Play_Cmd(0);

@@ -61,7 +61,7 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
   // IMG(4): the chart as shown, onto the clipboard.
   void Copy_Plot();
 
-  // Playback: the play buttons CMD(100) to CMD(108) reach it through Play_Pressed; a timer
+  // Playback: the play buttons play::First to play::Step_Forward reach it through Play_Pressed; a timer
   // ends its waits. Tests hand it a clock of their own and tick it.
   void Play_Pressed(int button);
   void Play_Tick();

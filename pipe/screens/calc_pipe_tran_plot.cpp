@@ -35,7 +35,6 @@ namespace kx {
 
 namespace {
 
-constexpr int First_Play_Button = 100;
 const QColor Pressure_Colour(255, 0, 0), Flow_Colour(0, 0, 255), Velocity_Colour(0, 255, 0),
     Elevation_Colour(128, 128, 128), Marker_Colour(255, 0, 255);
 
@@ -341,7 +340,7 @@ void CalcPipeTran::Set_Play_Cmd(int play_state) {
   const bool profile = Profile_Choice(List_Data(LST(pipe_tran::Node_List)));
   const std::array<bool, 9> on = Play_Buttons_Enabled(play_state, profile);
   for (size_t i = 0; i < on.size(); ++i)
-    if (QPushButton* b = CMD(First_Play_Button + static_cast<int>(i))) b->setEnabled(on[i]);
+    if (QPushButton* b = CMD(play::First + static_cast<int>(i))) b->setEnabled(on[i]);
   if (play_state == 0 && !profile) Draw_Plot(0);
 }
 

@@ -21,21 +21,23 @@ Screen_Spec Pipe_Volume_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeVolume");
   s.input_decimals_max = 2;
   s.result_decimals_max = 103;
-  s.frames = {{0, "Segments..."}, {1, "Conditions..."}, {Results_Frame, "Calculated Values..."}};
+  s.frames = {
+      {Segments_Frame, "Segments..."}, {Conditions_Frame, "Conditions..."}, {Results_Frame, "Calculated Values..."}};
   s.fields = {
       {.dat = Pressure,
        .caption = "Pressure:",
        .lbl = Pressure,
        .unit_list = "PUS+PUS_ABS",
        .unit_entry = 23,
-       .frame = 1},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+       .frame = Conditions_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+       .frame = Conditions_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature,
        .unit_list = "TUS",
        .unit_entry = 3,
-       .frame = 1},
+       .frame = Conditions_Frame},
       {.dat = Empty_Volume,
        .caption = "Total Empty Volume:",
        .lbl = Empty_Volume,
@@ -62,7 +64,8 @@ Screen_Spec Pipe_Volume_Spec() {
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Open},      {11, Command::Cancel}, {12, Command::Clear},
                 {17, Command::Help}};
-  s.component_lists = {Segment_List(Segments, 0, {7, 9, 8, 10}, "Pipe Segments...")};
+  s.component_lists = {Segment_List(Segments, Segments_Frame,
+                                    {Add_Segment, Delete_Segment, Insert_Segment, Clear_Segments}, "Pipe Segments...")};
   Component_Lists_Tab_Last(s);
   using K = File_Line::Kind;
   s.file_lines = {{K::Value_Double, Role::DAT, Pressure, -1, true},

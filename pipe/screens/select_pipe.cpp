@@ -76,11 +76,11 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
   auto* enter = new Enter_Moves_On(this);
 
   tabs_ = new QTabWidget;
-  Tag_Control(tabs_, Role::TB, 0);
+  Tag_Control(tabs_, Role::TB, select_pipe::Tabs);
   tabs_->setToolTip(QStringLiteral("Click Tab To Display Associated Data"));
   tabs_->installEventFilter(enter);
   auto* page0 = new QWidget;
-  Tag_Control(page0, Role::FRM, 0);
+  Tag_Control(page0, Role::FRM, select_pipe::Size_Page);
   auto* grid = new QGridLayout(page0);
   const char* captions[3] = {"Material:", "Nominal Size:", "Size/Type Code:"};
   for (int i = 0; i < 3; ++i) {
@@ -97,7 +97,7 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
   if (group_) {
     grid->addWidget(new QLabel(QStringLiteral("Group Code:")), 3, 0);
     group_code_ = new QLineEdit;
-    Tag_Control(group_code_, Role::DAT, 0);
+    Tag_Control(group_code_, Role::DAT, select_pipe::Group_Code);
     group_code_->setReadOnly(true);
     group_code_->setStyleSheet(QStringLiteral("background-color: #ffff00;"));
     group_code_->setToolTip(QStringLiteral("Selected/Calculated Value"));
@@ -105,7 +105,7 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
   }
   tabs_->addTab(page0, QStringLiteral("Material/Size"));
   auto* page1 = new QWidget;
-  Tag_Control(page1, Role::FRM, 1);
+  Tag_Control(page1, Role::FRM, select_pipe::Full_List_Page);
   auto* full = new QVBoxLayout(page1);
   full_list_ = new QListWidget;
   full_list_->setObjectName(QStringLiteral("FULL_LIST"));
@@ -117,9 +117,9 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
   apply_ = new QPushButton(QStringLiteral("&Apply"));
   cancel_ = new QPushButton(QStringLiteral("Ca&ncel"));
   help_ = new QPushButton(QStringLiteral("&Help"));
-  Tag_Control(apply_, Role::CMD, 0);
-  Tag_Control(cancel_, Role::CMD, 1);
-  Tag_Control(help_, Role::CMD, 5);
+  Tag_Control(apply_, Role::CMD, select_pipe::Apply_Button);
+  Tag_Control(cancel_, Role::CMD, select_pipe::Cancel_Button);
+  Tag_Control(help_, Role::CMD, select_pipe::Help_Button);
   apply_->setToolTip(group_ ? QStringLiteral("Click To Exit & Apply Group Code")
                             : QStringLiteral("Click To Exit & Apply Size/Type Code"));
   cancel_->setToolTip(group_ ? QStringLiteral("Click To Exit Without Applying Group Code")
@@ -181,7 +181,7 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
     Select_List_Text(full_list_, current);
   } else {
     if (lists_[0]->count() > 0) lists_[0]->setCurrentIndex(0);
-    tabs_->setTabEnabled(1, false);
+    tabs_->setTabEnabled(select_pipe::Full_List_Page, false);
     Select_List_Text(lists_[0], remembered_line(0));
     Select_List_Text(lists_[1], remembered_line(1));
     Select_List_Text(lists_[2], remembered_line(2));
@@ -194,9 +194,9 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
 
 QPushButton* Select_Pipe_Dialog::CMD(int i) const {
   switch (i) {
-    case 0: return apply_;
-    case 1: return cancel_;
-    case 5: return help_;
+    case select_pipe::Apply_Button: return apply_;
+    case select_pipe::Cancel_Button: return cancel_;
+    case select_pipe::Help_Button: return help_;
     default: return nullptr;
   }
 }
@@ -268,7 +268,7 @@ void Select_Pipe_Dialog::Code_Clicked() {
 }
 
 void Select_Pipe_Dialog::Apply() {
-  const bool first_tab = tabs_->currentIndex() == 0;
+  const bool first_tab = tabs_->currentIndex() == select_pipe::Size_Page;
   const std::string chosen = first_tab ? (group_ ? group_code_->text() : lists_[2]->currentText()).toStdString()
                                        : (full_list_->currentItem() ? full_list_->currentItem()->text().toStdString()
                                                                     : std::string());
@@ -354,7 +354,7 @@ void Add_Pipe_List_Buttons(QWidget* screen, int frame, QComboBox* codes) {
                                                        {"i", "Click To Display Pipe Data"}};
   for (int i = 0; i < 2; ++i) {
     auto* b = new QPushButton(QString::fromLatin1(specs[i].first));
-    Tag_Control(b, Role::CMD, 14 + i);
+    Tag_Control(b, Role::CMD, select_pipe::List_Pipe_Button + i);
     b->setToolTip(QString::fromLatin1(specs[i].second));
     b->setAutoDefault(false);
     buttons->addWidget(b);

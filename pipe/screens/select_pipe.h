@@ -18,6 +18,16 @@ class QTabWidget;
 
 namespace kx {
 
+// The controls of the pickers: TB 0 the two pages, Material/Size (FRM 0, with LST 0 to 2 the
+// material, nominal size and size/type code, and the sizing group's code DAT 0) and Full List
+// (FRM 1, the pipe picker's only); CMD 0 Apply, 1 Cancel and 5 Help. A pipe-code list that is no
+// field of its own has the picker's "?" at CMD 14 and the pipe data "i" one after it.
+namespace select_pipe {
+inline constexpr int Tabs = 0, Size_Page = 0, Full_List_Page = 1;  // TB, its pages and their FRM
+inline constexpr int Material = 0, Nominal_Size = 1, Size_Code = 2, Group_Code = 0;  // LST, DAT
+inline constexpr int Apply_Button = 0, Cancel_Button = 1, Help_Button = 5, List_Pipe_Button = 14;  // CMD
+}  // namespace select_pipe
+
 std::string& Selected_Pipe_Code();
 std::string& Selected_Group();
 
@@ -69,9 +79,9 @@ Device_Pick_Spec Pipe_Code_Pick(int dat, int pick_command, int data_command);
 // Its "i": the loaded pipe table's row of the list's code in the data view, or a warning when
 // the table has no such row.
 void Show_Pipe_Data(QComboBox* codes);
-// The "?" (CMD 14) and "i" (CMD 15) of a pipe-code list that is no field of its own (an
-// equivalent pipe's size list), in a row at the foot of the screen's frame FRM(frame), each
-// moving the focus on afterwards.
+// The "?" and "i" (CMD select_pipe::List_Pipe_Button and the one after it) of a pipe-code list
+// that is no field of its own (an equivalent pipe's size list), in a row at the foot of the
+// screen's frame FRM(frame), each moving the focus on afterwards.
 void Add_Pipe_List_Buttons(QWidget* screen, int frame, QComboBox* codes);
 
 }  // namespace kx

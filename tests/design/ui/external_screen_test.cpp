@@ -93,6 +93,7 @@ class External_Screen : public ::testing::Test {
 };
 
 TEST_F(External_Screen, EachMethodShowsItsRowsAndCaptions) {
+  using ext_load::Crossing_Type_Label, ext_load::Excavation_Label, ext_load::Select_Load, ext_load::Support_Label;
   CalcExternal* s = Open();
   struct Look {
     int method;
@@ -102,28 +103,33 @@ TEST_F(External_Screen, EachMethodShowsItsRowsAndCaptions) {
   const std::vector<Look> looks = {
       {Gptc_Method,
        {{s->DAT_LST(8), true}, {s->DAT_LST(9), true}, {s->DAT(16), true}, {s->DAT_LST(2), false},
-        {s->OPT(0), false}, {s->OPT(2), false}, {s->LBL(200), false}, {s->LBL(201), false}, {s->DAT(14), false},
-        {s->DAT(15), false}, {s->DAT(17), false}},
-       {{s->LBL(308), "Support Factor:"}, {s->LBL(16), "Backfill Density:"}, {s->CALC(4), "Maximum Pressure:"},
-        {s->CALC(100), "Combined Stress:"}, {s->LBL(101), "Percent SMYS:"}}},
+        {s->OPT(0), false}, {s->OPT(2), false}, {s->LBL(Excavation_Label), false},
+        {s->LBL(Crossing_Type_Label), false}, {s->DAT(14), false}, {s->DAT(15), false}, {s->DAT(17), false}},
+       {{s->LBL(Support_Label), "Support Factor:"}, {s->LBL(16), "Backfill Density:"},
+        {s->CALC(4), "Maximum Pressure:"}, {s->CALC(100), "Combined Stress:"}, {s->LBL(101), "Percent SMYS:"}}},
       {Api_Method,
-       {{s->DAT_LST(2), true}, {s->DAT_LST(3), true}, {s->OPT(0), true}, {s->OPT(2), true}, {s->LBL(200), true},
-        {s->LBL(201), true}, {s->DAT(16), false}, {s->DAT(2), false}, {s->DAT(11), false}},
-       {{s->LBL(200), "Excavation Type:"}, {s->LBL(201), "Crossing Type:"}, {s->LBL(308), "Class Location:"}, {s->LBL(5), "SMYS:"}, {s->CALC(13), "Maximum Load Per Wheel Set:"}}},
+       {{s->DAT_LST(2), true}, {s->DAT_LST(3), true}, {s->OPT(0), true}, {s->OPT(2), true},
+        {s->LBL(Excavation_Label), true}, {s->LBL(Crossing_Type_Label), true}, {s->DAT(16), false},
+        {s->DAT(2), false}, {s->DAT(11), false}},
+       {{s->LBL(Excavation_Label), "Excavation Type:"}, {s->LBL(Crossing_Type_Label), "Crossing Type:"},
+        {s->LBL(Support_Label), "Class Location:"}, {s->LBL(5), "SMYS:"},
+        {s->CALC(13), "Maximum Load Per Wheel Set:"}}},
       {PE_Method_B,
        {{s->DAT(2), true}, {s->DAT(3), true}, {s->DAT(9), true}, {s->DAT(14), true}, {s->DAT(15), true},
-        {s->DAT(11), true}, {s->OPT(2), true}, {s->LBL(201), true}, {s->LBL(200), false}, {s->DAT_LST(8), false},
-        {s->DAT(17), false}},
+        {s->DAT(11), true}, {s->OPT(2), true}, {s->LBL(Crossing_Type_Label), true},
+        {s->LBL(Excavation_Label), false}, {s->DAT_LST(8), false}, {s->DAT(17), false}},
        {{s->CALC(4), "Minimum Pressure:"}, {s->LBL(5), "Yield Strength:"}, {s->LBL(16), "Backfill Soil Modulus:"},
         {s->LBL(11), "Vehicle Passing Separation:"}, {s->CALC(100), "Combined Pressure:"},
         {s->LBL(101), "Safety Factor:"}}},
       {PE_Method_T,
-       {{s->DAT(17), true}, {s->CMD(113), false}, {s->DAT(11), false}, {s->OPT(2), false}, {s->LBL(201), false}},
+       {{s->DAT(17), true}, {s->CMD(Select_Load), false}, {s->DAT(11), false}, {s->OPT(2), false},
+        {s->LBL(Crossing_Type_Label), false}},
        {{s->LBL(17), "Contact Area:"}, {s->CALC(13), "Load Per Track Or Wheel Set:"}}},
       {PE_Railway,
        {{s->DAT(17), true}, {s->DAT_LST(10), false}},
        {{s->LBL(17), "Tie Length:"}, {s->CALC(13), "Maximum Load Per Axle:"}}},
   };
+
   for (const Look& look : looks) {
     Method(s, look.method);
     for (auto [w, shown] : look.shown) EXPECT_EQ(!w->isHidden(), shown) << look.method << " " << w->objectName().toStdString();
@@ -169,15 +175,15 @@ TEST_F(External_Screen, ClearEmptiesTheInputsAndSolvesForTheWidth) {
 
 TEST_F(External_Screen, BackAndNextWrapAroundTheTabs) {
   CalcExternal* s = Open();
-  s->Select_Tab(0);
-  QTest::mouseClick(s->CMD(999), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 2);
-  QTest::mouseClick(s->CMD(1004), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 0);
-  QTest::mouseClick(s->CMD(1000), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 1);
-  QTest::mouseClick(s->CMD(1001), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 0);
+  s->Select_Tab(ext_load::Pipe_Page);
+  QTest::mouseClick(s->CMD(ext_load::Pipe_Back), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), ext_load::Crossing_Page);
+  QTest::mouseClick(s->CMD(ext_load::Crossing_Next), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), ext_load::Pipe_Page);
+  QTest::mouseClick(s->CMD(ext_load::Pipe_Next), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), ext_load::Trench_Page);
+  QTest::mouseClick(s->CMD(ext_load::Trench_Back), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), ext_load::Pipe_Page);
 }
 
 TEST_F(External_Screen, SteelCrossingSolvedAndUnmetStressSaidSo) {
@@ -204,10 +210,10 @@ TEST_F(External_Screen, SteelCrossingSolvedAndUnmetStressSaidSo) {
   // A depth check sends the user to the trench tab (a roadway: more than 3 ft).
   s->DAT_LST(0)->setEditText("12.75");
   s->DAT(7)->setText("2");
-  s->Select_Tab(0);
+  s->Select_Tab(ext_load::Pipe_Page);
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Depth Value - The Value Must Be Greater Than 2.9999 ...");
-  EXPECT_EQ(s->TB()->currentIndex(), 1);
+  EXPECT_EQ(s->TB()->currentIndex(), ext_load::Trench_Page);
 }
 
 TEST_F(External_Screen, PolyethyleneAfterASteelUnknownCalculatesTheCombinedPressure) {
@@ -253,7 +259,7 @@ TEST_F(External_Screen, SoilModulusPickersHandTheCellBack) {
     picker.Apply();
     return int(QDialog::Accepted);
   });
-  QTest::mouseClick(s->CMD(115), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(ext_load::Select_Native_Modulus), Qt::LeftButton);
   EXPECT_EQ(preselected, 5);
   EXPECT_EQ(s->DAT(15)->text().toStdString(), "10000");
 
@@ -266,7 +272,7 @@ TEST_F(External_Screen, SoilModulusPickersHandTheCellBack) {
     picker.Cancel();
     return int(QDialog::Rejected);
   });
-  QTest::mouseClick(s->CMD(116), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(ext_load::Select_Backfill), Qt::LeftButton);
   EXPECT_EQ(s->DAT(16)->text().toStdString(), "1234");
   EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>{"SelectNativeModulus", "SelectBackfillModulus"}));
 }

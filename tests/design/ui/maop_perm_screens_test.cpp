@@ -217,7 +217,7 @@ TEST_F(MAOP_Perm_Screens, ConditionListsExclusionsAndTheEnteredMAOP) {
   // B31.8 hides the outside diameter; qualification under 845.214 unchecks the operator entry.
   Pick(s->LST(0), "ASME B31.8.845 - 2007 - Control And Limiting Of Gas Pressure");
   EXPECT_TRUE(s->DAT_LST(0)->isHidden());
-  EXPECT_EQ(Text(s->LBL(4)), "Test Pressure:");
+  EXPECT_EQ(Text(s->LBL(maop::Test_Pressure)), "Test Pressure:");
   Pick(s->LST(1), "Distribution System - High Pressure");
   Pick(s->LST(2), "Steel");
   EXPECT_EQ(Codes_Of(list), (std::vector<int>{100, 101, 104, 102, 105}));
@@ -246,7 +246,7 @@ TEST_F(MAOP_Perm_Screens, SteelPipelineIsRedAboveTheIntendedPressureAndTheUnknow
   // 200 psi derived up to 12.75 in.
   s->CK(5)->setChecked(true);
   EXPECT_FALSE(s->DAT(6)->isHidden());
-  EXPECT_FALSE(s->CMD(105)->isEnabled());
+  EXPECT_FALSE(s->CMD(maop::Find_Design_Pressure)->isEnabled());
   s->CK(6)->setChecked(true);
   EXPECT_FALSE(s->DAT_LST(0)->isHidden());
   EXPECT_FALSE(s->DAT(6)->isEnabled());
@@ -269,7 +269,7 @@ TEST_F(MAOP_Perm_Screens, SteelPipelineIsRedAboveTheIntendedPressureAndTheUnknow
   EXPECT_TRUE(dialogs.Shown().empty());
   // The test date unknown: its field disabled, the test pressure read as the highest pressure.
   s->CK(2)->setChecked(true);
-  EXPECT_EQ(Text(s->LBL(4)), "Highest Actual Operating Pressure:");
+  EXPECT_EQ(Text(s->LBL(maop::Test_Pressure)), "Highest Actual Operating Pressure:");
   EXPECT_FALSE(s->DAT(2)->isEnabled());
 }
 

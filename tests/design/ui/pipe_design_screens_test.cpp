@@ -22,7 +22,9 @@
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_docs.h"
 #include "common/globals.h"
+#include "design/engine/pe_temp_adj_calc.h"
 #include "design/engine/pipe_design.h"
+#include "design/engine/plastic_design_calc.h"
 #include "design/screens/calc_petadj.h"
 #include "design/screens/pipe_design_screens.h"
 #include "design/ui/design_screen_fixture.h"
@@ -162,8 +164,8 @@ TEST_F(Pipe_Design_Screens, SteelOlderVersionsAndTableWall) {
   Select_List_Text(s->UNIT_LST(0), "mm");
   EXPECT_EQ(s->DAT(1)->text(), "6.35");
   QTest::mouseClick(s->CALC(0), Qt::LeftButton);
-  EXPECT_FALSE(s->CMD(14)->isEnabled());
-  EXPECT_FALSE(s->CMD(15)->isEnabled());
+  EXPECT_FALSE(s->CMD(sdesign::Select_Pipe)->isEnabled());
+  EXPECT_FALSE(s->CMD(sdesign::Pipe_Info)->isEnabled());
   EXPECT_FALSE(s->DAT(1)->isReadOnly());
 
   // Clear: ASME B31.8 with its lists, their factors shown, the pressure the unknown.
@@ -239,7 +241,7 @@ TEST_F(Pipe_Design_Screens, PlasticMethodSwitchesAndDefaults) {
   EXPECT_EQ(s->DAT_LST(0)->currentText(), "11");
   EXPECT_EQ(s->CALC(0)->text(), "Dimension Ratio:");
   EXPECT_FALSE(s->DAT(1)->isVisibleTo(s));
-  EXPECT_FALSE(s->CMD(14)->isVisibleTo(s));
+  EXPECT_FALSE(s->CMD(pdesign::Select_Pipe)->isVisibleTo(s));
   s->DAT_LST(0)->setEditText("13.7");
   Select_List_Text(s->LST(0), "API 15LE - Dimension Ratio Method");
   EXPECT_EQ(s->DAT_LST(0)->currentText(), "13.7");
@@ -256,11 +258,11 @@ TEST_F(Pipe_Design_Screens, PlasticMethodSwitchesAndDefaults) {
   EXPECT_EQ(s->DAT_LST(3)->currentText(), ".32");
   // The diameter unknown disables the pipe buttons; the strength unknown its picker.
   QTest::mouseClick(s->CALC(0), Qt::LeftButton);
-  EXPECT_FALSE(s->CMD(14)->isEnabled());
-  EXPECT_FALSE(s->CMD(15)->isEnabled());
+  EXPECT_FALSE(s->CMD(pdesign::Select_Pipe)->isEnabled());
+  EXPECT_FALSE(s->CMD(pdesign::Pipe_Info)->isEnabled());
   QTest::mouseClick(s->CALC(4), Qt::LeftButton);
-  EXPECT_FALSE(s->CMD(104)->isEnabled());
-  EXPECT_TRUE(s->CMD(14)->isEnabled());
+  EXPECT_FALSE(s->CMD(pdesign::Select_Strength)->isEnabled());
+  EXPECT_TRUE(s->CMD(pdesign::Select_Pipe)->isEnabled());
   // Clear: ASME B31.8 with its material type, the design pressure the unknown.
   QTest::mouseClick(s->CMD(7), Qt::LeftButton);
   EXPECT_EQ(s->LST(0)->currentText(), "ANSI/ASME B31.8 - 2007");
@@ -460,10 +462,10 @@ TEST_F(Pipe_Design_Screens, TemperatureAdjustmentHandsBackOnlyACalculatedValue) 
     EXPECT_EQ(w.DAT(2)->text(), "73");
     EXPECT_FALSE(w.UNIT_LST(0)->isEnabled());
     w.DAT(2)->setText("100");
-    QTest::mouseClick(w.CMD(0), Qt::LeftButton);
+    QTest::mouseClick(w.CMD(petadj::Calculate_Button), Qt::LeftButton);
     ASSERT_TRUE(w.Calculated()) << messenger.Last().text;
     EXPECT_NEAR(w.DAT(100)->text().toDouble(), 670.47, 0.01);
-    QTest::mouseClick(w.CMD(2), Qt::LeftButton);
+    QTest::mouseClick(w.CMD(petadj::Apply_Button), Qt::LeftButton);
     EXPECT_EQ(Dialog_Flag(), 0);
     EXPECT_NEAR(std::stod(PE_Adj_Value()), 670.47, 0.01);
   }
@@ -472,10 +474,10 @@ TEST_F(Pipe_Design_Screens, TemperatureAdjustmentHandsBackOnlyACalculatedValue) 
   {
     CalcPeTAdj w;
     w.DAT(1)->setText("70");
-    QTest::mouseClick(w.CMD(0), Qt::LeftButton);
+    QTest::mouseClick(w.CMD(petadj::Calculate_Button), Qt::LeftButton);
     EXPECT_FALSE(w.Calculated());
     EXPECT_EQ(messenger.Last().text, "Unacceptable Rating Temperature - Unable To Calculated Adjusted Value...");
-    QTest::mouseClick(w.CMD(2), Qt::LeftButton);
+    QTest::mouseClick(w.CMD(petadj::Apply_Button), Qt::LeftButton);
     EXPECT_EQ(Dialog_Flag(), -1) << "nothing calculated, nothing handed back";
   }
 }

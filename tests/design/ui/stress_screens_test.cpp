@@ -194,8 +194,8 @@ TEST_F(Stress_Screens, HoopStressTableWallLocksAndTheDiameterUnknownDisablesPick
   EXPECT_EQ(s->DAT(1)->text(), "0.280");
   EXPECT_TRUE(s->DAT(1)->isReadOnly());
   QTest::mouseClick(s->CALC(0), Qt::LeftButton);
-  EXPECT_FALSE(s->CMD(14)->isEnabled());
-  EXPECT_FALSE(s->CMD(104)->isEnabled());
+  EXPECT_FALSE(s->CMD(hoop::Select_Pipe)->isEnabled());
+  EXPECT_FALSE(s->CMD(hoop::Select_SMYS)->isEnabled());
   EXPECT_FALSE(s->DAT(1)->isReadOnly());
 }
 
@@ -255,7 +255,7 @@ TEST_F(Stress_Screens, BendingStressFileBeginsWithoutRevisionAndOlderFileIsSteel
   EXPECT_EQ(t->DAT(1)->text(), "0.280");
   EXPECT_TRUE(t->DAT(1)->isReadOnly());
   EXPECT_EQ(t->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
-  EXPECT_TRUE(t->CMD(114)->isEnabled());
+  EXPECT_TRUE(t->CMD(bend::Select_Pipe)->isEnabled());
 }
 
 // A file naming a table pipe beside another wall opens showing the table's wall, the one its
@@ -421,7 +421,7 @@ TEST_F(Stress_Screens, TotalStressTakesValuesFromTheOtherScreens) {
     b->DAT(10)->setText("15");
     QTest::mouseClick(b->Command_Button(Command::Close), Qt::LeftButton);
   });
-  QTest::mouseClick(s->CMD(9), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(total_stress::Find_Bending), Qt::LeftButton);
   EXPECT_EQ(s->DAT(2)->text(), "15000.000");
   EXPECT_EQ(Bending_Apply_Flag(), 0);
 
@@ -438,7 +438,7 @@ TEST_F(Stress_Screens, TotalStressTakesValuesFromTheOtherScreens) {
     EXPECT_EQ(Bending_Apply_Flag(), 0) << "no second wait";
     QTest::mouseClick(h->Command_Button(Command::Close), Qt::LeftButton);
   });
-  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(total_stress::Find_Hoop), Qt::LeftButton);
   EXPECT_EQ(s->DAT(9)->text(), "40000.000");
   EXPECT_EQ(s->DAT(1)->text(), "12000.000");
 
@@ -451,7 +451,7 @@ TEST_F(Stress_Screens, TotalStressTakesValuesFromTheOtherScreens) {
     Calculate(t);
     Frame_Of(t)->close();
   });
-  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  QTest::mouseClick(s->CMD(total_stress::Find_Thermal), Qt::LeftButton);
   EXPECT_EQ(s->DAT(0)->text(), "123");
   EXPECT_EQ(Thermal_Apply_Flag(), 0);
   EXPECT_FALSE(Apply_Wait_Running());
@@ -583,8 +583,8 @@ TEST_F(Stress_Screens, ShiftPressOpensTheFieldsReferencePicker) {
     int button;  // its "?"
   };
   const Case cases[] = {
-      {"Buoyancy", [this] { return Fill_Buoyancy(Open<CalcBuoyancy>(42)); }, 5, 102},
-      {"Steel Pipe Design", [this] { return test::Fill_Steel(Open<CalcSDesign>(22)); }, 2, 102},
+      {"Buoyancy", [this] { return Fill_Buoyancy(Open<CalcBuoyancy>(42)); }, 5, buoy::Select_Density},
+      {"Steel Pipe Design", [this] { return test::Fill_Steel(Open<CalcSDesign>(22)); }, 2, sdesign::Select_SMYS},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);

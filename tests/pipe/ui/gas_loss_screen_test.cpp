@@ -123,15 +123,15 @@ TEST_F(Gas_Loss_Screen, OptionsAndTwoWaySupplyEnableTheirControls) {
   EXPECT_TRUE(s->DAT(gas_loss::Hole_Height)->isEnabled());
 
   s->CK(gas_loss::Two_Way_Supply)->setChecked(false);
-  EXPECT_FALSE(s->TB()->isTabEnabled(2));
-  s->Select_Tab(1);
-  QTest::mouseClick(s->CMD(1002), Qt::LeftButton);  // Next> goes back to the break tab
-  EXPECT_EQ(s->TB()->currentIndex(), 0);
+  EXPECT_FALSE(s->TB()->isTabEnabled(gas_loss::Tab_Supply2));
+  s->Select_Tab(gas_loss::Tab_Supply1);
+  QTest::mouseClick(s->CMD(gas_loss::Supply1_Next), Qt::LeftButton);  // Next> goes back to the break tab
+  EXPECT_EQ(s->TB()->currentIndex(), gas_loss::Tab_Break);
   s->CK(gas_loss::Two_Way_Supply)->setChecked(true);
-  EXPECT_TRUE(s->TB()->isTabEnabled(2));
-  s->Select_Tab(1);
-  QTest::mouseClick(s->CMD(1002), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 2);
+  EXPECT_TRUE(s->TB()->isTabEnabled(gas_loss::Tab_Supply2));
+  s->Select_Tab(gas_loss::Tab_Supply1);
+  QTest::mouseClick(s->CMD(gas_loss::Supply1_Next), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), gas_loss::Tab_Supply2);
 }
 
 TEST_F(Gas_Loss_Screen, TheShapeFactorAndFlowLimitsSayWhatToEnter) {
@@ -147,13 +147,16 @@ TEST_F(Gas_Loss_Screen, TheShapeFactorAndFlowLimitsSayWhatToEnter) {
 // "<Back" and "Next>" step round the pages and pass over the supply 2 page while it is
 // disabled: Back on the break page shows supply 1 without a second supply.
 TEST_F(Gas_Loss_Screen, BackAndNextPassOverADisabledSupply2Page) {
+  using namespace gas_loss;
   CalcLoss* s = Open();
   struct Case {
     bool two_way;
     int page, command, shown;
   };
-  const Case cases[] = {{false, 0, 999, 1},  {false, 0, 1000, 1}, {false, 1, 1001, 0}, {false, 1, 1002, 0},
-                        {true, 0, 999, 2},   {true, 1, 1002, 2},  {true, 2, 1003, 1},  {true, 2, 1004, 0}};
+  const Case cases[] = {{false, Tab_Break, Break_Back, Tab_Supply1},  {false, Tab_Break, Break_Next, Tab_Supply1},
+                        {false, Tab_Supply1, Supply1_Back, Tab_Break}, {false, Tab_Supply1, Supply1_Next, Tab_Break},
+                        {true, Tab_Break, Break_Back, Tab_Supply2},    {true, Tab_Supply1, Supply1_Next, Tab_Supply2},
+                        {true, Tab_Supply2, Supply2_Back, Tab_Supply1}, {true, Tab_Supply2, Supply2_Next, Tab_Break}};
   for (const Case& c : cases) {
     s->CK(gas_loss::Two_Way_Supply)->setChecked(c.two_way);
     s->Select_Tab(c.page);
@@ -168,17 +171,17 @@ TEST_F(Gas_Loss_Screen, BackAndNextPassOverADisabledSupply2Page) {
 TEST_F(Gas_Loss_Screen, SchematicFlashesTheShownTabsItemUnderItsPreference) {
   CalcLoss* s = Open();
   s->CK(gas_loss::Two_Way_Supply)->setChecked(true);
-  s->Select_Tab(1);
+  s->Select_Tab(gas_loss::Tab_Supply1);
   QTest::qWait(900);
   EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply1)->isHidden()) << "no blinking without the preference";
 
   Pref_Options()[4] = 1;
-  s->Select_Tab(1);
+  s->Select_Tab(gas_loss::Tab_Supply1);
   QTest::qWait(500);
   EXPECT_TRUE(s->LBL(gas_loss::Schematic_Supply1)->isHidden()) << "hidden after the first 400 ms";
   QTest::qWait(400);
   EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply1)->isHidden()) << "shown after the next";
-  s->Select_Tab(2);
+  s->Select_Tab(gas_loss::Tab_Supply2);
   EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply1)->isHidden());
   QTest::qWait(500);
   EXPECT_FALSE(s->LBL(gas_loss::Schematic_Supply1)->isHidden());
@@ -222,11 +225,11 @@ TEST_F(Gas_Loss_Screen, CalculatesAndRefusesOnTheRightTab) {
   EXPECT_TRUE(s->DAT(gas_loss::Supply2_Flow)->text().isEmpty());
 
   s->DAT(gas_loss::Efficiency)->setText("0");
-  s->Select_Tab(0);
+  s->Select_Tab(gas_loss::Tab_Break);
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, "Unacceptable Efficiency Value...");
-  EXPECT_EQ(s->TB()->currentIndex(), 1);
+  EXPECT_EQ(s->TB()->currentIndex(), gas_loss::Tab_Supply1);
   EXPECT_FALSE(s->Results_Shown);
 }
 
@@ -377,7 +380,9 @@ TEST_F(Gas_Loss_Screen, AnOlderFileCutShortIsDamaged) {
 // each list with its buttons.
 TEST_F(Gas_Loss_Screen, ComponentListsShowTheirHeadingButtonsAndTabOrder) {
   CalcLoss* s = Open();
-  const int commands[2][4] = {{7, 9, 8, 10}, {14, 12, 13, 11}};
+  const int commands[2][4] = {
+      {gas_loss::Add_Supply1, gas_loss::Insert_Supply1, gas_loss::Delete_Supply1, gas_loss::Clear_Supply1},
+      {gas_loss::Add_Supply2, gas_loss::Insert_Supply2, gas_loss::Delete_Supply2, gas_loss::Clear_Supply2}};
   for (int list = 0; list < 2; ++list) {
     auto* grid = qobject_cast<QGridLayout*>(s->COMP(list)->parentWidget()->layout());
     ASSERT_TRUE(grid) << list;

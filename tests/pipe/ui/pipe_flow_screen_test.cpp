@@ -391,7 +391,7 @@ TEST_F(Pipe_Flow_Screen, SavedCalculationReopensAsItWas) {
   EXPECT_EQ(Get_List_Data(t->LST(Heat_Method)), 4);
   EXPECT_FALSE(t->LBL(Insulation_Thickness)->isHidden());  // the method's fields are shown
   EXPECT_EQ(t->COMP(Components)->count(), 1);
-  EXPECT_EQ(t->TB()->tabText(1), "Other &Data (1)");
+  EXPECT_EQ(t->TB()->tabText(Other_Page), "Other &Data (1)");
   EXPECT_EQ(t->UNIT_LST(In_Pressure)->currentText(), "Psi");
   EXPECT_EQ(t->Screen_Gas_Record, s->Screen_Gas_Record);
   EXPECT_EQ(t->Notes.Calc_Title, "Main street");
@@ -520,12 +520,13 @@ TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
   // first size and code follow at once.
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<Select_Pipe_Dialog&>(d);
-    EXPECT_EQ(p.LST(0)->currentText(), "Steel - Carbon");
-    EXPECT_EQ(p.LST(1)->currentText(), "4");
-    EXPECT_EQ(p.LST(2)->currentText(), "4 STD");
-    p.LST(0)->setCurrentIndex(p.LST(0)->findText("Plastic - PE"));
-    EXPECT_EQ(p.LST(1)->currentText(), "2");
-    EXPECT_EQ(p.LST(2)->currentText(), "2 PE");
+    using select_pipe::Material, select_pipe::Nominal_Size, select_pipe::Size_Code;
+    EXPECT_EQ(p.LST(Material)->currentText(), "Steel - Carbon");
+    EXPECT_EQ(p.LST(Nominal_Size)->currentText(), "4");
+    EXPECT_EQ(p.LST(Size_Code)->currentText(), "4 STD");
+    p.LST(Material)->setCurrentIndex(p.LST(Material)->findText("Plastic - PE"));
+    EXPECT_EQ(p.LST(Nominal_Size)->currentText(), "2");
+    EXPECT_EQ(p.LST(Size_Code)->currentText(), "2 PE");
     p.Apply();
     return int(QDialog::Accepted);
   });
@@ -540,7 +541,7 @@ TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
   // Cancel keeps the screen's code; an empty choice is refused and keeps the dialog open.
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<Select_Pipe_Dialog&>(d);
-    p.TB()->setCurrentIndex(1);
+    p.TB()->setCurrentIndex(select_pipe::Full_List_Page);
     p.FULL_LIST()->setCurrentRow(-1);
     p.Apply();
     EXPECT_EQ(p.result(), 0);
@@ -558,13 +559,13 @@ TEST_F(Pipe_Flow_Screen, GroupPickerReturnsTheGroupOfTheChosenPipe) {
   Solve_For(s, Pipe);
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<Select_Pipe_Dialog&>(d);
-    EXPECT_FALSE(p.TB()->isTabEnabled(1));
-    p.LST(0)->setCurrentIndex(p.LST(0)->findText("Plastic - PE"));
+    EXPECT_FALSE(p.TB()->isTabEnabled(select_pipe::Full_List_Page));
+    p.LST(select_pipe::Material)->setCurrentIndex(p.LST(select_pipe::Material)->findText("Plastic - PE"));
     EXPECT_EQ(p.DAT()->text(), "Group-2");
     p.Apply();
     return int(QDialog::Accepted);
   });
-  s->Select_Tab(1);
+  s->Select_Tab(Other_Page);
   QTest::mouseClick(s->CMD(Group_Button), Qt::LeftButton);
   ASSERT_FALSE(dialogs.Shown().empty());
   EXPECT_EQ(dialogs.Shown().back(), "SelectGroup");
@@ -657,7 +658,7 @@ TEST_F(Pipe_Flow_Screen, SwapAndClearKeepWhatTheyShould) {
   EXPECT_TRUE(s->DAT(Length)->text().isEmpty());
   EXPECT_TRUE(s->DAT_LST(Pipe)->currentText().isEmpty());
   EXPECT_EQ(s->COMP(Components)->count(), 0);
-  EXPECT_EQ(s->TB()->tabText(1), "Other &Data");
+  EXPECT_EQ(s->TB()->tabText(Other_Page), "Other &Data");
   EXPECT_EQ(Get_List_Data(s->LST(Equation)), 4);  // the equation stays
   EXPECT_TRUE(s->CK(Single_Size)->isChecked());
   EXPECT_EQ(s->Unknown_Index(), 6);

@@ -149,7 +149,8 @@ TEST_F(Pipe_Tran_Screen, RunShowsTheSummaryWithOnlyCancelLive) {
   EXPECT_NE(s->Summary_Box()->toPlainText().toStdString().find("Solution Complete"), std::string::npos);
   // The status box shows the step reached now and then during the run, and how it ended.
   EXPECT_EQ(s->DAT(pipe_tran::Status)->text(), "Solution Complete...");
-  EXPECT_EQ(qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->currentIndex(), 1);
+  EXPECT_EQ(qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, pipe_tran::Tabs))->currentIndex(),
+            pipe_tran::Results_Page);
   EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate");
   // Any edit of a cell makes the results stale.
   s->GRD(Tran_Profile_Grid)->Hide_Edit(false);
@@ -354,11 +355,11 @@ TEST_F(Pipe_Tran_Screen, ReportListsTheGridsAndTheRunStatus) {
 TEST_F(Pipe_Tran_Screen, PlotTabDrawsTheRunAndItsChoicesNeverRecalculate) {
   CalcPipeTran* s = Open();
   Fill(s);
-  auto* tb = qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0));
-  tb->setCurrentIndex(2);
+  auto* tb = qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, pipe_tran::Tabs));
+  tb->setCurrentIndex(pipe_tran::Plot_Page);
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_TRUE(s->Results_Shown);
-  EXPECT_EQ(tb->currentIndex(), 2);  // a run started on the plot ends there, drawn
+  EXPECT_EQ(tb->currentIndex(), pipe_tran::Plot_Page);  // a run started on the plot ends there, drawn
   ASSERT_TRUE(s->Plot_View()->chart());
   EXPECT_FALSE(s->Plot_View()->chart()->series().isEmpty());
   const size_t shown = messenger.Shown().size();
@@ -371,12 +372,12 @@ TEST_F(Pipe_Tran_Screen, PlotTabDrawsTheRunAndItsChoicesNeverRecalculate) {
   // Playback's window state: the commands and the data tabs off, then on again.
   s->Set_Form(0);
   EXPECT_FALSE(s->CMD(0)->isEnabled());
-  EXPECT_FALSE(tb->isTabEnabled(0));
-  EXPECT_TRUE(tb->isTabEnabled(2));
+  EXPECT_FALSE(tb->isTabEnabled(pipe_tran::Data_Page));
+  EXPECT_TRUE(tb->isTabEnabled(pipe_tran::Plot_Page));
   EXPECT_FALSE(s->LST(pipe_tran::Plot_Style)->isEnabled());
   s->Set_Form(1);
   EXPECT_TRUE(s->CMD(8)->isEnabled());
-  EXPECT_TRUE(tb->isTabEnabled(1));
+  EXPECT_TRUE(tb->isTabEnabled(pipe_tran::Results_Page));
 }
 
 TEST_F(Pipe_Tran_Screen, CloseBoxAsksBeforeLosingChangesToAFile) {

@@ -162,7 +162,7 @@ TEST_F(Purge_Test_Screen, AFileAt500PsigShowsTheRunAlongTheLine) {
 TEST_F(Purge_Test_Screen, LocationVsTimeFollowsTheFront) {
   CalcPipeTran* s = Open_Purge();
   Fill_Purge(s, "Mcfh");
-  qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(2);
+  qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, pipe_tran::Tabs))->setCurrentIndex(pipe_tran::Plot_Page);
   Select_Combo_Text(s->LST(pipe_tran::Plot_Style), "Location vs Time");
   Select_Combo_Text(s->LST(pipe_tran::Node_List), "Combined In/Out Nodes");
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
@@ -198,13 +198,13 @@ TEST_F(Purge_Test_Screen, LocationVsTimeFollowsTheFront) {
   QLineSeries* passed = Series(s, "Gas Front Passed");
   ASSERT_TRUE(passed);
   ASSERT_TRUE(Series(s, "Elevation"));
-  s->CMD(106)->click();  // ">|": the last stored level
+  s->CMD(play::Last)->click();  // ">|": the last stored level
   s->Play_Tick();
   QTest::qWait(600);
   ASSERT_EQ(passed->count(), 11);
   EXPECT_EQ(passed->points().front().y(), 1);
   EXPECT_EQ(passed->points().back().y(), 0);  // the last node never arrives
-  s->CMD(103)->click();
+  s->CMD(play::Pause)->click();
   QTest::qWait(600);
   EXPECT_FALSE(s->Plot_Busy());
 }

@@ -129,7 +129,7 @@ TEST_F(Small_Pipe_Screens, VelocityPipePickRecalculates) {
 
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<Select_Pipe_Dialog&>(d);
-    p.TB()->setCurrentIndex(1);
+    p.TB()->setCurrentIndex(select_pipe::Full_List_Page);
     p.FULL_LIST()->setCurrentRow(0);
     p.Apply();
     return int(QDialog::Accepted);

@@ -31,7 +31,7 @@ class Tran_Plot_Screen : public Tran_Screen_Test {
     s->GRD(Tran_Profile_Grid)->Set_Unit(0, time_unit);
     if (minutes) s->GRD(Tran_Profile_Grid)->Set_Rows({"0", "10", "1", "20"}, 2);
     s->Set_Play_Clock([this] { return now; });
-    qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(2);
+    qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, pipe_tran::Tabs))->setCurrentIndex(pipe_tran::Plot_Page);
     EXPECT_TRUE(Select_Combo_Text(s->LST(pipe_tran::Plot_Style), style));
     EXPECT_TRUE(Select_Combo_Text(s->LST(pipe_tran::Node_List), node));
     QTest::mouseClick(s->CMD(0), Qt::LeftButton);
@@ -246,14 +246,14 @@ TEST_F(Tran_Plot_Screen, ProfilePlaybackFollowsThePlayButtons) {
   EXPECT_NEAR(p->points().back().x(), 10, 1e-4);  // miles
   Wait(s, 0.5);
   EXPECT_TRUE(s->Plot_Busy());
-  s->CMD(103)->click();
+  s->CMD(play::Pause)->click();
   EXPECT_FALSE(s->Plot_Busy());
   EXPECT_EQ(Buttons(s), start);
   EXPECT_TRUE(s->LST(pipe_tran::Plot_Style)->isEnabled());
   EXPECT_TRUE(s->CMD(0)->isEnabled());
 
   // ">" plays a level every half second; "| |" pauses, a second "| |" ends.
-  s->CMD(104)->click();
+  s->CMD(play::Forward)->click();
   EXPECT_EQ(s->Playback().Play_Step(), 1);
   Wait(s, 0.4);
   EXPECT_EQ(s->Playback().Play_Step(), 1);
@@ -261,42 +261,42 @@ TEST_F(Tran_Plot_Screen, ProfilePlaybackFollowsThePlayButtons) {
   EXPECT_EQ(s->Playback().Play_Step(), 2);
   const std::string title = s->Plot_View()->chart()->title().toStdString();  // drawn afresh by ">"
   EXPECT_EQ(title.rfind("Time Step 1, ", 0), 0u) << title;
-  s->CMD(105)->click();  // ">>": a tenth of a second
+  s->CMD(play::Fast_Forward)->click();  // ">>": a tenth of a second
   Wait(s, 0.5);
   Wait(s, 0.1);
   EXPECT_EQ(s->Playback().Play_Step(), 4);
-  s->CMD(103)->click();
+  s->CMD(play::Pause)->click();
   Wait(s, 0.1);
   Wait(s, 0.1);
   EXPECT_EQ(s->Playback().Play_Step(), 4);
   EXPECT_TRUE(s->Plot_Busy());
   // "1>" twice within one wait moves two; "<1" one back.
-  s->CMD(108)->click();
-  s->CMD(108)->click();
+  s->CMD(play::Step_Forward)->click();
+  s->CMD(play::Step_Forward)->click();
   Wait(s, 0.5);
   EXPECT_EQ(s->Playback().Play_Step(), 6);
-  s->CMD(107)->click();
+  s->CMD(play::Step_Back)->click();
   Wait(s, 0.5);
   EXPECT_EQ(s->Playback().Play_Step(), 5);
   // ">|" jumps to the last level and stops there with the buttons that lead back.
-  s->CMD(106)->click();
+  s->CMD(play::Last)->click();
   Wait(s, 0.5);
   const int levels = static_cast<int>(s->Tran_Results[0].Res_Flow);
   EXPECT_EQ(s->Playback().Play_Step(), levels);
   EXPECT_EQ(Buttons(s), last);
-  s->CMD(100)->click();  // "|<"
+  s->CMD(play::First)->click();  // "|<"
   Wait(s, 0.5);
   EXPECT_EQ(s->Playback().Play_Step(), 1);
   EXPECT_EQ(Buttons(s), first);
   // At an end stop with a command still set, "| |" ends the playback after the wait.
-  s->CMD(103)->click();
+  s->CMD(play::Pause)->click();
   EXPECT_TRUE(s->Plot_Busy());
   Wait(s, 0.5);
   EXPECT_FALSE(s->Plot_Busy());
   EXPECT_EQ(Buttons(s), start);
 
   // Closed while it plays: the playback ends with the window, nothing waits on it.
-  s->CMD(105)->click();
+  s->CMD(play::Fast_Forward)->click();
   ASSERT_TRUE(s->Plot_Busy());
   QPointer<CalcPipeTran> alive = s;
   Frame_Of(s)->close();
@@ -351,7 +351,7 @@ TEST_F(Tran_Plot_Screen, PlaybackPlotsTheProfileOfTheLevelItShows) {
     for (const QPointF& p : Series(s, c.curves[0].first)->points()) before.push_back(p.y());
     int moved = 0;
     for (int k = 2; k <= levels; ++k) {
-      s->CMD(108)->click();  // "1>"
+      s->CMD(play::Step_Forward)->click();  // "1>"
       Wait(s, 0.5);
       ASSERT_EQ(s->Playback().Play_Step(), k);
       shows_level(k);
@@ -362,13 +362,13 @@ TEST_F(Tran_Plot_Screen, PlaybackPlotsTheProfileOfTheLevelItShows) {
     }
     EXPECT_GE(moved, levels / 2) << "the plotted values follow the level, not only the title";
     // Played back: "<" draws the levels in turn on its own clock.
-    s->CMD(102)->click();
+    s->CMD(play::Back)->click();
     for (int tick = 0; tick < 3; ++tick) {
       Wait(s, 0.5);
       shows_level(s->Playback().Play_Step());
     }
     EXPECT_LT(s->Playback().Play_Step(), levels - 1);
-    s->CMD(100)->click();  // "|<"
+    s->CMD(play::First)->click();  // "|<"
     Wait(s, 0.5);
     ASSERT_EQ(s->Playback().Play_Step(), 1);
     shows_level(1);
@@ -391,14 +391,14 @@ TEST_F(Tran_Plot_Screen, ARunOnAnotherTabDrawsATimePlotAndPreparesAProfilePlot) 
   Select_Combo_Text(s->LST(pipe_tran::Node_List), "Pipe Segments");  // a choice on the plot tab starts the playback
   EXPECT_TRUE(s->Plot_Busy());
   Wait(s, 0.5);
-  s->CMD(103)->click();
+  s->CMD(play::Pause)->click();
   EXPECT_FALSE(s->Plot_Busy());
-  qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(1);
+  qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, pipe_tran::Tabs))->setCurrentIndex(pipe_tran::Results_Page);
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);  // from the summary tab
   ASSERT_TRUE(s->Results_Shown);
   EXPECT_FALSE(s->Plot_Busy());
   EXPECT_EQ(Buttons(s), (std::vector<bool>{false, false, false, false, true, true, false, false, false}));
-  s->CMD(104)->click();  // ">" draws level 1 and plays on
+  s->CMD(play::Forward)->click();  // ">" draws level 1 and plays on
   EXPECT_TRUE(s->Plot_Busy());
   EXPECT_EQ(s->Playback().Play_Step(), 1);
   Wait(s, 0.5);
