@@ -137,7 +137,7 @@ TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
     EXPECT_EQ(s->LBL(orf::Static_Tap_Caption)->isEnabled(), c.static_tap) << c.method;
     EXPECT_EQ(s->DAT(orf::Tube_Ref_Temp)->isEnabled(), c.tube) << c.method;
     EXPECT_EQ(s->DAT(orf::Tube_Expansion)->isEnabled(), c.tube) << c.method;
-    EXPECT_EQ(s->CMD(110)->isEnabled(), c.tube) << c.method;
+    EXPECT_EQ(s->CMD(orf::Tube_Expansion_Button)->isEnabled(), c.tube) << c.method;
     // A disabled option keeps its selection; the 1992 method selects Flange.
     if (c.method == Orifice_AGA3_1985) {
       EXPECT_TRUE(s->OPT(Orifice_Corner_Taps)->isChecked());
@@ -175,14 +175,14 @@ TEST_F(Orifice_Screen, ExpansionButtonsPickFromTheThermalExpansionTable) {
     return p.result();
   };
   dialogs.Answer(pick_first);
-  s->CMD(109)->click();
+  s->CMD(orf::Orifice_Expansion_Button)->click();
   EXPECT_FALSE(locked) << "the orifice's coefficient may come in another unit";
   EXPECT_EQ(unit_shown, "In/in-F");
   const std::string orifice = Text(s, orf::Orifice_Expansion);
   EXPECT_FALSE(orifice.empty());
   EXPECT_EQ(orifice.size() - orifice.find('.') - 1, 8u) << orifice;
   dialogs.Answer(pick_first);
-  s->CMD(110)->click();
+  s->CMD(orf::Tube_Expansion_Button)->click();
   EXPECT_TRUE(locked) << "the tube's coefficient has the orifice's unit";
   EXPECT_FALSE(Text(s, orf::Tube_Expansion).empty());
   EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>{"SelectData", "SelectData"}));
@@ -261,7 +261,7 @@ TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmos
   ASSERT_TRUE(s->Save_Calc_File(saved));
   CalcOrifice* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(saved));
-  EXPECT_EQ(t->LBL(5)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(t->LBL(orf::Elevation)->text().toStdString(), "Atm Pressure:");
   EXPECT_EQ(t->UNIT_LST(orf::Elevation)->currentText().toStdString(), "kPa (Abs)");
   EXPECT_EQ(Get_List_Data(t->LST(orf::Method)), Orifice_AGA3_1992);
   EXPECT_EQ(t->Solve_For_Index, Orifice_Solve_Flow);
@@ -306,7 +306,7 @@ TEST_F(Orifice_Screen, FlowLimitingDeviceSolvedSavedAndReported) {
   g.Patm_Method = 11;
   s->Screen_Gas_Record = g;
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(s->LBL(lmt::Elevation)->text().toStdString(), "Atm Pressure:");
   Pick(s->UNIT_LST(lmt::Elevation), "kPa (Abs)");
   s->DAT(lmt::Elevation)->setText("101.325");
   const std::pair<int, const char*> values[] = {{0, "0.5"}, {2, "100"}, {4, "60"}, {5, "0.99"}, {6, "0.998"}};
