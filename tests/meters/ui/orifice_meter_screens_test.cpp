@@ -233,7 +233,7 @@ TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmos
   Fill(s, Orifice_AGA3_1992);
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
+  EXPECT_EQ(s->Command_Button(Command::Calculate)->text().toStdString(), "Ca&lculate");
   Orifice_Inputs e = test::Orifice_Run("Q");
   e.Patm = s->Kept_Run<Orifice_Run>()->Atm_Pressure;
   const Orifice_Outcome direct = Eq_AGA3_92(e, test::Boxes());
@@ -342,7 +342,7 @@ TEST_F(Orifice_Screen, FlowLimitingDeviceSolvedSavedAndReported) {
   EXPECT_EQ(Get_List_Data(t->LST(lmt::Device)), 1);
   EXPECT_FALSE(t->DAT(lmt::Z_Flowing)->isHidden());
   // Clear keeps the record and makes the bore the quantity solved for.
-  QTest::mouseClick(t->CMD(8), Qt::LeftButton);
+  QTest::mouseClick(t->Command_Button(Command::Clear), Qt::LeftButton);
   EXPECT_EQ(t->Solve_For_Index, 0);
   EXPECT_TRUE(Text(t, lmt::Pressure).empty());
   EXPECT_EQ(t->Screen_Gas_Record.Patm_Method, 11);
@@ -385,7 +385,7 @@ TEST_F(Orifice_Screen, ConeMeterReportAndItsEarlyEnds) {
   EXPECT_EQ(text.find("was calculated"), std::string::npos);
   // Clear leaves a meter factor of one and the cone diameter to solve for.
   s->Solve_For_Click(cone::Flow);
-  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
   EXPECT_EQ(Text(s, cone::Meter_Factor), "1.000");
   EXPECT_TRUE(Text(s, cone::Coefficient).empty());
   EXPECT_EQ(s->Solve_For_Index, 1);

@@ -112,7 +112,7 @@ TEST_F(Volume_Screens, StandardVolumeFileKeepsTheEnteredAtmosphereAndCompressibi
   ASSERT_TRUE(s->Save_Calc_File(saved));
   EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture("kx50.qst")));
   // Clear empties the conditions, not the entered compressibilities.
-  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
   EXPECT_TRUE(Text(s, qstd::Pressure).empty());
   EXPECT_EQ(Text(s, qstd::Z_Flowing), "0.950");
   EXPECT_EQ(Text(s, qstd::Z_Base), "0.990");
