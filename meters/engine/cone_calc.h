@@ -17,13 +17,18 @@ namespace kx {
 // 9 / 10 cone / tube reference temperatures (UNIT_LST 9), 11 / 12 cone / tube expansion
 // coefficients (UNIT_LST 11), 13 meter factor; LST 0 the method. Results: DAT 101 tube
 // velocity, 102 the detail text, 103 throat velocity (UNIT_LST 101). solve_for: 1 cone
-// diameter, 2 differential, 3 flow.
+// diameter, 2 differential, 3 flow. The tube size, method, tube velocity, detail and frames
+// are the differential meters' (dp_meter).
 namespace cone {
-inline constexpr int Tube = dp_meter::Tube, Coefficient = 0, Cone_Diameter = 1, Differential = 2, Flow = 3,
-                     Pressure = 4, Elevation = 5, Temperature = 6, Z_Base = 7, Z_Flowing = 8, Cone_Ref_Temp = 9,
-                     Tube_Ref_Temp = 10, Cone_Expansion = 11, Tube_Expansion = 12, Meter_Factor = 13,
-                     Tube_Velocity = dp_meter::Tube_Velocity, Detail = dp_meter::Detail, Throat_Velocity = 103;
-inline constexpr int Method = dp_meter::Method;  // LST
+using namespace dp_meter;
+inline constexpr int Coefficient = 0, Cone_Diameter = 1, Differential = 2, Flow = 3, Pressure = 4, Elevation = 5,
+                     Temperature = 6, Z_Base = 7, Z_Flowing = 8, Cone_Ref_Temp = 9, Tube_Ref_Temp = 10,
+                     Cone_Expansion = 11, Tube_Expansion = 12, Meter_Factor = 13, Throat_Velocity = 103;
+inline constexpr int Coefficient_Label = 14, Throat_Velocity_Label = 1, Detail_Label = 22;  // LBL
+// CMD, the pipe selection "?" and pipe data "i" beside the tube size; the "?" beside each
+// expansion factor that picks a thermal expansion coefficient.
+inline constexpr int Pipe_Button = 114, Pipe_Data_Button = 115, Cone_Expansion_Button = 111,
+                     Tube_Expansion_Button = 112;
 }  // namespace cone
 
 struct Cone_Run : Calc_Outcome {

@@ -18,6 +18,9 @@ namespace lmt {
 inline constexpr int Bore = 0, Flow = 1, Pressure = 2, Elevation = 3, Temperature = 4, Z_Flowing = 5, Z_Base = 6,
                      Pressure_Drop = 100, Actual_Flow = 101, Plate_Thickness = 102;
 inline constexpr int Device = 0;  // LST
+inline constexpr int Actual_Flow_Label = 0, Pressure_Drop_Label = 21;  // LBL
+// FRM "Device Type...", "Device Data && Flow Conditions...", "Calculated Values..."
+inline constexpr int Device_Frame = 0, Data_Frame = 1, Results_Frame = 2;
 }  // namespace lmt
 
 struct Flow_Limit_Run : Calc_Outcome {

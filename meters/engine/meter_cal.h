@@ -35,13 +35,16 @@ void Eq_AGA7_MeterCal(int method, double qf, float pf, float tf, float rho_f, fl
 // 1 the gas properties file. At calibration test conditions: DAT 5 flow rate (actual, in
 // UNIT_LST 0), 6 pressure, 7 temperature, 8 density, 9 viscosity, 11 elevation or atmospheric
 // pressure, LST 2 the gas properties file. LST 0 the matching method; LBL 130 the note beside
-// a test pressure that no pressure reaches.
+// a test pressure that no pressure reaches. The frames (FRM): 0 the values at flow conditions,
+// 1 the matching method, 2 the values at calibration test conditions.
 namespace mcal {
 inline constexpr int Flow = 0, Pressure = 1, Temperature = 2, Density = 3, Viscosity = 4, Test_Flow = 5,
                      Test_Pressure = 6, Test_Temperature = 7, Test_Density = 8, Test_Viscosity = 9, Elevation = 10,
                      Test_Elevation = 11;
-inline constexpr int Method = 0, Flow_Gas = 1, Test_Gas = 2;  // LST
-inline constexpr int Test_Pressure_Note = 130;                // LBL
+inline constexpr int Method = 0, Flow_Gas = 1, Test_Gas = 2;            // LST
+inline constexpr int Test_Pressure_Note = 130;                          // LBL
+inline constexpr int Flow_Gas_Label = 110, Test_Gas_Label = 120;        // LBL, the gas files' captions
+inline constexpr int Flow_Frame = 0, Method_Frame = 1, Test_Frame = 2;  // FRM
 }  // namespace mcal
 
 struct Meter_Cal_Run : Calc_Outcome {

@@ -26,10 +26,12 @@ enum class Meter_Status {
 
 // The rows the differential meter screens (orifice, cone) share: DAT_LST 0 the tube size (a
 // pipe code or a diameter; UNIT_LST 0 its unit, LBL 0 its caption), LST 0 the method, DAT 101
-// the gas velocity in the tube (UNIT_LST 101 the unit of both velocities) and DAT 102 the
-// equation's detail text.
+// the gas velocity in the tube (UNIT_LST 101 the unit of both velocities, LBL 21 its caption)
+// and DAT 102 the equation's detail text. The frames (FRM): 0 the calculation method, 1 the
+// meter run data, 2 the calculated values. Each screen's own names take these in.
 namespace dp_meter {
-inline constexpr int Tube = 0, Method = 0, Tube_Velocity = 101, Detail = 102;
+inline constexpr int Tube = 0, Method = 0, Tube_Velocity = 101, Detail = 102, Tube_Velocity_Label = 21;
+inline constexpr int Method_Frame = 0, Run_Frame = 1, Results_Frame = 2;
 }  // namespace dp_meter
 
 inline constexpr float Inches_Water_Per_Psi = 27.707f;

@@ -20,15 +20,19 @@ namespace kx {
 // and static tap options. Results: DAT 101 tube velocity, 102 the detail text, 103 orifice
 // velocity (UNIT_LST 101). Option buttons OPT 0 to 2 the differential taps (their index the
 // tap code: 0 flange, 1 pipe, 2 corner), OPT 3 and 4 the static tap (3 upstream, 4
-// downstream).
+// downstream). The tube size, method, tube velocity, detail and frames are the differential
+// meters' (dp_meter).
 namespace orf {
-inline constexpr int Tube = dp_meter::Tube, Orifice_Size = 1, Differential = 2, Flow = 3, Pressure = 4, Elevation = 5,
-                     Temperature = 6, Orifice_Ref_Temp = 7, Tube_Ref_Temp = 8, Orifice_Expansion = 9,
-                     Tube_Expansion = 10, Z_Base = 11, Z_Flowing = 12, Tube_Velocity = dp_meter::Tube_Velocity,
-                     Detail = dp_meter::Detail, Orifice_Velocity = 103;
-inline constexpr int Method = dp_meter::Method;                 // LST
-inline constexpr int Taps_Caption = 2, Static_Tap_Caption = 3;  // LBL
-inline constexpr int Base_Conditions = 5;                       // CMD, the base-conditions button
+using namespace dp_meter;
+inline constexpr int Orifice_Size = 1, Differential = 2, Flow = 3, Pressure = 4, Elevation = 5, Temperature = 6,
+                     Orifice_Ref_Temp = 7, Tube_Ref_Temp = 8, Orifice_Expansion = 9, Tube_Expansion = 10, Z_Base = 11,
+                     Z_Flowing = 12, Orifice_Velocity = 103;
+inline constexpr int Taps_Caption = 2, Static_Tap_Caption = 3, Orifice_Velocity_Label = 1, Detail_Label = 13;  // LBL
+inline constexpr int Base_Conditions = 5;  // CMD, the base-conditions button
+// CMD, the pipe selection "?" and pipe data "i" beside the tube size; the "?" beside each
+// expansion factor that picks a thermal expansion coefficient.
+inline constexpr int Pipe_Button = 14, Pipe_Data_Button = 15, Orifice_Expansion_Button = 109,
+                     Tube_Expansion_Button = 110;
 }  // namespace orf
 inline constexpr int Orifice_Flange_Taps = 0, Orifice_Pipe_Taps = 1, Orifice_Corner_Taps = 2;
 inline constexpr int Orifice_Static_Upstream = 3, Orifice_Static_Downstream = 4;

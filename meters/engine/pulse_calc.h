@@ -21,6 +21,9 @@ inline constexpr int Meter = rated::Meter;    // DAT_LST
 inline constexpr int Method = rated::Method;  // LST
 inline constexpr int Meter_Factor = 0, Pressure = 1, Pulses = 2, Volume = 3, Elevation = 4, Temperature = 5,
                      Z_Flowing = 6, Z_Base = 7, Pressure_Factor = 100, Total_Factor = 101;
+inline constexpr int Pressure_Factor_Label = 20;  // LBL
+// FRM "Meter Data..." (the meter and its values), and the rated meters' method and results frames.
+inline constexpr int Meter_Frame = 0, Method_Frame = rated::Method_Frame, Results_Frame = rated::Results_Frame;
 }  // namespace pulse
 
 Rated_Meter_Run Run_Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);

@@ -43,6 +43,13 @@ inline constexpr int Meter = 0;   // DAT_LST
 inline constexpr int Method = 0;  // LST
 inline constexpr int Inlet_Pressure = 1, Differential = 2, Flow = 3, Elevation = 6, Temperature = 7, Z_Base = 8,
                      Z_Flowing = 9, Capacity_Factor = 100, Min_Flow = 102, Rangeability = 103, Est_Differential = 104;
+// LBL: the rated capacity adjustment factor's caption (the diaphragm meter's is LBL 1), the
+// turbine's minimum flow, rangeability and estimated differential.
+inline constexpr int Capacity_Factor_Label = 20, Diaphragm_Capacity_Factor_Label = 1, Min_Flow_Label = 2,
+                     Rangeability_Label = 3, Est_Differential_Label = 4;
+inline constexpr int Meter_Button = 10, Meter_Data_Button = 11;  // CMD, the "?" meter selection and "i" meter data
+// FRM "Calculation Method...", "Meter Values...", "Calculated Values..."
+inline constexpr int Method_Frame = 1, Meter_Frame = 2, Results_Frame = 4;
 }  // namespace rated
 
 // Diaphragm meter.

@@ -77,6 +77,8 @@ inline constexpr int Flow = 0, Lower_Limit = 1, Pressure = 2, Differential = 3, 
                      Elevation = 6;
 inline constexpr int Type = 0, Manufacturer = 1;       // LST
 inline constexpr int List_Matching = 6, List_All = 0;  // CMD
+inline constexpr int Type_Label = 10, Manufacturer_Label = 11;  // LBL
+inline constexpr int Type_Frame = 0, Data_Frame = 1;  // FRM "Meter Type...", "Target Operating Data..."
 }  // namespace mmtr
 
 struct Match_Request {

@@ -20,6 +20,11 @@ inline constexpr int Diameter = 0, Flow = 4, Pressure = 7, Velocity = 11, Elevat
                      Z_Base = 14, Z_Flowing = 15, Meter = 20;
 inline constexpr int Method = 0;  // LST
 inline constexpr int Actual = 0;  // CK, the flow rate taken at flowing conditions
+inline constexpr int Meter_Label = 0, Temperature_Label = 7;  // LBL
+// CMD, the meter selection "?" and meter data "i" beside the meter, the pipe selection "?" and
+// pipe data "i" beside the inside diameter.
+inline constexpr int Meter_Button = 13, Meter_Data_Button = 12, Pipe_Button = 10, Pipe_Data_Button = 11;
+inline constexpr int Meter_Frame = 0, Method_Frame = 1;  // FRM "Meter Data...", "Calculation Method..."
 }  // namespace usm
 
 Rated_Meter_Run Run_UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);

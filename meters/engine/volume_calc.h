@@ -33,12 +33,20 @@ bool Calc_Qstd(const std::string& key, float p1, double& q1, float t1, float pb,
 // "T2"); a zero divisor is a calculation fault.
 void Calc_PTV(const std::string& key, float& p1, float& t1, double& q1, float& p2, float& t2, double& q2);
 
+// The frames (FRM) the four screens below share: 0 the conditions converted from (flowing,
+// meter or first base conditions; the first, purchased, volume), 1 those converted to (base or
+// second base conditions; the second, sold, volume), 2 the calculated values.
+namespace volume_frames {
+inline constexpr int First_Frame = 0, Second_Frame = 1, Results_Frame = 2;
+}  // namespace volume_frames
+
 // The controls of the standard volume screen: at flowing conditions DAT 0 pressure, 1 volume,
 // 2 temperature, 3 elevation or atmospheric pressure, 7 entered compressibility; at base
 // conditions DAT 4 pressure, 5 volume, 6 temperature, 8 entered compressibility; CK 0 "Use
 // Current Base Pressure && Temperature Values". Results: DAT 100 the total (P,T,Z) volume
 // adjustment factor, 101 and 102 the base and flowing compressibilities.
 namespace qstd {
+using namespace volume_frames;
 inline constexpr int Pressure = 0, Volume = 1, Temperature = 2, Elevation = 3, Base_Pressure = 4, Base_Volume = 5,
                      Base_Temperature = 6, Z_Flowing = 7, Z_Base = 8, Adjustment_Factor = 100,
                      Base_Compressibility = 101, Flowing_Compressibility = 102;
@@ -50,6 +58,7 @@ inline constexpr int Use_Record_Base = 0;  // CK
 // "Use Current Base Pressure && Temperature Values" (for the second). Result: DAT 100 the
 // volume conversion factor.
 namespace qbase {
+using namespace volume_frames;
 inline constexpr int First_Pressure = 0, First_Volume = 1, First_Temperature = 2, Second_Pressure = 4,
                      Second_Volume = 5, Second_Temperature = 6, Conversion_Factor = 100;
 inline constexpr int Use_Record_Base = 0;  // CK
@@ -60,9 +69,11 @@ inline constexpr int Use_Record_Base = 0;  // CK
 // 6 volume; CK 0 "Use Current Base Pressure Value". Results: DAT 100 the factor, 101 the
 // compressibility at flowing conditions.
 namespace pfactor {
+using namespace volume_frames;
 inline constexpr int Pressure = 0, Volume = 1, Elevation = 3, Base_Pressure = 5, Base_Volume = 6,
                      Measurement_Factor = 100, Flowing_Compressibility = 101;
 inline constexpr int Use_Record_Base = 0;  // CK
+inline constexpr int Pressure_Label = 5, Base_Pressure_Label = 4, Flowing_Compressibility_Label = 0;  // LBL
 }  // namespace pfactor
 
 // The controls of the volume comparison screen: the first (purchased) volume DAT 0 base
@@ -70,9 +81,11 @@ inline constexpr int Use_Record_Base = 0;  // CK
 // DAT 4 base pressure, 5 volume, 6 base temperature, CK 1 the record's. Results: DAT 100 the
 // second volume at the first conditions, 101 the percentage difference.
 namespace qcompare {
+using namespace volume_frames;
 inline constexpr int First_Pressure = 0, First_Volume = 1, First_Temperature = 2, Second_Pressure = 4,
                      Second_Volume = 5, Second_Temperature = 6, Second_At_First = 100, Difference = 101;
 inline constexpr int First_Record_Base = 0, Second_Record_Base = 1;  // CK
+inline constexpr int Difference_Label = 3;                           // LBL
 }  // namespace qcompare
 
 // Standard volume: solve_for 1 the flowing volume, 5 the base volume.

@@ -24,51 +24,56 @@ Screen_Spec Cone_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcCone");  // 23, "Cone Meter Values...", "vcm", "KX51_VCONE"
   s.input_decimals_max = 13;
   s.result_decimals_max = 103;
-  s.frames = {{0, "Calculation Method..."}, {1, "Meter Run Data..."}, {2, "Calculated Values..."}};
+  s.frames = {{Method_Frame, "Calculation Method..."}, {Run_Frame, "Meter Run Data..."},
+              {Results_Frame, "Calculated Values..."}};
   s.lists = {{.index = Method,
               .entries = {{"McCrometer - Adiabatic Expansion Method", Cone_Adiabatic},
                           {"McCrometer - V-Cone Flowmeters", Cone_V_Cone},
                           {"McCrometer - Wafer-Cone Flowmeters", Cone_Wafer_Cone}},
-              .frame = 0,
+              .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   s.fields = {
-      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit_entry = 5, .frame = 1,
+      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit_entry = 5, .frame = Run_Frame,
        .tooltip_kind = 4, .code_list = "PIPE",
-       .buttons = {{114, "?", "Click To Display Pipe Selection Screen"}, {115, "i", "Click To Display Pipe Data"}},
+       .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Run Size Value..."},
-      {.dat = Coefficient, .caption = "Meter Coefficient:", .lbl = 14, .frame = 1},
-      {.dat = Meter_Factor, .caption = "Meter Factor:", .lbl = Meter_Factor, .frame = 1, .initial = "1.000"},
-      {.dat = Cone_Diameter, .caption = "Cone Diameter:", .calc = Cone_Diameter, .units_of = Tube, .frame = 1,
+      {.dat = Coefficient, .caption = "Meter Coefficient:", .lbl = Coefficient_Label, .frame = Run_Frame},
+      {.dat = Meter_Factor, .caption = "Meter Factor:", .lbl = Meter_Factor, .frame = Run_Frame, .initial = "1.000"},
+      {.dat = Cone_Diameter, .caption = "Cone Diameter:", .calc = Cone_Diameter, .units_of = Tube, .frame = Run_Frame,
        .refusal = "Unacceptable Cone Diameter Size Value..."},
       {.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS", .unit_entry = 7,
-       .frame = 1, .kind = Value_Kind::Not_Negative},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
+       .frame = Run_Frame, .kind = Value_Kind::Not_Negative},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Run_Frame},
       {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 1},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .kind = Value_Kind::Elevation},
+       .frame = Run_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Run_Frame, .kind = Value_Kind::Elevation},
       {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 1, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 1},
-      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 1},
+       .frame = Run_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Run_Frame},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Run_Frame},
       {.dat = Cone_Ref_Temp, .caption = "Cone Dimensional Reference Temp:", .lbl = Cone_Ref_Temp, .unit_list = "TUS",
-       .unit_entry = 3, .frame = 1},
+       .unit_entry = 3, .frame = Run_Frame},
       {.dat = Cone_Expansion, .caption = "Expansion Factor:", .lbl = Cone_Expansion, .unit_list = "XUS",
-       .unit_entry = 1, .frame = 1, .buttons = {{111, "?", "Click To Display Thermal Expansion Coefficients"}}},
+       .unit_entry = 1, .frame = Run_Frame,
+       .buttons = {{Cone_Expansion_Button, "?", "Click To Display Thermal Expansion Coefficients"}}},
       {.dat = Tube_Ref_Temp, .caption = "Tube Dimensional Reference Temp:", .lbl = Tube_Ref_Temp,
-       .units_of = Cone_Ref_Temp, .frame = 1},
+       .units_of = Cone_Ref_Temp, .frame = Run_Frame},
       {.dat = Tube_Expansion, .caption = "Expansion Factor:", .lbl = Tube_Expansion, .units_of = Cone_Expansion,
-       .frame = 1, .buttons = {{112, "?", "Click To Display Thermal Expansion Coefficients"}}},
-      {.dat = Tube_Velocity, .caption = "Meter Tube/Pipe Velocity:", .lbl = 21, .unit_list = "VELUS", .unit_entry = 2,
-       .frame = 2},
-      {.dat = Throat_Velocity, .caption = "Throat Velocity:", .lbl = 1, .units_of = Tube_Velocity, .frame = 2},
-      {.dat = Detail, .caption = "Other Values...", .lbl = 22, .frame = 2},
+       .frame = Run_Frame,
+       .buttons = {{Tube_Expansion_Button, "?", "Click To Display Thermal Expansion Coefficients"}}},
+      {.dat = Tube_Velocity, .caption = "Meter Tube/Pipe Velocity:", .lbl = Tube_Velocity_Label, .unit_list = "VELUS",
+       .unit_entry = 2, .frame = Results_Frame},
+      {.dat = Throat_Velocity, .caption = "Throat Velocity:", .lbl = Throat_Velocity_Label, .units_of = Tube_Velocity,
+       .frame = Results_Frame},
+      {.dat = Detail, .caption = "Other Values...", .lbl = Detail_Label, .frame = Results_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.device_picks = {Pipe_Code_Pick(Tube, 114, 115)};
+  s.device_picks = {Pipe_Code_Pick(Tube, Pipe_Button, Pipe_Data_Button)};
   s.solve_for = {Cone_Solve_Diameter, Cone_Solve_Differential, Cone_Solve_Flow};
   s.default_solve_for = Cone_Solve_Diameter;
   for (int dat = Coefficient; dat <= Meter_Factor; ++dat)
@@ -147,13 +152,14 @@ Screen_Spec Cone_Spec() {
 }  // namespace
 
 CalcCone::CalcCone()
-    : DP_Meter_Screen(Cone_Spec(),
-                      {.zb = Z_Base, .zf = Z_Flowing, .expansion = Cone_Expansion, .tube_expansion = Tube_Expansion}) {}
+    : DP_Meter_Screen(Cone_Spec(), {.zb = Z_Base, .zf = Z_Flowing, .expansion = Cone_Expansion,
+                                    .tube_expansion = Tube_Expansion, .expansion_button = Cone_Expansion_Button,
+                                    .tube_expansion_button = Tube_Expansion_Button}) {}
 
 void CalcCone::Build_Own() {
   if (built_) return;
   built_ = true;
-  Set_Up_Meter(2);
+  Set_Up_Meter();
 }
 
 void CalcCone::Set_Up() {

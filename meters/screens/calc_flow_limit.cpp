@@ -22,27 +22,29 @@ Screen_Spec Flow_Limit_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcFlowLimit");  // 70, "Flow Limiting Device Values...", "lmt", "KX50_LMT"
   s.input_decimals_max = 6;
   s.result_decimals_max = 102;
-  s.frames = {{0, "Device Type..."}, {1, "Device Data && Flow Conditions..."}, {2, "Calculated Values..."}};
+  s.frames = {{Device_Frame, "Device Type..."}, {Data_Frame, "Device Data && Flow Conditions..."},
+              {Results_Frame, "Calculated Values..."}};
   s.lists = {{.index = Device,
               .entries = {{"Critical Orifice", Device_Critical_Orifice}, {"Sonic Nozzle", Device_Sonic_Nozzle}},
-              .frame = 0, .tooltip = "Select A Device Type From The List"}};
+              .frame = Device_Frame, .tooltip = "Select A Device Type From The List"}};
   s.fields = {
-      {.dat = Bore, .caption = "Orifice Size:", .calc = Bore, .unit_list = "DUS", .unit_entry = 5, .frame = 1},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+      {.dat = Bore, .caption = "Orifice Size:", .calc = Bore, .unit_list = "DUS", .unit_entry = 5, .frame = Data_Frame},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Data_Frame,
        .refusal = "Unacceptable Flow Value..."},
       {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 1},
+       .frame = Data_Frame},
       {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 1, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .kind = Value_Kind::Elevation},
-      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 1},
-      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 1},
-      {.dat = Actual_Flow, .caption = "Actual Flow Rate:", .lbl = 0, .units_of = Flow, .frame = 2},
-      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .lbl = 21, .units_of = Pressure, .frame = 2,
-       .kind = Value_Kind::Not_Negative},
+       .frame = Data_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Data_Frame, .kind = Value_Kind::Elevation},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Data_Frame},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Data_Frame},
+      {.dat = Actual_Flow, .caption = "Actual Flow Rate:", .lbl = Actual_Flow_Label, .units_of = Flow,
+       .frame = Results_Frame},
+      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .lbl = Pressure_Drop_Label, .units_of = Pressure,
+       .frame = Results_Frame, .kind = Value_Kind::Not_Negative},
       {.dat = Plate_Thickness, .caption = "Maximum Allowable Orifice Plate Thickness:", .lbl = Plate_Thickness,
-       .units_of = Bore, .frame = 2},
+       .units_of = Bore, .frame = Results_Frame},
   };
   // The plate thickness belongs to a critical orifice only.
   s.variants = {

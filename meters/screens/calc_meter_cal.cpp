@@ -23,36 +23,41 @@ Screen_Spec Meter_Cal_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcMeterCal");  // 71, "Meter Calibration Values...", "cal", "KX50_CAL"
   s.input_decimals_max = 11;
   s.result_decimals_max = 102;  // 100 to 102 are kept in the file; no field uses them
-  s.frames = {{0, "Values At Flow Conditions..."}, {1, "Matching Method..."},
-              {2, "Values At Calibration Test Conditions..."}};
+  s.frames = {{Flow_Frame, "Values At Flow Conditions..."}, {Method_Frame, "Matching Method..."},
+              {Test_Frame, "Values At Calibration Test Conditions..."}};
   s.fields = {
-      {.dat = Flow, .caption = "Flow Rate (Actual):", .lbl = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 0},
+      {.dat = Flow, .caption = "Flow Rate (Actual):", .lbl = Flow, .unit_list = "QUS", .unit_entry = 1,
+       .frame = Flow_Frame},
       {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 0},
+       .frame = Flow_Frame},
       {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 0},
-      {.dat = Density, .caption = "Density:", .lbl = Density, .unit_list = "DENSITY", .unit_entry = 1, .frame = 0},
-      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit_entry = 3, .frame = 0},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
-       .kind = Value_Kind::Elevation},
-      {.dat = Test_Flow, .caption = "Flow Rate (Actual):", .lbl = Test_Flow, .units_of = Flow, .frame = 2},
+       .frame = Flow_Frame},
+      {.dat = Density, .caption = "Density:", .lbl = Density, .unit_list = "DENSITY", .unit_entry = 1,
+       .frame = Flow_Frame},
+      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit_entry = 3,
+       .frame = Flow_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Flow_Frame, .kind = Value_Kind::Elevation},
+      {.dat = Test_Flow, .caption = "Flow Rate (Actual):", .lbl = Test_Flow, .units_of = Flow, .frame = Test_Frame},
       {.dat = Test_Pressure, .caption = "Pressure:", .lbl = Test_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 2},
+       .frame = Test_Frame},
       {.dat = Test_Temperature, .caption = "Temperature:", .lbl = Test_Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 2},
+       .frame = Test_Frame},
       {.dat = Test_Density, .caption = "Density:", .lbl = Test_Density, .unit_list = "DENSITY", .unit_entry = 1,
-       .frame = 2},
+       .frame = Test_Frame},
       {.dat = Test_Viscosity, .caption = "Viscosity:", .lbl = Test_Viscosity, .unit_list = "VUS", .unit_entry = 3,
-       .frame = 2},
+       .frame = Test_Frame},
       {.dat = Test_Elevation, .caption = "Elevation:", .lbl = Test_Elevation, .unit_list = "LUS", .unit_entry = 3,
-       .frame = 2, .kind = Value_Kind::Elevation},
+       .frame = Test_Frame, .kind = Value_Kind::Elevation},
   };
   s.lists = {{.index = Method, .entries = {{"Reynolds Number And Flow Rate", 0}, {"Reynolds Number And Density", 1}},
-              .frame = 1, .tooltip = "Select A Calculation Method From The List"},
-             {.index = 1, .caption = "Gas Properties File:", .lbl = 110, .keyword = "GP", .frame = 0},
-             {.index = 2, .caption = "Gas Properties File:", .lbl = 120, .keyword = "GP", .frame = 2}};
+              .frame = Method_Frame, .tooltip = "Select A Calculation Method From The List"},
+             {.index = Flow_Gas, .caption = "Gas Properties File:", .lbl = Flow_Gas_Label, .keyword = "GP",
+              .frame = Flow_Frame},
+             {.index = Test_Gas, .caption = "Gas Properties File:", .lbl = Test_Gas_Label, .keyword = "GP",
+              .frame = Test_Frame}};
   // Beside the test pressure's X marks: why there is no test pressure.
-  s.headings = {{Test_Pressure_Note, "", 2}};
+  s.headings = {{Test_Pressure_Note, "", Test_Frame}};
   s.result_notes = {{Role::LBL, Test_Pressure_Note}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},

@@ -70,60 +70,64 @@ Screen_Spec Orifice_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcOrifice");  // 4, "Orifice Meter Values...", "orf", KX51 / KX40
   s.input_decimals_max = 12;
   s.result_decimals_max = 103;
-  s.frames = {{0, "Calculation Method..."}, {1, "Meter Run Data..."}, {2, "Calculated Values..."}};
+  s.frames = {{Method_Frame, "Calculation Method..."}, {Run_Frame, "Meter Run Data..."},
+              {Results_Frame, "Calculated Values..."}};
   s.lists = {{.index = Method,
               .entries = {{"American Gas Association Report No 3 1985", Orifice_AGA3_1985},
                           {"American Gas Association Report No 3 1992", Orifice_AGA3_1992},
                           {"International Standard Organization 5167", Orifice_ISO_5167}},
-              .frame = 0,
+              .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   // The differential taps OPT(0) to OPT(2) and the static tap OPT(3), OPT(4): their indices are
   // the tap location codes.
-  s.options = {{.index = Orifice_Flange_Taps, .caption = "Flange", .frame = 1},
-               {.index = Orifice_Pipe_Taps, .caption = "Pipe", .frame = 1},
-               {.index = Orifice_Corner_Taps, .caption = "Corner", .frame = 1},
-               {.index = Orifice_Static_Upstream, .caption = "Upstream", .frame = 1, .group = 1},
-               {.index = Orifice_Static_Downstream, .caption = "Downstream", .frame = 1, .group = 1}};
-  s.option_captions = {{.frame = 1, .caption = "Differential Tap Location:", .lbl = Taps_Caption},
-                       {.frame = 1, .caption = "Location:", .lbl = Static_Tap_Caption, .group = 1}};
+  s.options = {{.index = Orifice_Flange_Taps, .caption = "Flange", .frame = Run_Frame},
+               {.index = Orifice_Pipe_Taps, .caption = "Pipe", .frame = Run_Frame},
+               {.index = Orifice_Corner_Taps, .caption = "Corner", .frame = Run_Frame},
+               {.index = Orifice_Static_Upstream, .caption = "Upstream", .frame = Run_Frame, .group = 1},
+               {.index = Orifice_Static_Downstream, .caption = "Downstream", .frame = Run_Frame, .group = 1}};
+  s.option_captions = {{.frame = Run_Frame, .caption = "Differential Tap Location:", .lbl = Taps_Caption},
+                       {.frame = Run_Frame, .caption = "Location:", .lbl = Static_Tap_Caption, .group = 1}};
   s.fields = {
-      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit_entry = 5, .frame = 1,
+      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit_entry = 5, .frame = Run_Frame,
        .tooltip_kind = 4, .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}},
+       .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Run Size Value..."},
-      {.dat = Orifice_Size, .caption = "Orifice Size:", .calc = Orifice_Size, .units_of = Tube, .frame = 1},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
+      {.dat = Orifice_Size, .caption = "Orifice Size:", .calc = Orifice_Size, .units_of = Tube, .frame = Run_Frame},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Run_Frame},
       {.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS", .unit_entry = 7,
-       .frame = 1, .kind = Value_Kind::Not_Negative},
+       .frame = Run_Frame, .kind = Value_Kind::Not_Negative},
       {.dat = Orifice_Ref_Temp, .caption = "Orifice Dimensional Reference Temperature:", .lbl = Orifice_Ref_Temp,
-       .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .unit_list = "TUS", .unit_entry = 3, .frame = Run_Frame,
        .refusal = "Unacceptable Orifice Reference Temperature Value..."},
       {.dat = Orifice_Expansion, .caption = "Expansion Factor:", .lbl = Orifice_Expansion, .unit_list = "XUS",
-       .unit_entry = 1, .frame = 1, .buttons = {{109, "?", "Click To Display Thermal Expansion Coefficients"}},
+       .unit_entry = 1, .frame = Run_Frame,
+       .buttons = {{Orifice_Expansion_Button, "?", "Click To Display Thermal Expansion Coefficients"}},
        .refusal = "Unacceptable Orifice Expansion Factor..."},
       {.dat = Tube_Ref_Temp, .caption = "Tube Dimensional Reference Temperature:", .lbl = Tube_Ref_Temp,
-       .units_of = Orifice_Ref_Temp, .frame = 1, .refusal = "Unacceptable Tube Reference Temperature Value..."},
+       .units_of = Orifice_Ref_Temp, .frame = Run_Frame, .refusal = "Unacceptable Tube Reference Temperature Value..."},
       {.dat = Tube_Expansion, .caption = "Expansion Factor:", .lbl = Tube_Expansion, .units_of = Orifice_Expansion,
-       .frame = 1, .buttons = {{110, "?", "Click To Display Thermal Expansion Coefficients"}},
+       .frame = Run_Frame, .buttons = {{Tube_Expansion_Button, "?", "Click To Display Thermal Expansion Coefficients"}},
        .refusal = "Unacceptable Tube Expansion Factor..."},
       {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 1},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .kind = Value_Kind::Elevation},
+       .frame = Run_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Run_Frame, .kind = Value_Kind::Elevation},
       {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 1, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 1},
-      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 1},
-      {.dat = Tube_Velocity, .caption = "Meter Tube/Pipe Velocity:", .lbl = 21, .unit_list = "VELUS", .unit_entry = 2,
-       .frame = 2},
-      {.dat = Orifice_Velocity, .caption = "Orifice Velocity:", .lbl = 1, .units_of = Tube_Velocity, .frame = 2},
-      {.dat = Detail, .caption = "Other Values...", .lbl = 13, .frame = 2},
+       .frame = Run_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Run_Frame},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Run_Frame},
+      {.dat = Tube_Velocity, .caption = "Meter Tube/Pipe Velocity:", .lbl = Tube_Velocity_Label, .unit_list = "VELUS",
+       .unit_entry = 2, .frame = Results_Frame},
+      {.dat = Orifice_Velocity, .caption = "Orifice Velocity:", .lbl = Orifice_Velocity_Label,
+       .units_of = Tube_Velocity, .frame = Results_Frame},
+      {.dat = Detail, .caption = "Other Values...", .lbl = Detail_Label, .frame = Results_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.device_picks = {Pipe_Code_Pick(Tube, 14, 15)};
+  s.device_picks = {Pipe_Code_Pick(Tube, Pipe_Button, Pipe_Data_Button)};
   s.solve_for = {Orifice_Solve_Size, Orifice_Solve_Differential, Orifice_Solve_Flow};
   s.default_solve_for = Orifice_Solve_Size;
   for (int dat = Orifice_Size; dat <= Z_Flowing; ++dat)
@@ -215,9 +219,9 @@ void Enable(std::initializer_list<QWidget*> controls, bool on) {
 }  // namespace
 
 CalcOrifice::CalcOrifice()
-    : DP_Meter_Screen(
-          Orifice_Spec(),
-          {.zb = Z_Base, .zf = Z_Flowing, .expansion = Orifice_Expansion, .tube_expansion = Tube_Expansion}) {}
+    : DP_Meter_Screen(Orifice_Spec(), {.zb = Z_Base, .zf = Z_Flowing, .expansion = Orifice_Expansion,
+                                       .tube_expansion = Tube_Expansion, .expansion_button = Orifice_Expansion_Button,
+                                       .tube_expansion_button = Tube_Expansion_Button}) {}
 
 void CalcOrifice::Build_Own() {
   if (built_) return;
@@ -228,7 +232,7 @@ void CalcOrifice::Build_Own() {
     Apply_Method();
     Clear_Form();
   }));
-  Set_Up_Meter(2);
+  Set_Up_Meter();
   Apply_Method();
 }
 
@@ -273,7 +277,7 @@ void CalcOrifice::Apply_Method() {
          Orifice_Uses_Static_Tap(method));
   const bool tube = Orifice_Uses_Tube_Expansion(method);
   Enable({LBL(Tube_Ref_Temp), DAT(Tube_Ref_Temp), UNITS(Tube_Ref_Temp), LBL(Tube_Expansion), DAT(Tube_Expansion),
-          UNITS(Tube_Expansion), CMD(100 + Tube_Expansion)},
+          UNITS(Tube_Expansion), CMD(Tube_Expansion_Button)},
          tube);
 }
 

@@ -18,22 +18,25 @@ Screen_Spec PFactor_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPFactor");  // 5, "Fixed Pressure Measurement Factor...", "fpm", "KX50_PF"
   s.input_decimals_max = 6;  // entries 2 and 4 belong to no field
   s.result_decimals_max = 101;
-  s.frames = {{0, "Meter Conditions..."}, {1, "Base Conditions..."}, {2, "Calculated Values..."}};
+  s.frames = {{First_Frame, "Meter Conditions..."}, {Second_Frame, "Base Conditions..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Pressure, .caption = "Pressure:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
-      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
+      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure_Label, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .frame = First_Frame},
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 0, .frame = First_Frame,
        .refusal = "Unacceptable Flowing Volume Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
-       .kind = Value_Kind::Elevation},
-      {.dat = Base_Pressure, .caption = "Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1,
-       .refusal = "Unacceptable Base Pressure Value..."},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = First_Frame, .kind = Value_Kind::Elevation},
+      {.dat = Base_Pressure, .caption = "Pressure:", .lbl = Base_Pressure_Label, .unit_list = "PUS_ABS",
+       .unit_entry = 4, .frame = Second_Frame, .refusal = "Unacceptable Base Pressure Value..."},
       {.dat = Base_Volume, .caption = "Volume:", .calc = Base_Volume, .unit_list = "VOLUS", .unit_entry = 0,
-       .frame = 1},
+       .frame = Second_Frame},
       {.dat = Measurement_Factor, .caption = "Fixed Pressure Measurement Factor:", .lbl = Measurement_Factor,
-       .frame = 2},
-      {.dat = Flowing_Compressibility, .caption = "Compressibility At Flowing Conditions:", .lbl = 0, .frame = 2},
+       .frame = Results_Frame},
+      {.dat = Flowing_Compressibility, .caption = "Compressibility At Flowing Conditions:",
+       .lbl = Flowing_Compressibility_Label, .frame = Results_Frame},
   };
-  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure Value", .frame = 1}};
+  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure Value", .frame = Second_Frame}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear}, {9, Command::Help}};

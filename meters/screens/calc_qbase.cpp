@@ -18,23 +18,26 @@ Screen_Spec QBase_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcQBase");  // 66, "Base Conditions Conversion...", "bcc", "KX50_BASEX"
   s.input_decimals_max = 6;  // entry 3 belongs to no field
   s.result_decimals_max = 100;
-  s.frames = {{0, "First Base Conditions..."}, {1, "Second Base Conditions..."}, {2, "Calculated Values..."}};
+  s.frames = {{First_Frame, "First Base Conditions..."}, {Second_Frame, "Second Base Conditions..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = {
       {.dat = First_Pressure, .caption = "Pressure:", .calc = First_Pressure, .unit_list = "PUS_ABS", .unit_entry = 4,
-       .frame = 0, .refusal = "Unacceptable First Base Pressure Value..."},
+       .frame = First_Frame, .refusal = "Unacceptable First Base Pressure Value..."},
       {.dat = First_Volume, .caption = "Volume:", .calc = First_Volume, .unit_list = "VOLUS", .unit_entry = 0,
-       .frame = 0, .refusal = "Unacceptable First Volume Value..."},
+       .frame = First_Frame, .refusal = "Unacceptable First Volume Value..."},
       {.dat = First_Temperature, .caption = "Temperature:", .calc = First_Temperature, .unit_list = "TUS",
-       .unit_entry = 3, .frame = 0, .refusal = "Unacceptable First Base Temperature Value..."},
+       .unit_entry = 3, .frame = First_Frame, .refusal = "Unacceptable First Base Temperature Value..."},
       {.dat = Second_Pressure, .caption = "Pressure:", .calc = Second_Pressure, .unit_list = "PUS_ABS", .unit_entry = 4,
-       .frame = 1, .refusal = "Unacceptable Second Base Pressure Value..."},
+       .frame = Second_Frame, .refusal = "Unacceptable Second Base Pressure Value..."},
       {.dat = Second_Volume, .caption = "Volume:", .calc = Second_Volume, .unit_list = "VOLUS", .unit_entry = 0,
-       .frame = 1},
+       .frame = Second_Frame},
       {.dat = Second_Temperature, .caption = "Temperature:", .calc = Second_Temperature, .unit_list = "TUS",
-       .unit_entry = 3, .frame = 1, .refusal = "Unacceptable Second Base Temperature Value..."},
-      {.dat = Conversion_Factor, .caption = "Volume Conversion Factor:", .lbl = Conversion_Factor, .frame = 2},
+       .unit_entry = 3, .frame = Second_Frame, .refusal = "Unacceptable Second Base Temperature Value..."},
+      {.dat = Conversion_Factor, .caption = "Volume Conversion Factor:", .lbl = Conversion_Factor,
+       .frame = Results_Frame},
   };
-  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
+  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure && Temperature Values",
+               .frame = Second_Frame}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear}, {9, Command::Help}};

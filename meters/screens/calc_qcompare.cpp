@@ -18,26 +18,29 @@ Screen_Spec QCompare_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcQCompare");  // 73, "Volume Comparision...", "vcp", "KX50_QCOMP"
   s.input_decimals_max = 6;
   s.result_decimals_max = 100;  // entry 100 serves both results
-  s.frames = {{0, "First (Purchased) Volume..."}, {1, "Second (Sold) Volume..."}, {2, "Calculated Values..."}};
-  s.checks = {{.index = First_Record_Base, .caption = "Use Current Base Pressure && Temperature Values", .frame = 0},
-              {.index = 1, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
+  s.frames = {{First_Frame, "First (Purchased) Volume..."}, {Second_Frame, "Second (Sold) Volume..."},
+              {Results_Frame, "Calculated Values..."}};
+  s.checks = {{.index = First_Record_Base, .caption = "Use Current Base Pressure && Temperature Values",
+               .frame = First_Frame},
+              {.index = Second_Record_Base, .caption = "Use Current Base Pressure && Temperature Values",
+               .frame = Second_Frame}};
   s.fields = {
       {.dat = First_Pressure, .caption = "Base Pressure:", .lbl = First_Pressure, .unit_list = "PUS_ABS",
-       .unit_entry = 4, .frame = 0, .refusal = "Unacceptable First Base Pressure Value..."},
+       .unit_entry = 4, .frame = First_Frame, .refusal = "Unacceptable First Base Pressure Value..."},
       {.dat = First_Temperature, .caption = "Base Temperature:", .lbl = First_Temperature, .unit_list = "TUS",
-       .unit_entry = 3, .frame = 0, .refusal = "Unacceptable First Base Temperature Value..."},
+       .unit_entry = 3, .frame = First_Frame, .refusal = "Unacceptable First Base Temperature Value..."},
       {.dat = First_Volume, .caption = "Volume At Pb, Tb:", .lbl = First_Volume, .unit_list = "VOLUS", .unit_entry = 5,
-       .frame = 0, .refusal = "Unacceptable First Volume Value..."},
+       .frame = First_Frame, .refusal = "Unacceptable First Volume Value..."},
       {.dat = Second_Pressure, .caption = "Base Pressure:", .lbl = Second_Pressure, .unit_list = "PUS_ABS",
-       .unit_entry = 4, .frame = 1, .refusal = "Unacceptable Second Base Pressure Value..."},
+       .unit_entry = 4, .frame = Second_Frame, .refusal = "Unacceptable Second Base Pressure Value..."},
       {.dat = Second_Temperature, .caption = "Base Temperature:", .lbl = Second_Temperature, .unit_list = "TUS",
-       .unit_entry = 3, .frame = 1, .refusal = "Unacceptable Second Base Temperature Value..."},
+       .unit_entry = 3, .frame = Second_Frame, .refusal = "Unacceptable Second Base Temperature Value..."},
       {.dat = Second_Volume, .caption = "Volume At Pb, Tb:", .lbl = Second_Volume, .unit_list = "VOLUS",
-       .unit_entry = 5, .frame = 1, .refusal = "Unacceptable Second Volume Value..."},
+       .unit_entry = 5, .frame = Second_Frame, .refusal = "Unacceptable Second Volume Value..."},
       {.dat = Second_At_First, .caption = "Second Volume At First (Purchased) Conditions:", .lbl = Second_At_First,
-       .frame = 2},
-      {.dat = Difference, .caption = "Percentage Difference (Second Compared To First):", .lbl = 3, .frame = 2,
-       .decimals = Second_At_First},
+       .frame = Results_Frame},
+      {.dat = Difference, .caption = "Percentage Difference (Second Compared To First):", .lbl = Difference_Label,
+       .frame = Results_Frame, .decimals = Second_At_First},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {6, Command::Notes},

@@ -18,32 +18,34 @@ Screen_Spec Qstd_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcQstd");  // 54, "Standard Volume...", "qst", "KX50_QSTD"
   s.input_decimals_max = 8;
   s.result_decimals_max = 102;
-  s.frames = {{0, "Flowing Conditions..."}, {1, "Standard/Base Conditions..."}, {2, "Calculated Values..."}};
+  s.frames = {{First_Frame, "Flowing Conditions..."}, {Second_Frame, "Standard/Base Conditions..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = {
       {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 0, .refusal = "Unacceptable Flowing Pressure Value..."},
-      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
+       .frame = First_Frame, .refusal = "Unacceptable Flowing Pressure Value..."},
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 0, .frame = First_Frame,
        .refusal = "Unacceptable Flowing Volume Value..."},
       {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 0, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
-       .kind = Value_Kind::Elevation},
-      {.dat = Z_Flowing, .caption = "Compressibility:", .lbl = Z_Flowing, .frame = 0},
+       .frame = First_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = First_Frame, .kind = Value_Kind::Elevation},
+      {.dat = Z_Flowing, .caption = "Compressibility:", .lbl = Z_Flowing, .frame = First_Frame},
       {.dat = Base_Pressure, .caption = "Pressure:", .lbl = Base_Pressure, .unit_list = "PUS_ABS", .unit_entry = 4,
-       .frame = 1, .refusal = "Unacceptable Base Pressure Value..."},
+       .frame = Second_Frame, .refusal = "Unacceptable Base Pressure Value..."},
       {.dat = Base_Volume, .caption = "Volume:", .calc = Base_Volume, .unit_list = "VOLUS", .unit_entry = 0,
-       .frame = 1},
+       .frame = Second_Frame},
       {.dat = Base_Temperature, .caption = "Temperature:", .lbl = Base_Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 1, .refusal = "Unacceptable Base Temperature Value..."},
-      {.dat = Z_Base, .caption = "Compressibility:", .lbl = Z_Base, .frame = 1},
+       .frame = Second_Frame, .refusal = "Unacceptable Base Temperature Value..."},
+      {.dat = Z_Base, .caption = "Compressibility:", .lbl = Z_Base, .frame = Second_Frame},
       {.dat = Adjustment_Factor, .caption = "Total (P,T,Z) Volume Adjustment Factor:", .lbl = Adjustment_Factor,
-       .frame = 2},
+       .frame = Results_Frame},
       {.dat = Base_Compressibility, .caption = "Compressibility Factor At Base Conditions:",
-       .lbl = Base_Compressibility, .frame = 2},
+       .lbl = Base_Compressibility, .frame = Results_Frame},
       {.dat = Flowing_Compressibility, .caption = "Compressibility Factor At Flowing Conditions:",
-       .lbl = Flowing_Compressibility, .frame = 2},
+       .lbl = Flowing_Compressibility, .frame = Results_Frame},
   };
-  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
+  s.checks = {{.index = Use_Record_Base, .caption = "Use Current Base Pressure && Temperature Values",
+               .frame = Second_Frame}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear}, {9, Command::Help}};

@@ -79,31 +79,37 @@ Screen_Spec UltraSonic_Spec() {
   s.input_decimals_max = 30;
   s.result_decimals_max = 100;
   s.one_decimals_bound = true;
-  s.frames = {{0, "Meter Data..."}, {1, "Calculation Method..."}};
+  s.frames = {{Meter_Frame, "Meter Data..."}, {Method_Frame, "Calculation Method..."}};
   s.fields = {
-      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = 0, .frame = 0, .number = false, .code_list = "METER_U",
-       .buttons = {{13, "?", "Click To Display Meter Selection Screen"}, {12, "i", "Click To Display Meter Data"}}},
+      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = Meter_Label, .frame = Meter_Frame, .number = false,
+       .code_list = "METER_U",
+       .buttons = {{Meter_Button, "?", "Click To Display Meter Selection Screen"},
+                   {Meter_Data_Button, "i", "Click To Display Meter Data"}}},
       {.dat = Diameter, .caption = "Inside Diameter:", .calc = Diameter, .unit_list = "DUS", .unit_entry = 5,
-       .frame = 0, .tooltip_kind = 4, .code_list = "PIPE",
-       .buttons = {{10, "?", "Click To Display Pipe Selection Screen"}, {11, "i", "Click To Display Pipe Data"}}},
+       .frame = Meter_Frame, .tooltip_kind = 4, .code_list = "PIPE",
+       .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
+                   {Pipe_Data_Button, "i", "Click To Display Pipe Data"}}},
       {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 0},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 0},
-      {.dat = Velocity, .caption = "Velocity:", .calc = Velocity, .unit_list = "VELUS", .unit_entry = 2, .frame = 0},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
-      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = 7, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
-       .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 0},
-      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 0},
+       .frame = Meter_Frame},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Meter_Frame},
+      {.dat = Velocity, .caption = "Velocity:", .calc = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+       .frame = Meter_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+       .frame = Meter_Frame},
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature_Label, .unit_list = "TUS", .unit_entry = 3,
+       .frame = Meter_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame},
   };
-  s.checks = {{.index = Actual, .caption = "Actual", .frame = 0, .kept_by_clear = true}};
-  s.lists = {{.index = Method, .entries = {{"Generic Ultrasonic Meter Flow", 0}}, .frame = 1,
+  s.checks = {{.index = Actual, .caption = "Actual", .frame = Meter_Frame, .kept_by_clear = true}};
+  s.lists = {{.index = Method, .entries = {{"Generic Ultrasonic Meter Flow", 0}}, .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
-  s.device_picks = {Meter_Code_Pick(Meter, Meter_UltraSonic, 13, 12), Pipe_Code_Pick(Diameter, 10, 11)};
+  s.device_picks = {Meter_Code_Pick(Meter, Meter_UltraSonic, Meter_Button, Meter_Data_Button),
+                    Pipe_Code_Pick(Diameter, Pipe_Button, Pipe_Data_Button)};
   s.solve_for = {Pressure, Flow, Velocity, Diameter};
   s.default_solve_for = Flow;
   // After the values: the six units (the elevation row's waits until the record's method has

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
@@ -49,7 +50,7 @@ void DP_Meter_Screen::Set_ZF(int code) {
   }
 }
 
-void DP_Meter_Screen::Set_Up_Meter(int result_frame) {
+void DP_Meter_Screen::Set_Up_Meter() {
   // The detail text is many lines: its field holds it, a read-only box across the frame shows it.
   QLineEdit* holder = DAT(dp_meter::Detail);
   holder->hide();
@@ -57,22 +58,23 @@ void DP_Meter_Screen::Set_Up_Meter(int result_frame) {
   detail_->setReadOnly(true);
   detail_->setToolTip(QStringLiteral("Calculation Details"));
   detail_->setMinimumHeight(120);
-  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, result_frame)))
+  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, dp_meter::Results_Frame)))
     if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) grid->addWidget(detail_, grid->rowCount(), 0, 1, 3);
   connect(holder, &QLineEdit::textChanged, detail_, [this](const QString& text) { detail_->setPlainText(text); });
   Set_ZF(Screen_Gas_Record.ZF_Method);
-  for (int dat : {rows_.expansion, rows_.tube_expansion})
-    connect(CMD(100 + dat), &QPushButton::clicked, this, Guarded([this, dat] { Pick_Expansion(dat); }));
+  for (auto [dat, button] : {std::pair{rows_.expansion, rows_.expansion_button},
+                             std::pair{rows_.tube_expansion, rows_.tube_expansion_button}})
+    connect(CMD(button), &QPushButton::clicked, this, Guarded([this, dat, button] { Pick_Expansion(dat, button); }));
 }
 
-void DP_Meter_Screen::Pick_Expansion(int dat) {
+void DP_Meter_Screen::Pick_Expansion(int dat, int button) {
   QComboBox* units = UNIT_LST(rows_.expansion);
   // The tube's coefficient has no unit list of its own: it comes back in the first one's unit.
   const bool tube = dat == rows_.tube_expansion;
   if (Pick_Reference_Field(Thermal_Expansion_Table, DAT(dat), Decimals_Of(dat), units->currentText().toStdString(),
                            tube ? nullptr : units, tube))
     CK_Calc();
-  Next_Field(CMD(100 + dat));
+  Next_Field(CMD(button));
 }
 
 void DP_Meter_Screen::Results_Cleared() {

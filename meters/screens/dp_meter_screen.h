@@ -23,19 +23,20 @@ class DP_Meter_Screen : public Volume_Screen {
 
  protected:
   // The rows of the screen: the entered compressibilities, the expansion coefficients (the
-  // first has the unit list, the second repeats it) and their "?" buttons (CMD 100 + DAT).
+  // first has the unit list, the second repeats it) and their "?" buttons.
   struct Rows {
     int zb = 0, zf = 0;
     int expansion = 0, tube_expansion = 0;
+    int expansion_button = 0, tube_expansion_button = 0;
   };
   explicit DP_Meter_Screen(Screen_Spec spec, Rows rows) : Volume_Screen(std::move(spec)), rows_(std::move(rows)) {}
 
-  // The detail box under DAT(102) in its frame, the expansion buttons.
-  void Set_Up_Meter(int result_frame);
+  // The detail box under the detail field in the results frame, the expansion buttons.
+  void Set_Up_Meter();
   void Results_Cleared() override;
 
  private:
-  void Pick_Expansion(int dat);
+  void Pick_Expansion(int dat, int button);
   Rows rows_;
   QPlainTextEdit* detail_ = nullptr;
 };

@@ -47,28 +47,28 @@ Screen_Spec Match_Spec() {
   Screen_Spec s = Catalogue_Spec("MatchMeter");
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
-  s.frames = {{0, "Meter Type..."}, {1, "Target Operating Data..."}};
-  s.lists = {{.index = Type, .caption = "Meter Type:", .lbl = 10,
+  s.frames = {{Type_Frame, "Meter Type..."}, {Data_Frame, "Target Operating Data..."}};
+  s.lists = {{.index = Type, .caption = "Meter Type:", .lbl = Type_Label,
               .entries = {{"Any/All", 9}, {"Diaphragm", 0}, {"Rotary", 1}, {"Turbine", 2}, {"UltraSonic", 6}},
-              .default_entry = -1, .frame = 0, .tooltip = "Select The Desired Device Type From The List",
+              .default_entry = -1, .frame = Type_Frame, .tooltip = "Select The Desired Device Type From The List",
               .kept_by_clear = true},
-             {.index = 1, .caption = "Manufacturer:", .lbl = 11, .frame = 0,
+             {.index = Manufacturer, .caption = "Manufacturer:", .lbl = Manufacturer_Label, .frame = Type_Frame,
               .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List", .kept_by_clear = true}};
   s.fields = {
-      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
-       .refusal = "Unacceptable Flow Rate Value..."},
+      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow, .unit_list = "QUS", .unit_entry = 1,
+       .frame = Data_Frame, .refusal = "Unacceptable Flow Rate Value..."},
       {.dat = Pressure, .caption = "Meter Pressure:", .lbl = Pressure, .unit_list = "PUS", .sorted_units = true,
-       .unit_entry = 23, .frame = 1},
+       .unit_entry = 23, .frame = Data_Frame},
       {.dat = Differential, .caption = "Differential Pressure:", .lbl = Differential, .unit_list = "PUS",
-       .sorted_units = true, .unit_entry = 8, .frame = 1, .kind = Value_Kind::Not_Negative},
+       .sorted_units = true, .unit_entry = 8, .frame = Data_Frame, .kind = Value_Kind::Not_Negative},
       {.dat = Velocity, .caption = "Maximum Velocity:", .lbl = Velocity, .unit_list = "VELUS", .sorted_units = true,
-       .unit_entry = 2, .frame = 1},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = Differential}},
+       .unit_entry = 2, .frame = Data_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Data_Frame, .atm = {.caption = "Atm Pressure:", .pressure_list = Differential}},
       // Percentages of a meter's capacity: 1e308 % is no limit (the grid showed "Infinity").
-      {.dat = Lower_Limit, .caption = "Lower Match Limit (% Capacity):", .lbl = Lower_Limit, .frame = 1,
+      {.dat = Lower_Limit, .caption = "Lower Match Limit (% Capacity):", .lbl = Lower_Limit, .frame = Data_Frame,
        .kind = Value_Kind::Not_Negative, .refusal = "Unacceptable Lower Match Limit Value..."},
-      {.dat = Upper_Limit, .caption = "Upper Match Limit (% Capacity):", .lbl = Upper_Limit, .frame = 1,
+      {.dat = Upper_Limit, .caption = "Upper Match Limit (% Capacity):", .lbl = Upper_Limit, .frame = Data_Frame,
        .kind = Value_Kind::Not_Negative, .refusal = "Unacceptable Upper Match Limit Value..."},
   };
   s.button_row = {

@@ -31,7 +31,7 @@ namespace {
 // The size/type code of a rated meter: the meter picker of its type and the data view; the
 // pick fills nothing.
 Screen_Spec With_Meter_Pick(Screen_Spec spec, int meter_type) {
-  spec.device_picks = {Meter_Code_Pick(rated::Meter, meter_type, 10, 11)};
+  spec.device_picks = {Meter_Code_Pick(rated::Meter, meter_type, rated::Meter_Button, rated::Meter_Data_Button)};
   return spec;
 }
 

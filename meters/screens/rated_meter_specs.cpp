@@ -14,26 +14,31 @@ namespace {
 std::vector<Field_Spec> Meter_Fields(const char* code_list, bool differential, int result_label) {
   using namespace rated;
   std::vector<Field_Spec> f = {
-      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = Meter, .frame = 2, .number = false, .code_list = code_list,
-       .buttons = {{10, "?", "Click To Display Meter Selection Screen"}, {11, "i", "Click To Display Meter Data"}}},
+      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = Meter, .frame = Meter_Frame, .number = false,
+       .code_list = code_list,
+       .buttons = {{Meter_Button, "?", "Click To Display Meter Selection Screen"},
+                   {Meter_Data_Button, "i", "Click To Display Meter Data"}}},
       {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS",
-       .unit_entry = 23, .frame = 2}};
+       .unit_entry = 23, .frame = Meter_Frame}};
   if (differential)
     f.push_back({.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS",
-                 .unit_entry = 7, .frame = 2, .kind = Value_Kind::Not_Negative});
-  f.push_back({.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 2,
-               .refusal = "Unacceptable Flow Value..."});
+                 .unit_entry = 7, .frame = Meter_Frame, .kind = Value_Kind::Not_Negative});
+  f.push_back({.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+               .frame = Meter_Frame, .refusal = "Unacceptable Flow Value..."});
   f.push_back(
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 2});
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+       .frame = Meter_Frame});
   f.push_back({.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
-               .frame = 2, .refusal = "Unacceptable Flowing Temperature Value..."});
+               .frame = Meter_Frame, .refusal = "Unacceptable Flowing Temperature Value..."});
   // The rotary meter's file keeps no entered compressibilities.
   f.push_back(
-      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 2, .in_file = differential});
-  f.push_back({.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 2,
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame,
+       .in_file = differential});
+  f.push_back({.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame,
                .in_file = differential});
   f.push_back(
-      {.dat = Capacity_Factor, .caption = "Rated Capacity Adjustment Factor:", .lbl = result_label, .frame = 4});
+      {.dat = Capacity_Factor, .caption = "Rated Capacity Adjustment Factor:", .lbl = result_label,
+       .frame = Results_Frame});
   return f;
 }
 
@@ -66,7 +71,8 @@ Screen_Spec Rated_Meter_Spec(const char* window, const char* code_list, bool dif
   Screen_Spec s = Catalogue_Spec(window);
   s.input_decimals_max = differential ? 9 : 7;
   s.result_decimals_max = 101;
-  s.frames = {{1, "Calculation Method..."}, {2, "Meter Values..."}, {4, "Calculated Values..."}};
+  s.frames = {{Method_Frame, "Calculation Method..."}, {Meter_Frame, "Meter Values..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = Meter_Fields(code_list, differential, result_label);
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
@@ -91,13 +97,14 @@ namespace {
 
 Screen_Spec Meter_Spec() {
   using namespace rated;
-  Screen_Spec s = Rated_Meter_Spec("CalcMeter", "METER_D", true, 1);  // 56, "dpm", "KX50_MTR"
+  // 56, "dpm", "KX50_MTR"
+  Screen_Spec s = Rated_Meter_Spec("CalcMeter", "METER_D", true, Diaphragm_Capacity_Factor_Label);
   s.share = Rated_Meter_Links("CalcMeter", "0", true);
   s.lists = {{.index = Method,
               .entries = {{"Rockwell Diaphragm Meter Sizing", 2},
                           {"Sprague Diaphragm Meter Sizing", 1},
                           {"GRI/SWRI Diaphragm Meter Sizing", 3}},
-              .frame = 1,
+              .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   s.report = Rated_Meter_Report(
       "Diaphragm Meter Calculation", Meter_Diaphragm,
@@ -128,9 +135,9 @@ Screen_Spec Meter_Spec() {
 
 Screen_Spec Rotary_Spec() {
   using namespace rated;
-  Screen_Spec s = Rated_Meter_Spec("CalcRotary", "METER_R", false, 20);  // 92, "rtm", "KX50_RTRY"
+  Screen_Spec s = Rated_Meter_Spec("CalcRotary", "METER_R", false, Capacity_Factor_Label);  // 92, "rtm", "KX50_RTRY"
   s.share = Rated_Meter_Links("CalcRotary", "1", false);
-  s.lists = {{.index = Method, .entries = {{"Generic Rotary Meter Flow", 0}}, .frame = 1,
+  s.lists = {{.index = Method, .entries = {{"Generic Rotary Meter Flow", 0}}, .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   s.report = Rated_Meter_Report(
       "Rotary Meter Calculation", Meter_Rotary,
@@ -158,18 +165,20 @@ Screen_Spec Rotary_Spec() {
 
 Screen_Spec Turbine_Spec() {
   using namespace rated;
-  Screen_Spec s = Rated_Meter_Spec("CalcTurbine", "METER_T", false, 20);  // 93, "tbm", "KX50_TURB"
+  Screen_Spec s = Rated_Meter_Spec("CalcTurbine", "METER_T", false, Capacity_Factor_Label);  // 93, "tbm", "KX50_TURB"
   s.share = Rated_Meter_Links("CalcTurbine", "2", false);
   s.result_decimals_max = 104;
   for (Field_Spec& f : s.fields)
     if (f.dat == Z_Base || f.dat == Z_Flowing) f.in_file = true;
   for (int dat : {Z_Base, Z_Flowing})
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
-  s.fields.push_back({.dat = Min_Flow, .caption = "Adjusted Minimum Flow Rate:", .lbl = 2, .frame = 4});
-  s.fields.push_back({.dat = Rangeability, .caption = "Rangeability:", .lbl = 3, .frame = 4});
-  s.fields.push_back({.dat = Est_Differential, .caption = "Estimated Differential:", .lbl = 4, .unit_list = "PUS",
-                      .unit_entry = 7, .frame = 4});
-  s.lists = {{.index = Method, .entries = {{"Generic Turbine Meter Flow", 0}}, .frame = 1,
+  s.fields.push_back({.dat = Min_Flow, .caption = "Adjusted Minimum Flow Rate:", .lbl = Min_Flow_Label,
+                      .frame = Results_Frame});
+  s.fields.push_back({.dat = Rangeability, .caption = "Rangeability:", .lbl = Rangeability_Label,
+                      .frame = Results_Frame});
+  s.fields.push_back({.dat = Est_Differential, .caption = "Estimated Differential:", .lbl = Est_Differential_Label,
+                      .unit_list = "PUS", .unit_entry = 7, .frame = Results_Frame});
+  s.lists = {{.index = Method, .entries = {{"Generic Turbine Meter Flow", 0}}, .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   s.report = Rated_Meter_Report(
       "Turbine Meter Calculation", Meter_Turbine,
@@ -204,11 +213,11 @@ CalcTurbine::CalcTurbine()
           {rated::Inlet_Pressure, rated::Est_Differential, rated::Flow, rated::Elevation, rated::Temperature}) {}
 CalcMeter::CalcMeter()
     : Rated_Meter_Screen(
-          Meter_Spec(), 0,
+          Meter_Spec(), Meter_Diaphragm,
           {rated::Inlet_Pressure, rated::Differential, rated::Flow, rated::Elevation, rated::Temperature}) {}
 CalcRotary::CalcRotary()
-    : Rated_Meter_Screen(Rotary_Spec(), 1, {rated::Inlet_Pressure, rated::Flow, rated::Elevation, rated::Temperature}) {
-}
+    : Rated_Meter_Screen(Rotary_Spec(), Meter_Rotary,
+                         {rated::Inlet_Pressure, rated::Flow, rated::Elevation, rated::Temperature}) {}
 
 }  // namespace kx
 
@@ -220,25 +229,30 @@ Screen_Spec Pulse_Spec() {
   s.dialog_title = "Pulse Output Meter Values";
   s.input_decimals_max = 7;
   s.result_decimals_max = 101;
-  s.frames = {{0, "Meter Data..."}, {1, "Calculation Method..."}, {4, "Calculated Values..."}};
+  s.frames = {{Meter_Frame, "Meter Data..."}, {Method_Frame, "Calculation Method..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = Meter, .frame = 0, .number = false, .code_list = "METER_P"},
+      {.dat = Meter, .caption = "Meter Size/Type:", .lbl = Meter, .frame = Meter_Frame, .number = false,
+       .code_list = "METER_P"},
       {.dat = Meter_Factor, .caption = "Meter Factor (Pulses /):", .calc = Meter_Factor, .unit_list = "VOLUS",
-       .unit_entry = 5, .frame = 0, .refusal = "Unacceptable Meter Factor Value..."},
+       .unit_entry = 5, .frame = Meter_Frame, .refusal = "Unacceptable Meter Factor Value..."},
       {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 0},
-      {.dat = Pulses, .caption = "Pulse Count:", .calc = Pulses, .frame = 0},
-      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
+       .frame = Meter_Frame},
+      {.dat = Pulses, .caption = "Pulse Count:", .calc = Pulses, .frame = Meter_Frame},
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 5,
+       .frame = Meter_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+       .frame = Meter_Frame},
       {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 0, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 0},
-      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 0},
-      {.dat = Pressure_Factor, .caption = "Pressure Adjustment Factor:", .lbl = 20, .frame = 4},
-      {.dat = Total_Factor, .caption = "Total (P,T,Z) Adjustment Factor:", .lbl = Total_Factor, .frame = 4},
+       .frame = Meter_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame},
+      {.dat = Pressure_Factor, .caption = "Pressure Adjustment Factor:", .lbl = Pressure_Factor_Label,
+       .frame = Results_Frame},
+      {.dat = Total_Factor, .caption = "Total (P,T,Z) Adjustment Factor:", .lbl = Total_Factor, .frame = Results_Frame},
   };
-  s.lists = {{.index = Method, .entries = {{"American Gas Association Report No 7 (K-Factor Method)", 0}}, .frame = 1,
-              .tooltip = "Select A Calculation Method From The List"}};
+  s.lists = {{.index = Method, .entries = {{"American Gas Association Report No 7 (K-Factor Method)", 0}},
+              .frame = Method_Frame, .tooltip = "Select A Calculation Method From The List"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},

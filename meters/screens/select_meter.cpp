@@ -20,6 +20,8 @@
 
 namespace kx {
 
+using namespace smtr;
+
 int& Select_Meter_Type() {
   static int type = 0;
   return type;
@@ -31,10 +33,6 @@ std::string& Selected_Meter_Code() {
 }
 
 namespace {
-
-// The lists of the picker: LST 0 manufacturer, 1 model, 3 style, 4 orifice (body) size, 2 the
-// size/type codes they leave.
-constexpr int Maker_List = 0, Model_List = 1, Code_List = 2, Style_List = 3, Size_List = 4;
 
 struct Meter_Texts {
   std::string code, manufacturer, model, size;

@@ -12,6 +12,12 @@
 
 namespace kx {
 
+// The lists of the picker: LST 0 manufacturer, 1 model, 3 style, 4 orifice (body) size, 2 the
+// size/type codes they leave.
+namespace smtr {
+inline constexpr int Maker_List = 0, Model_List = 1, Code_List = 2, Style_List = 3, Size_List = 4;
+}  // namespace smtr
+
 int& Select_Meter_Type();
 std::string& Selected_Meter_Code();
 

@@ -253,7 +253,7 @@ TEST(OrificeCalc, IsoRefusesEnteredCompressibilityAndAnEarlyEndShowsNothing) {
   Scripted_Dialogue d;
   const Orifice_Run iso = Run_Orifice(Run_Case(Orifice_ISO_5167, Orifice_Solve_Flow), Gas(), d);
   EXPECT_EQ(iso.status, Calc_Outcome::Status::Refused);
-  EXPECT_EQ(iso.focus.value_or(Control_Ref{}), (Control_Ref{Role::CMD, 5}));
+  EXPECT_EQ(iso.focus.value_or(Control_Ref{}), (Control_Ref{Role::CMD, Base_Conditions}));
   EXPECT_EQ(iso.message, ISO_Compressibility_Refusal(ZF_Entered));
   EXPECT_TRUE(d.asked.empty()) << "refused before any question";
   // An ideal-gas gravity declined at the equation's question ends the run without results.

@@ -169,7 +169,7 @@ TEST_F(Match_Meter_Screen, ListingKeepsLimitsAndRatingInclusiveAndFiltersByTypeA
     Pick(s->LST(mmtr::Manufacturer), c.maker);
     Duty(s, c.flow, c.pressure, c.lower, "100");
     messenger.Clear();
-    s->CMD(c.style == 0 ? 6 : 0)->click();
+    s->CMD(c.style == 0 ? mmtr::List_Matching : mmtr::List_All)->click();
     EXPECT_EQ(Codes(s), c.codes) << c.flow << " " << c.pressure;
     ASSERT_EQ(messenger.Shown().size(), 1u);
     EXPECT_EQ(messenger.Last().text, c.message);
@@ -179,7 +179,7 @@ TEST_F(Match_Meter_Screen, ListingKeepsLimitsAndRatingInclusiveAndFiltersByTypeA
   // The grid's numbers: ROT-3M at 10 psig over 14.73 psia, its range from 10 percent.
   Pick(s->LST(mmtr::Manufacturer), "Any/All");
   Duty(s, "1", "10", "10", "100");
-  s->CMD(0)->click();
+  s->CMD(mmtr::List_All)->click();
   EXPECT_NEAR(Text_To_Value(s->GRD()->item(1, 2)->text().toStdString()), 3000 * 24.73 / 14.73, 1);
   EXPECT_NEAR(Text_To_Value(s->GRD()->item(1, 1)->text().toStdString()), 300 * 24.73 / 14.73, 0.1);
   EXPECT_EQ(s->GRD()->item(3, 3)->text().toStdString(), "10.000");
@@ -199,14 +199,14 @@ TEST_F(Match_Meter_Screen, RefusalsAndTheTypeRows) {
   EXPECT_TRUE(s->DAT(mmtr::Differential)->isEnabled());
   EXPECT_TRUE(s->DAT(mmtr::Velocity)->isEnabled());
   Pick(s->LST(mmtr::Type), "UltraSonic");
-  const std::pair<int, const char*> refusals[] = {{0, "Unacceptable Flow Rate Value..."},
-                                                  {2, "Unacceptable Meter Pressure Value..."},
-                                                  {3, "Unacceptable Differential Pressure Value..."}};
+  const std::pair<int, const char*> refusals[] = {{mmtr::Flow, "Unacceptable Flow Rate Value..."},
+                                                  {mmtr::Pressure, "Unacceptable Meter Pressure Value..."},
+                                                  {mmtr::Differential, "Unacceptable Differential Pressure Value..."}};
   for (auto [dat, message] : refusals) {
     Duty(s, "100", "5", "10", "100");
     s->DAT(dat)->setText(QStringLiteral("-1"));  // the differential also while its field is disabled
     messenger.Clear();
-    s->CMD(6)->click();
+    s->CMD(mmtr::List_Matching)->click();
     ASSERT_EQ(messenger.Shown().size(), 1u);
     EXPECT_EQ(messenger.Last().text, message);
     EXPECT_FALSE(s->GRD()->isEnabled());
@@ -219,8 +219,8 @@ TEST_F(Match_Meter_Screen, TabRunsThroughTheDutyToTheListCommands) {
   Pick(s->LST(mmtr::Type), "Any/All");
   const std::vector<QWidget*> order = {s->LST(mmtr::Type),      s->LST(mmtr::Manufacturer),      s->DAT(mmtr::Flow), s->UNIT_LST(mmtr::Flow), s->DAT(mmtr::Pressure),
                                        s->UNIT_LST(mmtr::Pressure), s->DAT(mmtr::Differential),      s->UNIT_LST(mmtr::Differential), s->DAT(mmtr::Velocity), s->UNIT_LST(mmtr::Velocity),
-                                       s->DAT(mmtr::Elevation),      s->UNIT_LST(mmtr::Elevation), s->DAT(mmtr::Lower_Limit), s->DAT(mmtr::Upper_Limit),      s->CMD(6),
-                                       s->CMD(0)};
+                                       s->DAT(mmtr::Elevation),      s->UNIT_LST(mmtr::Elevation), s->DAT(mmtr::Lower_Limit), s->DAT(mmtr::Upper_Limit),      s->CMD(mmtr::List_Matching),
+                                       s->CMD(mmtr::List_All)};
   for (size_t i = 0; i + 1 < order.size(); ++i) {
     QWidget* next = order[i]->nextInFocusChain();
     while (next != order[i] && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && !next->isHidden()))
@@ -235,7 +235,7 @@ TEST_F(Match_Meter_Screen, GridSortsAsNumbersOrTextHighlightsAndShowsTheRowsMete
   MatchMeter* s = Open();
   Pick(s->LST(mmtr::Type), "Rotary");
   Duty(s, "1", "0", "10", "100");
-  s->CMD(0)->click();
+  s->CMD(mmtr::List_All)->click();
   QTableWidget* g = s->GRD();
   messenger.Clear();
   s->Sort_Rows(1);
@@ -266,7 +266,7 @@ TEST_F(Match_Meter_Screen, GridSortsAsNumbersOrTextHighlightsAndShowsTheRowsMete
   EXPECT_EQ(g->item(3, 4)->background(), QBrush());
   // After "No Matches Found..." the empty rows open nothing.
   Duty(s, "1000000", "0", "10", "100");
-  s->CMD(6)->click();
+  s->CMD(mmtr::List_Matching)->click();
   emit g->cellClicked(1, 0);
   EXPECT_EQ(shown.size(), 2u);
   Set_Device_View(nullptr);
@@ -285,7 +285,7 @@ TEST_F(Match_Meter_Screen, FilesOfBothVersionsOpenAndTheCurrentOneRoundTrips) {
   EXPECT_EQ(s->UNIT_LST(mmtr::Elevation)->currentText().toStdString(), "Psi (Abs)");
   EXPECT_EQ(s->Notes.Project_ID, "P-30");
   EXPECT_FALSE(s->GRD()->isEnabled());
-  s->CMD(6)->click();
+  s->CMD(mmtr::List_Matching)->click();
   EXPECT_EQ(Codes(s), (std::vector<std::string>{"ROT-3M"}));
   const std::string first = dir.File("first.mmm"), second = dir.File("second.mmm");
   ASSERT_TRUE(s->Save_Calc_File(first));
@@ -350,7 +350,7 @@ TEST_F(Match_Meter_Screen, ReportPrintsTheGridAndHowTheMetersWereChosen) {
   MatchMeter* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.mmm")));
   s->Notes.Notes_Text = "Kept in the file only";
-  s->CMD(6)->click();
+  s->CMD(mmtr::List_Matching)->click();
   messenger.Clear();
   s->Print_Calc();
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;

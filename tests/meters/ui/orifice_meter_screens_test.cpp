@@ -137,7 +137,7 @@ TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
     EXPECT_EQ(s->LBL(orf::Static_Tap_Caption)->isEnabled(), c.static_tap) << c.method;
     EXPECT_EQ(s->DAT(orf::Tube_Ref_Temp)->isEnabled(), c.tube) << c.method;
     EXPECT_EQ(s->DAT(orf::Tube_Expansion)->isEnabled(), c.tube) << c.method;
-    EXPECT_EQ(s->CMD(110)->isEnabled(), c.tube) << c.method;
+    EXPECT_EQ(s->CMD(orf::Tube_Expansion_Button)->isEnabled(), c.tube) << c.method;
     // A disabled option keeps its selection; the 1992 method selects Flange.
     if (c.method == Orifice_AGA3_1985) {
       EXPECT_TRUE(s->OPT(Orifice_Corner_Taps)->isChecked());
@@ -175,14 +175,14 @@ TEST_F(Orifice_Screen, ExpansionButtonsPickFromTheThermalExpansionTable) {
     return p.result();
   };
   dialogs.Answer(pick_first);
-  s->CMD(109)->click();
+  s->CMD(orf::Orifice_Expansion_Button)->click();
   EXPECT_FALSE(locked) << "the orifice's coefficient may come in another unit";
   EXPECT_EQ(unit_shown, "In/in-F");
   const std::string orifice = Text(s, orf::Orifice_Expansion);
   EXPECT_FALSE(orifice.empty());
   EXPECT_EQ(orifice.size() - orifice.find('.') - 1, 8u) << orifice;
   dialogs.Answer(pick_first);
-  s->CMD(110)->click();
+  s->CMD(orf::Tube_Expansion_Button)->click();
   EXPECT_TRUE(locked) << "the tube's coefficient has the orifice's unit";
   EXPECT_FALSE(Text(s, orf::Tube_Expansion).empty());
   EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>{"SelectData", "SelectData"}));
@@ -233,7 +233,7 @@ TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmos
   Fill(s, Orifice_AGA3_1992);
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
+  EXPECT_EQ(s->Command_Button(Command::Calculate)->text().toStdString(), "Ca&lculate");
   Orifice_Inputs e = test::Orifice_Run("Q");
   e.Patm = s->Kept_Run<Orifice_Run>()->Atm_Pressure;
   const Orifice_Outcome direct = Eq_AGA3_92(e, test::Boxes());
@@ -261,7 +261,7 @@ TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmos
   ASSERT_TRUE(s->Save_Calc_File(saved));
   CalcOrifice* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(saved));
-  EXPECT_EQ(t->LBL(5)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(t->LBL(orf::Elevation)->text().toStdString(), "Atm Pressure:");
   EXPECT_EQ(t->UNIT_LST(orf::Elevation)->currentText().toStdString(), "kPa (Abs)");
   EXPECT_EQ(Get_List_Data(t->LST(orf::Method)), Orifice_AGA3_1992);
   EXPECT_EQ(t->Solve_For_Index, Orifice_Solve_Flow);
@@ -306,7 +306,7 @@ TEST_F(Orifice_Screen, FlowLimitingDeviceSolvedSavedAndReported) {
   g.Patm_Method = 11;
   s->Screen_Gas_Record = g;
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(s->LBL(lmt::Elevation)->text().toStdString(), "Atm Pressure:");
   Pick(s->UNIT_LST(lmt::Elevation), "kPa (Abs)");
   s->DAT(lmt::Elevation)->setText("101.325");
   const std::pair<int, const char*> values[] = {{0, "0.5"}, {2, "100"}, {4, "60"}, {5, "0.99"}, {6, "0.998"}};
@@ -342,7 +342,7 @@ TEST_F(Orifice_Screen, FlowLimitingDeviceSolvedSavedAndReported) {
   EXPECT_EQ(Get_List_Data(t->LST(lmt::Device)), 1);
   EXPECT_FALSE(t->DAT(lmt::Z_Flowing)->isHidden());
   // Clear keeps the record and makes the bore the quantity solved for.
-  QTest::mouseClick(t->CMD(8), Qt::LeftButton);
+  QTest::mouseClick(t->Command_Button(Command::Clear), Qt::LeftButton);
   EXPECT_EQ(t->Solve_For_Index, 0);
   EXPECT_TRUE(Text(t, lmt::Pressure).empty());
   EXPECT_EQ(t->Screen_Gas_Record.Patm_Method, 11);
@@ -385,7 +385,7 @@ TEST_F(Orifice_Screen, ConeMeterReportAndItsEarlyEnds) {
   EXPECT_EQ(text.find("was calculated"), std::string::npos);
   // Clear leaves a meter factor of one and the cone diameter to solve for.
   s->Solve_For_Click(cone::Flow);
-  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
   EXPECT_EQ(Text(s, cone::Meter_Factor), "1.000");
   EXPECT_TRUE(Text(s, cone::Coefficient).empty());
   EXPECT_EQ(s->Solve_For_Index, 1);

@@ -138,23 +138,25 @@ TEST_F(Rated_Meter_Screens, EachFileOpensFromItsFixtureSolvesAndSavesTheSameByte
   // flow of its 3000 cfh meter at 50 psig over 14.48 psia (rated at 14.73 psia); the turbine
   // file the inlet pressure at which 90,000 cfh is its 18,000 cfh capacity; the pulse file the
   // volume of 250 pulses at 25 pulses per Mcf and 114.73 psia.
-  const Case cases[] = {{"CalcMeter", "kx50.dpm", "DIA-425", 1, 0.25, 6},
-                        {"CalcRotary", "kx50.rtm", "ROT-3M", 3, 3000 * (50 + 14.48) / 14.73, 6},
-                        {"CalcTurbine", "kx50.tbm", "TRB-4", 1, 90000 * 14.73 / 18000 - 14.48, 6},
-                        {"CalcPulse", "kx50.pls", "PLS-10", 3, 114.73 / 14.73 * 250 / 25, 4}};
+  using namespace rated;
+  const Case cases[] = {
+      {"CalcMeter", "kx50.dpm", "DIA-425", Inlet_Pressure, 0.25, Elevation},
+      {"CalcRotary", "kx50.rtm", "ROT-3M", Flow, 3000 * (50 + 14.48) / 14.73, Elevation},
+      {"CalcTurbine", "kx50.tbm", "TRB-4", Inlet_Pressure, 90000 * 14.73 / 18000 - 14.48, Elevation},
+      {"CalcPulse", "kx50.pls", "PLS-10", pulse::Volume, 114.73 / 14.73 * 250 / 25, pulse::Elevation}};
   for (const Case& c : cases) {
     Calc_Screen* s = Open<Calc_Screen>(c.window);
     ASSERT_TRUE(s->Read_Calc_File(Fixture(c.fixture))) << c.fixture;
     // The rotary file keeps no entered compressibilities: they are typed again.
-    if (s->DAT(8)) {
-      EXPECT_EQ(s->DAT(8)->text().isEmpty(), std::string(c.window) == "CalcRotary");
-      for (int dat : {8, 9}) s->DAT(dat)->setText(QStringLiteral("1"));
+    if (s->DAT(rated::Z_Base)) {
+      EXPECT_EQ(s->DAT(rated::Z_Base)->text().isEmpty(), std::string(c.window) == "CalcRotary");
+      for (int dat : {rated::Z_Base, rated::Z_Flowing}) s->DAT(dat)->setText(QStringLiteral("1"));
     }
     EXPECT_EQ(Codes(s)->currentText().toStdString(), c.code);
-    if (c.elevation_row == 6) {
-      EXPECT_EQ(s->LBL(6)->text().toStdString(), "Atm Pressure:");
+    if (c.elevation_row == rated::Elevation) {
+      EXPECT_EQ(s->LBL(rated::Elevation)->text().toStdString(), "Atm Pressure:");
       // The entered atmospheric pressure's unit comes back into the list the method refilled.
-      EXPECT_EQ(s->UNIT_LST(6)->currentText().toStdString(), "Psi (Abs)");
+      EXPECT_EQ(s->UNIT_LST(rated::Elevation)->currentText().toStdString(), "Psi (Abs)");
     }
     EXPECT_EQ(s->Solve_For_Index, c.solved);
     EXPECT_EQ(s->Notes.Project_ID, "P-30");
@@ -178,22 +180,22 @@ TEST_F(Rated_Meter_Screens, APickedMeterFillsTheCodeAndATypedUnknownCodeHasNoDat
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<SelectMeter&>(d);
     EXPECT_EQ(p.windowTitle().toStdString(), "Meter Selection...");
-    EXPECT_EQ(p.LST(0)->currentText().toStdString(), "Acme");
-    EXPECT_EQ(p.LST(3)->currentText().toStdString(), "Rotary");
-    EXPECT_EQ(p.LST(2)->currentText().toStdString(), "ROT-3M");
-    EXPECT_TRUE(p.LST(4)->isHidden());  // a size row only for ultrasonic meters
-    const int beta = p.LST(0)->findText("Beta");
-    p.LST(0)->setCurrentIndex(beta);
-    emit p.LST(0)->activated(beta);
-    const int style = p.LST(3)->findText("Rotary");
+    EXPECT_EQ(p.LST(smtr::Maker_List)->currentText().toStdString(), "Acme");
+    EXPECT_EQ(p.LST(smtr::Style_List)->currentText().toStdString(), "Rotary");
+    EXPECT_EQ(p.LST(smtr::Code_List)->currentText().toStdString(), "ROT-3M");
+    EXPECT_TRUE(p.LST(smtr::Size_List)->isHidden());  // a size row only for ultrasonic meters
+    const int beta = p.LST(smtr::Maker_List)->findText("Beta");
+    p.LST(smtr::Maker_List)->setCurrentIndex(beta);
+    emit p.LST(smtr::Maker_List)->activated(beta);
+    const int style = p.LST(smtr::Style_List)->findText("Rotary");
     EXPECT_GE(style, 0);
-    p.LST(3)->setCurrentIndex(style);
-    emit p.LST(3)->activated(style);
-    EXPECT_EQ(p.LST(2)->currentText().toStdString(), "ROT-5M");
+    p.LST(smtr::Style_List)->setCurrentIndex(style);
+    emit p.LST(smtr::Style_List)->activated(style);
+    EXPECT_EQ(p.LST(smtr::Code_List)->currentText().toStdString(), "ROT-5M");
     p.CMD(0)->click();
     return d.result();
   });
-  s->CMD(10)->click();
+  s->CMD(rated::Meter_Button)->click();
   EXPECT_EQ(s->DAT_LST(rated::Meter)->currentText().toStdString(), "ROT-5M");
   EXPECT_EQ(test::Read_Bytes(Folders().Ini_Dir + "SelectMeter.ini"), "Beta\r\nR5\r\n 1 \r\n\r\n");
   s->Calculate();
@@ -206,10 +208,10 @@ TEST_F(Rated_Meter_Screens, APickedMeterFillsTheCodeAndATypedUnknownCodeHasNoDat
     static_cast<SelectMeter&>(d).CMD(1)->click();
     return d.result();
   });
-  s->CMD(10)->click();
+  s->CMD(rated::Meter_Button)->click();
   EXPECT_EQ(s->DAT_LST(rated::Meter)->currentText().toStdString(), "ROT-5M");
   s->DAT_LST(rated::Meter)->setEditText("ROT-9M");
-  s->CMD(11)->click();
+  s->CMD(rated::Meter_Data_Button)->click();
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, "No Data Available For This Size/Type Code...");
   s->Calculate();
@@ -307,10 +309,11 @@ TEST_F(Rated_Meter_Screens, TheUltrasonicPickerNarrowsByBodySize) {
   Selected_Meter_Code() = "USM-6";
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<SelectMeter&>(d);
-    EXPECT_FALSE(p.LST(4)->isHidden());
-    EXPECT_EQ(p.LST(4)->currentText().toStdString(), "6");
+    EXPECT_FALSE(p.LST(smtr::Size_List)->isHidden());
+    EXPECT_EQ(p.LST(smtr::Size_List)->currentText().toStdString(), "6");
     std::vector<std::string> codes;
-    for (int i = 0; i < p.LST(2)->count(); ++i) codes.push_back(p.LST(2)->itemText(i).toStdString());
+    for (int i = 0; i < p.LST(smtr::Code_List)->count(); ++i)
+      codes.push_back(p.LST(smtr::Code_List)->itemText(i).toStdString());
     EXPECT_EQ(codes, std::vector<std::string>{"USM-6"});
     p.CMD(0)->click();
     return d.result();

@@ -112,7 +112,7 @@ TEST_F(Volume_Screens, StandardVolumeFileKeepsTheEnteredAtmosphereAndCompressibi
   ASSERT_TRUE(s->Save_Calc_File(saved));
   EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture("kx50.qst")));
   // Clear empties the conditions, not the entered compressibilities.
-  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
   EXPECT_TRUE(Text(s, qstd::Pressure).empty());
   EXPECT_EQ(Text(s, qstd::Z_Flowing), "0.950");
   EXPECT_EQ(Text(s, qstd::Z_Base), "0.990");
@@ -170,9 +170,9 @@ TEST_F(Volume_Screens, TheComparisonIsOneWindow) {
   ASSERT_TRUE(e && e->create);
   Write_Base_Cond(3, 0);
   Calc_Screen* s = Open("CalcQCompare");
-  s->CK(1)->setChecked(true);
-  EXPECT_EQ(Text(s, 4), "14.730") << "the second conditions from the current base conditions";
-  EXPECT_EQ(Text(s, 6), "60.000");
+  s->CK(qcompare::Second_Record_Base)->setChecked(true);
+  EXPECT_EQ(Text(s, qcompare::Second_Pressure), "14.730") << "the second conditions from the current base conditions";
+  EXPECT_EQ(Text(s, qcompare::Second_Temperature), "60.000");
 }
 
 TEST_F(Volume_Screens, SharedConditionsTravelOnlyWhileTyped) {
@@ -180,8 +180,8 @@ TEST_F(Volume_Screens, SharedConditionsTravelOnlyWhileTyped) {
   Write_Base_Cond(3, 0);
   Calc_Screen* from = Open("CalcQBase");
   ASSERT_TRUE(from->Read_Calc_File(Fixture("kx50.bcc")));
-  from->DAT(4)->setText("12.000");
-  from->CK(0)->setChecked(true);  // the second conditions are now the record's
+  from->DAT(qbase::Second_Pressure)->setText("12.000");
+  from->CK(qbase::Use_Record_Base)->setChecked(true);  // the second conditions are now the record's
   from->Form_Deactivate();
   Calc_Screen* to = Open("CalcQCompare");
   to->Form_First_Paint();
