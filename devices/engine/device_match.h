@@ -12,9 +12,11 @@ class Calc_Snapshot;
 struct Gas_Record;
 
 // The controls every device screen with a matching list has: DAT_LST 0 the device's code, CMD 6
-// the command that lists the matching devices.
+// the command that lists the matching devices; FRM 0 "Valve Data..." holds the device, FRM 1
+// "Operating Data..." the duty.
 namespace dev_match {
 inline constexpr int Device_Code = 0, List_Matches = 6;
+inline constexpr int Valve_Frame = 0, Operating_Frame = 1;
 }  // namespace dev_match
 
 // The texts of flow modes 1 to 4; nullptr for any other mode (each screen shows its own text

@@ -39,6 +39,9 @@ inline constexpr int Pipe = 2;  // LST
 inline constexpr int Fitting_Label = 7, Length_Label = 4, Temperature_Label = 6, Equation_Label = 3, Pipe_Label = 2,
                      Pipe_Length_Label = 1, Drop_Label = 20, Velocity_Label = 21;
 inline constexpr int Fitting_Picker = 10, Fitting_Data = 11, Clear_Command = 7;
+// FRM: "Fitting Data...", "Operating Data...", "Equivalent Pipe..." (the table pipe of the same drop)
+// and "Calculated Values...".
+inline constexpr int Fitting_Frame = 0, Operating_Frame = 1, Pipe_Frame = 2, Results_Frame = 4;
 }  // namespace ftg
 
 // The calculation on a snapshot of the screen; fitting_row is the table row of the chosen

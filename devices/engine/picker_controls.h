@@ -5,8 +5,12 @@
 
 namespace kx {
 
+// Each picker is TB 0 of two pages, each page FRM of the page's number: the lists and the full
+// list of codes; CMD 0 applies the code, 1 leaves without it, 5 shows the help.
 namespace pick {
 inline constexpr int Code_List = 2;
+inline constexpr int Pages = 0, Lists_Page = 0, Full_List_Page = 1;
+inline constexpr int Apply_Button = 0, Cancel_Button = 1, Help_Button = 5;
 }  // namespace pick
 
 // The device picker: LST 0 the manufacturer, 1 the model, 3 the body size, 4 the orifice size.

@@ -41,7 +41,8 @@ inline constexpr int Outlet_Calc = 0, Max_Inlet_Calc = 4, Inlet_Increment_Calc =
 inline constexpr int Outlet_Heading = 50;
 inline constexpr int Normal = 0, Wide_Open = 1;
 inline constexpr int Regulator_Picker = 10, Regulator_Data = 11;
-using dev_match::List_Matches;
+using dev_match::List_Matches, dev_match::Valve_Frame, dev_match::Operating_Frame;
+inline constexpr int Results_Frame = 2;  // FRM "Calculated Values..."
 }  // namespace reg
 
 struct Gas_Record;

@@ -27,7 +27,8 @@ inline constexpr int Valve = 0, Required = 0, Flow = 1, Inlet_Pressure = 2, Outl
 inline constexpr int Rated_Label = 4, Temperature_Label = 6, Drop_Label = 20, Velocity_Label = 9, Flow_Mode_Label = 11,
                      Outlet_Temperature_Label = 1;
 inline constexpr int Valve_Picker = 10, Valve_Data = 11;
-using dev_match::List_Matches;
+using dev_match::List_Matches, dev_match::Valve_Frame, dev_match::Operating_Frame;
+inline constexpr int Results_Frame = 2;  // FRM "Calculated Values..."
 }  // namespace rlf
 
 struct Gas_Record;

@@ -57,6 +57,24 @@ inline constexpr int Previous_Review_Label = 35, Valve_Count_Label = 40, Upstrea
                      Stack_Equation_Label = 42, Relief_Valve_Label = 46;
 inline constexpr int Valve_Picker = 17, Next_Review_Command = 18, Valve_Data = 19;
 inline constexpr int Schematic_Frame = 100;
+// TB 0 and its pages; page p's "<Back" is CMD Tab_Steps + 2p, its "Next>" the one after.
+inline constexpr int Pages = 0, General_Page = 0, Upstream_Page = 1, Valve_Page = 2, Stack_Page = 3,
+                     Compliance_Page = 4, Tab_Steps = 999;
+constexpr int Back_Command(int page) { return Tab_Steps + 2 * page; }
+constexpr int Next_Command(int page) { return Tab_Steps + 2 * page + 1; }
+// The frames (FRM) page by page, each page's first frame of the page's number. General:
+// "Station Data...". Upstream: "Conditions...", "Components...", "Calculated Values...". Relief
+// valve: "Valve Data...", "Calculated Values...", "Operating Status...". Stack: "Components...",
+// "Conditions...", "Calculated Values...". Compliance: "Relief Valve & Stack Capacity...",
+// "Build-Up Pressure...", "Maximum Velocity...".
+inline constexpr int Station_Frame = 0;
+inline constexpr int Upstream_Frame = 1, Upstream_Piping_Frame = 5, Upstream_Results_Frame = 6;
+inline constexpr int Valve_Frame = 2, Valve_Results_Frame = 7, Status_Frame = 8;
+inline constexpr int Stack_Piping_Frame = 3, Stack_Frame = 9, Stack_Results_Frame = 10;
+inline constexpr int Capacity_Frame = 4, Build_Up_Frame = 11, Velocity_Frame = 12;
+// The Add, Delete, Insert and Clear buttons (CMD) under each piping list.
+inline constexpr int Upstream_Add = 1, Upstream_Remove = 7, Upstream_Insert = 8, Upstream_Clear = 9;
+inline constexpr int Stack_Add = 10, Stack_Remove = 11, Stack_Insert = 12, Stack_Clear = 13;
 }  // namespace rss
 
 struct Gas_Record;

@@ -15,6 +15,7 @@ inline constexpr int Stages = 0, Stage1_Runs_List = 1, Stage2_Runs_List = 2, Con
                      Config_2_1 = 5, Config_2_2 = 6, Operating_Mode = 7;
 inline constexpr int Stages_Label = 10, Stage1_Runs_Label = 11, Stage2_Runs_Label = 12, Config_1_1_Label = 13,
                      Config_1_2_Label = 14, Config_2_1_Label = 15, Config_2_2_Label = 16, Mode_Label = 5;
+inline constexpr int Station_Frame = 0;  // FRM "Station Information...", which holds every list
 }  // namespace stc
 
 // Run styles (the runs lists' codes): 1 one run, 2 to 5 two runs in styles 1 to 4; 0 none chosen.

@@ -38,7 +38,8 @@ inline constexpr int Valve = 0, Required_Factor = 1, Flow = 2, Inlet_Pressure = 
                      Factor_Ratio = 103;
 inline constexpr int Rated_Factor_Label = 4, Drop_Label = 20, Velocity_Label = 9, Ratio_Label = 8,
                      Valve_Data = 11;
-using dev_match::List_Matches;
+using dev_match::List_Matches, dev_match::Valve_Frame, dev_match::Operating_Frame;
+inline constexpr int Results_Frame = 4;  // FRM "Calculated Values..."
 }  // namespace vlv
 
 // The calculation on a snapshot of the screen. lower and upper are the valve check limits

@@ -216,58 +216,71 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   s.dialog_title = "Regulator";  // the caption after Open or Save says "Regulator Values"
   s.input_decimals_max = 8;
   s.result_decimals_max = 106;
-  s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {2, "Calculated Values..."}};
-  s.options = {{.index = Normal, .caption = "Normal Controlling", .frame = 0, .starts_checked = true},
-               {Wide_Open, "Failed Wide-Open", 0}};
+  s.frames = {{Valve_Frame, "Valve Data..."}, {Operating_Frame, "Operating Data..."},
+              {Results_Frame, "Calculated Values..."}};
+  s.options = {{.index = Normal, .caption = "Normal Controlling", .frame = Valve_Frame, .starts_checked = true},
+               {Wide_Open, "Failed Wide-Open", Valve_Frame}};
   s.options_caption = "Valve Factor Type:";
   s.fields = {
-      {.dat = Regulator, .caption = "Size/Type:", .lbl = Regulator, .frame = 0, .tooltip_kind = 4, .number = false,
+      {.dat = Regulator, .caption = "Size/Type:", .lbl = Regulator, .frame = Valve_Frame, .tooltip_kind = 4,
+       .number = false,
        .code_list = "REG_W_TABLES",
        .buttons = {{Regulator_Picker, "?", "Click To Display Regulator Selection Screen"},
                    {Regulator_Data, "i", "Click To Display Regulator Data"}}},
-      {.dat = Rated_Factor, .caption = "Rated Valve Factor:", .lbl = Rated_Factor, .frame = 0},
-      {.dat = Required_Factor, .caption = "Required Valve Factor:", .calc = Required_Factor, .frame = 0, .refusal = "Unacceptable Valve Factor / Area Value..."},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
-      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Rated_Factor, .caption = "Rated Valve Factor:", .lbl = Rated_Factor, .frame = Valve_Frame},
+      {.dat = Required_Factor, .caption = "Required Valve Factor:", .calc = Required_Factor, .frame = Valve_Frame,
+       .refusal = "Unacceptable Valve Factor / Area Value..."},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+       .frame = Operating_Frame},
+      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = Operating_Frame,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Operating_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
   };
   if (sweep) {
-    s.fields.push_back({.dat = Inlet_Pressure, .caption = "Min Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS", .unit_entry = 23,
-    .frame = 1,
+    s.fields.push_back({.dat = Inlet_Pressure, .caption = "Min Inlet Pressure:", .calc = Inlet_Pressure,
+                        .unit_list = "PUS", .unit_entry = 23, .frame = Operating_Frame,
                         .refusal = "Unacceptable Inlet Pressure Value..."});
-    s.fields.push_back({.dat = Max_Inlet_Pressure, .caption = "Max Inlet Pressure:", .calc = Max_Inlet_Calc, .units_of = Inlet_Pressure, .frame = 1});
-    s.fields.push_back({.dat = Inlet_Increment, .caption = "Inc Inlet Pressure:", .calc = Inlet_Increment_Calc, .units_of = Inlet_Pressure, .frame = 1,
-                        .kind = Value_Kind::Not_Negative});
+    s.fields.push_back({.dat = Max_Inlet_Pressure, .caption = "Max Inlet Pressure:", .calc = Max_Inlet_Calc,
+                        .units_of = Inlet_Pressure, .frame = Operating_Frame});
+    s.fields.push_back({.dat = Inlet_Increment, .caption = "Inc Inlet Pressure:", .calc = Inlet_Increment_Calc,
+                        .units_of = Inlet_Pressure, .frame = Operating_Frame, .kind = Value_Kind::Not_Negative});
   } else {
-    s.fields.push_back({.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS", .unit_entry = 23,
-    .frame = 1});
+    s.fields.push_back({.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS",
+                        .unit_entry = 23, .frame = Operating_Frame});
   }
-  s.headings = {{.lbl = Outlet_Heading, .caption = "Outlet Pressure...", .frame = 1, .before = Set_Pressure, .calc = Outlet_Calc}};
-  s.fields.push_back({.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .units_of = Outlet_Pressure, .frame = 1});
+  s.headings = {{.lbl = Outlet_Heading, .caption = "Outlet Pressure...", .frame = Operating_Frame,
+                 .before = Set_Pressure, .calc = Outlet_Calc}};
+  s.fields.push_back({.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure,
+                      .units_of = Outlet_Pressure, .frame = Operating_Frame});
   if (sweep) {
-    s.fields.push_back({.dat = Outlet_Pressure, .caption = "Min Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS", .unit_entry = 23,
-    .frame = 1,
+    s.fields.push_back({.dat = Outlet_Pressure, .caption = "Min Outlet Pressure:", .lbl = Outlet_Pressure,
+                        .unit_list = "PUS", .unit_entry = 23, .frame = Operating_Frame,
                         .refusal = "Unacceptable Outlet Pressure Value..."});
-    s.fields.push_back({.dat = Max_Outlet_Pressure, .caption = "Max Outlet Pressure:", .calc = Max_Outlet_Calc, .units_of = Outlet_Pressure, .frame = 1});
-    s.fields.push_back({.dat = Outlet_Increment, .caption = "Inc Outlet Pressure:", .calc = Outlet_Increment_Calc, .units_of = Outlet_Pressure, .frame = 1,
-                        .kind = Value_Kind::Not_Negative});
+    s.fields.push_back({.dat = Max_Outlet_Pressure, .caption = "Max Outlet Pressure:", .calc = Max_Outlet_Calc,
+                        .units_of = Outlet_Pressure, .frame = Operating_Frame});
+    s.fields.push_back({.dat = Outlet_Increment, .caption = "Inc Outlet Pressure:", .calc = Outlet_Increment_Calc,
+                        .units_of = Outlet_Pressure, .frame = Operating_Frame, .kind = Value_Kind::Not_Negative});
   } else {
-    s.fields.push_back({.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS", .unit_entry = 23,
-    .frame = 1});
+    s.fields.push_back({.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure,
+                        .unit_list = "PUS", .unit_entry = 23, .frame = Operating_Frame});
   }
   // DAT_LST(Droop) with UNIT_LST(Droop); on the sweep screen DAT(Inlet_Increment), of the same
   // number, is the inlet pressure increment.
   s.fields.push_back({.dat = Droop, .caption = "Set Point Droop:", .lbl = Droop, .unit_list = "PUS", .unit_entry = 0,
-                      .frame = 1, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false,
+                      .frame = Operating_Frame, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false,
                       .kind = Value_Kind::Portion});
   for (Field_Spec f : std::initializer_list<Field_Spec>{
-           {.dat = Pressure_Drop, .caption = "Differential Pressure:", .lbl = Pressure_Drop, .frame = 2},
-           {.dat = Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Outlet_Temperature, .frame = 2},
-           {.dat = Factor_Ratio, .caption = "Valve Factor Ratio:", .lbl = Factor_Ratio, .frame = 2},
-           {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2, .frame = 2},
-           {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Result, .frame = 2, .whole_text = true}})
+           {.dat = Pressure_Drop, .caption = "Differential Pressure:", .lbl = Pressure_Drop, .frame = Results_Frame},
+           {.dat = Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Outlet_Temperature,
+            .frame = Results_Frame},
+           {.dat = Factor_Ratio, .caption = "Valve Factor Ratio:", .lbl = Factor_Ratio, .frame = Results_Frame},
+           {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+            .frame = Results_Frame},
+           {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Result, .frame = Results_Frame,
+            .whole_text = true}})
     s.fields.push_back(f);
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},   {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {7, Command::Notes},

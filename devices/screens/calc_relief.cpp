@@ -91,7 +91,7 @@ Calc_File_Layout Relief_KX40() {
   for (int i : {Flow, Inlet_Pressure, Velocity, Temperature, Elevation, Rated})
     l.lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
                        .empty_clears = true, .trim = File_Line::Trim::Both});
-  l.lines.push_back({K::Solve_For, Role::CALC, 0});
+  l.lines.push_back({.kind = K::Solve_For});
   l.title_only = true;
   return l;
 }
@@ -171,27 +171,37 @@ Screen_Spec Relief_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcRelief");  // 37, "Relief Valve Values...", "rlf", KX50/KX40
   s.input_decimals_max = 6;  // entry 6 is stored but belongs to no field
   s.result_decimals_max = 105;
-  s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {2, "Calculated Values..."}};
+  s.frames = {{Valve_Frame, "Valve Data..."}, {Operating_Frame, "Operating Data..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Valve, .caption = "Size/Type:", .lbl = Valve, .frame = 0, .tooltip_kind = 4, .number = false,
+      {.dat = Valve, .caption = "Size/Type:", .lbl = Valve, .frame = Valve_Frame, .tooltip_kind = 4, .number = false,
        .code_list = "RLF",
        .buttons = {{Valve_Picker, "?", "Click To Display Relief Valve Selection Screen"},
                    {Valve_Data, "i", "Click To Display Relief Valve Data"}}},
-      {.dat = Rated, .caption = "Rated Valve Factor:", .lbl = Rated_Label, .unit_list = "AUS", .unit_entry = 2, .frame = 0},
-      {.dat = Required, .caption = "Required Valve Factor:", .calc = Required, .frame = 0},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+      {.dat = Rated, .caption = "Rated Valve Factor:", .lbl = Rated_Label, .unit_list = "AUS", .unit_entry = 2,
+       .frame = Valve_Frame},
+      {.dat = Required, .caption = "Required Valve Factor:", .calc = Required, .frame = Valve_Frame},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+       .frame = Operating_Frame,
        .refusal = "Unacceptable Flow Value..."},
-      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure, .frame = 1},
-      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature_Label, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS",
+       .unit_entry = 23, .frame = Operating_Frame},
+      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure,
+       .frame = Operating_Frame},
+      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature_Label, .unit_list = "TUS",
+       .unit_entry = 3, .frame = Operating_Frame,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Operating_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
-      {.dat = Pressure_Drop, .caption = "Differential Pressure:", .lbl = Drop_Label, .frame = 2},
-      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 2, .frame = 2},
-      {.dat = Ratio, .caption = "Valve Factor Ratio:", .lbl = Ratio, .frame = 2},
-      {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Label, .frame = 2, .whole_text = true},
-      {.dat = Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Outlet_Temperature_Label, .frame = 2},
+      {.dat = Pressure_Drop, .caption = "Differential Pressure:", .lbl = Drop_Label, .frame = Results_Frame},
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 2,
+       .frame = Results_Frame},
+      {.dat = Ratio, .caption = "Valve Factor Ratio:", .lbl = Ratio, .frame = Results_Frame},
+      {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Label, .frame = Results_Frame,
+       .whole_text = true},
+      {.dat = Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Outlet_Temperature_Label,
+       .frame = Results_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},   {3, Command::Print},
                 {4, Command::Close},     {5, Command::Base_Conditions}, {7, Command::Notes},
@@ -205,7 +215,7 @@ Screen_Spec Relief_Spec() {
   for (int i : {Flow, Inlet_Pressure, Temperature}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
   s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = Elevation, .late = true});
   for (int i : {Rated, Velocity}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
-  s.file_lines.push_back({K::Solve_For, Role::CALC, 0});
+  s.file_lines.push_back({.kind = K::Solve_For});
   s.older_layouts = {Relief_KX40()};
   s.gas_record = true;
   s.base_cond_screen = true;

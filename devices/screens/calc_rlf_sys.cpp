@@ -94,7 +94,7 @@ std::vector<File_Line> Rlf_Sys_Lines(bool previous_review, bool atm_check, bool 
   lines.push_back(equation(Stack_Equation));
   for (int u : {Upstream_Efficiency, Inlet_Pressure, Elevation, Temperature, Flow, Upstream_Velocity, Sizing_Factor})
     lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true, .keep_when_empty = true, .late = u == Elevation});
-  File_Line solve{K::Solve_For, Role::CALC, 0};
+  File_Line solve{.kind = K::Solve_For};
   solve.no_code = 0;
   solve.solve_for_none_is_no_code = true;
   solve.number_of = Solve_For_Of;
@@ -208,15 +208,22 @@ Screen_Spec Rlf_Sys_Spec() {
   s.result_decimals_max = Valve_Outlet_Temperature;
   s.decimals_left_out = {Status};  // the operating status is a text
   s.tabs.assign(std::begin(Rlf_Sys_Tabs), std::end(Rlf_Sys_Tabs));
-  s.tab_navigation.first_command = 999;
-  s.frames = {{0, "Station Data...", 0},
-              {1, "Conditions...", 1},          {5, "Components...", 1},     {6, "Calculated Values...", 1},
-              {2, "Valve Data...", 2},          {7, "Calculated Values...", 2}, {8, "Operating Status...", 2},
-              {3, "Components...", 3},          {9, "Conditions...", 3},     {10, "Calculated Values...", 3},
-              {4, "Relief Valve && Stack Capacity...", 4}, {11, "Build-Up Pressure...", 4},
-              {12, "Maximum Velocity...", 4}};
+  s.tab_navigation.first_command = Tab_Steps;
+  s.frames = {{Station_Frame, "Station Data...", General_Page},
+              {Upstream_Frame, "Conditions...", Upstream_Page},
+              {Upstream_Piping_Frame, "Components...", Upstream_Page},
+              {Upstream_Results_Frame, "Calculated Values...", Upstream_Page},
+              {Valve_Frame, "Valve Data...", Valve_Page},
+              {Valve_Results_Frame, "Calculated Values...", Valve_Page},
+              {Status_Frame, "Operating Status...", Valve_Page},
+              {Stack_Piping_Frame, "Components...", Stack_Page},
+              {Stack_Frame, "Conditions...", Stack_Page},
+              {Stack_Results_Frame, "Calculated Values...", Stack_Page},
+              {Capacity_Frame, "Relief Valve && Stack Capacity...", Compliance_Page},
+              {Build_Up_Frame, "Build-Up Pressure...", Compliance_Page},
+              {Velocity_Frame, "Maximum Velocity...", Compliance_Page}};
   auto text = [](int dat, const char* caption, int lbl, const char* tip = "Enter Information") {
-    Field_Spec f{.dat = dat, .caption = caption, .lbl = lbl, .frame = 0, .number = false};
+    Field_Spec f{.dat = dat, .caption = caption, .lbl = lbl, .frame = Station_Frame, .number = false};
     (void)tip;
     return f;
   };
@@ -229,61 +236,95 @@ Screen_Spec Rlf_Sys_Spec() {
       text(Review_Date, "Review Date:", Review_Date),
       text(Reviewed_By, "Reviewed By:", Reviewed_By),
       text(Previous_Review, "Previous Review:", Previous_Review_Label),
-      {.dat = Next_Date, .caption = "Next Review:", .lbl = Next_Date, .frame = 0, .number = false,
+      {.dat = Next_Date, .caption = "Next Review:", .lbl = Next_Date, .frame = Station_Frame, .number = false,
        .buttons = {{Next_Review_Command, "Next Review Date", "Click To Calcuate The Next Code Required Check Date"}}},
-      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS",
+       .unit_entry = 23, .frame = Upstream_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Upstream_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
-      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = Upstream_Frame,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
-      {.dat = Upstream_Efficiency, .caption = "Efficiency:", .lbl = Upstream_Efficiency, .unit_list = "EUS", .unit_entry = 2, .frame = 5,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+       .frame = Upstream_Frame},
+      {.dat = Upstream_Efficiency, .caption = "Efficiency:", .lbl = Upstream_Efficiency, .unit_list = "EUS",
+       .unit_entry = 2, .frame = Upstream_Piping_Frame,
        .refusal = "Unacceptable Supply Efficiency Value..."},
-      {.dat = Upstream_Outlet, .caption = "Outlet Pressure:", .lbl = Upstream_Outlet, .frame = 6},
-      {.dat = Upstream_Velocity, .caption = "Maximum Velocity:", .lbl = Upstream_Velocity, .unit_list = "VELUS", .unit_entry = 2, .frame = 6},
-      {.dat = Sizing_Factor, .caption = "Sizing Factor:", .lbl = Sizing_Factor, .unit_list = "AUS", .unit_entry = 2, .frame = 2,
+      {.dat = Upstream_Outlet, .caption = "Outlet Pressure:", .lbl = Upstream_Outlet, .frame = Upstream_Results_Frame},
+      {.dat = Upstream_Velocity, .caption = "Maximum Velocity:", .lbl = Upstream_Velocity, .unit_list = "VELUS",
+       .unit_entry = 2, .frame = Upstream_Results_Frame},
+      {.dat = Sizing_Factor, .caption = "Sizing Factor:", .lbl = Sizing_Factor, .unit_list = "AUS", .unit_entry = 2,
+       .frame = Valve_Frame,
        .input_only = true, .after_options = true},
-      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .units_of = Inlet_Pressure, .frame = 2, .after_options = true},
-      {.dat = Min_Build_Up, .caption = "Minimum Build-Up:", .lbl = Min_Build_Up, .units_of = Inlet_Pressure, .frame = 2, .after_options = true,
+      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .units_of = Inlet_Pressure,
+       .frame = Valve_Frame, .after_options = true},
+      {.dat = Min_Build_Up, .caption = "Minimum Build-Up:", .lbl = Min_Build_Up, .units_of = Inlet_Pressure,
+       .frame = Valve_Frame, .after_options = true,
        .kind = Value_Kind::Not_Negative, .refusal = "Unacceptable Minimum Build-Up Pressure Value..."},
-      {.dat = Downstream_Flow, .caption = "Downstream Flow:", .lbl = Downstream_Flow, .units_of = Flow, .frame = 2, .after_options = true},
-      {.dat = Valve_Inlet, .caption = "Inlet (Build-Up) Pressure:", .lbl = Valve_Inlet, .frame = 7},
-      {.dat = Valve_Outlet, .caption = "Outlet (Back) Pressure:", .lbl = Valve_Outlet, .frame = 7},
-      {.dat = Valve_Flow, .caption = "Flow Rate:", .lbl = Valve_Flow, .frame = 7},
-      {.dat = Valve_Velocity, .caption = "Outlet Velocity:", .lbl = Valve_Velocity, .frame = 7},
-      {.dat = Valve_Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Valve_Outlet_Temperature, .frame = 7},
-      {.dat = Status, .caption = "Status:", .lbl = Status, .frame = 8, .text_box = true},
-      {.dat = Stack_Efficiency, .caption = "Efficiency:", .lbl = Stack_Efficiency, .units_of = Upstream_Efficiency, .frame = 3,
+      {.dat = Downstream_Flow, .caption = "Downstream Flow:", .lbl = Downstream_Flow, .units_of = Flow,
+       .frame = Valve_Frame, .after_options = true},
+      {.dat = Valve_Inlet, .caption = "Inlet (Build-Up) Pressure:", .lbl = Valve_Inlet, .frame = Valve_Results_Frame},
+      {.dat = Valve_Outlet, .caption = "Outlet (Back) Pressure:", .lbl = Valve_Outlet, .frame = Valve_Results_Frame},
+      {.dat = Valve_Flow, .caption = "Flow Rate:", .lbl = Valve_Flow, .frame = Valve_Results_Frame},
+      {.dat = Valve_Velocity, .caption = "Outlet Velocity:", .lbl = Valve_Velocity, .frame = Valve_Results_Frame},
+      {.dat = Valve_Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Valve_Outlet_Temperature,
+       .frame = Valve_Results_Frame},
+      {.dat = Status, .caption = "Status:", .lbl = Status, .frame = Status_Frame, .text_box = true},
+      {.dat = Stack_Efficiency, .caption = "Efficiency:", .lbl = Stack_Efficiency, .units_of = Upstream_Efficiency,
+       .frame = Stack_Piping_Frame,
        .refusal = "Unacceptable Stack Efficiency Value..."},
-      {.dat = Stack_Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Stack_Outlet_Pressure, .units_of = Inlet_Pressure, .frame = 9},
-      {.dat = Stack_Inlet, .caption = "Inlet Pressure:", .lbl = Stack_Inlet, .frame = 10},
-      {.dat = Stack_Flow, .caption = "Flow Rate:", .lbl = Stack_Flow, .frame = 10},
-      {.dat = Stack_Velocity, .caption = "Maximum Velocity:", .lbl = Stack_Velocity, .frame = 10},
-      {.dat = Stack_Outlet, .caption = "Outlet Pressure:", .lbl = Stack_Outlet, .frame = 10},
-      {.dat = Required_Capacity, .caption = "Required:", .lbl = Required_Capacity, .units_of = Flow, .frame = 4},
-      {.dat = Capacity, .caption = "Calculated:", .lbl = Capacity, .frame = 4},
-      {.dat = Allowable_Build_Up, .caption = "Allowable:", .lbl = Allowable_Build_Up, .units_of = Inlet_Pressure, .frame = 11},
-      {.dat = Build_Up, .caption = "Calculated:", .lbl = Build_Up, .frame = 11},
-      {.dat = Allowable_Velocity, .caption = "Allowable:", .lbl = Allowable_Velocity, .units_of = Upstream_Velocity, .frame = 12},
-      {.dat = Largest_Velocity, .caption = "Calculated:", .lbl = Largest_Velocity, .frame = 12},
+      {.dat = Stack_Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Stack_Outlet_Pressure,
+       .units_of = Inlet_Pressure, .frame = Stack_Frame},
+      {.dat = Stack_Inlet, .caption = "Inlet Pressure:", .lbl = Stack_Inlet, .frame = Stack_Results_Frame},
+      {.dat = Stack_Flow, .caption = "Flow Rate:", .lbl = Stack_Flow, .frame = Stack_Results_Frame},
+      {.dat = Stack_Velocity, .caption = "Maximum Velocity:", .lbl = Stack_Velocity, .frame = Stack_Results_Frame},
+      {.dat = Stack_Outlet, .caption = "Outlet Pressure:", .lbl = Stack_Outlet, .frame = Stack_Results_Frame},
+      {.dat = Required_Capacity, .caption = "Required:", .lbl = Required_Capacity, .units_of = Flow,
+       .frame = Capacity_Frame},
+      {.dat = Capacity, .caption = "Calculated:", .lbl = Capacity, .frame = Capacity_Frame},
+      {.dat = Allowable_Build_Up, .caption = "Allowable:", .lbl = Allowable_Build_Up, .units_of = Inlet_Pressure,
+       .frame = Build_Up_Frame},
+      {.dat = Build_Up, .caption = "Calculated:", .lbl = Build_Up, .frame = Build_Up_Frame},
+      {.dat = Allowable_Velocity, .caption = "Allowable:", .lbl = Allowable_Velocity, .units_of = Upstream_Velocity,
+       .frame = Velocity_Frame},
+      {.dat = Largest_Velocity, .caption = "Calculated:", .lbl = Largest_Velocity, .frame = Velocity_Frame},
   };
   s.lists = {
-      {.index = Upstream_Equation, .caption = "Flow Equation:", .lbl = Upstream_Equation_Label, .keyword = "EQ", .default_entry = -1, .frame = 5,
+      {.index = Upstream_Equation, .caption = "Flow Equation:", .lbl = Upstream_Equation_Label, .keyword = "EQ",
+       .default_entry = -1, .frame = Upstream_Piping_Frame,
        .tooltip = "Select An Equation From The List", .kept_by_clear = true, .data_list = true},
-      {.index = Relief_Valve, .caption = "Size/Type:", .lbl = Relief_Valve_Label, .keyword = "RLF", .default_entry = -1, .frame = 2,
+      {.index = Relief_Valve, .caption = "Size/Type:", .lbl = Relief_Valve_Label, .keyword = "RLF",
+       .default_entry = -1, .frame = Valve_Frame,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Selection Screen", .data_list = true,
        .buttons = {{Valve_Picker, "?", "Click To Display Device Selection Screen"},
                    {Valve_Data, "i", "Click To Display Relief Valve Data"}}},
-      {.index = Valve_Count, .caption = "Number Of Valves:", .lbl = Valve_Count_Label, .keyword = "1TO2", .default_entry = -1, .frame = 2,
+      {.index = Valve_Count, .caption = "Number Of Valves:", .lbl = Valve_Count_Label, .keyword = "1TO2",
+       .default_entry = -1, .frame = Valve_Frame,
        .tooltip = "Select A Number From The List", .kept_by_clear = true, .data_list = true},
-      {.index = Stack_Equation, .caption = "Flow Equation:", .lbl = Stack_Equation_Label, .keyword = "EQ", .default_entry = -1, .frame = 3,
+      {.index = Stack_Equation, .caption = "Flow Equation:", .lbl = Stack_Equation_Label, .keyword = "EQ",
+       .default_entry = -1, .frame = Stack_Piping_Frame,
        .tooltip = "Select An Equation From The List", .kept_by_clear = true, .data_list = true},
   };
-  s.checks = {{Atmospheric_Outlet, "Set To Atmospheric Pressure", true, 9, "Check To Set The Outlet Pressure To The Atmospheric Pressure"},
-              {Sonic_Limit, "Limit To Sonic Velocity", false, 12, "Check To Limit The Stack Velocity", true},
-              {Preference_Limit, "Use Velocity Limit Set In Preferences", false, 12, "Check To Limit The Stack Velocity", true}};
-  s.component_lists = {{.index = Upstream_Components, .frame = 5, .add = 1, .remove = 7, .insert = 8, .clear = 9, .fittings = 2},
-                       {.index = Stack_Components, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13}};
+  s.checks = {{Atmospheric_Outlet, "Set To Atmospheric Pressure", true, Stack_Frame,
+               "Check To Set The Outlet Pressure To The Atmospheric Pressure"},
+              {Sonic_Limit, "Limit To Sonic Velocity", false, Velocity_Frame, "Check To Limit The Stack Velocity",
+               true},
+              {Preference_Limit, "Use Velocity Limit Set In Preferences", false, Velocity_Frame,
+               "Check To Limit The Stack Velocity", true}};
+  s.component_lists = {{.index = Upstream_Components,
+                        .frame = Upstream_Piping_Frame,
+                        .add = Upstream_Add,
+                        .remove = Upstream_Remove,
+                        .insert = Upstream_Insert,
+                        .clear = Upstream_Clear,
+                        .fittings = 2},
+                       {.index = Stack_Components,
+                        .frame = Stack_Piping_Frame,
+                        .add = Stack_Add,
+                        .remove = Stack_Remove,
+                        .insert = Stack_Insert,
+                        .clear = Stack_Clear}};
   s.commands = {{0, Command::Calculate}, {6, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {14, Command::Notes},    {15, Command::Clear}, {16, Command::Cancel},
@@ -564,13 +605,14 @@ void CalcRlfSys::Run_Calculation(bool report) {
 
 void CalcRlfSys::Ck_Error() {
   if (!Pref_Option(5)) return;
+  // The results that mark their page, page by page (the general page has none).
   static const std::vector<int> red_of[5] = {{},
                                              {Upstream_Outlet, Upstream_Velocity},
                                              {Valve_Inlet, Valve_Outlet, Valve_Flow},
                                              {Stack_Inlet, Stack_Flow, Stack_Velocity},
                                              {Capacity, Build_Up, Largest_Velocity}};
   bool any = false;
-  for (int tab = 1; tab <= 4; ++tab) {
+  for (int tab = Upstream_Page; tab <= Compliance_Page; ++tab) {
     marks_[tab] = false;
     for (int dat : red_of[tab]) marks_[tab] = marks_[tab] || Shown_Red(DAT(dat));
     any = any || marks_[tab];
@@ -608,12 +650,12 @@ void CalcRlfSys::Tab_Shown() {
     blink_->Start([this, item](bool shown) { schematic_->Show_Item(item, shown); });
   };
   switch (TB()->currentIndex()) {
-    case 1: blink(Schematic_Item::Upstream); break;
-    case 2:
+    case Upstream_Page: blink(Schematic_Item::Upstream); break;
+    case Valve_Page:
       if (schematic_->state.valve) blink(Schematic_Item::Valve);
       if (schematic_->state.valve_yellow) blink(Schematic_Item::Valve_Yellow);
       break;
-    case 3: blink(Schematic_Item::Stack); break;
+    case Stack_Page: blink(Schematic_Item::Stack); break;
     default: break;
   }
 }

@@ -28,14 +28,14 @@ Screen_Spec Station_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcStation");
   s.input_decimals_max = 6;
   s.result_decimals_max = 106;
-  s.frames = {{0, "Station Information..."}};
+  s.frames = {{Station_Frame, "Station Information..."}};
   auto list = [](int index, const char* caption, int lbl, std::vector<std::pair<std::string, int>> entries) {
     return List_Spec{.index = index,
                      .caption = caption,
                      .lbl = lbl,
                      .entries = std::move(entries),
                      .default_entry = -1,
-                     .frame = 0,
+                     .frame = Station_Frame,
                      .tooltip = "Select One From The List",
                      .kept_by_clear = true};
   };

@@ -80,23 +80,30 @@ Screen_Spec Valve_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcValve");
   s.input_decimals_max = 6;  // entry 0 is stored but belongs to no field
   s.result_decimals_max = 103;
-  s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {4, "Calculated Values..."}};
+  s.frames = {{Valve_Frame, "Valve Data..."}, {Operating_Frame, "Operating Data..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Rated_Factor, .caption = "Rated Valve Factor:", .lbl = Rated_Factor_Label, .frame = 0},
-      {.dat = Required_Factor, .caption = "Required Valve Factor:", .calc = Required_Factor, .frame = 1},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = 1, .initial = " "},
-      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
-      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure, .frame = 1},
-      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Rated_Factor, .caption = "Rated Valve Factor:", .lbl = Rated_Factor_Label, .frame = Valve_Frame},
+      {.dat = Required_Factor, .caption = "Required Valve Factor:", .calc = Required_Factor, .frame = Operating_Frame},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+       .frame = Operating_Frame, .initial = " "},
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS",
+       .unit_entry = 23, .frame = Operating_Frame},
+      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure,
+       .frame = Operating_Frame},
+      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+       .frame = Operating_Frame,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Operating_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
-      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .lbl = Drop_Label, .frame = 4},
-      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 0, .frame = 4},
-      {.dat = Factor_Ratio, .caption = "Valve Factor Ratio:", .lbl = Ratio_Label, .frame = 4},
+      {.dat = Pressure_Drop, .caption = "Pressure Drop:", .lbl = Drop_Label, .frame = Results_Frame},
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 0,
+       .frame = Results_Frame},
+      {.dat = Factor_Ratio, .caption = "Valve Factor Ratio:", .lbl = Ratio_Label, .frame = Results_Frame},
   };
-  s.lists = {{.index = Valve, .caption = "Size/Type:", .lbl = Valve, .keyword = "VALVE", .default_entry = -1, .frame = 0,
-              .tooltip = "Enter A Value", .data_list = true, .before = Rated_Factor,
+  s.lists = {{.index = Valve, .caption = "Size/Type:", .lbl = Valve, .keyword = "VALVE", .default_entry = -1,
+              .frame = Valve_Frame, .tooltip = "Enter A Value", .data_list = true, .before = Rated_Factor,
               .buttons = {{Valve_Data, "i", "Click To Display Valve Data"}}}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},

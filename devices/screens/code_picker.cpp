@@ -45,26 +45,26 @@ Device_Code_Picker::Device_Code_Picker(const Labels& labels, int form_number, QW
   Set_Pointer(-1);
 
   tabs_ = new QTabWidget;
-  Tag_Control(tabs_, Role::TB, 0);
+  Tag_Control(tabs_, Role::TB, pick::Pages);
   tabs_->setToolTip(QString::fromLatin1(labels.tab_tooltip));
   Enter_Moves_Focus(tabs_->tabBar());
-  for (int i = 0; i < 2; ++i) {
+  for (int i : {pick::Lists_Page, pick::Full_List_Page}) {
     frames_[i] = new QWidget;
     Tag_Control(frames_[i], Role::FRM, i);
   }
-  list_grid_ = new QGridLayout(frames_[0]);
-  tabs_->addTab(frames_[0], QString::fromLatin1(labels.first_tab));
+  list_grid_ = new QGridLayout(frames_[pick::Lists_Page]);
+  tabs_->addTab(frames_[pick::Lists_Page], QString::fromLatin1(labels.first_tab));
   full_list_ = new QListWidget;
   full_list_->setObjectName(QStringLiteral("FULL_LIST"));
   full_list_->setToolTip(QStringLiteral("Available Size/Type Codes - Select One From The List"));
   Enter_Moves_Focus(full_list_);
-  (new QVBoxLayout(frames_[1]))->addWidget(full_list_);
-  tabs_->addTab(frames_[1], QStringLiteral("Full List"));
+  (new QVBoxLayout(frames_[pick::Full_List_Page]))->addWidget(full_list_);
+  tabs_->addTab(frames_[pick::Full_List_Page], QStringLiteral("Full List"));
   connect(tabs_, &QTabWidget::currentChanged, this, Guarded_Command([this](int) { Tab_Rule(); }));
 
-  apply_ = Button(0, "&Apply", "Click To Exit & Apply Size/Type Code");
-  cancel_ = Button(1, "Ca&ncel", "Click To Exit Without Applying Size/Type Code");
-  help_ = Button(5, "&Help", "Click To View Information For This Screen");
+  apply_ = Button(pick::Apply_Button, "&Apply", "Click To Exit & Apply Size/Type Code");
+  cancel_ = Button(pick::Cancel_Button, "Ca&ncel", "Click To Exit Without Applying Size/Type Code");
+  help_ = Button(pick::Help_Button, "&Help", "Click To View Information For This Screen");
   connect(apply_, &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
   connect(cancel_, &QPushButton::clicked, this, Guarded_Command([this] { Cancel(); }));
   connect(help_, &QPushButton::clicked, this, Guarded_Command([this] { Help(); }));
@@ -83,9 +83,9 @@ QComboBox* Device_Code_Picker::LST(int index) const {
 
 QPushButton* Device_Code_Picker::CMD(int index) const {
   switch (index) {
-    case 0: return apply_;
-    case 1: return cancel_;
-    case 5: return help_;
+    case pick::Apply_Button: return apply_;
+    case pick::Cancel_Button: return cancel_;
+    case pick::Help_Button: return help_;
     default: return nullptr;
   }
 }

@@ -41,28 +41,34 @@ Screen_Spec MatchDev_Spec() {
   Screen_Spec s = Catalogue_Spec("MatchDev");
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
-  s.frames = {{1, "Target Operating Data..."}};
+  s.frames = {{Target_Frame, "Target Operating Data..."}};
   s.lists = {{.index = Type,
               .caption = "Device Type:",
               .lbl = Type_Label,
               .entries = {{"Regulator", 0}, {"Relief Valve", 1}},
               .default_entry = -1,
-              .frame = 1,
+              .frame = Target_Frame,
               .tooltip = "Select The Desired Device Type From The List",
               .kept_by_clear = true},
              {.index = Manufacturer,
               .caption = "Manufacturer:",
               .lbl = Manufacturer_Label,
-              .frame = 1,
+              .frame = Target_Frame,
               .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = Flow, .caption = "Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
-      {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Pressure, .units_of = Min_Inlet_Pressure, .frame = 1},
-      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2, .frame = 1},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 1,
+       .frame = Target_Frame},
+      {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Pressure, .unit_list = "PUS",
+       .unit_entry = 23, .frame = Target_Frame},
+      {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Pressure,
+       .units_of = Min_Inlet_Pressure, .frame = Target_Frame},
+      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .unit_list = "PUS", .unit_entry = 23,
+       .frame = Target_Frame},
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+       .frame = Target_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .frame = Target_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Set_Pressure}},
   };
   s.button_row = {{List_All, "List &All Devices", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"},

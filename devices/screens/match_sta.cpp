@@ -28,21 +28,25 @@ Screen_Spec MatchSta_Spec() {
   Screen_Spec s = Catalogue_Spec("MatchSta");
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
-  s.frames = {{1, "Target Operating Data..."}};
+  s.frames = {{Target_Frame, "Target Operating Data..."}};
   s.lists = {{.index = Type,
               .caption = "Station Type:",
               .lbl = Type_Label,
               .entries = {{"Regulator & Monitor", 0}, {"Regulator & Relief Valve", 1}},
               .default_entry = -1,
-              .frame = 1,
+              .frame = Target_Frame,
               .tooltip = "Station Type - Select The Desired Station Type From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 12, .frame = 1,
+      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 12,
+       .frame = Target_Frame,
        .initial = " "},
-      {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Label, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Label, .units_of = Min_Inlet_Pressure, .frame = 1},
-      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Label, .unit_list = "PUS",
+       .unit_entry = 23, .frame = Target_Frame},
+      {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Label,
+       .units_of = Min_Inlet_Pressure, .frame = Target_Frame},
+      {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS",
+       .unit_entry = 23, .frame = Target_Frame},
   };
   s.button_row = {{List_All, "List &All Stations", "Click To Display All Stations Associted With The Selected Type"},
                   {List_Matching, "List &Matching Stations", "Click To Display Matching Stations"}};

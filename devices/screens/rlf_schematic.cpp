@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "devices/engine/rlf_sys_calc.h"
+
 namespace kx {
 
 namespace {
@@ -53,9 +55,9 @@ void Draw_Valve(QPainter& p, const QRectF& r, const QColor& lower, const QColor&
 
 QRectF Schematic_Place(int item) {
   switch (item) {
-    case 1000: return {2700, 1200, 1575, 195};
-    case 1001: return {6780, 1080, 1230, 195};
-    case 1002: return {6780, 300, 690, 195};
+    case Upstream_Caption: return {2700, 1200, 1575, 195};
+    case Valve_Caption: return {6780, 1080, 1230, 195};
+    case Stack_Caption: return {6780, 300, 690, 195};
     default: return {6180, 960, 480, 480};  // the valve pictures
   }
 }
@@ -92,17 +94,17 @@ void Draw_Rlf_Schematic(QPainter& p, QPointF o, double scale, const Rlf_Schemati
   if (grey) {
     line(Upstream_Line, Grey, thick);
     line(Stack_Line, Grey, thick);
-    Draw_Valve(p, place(100), Grey, Grey);
+    Draw_Valve(p, place(Valve_Picture), Grey, Grey);
   }
   if (s.upstream) line(Upstream_Line, Colour_Of(Rlf_Upstream_Colour), thick);
   if (s.stack) line(Stack_Line, Colour_Of(Rlf_Stack_Colour), thick);
   line(Branch_Down, ink, thin);
   line(Branch_Across, ink, thin);
-  if (s.valve) Draw_Valve(p, place(100), Qt::blue, Qt::green);
-  if (s.valve_yellow) Draw_Valve(p, place(101), Qt::yellow, Qt::yellow);
+  if (s.valve) Draw_Valve(p, place(Valve_Picture), Qt::blue, Qt::green);
+  if (s.valve_yellow) Draw_Valve(p, place(Yellow_Valve_Picture), Qt::yellow, Qt::yellow);
   p.setPen(ink);
-  const std::pair<int, const std::string*> labels[] = {{1000, &texts.upstream}, {1001, &texts.valve},
-                                                        {1002, &texts.stack}};
+  const std::pair<int, const std::string*> labels[] = {
+      {Upstream_Caption, &texts.upstream}, {Valve_Caption, &texts.valve}, {Stack_Caption, &texts.stack}};
   for (const auto& [item, text] : labels) {
     const QRectF r = place(item);
     p.drawText(QPointF(r.left(), r.top() + p.fontMetrics().ascent()), QString::fromStdString(*text));
@@ -149,9 +151,9 @@ void Rlf_Schematic::paintEvent(QPaintEvent*) {
 void Rlf_Schematic::mousePressEvent(QMouseEvent* event) {
   const QPointF t = event->position() * Twips_Per_Pixel;
   int tab = -1;
-  if (Schematic_Place(1000).contains(t)) tab = 1;
-  if (Schematic_Place(1001).contains(t) || Schematic_Place(100).contains(t)) tab = 2;
-  if (Schematic_Place(1002).contains(t)) tab = 3;
+  if (Schematic_Place(Upstream_Caption).contains(t)) tab = rss::Upstream_Page;
+  if (Schematic_Place(Valve_Caption).contains(t) || Schematic_Place(Valve_Picture).contains(t)) tab = rss::Valve_Page;
+  if (Schematic_Place(Stack_Caption).contains(t)) tab = rss::Stack_Page;
   if (tab > 0 && clicked) clicked(tab);
 }
 

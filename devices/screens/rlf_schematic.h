@@ -42,6 +42,10 @@ struct Rlf_Schematic_State {
 void Draw_Rlf_Schematic(QPainter& painter, QPointF origin, double scale, const Rlf_Schematic_State& state,
                         const Rlf_Schematic_Texts& texts, double thin, double thick, bool grey);
 
+// The labels' captions (lbl) and the valve's pictures (img), the yellow one over the other.
+inline constexpr int Upstream_Caption = 1000, Valve_Caption = 1001, Stack_Caption = 1002;
+inline constexpr int Valve_Picture = 100, Yellow_Valve_Picture = 101;
+
 // The labels' and pictures' places in twips.
 QRectF Schematic_Place(int lbl_or_img);
 
@@ -55,7 +59,7 @@ class Rlf_Schematic : public QWidget {
   Rlf_Schematic_State state;
   void Show_Item(Schematic_Item item, bool shown);
   bool Item_Shown(Schematic_Item item) const;
-  // A click on a label or the valve: the page it leads to (1 upstream, 2 valve, 3 stack).
+  // A click on a label or the valve: the page it leads to (rss::Upstream_Page, Valve_Page, Stack_Page).
   std::function<void(int tab)> clicked;
   QSize sizeHint() const override;
 

@@ -93,15 +93,19 @@ Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
   auto text = [&](int lbl, std::string what) {
     return Report_Drawing::Text{Schematic_Place(lbl).left(), Schematic_Place(lbl).top(), std::move(what)};
   };
-  s.texts = {text(1000, captions ? "Upstream Piping..." : First_Component(v.Components(Upstream_Components), "No Upstream Piping")),
-             text(1001, captions ? "Relief Valve..." : "(" + v.List(Valve_Count) + ") " + v.List(Relief_Valve)),
-             text(1002, captions ? "Stack..." : First_Component(v.Components(Stack_Components), "No Stack Piping"))};
+  const std::string upstream_text =
+      captions ? "Upstream Piping..." : First_Component(v.Components(Upstream_Components), "No Upstream Piping");
+  const std::string valve_text = captions ? "Relief Valve..." : "(" + v.List(Valve_Count) + ") " + v.List(Relief_Valve);
+  const std::string stack_text =
+      captions ? "Stack..." : First_Component(v.Components(Stack_Components), "No Stack Piping");
+  s.texts = {text(Upstream_Caption, upstream_text), text(Valve_Caption, valve_text),
+             text(Stack_Caption, stack_text)};
   s.lines = {{5700, 1200, 5700, 1440, 0, false, d.branch_shown},  // ln 102, then 103: pipe to valve
              {5700, 1200, 6240, 1200, 0, false, d.branch_shown},
              {3960, 1500, 6300, 1500, Rlf_Upstream_Colour, true},   // the upstream pipe
              {6600, 900, 6600, 420, Rlf_Stack_Colour, true}};  // the stack
   // The coloured valve always (the blink is stopped for the print), the yellow one over it.
-  const QRectF valve = Schematic_Place(100);
+  const QRectF valve = Schematic_Place(Valve_Picture);
   s.pictures = {{valve.left(), valve.top(), valve.width(), valve.height(), d.valve_png, true},
                 {valve.left(), valve.top(), valve.width(), valve.height(), d.yellow_valve_png, d.yellow_valve_shown}};
   return s;

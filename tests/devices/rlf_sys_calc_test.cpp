@@ -131,7 +131,7 @@ TEST_F(Rlf_Sys, ChecksInTheirOrderWithTheirFocus) {
     const char* message;
     Control_Ref focus;
   };
-  const Control_Ref none{Role::TB, 0};
+  const Control_Ref none{Role::TB, rss::Pages};
   const std::vector<Case> cases = {
       {"no valve", [](Calc_Snapshot& s) { s.Set(Role::DAT_LST, rss::Relief_Valve, {.code = -1}); },
        "Unacceptable Relief Size/Type Value...", {Role::DAT_LST, rss::Relief_Valve}},

@@ -7,6 +7,7 @@
 
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
+#include "utilities/engine/utility_frames.h"
 
 namespace kx {
 
@@ -17,6 +18,7 @@ namespace kx {
 // file; results DAT 100 the compression ratio, DAT 101 the fuel consumption, DAT 102 the
 // outlet temperature. The flow, the pressures, the efficiency and the power are solved for.
 namespace comp_duty {
+using namespace duty_frames;
 inline constexpr int Method = 0, Method_Label = 20;
 inline constexpr int Flow = 0, Suction = 1, Discharge = 2, Temperature = 3, Elevation = 4, Efficiency = 5, Power = 6,
                      Fuel_Rate = 7, First_Kept = 11, Last_Kept = 13, Ratio = 100, Fuel_Consumption = 101,

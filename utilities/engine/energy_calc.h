@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "utilities/engine/utility_frames.h"
+
 namespace kx {
 
 // The controls of Energy Conversions: DAT 0 the known quantity, LST 0 its unit, LST 2 its fuel;
 // DAT 100 the converted quantity, LST 1 its unit, LST 3 its fuel. Each fuel refills its unit
 // list.
 namespace energy_conv {
+using namespace conversion_frames;
 inline constexpr int Known_Quantity = 0, Converted_Quantity = 100;
 inline constexpr int Known_Unit = 0, Converted_Unit = 1, Known_Fuel = 2, Converted_Fuel = 3;
 inline constexpr int Known_Quantity_Label = 0, Converted_Quantity_Label = 1, Known_Unit_Label = 10,

@@ -18,6 +18,7 @@ namespace kx {
 namespace value_grid {
 inline constexpr int Style = 0, Style_Label = 20, First_Value = 0, Last_Value = 9, First_Result = 100,
                      Last_Result = 104, Kept_Solve_For = 0;
+inline constexpr int Values_Frame = 0, Results_Frame = 1;  // FRM "Data Values...", "Calculated Values..."
 }  // namespace value_grid
 
 // Interpolate Values: the coordinates, the corner values (V11 at X1, Y1 ... V22 at X2, Y2) and

@@ -8,6 +8,7 @@
 
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
+#include "utilities/engine/utility_frames.h"
 
 namespace kx {
 
@@ -52,6 +53,7 @@ Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas, Calc_Di
 // coefficient; results DAT 100 the heat required, DAT 101 the fuel consumption, DAT 102 the
 // heater outlet temperature. The flow, the rating and the efficiency are solved for.
 namespace line_heater {
+using namespace duty_frames;
 inline constexpr int Method = 0;
 inline constexpr int Flow = 0, Inlet_Pressure = 1, Outlet_Pressure = 2, Inlet_Temperature = 3, Required_Temperature = 4,
                      Elevation = 5, Rating = 6, Efficiency = 7, Enthalpy_In = 8, Specific_Heat = 8, Enthalpy_Out = 9,

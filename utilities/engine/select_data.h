@@ -42,6 +42,16 @@ std::string General_Format(float value);
 // from zero from the value as it is written (0.015 gives 0.02), not from its binary neighbour.
 std::string Format_Single(float value, std::string_view format_text);
 
+// ---- the window's controls: FRM 0 around the grid and the selected value, its caption LBL 0,
+// its box DAT 0 and its units UNIT_LST 0; CMD 0 leaves without the value, 1 applies it, 2
+// adjusts a polyethylene value for its temperature, 3 prints the list, 4 copies it to the
+// clipboard, 5 shows the help.
+namespace sdata {
+inline constexpr int Frame = 0, Value_Label = 0, Value = 0, Value_Units = 0;
+inline constexpr int Cancel_Button = 0, Apply_Button = 1, Adjust_Button = 2, Print_Button = 3, Copy_Button = 4,
+                     Help_Button = 5, Button_Count = 6;
+}  // namespace sdata
+
 // ---- the layout of the window, in twips
 enum class Picker_Control { FRM, GRD, LBL_0, DAT_0, UNIT_LST_0, CMD_2, CMD_3, CMD_4, CMD_0, CMD_5, CMD_1, Count };
 struct Twips_Rect {

@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "common/lists.h"
+#include "utilities/engine/utility_frames.h"
 
 namespace kx {
 
 // The controls of Unit Conversions: DAT 0 the value in the unit of LST 0 (a family's units);
 // DAT 100 the converted value in the unit of LST 1, which the known unit refills.
 namespace unit_conv {
+using namespace conversion_frames;
 inline constexpr int Value = 0, Converted_Value = 100, Known_Unit = 0, Converted_Unit = 1;
 inline constexpr int Value_Label = 0, Converted_Value_Label = 1, Known_Unit_Label = 10, Converted_Unit_Label = 11;
 }  // namespace unit_conv

@@ -33,6 +33,7 @@ std::int16_t Well_Count(double typed);
 namespace well {
 inline constexpr int Flow = 0, Shut_In_Pressure = 1, Flowing_Pressure = 2, Elevation = 3, Performance_Factor = 4,
                      Coefficient = 5, Exponent = 6, Wells = 7;
+inline constexpr int Operating_Frame = 1;  // FRM "Operating Data...", which holds every field
 }  // namespace well
 
 // The Well Flow screen's calculation: DAT 0 flow (QUS 0), 1 shut-in and 2 flowing pressure

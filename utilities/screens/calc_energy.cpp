@@ -50,7 +50,7 @@ Screen_Spec Energy_Spec() {
   s.input_decimals_max = 1;  // entry 1 is stored but belongs to no field
   s.result_decimals_max = 100;
   s.live_result = true;
-  s.frames = {{0, "Known Value..."}, {1, "Converted Value..."}};
+  s.frames = {{Known_Frame, "Known Value..."}, {Converted_Frame, "Converted Value..."}};
   std::vector<std::pair<std::string, int>> fuels;
   for (const Fuel& f : Fuel_Table()) fuels.emplace_back(std::string(f.name), static_cast<int>(fuels.size()));
   const std::string unit_tip = "Dimensional Units - Select One From The List";
@@ -59,35 +59,36 @@ Screen_Spec Energy_Spec() {
   s.fields = {{.dat = Known_Quantity,
                .caption = "Quantity...",
                .lbl = Known_Quantity_Label,
-               .frame = 0,
+               .frame = Known_Frame,
                .refusal = Energy_Refusal,
                .any_magnitude = true},
-              {.dat = Converted_Quantity, .caption = "Quantity...", .lbl = Converted_Quantity_Label, .frame = 1}};
+              {.dat = Converted_Quantity, .caption = "Quantity...", .lbl = Converted_Quantity_Label,
+               .frame = Converted_Frame}};
   s.lists = {{.index = Known_Unit,
               .caption = "Unit...",
               .lbl = Known_Unit_Label,
               .default_entry = -1,
-              .frame = 0,
+              .frame = Known_Frame,
               .tooltip = unit_tip},
              {.index = Known_Fuel,
               .caption = "Type...",
               .lbl = Known_Fuel_Label,
               .entries = fuels,
               .default_entry = -1,
-              .frame = 0,
+              .frame = Known_Frame,
               .tooltip = fuel_tip},
              {.index = Converted_Unit,
               .caption = "Unit...",
               .lbl = Converted_Unit_Label,
               .default_entry = -1,
-              .frame = 1,
+              .frame = Converted_Frame,
               .tooltip = unit_tip},
              {.index = Converted_Fuel,
               .caption = "Type...",
               .lbl = Converted_Fuel_Label,
               .entries = fuels,
               .default_entry = -1,
-              .frame = 1,
+              .frame = Converted_Frame,
               .tooltip = fuel_tip}};
   s.commands = {{17, Command::Help}, {0, Command::Close}};
   s.file_lines = Energy_Lines();

@@ -181,7 +181,7 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
   Screen_Spec s = Catalogue_Spec(g.window_name);
   s.input_decimals_max = 9;
   s.result_decimals_max = 104;
-  s.frames = {{0, "Data Values..."}, {1, "Calculated Values..."}};
+  s.frames = {{value_grid::Values_Frame, "Data Values..."}, {value_grid::Results_Frame, "Calculated Values..."}};
   s.lists = {{.index = value_grid::Style,
               .caption = g.style_caption,
               .lbl = value_grid::Style_Label,
@@ -189,9 +189,10 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
               .default_entry = -1,
               .tooltip = "Select An Option From The List"}};
   for (int i = value_grid::First_Value; i <= value_grid::Last_Value; ++i)
-    s.fields.push_back({.dat = i, .caption = g.captions[i], .lbl = i, .frame = 0});
+    s.fields.push_back({.dat = i, .caption = g.captions[i], .lbl = i, .frame = value_grid::Values_Frame});
   for (int i = value_grid::First_Result; i <= value_grid::Last_Result; ++i)
-    s.fields.push_back({.dat = i, .caption = g.result_captions[i - value_grid::First_Result], .lbl = i, .frame = 1});
+    s.fields.push_back({.dat = i, .caption = g.result_captions[i - value_grid::First_Result], .lbl = i,
+                        .frame = value_grid::Results_Frame});
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear},  {17, Command::Help}};

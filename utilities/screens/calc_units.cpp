@@ -52,7 +52,7 @@ Screen_Spec Units_Spec() {
   s.input_decimals_max = 1;  // entry 1 is stored but belongs to no field
   s.result_decimals_max = 100;
   s.live_result = true;
-  s.frames = {{0, "Known Value..."}, {1, "Converted Value..."}};
+  s.frames = {{Known_Frame, "Known Value..."}, {Converted_Frame, "Converted Value..."}};
   std::vector<std::pair<std::string, int>> known;
   for (const List_Entry& e : Known_Unit_Entries()) known.emplace_back(e.text, e.code);
   const std::string tip = "Dimensional Units - Select One From The List";
@@ -60,22 +60,23 @@ Screen_Spec Units_Spec() {
   s.fields = {{.dat = Value,
                .caption = "Value:",
                .lbl = Value_Label,
-               .frame = 0,
+               .frame = Known_Frame,
                .refusal = Units_Refusal,
                .any_magnitude = true},
-              {.dat = Converted_Value, .caption = "Converted Value:", .lbl = Converted_Value_Label, .frame = 1}};
+              {.dat = Converted_Value, .caption = "Converted Value:", .lbl = Converted_Value_Label,
+               .frame = Converted_Frame}};
   s.lists = {{.index = Known_Unit,
               .caption = "Unit:",
               .lbl = Known_Unit_Label,
               .entries = known,
               .default_entry = -1,
-              .frame = 0,
+              .frame = Known_Frame,
               .tooltip = tip},
              {.index = Converted_Unit,
               .caption = "Unit:",
               .lbl = Converted_Unit_Label,
               .default_entry = -1,
-              .frame = 1,
+              .frame = Converted_Frame,
               .tooltip = tip}};
   s.commands = {{9, Command::Help}, {0, Command::Close}};
   s.file_lines = Units_Lines(true);

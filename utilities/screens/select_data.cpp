@@ -76,16 +76,16 @@ SelectData::SelectData(QWidget* parent) : QDialog(parent) {
   Dialog_Flag() = 0;
   model_.Load(Selected_Data_Kind(), Selected_Data_Value(), Selected_Data_Unit());
   Fill_From_Model();
-  Enable_Help("SelectData", CMD(5));
+  Enable_Help("SelectData", CMD(sdata::Help_Button));
 }
 
 SelectData::~SelectData() { Form_Unload(); }
 
-QPushButton* SelectData::CMD(int i) const { return i >= 0 && i < 6 ? buttons_[i] : nullptr; }
+QPushButton* SelectData::CMD(int i) const { return i >= 0 && i < sdata::Button_Count ? buttons_[i] : nullptr; }
 
 void SelectData::Build_Controls() {
   frame_ = new QGroupBox(this);
-  Tag_Control(frame_, Role::FRM, 0);
+  Tag_Control(frame_, Role::FRM, sdata::Frame);
 
   grid_ = new QTableWidget(frame_);
   grid_->setObjectName(QStringLiteral("GRD"));
@@ -102,17 +102,17 @@ void SelectData::Build_Controls() {
   }));
 
   label_ = new QLabel(QStringLiteral("Selected Value:"), frame_);
-  Tag_Control(label_, Role::LBL, 0);
+  Tag_Control(label_, Role::LBL, sdata::Value_Label);
 
   value_box_ = new QLineEdit(frame_);
-  Tag_Control(value_box_, Role::DAT, 0);
+  Tag_Control(value_box_, Role::DAT, sdata::Value);
   value_box_->setReadOnly(true);
   value_box_->setStyleSheet(QStringLiteral("background-color: %1;").arg(From_BGR(Locked_Colour).name()));
   value_box_->setToolTip(QStringLiteral("Calculated Value"));
   value_box_->installEventFilter(this);
 
   units_ = new QComboBox(frame_);
-  Tag_Control(units_, Role::UNIT_LST, 0);
+  Tag_Control(units_, Role::UNIT_LST, sdata::Value_Units);
   units_->setToolTip(QStringLiteral("Dimensional Units - Select One From The List"));
   units_->installEventFilter(this);
   connect(units_, &QComboBox::currentIndexChanged, this, Guarded_Command([this](int index) { Unit_Click(index); }));
@@ -124,12 +124,12 @@ void SelectData::Build_Controls() {
     QWidget* parent;
   };
   const Button_Def defs[] = {
-      {2, "Adjust For &Temperature", "Click To Adjust Value For Temperature", frame_},
-      {3, "&Print", "Click To Print Contents Of The List", this},
-      {4, "Copy To Clip&board", "Click To Copy Contents Of The List To The Windows Clipboard", this},
-      {0, "Ca&ncel", "Click To Exit Without Applying Selected Value", this},
-      {5, "&Help", "Click To View Information For This Screen", this},
-      {1, "&Apply", "Click To Exit & Apply Selected Value", this},
+      {sdata::Adjust_Button, "Adjust For &Temperature", "Click To Adjust Value For Temperature", frame_},
+      {sdata::Print_Button, "&Print", "Click To Print Contents Of The List", this},
+      {sdata::Copy_Button, "Copy To Clip&board", "Click To Copy Contents Of The List To The Windows Clipboard", this},
+      {sdata::Cancel_Button, "Ca&ncel", "Click To Exit Without Applying Selected Value", this},
+      {sdata::Help_Button, "&Help", "Click To View Information For This Screen", this},
+      {sdata::Apply_Button, "&Apply", "Click To Exit & Apply Selected Value", this},
   };
   setTabOrder(grid_, units_);
   QWidget* previous = units_;
@@ -143,14 +143,15 @@ void SelectData::Build_Controls() {
     previous = b;
   }
   setTabOrder(previous, value_box_);
-  buttons_[2]->hide();
-  connect(buttons_[0], &QPushButton::clicked, this, Guarded_Command([this] { Cancel(); }));
-  connect(buttons_[1], &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
-  connect(buttons_[2], &QPushButton::clicked, this, Guarded_Command([this] { Adjust_Temperature(); }));
-  connect(buttons_[3], &QPushButton::clicked, this, Guarded_Command([this] { Print_Command(); }));
-  connect(buttons_[4], &QPushButton::clicked, this, Guarded_Command([this] { Copy_Clipboard(); }));
-  connect(buttons_[5], &QPushButton::clicked, this, Guarded_Command([] { Show_Help("SelectData"); }));
-  Set_Dialog_Keys(*this, buttons_[1], buttons_[0]);
+  buttons_[sdata::Adjust_Button]->hide();
+  connect(buttons_[sdata::Cancel_Button], &QPushButton::clicked, this, Guarded_Command([this] { Cancel(); }));
+  connect(buttons_[sdata::Apply_Button], &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
+  connect(buttons_[sdata::Adjust_Button], &QPushButton::clicked, this,
+          Guarded_Command([this] { Adjust_Temperature(); }));
+  connect(buttons_[sdata::Print_Button], &QPushButton::clicked, this, Guarded_Command([this] { Print_Command(); }));
+  connect(buttons_[sdata::Copy_Button], &QPushButton::clicked, this, Guarded_Command([this] { Copy_Clipboard(); }));
+  connect(buttons_[sdata::Help_Button], &QPushButton::clicked, this, Guarded_Command([] { Show_Help("SelectData"); }));
+  Set_Dialog_Keys(*this, buttons_[sdata::Apply_Button], buttons_[sdata::Cancel_Button]);
 }
 
 // The table the model built: caption, units, columns with their widths, rows.
@@ -205,8 +206,8 @@ void SelectData::Show_State() {
       if (QTableWidgetItem* item = grid_->item(r, c))
         item->setBackground(r + 1 == model_.Highlighted_Row() ? highlight : QBrush());
   value_box_->setText(Q(model_.Value_Box()));
-  buttons_[2]->setVisible(model_.Adjust_Shown());
-  buttons_[2]->setEnabled(PE_Adjust_Window() != nullptr && model_.Adjust_Row_Usable());
+  buttons_[sdata::Adjust_Button]->setVisible(model_.Adjust_Shown());
+  buttons_[sdata::Adjust_Button]->setEnabled(PE_Adjust_Window() != nullptr && model_.Adjust_Row_Usable());
 }
 
 void SelectData::Lock_Units(bool locked) { units_->setEnabled(!locked); }
@@ -313,12 +314,12 @@ void SelectData::Form_Resize(double width_twips, double height_twips) {
   place(label_, C::LBL_0);
   place(value_box_, C::DAT_0);
   place(units_, C::UNIT_LST_0);
-  place(buttons_[2], C::CMD_2);
-  place(buttons_[3], C::CMD_3);
-  place(buttons_[4], C::CMD_4);
-  place(buttons_[0], C::CMD_0);
-  place(buttons_[5], C::CMD_5);
-  place(buttons_[1], C::CMD_1);
+  place(buttons_[sdata::Adjust_Button], C::CMD_2);
+  place(buttons_[sdata::Print_Button], C::CMD_3);
+  place(buttons_[sdata::Copy_Button], C::CMD_4);
+  place(buttons_[sdata::Cancel_Button], C::CMD_0);
+  place(buttons_[sdata::Help_Button], C::CMD_5);
+  place(buttons_[sdata::Apply_Button], C::CMD_1);
 }
 
 void SelectData::resizeEvent(QResizeEvent* event) {

@@ -84,7 +84,7 @@ class SelectData : public QDialog {
   QLabel* label_ = nullptr;
   QLineEdit* value_box_ = nullptr;
   QComboBox* units_ = nullptr;
-  QPushButton* buttons_[6] = {};
+  QPushButton* buttons_[sdata::Button_Count] = {};
 };
 
 // The picked value text and unit name.

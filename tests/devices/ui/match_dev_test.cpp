@@ -216,9 +216,9 @@ TEST_F(Match_Dev_Screen, ListsRegulatorsSortsKeepingTheirDevicesAndShowsOne) {
   emit g->cellClicked(0, 2);
   g->setCurrentCell(0, 2);
   EXPECT_EQ(g->item(0, 2)->background().color(), QColor(223, 223, 223));
-  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, 18))->click();
+  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, mdev::Sort_Ascending))->click();
   EXPECT_EQ(Column(s, 0), (std::vector<std::string>{"REG-50", "REG-100", "REG-300"}));
-  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, 17))->click();
+  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, mdev::Sort_Descending))->click();
   EXPECT_EQ(Column(s, 0), (std::vector<std::string>{"REG-300", "REG-100", "REG-50"}));
   emit g->cellClicked(3, 1);
   ASSERT_EQ(shown.size(), 1u);

@@ -126,7 +126,7 @@ TEST_F(Match_Sta_Screen, ListsStationsOfTheTypeAndOpensTheirDrawings) {
   // "Q, Min" ascending puts south's 10 Mcfh first; whole rows move.
   emit s->GRD()->cellClicked(0, 1);
   s->GRD()->setCurrentCell(0, 1);
-  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, 18))->click();
+  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, msta::Sort_Ascending))->click();
   EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"south.rrs", "north.rrs"}));
   EXPECT_EQ(Column(s, 0)[0], "South Yard");
   // The drawing of a listed station opens on the desktop; a missing one is named.

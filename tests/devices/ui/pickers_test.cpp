@@ -24,6 +24,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tables/engine/component_list.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 
@@ -191,13 +192,13 @@ TEST_F(Pickers, RegulatorFullListLeavesOutTableRegulatorsThatTheFirstTabReaches)
     Pick(d.LST(sdev::Body_Size), "2");
     Pick(d.LST(sdev::Orifice_Size), "1");
     EXPECT_EQ(Text(d.LST(sdev::Code_List)), "ACME-TAB");
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
   });
   EXPECT_EQ(Dialog_Flag(), 0);
   EXPECT_EQ(Selected_Device_Code(), "ACME-TAB");
   Device_Picker(2, "", [](SelectDevice& d) {
     EXPECT_EQ(Entries(d.FULL_LIST()), (Texts{"ACME-2-1/2", "ACME-2-3/4", "ACME-1-1/2", "ACME-TAB", "BETA-1"}));
-    d.CMD(1)->click();
+    d.CMD(pick::Cancel_Button)->click();
   });
   EXPECT_EQ(Dialog_Flag(), -1);
   EXPECT_EQ(Selected_Device_Code(), "");
@@ -209,7 +210,7 @@ TEST_F(Pickers, CallersCodeSelectsItsRowAndApplyRemembersTheChoices) {
               (Texts{"Acme", "R100", "2", "3/4", "ACME-2-3/4"}));
     EXPECT_EQ(Entries(d.LST(sdev::Body_Size)), (Texts{"1", "2"}));  // sorted, each once
     EXPECT_EQ(Selected(d.FULL_LIST()), "ACME-2-3/4");
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
   });
   EXPECT_EQ(Selected_Device_Code(), "ACME-2-3/4");
   EXPECT_EQ(Ini("SelectDevice_reg.ini"), "Acme\r\nR100\r\n2\r\n3/4\r\n");
@@ -217,20 +218,20 @@ TEST_F(Pickers, CallersCodeSelectsItsRowAndApplyRemembersTheChoices) {
   // Without a code the remembered choices come back.
   Device_Picker(0, "", [](SelectDevice& d) {
     EXPECT_EQ(Text(d.LST(sdev::Code_List)), "ACME-2-3/4");
-    d.CMD(1)->click();
+    d.CMD(pick::Cancel_Button)->click();
   });
   // The row search matches letter case; the full list's selection does not.
   Device_Picker(0, "acme-2-3/4", [](SelectDevice& d) {
     EXPECT_EQ(d.LST(sdev::Manufacturer)->currentIndex(), -1);
     EXPECT_EQ(Text(d.LST(sdev::Code_List)), "");
     EXPECT_EQ(Selected(d.FULL_LIST()), "ACME-2-3/4");
-    d.CMD(1)->click();
+    d.CMD(pick::Cancel_Button)->click();
   });
   // Hidden regulators are not found; an unknown code leaves the full list unselected.
   Device_Picker(0, "BETA-HID", [](SelectDevice& d) {
     EXPECT_EQ(d.LST(sdev::Manufacturer)->currentIndex(), -1);
     EXPECT_EQ(Selected(d.FULL_LIST()), "");
-    d.CMD(1)->click();
+    d.CMD(pick::Cancel_Button)->click();
   });
 }
 
@@ -248,24 +249,24 @@ TEST_F(Pickers, NoRegulatorCodeUntilBodyAndOrificeAreChosen) {
     EXPECT_EQ(d.LST(sdev::Code_List)->count(), 0);
     Pick(d.LST(sdev::Orifice_Size), "1");
     EXPECT_EQ(Entries(d.LST(sdev::Code_List)), Texts{"BETA-1"});
-    d.CMD(1)->click();
+    d.CMD(pick::Cancel_Button)->click();
   });
 }
 
 TEST_F(Pickers, ApplyNeedsACodeOnTheShownTab) {
   Device_Picker(0, "", [this](SelectDevice& d) {
     Pick(d.LST(sdev::Manufacturer), "Beta");
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
     ASSERT_EQ(msg.Shown().size(), 1u);
     EXPECT_EQ(msg.Last().text, "No Device Size/Type Code Selected...");
     EXPECT_EQ(msg.Last().title, Title_Warning);
     EXPECT_EQ(msg.Last().icon, Msg_Icon::Error);
     EXPECT_NE(d.result(), QDialog::Accepted);
     // The full list: its pick is applied, and the first tab's lists are remembered.
-    d.TB()->setCurrentIndex(1);
-    EXPECT_FALSE(d.FRM(0)->isEnabled());
+    d.TB()->setCurrentIndex(pick::Full_List_Page);
+    EXPECT_FALSE(d.FRM(pick::Lists_Page)->isEnabled());
     d.FULL_LIST()->setCurrentRow(1);
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
   });
   EXPECT_EQ(Selected_Device_Code(), "ACME-2-3/4");
   EXPECT_EQ(Ini("SelectDevice_reg.ini"), "Beta\r\nB1\r\n\r\n\r\n");
@@ -275,7 +276,7 @@ TEST_F(Pickers, ApplyNeedsACodeOnTheShownTab) {
 TEST_F(Pickers, HelpClosesWithTheCallersCode) {
   Device_Picker(0, "ACME-2-1/2  ", [](SelectDevice& d) {
     Pick(d.LST(sdev::Orifice_Size), "3/4");
-    d.CMD(5)->click();
+    d.CMD(pick::Help_Button)->click();
   });
   EXPECT_EQ(Dialog_Flag(), 0);
   EXPECT_EQ(Selected_Device_Code(), "ACME-2-1/2");
@@ -294,7 +295,7 @@ TEST_F(Pickers, ReliefSearchFindsHiddenRowsWhileTheListsShowDisplayedOnes) {
     Pick(d.LST(sdev::Model), "G1");
     EXPECT_EQ(Entries(d.LST(sdev::Code_List)), (Texts{"G1-A", "G1-B"}));
     EXPECT_EQ(Text(d.LST(sdev::Code_List)), "G1-A");
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
   });
   EXPECT_EQ(Selected_Device_Code(), "G1-A");
   EXPECT_EQ(Ini("SelectDevice_rlf.ini"), "Gamma\r\nG1\r\n\r\n\r\n");
@@ -306,8 +307,8 @@ TEST_F(Pickers, EFVCascadeFromManufacturerToRatingToCode) {
   Pref_Options()[3] = 1;  // tooltips shown
   EFV_Picker("UM-B", [](SelectEFV& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "EFV Selection...");
-    EXPECT_EQ(d.TB()->tabText(0).toStdString(), "Type/Size");
-    EXPECT_EQ(d.TB()->tabText(1).toStdString(), "Full List");
+    EXPECT_EQ(d.TB()->tabText(pick::Lists_Page).toStdString(), "Type/Size");
+    EXPECT_EQ(d.TB()->tabText(pick::Full_List_Page).toStdString(), "Full List");
     EXPECT_EQ(d.FULL_LIST()->toolTip().toStdString(), "Available Size/Type Codes - Select A Code From The List");
     // The first row of the code gives the preselection.
     EXPECT_EQ((Texts{Text(d.LST(sefv::Manufacturer)), Text(d.LST(sefv::Rating)), Text(d.LST(sefv::Code_List))}), (Texts{"Umac", "Low", "UM-B"}));
@@ -322,7 +323,7 @@ TEST_F(Pickers, EFVCascadeFromManufacturerToRatingToCode) {
     Pick(d.LST(sefv::Manufacturer), "Umac");
     Pick(d.LST(sefv::Rating), "High");
     EXPECT_EQ(Entries(d.LST(sefv::Code_List)), Texts{"UM-H"}) << "a hidden row is never offered";
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
   });
   EXPECT_EQ(Dialog_Flag(), 0);
   EXPECT_EQ(Selected_EFV_Code(), "UM-H");
@@ -332,7 +333,7 @@ TEST_F(Pickers, EFVCascadeFromManufacturerToRatingToCode) {
   // Cancel keeps the caller's code.
   EFV_Picker("UM-X", [](SelectEFV& d) {
     EXPECT_EQ((Texts{Text(d.LST(sefv::Manufacturer)), Text(d.LST(sefv::Rating)), Text(d.LST(sefv::Code_List))}), (Texts{"Umac", "High", "UM-H"}));
-    d.CMD(1)->click();
+    d.CMD(pick::Cancel_Button)->click();
   });
   EXPECT_EQ(Dialog_Flag(), -1);
   EXPECT_EQ(Selected_EFV_Code(), "UM-X");
@@ -346,14 +347,14 @@ TEST_F(Pickers, EFVPickerServesOtherAreasThroughTheFrame) {
     auto& picker = static_cast<SelectEFV&>(d);
     EXPECT_EQ(Text(picker.LST(sefv::Code_List)), "UM-B") << "opened on the caller's code";
     Pick(picker.LST(sefv::Rating), "High");
-    picker.CMD(0)->click();
+    picker.CMD(pick::Apply_Button)->click();
     return d.result();
   });
   std::string code = "UM-B";
   EXPECT_TRUE(Pick_Equipment_Code(8, code));
   EXPECT_EQ(code, "UM-H");
   dialogs.Answer([](QDialog& d) {
-    static_cast<SelectEFV&>(d).CMD(1)->click();
+    static_cast<SelectEFV&>(d).CMD(pick::Cancel_Button)->click();
     return d.result();
   });
   EXPECT_FALSE(Pick_Equipment_Code(8, code));
@@ -364,9 +365,9 @@ TEST_F(Pickers, EmptyEFVTableRefusesApply) {
   EFV_Picker("", [this](SelectEFV& d) {
     EXPECT_EQ(d.LST(sefv::Code_List)->count(), 0);
     EXPECT_EQ(d.FULL_LIST()->count(), 0);
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
     EXPECT_EQ(msg.Last().text, "No Device Size/Type Code Selected...");
-    d.CMD(1)->click();
+    d.CMD(pick::Cancel_Button)->click();
   });
   EXPECT_EQ(Dialog_Flag(), -1);
 }
@@ -383,7 +384,7 @@ TEST_F(Pickers, FittingCodeIsFoundTrimmedAndHiddenRowsAreNeverOffered) {
     Pick(d.LST(sfit::Fitting_Type), "Elbow");
     EXPECT_EQ(Entries(d.LST(sfit::Code_List)), (Texts{"ELL-1", "ELL-4"}));  // sorted
     EXPECT_EQ(Text(d.LST(sfit::Code_List)), "ELL-1");
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
   });
   EXPECT_EQ(Selected_Fitting_Code(), "ELL-1");
   EXPECT_EQ(Ini("SelectFitting.ini"), "Elbow\r\n4\r\n");
@@ -392,7 +393,7 @@ TEST_F(Pickers, FittingCodeIsFoundTrimmedAndHiddenRowsAreNeverOffered) {
   Fitting_Picker("TEE-HID", [](SelectFitting& d) {
     EXPECT_EQ((Texts{Text(d.LST(sfit::Fitting_Type)), Text(d.LST(sfit::Nominal_Size)), Text(d.LST(sfit::Code_List))}), (Texts{"Elbow", "4", "ELL-1"}));
     EXPECT_EQ(Selected(d.FULL_LIST()), "TEE-4");  // the first entry
-    d.CMD(5)->click();
+    d.CMD(pick::Help_Button)->click();
   });
   EXPECT_EQ(Dialog_Flag(), 0);
   EXPECT_EQ(Selected_Fitting_Code(), "TEE-HID");
@@ -403,8 +404,8 @@ TEST_F(Pickers, FittingCodeOfAnotherCaseIsSelectedOnlyInTheFullList) {
     // No file: the first type and its first size.
     EXPECT_EQ((Texts{Text(d.LST(sfit::Fitting_Type)), Text(d.LST(sfit::Nominal_Size)), Text(d.LST(sfit::Code_List))}), (Texts{"Elbow", "4", "ELL-1"}));
     EXPECT_EQ(Selected(d.FULL_LIST()), "ELL-2");
-    d.TB()->setCurrentIndex(1);
-    d.CMD(0)->click();
+    d.TB()->setCurrentIndex(pick::Full_List_Page);
+    d.CMD(pick::Apply_Button)->click();
   });
   EXPECT_EQ(Selected_Fitting_Code(), "ELL-2");
   EXPECT_EQ(Ini("SelectFitting.ini"), "Elbow\r\n4\r\n");
@@ -417,9 +418,9 @@ TEST_F(Pickers, EmptyFittingTableOffersNothing) {
   Fitting_Picker("ELL-2", [this](SelectFitting& d) {
     EXPECT_EQ(d.LST(sfit::Fitting_Type)->count(), 0);
     EXPECT_EQ(d.FULL_LIST()->count(), 0);
-    d.CMD(0)->click();
+    d.CMD(pick::Apply_Button)->click();
     EXPECT_EQ(msg.Texts(), Texts{"No Device Size/Type Code Selected..."});
-    d.CMD(1)->click();
+    d.CMD(pick::Cancel_Button)->click();
   });
   EXPECT_EQ(Dialog_Flag(), -1);
   EXPECT_FALSE(std::filesystem::exists(Folders().Ini_Dir + "SelectFitting.ini"));
@@ -435,10 +436,10 @@ TEST_F(Pickers, PipingComponentDialogPicksItsFittingHere) {
       EXPECT_EQ(Text(picker.LST(sfit::Code_List)), "TEE-4");  // the dialog's code came in
       Pick(picker.LST(sfit::Fitting_Type), "Elbow");
       Pick(picker.LST(sfit::Nominal_Size), "2");
-      picker.CMD(0)->click();
+      picker.CMD(pick::Apply_Button)->click();
       return d.result();
     });
-    qobject_cast<QPushButton*>(Find_Control(&component, Role::CMD, 2))->click();
+    qobject_cast<QPushButton*>(Find_Control(&component, Role::CMD, setcomp::Pick_Fitting))->click();
     EXPECT_EQ(fitting->currentText().toStdString(), "ELL-2");
     return int(QDialog::Rejected);
   });

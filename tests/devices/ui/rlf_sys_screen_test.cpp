@@ -140,18 +140,19 @@ TEST_F(Rlf_Sys_Screen, BackAndNextWrapAroundThePages) {
   QTabWidget* tb = s->TB();
   ASSERT_TRUE(tb);
   ASSERT_EQ(tb->count(), 5);
-  EXPECT_EQ(tb->tabText(4), "Co&mpliance");
-  s->Select_Tab(0);
-  s->CMD(999)->click();
-  EXPECT_EQ(tb->currentIndex(), 4);
-  s->CMD(1008)->click();
-  EXPECT_EQ(tb->currentIndex(), 0);
-  s->CMD(1000)->click();
-  EXPECT_EQ(tb->currentIndex(), 1);
-  s->CMD(1003)->click();  // "<Back" of page 2 is not on page 1: the shown page's buttons step
-  s->Select_Tab(2);
-  s->CMD(1003)->click();
-  EXPECT_EQ(tb->currentIndex(), 1);
+  EXPECT_EQ(tb->tabText(rss::Compliance_Page), "Co&mpliance");
+  using namespace rss;
+  s->Select_Tab(General_Page);
+  s->CMD(Back_Command(General_Page))->click();
+  EXPECT_EQ(tb->currentIndex(), Compliance_Page);
+  s->CMD(Next_Command(Compliance_Page))->click();
+  EXPECT_EQ(tb->currentIndex(), General_Page);
+  s->CMD(Next_Command(General_Page))->click();
+  EXPECT_EQ(tb->currentIndex(), Upstream_Page);
+  s->CMD(Back_Command(Valve_Page))->click();  // not on the upstream page: the shown page's buttons step
+  s->Select_Tab(Valve_Page);
+  s->CMD(Back_Command(Valve_Page))->click();
+  EXPECT_EQ(tb->currentIndex(), Upstream_Page);
 }
 
 TEST_F(Rlf_Sys_Screen, TheCurrentFileReadsWholeTextsAndWritesTheSameBytes) {
@@ -277,36 +278,43 @@ TEST_F(Rlf_Sys_Screen, CalculatesAndFlashesTheTabsOfRedResults) {
   EXPECT_EQ(clock->Interval(), 800);
   QTabWidget* tb = s->TB();
   clock->Advance();
-  EXPECT_EQ(tb->tabText(1), "***Error***");
-  EXPECT_EQ(tb->tabText(0), "&General");
+  EXPECT_EQ(tb->tabText(rss::Upstream_Page), "***Error***");
+  EXPECT_EQ(tb->tabText(rss::General_Page), "&General");
   clock->Advance();
-  EXPECT_EQ(tb->tabText(1), "&Upstream Piping");
+  EXPECT_EQ(tb->tabText(rss::Upstream_Page), "&Upstream Piping");
   clock->Advance();
-  EXPECT_EQ(tb->tabText(1), "***Error***");
+  EXPECT_EQ(tb->tabText(rss::Upstream_Page), "***Error***");
   // Typing restores every caption at once.
-  s->Select_Tab(1);
+  s->Select_Tab(rss::Upstream_Page);
   QTest::keyClick(s->DAT(rss::Temperature), Qt::Key_1);
-  EXPECT_EQ(tb->tabText(1), "&Upstream Piping");
+  EXPECT_EQ(tb->tabText(rss::Upstream_Page), "&Upstream Piping");
   EXPECT_FALSE(s->Results_Shown);
 }
 
 TEST_F(Rlf_Sys_Screen, OnlyThePageShownIsEnabledAndTheControlsSayWhatTheyTake) {
   Pref_Options()[3] = 1;  // tooltips shown
   CalcRlfSys* s = Open();
-  // FRM(n) is page n's first frame; FRM(7) lies on the relief valve page and FRM(10) on the stack's.
+  using namespace rss;
   struct Case {
     int tab;
     std::vector<int> enabled, disabled;
   };
-  const std::vector<Case> cases = {{2, {2, 7, 8}, {0, 1, 3, 4, 5, 10}},
-                                   {0, {0}, {1, 2, 3, 4, 7}},
-                                   {4, {4, 11, 12}, {0, 1, 2, 3, 6}}};
+  const std::vector<Case> cases = {
+      {Valve_Page,
+       {Valve_Frame, Valve_Results_Frame, Status_Frame},
+       {Station_Frame, Upstream_Frame, Stack_Piping_Frame, Capacity_Frame, Upstream_Piping_Frame, Stack_Results_Frame}},
+      {General_Page,
+       {Station_Frame},
+       {Upstream_Frame, Valve_Frame, Stack_Piping_Frame, Capacity_Frame, Valve_Results_Frame}},
+      {Compliance_Page,
+       {Capacity_Frame, Build_Up_Frame, Velocity_Frame},
+       {Station_Frame, Upstream_Frame, Valve_Frame, Stack_Piping_Frame, Upstream_Results_Frame}}};
   for (const Case& c : cases) {
     s->Select_Tab(c.tab);
     for (int f : c.enabled) EXPECT_TRUE(Find_Control(s, Role::FRM, f)->isEnabled()) << c.tab << " " << f;
     for (int f : c.disabled) EXPECT_FALSE(Find_Control(s, Role::FRM, f)->isEnabled()) << c.tab << " " << f;
   }
-  EXPECT_TRUE(Find_Control(s, Role::FRM, 100)->isEnabled());  // the schematic leads to every page
+  EXPECT_TRUE(Find_Control(s, Role::FRM, Schematic_Frame)->isEnabled());  // the schematic leads to every page
   const std::pair<QWidget*, const char*> tips[] = {
       {s->DAT(rss::Station_Id), "Enter Information"},
       {s->DAT(rss::Review_Date), "Enter A Date - MM/DD/YYYY"},
@@ -315,7 +323,7 @@ TEST_F(Rlf_Sys_Screen, OnlyThePageShownIsEnabledAndTheControlsSayWhatTheyTake) {
       {s->DAT(rss::Valve_Inlet), "Calculated Value"},
       {Find_Control(s, Role::DAT, rss::Status), "Calculation Details"},
       {s->UNIT_LST(rss::Inlet_Pressure), "Dimensional Units - Select One From The List"},
-      {s->CMD(1000), "Click To Display Next Tab"},
+      {s->CMD(Next_Command(General_Page)), "Click To Display Next Tab"},
       {s->CMD(rss::Next_Review_Command), "Click To Calcuate The Next Code Required Check Date"},
       {s->COMP(rss::Stack_Components), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"},
       {s->CK(rss::Atmospheric_Outlet), "Check To Set The Outlet Pressure To The Atmospheric Pressure"},
@@ -330,18 +338,18 @@ TEST_F(Rlf_Sys_Screen, OnlyThePageShownIsEnabledAndTheControlsSayWhatTheyTake) {
 TEST_F(Rlf_Sys_Screen, TheSchematicItemOfThePageShownBlinks) {
   Pref_Options()[4] = 1;
   CalcRlfSys* s = Open();
-  s->Select_Tab(2);
+  s->Select_Tab(rss::Valve_Page);
   Manual_Flash_Clock* clock = Clock_Of(s->Schematic_Flasher());
   ASSERT_TRUE(clock);
   EXPECT_EQ(clock->Interval(), 400);
   clock->Advance();
   EXPECT_FALSE(s->Schematic()->state.valve);
-  s->Select_Tab(0);  // leaving shows the item again; the General page blinks nothing
+  s->Select_Tab(rss::General_Page);  // leaving shows the item again; the General page blinks nothing
   EXPECT_TRUE(s->Schematic()->state.valve);
   EXPECT_FALSE(s->Schematic_Flasher()->Running());
   // A click on the stack's label shows its page.
   QTest::mouseClick(s->Schematic(), Qt::LeftButton, {}, QPoint(6800 / 15, 350 / 15));
-  EXPECT_EQ(s->TB()->currentIndex(), 3);
+  EXPECT_EQ(s->TB()->currentIndex(), rss::Stack_Page);
 }
 
 TEST_F(Rlf_Sys_Screen, TheThreeReportsAndThePrintedSchematic) {
@@ -456,7 +464,7 @@ TEST_F(Rlf_Sys_Screen, TheSchematicFillsThePrintableWidth) {
 TEST_F(Rlf_Sys_Screen, ThePrintedSchematicShowsTheBlinkingItemAndTheBlinkGoesOn) {
   Pref_Options()[4] = 1;
   CalcRlfSys* s = Open();
-  s->Select_Tab(1);
+  s->Select_Tab(rss::Upstream_Page);
   Manual_Flash_Clock* clock = Clock_Of(s->Schematic_Flasher());
   ASSERT_TRUE(clock);
   clock->Advance();
@@ -493,7 +501,7 @@ TEST_F(Rlf_Sys_Screen, NoValvesAndTooMuchDownstreamFlowAreRefused) {
   s->DAT(rss::Downstream_Flow)->setText("200000");
   s->CMD(0)->click();
   EXPECT_EQ(messenger.Last().text, "Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...");
-  EXPECT_EQ(s->TB()->currentIndex(), 2);  // the page of the downstream flow
+  EXPECT_EQ(s->TB()->currentIndex(), rss::Valve_Page);  // the page of the downstream flow
   s->DAT(rss::Downstream_Flow)->setText("0");
   s->DAT_LST(rss::Valve_Count)->addItem("0");
   s->DAT_LST(rss::Valve_Count)->setCurrentIndex(s->DAT_LST(rss::Valve_Count)->count() - 1);

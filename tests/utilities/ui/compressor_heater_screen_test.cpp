@@ -18,7 +18,9 @@
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "utilities/engine/compressor_calc.h"
 #include "utilities/engine/line_heater_calc.h"
+#include "utilities/engine/well_flow_calc.h"
 #include "utilities/screens/calc_compressor.h"
 #include "utilities/screens/calc_heater.h"
 #include "utilities/screens/calc_well_flow.h"
@@ -74,13 +76,15 @@ class Duty_Screens : public ::testing::Test {
 TEST_F(Duty_Screens, CompressorFileAsEngineersFilesHaveIt) {
   auto* s = Open<CalcCompressor>(12);
   Record(s, 3);
-  Pick(s->LST(0), "Theoretic (Adiabatic)");
-  const std::pair<int, const char*> units[] = {{0, "Mcfd"}, {1, "Psi"}, {3, "Fahrenheit"}, {4, "Feet"},
-                                               {5, "Decimal"}, {6, "Hp"}, {7, "Cfh/hp"}};
+  Pick(s->LST(comp_duty::Method), "Theoretic (Adiabatic)");
+  using namespace comp_duty;
+  const std::pair<int, const char*> units[] = {{Flow, "Mcfd"},       {Suction, "Psi"}, {Temperature, "Fahrenheit"},
+                                               {Elevation, "Feet"},  {Efficiency, "Decimal"}, {Power, "Hp"},
+                                               {Fuel_Rate, "Cfh/hp"}};
   for (const auto& [list, text] : units) Pick(s->UNIT_LST(list), text);
   const char* values[] = {"3500", "150", "300", "50", "0", "0.75", "143", "10"};
-  for (int i = 0; i < 8; ++i) s->DAT(i)->setText(values[i]);
-  s->Solve_For_Click(6);
+  for (int i = Flow; i <= Fuel_Rate; ++i) s->DAT(i)->setText(values[i]);
+  s->Solve_For_Click(Power);
   const std::string path = dir.File("duty.cmp");
   ASSERT_TRUE(s->Save_Calc_File(path));
   const std::vector<std::string> lines = Lines(test::Read_Bytes(path));
@@ -99,11 +103,11 @@ TEST_F(Duty_Screens, CompressorFileAsEngineersFilesHaveIt) {
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   auto* t = Open<CalcCompressor>(12);
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->Solve_For_Index, 6);
-  EXPECT_TRUE(t->CALC(6)->font().underline());
-  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Theoretic (Adiabatic)");
-  EXPECT_EQ(t->DAT(5)->text().toStdString(), "0.750");
-  EXPECT_TRUE(t->DAT(100)->text().isEmpty());
+  EXPECT_EQ(t->Solve_For_Index, Power);
+  EXPECT_TRUE(t->CALC(Power)->font().underline());
+  EXPECT_EQ(t->LST(Method)->currentText().toStdString(), "Theoretic (Adiabatic)");
+  EXPECT_EQ(t->DAT(Efficiency)->text().toStdString(), "0.750");
+  EXPECT_TRUE(t->DAT(Ratio)->text().isEmpty());
   EXPECT_EQ(t->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
 
   // A stored index that solves nothing reads quietly and is refused by Calculate; a method
@@ -119,9 +123,9 @@ TEST_F(Duty_Screens, CompressorFileAsEngineersFilesHaveIt) {
   test::Write_Bytes(dir.File("odd.cmp"), bytes);
   ASSERT_TRUE(t->Read_Calc_File(dir.File("odd.cmp")));
   EXPECT_TRUE(messenger.Shown().empty());
-  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Rule of Thumb");
-  EXPECT_EQ(t->LBL(4)->text().toStdString(), "Atm Pressure:");
-  EXPECT_EQ(t->UNIT_LST(4)->currentText().toStdString(), "Psi (Abs)");
+  EXPECT_EQ(t->LST(Method)->currentText().toStdString(), "Rule of Thumb");
+  EXPECT_EQ(t->LBL(Elevation)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(t->UNIT_LST(Elevation)->currentText().toStdString(), "Psi (Abs)");
   t->Calculate();
   EXPECT_EQ(messenger.Last().text, "No Item Selected For Calculation...");
   EXPECT_FALSE(t->Results_Shown);
@@ -147,27 +151,28 @@ TEST_F(Duty_Screens, CompressorFileAsEngineersFilesHaveIt) {
 
 TEST_F(Duty_Screens, HeaterRowsFollowTheMethod) {
   auto* s = Open<CalcHeater>(16);
+  using namespace line_heater;
   auto shown = [&](int dat) { return !s->DAT(dat)->isHidden(); };
   s->Clear_All();
-  EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Theoretic (Calculated Enthalpy)");
-  EXPECT_FALSE(shown(8) || shown(9) || shown(10));
-  Pick(s->LST(0), "Theoretic (Entered Enthalpy)");
-  EXPECT_TRUE(shown(8) && shown(9) && shown(10));
-  EXPECT_FALSE(s->UNIT_LST(10)->isHidden());
-  EXPECT_EQ(s->LBL(8)->text().toStdString(), "Enthalpy In:");
-  Pick(s->UNIT_LST(8), "kJ/kg");
-  EXPECT_EQ(s->UNITS(9)->text().toStdString(), "kJ/kg");
-  Pick(s->LST(0), "Theoretic (Entered Specific Heat)");
-  EXPECT_EQ(s->LBL(8)->text().toStdString(), "Specific Heat:");
-  EXPECT_GE(s->UNIT_LST(8)->findText("J/kg-K"), 0);
-  EXPECT_TRUE(shown(8) && !shown(9) && shown(10));
+  EXPECT_EQ(s->LST(Method)->currentText().toStdString(), "Theoretic (Calculated Enthalpy)");
+  EXPECT_FALSE(shown(Enthalpy_In) || shown(Enthalpy_Out) || shown(Joule_Thomson));
+  Pick(s->LST(Method), "Theoretic (Entered Enthalpy)");
+  EXPECT_TRUE(shown(Enthalpy_In) && shown(Enthalpy_Out) && shown(Joule_Thomson));
+  EXPECT_FALSE(s->UNIT_LST(Joule_Thomson)->isHidden());
+  EXPECT_EQ(s->LBL(Enthalpy_In)->text().toStdString(), "Enthalpy In:");
+  Pick(s->UNIT_LST(Enthalpy_In), "kJ/kg");
+  EXPECT_EQ(s->UNITS(Enthalpy_Out)->text().toStdString(), "kJ/kg");
+  Pick(s->LST(Method), "Theoretic (Entered Specific Heat)");
+  EXPECT_EQ(s->LBL(Specific_Heat)->text().toStdString(), "Specific Heat:");
+  EXPECT_GE(s->UNIT_LST(Specific_Heat)->findText("J/kg-K"), 0);
+  EXPECT_TRUE(shown(Specific_Heat) && !shown(Enthalpy_Out) && shown(Joule_Thomson));
 
   // A file keeps the values of the rows its method hides, and the unit of the class its
   // method gives field 8.
   Record(s, 11);
-  EXPECT_EQ(s->LBL(5)->text().toStdString(), "Atm Pressure:");
-  Pick(s->UNIT_LST(8), "kJ/kg-K");
-  for (int i = 0; i <= 10; ++i) s->DAT(i)->setText(QString::number(i + 1));
+  EXPECT_EQ(s->LBL(Elevation)->text().toStdString(), "Atm Pressure:");
+  Pick(s->UNIT_LST(Specific_Heat), "kJ/kg-K");
+  for (int i = Flow; i <= Joule_Thomson; ++i) s->DAT(i)->setText(QString::number(i + 1));
   const std::string path = dir.File("heater.htr");
   ASSERT_TRUE(s->Save_Calc_File(path));
   const std::vector<std::string> lines = Lines(test::Read_Bytes(path));
@@ -179,15 +184,15 @@ TEST_F(Duty_Screens, HeaterRowsFollowTheMethod) {
   EXPECT_EQ(lines[37], " 2 ");
   auto* t = Open<CalcHeater>(16);
   ASSERT_TRUE(t->Read_Calc_File(path));
-  EXPECT_EQ(t->UNIT_LST(8)->currentText().toStdString(), "kJ/kg-K");
-  EXPECT_EQ(t->LBL(5)->text().toStdString(), "Atm Pressure:");
-  Pick(t->LST(0), "Theoretic (Calculated Enthalpy)");
+  EXPECT_EQ(t->UNIT_LST(Specific_Heat)->currentText().toStdString(), "kJ/kg-K");
+  EXPECT_EQ(t->LBL(Elevation)->text().toStdString(), "Atm Pressure:");
+  Pick(t->LST(Method), "Theoretic (Calculated Enthalpy)");
   const std::string zero = dir.File("zero.htr");
   ASSERT_TRUE(t->Save_Calc_File(zero));
   auto* u = Open<CalcHeater>(16);
   ASSERT_TRUE(u->Read_Calc_File(zero));
-  EXPECT_TRUE(u->DAT(9)->isHidden());
-  EXPECT_EQ(u->DAT(9)->text().toStdString(), "10.000");
+  EXPECT_TRUE(u->DAT(Enthalpy_Out)->isHidden());
+  EXPECT_EQ(u->DAT(Enthalpy_Out)->text().toStdString(), "10.000");
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
@@ -196,19 +201,22 @@ TEST_F(Duty_Screens, HeaterCalculatesFromTheCompositionAndReportsItsReferences) 
   Record(s, 11);
   s->Screen_Gas_Record.ZF_Method = ZF_AGA8_Detail;
   s->Screen_Gas_Record.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0));
-  Pick(s->LST(0), "Theoretic (Calculated Enthalpy)");
-  const std::pair<int, const char*> units[] = {{0, "Cfh"}, {1, "Psi"}, {3, "Fahrenheit"}, {5, "Psi (Abs)"},
-                                               {6, "Btu/hr"}, {7, "Decimal"}};
+  using namespace line_heater;
+  Pick(s->LST(Method), "Theoretic (Calculated Enthalpy)");
+  const std::pair<int, const char*> units[] = {{Flow, "Cfh"},        {Inlet_Pressure, "Psi"},
+                                               {Inlet_Temperature, "Fahrenheit"}, {Elevation, "Psi (Abs)"},
+                                               {Rating, "Btu/hr"},   {Efficiency, "Decimal"}};
   for (const auto& [list, text] : units) Pick(s->UNIT_LST(list), text);
-  const std::pair<int, const char*> values[] = {{0, "100000"}, {1, "600"}, {2, "100"}, {3, "40"},
-                                                {4, "40"},     {5, "14.7"}, {7, "0.7"}};
+  const std::pair<int, const char*> values[] = {
+      {Flow, "100000"},         {Inlet_Pressure, "600"}, {Outlet_Pressure, "100"}, {Inlet_Temperature, "40"},
+      {Required_Temperature, "40"}, {Elevation, "14.7"},   {Efficiency, "0.7"}};
   for (const auto& [dat, text] : values) s->DAT(dat)->setText(text);
-  s->Solve_For_Click(6);
+  s->Solve_For_Click(Rating);
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_GT(s->DAT(6)->text().toDouble(), 0);
+  EXPECT_GT(s->DAT(Rating)->text().toDouble(), 0);
   // The outlet temperature is above the required one by the inlet state's cooling.
-  EXPECT_GT(s->DAT(102)->text().split(' ').front().toDouble(), 40);
+  EXPECT_GT(s->DAT(Heater_Outlet_Temperature)->text().split(' ').front().toDouble(), 40);
 
   const std::string pdf = dir.File("heater.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
@@ -218,7 +226,7 @@ TEST_F(Duty_Screens, HeaterCalculatesFromTheCompositionAndReportsItsReferences) 
   EXPECT_NE(with.find("The Heater Rating value was calculated."), std::string::npos);
   EXPECT_NE(with.find("Joule-Thomson Coefficient - American Gas Association, Report No 10"), std::string::npos);
   EXPECT_EQ(with.find("Enthalpy In"), std::string::npos);
-  Pick(s->LST(0), "Theoretic (Entered Enthalpy)");
+  Pick(s->LST(Method), "Theoretic (Entered Enthalpy)");
   s->Print_Calc();
   const std::string without = test::Pdf_Text(pdf);
   EXPECT_EQ(without.find("Report No 10"), std::string::npos);
@@ -230,11 +238,11 @@ TEST_F(Duty_Screens, HeaterCalculatesFromTheCompositionAndReportsItsReferences) 
 TEST_F(Duty_Screens, AnEmptyValuePrintsWithoutItsUnit) {
   auto* c = Open<CalcCompressor>(12);
   auto* h = Open<CalcHeater>(16);
-  Pick(h->LST(0), "Theoretic (Entered Enthalpy)");
-  c->DAT(0)->clear();
-  h->DAT(0)->clear();
-  h->DAT(9)->clear();
-  h->DAT(8)->setText("0.55");
+  Pick(h->LST(line_heater::Method), "Theoretic (Entered Enthalpy)");
+  c->DAT(comp_duty::Flow)->clear();
+  h->DAT(line_heater::Flow)->clear();
+  h->DAT(line_heater::Enthalpy_Out)->clear();
+  h->DAT(line_heater::Enthalpy_In)->setText("0.55");
   const std::string pdf = dir.File("empty.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   c->Print_Calc();
@@ -245,7 +253,7 @@ TEST_F(Duty_Screens, AnEmptyValuePrintsWithoutItsUnit) {
     const size_t at = text.find(label);
     return at == std::string::npos ? std::string("(missing)") : text.substr(at, text.find('\n', at) - at);
   };
-  const std::string unit_8 = h->UNIT_LST(8)->currentText().toStdString();
+  const std::string unit_8 = h->UNIT_LST(line_heater::Enthalpy_In)->currentText().toStdString();
   EXPECT_EQ(line_of(compressor, "Volumetric Flow Rate:"), "Volumetric Flow Rate:");
   EXPECT_EQ(line_of(heater, "Volumetric Flow Rate:"), "Volumetric Flow Rate:");
   EXPECT_EQ(line_of(heater, "Enthalpy Out:"), "Enthalpy Out:");
@@ -258,23 +266,23 @@ TEST_F(Duty_Screens, EngineersFilesOpenAndCalculate) {
   auto fixture = [](const char* name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; };
   auto* c = Open<CalcCompressor>(12);
   ASSERT_TRUE(c->Read_Calc_File(fixture("kx50.cmp")));
-  EXPECT_EQ(c->DAT(0)->text().toStdString(), "3500");
-  EXPECT_EQ(c->DAT(5)->text().toStdString(), "0.75");
-  EXPECT_EQ(c->UNIT_LST(0)->currentText().toStdString(), "Mcfd");
-  EXPECT_EQ(c->UNIT_LST(4)->currentText().toStdString(), "Feet");
-  EXPECT_EQ(c->LST(0)->currentText().toStdString(), "Theoretic (Adiabatic)");
+  EXPECT_EQ(c->DAT(comp_duty::Flow)->text().toStdString(), "3500");
+  EXPECT_EQ(c->DAT(comp_duty::Efficiency)->text().toStdString(), "0.75");
+  EXPECT_EQ(c->UNIT_LST(comp_duty::Flow)->currentText().toStdString(), "Mcfd");
+  EXPECT_EQ(c->UNIT_LST(comp_duty::Elevation)->currentText().toStdString(), "Feet");
+  EXPECT_EQ(c->LST(comp_duty::Method)->currentText().toStdString(), "Theoretic (Adiabatic)");
   EXPECT_EQ(c->Notes.Notes_Text, "Sized for the winter peak");
   c->Calculate();
   ASSERT_TRUE(c->Results_Shown) << messenger.Last().text;
-  EXPECT_EQ(c->DAT(100)->text().toStdString(), "1.911 : 1");  // (300 + 14.7) / (150 + 14.7) at sea level
+  EXPECT_EQ(c->DAT(comp_duty::Ratio)->text().toStdString(), "1.911 : 1");  // (300 + 14.7) / (150 + 14.7) at sea level
 
   auto* h = Open<CalcHeater>(16);
   ASSERT_TRUE(h->Read_Calc_File(fixture("kx50.htr")));
-  EXPECT_EQ(h->LST(0)->currentText().toStdString(), "Theoretic (Entered Specific Heat)");
-  EXPECT_EQ(h->UNIT_LST(8)->currentText().toStdString(), "kJ/kg-K");
-  EXPECT_EQ(h->LBL(5)->text().toStdString(), "Atm Pressure:");
-  EXPECT_EQ(h->UNIT_LST(5)->currentText().toStdString(), "Psi (Abs)");
-  EXPECT_EQ(h->DAT(8)->text().toStdString(), "2.300");
+  EXPECT_EQ(h->LST(line_heater::Method)->currentText().toStdString(), "Theoretic (Entered Specific Heat)");
+  EXPECT_EQ(h->UNIT_LST(line_heater::Specific_Heat)->currentText().toStdString(), "kJ/kg-K");
+  EXPECT_EQ(h->LBL(line_heater::Elevation)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(h->UNIT_LST(line_heater::Elevation)->currentText().toStdString(), "Psi (Abs)");
+  EXPECT_EQ(h->DAT(line_heater::Specific_Heat)->text().toStdString(), "2.300");
   h->Calculate();
   ASSERT_TRUE(h->Results_Shown) << messenger.Last().text;
   ASSERT_NE(h->Kept_Run<Heater_Run>(), nullptr);
@@ -282,9 +290,9 @@ TEST_F(Duty_Screens, EngineersFilesOpenAndCalculate) {
 
   auto* w = Open<CalcWellFlow>(14);
   ASSERT_TRUE(w->Read_Calc_File(fixture("kx50.wll")));
-  EXPECT_EQ(w->DAT(6)->text().toStdString(), "0.85");
-  EXPECT_EQ(w->DAT(7)->text().toStdString(), "2");
-  EXPECT_EQ(w->UNIT_LST(3)->currentText().toStdString(), "Feet");
+  EXPECT_EQ(w->DAT(well::Exponent)->text().toStdString(), "0.85");
+  EXPECT_EQ(w->DAT(well::Wells)->text().toStdString(), "2");
+  EXPECT_EQ(w->UNIT_LST(well::Elevation)->currentText().toStdString(), "Feet");
   w->Calculate();
   ASSERT_TRUE(w->Results_Shown) << messenger.Last().text;
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;

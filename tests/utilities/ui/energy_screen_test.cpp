@@ -12,6 +12,7 @@
 #include "app/frame/form_registry.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "utilities/engine/energy_calc.h"
 #include "utilities/screens/calc_energy.h"
 
 namespace kx {
@@ -44,7 +45,7 @@ class Energy_Screen : public ::testing::Test {
     ASSERT_GE(i, 0) << text;
     s->LST(list)->setCurrentIndex(i);
   }
-  std::string Result() const { return s->DAT(100)->text().toStdString(); }
+  std::string Result() const { return s->DAT(energy_conv::Converted_Quantity)->text().toStdString(); }
   std::string Unit(int list) const { return s->LST(list)->currentText().toStdString(); }
 
   test::Temp_Dir dir;
@@ -56,19 +57,19 @@ TEST_F(Energy_Screen, TheResultFollowsEveryEdit) {
   Open_Screen();
   EXPECT_EQ(Result(), " N/A");
   Pick(2, "Methane");
-  EXPECT_EQ(s->LST(3)->currentText().toStdString(), "Methane");
+  EXPECT_EQ(s->LST(energy_conv::Converted_Fuel)->currentText().toStdString(), "Methane");
   EXPECT_EQ(Unit(0), "Cf");
   EXPECT_EQ(Unit(1), "Cf");
-  s->DAT(0)->setFocus();
-  QTest::keyClicks(s->DAT(0), "250");
+  s->DAT(energy_conv::Known_Quantity)->setFocus();
+  QTest::keyClicks(s->DAT(energy_conv::Known_Quantity), "250");
   EXPECT_EQ(Result(), "250");
   Pick(2, "Electricity");
   Pick(0, "kWh");
   Pick(3, "Generic Energy");
   Pick(1, "Btu");
   EXPECT_EQ(Result(), "853250");
-  s->DAT(0)->selectAll();
-  QTest::keyClicks(s->DAT(0), "1");
+  s->DAT(energy_conv::Known_Quantity)->selectAll();
+  QTest::keyClicks(s->DAT(energy_conv::Known_Quantity), "1");
   EXPECT_EQ(Result(), "3413");
   // A fuel of the same class keeps its unit; another class takes its first unit.
   Pick(2, "Fuel Oil - 2");
@@ -76,18 +77,18 @@ TEST_F(Energy_Screen, TheResultFollowsEveryEdit) {
   Pick(2, "Kerosene - 42 API");
   EXPECT_EQ(Unit(0), "Gallons");
   Pick(2, "Wood - Oak (12% moisture)");
-  EXPECT_GE(s->LST(0)->findText("Chord"), 0);
+  EXPECT_GE(s->LST(energy_conv::Known_Unit)->findText("Chord"), 0);
   Pick(2, "Peat");
-  EXPECT_LT(s->LST(0)->findText("Chord"), 0);
+  EXPECT_LT(s->LST(energy_conv::Known_Unit)->findText("Chord"), 0);
   EXPECT_TRUE(messenger.Shown().empty());
 }
 
 TEST_F(Energy_Screen, TheOlderFileOpensWithItsFuelsAndUnits) {
   Open_Screen();
   ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx40.eng"));
-  EXPECT_EQ(s->LST(2)->currentText().toStdString(), "Propane - Liquid");
+  EXPECT_EQ(s->LST(energy_conv::Known_Fuel)->currentText().toStdString(), "Propane - Liquid");
   EXPECT_EQ(Unit(0), "Gallons");
-  EXPECT_EQ(s->LST(3)->currentText().toStdString(), "Natural Gas - 1000 Btu/cf");
+  EXPECT_EQ(s->LST(energy_conv::Converted_Fuel)->currentText().toStdString(), "Natural Gas - 1000 Btu/cf");
   EXPECT_EQ(Unit(1), "Cf");
   EXPECT_EQ(Result(), "55014");
 }
@@ -111,12 +112,12 @@ TEST_F(Energy_Screen, AnyQuantityConvertsAndNothingElseDoes) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.value);
-    s->DAT(0)->setFocus();
-    s->DAT(0)->selectAll();
-    QTest::keyClicks(s->DAT(0), "1");
+    s->DAT(energy_conv::Known_Quantity)->setFocus();
+    s->DAT(energy_conv::Known_Quantity)->selectAll();
+    QTest::keyClicks(s->DAT(energy_conv::Known_Quantity), "1");
     ASSERT_NE(Result(), "Unacceptable Quantity Value...");
-    s->DAT(0)->selectAll();
-    QTest::keyClicks(s->DAT(0), row.value);
+    s->DAT(energy_conv::Known_Quantity)->selectAll();
+    QTest::keyClicks(s->DAT(energy_conv::Known_Quantity), row.value);
     EXPECT_EQ(Result(), row.result);
     if (std::string(row.result).rfind("Unacceptable", 0) == 0) {
       messenger.Clear();

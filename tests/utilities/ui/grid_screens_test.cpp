@@ -17,6 +17,7 @@
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "utilities/engine/interpolation_calc.h"
 #include "utilities/screens/calc_interpolate.h"
 
 namespace kx {
@@ -48,28 +49,30 @@ TEST_F(Grid_Screens, EachScreenReadsTheOthersFileByRole) {
   // DAT 2 and X to DAT 1, not the other way round.
   Calc_Screen* interpolate = Open_Screen(12);
   ASSERT_TRUE(interpolate->Read_Calc_File(Fixture("kx50.xtr")));
-  EXPECT_EQ(Text(interpolate, 0), "10.000");
-  EXPECT_EQ(Text(interpolate, 1), "25.000");
-  EXPECT_EQ(Text(interpolate, 2), "20.000");
-  EXPECT_EQ(Text(interpolate, 6), "3.000");  // Y
-  EXPECT_EQ(Text(interpolate, 7), "2.000");  // Y2
-  EXPECT_EQ(Text(interpolate, 8), "300.000");  // V12
-  EXPECT_EQ(interpolate->LST(0)->currentText().toStdString(), "Single Value Interpolation - Calculate X Value");
+  EXPECT_EQ(Text(interpolate, interp::X1), "10.000");
+  EXPECT_EQ(Text(interpolate, interp::X), "25.000");
+  EXPECT_EQ(Text(interpolate, interp::X2), "20.000");
+  EXPECT_EQ(Text(interpolate, interp::Y), "3.000");
+  EXPECT_EQ(Text(interpolate, interp::Y2), "2.000");
+  EXPECT_EQ(Text(interpolate, interp::V12), "300.000");
+  EXPECT_EQ(interpolate->LST(value_grid::Style)->currentText().toStdString(),
+            "Single Value Interpolation - Calculate X Value");
   EXPECT_EQ(interpolate->Notes.Calc_Title, "Grid Title");
   EXPECT_EQ(interpolate->Notes.Notes_Text, "Extrapolation notes");
 
   Calc_Screen* extrapolate = Open_Screen(14);
   ASSERT_TRUE(extrapolate->Read_Calc_File(Fixture("kx50.ntr")));
-  EXPECT_EQ(Text(extrapolate, 1), "20.000");  // X2
-  EXPECT_EQ(Text(extrapolate, 2), "15.000");  // X
-  EXPECT_EQ(Text(extrapolate, 6), "2.000");   // Y2
-  EXPECT_EQ(Text(extrapolate, 9), "1.500");   // Y
-  EXPECT_EQ(extrapolate->LST(0)->currentText().toStdString(), "Single Value Extrapolation - Calculate X Value");
+  EXPECT_EQ(Text(extrapolate, extrap::X2), "20.000");
+  EXPECT_EQ(Text(extrapolate, extrap::X), "15.000");
+  EXPECT_EQ(Text(extrapolate, extrap::Y2), "2.000");
+  EXPECT_EQ(Text(extrapolate, extrap::Y), "1.500");
+  EXPECT_EQ(extrapolate->LST(value_grid::Style)->currentText().toStdString(),
+            "Single Value Extrapolation - Calculate X Value");
 
   // Its own file lands field by field and calculates the worked figure.
   ASSERT_TRUE(extrapolate->Read_Calc_File(Fixture("kx50.xtr")));
   extrapolate->Calculate();
-  EXPECT_EQ(Text(extrapolate, 100), "250.500");
+  EXPECT_EQ(Text(extrapolate, extrap::At_X_Y1), "250.500");
   EXPECT_TRUE(messenger.Shown().empty());
 }
 
@@ -105,13 +108,13 @@ TEST_F(Grid_Screens, FilesSaveAsOpenedAndTheOtherScreensFileLandsByRole) {
 
   Calc_Screen* extrapolate = Open_Screen(14);
   ASSERT_TRUE(extrapolate->Read_Calc_File(path));
-  EXPECT_EQ(Text(extrapolate, 1), "20.0");
+  EXPECT_EQ(Text(extrapolate, extrap::X2), "20.0");
   EXPECT_EQ(extrapolate->File_Bytes(), Bytes_Of(lines));
 
   Calc_Screen* interpolate = Open_Screen(12);
   ASSERT_TRUE(interpolate->Read_Calc_File(path));
-  EXPECT_EQ(Text(interpolate, 1), "25.0");     // X
-  EXPECT_EQ(Text(interpolate, 2), "20.0001");  // X2
+  EXPECT_EQ(Text(interpolate, interp::X), "25.0");
+  EXPECT_EQ(Text(interpolate, interp::X2), "20.0001");
   std::vector<std::string> saved = lines;
   const char* in_interpolation_order[] = {"10", "25", "20.0001", "1", "123", "208", "3", "2", "300", "400"};
   for (int i = 0; i < 10; ++i) saved[static_cast<size_t>(19 + i)] = in_interpolation_order[i];
@@ -121,25 +124,26 @@ TEST_F(Grid_Screens, FilesSaveAsOpenedAndTheOtherScreensFileLandsByRole) {
   lines[29] = "Some Other Style";
   test::Write_Bytes(path, Bytes_Of(lines));
   ASSERT_TRUE(interpolate->Read_Calc_File(path));
-  EXPECT_EQ(interpolate->LST(0)->currentIndex(), 0);
-  EXPECT_EQ(Text(interpolate, 1), "20.0");
+  EXPECT_EQ(interpolate->LST(value_grid::Style)->currentIndex(), 0);
+  EXPECT_EQ(Text(interpolate, interp::X), "20.0");
   EXPECT_TRUE(messenger.Shown().empty());
 }
 
 TEST_F(Grid_Screens, AStyleEnablesItsFieldsAndKeepsTheOthersTexts) {
   Calc_Screen* s = Open_Screen(12);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.ntr")));
-  EXPECT_TRUE(s->DAT(1)->isEnabled());
-  EXPECT_FALSE(s->DAT(6)->isEnabled());
-  EXPECT_EQ(Text(s, 6), "1.500");
-  s->LST(0)->setCurrentIndex(1);
-  EXPECT_FALSE(s->DAT(1)->isEnabled());
-  EXPECT_TRUE(s->DAT(6)->isEnabled());
-  EXPECT_TRUE(s->DAT(101)->isEnabled());
+  using namespace interp;
+  EXPECT_TRUE(s->DAT(X)->isEnabled());
+  EXPECT_FALSE(s->DAT(Y)->isEnabled());
+  EXPECT_EQ(Text(s, Y), "1.500");
+  s->LST(value_grid::Style)->setCurrentIndex(1);
+  EXPECT_FALSE(s->DAT(X)->isEnabled());
+  EXPECT_TRUE(s->DAT(Y)->isEnabled());
+  EXPECT_TRUE(s->DAT(At_X1_Y)->isEnabled());
   s->Calculate();
-  EXPECT_EQ(Text(s, 101), "200.000");
-  s->LST(0)->setCurrentIndex(2);
-  for (int dat : {0, 5, 9, 102, 104}) EXPECT_TRUE(s->DAT(dat)->isEnabled()) << dat;
+  EXPECT_EQ(Text(s, At_X1_Y), "200.000");
+  s->LST(value_grid::Style)->setCurrentIndex(2);
+  for (int dat : {X1, V21, V22, At_X_Y, At_X_Y2}) EXPECT_TRUE(s->DAT(dat)->isEnabled()) << dat;
 }
 
 TEST_F(Grid_Screens, ReportPrintsEachStyleInItsColumns) {
@@ -162,7 +166,7 @@ TEST_F(Grid_Screens, ReportPrintsEachStyleInItsColumns) {
 
   // The double style: X, Y and the value at them in three columns, three blocks of three.
   Calc_Screen* t = Open_Screen(12);
-  t->LST(0)->setCurrentIndex(2);
+  t->LST(value_grid::Style)->setCurrentIndex(2);
   const char* values[] = {"0", "0.5", "1", "0", "1", "2", "0.5", "1", "3", "4"};
   for (int i = 0; i < 10; ++i) t->DAT(i)->setText(values[i]);
   t->Calculate();

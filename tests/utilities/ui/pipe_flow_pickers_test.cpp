@@ -14,6 +14,7 @@
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "common/number_entry.h"
+#include "pipe/engine/pipe_flow_calc.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -32,10 +33,10 @@ class Pipe_Flow_Pickers : public ::testing::Test {
     screen = static_cast<CalcPipeFlow*>(Find_By_Menu("mnuP", 2)->create());
     Show_Child(screen);
     QApplication::processEvents();
-    const int heat = screen->LST(2)->findData(3);  // heat loss through insulation and soil
+    const int heat = screen->LST(pf::Heat_Method)->findData(3);  // heat loss through insulation and soil
     ASSERT_GE(heat, 0);
-    screen->LST(2)->setCurrentIndex(heat);
-    screen->TB()->setCurrentIndex(2);  // the heat loss/gain tab
+    screen->LST(pf::Heat_Method)->setCurrentIndex(heat);
+    screen->TB()->setCurrentIndex(pf::Heat_Frame);  // the heat loss/gain tab, the frame's page
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -58,9 +59,12 @@ TEST_F(Pipe_Flow_Pickers, EachButtonOpensItsTableAndFillsItsField) {
     const char* incoming;
     const char* applied;
   } cases[] = {
-      {114, 14, 13, 10, "48", "0.217"},    // pipe: "Plastic, Polyethylene (2XXX)", 0.2167
-      {115, 15, 15, 3, "", "0.033"},       // insulation: "Asbestos Felt - 40 Lam/In"
-      {116, 16, 14, 14, "0.017", "0.075"}, // environment: "Soil - Dry"
+      // pipe: "Plastic, Polyethylene (2XXX)", 0.2167
+      {pf::Picker_Base + pf::Pipe_Conductivity, pf::Pipe_Conductivity, 13, 10, "48", "0.217"},
+      // insulation: "Asbestos Felt - 40 Lam/In"
+      {pf::Picker_Base + pf::Insulation_Conductivity, pf::Insulation_Conductivity, 15, 3, "", "0.033"},
+      // environment: "Soil - Dry"
+      {pf::Picker_Base + pf::Environment_Conductivity, pf::Environment_Conductivity, 14, 14, "0.017", "0.075"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -80,19 +84,19 @@ TEST_F(Pipe_Flow_Pickers, EachButtonOpensItsTableAndFillsItsField) {
     b->click();
     EXPECT_EQ(screen->DAT(c.field)->text().toStdString(), c.applied);
   }
-  EXPECT_EQ(screen->UNIT_LST(14)->currentText(), "Btu/hr-ft-F");
+  EXPECT_EQ(screen->UNIT_LST(pf::Pipe_Conductivity)->currentText(), "Btu/hr-ft-F");
   EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>{"SelectData", "SelectData", "SelectData"}));
 }
 
 TEST_F(Pipe_Flow_Pickers, CancelChangesNothing) {
-  screen->DAT(16)->setText("0.5");
+  screen->DAT(pf::Environment_Conductivity)->setText("0.5");
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<SelectData&>(d);
-    p.CMD(0)->click();
+    p.CMD(sdata::Cancel_Button)->click();
     return p.result();
   });
-  screen->CMD(116)->click();
-  EXPECT_EQ(screen->DAT(16)->text(), "0.5");
+  screen->CMD(pf::Picker_Base + pf::Environment_Conductivity)->click();
+  EXPECT_EQ(screen->DAT(pf::Environment_Conductivity)->text(), "0.5");
 }
 
 }  // namespace

@@ -81,11 +81,11 @@ TEST_F(Select_Data_Window, OpensOnTheCallersRowAndApplies) {
     EXPECT_EQ(p.DAT()->text(), "35000");
     EXPECT_TRUE(p.DAT()->isReadOnly());
     EXPECT_EQ(p.UNIT_LST()->currentText(), "Psi");
-    EXPECT_FALSE(p.CMD(2)->isVisible());
-    EXPECT_FALSE(p.CMD(5)->isEnabled());  // no help document
+    EXPECT_FALSE(p.CMD(sdata::Adjust_Button)->isVisible());
+    EXPECT_FALSE(p.CMD(sdata::Help_Button)->isEnabled());  // no help document
     p.UNIT_LST()->setCurrentText("MPa");  // painted: the value box follows the unit
     EXPECT_EQ(p.DAT()->text(), "241.3165");
-    p.CMD(1)->click();
+    p.CMD(sdata::Apply_Button)->click();
     return p.result();
   });
   const auto picked = Pick_Reference_Data(2, "35000.000", "Psi");
@@ -116,7 +116,7 @@ TEST_F(Select_Data_Window, CancelAndTheCloseBoxLeaveTheCallersValue) {
   for (int way = 0; way < 3; ++way) {
     Answer([way](SelectData& p) {
       Click_Row(p, 9);  // a pick not applied
-      if (way == 0) p.CMD(0)->click();
+      if (way == 0) p.CMD(sdata::Cancel_Button)->click();
       if (way == 1) p.close();
       if (way == 2) QTest::keyClick(&p, Qt::Key_Escape);
       return p.result();
@@ -143,7 +143,7 @@ TEST_F(Select_Data_Window, LockedUnitListReturnsTheCallersUnit) {
     EXPECT_EQ(p.DAT()->text(), "35");
     Click_Row(p, 7);  // "API 5L (X42)"
     EXPECT_EQ(p.DAT()->text(), "42");
-    p.CMD(1)->click();
+    p.CMD(sdata::Apply_Button)->click();
     return p.result();
   });
   QLineEdit field("35");
@@ -158,9 +158,9 @@ TEST_F(Select_Data_Window, LockedUnitListReturnsTheCallersUnit) {
 TEST_F(Select_Data_Window, AdjustButtonFollowsTheRowAndHandsTheValueOver) {
   // Without the adjustment window the button is there but cannot be used.
   Answer([](SelectData& p) {
-    EXPECT_TRUE(p.CMD(2)->isVisible());
+    EXPECT_TRUE(p.CMD(sdata::Adjust_Button)->isVisible());
     Click_Row(p, 2);
-    EXPECT_FALSE(p.CMD(2)->isEnabled());
+    EXPECT_FALSE(p.CMD(sdata::Adjust_Button)->isEnabled());
     return int(QDialog::Rejected);
   });
   Pick_Reference_Data(11, "", "Psi");
@@ -180,16 +180,16 @@ TEST_F(Select_Data_Window, AdjustButtonFollowsTheRowAndHandsTheValueOver) {
   });
   Answer([](SelectData& p) {
     EXPECT_TRUE(Highlighted(p, 2));
-    EXPECT_TRUE(p.CMD(2)->isEnabled());
+    EXPECT_TRUE(p.CMD(sdata::Adjust_Button)->isEnabled());
     Click_Row(p, 1);  // "Polyamide (PA-11)"
-    EXPECT_FALSE(p.CMD(2)->isEnabled());
+    EXPECT_FALSE(p.CMD(sdata::Adjust_Button)->isEnabled());
     Click_Row(p, 4);  // no rating at 140 F
-    EXPECT_FALSE(p.CMD(2)->isEnabled());
+    EXPECT_FALSE(p.CMD(sdata::Adjust_Button)->isEnabled());
     Click_Row(p, 2);
-    EXPECT_TRUE(p.CMD(2)->isEnabled());
-    p.CMD(2)->click();
+    EXPECT_TRUE(p.CMD(sdata::Adjust_Button)->isEnabled());
+    p.CMD(sdata::Adjust_Button)->click();
     EXPECT_EQ(p.DAT()->text(), "1.2");
-    p.CMD(1)->click();
+    p.CMD(sdata::Apply_Button)->click();
     return p.result();
   });
   const auto picked = Pick_Reference_Data(11, "1.6", "Ksi");
@@ -198,7 +198,7 @@ TEST_F(Select_Data_Window, AdjustButtonFollowsTheRowAndHandsTheValueOver) {
   EXPECT_EQ(picked->value, "1.2");
 
   Answer([](SelectData& p) {
-    EXPECT_FALSE(p.CMD(2)->isVisible());
+    EXPECT_FALSE(p.CMD(sdata::Adjust_Button)->isVisible());
     return int(QDialog::Rejected);
   });
   Pick_Reference_Data(8, "800", "Psi");
@@ -212,9 +212,9 @@ TEST_F(Select_Data_Window, EnterMovesOn) {
     QTest::keyClick(p.GRD(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), p.UNIT_LST());
     QTest::keyClick(p.UNIT_LST(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), p.CMD(1));
+    EXPECT_EQ(QApplication::focusWidget(), p.CMD(sdata::Apply_Button));
     EXPECT_TRUE(p.isVisible());
-    QTest::keyClick(p.CMD(1), Qt::Key_Return);
+    QTest::keyClick(p.CMD(sdata::Apply_Button), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(p.isVisible());
     return p.result();
@@ -232,15 +232,15 @@ TEST_F(Select_Data_Window, ResizeFollowsTheLayoutInTwips) {
     auto px = [](double twips, double per) { return static_cast<int>(std::lround(twips / per)); };
     EXPECT_EQ(p.FRM()->geometry(), QRect(px(120, tx), px(60, ty), px(9640, tx), px(4230, ty)));
     EXPECT_EQ(p.GRD()->geometry(), QRect(px(180, tx), px(240, ty), px(9280, tx), px(3345, ty)));
-    for (int b : {3, 4}) {
+    for (int b : {sdata::Print_Button, sdata::Copy_Button}) {
       EXPECT_EQ(p.CMD(b)->y(), px(4410, ty));
       EXPECT_EQ(p.CMD(b)->width(), px(4820, tx));
     }
-    for (int b : {0, 5, 1}) {
+    for (int b : {sdata::Cancel_Button, sdata::Help_Button, sdata::Apply_Button}) {
       EXPECT_EQ(p.CMD(b)->y(), px(4830, ty));
       EXPECT_EQ(p.CMD(b)->width(), px(9640.0 / 3, tx));
     }
-    EXPECT_EQ(p.CMD(1)->x(), px(120 + 9640 - 9640.0 / 3, tx));
+    EXPECT_EQ(p.CMD(sdata::Apply_Button)->x(), px(120 + 9640 - 9640.0 / 3, tx));
     p.resize(20, 20);  // far too small: nothing breaks
     QApplication::processEvents();
     return int(QDialog::Rejected);
@@ -250,7 +250,7 @@ TEST_F(Select_Data_Window, ResizeFollowsTheLayoutInTwips) {
 
 TEST_F(Select_Data_Window, CopyPutsTheTableOnTheClipboard) {
   Answer([](SelectData& p) {
-    p.CMD(4)->click();
+    p.CMD(sdata::Copy_Button)->click();
     return int(QDialog::Rejected);
   });
   Pick_Reference_Data(1, "", "Lbf");
@@ -268,7 +268,7 @@ TEST_F(Select_Data_Window, CommaLocale) {
     EXPECT_TRUE(Highlighted(p, 2));
     EXPECT_EQ(p.GRD()->item(1, 1)->text(), "449,6");
     EXPECT_EQ(p.DAT()->text(), "449,6");
-    p.CMD(1)->click();
+    p.CMD(sdata::Apply_Button)->click();
     return p.result();
   });
   QLineEdit field("449,6");
@@ -306,7 +306,7 @@ TEST_F(Select_Data_Print, PrintsFourColumnsAcrossPages) {
   const std::string pdf = dir.File("smys.pdf");
   Answer([&](SelectData& p) {
     Print_To(pdf, "5");  // a short page: the table runs onto a second
-    p.CMD(3)->click();
+    p.CMD(sdata::Print_Button)->click();
     EXPECT_TRUE(p.isVisible());  // the picker stays open
     return int(QDialog::Rejected);
   });
@@ -327,7 +327,7 @@ TEST_F(Select_Data_Print, ValuesPrintWholeAtALargeFont) {
   const std::string pdf = dir.File("large.pdf");
   Answer([&](SelectData& p) {
     Print_To(pdf, "1", "16");
-    p.CMD(3)->click();
+    p.CMD(sdata::Print_Button)->click();
     return int(QDialog::Rejected);
   });
   Pick_Reference_Data(2, "35000", "Psi");
@@ -341,7 +341,7 @@ TEST_F(Select_Data_Print, TwoPointTablesPrintWithoutTheReferenceColumn) {
   const std::string pdf = dir.File("hdb.pdf");
   Answer([&](SelectData& p) {
     Print_To(pdf, "1");
-    p.CMD(3)->click();
+    p.CMD(sdata::Print_Button)->click();
     return int(QDialog::Rejected);
   });
   Pick_Reference_Data(12, "", "Psi");
@@ -359,7 +359,7 @@ TEST_F(Select_Data_Print, CancelledSettingsPrintNothing) {
       static_cast<SetPrint&>(d).CMD[0]->click();
       return d.result();
     });
-    p.CMD(3)->click();
+    p.CMD(sdata::Print_Button)->click();
     EXPECT_TRUE(p.isVisible());
     return int(QDialog::Rejected);
   });
@@ -380,7 +380,7 @@ TEST_F(Select_Data_Window, CatalogueCreatesThePickerWithItsHelp) {
   ASSERT_TRUE(picker);
   EXPECT_EQ(picker->windowTitle(), "Backfill Material Weight Density...");
   EXPECT_EQ(picker->Model().Highlighted_Row(), 1);
-  EXPECT_TRUE(picker->CMD(5)->isEnabled());
+  EXPECT_TRUE(picker->CMD(sdata::Help_Button)->isEnabled());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/number_entry.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "utilities/engine/unit_conversion.h"
 #include "utilities/screens/calc_units.h"
 
 namespace kx {
@@ -42,7 +43,7 @@ class Units_Screen : public ::testing::Test {
     ASSERT_GE(i, 0) << text;
     s->LST(list)->setCurrentIndex(i);
   }
-  std::string Result() const { return s->DAT(100)->text().toStdString(); }
+  std::string Result() const { return s->DAT(unit_conv::Converted_Value)->text().toStdString(); }
 
   test::Temp_Dir dir;
   test::Scripted_Messenger messenger;
@@ -51,20 +52,20 @@ class Units_Screen : public ::testing::Test {
 
 TEST_F(Units_Screen, TheConvertedUnitsFollowTheFamily) {
   EXPECT_EQ(Result(), "0");
-  EXPECT_EQ(s->LST(1)->count(), 0);
+  EXPECT_EQ(s->LST(unit_conv::Converted_Unit)->count(), 0);
   Pick(0, "Feet");
-  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Feet");
-  s->DAT(0)->setFocus();
-  QTest::keyClicks(s->DAT(0), "1");
+  EXPECT_EQ(s->LST(unit_conv::Converted_Unit)->currentText().toStdString(), "Feet");
+  s->DAT(unit_conv::Value)->setFocus();
+  QTest::keyClicks(s->DAT(unit_conv::Value), "1");
   Pick(1, "Meters");
   // No decimals until the user asks for them, but 1 ft is no 0 m: a positive value too small
   // for them shows its first digits.
   EXPECT_EQ(Result(), "0.305");
   // Another length keeps the converted list and its choice; a pressure refills it.
   Pick(0, "Rods");
-  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Meters");
+  EXPECT_EQ(s->LST(unit_conv::Converted_Unit)->currentText().toStdString(), "Meters");
   Pick(0, "Psi");
-  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Psi");
+  EXPECT_EQ(s->LST(unit_conv::Converted_Unit)->currentText().toStdString(), "Psi");
   EXPECT_EQ(Result(), "1");
   Pick(0, "Acres");
   Pick(1, "Feet sq");
@@ -77,11 +78,11 @@ TEST_F(Units_Screen, OlderVersionsOpen) {
   s->Notes = {"A title", "P-1", "Me", "You", "Some notes"};
   ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx20.unt"));
   EXPECT_EQ(s->Notes, (Notes_Texts{"A title", "P-1", "Me", "You", "Some notes"}));
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "12.5");
+  EXPECT_EQ(s->DAT(unit_conv::Value)->text().toStdString(), "12.5");
   EXPECT_EQ(Result(), "544500");
   ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx40.unt"));
-  EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Feet");
-  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Inches");
+  EXPECT_EQ(s->LST(unit_conv::Known_Unit)->currentText().toStdString(), "Feet");
+  EXPECT_EQ(s->LST(unit_conv::Converted_Unit)->currentText().toStdString(), "Inches");
   EXPECT_EQ(Result(), "30");
 }
 
@@ -107,12 +108,12 @@ TEST_F(Units_Screen, AnyNumberConvertsAndNothingElseDoes) {
     SCOPED_TRACE(std::string(row.value) + " " + row.from);
     Pick(0, row.from);
     Pick(1, row.to);
-    s->DAT(0)->clear();
-    s->DAT(0)->setFocus();
-    QTest::keyClicks(s->DAT(0), "1");
+    s->DAT(unit_conv::Value)->clear();
+    s->DAT(unit_conv::Value)->setFocus();
+    QTest::keyClicks(s->DAT(unit_conv::Value), "1");
     ASSERT_NE(Result(), "Unacceptable Value...");
-    s->DAT(0)->selectAll();
-    QTest::keyClicks(s->DAT(0), row.value);
+    s->DAT(unit_conv::Value)->selectAll();
+    QTest::keyClicks(s->DAT(unit_conv::Value), row.value);
     const std::string expected = row.result;
     if (expected.rfind("Unacceptable", 0) == 0) {
       EXPECT_EQ(Result(), expected);

@@ -52,12 +52,12 @@ class Well_Screen : public ::testing::Test {
     s->Screen_Gas_Record.Base_Pressure = 14.73f;
     s->Screen_Gas_Record.Base_Temperature = 519.67f;
     s->Screen_Gas_Record.Gas_Prop_File_Name = "None";
-    Pick(s->UNIT_LST(0), "Cfh");
-    Pick(s->UNIT_LST(1), "Psi");
-    Pick(s->UNIT_LST(4), "Decimal");
+    Pick(s->UNIT_LST(well::Flow), "Cfh");
+    Pick(s->UNIT_LST(well::Shut_In_Pressure), "Psi");
+    Pick(s->UNIT_LST(well::Performance_Factor), "Decimal");
     const char* values[] = {"0", "100", "50", "14.7", "1", "1", "1", "1"};
-    for (int i = 0; i < 8; ++i) s->DAT(i)->setText(QString::fromLatin1(values[i]));
-    s->Solve_For_Click(0);
+    for (int i = well::Flow; i <= well::Wells; ++i) s->DAT(i)->setText(QString::fromLatin1(values[i]));
+    s->Solve_For_Click(well::Flow);
   }
 
   test::Temp_Dir dir;
@@ -68,29 +68,29 @@ class Well_Screen : public ::testing::Test {
 TEST_F(Well_Screen, TheWorkedFlowAndTheEnteredAtmosphericPressure) {
   Fill();
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
-  EXPECT_EQ(s->UNIT_LST(3)->currentText().toStdString(), "Psi (Abs)");
+  EXPECT_EQ(s->LBL(well::Elevation)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(well::Elevation)->currentText().toStdString(), "Psi (Abs)");
   s->Calculate();
-  EXPECT_EQ(s->DAT(0)->text().toStdString(), "8970.000");
+  EXPECT_EQ(s->DAT(well::Flow)->text().toStdString(), "8970.000");
   ASSERT_NE(s->Kept_Run<Well_Run>(), nullptr);
   EXPECT_FLOAT_EQ(s->Kept_Run<Well_Run>()->Atm_Pressure, 14.7f);
   // The exponent from equal pressures is refused with the pressure message, not shown as 0.
-  s->DAT(2)->setText("100");
-  s->Solve_For_Click(6);
+  s->DAT(well::Flowing_Pressure)->setText("100");
+  s->Solve_For_Click(well::Exponent);
   s->Calculate();
   EXPECT_EQ(messenger.Last().text,
             "Unacceptable Pressure Value - Shut-in Pressure Must Be Greater Than Flowing Pressure...");
-  EXPECT_EQ(s->DAT(6)->text().toStdString(), "1");
+  EXPECT_EQ(s->DAT(well::Exponent)->text().toStdString(), "1");
   s->Set_Patm(0);
-  EXPECT_FALSE(s->DAT(3)->isEnabled());
+  EXPECT_FALSE(s->DAT(well::Elevation)->isEnabled());
 }
 
 TEST_F(Well_Screen, TheFileBeginsAsEngineersFilesDo) {
   Fill();
-  Pick(s->UNIT_LST(0), "Mcfd");
+  Pick(s->UNIT_LST(well::Flow), "Mcfd");
   s->Screen_Gas_Record.Patm_Method = 3;
   s->Set_Patm(3);
-  Pick(s->UNIT_LST(3), "Feet");
+  Pick(s->UNIT_LST(well::Elevation), "Feet");
   const int decimals[] = {2, 2, 2, 0, 2, 2, 2, 0};
   for (int i = 0; i < 8; ++i) s->Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(decimals[i]);
   const std::string path = dir.File("well.wll");
@@ -104,8 +104,8 @@ TEST_F(Well_Screen, TheFileBeginsAsEngineersFilesDo) {
   EXPECT_EQ(bytes.str().substr(0, expected_start.size()), expected_start);
   // And reads back with the elevation unit selected after its list was refilled.
   ASSERT_TRUE(s->Read_Calc_File(path));
-  EXPECT_EQ(s->UNIT_LST(3)->currentText().toStdString(), "Feet");
-  EXPECT_EQ(s->DAT(1)->text().toStdString(), "100.00");
+  EXPECT_EQ(s->UNIT_LST(well::Elevation)->currentText().toStdString(), "Feet");
+  EXPECT_EQ(s->DAT(well::Shut_In_Pressure)->text().toStdString(), "100.00");
 }
 
 TEST_F(Well_Screen, ReportFollowsTheAtmosphericPressureMethod) {
