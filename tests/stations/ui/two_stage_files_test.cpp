@@ -210,10 +210,10 @@ TEST_F(Two_Stage_Files, AFileReopensOnThePagesItWasSavedOn) {
   EXPECT_EQ(Lines_Of(test::Read_Bytes(path))[186], " 2 ");
   // The first stage's page, not shown when the file was saved, stays as this screen had it.
   CalcRegRlf2Cut* t = Open();
-  t->TB(0)->setCurrentIndex(2);
+  t->TB(First_Stage.stage)->setCurrentIndex(Stage_Intermediate);
   ASSERT_TRUE(t->Read_Calc_File(path));
   EXPECT_EQ(Shown(t), std::make_pair(2, 3));
-  EXPECT_EQ(t->TB(0)->currentIndex(), 2);
+  EXPECT_EQ(t->TB(First_Stage.stage)->currentIndex(), Stage_Intermediate);
   // Saved on General, neither stage page is applied; a number reads as a regulator's mode.
   std::vector<std::string> lines = Lines_Of(test::Read_Bytes(Fixture("kx52.rr2")));
   ASSERT_EQ(lines[189], "True");
@@ -223,11 +223,11 @@ TEST_F(Two_Stage_Files, AFileReopensOnThePagesItWasSavedOn) {
   lines[192] = " 4 ";
   lines[193] = " 0 ";
   CalcRegRlf2Cut* u = Open();
-  u->TB(1)->setCurrentIndex(1);
+  u->TB(Second_Stage.stage)->setCurrentIndex(Stage_Regulator);
   ASSERT_TRUE(u->Read_Calc_File(Written(lines, "general.rr2")));
   EXPECT_EQ(Shown(u), std::make_pair(0, -1));
-  EXPECT_EQ(u->TB(0)->currentIndex(), 0);
-  EXPECT_EQ(u->TB(1)->currentIndex(), 1);
+  EXPECT_EQ(u->TB(First_Stage.stage)->currentIndex(), Stage_Supply);
+  EXPECT_EQ(u->TB(Second_Stage.stage)->currentIndex(), Stage_Regulator);
   EXPECT_TRUE(u->OPT(1)->isChecked());
   EXPECT_TRUE(u->OPT(2)->isChecked());
 }
@@ -381,7 +381,7 @@ TEST_F(Two_Stage_Files, TheLastInputsComeBackInTheNextStation) {
   EXPECT_EQ(Lines_Of(test::Read_Bytes(ini))[0], "KX52_RRS2");
   CalcRegRlf2Cut* b = Open();
   EXPECT_EQ(Text(b, 31), "ST-9");
-  EXPECT_EQ(b->Outer_Tabs()->currentIndex(), 1);
+  EXPECT_EQ(b->Outer_Tabs()->currentIndex(), First_Stage_Page);
 }
 
 }  // namespace
