@@ -56,6 +56,8 @@ inline constexpr int Intermediate_2_Frame = 6, Relief_2_Frame = 7, Stack_2_Frame
                      Compliance_Frame = 10, Design_Frame = 11, Relief_2_Valve_Frame = 70;
 // CMD: the "?" and "i" of relief valve 2's list; the buttons of the second branch's piping lists.
 inline constexpr int Relief_2_Picker = 38, Relief_2_Data = 39;
+// The schematic's second stack (ln), which keeps its design colour in every style.
+inline constexpr int Stack_2_Pipe = 9;
 inline constexpr Piping_Commands Intermediate_2_Commands{35, 34, 32, 31}, Stack_2_Commands{45, 44, 42, 43};
 }  // namespace dual_rlf
 

@@ -103,6 +103,14 @@ inline constexpr int General_Page = 0, Supply_Page = 1, Upstream_Page = 2, Inter
 inline constexpr int General_Frame = 0, Supply_Frame = 1, Upstream_Frame = 2, Intermediate_Frame = 3,
                      Downstream_Frame = 4, Down_Piping_Frame = 5, Outlet_Frame = 6, Compliance_Frame = 7,
                      Design_Frame = 8, Lists_Frame = 10, Upstream_Data_Frame = 20, Downstream_Data_Frame = 40;
+// The schematic's parts the configuration and the style set (monitor_station.cpp): the pipes
+// (ln) whose colours follow them, the working monitor's sensing line (ln, in two strokes), and
+// each regulator's pictures (img) in their colours, the upstream one's working monitor besides.
+inline constexpr int Supply_Pipe = 203, Intermediate_Pipe = 200, Downstream_Pipe = 201, Outlet_Pipe = 202;
+inline constexpr int Sensing_Line = 100, Sensing_Line_Drop = 101;
+inline constexpr int Up_Blue_Picture = 100, Up_Green_Picture = 101, Up_Yellow_Picture = 102, Up_Red_Picture = 103,
+                     Up_Working_Picture = 104, Down_Blue_Picture = 200, Down_Green_Picture = 201,
+                     Down_Yellow_Picture = 202, Down_Red_Picture = 203;
 // CMD: the buttons of the piping lists.
 inline constexpr Piping_Commands Supply_Commands{1, 7, 8, 9}, Intermediate_Commands{10, 11, 12, 13},
     Outlet_Commands{14, 15, 16, 17}, Down_Piping_Commands{27, 26, 25, 24};

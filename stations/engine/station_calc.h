@@ -92,6 +92,13 @@ inline constexpr int Next_Review_Command = 21, Regulator_Picker = 26, Regulator_
                      Relief_Data = 29;
 inline constexpr Piping_Commands Supply_Commands{1, 7, 8, 9}, Intermediate_Commands{10, 11, 12, 13},
     Stack_Commands{14, 15, 16, 17}, Outlet_Commands{22, 23, 24, 25};
+// The schematic's parts a calculation style sets, which both relief-valve stations draw alike
+// (schematic_geometry.cpp, dual_relief_station.cpp): the regulator's pictures (img) normal and
+// failed wide open, the relief valve's closed and open; the pipes (ln) whose colours follow the
+// style.
+inline constexpr int Regulator_Picture = 100, Failed_Regulator_Picture = 101, Relief_Picture = 200,
+                     Open_Relief_Picture = 201;
+inline constexpr int Supply_Pipe = 200, Intermediate_Pipe = 201, Outlet_Pipe = 202, Stack_Pipe = 203;
 }  // namespace regrlf
 
 // The regulator and relief-valve station's own pages after the stack and their frames (the

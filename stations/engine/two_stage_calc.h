@@ -64,6 +64,18 @@ inline constexpr int Outlet_Inlet = 300, Outlet_Flow = 301, Outlet_Outlet = 302,
 // CMD: the outlet piping list's buttons.
 inline constexpr Piping_Commands Outlet_Commands{300, 301, 302, 303};
 
+// The schematic's parts the screen and its reports refer to (two_stage_station.cpp): the part
+// captions (LBL) from the first supply to the outlet; the pipes (ln) whose colours follow the
+// style; each device's pictures (img) normal and failed (a relief valve's closed and open).
+inline constexpr int Supply_1_Label = 200, Regulator_1_Label = 201, Intermediate_1_Label = 202, Stack_1_Label = 203,
+                     Relief_1_Label = 204, Supply_2_Label = 205, Regulator_2_Label = 206, Intermediate_2_Label = 207,
+                     Relief_2_Label = 208, Stack_2_Label = 209, Outlet_Label = 210;
+inline constexpr int Supply_1_Pipe = 200, Intermediate_1_Pipe = 201, Stack_1_Pipe = 202, Supply_2_Pipe = 203,
+                     Intermediate_2_Pipe = 204, Stack_2_Pipe = 205, Outlet_Pipe = 206;
+inline constexpr int Regulator_1_Picture = 100, Failed_Regulator_1_Picture = 101, Regulator_2_Picture = 200,
+                     Failed_Regulator_2_Picture = 201, Relief_1_Picture = 300, Open_Relief_1_Picture = 301,
+                     Relief_2_Picture = 400, Open_Relief_2_Picture = 401;
+
 // A row of the Compliance page's pressure table: DAT its MAOP (typed), the maximum allowable,
 // the maximum calculated and the share of the MAOP (results).
 struct Compliance_Controls {

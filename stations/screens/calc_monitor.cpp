@@ -468,16 +468,17 @@ Station_Parts Monitor_Parts() {
             {{Role::DAT, Configuration_Text}, text}, {{Role::LBL, Upstream_Label}, upstream},
                   {{Role::LBL, Downstream_Label}, downstream}}};
     for (const Control_Ref& c : monitor_pressure) (working ? l.shown : l.hidden).push_back(c);
-    (working ? l.lines_shown : l.lines_hidden) = {100, 101};
+    (working ? l.lines_shown : l.lines_hidden) = {Sensing_Line, Sensing_Line_Drop};
     return l;
   };
   auto pictures = [](int code, std::vector<int> styles, std::vector<int> shown, std::uint32_t intermediate,
                      std::uint32_t downstream, std::uint32_t outlet) {
-    return Station_Look{.styles = std::move(styles),
-                        .codes = {code},
-                        .sets_pictures = true,
-                        .pictures = std::move(shown),
-                        .colours = {{200, intermediate}, {201, downstream}, {202, outlet}}};
+    return Station_Look{
+        .styles = std::move(styles),
+        .codes = {code},
+        .sets_pictures = true,
+        .pictures = std::move(shown),
+        .colours = {{Intermediate_Pipe, intermediate}, {Downstream_Pipe, downstream}, {Outlet_Pipe, outlet}}};
   };
   constexpr std::uint32_t red = Schematic_Red, green = Schematic_Green, blue = Schematic_Blue,
                           yellow = Schematic_Yellow;
@@ -493,19 +494,19 @@ Station_Parts Monitor_Parts() {
       {.styles = failed, .disabled = {{Role::LBL, Station_Capacity}}},
       {.styles = others, .enabled = {{Role::LBL, Station_Capacity}}},
       // Every regulator picture hidden until a configuration shows its own.
-      {.sets_pictures = true, .colours = {{203, red}}},
+      {.sets_pictures = true, .colours = {{Supply_Pipe, red}}},
       configuration(0, false, "Downstream Controlling Regulator With Upstream Monitor Regulator",
                     "Monitor Regulator...", "Control Regulator..."),
       configuration(1, false, "Downstream Monitor Regulator With Upstream Controlling Regulator",
                     "Control Regulator...", "Monitor Regulator..."),
       configuration(2, true, "Upstream Working Monitor Regulator With Downstream Controlling Regulator",
                     "Working Monitor Regulator...", "Control Regulator..."),
-      pictures(0, failed, {102, 203}, green, green, yellow),
-      pictures(1, failed, {103, 202}, red, green, yellow),
-      pictures(2, failed, {102, 203}, green, green, yellow),
-      pictures(0, others, {101, 200}, red, green, blue),
-      pictures(1, others, {100, 201}, green, green, blue),
-      pictures(2, others, {104, 200}, blue, green, blue),
+      pictures(0, failed, {Up_Yellow_Picture, Down_Red_Picture}, green, green, yellow),
+      pictures(1, failed, {Up_Red_Picture, Down_Yellow_Picture}, red, green, yellow),
+      pictures(2, failed, {Up_Yellow_Picture, Down_Red_Picture}, green, green, yellow),
+      pictures(0, others, {Up_Green_Picture, Down_Blue_Picture}, red, green, blue),
+      pictures(1, others, {Up_Blue_Picture, Down_Green_Picture}, green, green, blue),
+      pictures(2, others, {Up_Working_Picture, Down_Blue_Picture}, blue, green, blue),
   };
   p.refusals = {{Supply_Efficiency, "Unacceptable Supply Efficiency Value..."},
                 {Inlet_Pressure, "Unacceptable Inlet Pressure Value..."},

@@ -36,11 +36,11 @@ Field_Spec Date(int dat, const char* caption, int lbl) {
 }
 
 // A result under its page's lists; a second-stage result's caption label keeps clear of the
-// schematic's part labels (LBL 200 to 210).
+// schematic's part labels (Supply_1_Label to Outlet_Label).
 // A result; its text carries its unit (a velocity UNIT_LST(102)'s), so no unit label stands
 // beside it.
 Field_Spec Result(int dat, const char* caption, int frame) {
-  return {.dat = dat, .caption = caption, .lbl = dat >= 200 && dat <= 210 ? dat + 1000 : dat,
+  return {.dat = dat, .caption = caption, .lbl = dat >= Supply_1_Label && dat <= Outlet_Label ? dat + 1000 : dat,
           .frame = frame, .after_options = true};
 }
 
@@ -614,7 +614,13 @@ Station_Parts RegRlf2Cut_Parts() {
   p.looks = {{.styles = all,
               .shown = {l304, d304, l305, d305, l321, d321, l322, d322},
               .sets_pictures = true,
-              .colours = {{200, red}, {201, blue}, {202, green}, {203, blue}, {204, blue}, {205, green}, {206, blue}}}};
+              .colours = {{Supply_1_Pipe, red},
+                          {Intermediate_1_Pipe, blue},
+                          {Stack_1_Pipe, green},
+                          {Supply_2_Pipe, blue},
+                          {Intermediate_2_Pipe, blue},
+                          {Stack_2_Pipe, green},
+                          {Outlet_Pipe, blue}}}};
   struct Style_Row {
     int style;
     std::vector<int> pictures;
@@ -624,16 +630,46 @@ Station_Parts RegRlf2Cut_Parts() {
   };
   const std::vector<Control_Ref> second_pairs = {l321, d321, l322, d322};
   const std::vector<Style_Row> styles = {
-      {0, {101, 201, 301, 401}, {{201, red}, {202, red}, {203, blue}, {204, red}, {205, red}, {206, blue}},
-       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}, {l321, "Regulator 2:"}, {l322, "Relief 2:"}}, {}},
-      {1, {101, 201, 301, 401}, {{201, red}, {202, red}, {203, yellow}, {204, red}, {205, red}, {206, yellow}},
-       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}, {l321, "Regulator 2:"}, {l322, "Relief 2:"}}, {}},
-      {2, {100, 200, 300, 400}, {}, {{l304, "*** Not Calculated ***"}}, {d304, l305, d305, l321, d321, l322, d322}},
-      {3, {101, 200, 301, 400}, {{201, red}, {202, red}, {203, yellow}},
-       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}}, second_pairs},
-      {4, {100, 201, 300, 401}, {{204, red}, {205, red}, {206, yellow}},
-       {{l304, "Max Of Regs:"}, {l305, "Relief 2:"}}, second_pairs},
-      {5, {100, 200, 300, 400}, {}, {{l304, "Total Station:"}, {l305, "Max Required:"}}, second_pairs},
+      {0,
+       {Failed_Regulator_1_Picture, Failed_Regulator_2_Picture, Open_Relief_1_Picture, Open_Relief_2_Picture},
+       {{Intermediate_1_Pipe, red},
+        {Stack_1_Pipe, red},
+        {Supply_2_Pipe, blue},
+        {Intermediate_2_Pipe, red},
+        {Stack_2_Pipe, red},
+        {Outlet_Pipe, blue}},
+       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}, {l321, "Regulator 2:"}, {l322, "Relief 2:"}},
+       {}},
+      {1,
+       {Failed_Regulator_1_Picture, Failed_Regulator_2_Picture, Open_Relief_1_Picture, Open_Relief_2_Picture},
+       {{Intermediate_1_Pipe, red},
+        {Stack_1_Pipe, red},
+        {Supply_2_Pipe, yellow},
+        {Intermediate_2_Pipe, red},
+        {Stack_2_Pipe, red},
+        {Outlet_Pipe, yellow}},
+       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}, {l321, "Regulator 2:"}, {l322, "Relief 2:"}},
+       {}},
+      {2,
+       {Regulator_1_Picture, Regulator_2_Picture, Relief_1_Picture, Relief_2_Picture},
+       {},
+       {{l304, "*** Not Calculated ***"}},
+       {d304, l305, d305, l321, d321, l322, d322}},
+      {3,
+       {Failed_Regulator_1_Picture, Regulator_2_Picture, Open_Relief_1_Picture, Relief_2_Picture},
+       {{Intermediate_1_Pipe, red}, {Stack_1_Pipe, red}, {Supply_2_Pipe, yellow}},
+       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}},
+       second_pairs},
+      {4,
+       {Regulator_1_Picture, Failed_Regulator_2_Picture, Relief_1_Picture, Open_Relief_2_Picture},
+       {{Intermediate_2_Pipe, red}, {Stack_2_Pipe, red}, {Outlet_Pipe, yellow}},
+       {{l304, "Max Of Regs:"}, {l305, "Relief 2:"}},
+       second_pairs},
+      {5,
+       {Regulator_1_Picture, Regulator_2_Picture, Relief_1_Picture, Relief_2_Picture},
+       {},
+       {{l304, "Total Station:"}, {l305, "Max Required:"}},
+       second_pairs},
   };
   for (const Style_Row& row : styles)
     p.looks.push_back({.styles = {row.style}, .texts = row.captions, .hidden = row.hidden, .sets_pictures = true,

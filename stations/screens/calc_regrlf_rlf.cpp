@@ -385,10 +385,15 @@ Station_Parts RegRlfRlf_Parts() {
                                   {{Role::LBL, Required_Capacity}, required}},
                         .sets_pictures = true,
                         .pictures = std::move(pictures),
-                        .colours = {{200, c.supply}, {201, c.intermediate}, {202, c.outlet}, {203, c.stack}}};
+                        .colours = {{Supply_Pipe, c.supply},
+                                    {Intermediate_Pipe, c.intermediate},
+                                    {Outlet_Pipe, c.outlet},
+                                    {Stack_Pipe, c.stack}}};
   };
-  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Total Relief Valves:", {101, 201}, failed),
-             look({-1, 0}, "Controlling Valve Factor:", "Maximum Station:", "Required:", {100, 200}, normal)};
+  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Total Relief Valves:",
+                  {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
+             look({-1, 0}, "Controlling Valve Factor:", "Maximum Station:", "Required:",
+                  {Regulator_Picture, Relief_Picture}, normal)};
   p.refusals = Relief_Station_Refusals();
   return p;
 }

@@ -241,19 +241,19 @@ TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
   Select_By_Item_Data(s->LST(Style), 1);
-  EXPECT_TRUE(sc->Picture_Shown(101));
-  EXPECT_FALSE(sc->Picture_Shown(100));
-  EXPECT_EQ(sc->Line_Colour(202), Schematic_Yellow);
-  EXPECT_EQ(sc->Line_Colour(9), Schematic_Green) << "the second stack keeps its design colour";
+  EXPECT_TRUE(sc->Picture_Shown(Failed_Regulator_Picture));
+  EXPECT_FALSE(sc->Picture_Shown(Regulator_Picture));
+  EXPECT_EQ(sc->Line_Colour(Outlet_Pipe), Schematic_Yellow);
+  EXPECT_EQ(sc->Line_Colour(Stack_2_Pipe), Schematic_Green) << "the second stack keeps its design colour";
   s->Select_Tab(Regulator_Page);
   blink->Advance();
-  EXPECT_FALSE(sc->Picture_Shown(101)) << "the failed regulator blinks";
+  EXPECT_FALSE(sc->Picture_Shown(Failed_Regulator_Picture)) << "the failed regulator blinks";
   blink->Advance();
-  EXPECT_TRUE(sc->Picture_Shown(101));
+  EXPECT_TRUE(sc->Picture_Shown(Failed_Regulator_Picture));
   // The second branch's pages blink nothing.
   s->Select_Tab(Intermediate_2_Page);
   EXPECT_FALSE(blink->Running());
-  EXPECT_TRUE(sc->Picture_Shown(101));
+  EXPECT_TRUE(sc->Picture_Shown(Failed_Regulator_Picture));
 
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown);

@@ -241,12 +241,28 @@ TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
     bool working;
   };
   const Case cases[] = {
-      {0, 0, {101, 200}, R, G, B, "Monitor Regulator...", "Control Regulator...", false},
-      {0, 1, {102, 203}, G, G, Y, "Monitor Regulator...", "Control Regulator...", false},
-      {1, 0, {100, 201}, G, G, B, "Control Regulator...", "Monitor Regulator...", false},
-      {1, 1, {103, 202}, R, G, Y, "Control Regulator...", "Monitor Regulator...", false},
-      {2, 0, {104, 200}, B, G, B, "Working Monitor Regulator...", "Control Regulator...", true},
-      {2, 1, {102, 203}, G, G, Y, "Working Monitor Regulator...", "Control Regulator...", true},
+      {0, 0, {Up_Green_Picture, Down_Blue_Picture}, R, G, B, "Monitor Regulator...", "Control Regulator...", false},
+      {0, 1, {Up_Yellow_Picture, Down_Red_Picture}, G, G, Y, "Monitor Regulator...", "Control Regulator...", false},
+      {1, 0, {Up_Blue_Picture, Down_Green_Picture}, G, G, B, "Control Regulator...", "Monitor Regulator...", false},
+      {1, 1, {Up_Red_Picture, Down_Yellow_Picture}, R, G, Y, "Control Regulator...", "Monitor Regulator...", false},
+      {2,
+       0,
+       {Up_Working_Picture, Down_Blue_Picture},
+       B,
+       G,
+       B,
+       "Working Monitor Regulator...",
+       "Control Regulator...",
+       true},
+      {2,
+       1,
+       {Up_Yellow_Picture, Down_Red_Picture},
+       G,
+       G,
+       Y,
+       "Working Monitor Regulator...",
+       "Control Regulator...",
+       true},
   };
   s->DAT(Monitor_Pressure)->setText("47");
   for (const Case& c : cases) {
@@ -254,15 +270,15 @@ TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
     Select_By_Item_Data(s->DAT_LST(Configuration_List), c.configuration);
     Select_By_Item_Data(s->LST(Style_List), c.style);
     EXPECT_EQ(shown(), c.pictures);
-    EXPECT_EQ(sc->Line_Colour(203), R);
-    EXPECT_EQ(sc->Line_Colour(200), c.intermediate);
-    EXPECT_EQ(sc->Line_Colour(201), c.downstream);
-    EXPECT_EQ(sc->Line_Colour(202), c.outlet);
+    EXPECT_EQ(sc->Line_Colour(Supply_Pipe), R);
+    EXPECT_EQ(sc->Line_Colour(Intermediate_Pipe), c.intermediate);
+    EXPECT_EQ(sc->Line_Colour(Downstream_Pipe), c.downstream);
+    EXPECT_EQ(sc->Line_Colour(Outlet_Pipe), c.outlet);
     EXPECT_EQ(s->LBL(Upstream_Label)->text().toStdString(), c.upstream);
     EXPECT_EQ(s->LBL(Downstream_Label)->text().toStdString(), c.downstream_caption);
     EXPECT_EQ(s->DAT(Monitor_Pressure)->isHidden(), !c.working);
     EXPECT_EQ(s->UNIT_LST(Monitor_Pressure)->isHidden(), !c.working);
-    EXPECT_EQ(sc->Line_Shown(100), c.working);
+    EXPECT_EQ(sc->Line_Shown(Sensing_Line), c.working);
     EXPECT_EQ(s->DAT(Monitor_Pressure)->text(), "47") << "a hidden monitor pressure keeps its text";
     EXPECT_EQ(!s->LBL(Station_Capacity)->testAttribute(Qt::WA_ForceDisabled), c.style != 1);
   }
@@ -324,11 +340,11 @@ TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
   ASSERT_TRUE(blink);
   s->Select_Tab(Down_Piping_Page);
   blink->Advance();
-  EXPECT_FALSE(s->Schematic()->Line_Shown(201)) << "the downstream piping hidden after one tick";
+  EXPECT_FALSE(s->Schematic()->Line_Shown(Downstream_Pipe)) << "the downstream piping hidden after one tick";
   blink->Advance();
-  EXPECT_TRUE(s->Schematic()->Line_Shown(201));
+  EXPECT_TRUE(s->Schematic()->Line_Shown(Downstream_Pipe));
   s->Select_Tab(General_Page);
-  EXPECT_TRUE(s->Schematic()->Line_Shown(201));
+  EXPECT_TRUE(s->Schematic()->Line_Shown(Downstream_Pipe));
   EXPECT_FALSE(blink->Running());
 
   s->Calculate();
@@ -361,7 +377,7 @@ TEST_F(Monitor_Screen, AConfigurationChangeLeavesOnePictureInEachBox) {
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
   blink->Advance();
-  EXPECT_FALSE(sc->Picture_Shown(101)) << "the monitor's picture blinks";
+  EXPECT_FALSE(sc->Picture_Shown(Up_Green_Picture)) << "the monitor's picture blinks";
   Select_By_Item_Data(s->DAT_LST(Configuration_List), 2);
   auto upstream = [sc] {
     int n = 0;
@@ -374,8 +390,8 @@ TEST_F(Monitor_Screen, AConfigurationChangeLeavesOnePictureInEachBox) {
   }
   s->Select_Tab(General_Page);  // the blink stopped: its item shown
   EXPECT_EQ(upstream(), 1);
-  EXPECT_TRUE(sc->Picture_Shown(104));
-  EXPECT_FALSE(sc->Picture_Shown(101));
+  EXPECT_TRUE(sc->Picture_Shown(Up_Working_Picture));
+  EXPECT_FALSE(sc->Picture_Shown(Up_Green_Picture));
 }
 
 TEST_F(Monitor_Screen, ShareRolesAreTakenOnlyFromThePublishersThatHaveThem) {

@@ -210,9 +210,9 @@ TEST_F(Station_Screen_Test, DeviceBoxesFollowTheChoiceTheStyleAndTheAreaUnit) {
   EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "300.000");
   EXPECT_EQ(s->LBL(Regulator_Factor)->text(), "Wide-Open Valve Factor:");
   EXPECT_EQ(s->LBL(Capacity)->text(), "Failed Regulator:");
-  EXPECT_TRUE(s->Schematic()->Picture_Shown(101));
-  EXPECT_FALSE(s->Schematic()->Picture_Shown(100));
-  EXPECT_EQ(s->Schematic()->Line_Colour(202), 0x0000FFFFu);
+  EXPECT_TRUE(s->Schematic()->Picture_Shown(Failed_Regulator_Picture));
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(Regulator_Picture));
+  EXPECT_EQ(s->Schematic()->Line_Colour(Outlet_Pipe), 0x0000FFFFu);
 
   Pick(s->DAT_LST(Relief_Code), "API 520 D");
   EXPECT_FALSE(s->UNIT_LST(Sizing_Factor)->isHidden());
@@ -410,21 +410,21 @@ TEST_F(Station_Screen_Test, TheShownPagesPartBlinks) {
   ASSERT_TRUE(clock);
   s->Select_Tab(Supply_Page);
   clock->Advance();
-  EXPECT_FALSE(s->Schematic()->Line_Shown(200)) << "hidden after one tick";
+  EXPECT_FALSE(s->Schematic()->Line_Shown(Supply_Pipe)) << "hidden after one tick";
   clock->Advance();
-  EXPECT_TRUE(s->Schematic()->Line_Shown(200)) << "shown after two";
+  EXPECT_TRUE(s->Schematic()->Line_Shown(Supply_Pipe)) << "shown after two";
   clock->Advance();
   s->Select_Tab(General_Page);
-  EXPECT_TRUE(s->Schematic()->Line_Shown(200));
+  EXPECT_TRUE(s->Schematic()->Line_Shown(Supply_Pipe));
   EXPECT_FALSE(clock->Running());
   // The regulator page blinks the picture of the style.
   Pick(s->LST(Style), "Failed - Regulator Failed Wide Open, Relief Valve Open");
   s->Select_Tab(Regulator_Page);
   clock->Advance();
-  EXPECT_FALSE(s->Schematic()->Picture_Shown(101));
-  EXPECT_FALSE(s->Schematic()->Picture_Shown(100));
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(Failed_Regulator_Picture));
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(Regulator_Picture));
   s->Select_Tab(General_Page);
-  EXPECT_TRUE(s->Schematic()->Picture_Shown(101));
+  EXPECT_TRUE(s->Schematic()->Picture_Shown(Failed_Regulator_Picture));
 }
 
 TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {

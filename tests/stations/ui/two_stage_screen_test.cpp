@@ -208,16 +208,22 @@ TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
   const struct {
     int style;
     std::vector<int> pictures;
-    std::vector<std::uint32_t> lines;  // ln 200 to 206
+    std::vector<std::uint32_t> lines;  // ln Supply_1_Pipe to Outlet_Pipe
     const char *capacity, *relief;
     bool second_pairs, first_value;
   } styles[] = {
-      {0, {101, 201, 301, 401}, {R, R, R, B, R, R, B}, "Regulator 1:", "Relief 1:", true, true},
-      {1, {101, 201, 301, 401}, {R, R, R, Y, R, R, Y}, "Regulator 1:", "Relief 1:", true, true},
-      {3, {101, 200, 301, 400}, {R, R, R, Y, B, G, B}, "Regulator 1:", "Relief 1:", false, true},
-      {4, {100, 201, 300, 401}, {R, B, G, B, R, R, Y}, "Max Of Regs:", "Relief 2:", false, true},
-      {2, {100, 200, 300, 400}, {R, B, G, B, B, G, B}, "*** Not Calculated ***", "Relief 2:", false, false},
-      {5, {100, 200, 300, 400}, {R, B, G, B, B, G, B}, "Total Station:", "Max Required:", false, true},
+      {0, {Failed_Regulator_1_Picture, Failed_Regulator_2_Picture, Open_Relief_1_Picture, Open_Relief_2_Picture},
+       {R, R, R, B, R, R, B}, "Regulator 1:", "Relief 1:", true, true},
+      {1, {Failed_Regulator_1_Picture, Failed_Regulator_2_Picture, Open_Relief_1_Picture, Open_Relief_2_Picture},
+       {R, R, R, Y, R, R, Y}, "Regulator 1:", "Relief 1:", true, true},
+      {3, {Failed_Regulator_1_Picture, Regulator_2_Picture, Open_Relief_1_Picture, Relief_2_Picture},
+       {R, R, R, Y, B, G, B}, "Regulator 1:", "Relief 1:", false, true},
+      {4, {Regulator_1_Picture, Failed_Regulator_2_Picture, Relief_1_Picture, Open_Relief_2_Picture},
+       {R, B, G, B, R, R, Y}, "Max Of Regs:", "Relief 2:", false, true},
+      {2, {Regulator_1_Picture, Regulator_2_Picture, Relief_1_Picture, Relief_2_Picture},
+       {R, B, G, B, B, G, B}, "*** Not Calculated ***", "Relief 2:", false, false},
+      {5, {Regulator_1_Picture, Regulator_2_Picture, Relief_1_Picture, Relief_2_Picture},
+       {R, B, G, B, B, G, B}, "Total Station:", "Max Required:", false, true},
   };
   for (const auto& st : styles) {
     Select_By_Item_Data(List(s, Style_List), st.style);
@@ -460,22 +466,22 @@ TEST_F(Two_Stage_Screen, ASchematicClickShowsItsPageAndBlinksItsItem) {
   Station_Schematic* sc = s->Schematic();
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
-  QTest::mouseClick(s->LBL(208), Qt::LeftButton);
+  QTest::mouseClick(s->LBL(Relief_2_Label), Qt::LeftButton);
   EXPECT_EQ(Shown(s), std::make_pair(2, 3)) << "2nd Stage / Relief 2";
   blink->Advance();
-  EXPECT_FALSE(sc->Picture_Shown(401)) << "the failed relief valve 2 blinks";
+  EXPECT_FALSE(sc->Picture_Shown(Open_Relief_2_Picture)) << "the failed relief valve 2 blinks";
   blink->Advance();
-  EXPECT_TRUE(sc->Picture_Shown(401));
-  QTest::mouseClick(s->LBL(210), Qt::LeftButton);
+  EXPECT_TRUE(sc->Picture_Shown(Open_Relief_2_Picture));
+  QTest::mouseClick(s->LBL(Outlet_Label), Qt::LeftButton);
   EXPECT_EQ(Shown(s), std::make_pair(3, -1));
   blink->Advance();
-  EXPECT_FALSE(sc->Line_Shown(206));
+  EXPECT_FALSE(sc->Line_Shown(Outlet_Pipe));
   s->Outer_Tabs()->setCurrentIndex(First_Stage_Page);  // a stage opens on its supply, whose pipe blinks
-  EXPECT_TRUE(sc->Line_Shown(206));
+  EXPECT_TRUE(sc->Line_Shown(Outlet_Pipe));
   blink->Advance();
-  EXPECT_FALSE(sc->Line_Shown(200));
+  EXPECT_FALSE(sc->Line_Shown(Supply_1_Pipe));
   s->Outer_Tabs()->setCurrentIndex(Compliance_Page);
-  EXPECT_TRUE(sc->Line_Shown(200));
+  EXPECT_TRUE(sc->Line_Shown(Supply_1_Pipe));
   EXPECT_FALSE(blink->Running()) << "nothing blinks on Compliance";
 }
 
