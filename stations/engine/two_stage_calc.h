@@ -83,8 +83,11 @@ struct Compliance_Controls {
 };
 inline constexpr Compliance_Controls Outlet_Compliance{.maop = 29, .allowable = 318, .calculated = 319, .percent = 320};
 
-// A stage's pages of TB(stage), in order; the page of each is FRM(frame + page).
+// A stage's pages of TB(stage), in order; the page of each is FRM(frame + page). A page's
+// headings (LBL) are numbered from its frame's: Heading_Base + its frame for the first,
+// Results_Heading_Base + its frame for "Calculated Values...".
 inline constexpr int Stage_Supply = 0, Stage_Regulator = 1, Stage_Intermediate = 2, Stage_Relief = 3, Stage_Stack = 4;
+inline constexpr int Heading_Base = 500, Results_Heading_Base = 520;
 
 // One stage's controls. The second stage's are the first's with numbers of their own where the
 // station has them; it has no supply inputs, stack equation or stack efficiency of its own (-1:

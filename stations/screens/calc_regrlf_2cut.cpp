@@ -109,7 +109,7 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
                        std::string(verb) + " To Indicate The Regulator Is Normally Operating"});
   s.options.push_back({st.first_option + 1, "Failed Wide-Open", f + Stage_Regulator,
                        std::string(verb) + " To Indiacte That The Regulator Is Failed Wide-Open"});
-  s.option_captions.push_back({f + Stage_Regulator, "Operating Mode...", 500 + f + Stage_Regulator});
+  s.option_captions.push_back({f + Stage_Regulator, "Operating Mode...", Heading_Base + f + Stage_Regulator});
   // Intermediate.
   s.lists.push_back(Equations(st.intermediate_equation, f + Stage_Intermediate));
   s.fields.push_back({.dat = st.intermediate_efficiency,
@@ -144,7 +144,7 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
   s.fields.push_back(Result(st.relief_inlet, "Inlet Pressure:", f + Stage_Relief));
   s.fields.push_back(Result(st.relief_outlet, "Outlet Pressure:", f + Stage_Relief));
   s.fields.push_back(Result(st.relief_flow, "Flow Rate:", f + Stage_Relief));
-  s.headings.push_back({500 + f + Stage_Relief, "Operating Status...", f + Stage_Relief, st.relief_status});
+  s.headings.push_back({Heading_Base + f + Stage_Relief, "Operating Status...", f + Stage_Relief, st.relief_status});
   s.fields.push_back(
       {.dat = st.relief_status, .caption = "", .frame = f + Stage_Relief, .text_box = true, .after_options = true});
   // Stack.
@@ -156,11 +156,12 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
                         .frame = f + Stage_Stack,
                         .after_options = true});
   }
-  s.headings.push_back({500 + f + Stage_Stack, "Flow Conditions...", f + Stage_Stack, st.stack_pressure});
+  s.headings.push_back({Heading_Base + f + Stage_Stack, "Flow Conditions...", f + Stage_Stack, st.stack_pressure});
   s.fields.push_back(Input(st.stack_pressure, "Outlet Pressure:", f + Stage_Stack, "", st.relief_set));
   s.checks.push_back({st.stack_check, "Set To Atmospheric Pressure", false, f + Stage_Stack,
                       "Check To Set The Outlet Pressure To The Atmospheric Pressure", true});
-  s.headings.push_back({520 + f + Stage_Stack, "Calculated Values...", f + Stage_Stack, st.stack_inlet});
+  s.headings.push_back(
+      {Results_Heading_Base + f + Stage_Stack, "Calculated Values...", f + Stage_Stack, st.stack_inlet});
   s.fields.push_back(Result(st.stack_inlet, "Inlet Pressure:", f + Stage_Stack));
   s.fields.push_back(Result(st.stack_outlet, "Outlet Pressure:", f + Stage_Stack));
   s.fields.push_back(Result(st.stack_flow, "Flow Rate:", f + Stage_Stack));

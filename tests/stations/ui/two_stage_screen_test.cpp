@@ -275,7 +275,7 @@ TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
   s->DAT(Second_Stage.stack_pressure)->clear();
   for (int dat : {2, 13, 24, 31, 40}) s->DAT(dat)->setText("7");
   s->COMP(Second_Stage.intermediate_list)->addItem("P: 2 STD  L: 10 Feet");
-  s->OPT(0)->setChecked(true);
+  s->OPT(First_Stage.first_option)->setChecked(true);
   s->Notes.Calc_Title = "Title";
   s->Run_Command(Command::Clear);
   for (int dat : {2, 24, 31, 40}) EXPECT_EQ(s->DAT(dat)->text(), "") << dat;
@@ -288,7 +288,8 @@ TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
   EXPECT_EQ(s->DAT(First_Stage.wide_open)->text(), "246.800");
   EXPECT_EQ(List(s, Second_Stage.valves)->currentText(), "1");
   EXPECT_EQ(s->Calc_Style(), 0);
-  EXPECT_TRUE(s->OPT(1)->isChecked() && s->OPT(3)->isChecked()) << "both regulators failed wide-open";
+  EXPECT_TRUE(s->OPT(First_Stage.first_option + 1)->isChecked() && s->OPT(Second_Stage.first_option + 1)->isChecked())
+      << "both regulators failed wide-open";
   EXPECT_EQ(s->COMP(Second_Stage.intermediate_list)->count(), 0);
   EXPECT_EQ(List(s, Supply_Equation)->currentText(), "Weymouth") << "the equations stay";
   EXPECT_EQ(s->UNIT_LST(Max_Inlet_Pressure)->currentText(), "kPa");
@@ -586,7 +587,7 @@ TEST_F(Two_Stage_Screen, ASecondInstanceCopiesTheFirstsControls) {
   Pick(List(s, Second_Stage.regulator), "REG-A");
   Pick(s->UNIT_LST(Min_Flow), "Mcfh");
   s->COMP(First_Stage.stack_list)->addItem("P: 2 STD  L: 10 Feet");
-  s->OPT(0)->setChecked(true);
+  s->OPT(First_Stage.first_option)->setChecked(true);
   s->Show_Page(Two_Stage_Second + 2);
   s->Form_Deactivate();
   CalcRegRlf2Cut* t = Open_Two_Stage();
@@ -596,7 +597,7 @@ TEST_F(Two_Stage_Screen, ASecondInstanceCopiesTheFirstsControls) {
   EXPECT_EQ(t->UNITS(24)->text(), "Mcfh");
   EXPECT_EQ(t->TB(Second_Stage.stage)->currentIndex(), Stage_Intermediate);
   EXPECT_EQ(t->COMP(First_Stage.stack_list)->count(), 0);
-  EXPECT_FALSE(t->OPT(0)->isChecked());
+  EXPECT_FALSE(t->OPT(First_Stage.first_option)->isChecked());
   EXPECT_EQ(t->Outer_Tabs()->currentIndex(), General_Page);
 }
 
