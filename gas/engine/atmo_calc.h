@@ -12,6 +12,7 @@ namespace kx {
 namespace atmp {
 inline constexpr int Elevation = 0, Pressure = 1;
 inline constexpr int Method = 0;  // LST
+inline constexpr int Method_Frame = 0, Data_Frame = 1;  // FRM "Calculation Method...", "Data Values..."
 }  // namespace atmp
 
 Calc_Outcome Run_AtmoP(const Calc_Snapshot& in);

@@ -27,6 +27,9 @@ inline constexpr int Total = 104;         // the composition's total, shown besi
 inline constexpr int Heating_Method = 0;  // LST
 inline constexpr int Keep_Heating_Value = 0, Keep_Viscosity = 1, Keep_Gravity = 2, Keep_Heat_Ratio = 3,
                      Real_Gas = 4;  // CK
+inline constexpr int Heating_Method_Label = 29;  // the method list's caption (LBL)
+// FRM "Enter Gas Composition (%)..." (with the method) and "Property Values..." (the results).
+inline constexpr int Composition_Frame = 0, Property_Frame = 1;
 }  // namespace gprop
 
 struct Gas_Prop_Run : Calc_Outcome {

@@ -351,11 +351,13 @@ const std::vector<File_Line>& Gas_Prop_Lines() {
     std::string (*bare)(double) = [](double value) { return Gas_Bare_Form(static_cast<float>(value)); };
     std::vector<File_Line> l;
     for (int i = 0; i < Gas_Components; ++i) l.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = i, .number_form = bare});
-    l.push_back({.kind = K::Whole_Line, .role = Role::UNIT_LST, .index = 100});
-    l.push_back({.kind = K::Whole_Line, .role = Role::UNIT_LST, .index = 101});
-    l.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
-    for (int i = 100; i <= 103; ++i) l.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = i, .number_form = bare});
-    for (int i = 0; i <= 4; ++i) l.push_back({.kind = K::Check, .role = Role::CK, .index = i});
+    l.push_back({.kind = K::Whole_Line, .role = Role::UNIT_LST, .index = gprop::Heating_Value});
+    l.push_back({.kind = K::Whole_Line, .role = Role::UNIT_LST, .index = gprop::Viscosity});
+    l.push_back({.kind = K::List_Code, .role = Role::LST, .index = gprop::Heating_Method, .no_code = -1});
+    for (int i = gprop::Heating_Value; i <= gprop::Heat_Ratio; ++i)
+      l.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = i, .number_form = bare});
+    for (int i = gprop::Keep_Heating_Value; i <= gprop::Real_Gas; ++i)
+      l.push_back({.kind = K::Check, .role = Role::CK, .index = i});
     return l;
   }();
   return lines;

@@ -17,21 +17,29 @@ namespace kx {
 namespace avg {
 inline constexpr int Pressure = 0, Temperature = 1, Elevation = 2;
 inline constexpr int Method = 3;  // DAT_LST
+// FRM "Conditions...", "Calculation Method..." and "Calculated Values..." (every result).
+inline constexpr int Conditions_Frame = 2, Method_Frame = 1, Results_Frame = 0;
 }  // namespace avg
 // DAT 100 Zbase, 101 Zf, 102 (Zbase/Zf)^0.5, 103 and 104 the base and flowing densities
 // (UNIT_LST 103).
 namespace zfac {
 inline constexpr int Z_Base = 100, Z_Flowing = 101, Supercompressibility = 102, Base_Density = 103,
                      Flowing_Density = 104;
+// The captions (LBL) of the three factors; the densities' take their fields' numbers.
+inline constexpr int Z_Base_Label = 3, Z_Flowing_Label = 11, Supercompressibility_Label = 4;
 }  // namespace zfac
 // DAT 100 enthalpy (UNIT_LST 100), 101 entropy (UNIT_LST 101), 103 and 104 Cv and Cp (both in
 // UNIT_LST 103), 102 the text of further values.
 namespace therm {
 inline constexpr int Enthalpy = 100, Entropy = 101, Values_Text = 102, Heat_Capacity_V = 103, Heat_Capacity_P = 104;
+// Their captions (LBL).
+inline constexpr int Enthalpy_Label = 4, Entropy_Label = 5, Heat_Capacity_V_Label = 6, Heat_Capacity_P_Label = 7,
+                     Values_Label = 3;
 }  // namespace therm
 // DAT 100 the speed of sound (UNIT_LST 100), 101 the text of further values.
 namespace sonic {
 inline constexpr int Velocity = 100, Values_Text = 101;
+inline constexpr int Velocity_Label = 3, Values_Label = 4;  // their captions (LBL)
 }  // namespace sonic
 
 // The state the three screens calculate at.

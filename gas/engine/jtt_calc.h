@@ -21,6 +21,10 @@ namespace kx {
 namespace jtt {
 inline constexpr int Coefficient = 0, Pressure1 = 1, Temperature1 = 2, Elevation1 = 3, Pressure2 = 4, Temperature2 = 5,
                      Elevation2 = 6;
+// FRM "Gas Propperties..." (the coefficient), "First Conditions..." and "Second Conditions...".
+inline constexpr int Gas_Frame = 1, First_Frame = 2, Second_Frame = 0;
+// CMD beside the coefficient: "Calculate Coefficient" and the "?" of a selection list.
+inline constexpr int Coefficient_Button = 9, Coefficient_List_Button = 104;
 }  // namespace jtt
 
 struct JTT_Run : Calc_Outcome {

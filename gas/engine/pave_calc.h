@@ -20,6 +20,10 @@ namespace pave {
 inline constexpr int Pressure1 = 0, Elevation1 = 1, Pressure2 = 2, Elevation2 = 3, Average_Absolute = 100,
                      Average_Gauge = 101, Average_Atmospheric = 102;
 inline constexpr int Method = 0;  // LST
+// FRM "Calculation Method...", "Data Values..." and "Calculated Values...".
+inline constexpr int Method_Frame = 1, Data_Frame = 2, Results_Frame = 4;
+// The captions (LBL) of the two pressures and of the average atmospheric pressure.
+inline constexpr int Pressure1_Label = 4, Pressure2_Label = 5, Average_Atmospheric_Label = 2;
 }  // namespace pave
 
 PAve_Run Run_PAve(const Calc_Snapshot& in, int patm_method);

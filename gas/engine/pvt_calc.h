@@ -22,6 +22,8 @@ struct PVT_Run : Calc_Outcome {
 namespace pvt {
 inline constexpr int Pressure1 = 0, Volume1 = 1, Temperature1 = 2, Elevation1 = 3, Pressure2 = 4, Volume2 = 5,
                      Temperature2 = 6, Elevation2 = 7, Base_Volume = 100;
+// FRM "First Conditions...", "Second Conditions..." and "Calculated Values...".
+inline constexpr int First_Frame = 2, Second_Frame = 0, Results_Frame = 4;
 }  // namespace pvt
 
 PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);

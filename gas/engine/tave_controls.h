@@ -7,6 +7,10 @@ namespace kx {
 
 namespace tave {
 inline constexpr int Temperature1 = 0, Temperature2 = 1, Average_Absolute = 100, Average_Common = 101;
+// FRM "Data Values..." and "Calculated Values..."; the captions (LBL) of the two temperatures and
+// of the average in the common scale.
+inline constexpr int Data_Frame = 2, Results_Frame = 4;
+inline constexpr int Temperature1_Label = 4, Temperature2_Label = 5, Average_Common_Label = 1;
 }  // namespace tave
 
 }  // namespace kx

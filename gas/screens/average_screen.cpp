@@ -18,19 +18,20 @@ using namespace avg;
 Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) {
   Screen_Spec s = Catalogue_Spec(window_name);
   s.input_decimals_max = 2;
-  s.frames = {{2, "Conditions..."}, {1, "Calculation Method..."}, {0, "Calculated Values..."}};
+  s.frames = {{Conditions_Frame, "Conditions..."}, {Method_Frame, "Calculation Method..."},
+              {Results_Frame, "Calculated Values..."}};
   method_list.index = Method;
-  method_list.frame = 1;
+  method_list.frame = Method_Frame;
   method_list.data_list = true;
   method_list.default_entry = -1;  // a new screen has no method until a file or a share gives one
   method_list.tooltip = "Calculation Method - Select One From The List";
   s.lists = {method_list};
   s.fields = {
       {.dat = Pressure, .caption = "Average Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 2, .refusal = "Unacceptable Pressure Value..."},
+       .frame = Conditions_Frame, .refusal = "Unacceptable Pressure Value..."},
       {.dat = Temperature, .caption = "Average Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 2, .refusal = "Unacceptable Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
+       .frame = Conditions_Frame, .refusal = "Unacceptable Temperature Value..."},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = Conditions_Frame,
        .initial = " ", .atm = {.caption = "Atm Press:", .pressure_list = Pressure}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},

@@ -49,13 +49,13 @@ Screen_Spec AtmoP_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcAtmoP");
   s.input_decimals_max = 2;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 2;  // no result fields: both values are inputs solved in place
-  s.frames = {{0, "Calculation Method..."}, {1, "Data Values..."}};
-  s.lists = {{.index = Method, .keyword = "PATM_METHOD_LONG", .frame = 0,
+  s.frames = {{Method_Frame, "Calculation Method..."}, {Data_Frame, "Data Values..."}};
+  s.lists = {{.index = Method, .keyword = "PATM_METHOD_LONG", .frame = Method_Frame,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = Elevation, .caption = "Elevation:", .calc = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+      {.dat = Elevation, .caption = "Elevation:", .calc = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = Data_Frame,
        .kind = Value_Kind::Elevation},
-      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1},
+      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = Data_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Clear},

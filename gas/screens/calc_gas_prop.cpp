@@ -49,7 +49,8 @@ Screen_Spec Gas_Prop_Spec() {
   s.input_decimals_max = 1;
   s.result_decimals_max = 104;
   // The properties beside the composition: the results stay in view of the 24 components.
-  s.frames = {{0, "Enter Gas Composition (%)..."}, {.index = 1, .caption = "Property Values...", .beside_previous = true}};
+  s.frames = {{Composition_Frame, "Enter Gas Composition (%)..."},
+              {.index = Property_Frame, .caption = "Property Values...", .beside_previous = true}};
   static const char* const captions[Component_Count] = {
       "Methane (CH4):",        "Ethylene (C2H4):",      "Ethane (C2H6):",       "Propane (C3H8):",
       "I-Butane (iC4H10):",    "N-Butane (nC4H10):",    "I-Pentane (iC5H12):",  "N-Pentane (nC5H12):",
@@ -60,16 +61,16 @@ Screen_Spec Gas_Prop_Spec() {
   // One decimals entry (0) for every component and the total.
   for (int i = 0; i < Component_Count; ++i)
     s.fields.push_back(
-        {.dat = First_Component + i, .caption = captions[i], .lbl = First_Component + i, .frame = 0, .decimals = 0});
-  s.fields.push_back({.dat = Total, .caption = "Total %:", .lbl = Total, .frame = 0, .decimals = 0});
+        {.dat = First_Component + i, .caption = captions[i], .lbl = First_Component + i, .frame = Composition_Frame, .decimals = 0});
+  s.fields.push_back({.dat = Total, .caption = "Total %:", .lbl = Total, .frame = Composition_Frame, .decimals = 0});
   s.fields.push_back({.dat = Heating_Value, .caption = "Heating:", .lbl = Heating_Value, .unit_list = "HVUS",
-                      .unit_entry = 0, .frame = 1});
+                      .unit_entry = 0, .frame = Property_Frame});
   s.fields.push_back(
-      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit_entry = 5, .frame = 1});
-  s.fields.push_back({.dat = Gravity, .caption = "Specific Gravity:", .lbl = Gravity, .frame = 1});
-  s.fields.push_back({.dat = Heat_Ratio, .caption = "Specific Heat Ratio:", .lbl = Heat_Ratio, .frame = 1});
+      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit_entry = 5, .frame = Property_Frame});
+  s.fields.push_back({.dat = Gravity, .caption = "Specific Gravity:", .lbl = Gravity, .frame = Property_Frame});
+  s.fields.push_back({.dat = Heat_Ratio, .caption = "Specific Heat Ratio:", .lbl = Heat_Ratio, .frame = Property_Frame});
   // No entry is chosen on a first start: the user picks the method.
-  s.lists = {{.index = Heating_Method, .caption = "Heating Value Method:", .lbl = 29,
+  s.lists = {{.index = Heating_Method, .caption = "Heating Value Method:", .lbl = Heating_Method_Label,
               .entries = {{"American Gas Association Report No 8 1992", HV_AGA8_1992},
                           {"Gas Processors Association 2172 1986", HV_GPA2172_86},
                           {"Gas Processors Association 2172 2009", HV_GPA2172_09},
@@ -77,13 +78,13 @@ Screen_Spec Gas_Prop_Spec() {
                           {"Gas Processors Association 2172 2009 C6+ Method-2", HV_GPA2172_C6_2},
                           {"Gas Processors Suppliers Association 1998", HV_GPSA_1998}},
               .default_entry = -1,
-              .frame = 0,
+              .frame = Composition_Frame,
               .tooltip = "Heating Value Calculation Method - Select One From The List",
               .kept_by_clear = true}};
   for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i)
-    s.checks.push_back({.index = i, .caption = "Override", .frame = 1, .tooltip = "Check To Allow Manual Value Entry",
+    s.checks.push_back({.index = i, .caption = "Override", .frame = Property_Frame, .tooltip = "Check To Allow Manual Value Entry",
                         .kept_by_clear = true});
-  s.checks.push_back({.index = Real_Gas, .caption = "Real", .frame = 1,
+  s.checks.push_back({.index = Real_Gas, .caption = "Real", .frame = Property_Frame,
                       .tooltip = "Check If Specific Gravity Represents The Real Gas Value", .kept_by_clear = true});
   s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Open},  {3, Command::Close},
                 {4, Command::Clear},     {5, Command::Save},  {6, Command::Print}, {7, Command::Base_Conditions},
@@ -131,7 +132,7 @@ void CalcGasProp::Set_Up() {
   if (set_up_) return;
   set_up_ = true;
   // The override boxes sit beside their values and change the field's style, not the results.
-  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 1)))
+  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, Property_Frame)))
     if (auto* grid = qobject_cast<QGridLayout*>(frame->layout()))
       for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i) {
         int row = 0, column = 0, rows = 0, columns = 0;
@@ -151,7 +152,7 @@ void CalcGasProp::Set_Up() {
   }
   for (int i = 0; i < Component_Count; ++i)
     connect(DAT(First_Component + i), &QLineEdit::textChanged, this, [this] { Update_Total(); });
-  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 0)))
+  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, Composition_Frame)))
     if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
       auto* force = new QPushButton(QStringLiteral("&Force Composition To Total 100%"));
       Tag_Control(force, Role::CMD, Force_Total);

@@ -83,22 +83,23 @@ Screen_Spec JTTemp_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcJTTemp");
   s.input_decimals_max = 7;  // entry 7 is stored but belongs to no field
   s.result_decimals_max = 100;
-  s.frames = {{1, "Gas Propperties..."}, {2, "First Conditions..."}, {0, "Second Conditions..."}};
+  s.frames = {{Gas_Frame, "Gas Propperties..."}, {First_Frame, "First Conditions..."},
+              {Second_Frame, "Second Conditions..."}};
   s.fields = {
       {.dat = Coefficient, .caption = "Joule-Thompson Coefficient:", .calc = Coefficient, .unit_list = "JTUS",
-       .unit_entry = 0, .frame = 1, .tooltip_kind = 4,
-       .buttons = {{9, "Calculate C&oefficient", "Click To Calculate Coefficient Value"},
-                   {104, "?", "Click To Display Selection List"}}},
+       .unit_entry = 0, .frame = Gas_Frame, .tooltip_kind = 4,
+       .buttons = {{Coefficient_Button, "Calculate C&oefficient", "Click To Calculate Coefficient Value"},
+                   {Coefficient_List_Button, "?", "Click To Display Selection List"}}},
       {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 2},
+       .frame = First_Frame},
       {.dat = Temperature1, .caption = "Temperature 1:", .calc = Temperature1, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 2},
-      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
+       .frame = First_Frame},
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 3, .frame = First_Frame,
        .atm = {.caption = "Atm Pressure 1:", .pressure_list = Pressure1}},
       {.dat = Pressure2, .caption = "Pressure 2:", .calc = Pressure2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 0},
-      {.dat = Temperature2, .caption = "Temperature 2:", .calc = Temperature2, .units_of = Temperature1, .frame = 0},
-      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = 0,
+       .frame = Second_Frame},
+      {.dat = Temperature2, .caption = "Temperature 2:", .calc = Temperature2, .units_of = Temperature1, .frame = Second_Frame},
+      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = Second_Frame,
        .atm = {.caption = "Atm Pressure 2:"}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
@@ -142,7 +143,7 @@ Screen_Spec JTTemp_Spec() {
 CalcJTTemp::CalcJTTemp() : Calc_Screen(JTTemp_Spec()) {}
 
 void CalcJTTemp::Set_Up() {
-  if (QPushButton* b = CMD(9)) connect(b, &QPushButton::clicked, this, Guarded([this] { Calculate_Coefficient(); }));
+  if (QPushButton* b = CMD(Coefficient_Button)) connect(b, &QPushButton::clicked, this, Guarded([this] { Calculate_Coefficient(); }));
   // A coefficient typed over a calculated one is the user's own again.
   if (QLineEdit* e = DAT(Coefficient)) connect(e, &QLineEdit::textEdited, this, [this] { Coefficient_Source.clear(); });
 }

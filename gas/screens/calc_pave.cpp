@@ -22,20 +22,21 @@ Screen_Spec PAve_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPAve");
   s.input_decimals_max = 4;  // entry 4 is stored but belongs to no field
   s.result_decimals_max = 102;
-  s.frames = {{1, "Calculation Method..."}, {2, "Data Values..."}, {4, "Calculated Values..."}};
+  s.frames = {{Method_Frame, "Calculation Method..."}, {Data_Frame, "Data Values..."},
+              {Results_Frame, "Calculated Values..."}};
   s.lists = {{.index = Method, .entries = {{"Linear (Arithmetic) Average", 1}, {"Hydraulic Average", 2}},
-              .default_entry = 1, .frame = 1, .tooltip = "Calculation Method - Select One From The List"}};
+              .default_entry = 1, .frame = Method_Frame, .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = Pressure1, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
-      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 2, .frame = 2,
+      {.dat = Pressure1, .caption = "Pressure 1:", .lbl = Pressure1_Label, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = Data_Frame},
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 2, .frame = Data_Frame,
        .atm = {.caption = "Atm Press 1:", .units = "PUS"}},
-      {.dat = Pressure2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2,
+      {.dat = Pressure2, .caption = "Pressure 2:", .lbl = Pressure2_Label, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = Data_Frame,
        .initial = " "},
-      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = 2,
+      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = Data_Frame,
        .initial = " ", .atm = {.caption = "Atm Press 2:"}},
-      {.dat = Average_Absolute, .caption = "Average Absolute Pressure:", .lbl = Average_Absolute, .frame = 4},
-      {.dat = Average_Gauge, .caption = "Average Gauge Pressure:", .lbl = Average_Gauge, .frame = 4},
-      {.dat = Average_Atmospheric, .caption = "Average Atmospheric Pressure:", .lbl = 2, .frame = 4},
+      {.dat = Average_Absolute, .caption = "Average Absolute Pressure:", .lbl = Average_Absolute, .frame = Results_Frame},
+      {.dat = Average_Gauge, .caption = "Average Gauge Pressure:", .lbl = Average_Gauge, .frame = Results_Frame},
+      {.dat = Average_Atmospheric, .caption = "Average Atmospheric Pressure:", .lbl = Average_Atmospheric_Label, .frame = Results_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},

@@ -47,23 +47,24 @@ Screen_Spec PVT_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPVT");
   s.input_decimals_max = 7;
   s.result_decimals_max = 100;
-  s.frames = {{2, "First Conditions..."}, {0, "Second Conditions..."}, {4, "Calculated Values..."}};
+  s.frames = {{First_Frame, "First Conditions..."}, {Second_Frame, "Second Conditions..."},
+              {Results_Frame, "Calculated Values..."}};
   s.fields = {
       {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 2},
-      {.dat = Volume1, .caption = "Volume 1:", .calc = Volume1, .unit_list = "VOLUS", .unit_entry = 5, .frame = 2},
+       .frame = First_Frame},
+      {.dat = Volume1, .caption = "Volume 1:", .calc = Volume1, .unit_list = "VOLUS", .unit_entry = 5, .frame = First_Frame},
       {.dat = Temperature1, .caption = "Temperature 1:", .calc = Temperature1, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 2},
-      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
+       .frame = First_Frame},
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 3, .frame = First_Frame,
        .atm = {.caption = "Atm Pressure 1:", .pressure_list = Pressure1}},
       {.dat = Pressure2, .caption = "Pressure 2:", .calc = Pressure2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
-       .frame = 0},
-      {.dat = Volume2, .caption = "Volume 2:", .calc = Volume2, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
+       .frame = Second_Frame},
+      {.dat = Volume2, .caption = "Volume 2:", .calc = Volume2, .unit_list = "VOLUS", .unit_entry = 5, .frame = Second_Frame},
       {.dat = Temperature2, .caption = "Temperature 2:", .calc = Temperature2, .unit_list = "TUS", .unit_entry = 3,
-       .frame = 0},
-      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = 0,
+       .frame = Second_Frame},
+      {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = Second_Frame,
        .atm = {.caption = "Atm Pressure 2:"}},
-      {.dat = Base_Volume, .caption = "Volume At Base Conditions:", .lbl = Base_Volume, .frame = 4},
+      {.dat = Base_Volume, .caption = "Volume At Base Conditions:", .lbl = Base_Volume, .frame = Results_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},

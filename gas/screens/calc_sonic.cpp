@@ -67,8 +67,8 @@ Screen_Spec Sonic_Spec() {
   s.result_decimals_max = 100;
   s.fields.insert(s.fields.end(),
                   {
-                      {.dat = Velocity, .caption = "Sonic Velocity:", .lbl = 3, .unit_list = "VELUS", .unit_entry = 0},
-                      {.dat = Values_Text, .caption = "Other Values...", .lbl = 4, .text_box = true},
+                      {.dat = Velocity, .caption = "Sonic Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 0},
+                      {.dat = Values_Text, .caption = "Other Values...", .lbl = Values_Label, .text_box = true},
                   });
   // The method is stored by its text; an older file's "AGA10-2003" selects the first entry, as
   // does an empty pressure or temperature unit.

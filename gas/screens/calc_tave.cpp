@@ -17,14 +17,14 @@ Screen_Spec TAve_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcTAve");
   s.input_decimals_max = 2;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 101;
-  s.frames = {{2, "Data Values..."}, {4, "Calculated Values..."}};
+  s.frames = {{Data_Frame, "Data Values..."}, {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Temperature1, .caption = "Temperature 1:", .lbl = 4, .unit_list = "TUS", .unit_entry = 3, .frame = 2,
+      {.dat = Temperature1, .caption = "Temperature 1:", .lbl = Temperature1_Label, .unit_list = "TUS", .unit_entry = 3, .frame = Data_Frame,
        .required = true},
-      {.dat = Temperature2, .caption = "Temperature 2:", .lbl = 5, .units_of = Temperature1, .frame = 2, .initial = " ",
+      {.dat = Temperature2, .caption = "Temperature 2:", .lbl = Temperature2_Label, .units_of = Temperature1, .frame = Data_Frame, .initial = " ",
        .required = true},
-      {.dat = Average_Absolute, .caption = "Average Absolute Temperature:", .lbl = Average_Absolute, .frame = 4},
-      {.dat = Average_Common, .caption = "Average Common Temperature:", .lbl = 1, .frame = 4},
+      {.dat = Average_Absolute, .caption = "Average Absolute Temperature:", .lbl = Average_Absolute, .frame = Results_Frame},
+      {.dat = Average_Common, .caption = "Average Common Temperature:", .lbl = Average_Common_Label, .frame = Results_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Help},

@@ -53,14 +53,14 @@ Screen_Spec Therm_Spec() {
   s.fields.insert(
       s.fields.end(),
       {
-          {.dat = Enthalpy, .caption = "Real Gas Specific Enthalpy:", .lbl = 4, .unit_list = "ENTHALPY",
+          {.dat = Enthalpy, .caption = "Real Gas Specific Enthalpy:", .lbl = Enthalpy_Label, .unit_list = "ENTHALPY",
            .unit_entry = 0},
-          {.dat = Entropy, .caption = "Real Gas Specific Entropy:", .lbl = 5, .unit_list = "ENTROPY", .unit_entry = 0},
-          {.dat = Heat_Capacity_V, .caption = "Real Gas Constant Volume Specific Heat Capacity:", .lbl = 6,
+          {.dat = Entropy, .caption = "Real Gas Specific Entropy:", .lbl = Entropy_Label, .unit_list = "ENTROPY", .unit_entry = 0},
+          {.dat = Heat_Capacity_V, .caption = "Real Gas Constant Volume Specific Heat Capacity:", .lbl = Heat_Capacity_V_Label,
            .unit_list = "ENTROPY", .unit_entry = 0},
-          {.dat = Heat_Capacity_P, .caption = "Real Gas Constant Pressure Specific Heat Capacity:", .lbl = 7,
+          {.dat = Heat_Capacity_P, .caption = "Real Gas Constant Pressure Specific Heat Capacity:", .lbl = Heat_Capacity_P_Label,
            .units_of = Heat_Capacity_V},
-          {.dat = Values_Text, .caption = "Other Values...", .lbl = 3, .text_box = true},
+          {.dat = Values_Text, .caption = "Other Values...", .lbl = Values_Label, .text_box = true},
       });
   for (int list : {Pressure, Temperature, Elevation, Enthalpy, Entropy, Heat_Capacity_V})
     s.file_lines.push_back(Unit_Line(list));

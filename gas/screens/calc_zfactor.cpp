@@ -77,9 +77,9 @@ Screen_Spec ZFactor_Spec() {
   s.fields.insert(
       s.fields.end(),
       {
-          {.dat = Z_Base, .caption = "Compressibility Factor At Base Conditions: ( Zbase )", .lbl = 3},
-          {.dat = Z_Flowing, .caption = "Compressibility Factor At Specified Conditions: ( Zf )", .lbl = 11},
-          {.dat = Supercompressibility, .caption = "Supercompressibility Factor: ( Zbase/Zf )^0.5", .lbl = 4},
+          {.dat = Z_Base, .caption = "Compressibility Factor At Base Conditions: ( Zbase )", .lbl = Z_Base_Label},
+          {.dat = Z_Flowing, .caption = "Compressibility Factor At Specified Conditions: ( Zf )", .lbl = Z_Flowing_Label},
+          {.dat = Supercompressibility, .caption = "Supercompressibility Factor: ( Zbase/Zf )^0.5", .lbl = Supercompressibility_Label},
           {.dat = Base_Density, .caption = "Density At Base Conditions:", .lbl = Base_Density, .unit_list = "DENSITY",
            .unit_entry = 1},
           {.dat = Flowing_Density, .caption = "Density At Specified Conditions:", .lbl = Flowing_Density,

@@ -32,19 +32,19 @@ struct Code_Row {
 };
 
 constexpr Code_Row Normal_Codes[] = {
-    {-1, "Insufficent Supply Piping Capacity...", 1},
-    {-2, "Insufficent Regulator Capacity...", 2},
-    {-3, "Insufficent Intermediate Piping Capacity...", 3},
+    {-1, "Insufficent Supply Piping Capacity...", Supply_Page},
+    {-2, "Insufficent Regulator Capacity...", Regulator_Page},
+    {-3, "Insufficent Intermediate Piping Capacity...", Intermediate_Page},
     {-5, "Error Calculating Pipe Flow Values..."},
-    {-6, "Error Calculating Regulator Values...", 2},
+    {-6, "Error Calculating Regulator Values...", Regulator_Page},
     {-10, General_Error},
 };
 
 constexpr Code_Row Failed_Codes[] = {
-    {-1, "Error Calculating Relief Valve Values...", 4},
+    {-1, "Error Calculating Relief Valve Values...", Relief_Page},
     {-2, General_Error},
-    {-3, "Error Calculating Regulator Values...", 2},
-    {-4, "Error Calculating Supply Piping Values...", 1},
+    {-3, "Error Calculating Regulator Values...", Regulator_Page},
+    {-4, "Error Calculating Supply Piping Values...", Supply_Page},
     {-60,
      "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
      "Completed...",
@@ -164,11 +164,13 @@ const Box_Row Box_Rows[] = {
     {Outlet_Temperature, What::Copy, {}, Regulator_Outlet_Temperature},
 };
 
-// The data tabs whose red results mark them, and the compliance boxes that mark tab 10.
+// The data tabs whose red results mark them, and the compliance boxes that mark the compliance tab.
 constexpr std::pair<int, int> Deciding_Results[] = {
-    {1, Supply_Velocity},   {2, Regulator_Velocity}, {3, Intermediate_Velocity},   {4, Relief_Velocity},
-    {5, Stack_Velocity},    {6, Intermediate_2_Velocity}, {7, Relief_2_Velocity}, {8, Stack_2_Velocity},
-    {9, Outlet_Velocity}};
+    {Supply_Page, Supply_Velocity},         {Regulator_Page, Regulator_Velocity},
+    {Intermediate_Page, Intermediate_Velocity}, {Relief_Page, Relief_Velocity},
+    {Stack_Page, Stack_Velocity},           {Intermediate_2_Page, Intermediate_2_Velocity},
+    {Relief_2_Page, Relief_2_Velocity},     {Stack_2_Page, Stack_2_Velocity},
+    {Outlet_Page, Outlet_Velocity}};
 
 }  // namespace
 
@@ -326,7 +328,7 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
     if (red(dat)) out.error_tabs.push_back(tab);
   for (int dat = Capacity; dat <= Outlet_Percent; ++dat)
     if (red(dat)) {
-      out.error_tabs.push_back(10);
+      out.error_tabs.push_back(Compliance_Page);
       break;
     }
   out.status = Calc_Outcome::Status::Done;
@@ -370,7 +372,10 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     // the section's page, never as the general error (a supply of 20,000 psig cooled through the
     // wide-open regulator beyond the gas methods).
     auto pipe_page = [](int comp) {
-      return comp == 0 ? 1 : comp == 1 ? 3 : comp == 4 ? 6 : comp == 3 ? 9 : -1;
+      if (comp == Supply_Piping) return Supply_Page;
+      if (comp == Intermediate_Piping) return Intermediate_Page;
+      if (comp == Intermediate_2_Piping) return Intermediate_2_Page;
+      return comp == Outlet_Piping ? Outlet_Page : -1;
     };
     if (style == 0 && result == -5) {
       const int page = pipe_page(env.failed_pipe.comp);
@@ -383,12 +388,13 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     out.Refuse(message);
     return out;
   }
-  if (Refused_Relief_Set(in,
-                         {{Relief_Set_Pressure, Regulator_Set_Pressure,
-                           "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4},
-                          {Relief_2_Set_Pressure, Regulator_Set_Pressure,
-                           "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 7}},
-                         out))
+  if (Refused_Relief_Set(
+          in,
+          {{Relief_Set_Pressure, Regulator_Set_Pressure,
+            "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...", Relief_Page},
+           {Relief_2_Set_Pressure, Regulator_Set_Pressure,
+            "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...", Relief_2_Page}},
+          out))
     return out;
   try {
     Show_Dual_Relief_Results(in, gas, style, v, out);

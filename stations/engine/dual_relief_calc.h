@@ -48,6 +48,17 @@ inline constexpr int Stack_2_Piping = 5, Stack_2_Set_Outlet = 42, Stack_2_To_Atm
 inline constexpr int Relief_1_Capacity = 167, Relief_2_Capacity = 168;
 // The schematic's captions of the second branch (LBL), beside the first branch's of regrlf.
 inline constexpr int Intermediate_2_Label = 88, Relief_2_Label = 87, Stack_2_Label = 73;
+// The pages after the first stack (of TB), each with its frame (FRM) of the same number; relief
+// valve 2's page has a "Valve Data..." frame besides, as the first one's.
+inline constexpr int Intermediate_2_Page = 6, Relief_2_Page = 7, Stack_2_Page = 8, Outlet_Page = 9,
+                     Compliance_Page = 10, Design_Page = 11;
+inline constexpr int Intermediate_2_Frame = 6, Relief_2_Frame = 7, Stack_2_Frame = 8, Outlet_Frame = 9,
+                     Compliance_Frame = 10, Design_Frame = 11, Relief_2_Valve_Frame = 70;
+// CMD: the "?" and "i" of relief valve 2's list; the buttons of the second branch's piping lists.
+inline constexpr int Relief_2_Picker = 38, Relief_2_Data = 39;
+// The schematic's second stack (ln), which keeps its design colour in every style.
+inline constexpr int Stack_2_Pipe = 9;
+inline constexpr Piping_Commands Intermediate_2_Commands{35, 34, 32, 31}, Stack_2_Commands{45, 44, 42, 43};
 }  // namespace dual_rlf
 
 // The message of a case result by operating mode; empty for 1 and -99.

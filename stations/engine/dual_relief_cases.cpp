@@ -214,7 +214,7 @@ int Run_Case(int calc_style, Dual_Env& env, Dual_Vars& v) {
   if (message)
     env.refusal = {message, std::nullopt, page};
   else if (calc_style == 1 && page == 9)
-    env.refusal = {Downstream_Exceeds, Dat(Min_Flow), 9};
+    env.refusal = {Downstream_Exceeds, Dat(Min_Flow), Outlet_Page};
   else
     env.refusal = {Dual_Relief_Result_Message(calc_style, code), std::nullopt, page};
   return -99;

@@ -261,7 +261,7 @@ class Fail_Case : Dual_Case {
     const Search_Outcome a = Search_A();
     if (a.end == Search_Outcome::End::Pass_Limit) return -2;
     if (a.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Station) {
-      cx_.refusal = {Downstream_Exceeds, Dat(Min_Flow), 9};
+      cx_.refusal = {Downstream_Exceeds, Dat(Min_Flow), Outlet_Page};
       return -99;
     }
     // The last trial of search A is its answer: its flows are made to balance.
@@ -313,7 +313,7 @@ class Fail_Case : Dual_Case {
     v_.Q_Station = v_.Q_Inter_2 = q;
     r1_ = r2_ = Branch_Flow{};
     if (!Supply(q, v_.P_Supply_Out)) {
-      cx_.refusal = {Downstream_Exceeds, Dat(Min_Flow), 9};
+      cx_.refusal = {Downstream_Exceeds, Dat(Min_Flow), Outlet_Page};
       return -99;
     }
     v_.P_Reg_Out = Failed_Reg_Out(q, v_.P_Supply_Out);
@@ -467,21 +467,22 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
   f.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
   f.t_supply = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   if (Temperature_Unacceptable(f.t_supply))
-    return check.Refuse("Unacceptable Supply Temperature Value...", Dat(Temperature), 1);
+    return check.Refuse("Unacceptable Supply Temperature Value...", Dat(Temperature), Supply_Page);
   f.reg = Read_Regulator(in);
-  if (f.reg.row == 0) return check.Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
+  if (f.reg.row == 0)
+    return check.Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), Regulator_Page);
   if (f.reg.failed_eq == 9) return -60;
   const int eq = in.Code(Role::DAT_LST, Intermediate_Equation), stack_eq = in.Code(Role::DAT_LST, Stack_Equation);
   const float e = in.Single_Value(Intermediate_Efficiency) * fe, stack_e = in.Single_Value(Stack_Efficiency) * fe;
   f.inter_1 = Section_Of(in, Intermediate_Piping, eq, e);
   if (Read_Relief_Row(in, Relief_Code) == 0)
-    return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), 4);
+    return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), Relief_Page);
   f.rv1 =
       Read_Relief(in, Relief_Code, Valve_Count, Sizing_Factor, Relief_Set_Pressure, Min_Buildup, Stack_Set_Outlet);
   f.stack_1 = Section_Of(in, Stack_Piping, stack_eq, stack_e);
   f.inter_2 = Section_Of(in, Intermediate_2_Piping, eq, e);
   if (Read_Relief_Row(in, Relief_2_Code) == 0)
-    return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_2_Code), 7);
+    return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_2_Code), Relief_2_Page);
   f.rv2 = Read_Relief(in, Relief_2_Code, Valve_Count_2, Sizing_Factor_2, Relief_2_Set_Pressure, Min_Buildup_2,
                        Stack_2_Set_Outlet);
   f.stack_2 = Section_Of(in, Stack_2_Piping, stack_eq, stack_e);
@@ -493,22 +494,27 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
   f.q_max = in.Value(Max_Flow) * fq;
   f.maop_outlet = in.Single_Value(Outlet_MAOP) * fp;
 
-  if (int r = check.Check_List(f.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, 1)) return r;
-  if (int r = check.Check_List(f.inter_1, "Intermediate", "Unacceptable Intermediate Component List...",
-                               Intermediate_Piping, 3))
+  if (int r = check.Check_List(f.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, Supply_Page))
     return r;
-  if (int r = check.Check_List(f.stack_1, "Stack", "Unacceptable Stack Component List...", Stack_Piping, 5)) return r;
-  if (int r = check.Check_List(f.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, 9)) return r;
+  if (int r = check.Check_List(f.inter_1, "Intermediate", "Unacceptable Intermediate Component List...",
+                               Intermediate_Piping, Intermediate_Page))
+    return r;
+  if (int r = check.Check_List(f.stack_1, "Stack", "Unacceptable Stack Component List...", Stack_Piping, Stack_Page))
+    return r;
+  if (int r = check.Check_List(f.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, Outlet_Page))
+    return r;
   if (Efficiency_Unacceptable(f.supply.e))
-    return check.Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(Supply_Efficiency), 1);
+    return check.Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(Supply_Efficiency), Supply_Page);
   if (Efficiency_Unacceptable(f.inter_1.e))
-    return check.Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(Intermediate_Efficiency), 3);
+    return check.Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(Intermediate_Efficiency),
+                        Intermediate_Page);
   if (Efficiency_Unacceptable(f.stack_1.e))
-    return check.Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(Stack_Efficiency), 5);
-  if (f.p_max < -f.patm) return check.Refuse("Unacceptable Inlet Pressure Value...", Dat(Max_Inlet_Pressure), 1);
+    return check.Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(Stack_Efficiency), Stack_Page);
+  if (f.p_max < -f.patm)
+    return check.Refuse("Unacceptable Inlet Pressure Value...", Dat(Max_Inlet_Pressure), Supply_Page);
   if (!(f.reg.wide_open_factor > 0))
-    return check.Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(Regulator_Code), 2);
-  if (f.maop_outlet < 0) return check.Refuse("Unacceptable Outlet MAOP Value...", Dat(Outlet_MAOP), 10);
+    return check.Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(Regulator_Code), Regulator_Page);
+  if (f.maop_outlet < 0) return check.Refuse("Unacceptable Outlet MAOP Value...", Dat(Outlet_MAOP), Compliance_Page);
   // Each relief valve on its own page: its sizing factor and set pressure; once the atmosphere
   // is known, its stack's outlet (above zero absolute and below the supply, or no gas reaches
   // it) and a set pressure above that outlet (a valve set at or below its own back pressure
@@ -525,13 +531,14 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
       return check.Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(x.set), x.page);
   }
   if (f.q_min < 0 || Flow_Too_High(f.q_min))
-    return check.Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), 9);
+    return check.Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), Outlet_Page);
   if (f.q_max < 0 || Flow_Too_High(f.q_max))
-    return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), 9);
-  if (f.q_max < f.q_min) return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(Min_Flow), 9);
+    return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), Outlet_Page);
+  if (f.q_max < f.q_min)
+    return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(Min_Flow), Outlet_Page);
   if (int r = check.Check_Gas()) return r;
   if (!Atmosphere_Acceptable(f.patm, env.gas.Patm_Method))
-    return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
+    return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), Supply_Page);
   for (const Valve_Fields& x : valves)
     if (!(x.rv.stack_out + f.patm > 0) || !(x.rv.stack_out < f.p_max))
       return check.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(x.stack_out), x.stack_page);

@@ -48,29 +48,34 @@ class Normal_Case : Dual_Case {
 
   int Checks() {
     if (Temperature_Unacceptable(n_.t_supply))
-      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
-    if (n_.reg.row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
-    if (int r = Check_List(n_.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, 1)) return r;
-    if (int r = Check_List(n_.inter_1, "Intermediate", "Unacceptable Intermediate Component List...",
-                           Intermediate_Piping, 3))
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), Supply_Page);
+    if (n_.reg.row == 0)
+      return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), Regulator_Page);
+    if (int r = Check_List(n_.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, Supply_Page))
       return r;
-    if (int r = Check_List(n_.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, 9)) return r;
+    if (int r = Check_List(n_.inter_1, "Intermediate", "Unacceptable Intermediate Component List...",
+                           Intermediate_Piping, Intermediate_Page))
+      return r;
+    if (int r = Check_List(n_.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, Outlet_Page))
+      return r;
     if (Efficiency_Unacceptable(n_.supply.e))
-      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), 1);
+      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), Supply_Page);
     if (Efficiency_Unacceptable(n_.inter_1.e))
-      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), 3);
-    if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), 1);
-    if (!(n_.reg.control_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), 2);
+      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), Intermediate_Page);
+    if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), Supply_Page);
+    if (!(n_.reg.control_factor > 0))
+      return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), Regulator_Page);
     if (n_.set_pressure < -patm_)
-      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), 2);
+      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), Regulator_Page);
     if (n_.q_min < 0 || Flow_Too_High(n_.q_min))
-      return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), 9);
+      return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), Outlet_Page);
     if (n_.q_max < 0 || Flow_Too_High(n_.q_max))
-      return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), 9);
-    if (n_.q_max < n_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(Min_Flow), 9);
+      return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(Max_Flow), Outlet_Page);
+    if (n_.q_max < n_.q_min)
+      return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(Min_Flow), Outlet_Page);
     if (int r = Check_Gas()) return r;
     if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
-      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), Supply_Page);
     return 0;
   }
 
@@ -131,10 +136,10 @@ class Normal_Case : Dual_Case {
     if (int r = Pressures(q, v_); r != 1) return r;
 
     double capacity = 0;
-    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row, n_.reg.control_factor, capacity,
-                                      v_.T_Supply, gas_, n_.supply.eq, n_.supply.sums.diameter,
-                                      n_.supply.sums.main_length, n_.supply.e, n_.supply.sums.roughness,
-                                      elevation_) != 0)
+    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row,
+                                      n_.reg.control_factor, capacity, v_.T_Supply, gas_, n_.supply.eq,
+                                      n_.supply.sums.diameter, n_.supply.sums.main_length, n_.supply.e,
+                                      n_.supply.sums.roughness, elevation_) != 0)
       capacity = Not_Calculated;
     // The regulator's capacity is the station's only while the piping around it carries that
     // flow; otherwise the station's is the largest flow the whole walk passes. The regulator's

@@ -18,13 +18,13 @@ const Schematic_Geometry& Dual_Relief_Schematic() {
         {5, 7020, 900, 7020, 420, Schematic_Grey, 3},
         {10, 6900, 1500, 8520, 1500, Schematic_Grey, 3},
         {11, 8760, 900, 8760, 420, Schematic_Grey, 3},
-        {9, 8760, 900, 8760, 420, Schematic_Green, 3},
+        {dual_rlf::Stack_2_Pipe, 8760, 900, 8760, 420, Schematic_Green, 3},
         {8, 7860, 1200, 8400, 1200, ink, 1},
         {7, 7860, 1200, 7860, 1440, ink, 1},
-        {200, 2160, 1500, 4500, 1500, Schematic_Red, 3},
-        {201, 5160, 1500, 6780, 1500, Schematic_Blue, 3},
-        {202, 8640, 1500, 10980, 1500, Schematic_Blue, 3},
-        {203, 7020, 900, 7020, 420, Schematic_Green, 3},
+        {dual_rlf::Supply_Pipe, 2160, 1500, 4500, 1500, Schematic_Red, 3},
+        {dual_rlf::Intermediate_Pipe, 5160, 1500, 6780, 1500, Schematic_Blue, 3},
+        {dual_rlf::Outlet_Pipe, 8640, 1500, 10980, 1500, Schematic_Blue, 3},
+        {dual_rlf::Stack_Pipe, 7020, 900, 7020, 420, Schematic_Green, 3},
         {100, 5040, 1200, 5580, 1200, ink, 1},
         {101, 5580, 1200, 5580, 1440, ink, 1},
         {103, 6120, 1200, 6660, 1200, ink, 1},
@@ -37,10 +37,10 @@ const Schematic_Geometry& Dual_Relief_Schematic() {
         {2, 8340, 960, 480, 480, Shape::Relief_Valve, false, Schematic_Grey},
         {3, 8340, 960, 480, 480, Shape::Relief_Valve, false, ink},
         {4, 8340, 960, 480, 480, Shape::Relief_Valve, false, ink},
-        {100, 4620, 1200, 480, 480, Shape::Regulator},
-        {101, 4620, 1200, 480, 480, Shape::Regulator, true},
-        {200, 6600, 960, 480, 480, Shape::Relief_Valve},
-        {201, 6600, 960, 480, 480, Shape::Relief_Valve, true},
+        {dual_rlf::Regulator_Picture, 4620, 1200, 480, 480, Shape::Regulator},
+        {dual_rlf::Failed_Regulator_Picture, 4620, 1200, 480, 480, Shape::Regulator, true},
+        {dual_rlf::Relief_Picture, 6600, 960, 480, 480, Shape::Relief_Valve},
+        {dual_rlf::Open_Relief_Picture, 6600, 960, 480, 480, Shape::Relief_Valve, true},
     };
     using namespace dual_rlf;
     s.labels = {
@@ -55,7 +55,12 @@ const Schematic_Geometry& Dual_Relief_Schematic() {
         {Stack_2_Label, "Stack 2...", 8940, 360, -1},
     };
     s.picture_tabs = {{100, 199, 2}, {200, 299, 4}};
-    s.blinks = {{1, 200}, {2, -1, 100, 101}, {3, 201}, {4, -1, 200, 201}, {5, 203}, {9, 202}};
+    s.blinks = {{Supply_Page, Supply_Pipe},
+                {Regulator_Page, -1, Regulator_Picture, Failed_Regulator_Picture},
+                {Intermediate_Page, Intermediate_Pipe},
+                {Relief_Page, -1, Relief_Picture, Open_Relief_Picture},
+                {Stack_Page, Stack_Pipe},
+                {Outlet_Page, Outlet_Pipe}};
     return s;
   }();
   return g;

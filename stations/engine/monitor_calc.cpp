@@ -470,11 +470,11 @@ namespace {
 // The input of the part a state fault lies in, on its tab.
 Control_Ref Fault_Focus(int tab) {
   switch (tab) {
-    case 2: return {Role::DAT_LST, Upstream_Regulator};
-    case 3: return {Role::COMP, Intermediate_List};
-    case 4: return {Role::DAT_LST, Downstream_Regulator};
-    case 5: return {Role::COMP, Downstream_List};
-    case 6: return {Role::COMP, Outlet_List};
+    case Upstream_Page: return {Role::DAT_LST, Upstream_Regulator};
+    case Intermediate_Page: return {Role::COMP, Intermediate_List};
+    case Downstream_Page: return {Role::DAT_LST, Downstream_Regulator};
+    case Down_Piping_Page: return {Role::COMP, Downstream_List};
+    case Outlet_Page: return {Role::COMP, Outlet_List};
     default: return {Role::COMP, Supply_List};
   }
 }
@@ -483,11 +483,11 @@ Control_Ref Fault_Focus(int tab) {
 constexpr int Capacity_Code(int style, int config, int tab) {
   const bool failed = style == 1;
   switch (tab) {
-    case 2: return failed ? -106 : config == 2 ? -31 : config == 1 ? -21 : -11;
-    case 3: return failed ? -113 : -24;
-    case 4: return failed ? -101 : -14;
-    case 5: return failed ? -113 : -22;
-    case 6: return -52;
+    case Upstream_Page: return failed ? -106 : config == 2 ? -31 : config == 1 ? -21 : -11;
+    case Intermediate_Page: return failed ? -113 : -24;
+    case Downstream_Page: return failed ? -101 : -14;
+    case Down_Piping_Page: return failed ? -113 : -22;
+    case Outlet_Page: return -52;
     default: return failed ? -110 : -20;
   }
 }
@@ -496,7 +496,7 @@ constexpr int Capacity_Code(int style, int config, int tab) {
 constexpr bool Every_Fault_Said() {
   for (int style = -1; style <= 3; ++style)
     for (int config = 0; config <= 2; ++config)
-      for (int tab = 1; tab <= 6; ++tab)
+      for (int tab = Supply_Page; tab <= Outlet_Page; ++tab)
         if (!Has_Text(style, Capacity_Code(style, config, tab))) return false;
   return true;
 }
@@ -505,12 +505,12 @@ static_assert(Every_Fault_Said(), "a state fault with no text in its style");
 // The tab of the part a failure code names.
 int Code_Tab(int code) {
   switch (code) {
-    case -11: case -21: case -31: case -106: case -111: return 2;
-    case -12: case -24: case -32: return 3;
-    case -14: case -23: case -101: return 4;
-    case -13: case -22: case -33: case -113: return 5;
-    case -52: return 6;
-    default: return 1;
+    case -11: case -21: case -31: case -106: case -111: return Upstream_Page;
+    case -12: case -24: case -32: return Intermediate_Page;
+    case -14: case -23: case -101: return Downstream_Page;
+    case -13: case -22: case -33: case -113: return Down_Piping_Page;
+    case -52: return Outlet_Page;
+    default: return Supply_Page;
   }
 }
 
@@ -518,22 +518,22 @@ int Code_Tab(int code) {
 // error, a pipe flow or a solve that did not say where).
 int Error_Tab(int code) {
   switch (code) {
-    case -98: return 1;
-    case -97: case -60: case -54: case -50: case -4: return 2;
-    case -96: return 3;
-    case -95: case -53: case -51: case -6: return 4;
-    case -93: return 5;
-    case -94: case -52: return 6;
+    case -98: return Supply_Page;
+    case -97: case -60: case -54: case -50: case -4: return Upstream_Page;
+    case -96: return Intermediate_Page;
+    case -95: case -53: case -51: case -6: return Downstream_Page;
+    case -93: return Down_Piping_Page;
+    case -94: case -52: return Outlet_Page;
     default: return 0;
   }
 }
 
 // The tab of the section of COMP(comp); 0 none.
 int Pipe_Tab(int comp) {
-  if (comp == Supply_List) return 1;
-  if (comp == Intermediate_List) return 3;
-  if (comp == Downstream_List) return 5;
-  if (comp == Outlet_List) return 6;
+  if (comp == Supply_List) return Supply_Page;
+  if (comp == Intermediate_List) return Intermediate_Page;
+  if (comp == Downstream_List) return Down_Piping_Page;
+  if (comp == Outlet_List) return Outlet_Page;
   return 0;
 }
 
@@ -591,21 +591,21 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
         {Downstream_Compliance.maop, "Unacceptable Downstream MAOP Value..."},
         {Outlet_Compliance.maop, "Unacceptable Outlet MAOP Value..."}};
     for (const auto& [dat, message] : maops)
-      if (in.Value(dat) < 0) return refuse(message, Dat(dat), 7);
+      if (in.Value(dat) < 0) return refuse(message, Dat(dat), Compliance_Page);
     const float up_set = in.Single_Value(Upstream_Set_Pressure) * in.Factor("PUS", Upstream_Set_Pressure);
     const float dn_set = in.Single_Value(Downstream_Set_Pressure) * in.Factor("PUS", Downstream_Set_Pressure);
     const Control_Ref inlet = Dat(Inlet_Pressure);
-    if (!(p1 > 0)) return refuse("Unacceptable Inlet Pressure Value...", inlet, 1);
+    if (!(p1 > 0)) return refuse("Unacceptable Inlet Pressure Value...", inlet, Supply_Page);
     if (config == 0 && p1 < dn_set)
-      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", inlet, 1);
+      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", inlet, Supply_Page);
     if (config == 1 && p1 < up_set)
-      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", inlet, 1);
+      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", inlet, Supply_Page);
     // With the controlling regulator failed the monitor holds the station's pressure, and no
     // regulator delivers more than the station's inlet: a monitor set above it has no state.
     if (style == 1 && config != 1 && p1 < up_set)
-      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", inlet, 1);
+      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", inlet, Supply_Page);
     if (style == 1 && config == 1 && p1 < dn_set)
-      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", inlet, 1);
+      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", inlet, Supply_Page);
 
     Case_Args a;
     a.Monitor_Config = config;
@@ -639,7 +639,7 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
         out.Refuse(shown.message, Fault_Focus(tab));
       } else if (style < 0 || style > 3) {
         // No style chosen, no case run: the style list is what is missing.
-        out.focus_tab = 0;
+        out.focus_tab = General_Page;
         out.Refuse(shown.message, Control_Ref{Role::LST, Style_List});
       } else {
         out.Refuse(shown.message);

@@ -86,6 +86,34 @@ inline constexpr int Drawing = Drawing_File;
 // the two regulators' captions change with the configuration.
 inline constexpr int Supply_Label = 1000, Upstream_Label = 1001, Intermediate_Label = 1002, Downstream_Label = 1003,
                      Outlet_Label = 1004, Downstream_Piping_Label = 1005;
+// The captions (LBL) of "Configuration:", "Calculation Style:" and "Minimum Differential
+// Location:".
+inline constexpr int Configuration_Label = 14, Style_Label = 178, Min_Diff_Label = 76;
+// The headings (LBL) over a page's rows: its "Flow Conditions..." and "Calculated Values...",
+// the compliance page's "Capacity..." and "Pressure...".
+inline constexpr int Supply_Conditions_Heading = 20, Supply_Results_Heading = 1, Upstream_Results_Heading = 65,
+                     Intermediate_Results_Heading = 11, Downstream_Results_Heading = 64,
+                     Down_Piping_Results_Heading = 40, Outlet_Conditions_Heading = 45, Outlet_Results_Heading = 67,
+                     Capacity_Heading = 57, Pressure_Heading = 49;
+// The pages (of TB), each with its frame (FRM) of the same number; the General page's lists
+// have a frame of their own above its texts, and each regulator's page a "Regulator Data..."
+// frame (its list and the factors its pick shows) above its "Flow Conditions...".
+inline constexpr int General_Page = 0, Supply_Page = 1, Upstream_Page = 2, Intermediate_Page = 3,
+                     Downstream_Page = 4, Down_Piping_Page = 5, Outlet_Page = 6, Compliance_Page = 7, Design_Page = 8;
+inline constexpr int General_Frame = 0, Supply_Frame = 1, Upstream_Frame = 2, Intermediate_Frame = 3,
+                     Downstream_Frame = 4, Down_Piping_Frame = 5, Outlet_Frame = 6, Compliance_Frame = 7,
+                     Design_Frame = 8, Lists_Frame = 10, Upstream_Data_Frame = 20, Downstream_Data_Frame = 40;
+// The schematic's parts the configuration and the style set (monitor_station.cpp): the pipes
+// (ln) whose colours follow them, the working monitor's sensing line (ln, in two strokes), and
+// each regulator's pictures (img) in their colours, the upstream one's working monitor besides.
+inline constexpr int Supply_Pipe = 203, Intermediate_Pipe = 200, Downstream_Pipe = 201, Outlet_Pipe = 202;
+inline constexpr int Sensing_Line = 100, Sensing_Line_Drop = 101;
+inline constexpr int Up_Blue_Picture = 100, Up_Green_Picture = 101, Up_Yellow_Picture = 102, Up_Red_Picture = 103,
+                     Up_Working_Picture = 104, Down_Blue_Picture = 200, Down_Green_Picture = 201,
+                     Down_Yellow_Picture = 202, Down_Red_Picture = 203;
+// CMD: the buttons of the piping lists.
+inline constexpr Piping_Commands Supply_Commands{1, 7, 8, 9}, Intermediate_Commands{10, 11, 12, 13},
+    Outlet_Commands{14, 15, 16, 17}, Down_Piping_Commands{27, 26, 25, 24};
 
 // A row of the Compliance page's pressure table: DAT its MAOP (typed), the maximum allowable, the
 // maximum calculated and the share of the MAOP (results).

@@ -72,10 +72,10 @@ int Gatherers::Get_Supply_Data() {
     st_.patm = Site_Atmosphere(in, gas_.Patm_Method, Elevation);
     env_.Station_Patm = st_.patm;
     if (!Temperature_Acceptable(st_.t_flow))
-      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), Supply_Page);
     return Section_Checks(st_.supply, "Supply", "Unacceptable Supply Piping Diameter Value...",
                           "Unacceptable Supply Piping Length Value...", "Unacceptable Supply Efficiency Value...",
-                          Supply_List, Supply_Efficiency, 1);
+                          Supply_List, Supply_Efficiency, Supply_Page);
   });
 }
 
@@ -104,7 +104,7 @@ int Gatherers::Get_Up_Reg(int /*monitor_config: a working monitor's own pressure
   return Trapped(-97, [&] {
     return Regulator(st_.up, Upstream_Regulator, Upstream_Set_Pressure,
                      "Unacceptable Upstream Regulator Size/Type Value...",
-                     "Unacceptable Upstream Set Pressure Value...", 2);
+                     "Unacceptable Upstream Set Pressure Value...", Upstream_Page);
   });
 }
 
@@ -116,7 +116,7 @@ int Gatherers::Get_Int_Data() {
     return Section_Checks(st_.inter, "Intermediate", "Unacceptable Intermediate Piping Diameter Value...",
                           "Unacceptable Intermediate Piping Length Value...",
                           "Unacceptable Intermediate Efficiency Value...", Intermediate_List, Intermediate_Efficiency,
-                          3);
+                          Intermediate_Page);
   });
 }
 
@@ -124,7 +124,7 @@ int Gatherers::Get_Dn_Reg() {
   return Trapped(-95, [&] {
     return Regulator(st_.dn, Downstream_Regulator, Downstream_Set_Pressure,
                      "Unacceptable Downstream Regulator Size/Type Value...",
-                     "Unacceptable Downstream Set Pressure Value...", 4);
+                     "Unacceptable Downstream Set Pressure Value...", Downstream_Page);
   });
 }
 
@@ -135,7 +135,8 @@ int Gatherers::Get_Dn_Pipe() {
                           in.Single_Value(Downstream_Efficiency) * st_.eff_factor);
     return Section_Checks(st_.down, "Downstream", "Unacceptable Downstream Piping Diameter Value...",
                           "Unacceptable Downstream Piping Length Value...",
-                          "Unacceptable Downstream Efficiency Value...", Downstream_List, Downstream_Efficiency, 5);
+                          "Unacceptable Downstream Efficiency Value...", Downstream_List, Downstream_Efficiency,
+                          Down_Piping_Page);
   });
 }
 
@@ -146,11 +147,12 @@ int Gatherers::Get_Out_Pipe() {
     st_.q_required = in.Value(Required_Flow) * in.Factor("QUS", Required_Flow);
     if (!std::isfinite(st_.q_required)) throw Calc_Fault{};
     if (const int r = Section_Checks(st_.outlet, "Outlet", "Unacceptable Outlet Piping Diameter Value...",
-                                     "Unacceptable Outlet Piping Length Value...", nullptr, Outlet_List, -1, 6);
+                                     "Unacceptable Outlet Piping Length Value...", nullptr, Outlet_List, -1,
+                                     Outlet_Page);
         r != 1)
       return r;
     if (!(st_.q_required > 0) || !Flow_Within_Bound(st_.q_required))
-      return Refuse("Unacceptable Downstream Flow Value...", Dat(Required_Flow), 6);
+      return Refuse("Unacceptable Downstream Flow Value...", Dat(Required_Flow), Outlet_Page);
     return 1;
   });
 }
@@ -204,7 +206,7 @@ class Walk : protected Station_Case {
   int Check_Station() {
     if (const int r = Check_Gas()) return r;
     if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
-      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), Supply_Page);
     return 1;
   }
   // Configurations 0 and 2 hold the downstream set point below the upstream one, 1 above it.
@@ -212,10 +214,10 @@ class Walk : protected Station_Case {
     const int c = a_.Monitor_Config;
     if (c != 1 && a_.Up_Set_P < a_.Dn_Set_P)
       return Refuse("The Upstream Set Pressure Must Be Greater Than The Downstream Set Pressure...",
-                    Dat(Upstream_Set_Pressure), 2);
+                    Dat(Upstream_Set_Pressure), Upstream_Page);
     if (c == 1 && a_.Up_Set_P > a_.Dn_Set_P)
       return Refuse("The Upstream Set Pressure Must Be Less Than The Downstream Set Pressure...",
-                    Dat(Upstream_Set_Pressure), 2);
+                    Dat(Upstream_Set_Pressure), Upstream_Page);
     return 1;
   }
   bool Known_Config() const { return a_.Monitor_Config >= 0 && a_.Monitor_Config <= 2; }
@@ -281,7 +283,9 @@ class Walk : protected Station_Case {
   // as it stands, the others a negative one as none).
   void Velocities(bool record_diameters) {
     auto at = [&](float d, float p, float t) { return q_ > 0 ? Velocity(q_, d, p, t) : 0.0f; };
-    auto pipe = [&](const Station_Section& s, float p, float t) { return s.sums.diameter != 0 ? at(s.sums.diameter, p, t) : 0.0f; };
+    auto pipe = [&](const Station_Section& s, float p, float t) {
+      return s.sums.diameter != 0 ? at(s.sums.diameter, p, t) : 0.0f;
+    };
     auto reg = [&](const Station_Regulator& r, float p, float t) {
       const float d = record_diameters ? r.outlet_dia_raw : r.outlet_dia;
       return d != 0 ? at(d, p, t) : -1.0f;
@@ -553,7 +557,7 @@ class Max_Walk : Walk {
       // typed as its required flow, the next one it shows failing. One the box cannot show
       // above 0 is no capacity of 0: the station says which unit cannot show it.
       const double q = Capacity_Shown(found.flow, box, [&](double f) { return Normal_Holds(f); });
-      if (q == 0) return Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, Required_Flow}, 6);
+      if (q == 0) return Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, Required_Flow}, Outlet_Page);
       Case_Args n;
       if (!(q > 0) || !Normal_Holds(q, &n)) return -2;
       // The differentials stay as this style takes them.
@@ -695,9 +699,12 @@ struct Point {
   const char* where;
   int tab;
 };
-constexpr Point Points[] = {{&Case_Args::P2, "supply outlet", 1},        {&Case_Args::P3, "upstream regulator outlet", 2},
-                            {&Case_Args::P4, "intermediate outlet", 3},  {&Case_Args::P5, "downstream regulator outlet", 4},
-                            {&Case_Args::P6, "downstream piping outlet", 5}, {&Case_Args::P7, "station outlet", 6}};
+constexpr Point Points[] = {{&Case_Args::P2, "supply outlet", Supply_Page},
+                            {&Case_Args::P3, "upstream regulator outlet", Upstream_Page},
+                            {&Case_Args::P4, "intermediate outlet", Intermediate_Page},
+                            {&Case_Args::P5, "downstream regulator outlet", Downstream_Page},
+                            {&Case_Args::P6, "downstream piping outlet", Down_Piping_Page},
+                            {&Case_Args::P7, "station outlet", Outlet_Page}};
 
 }  // namespace
 
@@ -707,7 +714,7 @@ State_Fault Record_State(const Case_Args& a, float patm, const Gas_Record& gas, 
     if (fault.tab == 0 && !check.Possible()) fault = {t, message};
   };
   check.Gauge("station inlet", a.P1, patm);
-  mark(1);
+  mark(Supply_Page);
   // A pressure not worked out is skipped: the path runs from the last one that was.
   float upstream = a.P1;
   for (const Point& pt : Points) {
@@ -719,12 +726,13 @@ State_Fault Record_State(const Case_Args& a, float patm, const Gas_Record& gas, 
   }
   if (Calculated(a.P7, Pressure_Preset)) {
     check.Delivery("station outlet", a.P7);
-    mark(6);
+    mark(Outlet_Page);
   }
   check.Flow("station flow", a.Q_Out);
-  mark(1);
+  mark(Supply_Page);
   // The temperatures reached: the flowing one, after each regulator.
-  const std::pair<float Case_Args::*, int> temperatures[] = {{&Case_Args::T1, 1}, {&Case_Args::T3, 2}, {&Case_Args::T5, 4}};
+  const std::pair<float Case_Args::*, int> temperatures[] = {
+      {&Case_Args::T1, Supply_Page}, {&Case_Args::T3, Upstream_Page}, {&Case_Args::T5, Downstream_Page}};
   for (const auto& [t, tab] : temperatures)
     if (Calculated(a.*t, Temperature_Preset)) {
       check.Temperature("temperature", a.*t);
@@ -737,9 +745,12 @@ State_Fault Record_State(const Case_Args& a, float patm, const Gas_Record& gas, 
     float Case_Args::*t;
     int tab;
   };
-  const Speed velocities[] = {{&Case_Args::V_Supply, &Case_Args::T1, 1}, {&Case_Args::V_Up_Reg, &Case_Args::T3, 2},
-                              {&Case_Args::V_Inter, &Case_Args::T3, 3},  {&Case_Args::V_Dn_Reg, &Case_Args::T5, 4},
-                              {&Case_Args::V_Down, &Case_Args::T5, 5},   {&Case_Args::V_Outlet, &Case_Args::T5, 6}};
+  const Speed velocities[] = {{&Case_Args::V_Supply, &Case_Args::T1, Supply_Page},
+                              {&Case_Args::V_Up_Reg, &Case_Args::T3, Upstream_Page},
+                              {&Case_Args::V_Inter, &Case_Args::T3, Intermediate_Page},
+                              {&Case_Args::V_Dn_Reg, &Case_Args::T5, Downstream_Page},
+                              {&Case_Args::V_Down, &Case_Args::T5, Down_Piping_Page},
+                              {&Case_Args::V_Outlet, &Case_Args::T5, Outlet_Page}};
   for (const Speed& s : velocities) {
     const float value = a.*s.v, t = a.*s.t;
     if (value == Velocity_Preset || value == -1.0f) continue;

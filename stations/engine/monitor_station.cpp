@@ -13,11 +13,16 @@ const Schematic_Geometry& Monitor_Schematic() {
     s.lines = {
         {1, 1740, 840, 3180, 840, Schematic_Grey, 3},   {2, 4020, 840, 5460, 840, Schematic_Grey, 3},
         {4, 6300, 840, 7740, 840, Schematic_Grey, 3},   {5, 7920, 840, 9360, 840, Schematic_Grey, 3},
-        {203, 1740, 840, 3180, 840, Schematic_Red, 3},  {200, 4020, 840, 5460, 840, Schematic_Yellow, 3},
-        {201, 6300, 840, 7740, 840, Schematic_Green, 3}, {202, 7920, 840, 9360, 840, Schematic_Blue, 3},
-        {102, 3720, 360, 3720, 540, ink, 1},            {103, 3720, 360, 7920, 360, ink, 1},
-        {104, 7920, 360, 7920, 780, ink, 1},            {100, 3720, 540, 4260, 540, ink, 1},
-        {101, 4260, 540, 4260, 780, ink, 1},            {105, 6060, 540, 7740, 540, ink, 1},
+        {monitor::Supply_Pipe, 1740, 840, 3180, 840, Schematic_Red, 3},
+        {monitor::Intermediate_Pipe, 4020, 840, 5460, 840, Schematic_Yellow, 3},
+        {monitor::Downstream_Pipe, 6300, 840, 7740, 840, Schematic_Green, 3},
+        {monitor::Outlet_Pipe, 7920, 840, 9360, 840, Schematic_Blue, 3},
+        {102, 3720, 360, 3720, 540, ink, 1},
+        {103, 3720, 360, 7920, 360, ink, 1},
+        {104, 7920, 360, 7920, 780, ink, 1},
+        {monitor::Sensing_Line, 3720, 540, 4260, 540, ink, 1},
+        {monitor::Sensing_Line_Drop, 4260, 540, 4260, 780, ink, 1},
+        {105, 6060, 540, 7740, 540, ink, 1},
         {106, 7740, 540, 7740, 780, ink, 1},
     };
     auto up = [](int index, std::uint32_t colour) {
@@ -26,14 +31,21 @@ const Schematic_Geometry& Monitor_Schematic() {
     auto down = [](int index, std::uint32_t colour) {
       return Schematic_Picture{index, 5640, 540, 480, 480, Schematic_Picture::Shape::Regulator, false, colour};
     };
-    Schematic_Picture working = up(104, Schematic_Green);
+    using namespace monitor;
+    Schematic_Picture working = up(Up_Working_Picture, Schematic_Green);
     working.right_colour = Schematic_Blue;
     working.split = true;
-    s.pictures = {up(0, Schematic_Grey),      down(1, Schematic_Grey),     up(100, Schematic_Blue),
-                  up(101, Schematic_Green),   up(102, Schematic_Yellow),   up(103, Schematic_Red),
-                  working,                    down(200, Schematic_Blue),   down(201, Schematic_Green),
-                  down(202, Schematic_Yellow), down(203, Schematic_Red)};
-    using namespace monitor;
+    s.pictures = {up(0, Schematic_Grey),
+                  down(1, Schematic_Grey),
+                  up(Up_Blue_Picture, Schematic_Blue),
+                  up(Up_Green_Picture, Schematic_Green),
+                  up(Up_Yellow_Picture, Schematic_Yellow),
+                  up(Up_Red_Picture, Schematic_Red),
+                  working,
+                  down(Down_Blue_Picture, Schematic_Blue),
+                  down(Down_Green_Picture, Schematic_Green),
+                  down(Down_Yellow_Picture, Schematic_Yellow),
+                  down(Down_Red_Picture, Schematic_Red)};
     s.labels = {
         {Supply_Label, "Supply Piping...", 1140, 540, 1},
         {Upstream_Label, "Upstream Reg...", 2400, 1200, 2},
@@ -43,7 +55,12 @@ const Schematic_Geometry& Monitor_Schematic() {
         {Downstream_Piping_Label, "Downstream Piping...", 7080, 960, 5},
     };
     s.picture_tabs = {{100, 199, 2}, {200, 299, 4}};
-    s.blinks = {{1, 203}, {2, -1, 100, 104}, {3, 200}, {4, -1, 200, 203}, {5, 201}, {6, 202}};
+    s.blinks = {{Supply_Page, Supply_Pipe},
+                {Upstream_Page, -1, Up_Blue_Picture, Up_Working_Picture},
+                {Intermediate_Page, Intermediate_Pipe},
+                {Downstream_Page, -1, Down_Blue_Picture, Down_Red_Picture},
+                {Down_Piping_Page, Downstream_Pipe},
+                {Outlet_Page, Outlet_Pipe}};
     return s;
   }();
   return g;

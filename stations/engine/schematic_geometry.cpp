@@ -45,10 +45,10 @@ const Schematic_Geometry& RegRlf_Schematic() {
         {2, 4320, 1500, 6660, 1500, Schematic_Grey, 3},
         {4, 6780, 1500, 9120, 1500, Schematic_Grey, 3},
         {5, 6960, 900, 6960, 420, Schematic_Grey, 3},
-        {200, 1320, 1500, 3660, 1500, Schematic_Red, 3},
-        {201, 4320, 1500, 6660, 1500, Schematic_Blue, 3},
-        {202, 6780, 1500, 9120, 1500, Schematic_Blue, 3},
-        {203, 6960, 900, 6960, 420, Schematic_Green, 3},
+        {regrlf::Supply_Pipe, 1320, 1500, 3660, 1500, Schematic_Red, 3},
+        {regrlf::Intermediate_Pipe, 4320, 1500, 6660, 1500, Schematic_Blue, 3},
+        {regrlf::Outlet_Pipe, 6780, 1500, 9120, 1500, Schematic_Blue, 3},
+        {regrlf::Stack_Pipe, 6960, 900, 6960, 420, Schematic_Green, 3},
         {100, 4200, 1200, 4740, 1200, Schematic_Text_Colour, 1},
         {101, 4740, 1200, 4740, 1440, Schematic_Text_Colour, 1},
         {102, 6060, 1200, 6060, 1440, Schematic_Text_Colour, 1},
@@ -57,10 +57,10 @@ const Schematic_Geometry& RegRlf_Schematic() {
     s.pictures = {
         {0, 3780, 1200, 480, 480, Shape::Regulator, false, Schematic_Grey},
         {1, 6540, 960, 480, 480, Shape::Relief_Valve, false, Schematic_Grey},
-        {100, 3780, 1200, 480, 480, Shape::Regulator},
-        {101, 3780, 1200, 480, 480, Shape::Regulator, true},
-        {200, 6540, 960, 480, 480, Shape::Relief_Valve},
-        {201, 6540, 960, 480, 480, Shape::Relief_Valve, true},
+        {regrlf::Regulator_Picture, 3780, 1200, 480, 480, Shape::Regulator},
+        {regrlf::Failed_Regulator_Picture, 3780, 1200, 480, 480, Shape::Regulator, true},
+        {regrlf::Relief_Picture, 6540, 960, 480, 480, Shape::Relief_Valve},
+        {regrlf::Open_Relief_Picture, 6540, 960, 480, 480, Shape::Relief_Valve, true},
     };
     using namespace regrlf;
     s.labels = {
@@ -72,7 +72,12 @@ const Schematic_Geometry& RegRlf_Schematic() {
         {Stack_Label, "Stack...", 7140, 360, 5},
     };
     s.picture_tabs = {{100, 199, 2}, {200, 299, 4}};
-    s.blinks = {{1, 200}, {3, 201}, {5, 203}, {6, 202}, {2, -1, 100, 101}, {4, -1, 200, 201}};
+    s.blinks = {{Supply_Page, Supply_Pipe},
+                {Intermediate_Page, Intermediate_Pipe},
+                {Stack_Page, Stack_Pipe},
+                {single_rlf::Outlet_Page, Outlet_Pipe},
+                {Regulator_Page, -1, Regulator_Picture, Failed_Regulator_Picture},
+                {Relief_Page, -1, Relief_Picture, Open_Relief_Picture}};
     return s;
   }();
   return g;

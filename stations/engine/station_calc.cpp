@@ -15,7 +15,7 @@
 
 namespace kx {
 
-using namespace regrlf;
+using namespace single_rlf;
 
 namespace {
 
@@ -138,7 +138,8 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   if (calc_style != 1) {
     // The station's capacity against the flow it carries; a capacity that could not be
     // worked out shows red beside any flow.
-    const Result_Color c = Color_Of(Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(v.Q_Max_Station), 0));
+    const Result_Color c =
+        Color_Of(Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(v.Q_Max_Station), 0));
     if (v.Q_Max_Station > 0)
       d.Value(Capacity, v.Q_Max_Station, "QUS", Min_Flow, c);
     else
@@ -211,13 +212,14 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const Result_Text* r = out.Result(Role::DAT, dat);
     return r && r->color == Result_Color::Red;
   };
-  const int tab_fields[6][2] = {{1, Supply_Velocity}, {2, Regulator_Velocity}, {3, Intermediate_Velocity},
-                                {4, Relief_Velocity}, {5, Stack_Velocity},     {6, Outlet_Velocity}};
+  const int tab_fields[6][2] = {{Supply_Page, Supply_Velocity},   {Regulator_Page, Regulator_Velocity},
+                                {Intermediate_Page, Intermediate_Velocity}, {Relief_Page, Relief_Velocity},
+                                {Stack_Page, Stack_Velocity},     {Outlet_Page, Outlet_Velocity}};
   for (const auto& [tab, dat] : tab_fields)
     if (red(dat)) out.error_tabs.push_back(tab);
   for (int dat = Capacity; dat <= Outlet_Percent; ++dat)
     if (red(dat)) {
-      out.error_tabs.push_back(7);
+      out.error_tabs.push_back(Compliance_Page);
       break;
     }
   out.status = Calc_Outcome::Status::Done;
@@ -274,10 +276,11 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   }
   out.result = result;
   if (result == 1) {
-    if (Refused_Relief_Set(in,
-                           {{Relief_Set_Pressure, Regulator_Set_Pressure,
-                             "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4}},
-                           out))
+    if (Refused_Relief_Set(
+            in,
+            {{Relief_Set_Pressure, Regulator_Set_Pressure,
+              "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", Relief_Page}},
+            out))
       return out;
     // Every case and style goes through the one check of the state it reached.
     Station_State_Check check;

@@ -26,6 +26,11 @@
 
 namespace kx {
 
+// CMD of a piping list's buttons under it: Add, Delete, Insert and Clear.
+struct Piping_Commands {
+  int add, remove, insert, clear;
+};
+
 // The controls of the regulator and relief-valve station screen, by page. The dual relief-valve
 // station holds the same controls under the same numbers (dual_relief_calc.h adds its second
 // branch), and both stations' reports, files and cases read them by these names.
@@ -74,7 +79,35 @@ inline constexpr int Capacity = 117, Required_Capacity = 118, Supply_MAOP = 12, 
 // The schematic's part captions (LBL), each over the part whose data the printed drawing shows.
 inline constexpr int Supply_Label = 1000, Regulator_Label = 1001, Intermediate_Label = 1002, Outlet_Label = 1003,
                      Relief_Label = 1004, Stack_Label = 1005;
+// The pages (of TB) up to the stack, which both relief-valve stations have, each with its frame
+// (FRM) of the same number; the regulator's and the relief valve's pages have a "Valve Data..."
+// frame besides for the list and the factor its pick shows.
+inline constexpr int General_Page = 0, Supply_Page = 1, Regulator_Page = 2, Intermediate_Page = 3, Relief_Page = 4,
+                     Stack_Page = 5;
+inline constexpr int General_Frame = 0, Supply_Frame = 1, Regulator_Frame = 2, Intermediate_Frame = 3,
+                     Relief_Frame = 4, Stack_Frame = 5, Regulator_Valve_Frame = 20, Relief_Valve_Frame = 40;
+// CMD: "Calculate Next Review Date"; the "?" and "i" of the regulator's and the relief valve's
+// lists; the buttons of the piping lists.
+inline constexpr int Next_Review_Command = 21, Regulator_Picker = 26, Regulator_Data = 28, Relief_Picker = 27,
+                     Relief_Data = 29;
+inline constexpr Piping_Commands Supply_Commands{1, 7, 8, 9}, Intermediate_Commands{10, 11, 12, 13},
+    Stack_Commands{14, 15, 16, 17}, Outlet_Commands{22, 23, 24, 25};
+// The schematic's parts a calculation style sets, which both relief-valve stations draw alike
+// (schematic_geometry.cpp, dual_relief_station.cpp): the regulator's pictures (img) normal and
+// failed wide open, the relief valve's closed and open; the pipes (ln) whose colours follow the
+// style.
+inline constexpr int Regulator_Picture = 100, Failed_Regulator_Picture = 101, Relief_Picture = 200,
+                     Open_Relief_Picture = 201;
+inline constexpr int Supply_Pipe = 200, Intermediate_Pipe = 201, Outlet_Pipe = 202, Stack_Pipe = 203;
 }  // namespace regrlf
+
+// The regulator and relief-valve station's own pages after the stack and their frames (the
+// dual relief-valve station's second branch comes before its outlet: dual_relief_calc.h).
+namespace single_rlf {
+using namespace regrlf;
+inline constexpr int Outlet_Page = 6, Compliance_Page = 7, Design_Page = 8;
+inline constexpr int Outlet_Frame = 6, Compliance_Frame = 7, Design_Frame = 8;
+}  // namespace single_rlf
 
 // A design-grid cell the run fills, by row and column of the whole table: GRD(0) columns 3
 // and 5 of rows 1 to 3 (and the units, column 4, of rows 2 and 3), GRD(1) columns 4 to 6 of

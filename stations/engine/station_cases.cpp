@@ -23,7 +23,7 @@
 
 namespace kx {
 
-using namespace regrlf;
+using namespace single_rlf;
 
 // ---- the solvers --------------------------------------------------------------------------
 
@@ -49,11 +49,12 @@ int Station_Solvers::RV_Capacity(std::string_view solve_for, int row, float& fac
   return Calc_RV_Capacity(solve_for, row, factor, q, p1, p2, t, pb, tb, patm, sg, k, z, mode);
 }
 
-int Station_Solvers::Reg_Max_Capacity(Calc_Dialogue& dialogue, float p_supply, float set_pressure, float patm, int row, float factor,
-                                      double& q, float t, const Gas_Record& gas, int eq, float d, float l, float e,
-                                      float r, float elevation) {
+int Station_Solvers::Reg_Max_Capacity(Calc_Dialogue& dialogue, float p_supply, float set_pressure, float patm, int row,
+                                      float factor, double& q, float t, const Gas_Record& gas, int eq, float d, float l,
+                                      float e, float r, float elevation) {
   float z = 1;
-  return Calc_Reg_Max_Capacity(dialogue, p_supply, set_pressure, patm, row, factor, q, t, gas, z, eq, d, l, e, r, elevation);
+  return Calc_Reg_Max_Capacity(dialogue, p_supply, set_pressure, patm, row, factor, q, t, gas, z, eq, d, l, e, r,
+                               elevation);
 }
 
 // ---- kept valve solves ------------------------------------------------------------------------
@@ -241,7 +242,8 @@ Station_Case::Station_Case(Case_Context& context, float patm, float elevation, i
       tb_(context.gas.Base_Temperature), sg_(context.gas.Specific_Gravity), k_(context.gas.Specific_Heat_Ratio),
       allow_empty_lists_(allow_empty_lists) {}
 
-const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards) {
+const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in,
+                                                     std::initializer_list<Relief_Guard> guards) {
   for (const Relief_Guard& g : guards) {
     const double relief = in.Value(g.relief_set) * in.Factor("PUS", g.relief_set);
     const double regulator = in.Value(g.regulator_set) * in.Factor("PUS", g.regulator_set);
@@ -257,7 +259,8 @@ int Station_Case::Refuse(const char* message, Control_Ref focus, int tab) {
 
 bool Station_Case::Empty_Accepted(const char* section) {
   if (allow_empty_lists_ != 0) return true;
-  const std::string text = std::string("No Components Are Assigned To The ") + section + " Piping - Ignore And Continue...";
+  const std::string text =
+      std::string("No Components Are Assigned To The ") + section + " Piping - Ignore And Continue...";
   return cx_.dialogue.Ask({text, "Mervane Error...", Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
 }
 
@@ -351,12 +354,12 @@ bool Finite(const Station_Vars& v) {
 Case_Parts Case_Parts_Of(int style) {
   const bool failed = style == 1;
   const int piping_code = failed ? -7 : -3;
-  return {.supply = {failed ? -4 : -1, 1, Comp(Supply_Piping)},
-          .regulator = {failed ? -3 : -2, 2, Dat_Lst(Regulator_Code)},
-          .inter = {piping_code, 3, Comp(Intermediate_Piping)},
-          .outlet = {piping_code, 6, Comp(Outlet_Piping)},
-          .relief = {-6, 4, Dat_Lst(Relief_Code)},
-          .stack = {-6, 5, Comp(Stack_Piping)}};
+  return {.supply = {failed ? -4 : -1, Supply_Page, Comp(Supply_Piping)},
+          .regulator = {failed ? -3 : -2, Regulator_Page, Dat_Lst(Regulator_Code)},
+          .inter = {piping_code, Intermediate_Page, Comp(Intermediate_Piping)},
+          .outlet = {piping_code, Outlet_Page, Comp(Outlet_Piping)},
+          .relief = {-6, Relief_Page, Dat_Lst(Relief_Code)},
+          .stack = {-6, Stack_Page, Comp(Stack_Piping)}};
 }
 
 Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe) {
@@ -364,7 +367,7 @@ Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe)
   // No style chosen, no case run: the style list is what is missing.
   if (style < 0 || style > 3) {
     r.focus = Control_Ref{Role::LST, Style};
-    r.tab = 0;
+    r.tab = General_Page;
     return r;
   }
   const Case_Parts p = Case_Parts_Of(style);
@@ -383,7 +386,10 @@ Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe)
       case -2: case -4: case -6: case -7: case -8: case -9: part = &p.regulator; break;
       case -3: part = &p.inter; break;
       case -5:  // the pipe whose solve failed
-        part = pipe.comp == 0 ? &p.supply : pipe.comp == 1 ? &p.inter : pipe.comp == 3 ? &p.outlet : nullptr;
+        part = pipe.comp == Supply_Piping         ? &p.supply
+               : pipe.comp == Intermediate_Piping ? &p.inter
+               : pipe.comp == Outlet_Piping       ? &p.outlet
+                                                  : nullptr;
         if (part && pipe.outside_methods) r.message = Temperature_Outside_Methods;
         break;
       default: break;

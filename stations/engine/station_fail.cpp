@@ -4,7 +4,7 @@
 
 namespace kx {
 
-using namespace regrlf;
+using namespace single_rlf;
 
 namespace {
 
@@ -66,28 +66,31 @@ class Fail_Case : RegRlf_Case {
 int Fail_Case::Check_Inputs() {
   v_.T_Supply = in_.t_supply;
   if (!Temperature_Acceptable(in_.t_supply))
-    return Refuse("Unacceptable Supply Temperature Value...", Dat(Temperature), 1);
-  if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
+    return Refuse("Unacceptable Supply Temperature Value...", Dat(Temperature), Supply_Page);
+  if (in_.reg_row == 0)
+    return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), Regulator_Page);
   if (in_.reg_failed_eq == 9) return -60;
-  if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), 4);
+  if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), Relief_Page);
   if (int r = Check_Lists(true)) return r;
   if (!Efficiency_Acceptable(in_.supply.e))
-    return Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(Supply_Efficiency), 1);
+    return Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(Supply_Efficiency), Supply_Page);
   if (!Efficiency_Acceptable(in_.inter.e))
-    return Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(Intermediate_Efficiency), 3);
+    return Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(Intermediate_Efficiency),
+                  Intermediate_Page);
   if (!Efficiency_Acceptable(in_.stack.e))
-    return Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(Stack_Efficiency), 5);
-  if (in_.p_max < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Max_Inlet_Pressure), 1);
+    return Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(Stack_Efficiency), Stack_Page);
+  if (in_.p_max < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Max_Inlet_Pressure), Supply_Page);
   if (!(in_.reg_wide_open_factor > 0))
-    return Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(Regulator_Code), 2);
-  if (v_.MAOP_Outlet < 0) return Refuse("Unacceptable Outlet MAOP Value...", Dat(Outlet_MAOP), 7);
-  if (!(in_.sizing_factor > 0)) return Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(Sizing_Factor), 4);
+    return Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(Regulator_Code), Regulator_Page);
+  if (v_.MAOP_Outlet < 0) return Refuse("Unacceptable Outlet MAOP Value...", Dat(Outlet_MAOP), Compliance_Page);
+  if (!(in_.sizing_factor > 0))
+    return Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(Sizing_Factor), Relief_Page);
   if (in_.relief_set < -patm_)
-    return Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(Relief_Set_Pressure), 4);
+    return Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(Relief_Set_Pressure), Relief_Page);
   if (int r = Check_Flows()) return r;
   if (int r = Check_Gas()) return r;
   if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
-    return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
+    return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), Supply_Page);
   return 0;
 }
 
@@ -357,7 +360,7 @@ int Fail_Case::Check_Downstream_Flow(const Search_Outcome& found) {
   if (found.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Supply) {
     env_.refusal = {"The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution "
                     "Could Not Be Completed...",
-                    Dat(Min_Flow), 6};
+                    Dat(Min_Flow), Outlet_Page};
     return -99;
   }
   return 0;

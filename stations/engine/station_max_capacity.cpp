@@ -4,7 +4,7 @@
 
 namespace kx {
 
-using namespace regrlf;
+using namespace single_rlf;
 
 namespace {
 
@@ -17,21 +17,23 @@ class Max_Case : RegRlf_Case {
   int Run() {
     v_.T_Supply = in_.t_supply;
     if (!Temperature_Acceptable(in_.t_supply))
-      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
-    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), Supply_Page);
+    if (in_.reg_row == 0)
+      return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), Regulator_Page);
     if (int r = Check_Lists(false)) return r;
     if (!Efficiency_Acceptable(in_.supply.e))
-      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), 1);
+      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), Supply_Page);
     if (!Efficiency_Acceptable(in_.inter.e))
-      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), 3);
-    if (in_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), 1);
-    if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), 2);
+      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), Intermediate_Page);
+    if (in_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), Supply_Page);
+    if (!(in_.reg_rated_factor > 0))
+      return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), Regulator_Page);
     if (in_.set_pressure < -patm_)
-      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), 2);
+      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), Regulator_Page);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;
     if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
-      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), Supply_Page);
     try {
       const int r = Search();
       // A capacity its box cannot show above 0: the flow unit to change, on the Outlet tab.
@@ -109,10 +111,12 @@ class Max_Case : RegRlf_Case {
     if (q == 0) return Too_Small;
     if (!(q > 0)) return -2;
     v_.Q_Outlet = v_.Q_Supply = v_.Q_Max_Station = q;
-    v_.V_Supply = in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
+    v_.V_Supply =
+        in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
     v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;
     v_.V_Stack = 0;
-    v_.V_Outlet = in_.outlet.sums.diameter != 0 ? Velocity(q, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out) : 0;
+    v_.V_Outlet =
+        in_.outlet.sums.diameter != 0 ? Velocity(q, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out) : 0;
     v_.V_Reg_Out = in_.reg_outlet_dia != 0 ? Velocity(q, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out) : -1;
     v_.V_Relief_Out = 0;
     return 1;

@@ -4,7 +4,7 @@
 
 namespace kx {
 
-using namespace regrlf;
+using namespace single_rlf;
 
 namespace {
 
@@ -16,24 +16,27 @@ class Normal_Case : RegRlf_Case {
   int Run() {
     v_.T_Supply = in_.t_supply;
     if (!Temperature_Acceptable(in_.t_supply))
-      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), 1);
-    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), 2);
-    if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), 4);
+      return Refuse("Unacceptable Average Temperature Value...", Dat(Temperature), Supply_Page);
+    if (in_.reg_row == 0)
+      return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(Regulator_Code), Regulator_Page);
+    if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(Relief_Code), Relief_Page);
     if (int r = Check_Lists(false)) return r;
     if (!Efficiency_Acceptable(in_.supply.e))
-      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), 1);
+      return Refuse("Unacceptable Upstream Efficiency Value...", Dat(Supply_Efficiency), Supply_Page);
     if (!Efficiency_Acceptable(in_.inter.e))
-      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), 3);
+      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(Intermediate_Efficiency), Intermediate_Page);
     if (!Efficiency_Acceptable(in_.stack.e))
-      return Refuse("Unacceptable Stack Efficiency Value...", Dat(Stack_Efficiency), 5);
-    if (in_.p_min + patm_ < 0) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), 1);
-    if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), 2);
+      return Refuse("Unacceptable Stack Efficiency Value...", Dat(Stack_Efficiency), Stack_Page);
+    if (in_.p_min + patm_ < 0)
+      return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), Supply_Page);
+    if (!(in_.reg_rated_factor > 0))
+      return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), Regulator_Page);
     if (in_.set_pressure + patm_ < 0)
-      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), 2);
+      return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), Regulator_Page);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;
     if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method))
-      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), 1);
+      return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation), Supply_Page);
     return Chain();
   }
 
@@ -66,10 +69,10 @@ class Normal_Case : RegRlf_Case {
       return -5;
     if (No_Pressure(v_.P_Outlet_Out)) return -3;
     double q_max = 0;
-    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Supply_In, in_.set_pressure, patm_, in_.reg_row, in_.reg_rated_factor,
-                                      q_max, v_.T_Supply, gas_, in_.supply.eq, in_.supply.sums.diameter,
-                                      in_.supply.sums.main_length, in_.supply.e, in_.supply.sums.roughness,
-                                      in_.elevation) != 0)
+    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Supply_In, in_.set_pressure, patm_, in_.reg_row,
+                                      in_.reg_rated_factor, q_max, v_.T_Supply, gas_, in_.supply.eq,
+                                      in_.supply.sums.diameter, in_.supply.sums.main_length, in_.supply.e,
+                                      in_.supply.sums.roughness, in_.elevation) != 0)
       q_max = -1;
     // The regulator's capacity is the station's only as far as the piping around it carries
     // it: the station's is the flow at which its first limit is reached, as the capacity style
@@ -83,11 +86,13 @@ class Normal_Case : RegRlf_Case {
       env_.solvers.Reg_Capacity("CG", in_.reg_row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
       v_.CG_Required = cg;
     }
-    v_.V_Supply = in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
+    v_.V_Supply =
+        in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
     v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;
     v_.V_Stack = 0;
-    v_.V_Outlet =
-        in_.outlet.sums.diameter != 0 ? Velocity(v_.Q_Outlet, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out) : 0;
+    v_.V_Outlet = in_.outlet.sums.diameter != 0
+                      ? Velocity(v_.Q_Outlet, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out)
+                      : 0;
     v_.V_Reg_Out = in_.reg_outlet_dia != 0 ? Velocity(v_.Q_Outlet, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out) : -1;
     v_.V_Relief_Out = 0;
     return 1;

@@ -51,24 +51,27 @@ class RegRlf_Case : public Station_Case {
   }
   // The piping lists every case checks, in their order; the failed case checks the stack's too.
   int Check_Lists(bool with_stack) {
-    using namespace regrlf;
-    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, 1)) return r;
+    using namespace single_rlf;
+    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, Supply_Page))
+      return r;
     if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...",
-                           Intermediate_Piping, 3))
+                           Intermediate_Piping, Intermediate_Page))
       return r;
     if (with_stack) {
-      if (int r = Check_List(in_.stack, "Stack", "Unacceptable Stack Component List...", Stack_Piping, 5)) return r;
+      if (int r = Check_List(in_.stack, "Stack", "Unacceptable Stack Component List...", Stack_Piping, Stack_Page))
+        return r;
     }
-    return Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, 6);
+    return Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", Outlet_Piping, Outlet_Page);
   }
   // The least and most flows: each within what the searches hold, the least not above the most.
   int Check_Flows() {
     if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min))
-      return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(regrlf::Min_Flow), 6);
+      return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(regrlf::Min_Flow), single_rlf::Outlet_Page);
     if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max))
-      return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(regrlf::Max_Flow), 6);
+      return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(regrlf::Max_Flow), single_rlf::Outlet_Page);
     if (in_.q_max < in_.q_min)
-      return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(regrlf::Min_Flow), 6);
+      return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(regrlf::Min_Flow),
+                    single_rlf::Outlet_Page);
     return 0;
   }
 

@@ -30,14 +30,14 @@ void Mark_Error_Tabs(int style, Station_Run& out) {
     const int stage = st.stage + 1;
     const auto tabs = Stage_Page_Results(st);
     bool marked = false;
-    for (int tab = 0; tab < 5; ++tab)
+    for (int tab = Stage_Supply; tab <= Stage_Stack; ++tab)
       if (Any_Red(out, tabs[static_cast<size_t>(tab)])) {
         out.stage_error_tabs.push_back(stage * 10 + tab);
         marked = true;
       }
     if (marked) out.error_tabs.push_back(stage);
   }
-  if (Any_Red(out, Outlet_Results())) out.error_tabs.push_back(3);
+  if (Any_Red(out, Outlet_Results())) out.error_tabs.push_back(Outlet_Page);
   bool compliance = Any_Red(out, Calculated_Pressures());
   const std::vector<int> first = {First_Stage.regulator_capacity, First_Stage.relief_capacity};
   const std::vector<int> both = {First_Stage.regulator_capacity, First_Stage.relief_capacity,
@@ -45,7 +45,7 @@ void Mark_Error_Tabs(int style, Station_Run& out) {
   if (style == Failed_Single || style == Failed_Double) compliance = compliance || Any_Red(out, both);
   if (style == Failed_Upstream || style == Failed_Downstream || style == Normal_Max)
     compliance = compliance || Any_Red(out, first);
-  if (compliance) out.error_tabs.push_back(4);
+  if (compliance) out.error_tabs.push_back(Compliance_Page);
 }
 
 // A calculation tells each of its notices once: the double failure runs its stages pass after
@@ -74,7 +74,7 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   if (style < two_stage::Failed_Single || style > two_stage::Normal_Max) {
     // Without a style nothing is calculated, and the screen stays uncalculated.
     out.result = two_stage::Case_Refused;
-    out.focus_tab = 0;
+    out.focus_tab = two_stage::General_Page;
     out.Stop(Control_Ref{Role::DAT_LST, two_stage::Style_List});
     return out;
   }
@@ -84,13 +84,15 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   out.result = result;
   out.Screen_Patm = env.Station_Patm;
   if (result == two_stage::Case_Done) {
-    using two_stage::First_Stage, two_stage::Second_Stage;
-    if (Refused_Relief_Set(in,
-                           {{First_Stage.relief_set, First_Stage.set_pressure,
-                             "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", 1, 3},
-                            {Second_Stage.relief_set, Second_Stage.set_pressure,
-                             "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", 2, 3}},
-                           out))
+    using two_stage::First_Stage, two_stage::Second_Stage, two_stage::First_Stage_Page, two_stage::Second_Stage_Page,
+        two_stage::Stage_Relief;
+    if (Refused_Relief_Set(
+            in,
+            {{First_Stage.relief_set, First_Stage.set_pressure,
+              "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", First_Stage_Page, Stage_Relief},
+             {Second_Stage.relief_set, Second_Stage.set_pressure,
+              "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", Second_Stage_Page, Stage_Relief}},
+            out))
       return out;
     out.status = Calc_Outcome::Status::Done;
     Mark_Error_Tabs(style, out);

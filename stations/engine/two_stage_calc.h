@@ -36,6 +36,19 @@ inline constexpr int Previous_Review = 5, Station_Id = 31, Station_Description =
 inline constexpr int Next_Review_Command = 304;
 // DAT_LST: the calculation style, "Operating Mode:" (its item data the cases' Style).
 inline constexpr int Style_List = 30;
+// The captions (LBL) of the General page: the site's and the reviews' texts, the style list's.
+inline constexpr int Station_Id_Label = 59, Station_Description_Label = 68, District_Id_Label = 60,
+                     Legal_Description_Label = 66, Location_Label = 72, Review_Date_Label = 61,
+                     Reviewed_By_Label = 182, Previous_Review_Label = 50, Next_Review_Label = 63, Style_Label = 178;
+// The outer pages (of TB_CUT): General, the two stages' (a stage's page stage + 1, holding its
+// TB(stage)), Outlet and Compliance; the three not of a stage each with its frame (FRM) of the
+// same number, the Outlet page's "Downstream Flow Rates...".
+inline constexpr int General_Page = 0, First_Stage_Page = 1, Second_Stage_Page = 2, Outlet_Page = 3,
+                     Compliance_Page = 4;
+inline constexpr int General_Frame = 0, Outlet_Frame = 3, Compliance_Frame = 4;
+// The headings (LBL): the Outlet page's "Calculated Values...", the Compliance page's
+// "Capacity..." and "Pressure...".
+inline constexpr int Outlet_Results_Heading = 503, Capacity_Heading = 504, Pressure_Heading = 505;
 // The first supply's inputs, the station's own: DAT with their unit lists (the minimum inlet
 // pressure in the maximum's unit); the efficiency in UNIT_LST(Supply_Efficiency)'s unit, which
 // every efficiency of the station shares.
@@ -48,6 +61,20 @@ inline constexpr int Supply_Equation = 1, Stack_Equation = 12, Stack_Efficiency 
 // Rate:", in UNIT_LST(Min_Flow)'s unit, every flow's); COMP its piping; the calculated values.
 inline constexpr int Min_Flow = 23, Max_Flow = 24, Outlet_List = 6;
 inline constexpr int Outlet_Inlet = 300, Outlet_Flow = 301, Outlet_Outlet = 302, Outlet_Velocity = 303;
+// CMD: the outlet piping list's buttons.
+inline constexpr Piping_Commands Outlet_Commands{300, 301, 302, 303};
+
+// The schematic's parts the screen and its reports refer to (two_stage_station.cpp): the part
+// captions (LBL) from the first supply to the outlet; the pipes (ln) whose colours follow the
+// style; each device's pictures (img) normal and failed (a relief valve's closed and open).
+inline constexpr int Supply_1_Label = 200, Regulator_1_Label = 201, Intermediate_1_Label = 202, Stack_1_Label = 203,
+                     Relief_1_Label = 204, Supply_2_Label = 205, Regulator_2_Label = 206, Intermediate_2_Label = 207,
+                     Relief_2_Label = 208, Stack_2_Label = 209, Outlet_Label = 210;
+inline constexpr int Supply_1_Pipe = 200, Intermediate_1_Pipe = 201, Stack_1_Pipe = 202, Supply_2_Pipe = 203,
+                     Intermediate_2_Pipe = 204, Stack_2_Pipe = 205, Outlet_Pipe = 206;
+inline constexpr int Regulator_1_Picture = 100, Failed_Regulator_1_Picture = 101, Regulator_2_Picture = 200,
+                     Failed_Regulator_2_Picture = 201, Relief_1_Picture = 300, Open_Relief_1_Picture = 301,
+                     Relief_2_Picture = 400, Open_Relief_2_Picture = 401;
 
 // A row of the Compliance page's pressure table: DAT its MAOP (typed), the maximum allowable,
 // the maximum calculated and the share of the MAOP (results).
@@ -55,6 +82,12 @@ struct Compliance_Controls {
   int maop, allowable, calculated, percent;
 };
 inline constexpr Compliance_Controls Outlet_Compliance{.maop = 29, .allowable = 318, .calculated = 319, .percent = 320};
+
+// A stage's pages of TB(stage), in order; the page of each is FRM(frame + page). A page's
+// headings (LBL) are numbered from its frame's: Heading_Base + its frame for the first,
+// Results_Heading_Base + its frame for "Calculated Values...".
+inline constexpr int Stage_Supply = 0, Stage_Regulator = 1, Stage_Intermediate = 2, Stage_Relief = 3, Stage_Stack = 4;
+inline constexpr int Heading_Base = 500, Results_Heading_Base = 520;
 
 // One stage's controls. The second stage's are the first's with numbers of their own where the
 // station has them; it has no supply inputs, stack equation or stack efficiency of its own (-1:

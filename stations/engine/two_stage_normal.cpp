@@ -55,7 +55,7 @@ int Runner::Normal(bool max) {
   Normal_State n;
   n.q = st_.outlet.q_max;
   n.texts = Texts_Of("", Insufficient_Text[0], Insufficient_Text[1]);
-  n.texts.demand = {"Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(Max_Flow)};
+  n.texts.demand = {"Unacceptable Maximum Downstream Flow Value...", Outlet_Page, -1, Dat(Max_Flow)};
   if (max) {
     if (int rc = Normal_Capacity(n)) return rc;
   }
@@ -71,41 +71,42 @@ int Runner::Normal_Checks() {
   const float pa = patm_;
   // One table serves both normal cases: they check the same inputs in the same order.
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(Temperature),
+      {Check_Kind::Value, "Unacceptable Average Temperature...", First_Stage_Page, Stage_Supply, Dat(Temperature),
        [&] { return Bad_Temperature(t_); }},
-      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(First_Stage.regulator),
-       [&] { return s1.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", First_Stage_Page, Stage_Regulator,
+       Dat_Lst(First_Stage.regulator), [&] { return s1.reg_row == 0; }},
       Section_Row(First_Stage.supply_list),
-      {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(Supply_Efficiency),
+      {Check_Kind::Value, "Unacceptable Efficiency Value...", First_Stage_Page, Stage_Supply, Dat(Supply_Efficiency),
        [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
       Section_Row(First_Stage.intermediate_list),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2,
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", First_Stage_Page, Stage_Intermediate,
        Dat(First_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s1.inter.e); }},
-      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(Min_Inlet_Pressure),
-       [&] { return st_.p_min < -pa; }},
-      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(First_Stage.wide_open),
-       [&] { return !(s1.reg_factor > 0); }},
-      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1,
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", First_Stage_Page, Stage_Supply,
+       Dat(Min_Inlet_Pressure), [&] { return st_.p_min < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", First_Stage_Page, Stage_Regulator,
+       Dat(First_Stage.wide_open), [&] { return !(s1.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", First_Stage_Page, Stage_Regulator,
        Dat(First_Stage.set_pressure), [&] { return s1.set_pressure < -pa; }},
-      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1,
-       Dat(First_Stage.set_pressure), [&] { return s1.set_pressure > st_.p_min; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", First_Stage_Page,
+       Stage_Regulator, Dat(First_Stage.set_pressure), [&] { return s1.set_pressure > st_.p_min; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(Elevation),
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", First_Stage_Page, Stage_Supply, Dat(Elevation),
        [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
-      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(Second_Stage.regulator),
-       [&] { return s2.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", Second_Stage_Page, Stage_Regulator,
+       Dat_Lst(Second_Stage.regulator), [&] { return s2.reg_row == 0; }},
       Section_Row(Second_Stage.supply_list),
       Section_Row(Second_Stage.intermediate_list),
-      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2,
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", Second_Stage_Page, Stage_Intermediate,
        Dat(Second_Stage.intermediate_efficiency), [&] { return Bad_Efficiency(s2.inter.e); }},
       Section_Row(Outlet_List),
-      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(Second_Stage.regulator),
-       [&] { return !(s2.reg_factor > 0); }},
-      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1,
-       Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure < -pa; }},
-      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1,
-       Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure > s1.set_pressure; }},
-      {Check_Kind::Value, "Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(Max_Flow),
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", Second_Stage_Page, Stage_Regulator,
+       Dat_Lst(Second_Stage.regulator), [&] { return !(s2.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", Second_Stage_Page,
+       Stage_Regulator, Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...",
+       Second_Stage_Page, Stage_Regulator, Dat(Second_Stage.set_pressure),
+       [&] { return s2.set_pressure > s1.set_pressure; }},
+      {Check_Kind::Value, "Unacceptable Maximum Downstream Flow Value...", Outlet_Page, -1, Dat(Max_Flow),
        [&] { return Bad_Max_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;

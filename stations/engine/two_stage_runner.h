@@ -116,11 +116,13 @@ struct Downstream_State {
   float v_s1 = 0, v_i1 = 0, v_s2 = 0, v_i2 = 0, v_stack = 0, v_o = 0;
 };
 
-inline Refusal_Page Demand_Page(const char* message) { return {message, 3, -1, Dat(Min_Flow)}; }
+inline Refusal_Page Demand_Page(const char* message) { return {message, Outlet_Page, -1, Dat(Min_Flow)}; }
 inline Refusal_Page Regulator_Page(int k, const char* message) {
-  return {message, k + 1, 1, Dat_Lst(Stages[k].regulator)};
+  return {message, Stages[k].stage + 1, Stage_Regulator, Dat_Lst(Stages[k].regulator)};
 }
-inline Refusal_Page Relief_Page(int k) { return {Flow_Error, k + 1, 3, Dat_Lst(Stages[k].relief)}; }
+inline Refusal_Page Relief_Page(int k) {
+  return {Flow_Error, Stages[k].stage + 1, Stage_Relief, Dat_Lst(Stages[k].relief)};
+}
 
 // The texts of a case: the demand's message, and each regulator's.
 inline Reach_Texts Texts_Of(const char* demand, const char* reg1, const char* reg2) {
@@ -142,7 +144,10 @@ const char* const Section_Words[7] = {"First Stage Supply",        "First Stage 
 // A piping section's page: its own error text, its page and list (by its COMP index, in the
 // order of Section_Words).
 inline Refusal_Page Piping_Page(const char* words, int comp) {
-  static constexpr int outer[] = {1, 1, 1, 2, 2, 2, 3}, inner[] = {0, 2, 4, 0, 2, 4, -1};
+  static constexpr int outer[] = {First_Stage_Page,  First_Stage_Page,  First_Stage_Page, Second_Stage_Page,
+                                  Second_Stage_Page, Second_Stage_Page, Outlet_Page};
+  static constexpr int inner[] = {Stage_Supply, Stage_Intermediate, Stage_Stack, Stage_Supply, Stage_Intermediate,
+                                  Stage_Stack,  -1};
   return {std::string("Error Calculating ") + words + " Piping Values...", outer[comp], inner[comp],
           Control_Ref{Role::COMP, comp}};
 }
@@ -163,7 +168,8 @@ struct Reach_Judge {
 // clearest answer), then every pressure along the paths, then the velocities shown: no gas
 // flows faster than sound along a pipe (a pipe past that is choked and carries no more), so a
 // section whose velocity at its outlet exceeds it cannot carry the flow.
-inline Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa, float sonic, bool at_limit = false) {
+inline Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa, float sonic,
+                               bool at_limit = false) {
   static const char* const supply_words[2] = {"First Stage Supply", "Second Stage Supply"};
   static const char* const inter_words[2] = {"First Stage Intermediate", "Second Stage Intermediate"};
   static const char* const stack_words[2] = {"First Stage Stack", "Second Stage Stack"};
@@ -362,13 +368,13 @@ class Runner : public Station_Case {
       Control_Ref focus;
     };
     static const Named parts[] = {
-        {"First Stage Regulator", 1, 1, Dat_Lst(First_Stage.regulator)},
-        {"Second Stage Regulator", 2, 1, Dat_Lst(Second_Stage.regulator)},
-        {"First Stage Supply", 1, 0, Comp(First_Stage.supply_list)},
-        {"First Stage Intermediate", 1, 2, Comp(First_Stage.intermediate_list)},
-        {"Second Stage Supply", 2, 0, Comp(Second_Stage.supply_list)},
-        {"Second Stage Intermediate", 2, 2, Comp(Second_Stage.intermediate_list)},
-        {"Calculating Outlet Piping", 3, -1, Comp(Outlet_List)},
+        {"First Stage Regulator", First_Stage_Page, Stage_Regulator, Dat_Lst(First_Stage.regulator)},
+        {"Second Stage Regulator", Second_Stage_Page, Stage_Regulator, Dat_Lst(Second_Stage.regulator)},
+        {"First Stage Supply", First_Stage_Page, Stage_Supply, Comp(First_Stage.supply_list)},
+        {"First Stage Intermediate", First_Stage_Page, Stage_Intermediate, Comp(First_Stage.intermediate_list)},
+        {"Second Stage Supply", Second_Stage_Page, Stage_Supply, Comp(Second_Stage.supply_list)},
+        {"Second Stage Intermediate", Second_Stage_Page, Stage_Intermediate, Comp(Second_Stage.intermediate_list)},
+        {"Calculating Outlet Piping", Outlet_Page, -1, Comp(Outlet_List)},
     };
     env_.message = message;
     for (const Named& n : parts)

@@ -47,10 +47,15 @@ List_Spec Equations(int index, int frame) {
 }
 
 List_Spec Regulators(int index, int frame, int pick, int data) {
-  return {.index = index, .caption = "Size/Type:", .keyword = "REG", .default_entry = -1, .frame = frame,
+  return {.index = index,
+          .caption = "Size/Type:",
+          .keyword = "REG",
+          .default_entry = -1,
+          .frame = frame,
           .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
           .data_list = true,
-          .buttons = {Station_Device_Picker(pick, index), Station_Device_Data(data, index, "Click To Display Regulator Data")}};
+          .buttons = {Station_Device_Picker(pick, index),
+                      Station_Device_Data(data, index, "Click To Display Regulator Data")}};
 }
 
 // The members of the group's block this station takes, by the publisher kinds that have them;
@@ -121,116 +126,154 @@ Screen_Spec Monitor_Spec() {
   s.tabs = {"&General", "S&upply", "&Up Reg", "&Intermediate", "&Down Reg", "&Down Piping", "Ou&tlet", "Co&mpliance",
             "De&sign"};
   s.tab_navigation.first_command = 999;
-  s.frames = {{10, "", 0}, {0, "", 0}, {1, "", 1}, {20, "Regulator Data...", 2}, {2, "Flow Conditions...", 2},
-              {3, "", 3},  {40, "Regulator Data...", 4}, {4, "Flow Conditions...", 4}, {5, "", 5}, {6, "", 6},
-              {7, "", 7},  {8, "", 8}};
-  s.headings = {{20, "Flow Conditions...", 1, Inlet_Pressure}, {1, "Calculated Values...", 1, Supply_Outlet},
-                {65, "Calculated Values...", 2, Up_Inlet},     {11, "Calculated Values...", 3, Inter_Inlet},
-                {64, "Calculated Values...", 4, Dn_Inlet},     {40, "Calculated Values...", 5, Down_Inlet},
-                {45, "Flow Conditions...", 6, Required_Flow},  {67, "Calculated Values...", 6, Outlet_Inlet},
-                {57, "Capacity...", 7, Station_Capacity},      {49, "Pressure...", 7, Supply_Compliance.maop}};
+  s.frames = {{Lists_Frame, "", General_Page},
+              {General_Frame, "", General_Page},
+              {Supply_Frame, "", Supply_Page},
+              {Upstream_Data_Frame, "Regulator Data...", Upstream_Page},
+              {Upstream_Frame, "Flow Conditions...", Upstream_Page},
+              {Intermediate_Frame, "", Intermediate_Page},
+              {Downstream_Data_Frame, "Regulator Data...", Downstream_Page},
+              {Downstream_Frame, "Flow Conditions...", Downstream_Page},
+              {Down_Piping_Frame, "", Down_Piping_Page},
+              {Outlet_Frame, "", Outlet_Page},
+              {Compliance_Frame, "", Compliance_Page},
+              {Design_Frame, "", Design_Page}};
+  s.headings = {{Supply_Conditions_Heading, "Flow Conditions...", Supply_Frame, Inlet_Pressure},
+                {Supply_Results_Heading, "Calculated Values...", Supply_Frame, Supply_Outlet},
+                {Upstream_Results_Heading, "Calculated Values...", Upstream_Frame, Up_Inlet},
+                {Intermediate_Results_Heading, "Calculated Values...", Intermediate_Frame, Inter_Inlet},
+                {Downstream_Results_Heading, "Calculated Values...", Downstream_Frame, Dn_Inlet},
+                {Down_Piping_Results_Heading, "Calculated Values...", Down_Piping_Frame, Down_Inlet},
+                {Outlet_Conditions_Heading, "Flow Conditions...", Outlet_Frame, Required_Flow},
+                {Outlet_Results_Heading, "Calculated Values...", Outlet_Frame, Outlet_Inlet},
+                {Capacity_Heading, "Capacity...", Compliance_Frame, Station_Capacity},
+                {Pressure_Heading, "Pressure...", Compliance_Frame, Supply_Compliance.maop}};
   const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure};
   s.fields = {
       // General.
-      Text(Station_Id, "Station Identification:", 0),
-      Text(Station_Description, "Station Description:", 0),
-      Text(District_Id, "District Identification:", 0),
-      Text(Legal_Description, "Legal Description:", 0),
-      Text(Location, "Location:", 0),
-      Text(Review_Date, "Review Date:", 0),
-      Text(Reviewed_By, "Reviewed By:", 0),
-      Text(Previous_Review, "Previous Review:", 0),
+      Text(Station_Id, "Station Identification:", General_Frame),
+      Text(Station_Description, "Station Description:", General_Frame),
+      Text(District_Id, "District Identification:", General_Frame),
+      Text(Legal_Description, "Legal Description:", General_Frame),
+      Text(Location, "Location:", General_Frame),
+      Text(Review_Date, "Review Date:", General_Frame),
+      Text(Reviewed_By, "Reviewed By:", General_Frame),
+      Text(Previous_Review, "Previous Review:", General_Frame),
       {.dat = Next_Review,
        .caption = "Next Review:",
-       .frame = 0,
+       .frame = General_Frame,
        .number = false,
        .buttons = {{Next_Review_Command, "Calculate Next Review Date",
                     "Click To Calcuate The Next Code Required Check Date",
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
-      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      Under_Lists(
-          {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1}),
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = Supply_Frame},
+      Under_Lists({.dat = Inlet_Pressure,
+                   .caption = "Inlet Pressure:",
+                   .unit_list = "PUS",
+                   .unit_entry = 23,
+                   .frame = Supply_Frame}),
       Under_Lists({.dat = Elevation,
                    .caption = "Elevation:",
                    .lbl = Elevation,
                    .unit_list = "LUS",
                    .unit_entry = 3,
-                   .frame = 1,
+                   .frame = Supply_Frame,
                    .atm = atm}),
-      Under_Lists({.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1}),
-      Under_Lists(Result(Supply_Outlet, "Outlet Pressure:", 1)),
-      Under_Lists(Result(Supply_Temperature, "Flowing Temperature:", 1)),
-      Under_Lists(Result(Supply_Flow, "Flow Rate:", 1)),
+      Under_Lists(
+          {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = Supply_Frame}),
+      Under_Lists(Result(Supply_Outlet, "Outlet Pressure:", Supply_Frame)),
+      Under_Lists(Result(Supply_Temperature, "Flowing Temperature:", Supply_Frame)),
+      Under_Lists(Result(Supply_Flow, "Flow Rate:", Supply_Frame)),
       // The velocity unit starts at its first entry, as a file read shows an empty one.
-      Under_Lists(
-          {.dat = Supply_Velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1}),
+      Under_Lists({.dat = Supply_Velocity,
+                   .caption = "Maximum Velocity:",
+                   .unit_list = "VELUS",
+                   .unit_entry = 0,
+                   .frame = Supply_Frame}),
       // Upstream regulator.
-      Under_Lists(Result(Up_Rated_Factor, "Rated Valve Factor:", 20)),
-      Under_Lists(Result(Up_Required_Factor, "Required Valve Factor:", 20)),
-      Under_Lists(Result(Up_Factor_Ratio, "Factor Ratio:", 20)),
-      Under_Lists(
-          {.dat = Upstream_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 2}),
+      Under_Lists(Result(Up_Rated_Factor, "Rated Valve Factor:", Upstream_Data_Frame)),
+      Under_Lists(Result(Up_Required_Factor, "Required Valve Factor:", Upstream_Data_Frame)),
+      Under_Lists(Result(Up_Factor_Ratio, "Factor Ratio:", Upstream_Data_Frame)),
+      Under_Lists({.dat = Upstream_Set_Pressure,
+                   .caption = "Set Pressure:",
+                   .unit_list = "PUS",
+                   .unit_entry = 23,
+                   .frame = Upstream_Frame}),
       Under_Lists({.dat = Monitor_Pressure,
                    .caption = "Monitor Pressure:",
                    .lbl = Monitor_Pressure,
                    .unit_list = "PUS",
                    .unit_entry = 23,
-                   .frame = 2}),
-      Under_Lists(Result(Up_Inlet, "Inlet Pressure:", 2)),
-      Under_Lists(Result(Up_Outlet, "Outlet Pressure:", 2)),
-      Under_Lists(Result(Up_Temperature, "Outlet Temperature:", 2)),
-      Under_Lists(Result(Up_Flow, "Flow Rate:", 2)),
-      Under_Lists(Result(Up_Velocity, "Outlet Velocity:", 2)),
-      Under_Lists(Wide(Up_Flow_Mode, "Flow Mode:", 2)),
-      Under_Lists(Result(Up_Sound_Level, "Sound Level:", 2, Up_Sound_Level)),
+                   .frame = Upstream_Frame}),
+      Under_Lists(Result(Up_Inlet, "Inlet Pressure:", Upstream_Frame)),
+      Under_Lists(Result(Up_Outlet, "Outlet Pressure:", Upstream_Frame)),
+      Under_Lists(Result(Up_Temperature, "Outlet Temperature:", Upstream_Frame)),
+      Under_Lists(Result(Up_Flow, "Flow Rate:", Upstream_Frame)),
+      Under_Lists(Result(Up_Velocity, "Outlet Velocity:", Upstream_Frame)),
+      Under_Lists(Wide(Up_Flow_Mode, "Flow Mode:", Upstream_Frame)),
+      Under_Lists(Result(Up_Sound_Level, "Sound Level:", Upstream_Frame, Up_Sound_Level)),
       // Intermediate.
-      {.dat = Intermediate_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 3},
-      Under_Lists(Result(Inter_Inlet, "Inlet Pressure:", 3)),
-      Under_Lists(Result(Inter_Outlet, "Outlet Pressure:", 3)),
-      Under_Lists(Result(Inter_Temperature, "Flowing Temperature:", 3)),
-      Under_Lists(Result(Inter_Flow, "Flow Rate:", 3)),
-      Under_Lists(Result(Inter_Velocity, "Maximum Velocity:", 3)),
+      {.dat = Intermediate_Efficiency,
+       .caption = "Efficiency:",
+       .units_of = Supply_Efficiency,
+       .frame = Intermediate_Frame},
+      Under_Lists(Result(Inter_Inlet, "Inlet Pressure:", Intermediate_Frame)),
+      Under_Lists(Result(Inter_Outlet, "Outlet Pressure:", Intermediate_Frame)),
+      Under_Lists(Result(Inter_Temperature, "Flowing Temperature:", Intermediate_Frame)),
+      Under_Lists(Result(Inter_Flow, "Flow Rate:", Intermediate_Frame)),
+      Under_Lists(Result(Inter_Velocity, "Maximum Velocity:", Intermediate_Frame)),
       // Downstream regulator.
-      Under_Lists(Result(Dn_Rated_Factor, "Rated Valve Factor:", 40)),
-      Under_Lists(Result(Dn_Required_Factor, "Required Valve Factor:", 40)),
-      Under_Lists(Result(Dn_Factor_Ratio, "Factor Ratio:", 40)),
-      {.dat = Downstream_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 4},
-      Wide(Configuration_Text, "Operating Configuration...", 4),
-      Result(Dn_Inlet, "Inlet Pressure:", 4),
-      Result(Dn_Outlet, "Outlet Pressure:", 4),
-      Result(Dn_Temperature, "Outlet Temperature:", 4),
-      Result(Dn_Flow, "Flow Rate:", 4),
-      Result(Dn_Velocity, "Outlet Velocity:", 4),
-      Wide(Dn_Flow_Mode, "Flow Mode:", 4),
-      Result(Dn_Sound_Level, "Sound Level:", 4, Dn_Sound_Level),
+      Under_Lists(Result(Dn_Rated_Factor, "Rated Valve Factor:", Downstream_Data_Frame)),
+      Under_Lists(Result(Dn_Required_Factor, "Required Valve Factor:", Downstream_Data_Frame)),
+      Under_Lists(Result(Dn_Factor_Ratio, "Factor Ratio:", Downstream_Data_Frame)),
+      {.dat = Downstream_Set_Pressure,
+       .caption = "Set Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Downstream_Frame},
+      Wide(Configuration_Text, "Operating Configuration...", Downstream_Frame),
+      Result(Dn_Inlet, "Inlet Pressure:", Downstream_Frame),
+      Result(Dn_Outlet, "Outlet Pressure:", Downstream_Frame),
+      Result(Dn_Temperature, "Outlet Temperature:", Downstream_Frame),
+      Result(Dn_Flow, "Flow Rate:", Downstream_Frame),
+      Result(Dn_Velocity, "Outlet Velocity:", Downstream_Frame),
+      Wide(Dn_Flow_Mode, "Flow Mode:", Downstream_Frame),
+      Result(Dn_Sound_Level, "Sound Level:", Downstream_Frame, Dn_Sound_Level),
       // Downstream piping.
-      {.dat = Downstream_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 5},
-      Under_Lists(Result(Down_Inlet, "Inlet Pressure:", 5)),
-      Under_Lists(Result(Down_Outlet, "Outlet Pressure:", 5)),
-      Under_Lists(Result(Down_Temperature, "Flowing Temperature:", 5)),
-      Under_Lists(Result(Down_Flow, "Flow Rate:", 5)),
-      Under_Lists(Result(Down_Velocity, "Maximum Velocity:", 5)),
-      Under_Lists(Result(Down_Sound_Level, "Sound Level:", 5, Down_Sound_Level)),
+      {.dat = Downstream_Efficiency,
+       .caption = "Efficiency:",
+       .units_of = Supply_Efficiency,
+       .frame = Down_Piping_Frame},
+      Under_Lists(Result(Down_Inlet, "Inlet Pressure:", Down_Piping_Frame)),
+      Under_Lists(Result(Down_Outlet, "Outlet Pressure:", Down_Piping_Frame)),
+      Under_Lists(Result(Down_Temperature, "Flowing Temperature:", Down_Piping_Frame)),
+      Under_Lists(Result(Down_Flow, "Flow Rate:", Down_Piping_Frame)),
+      Under_Lists(Result(Down_Velocity, "Maximum Velocity:", Down_Piping_Frame)),
+      Under_Lists(Result(Down_Sound_Level, "Sound Level:", Down_Piping_Frame, Down_Sound_Level)),
       // Outlet.
       {.dat = Required_Flow,
        .caption = "Required Flow:",
        .unit_list = "QUS",
        .unit_entry = 1,
-       .frame = 6,
+       .frame = Outlet_Frame,
        .refusal = "Unacceptable Downstream Flow Value..."},
-      Result(Outlet_Inlet, "Inlet Pressure:", 6),
-      Result(Outlet_Outlet, "Outlet Pressure:", 6),
-      Result(Outlet_Temperature, "Flowing Temperature:", 6),
-      Result(Outlet_Flow, "Flow Rate:", 6),
-      Result(Outlet_Velocity, "Maximum Velocity:", 6),
+      Result(Outlet_Inlet, "Inlet Pressure:", Outlet_Frame),
+      Result(Outlet_Outlet, "Outlet Pressure:", Outlet_Frame),
+      Result(Outlet_Temperature, "Flowing Temperature:", Outlet_Frame),
+      Result(Outlet_Flow, "Flow Rate:", Outlet_Frame),
+      Result(Outlet_Velocity, "Maximum Velocity:", Outlet_Frame),
       // Compliance: the capacities, then per section its MAOP, the allowable and calculated
       // pressures and the share of the MAOP (laid out as a table below).
-      {.dat = Station_Capacity, .caption = "Maximum Station:", .lbl = Station_Capacity, .frame = 7, .whole_text = true},
+      {.dat = Station_Capacity,
+       .caption = "Maximum Station:",
+       .lbl = Station_Capacity,
+       .frame = Compliance_Frame,
+       .whole_text = true},
       {.dat = Required_Capacity,
        .caption = "Required:",
        .lbl = Required_Capacity_Label,
-       .frame = 7,
+       .frame = Compliance_Frame,
        .whole_text = true},
   };
   // Each MAOP in the unit of the pressures of its section.
@@ -247,59 +290,59 @@ Screen_Spec Monitor_Spec() {
       {"Downstream:", "Downstream MAOP:", "Downstream", Downstream_Compliance, Downstream_Set_Pressure},
       {"Outlet:", "Outlet MAOP:", "Outlet", Outlet_Compliance, Downstream_Set_Pressure},
   };
-  Field_Table_Spec table{.frame = 7,
+  Field_Table_Spec table{.frame = Compliance_Frame,
                          .columns = {"MAOP", "Maximum Allowable Value", "Maximum Calculated Value", "% of MAOP"}};
   for (const auto& [caption, maop_caption, words, c, units] : maops) {
     const std::string w = words;
-    s.fields.push_back({.dat = c.maop, .caption = maop_caption, .units_of = units, .frame = 7});
-    s.fields.push_back(Result(c.allowable, (w + " Maximum Allowable Value:").c_str(), 7));
-    s.fields.push_back(Result(c.calculated, (w + " Maximum Calculated Value:").c_str(), 7));
-    s.fields.push_back(Result(c.percent, (w + " % of MAOP:").c_str(), 7));
+    s.fields.push_back({.dat = c.maop, .caption = maop_caption, .units_of = units, .frame = Compliance_Frame});
+    s.fields.push_back(Result(c.allowable, (w + " Maximum Allowable Value:").c_str(), Compliance_Frame));
+    s.fields.push_back(Result(c.calculated, (w + " Maximum Calculated Value:").c_str(), Compliance_Frame));
+    s.fields.push_back(Result(c.percent, (w + " % of MAOP:").c_str(), Compliance_Frame));
     table.rows.push_back({caption, {c.maop, c.allowable, c.calculated, c.percent}});
   }
   s.field_tables = {table};
   s.lists = {
       {.index = Configuration_List,
        .caption = "Configuration:",
-       .lbl = 14,
+       .lbl = Configuration_Label,
        .entries = {{"Upstream Passive Monitor - Downstream Control", 0},
                    {"Downstream Passive Monitor - Upstream Control", 1},
                    {"Upstream Working Monitor - Downstream Control", 2}},
        .default_entry = -1,
-       .frame = 10,
+       .frame = Lists_Frame,
        .tooltip = "Select An Option From The List",
        .data_list = true},
       {.index = Style_List,
        .caption = "Calculation Style:",
-       .lbl = 178,
+       .lbl = Style_Label,
        .entries = {{"Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring", 0},
                    {"Failed - Controlling Regulator Failed Wide Open, Monitor Regulator Controlling", 1},
                    {"Maximum Station Capacity - No Velocity Limit", 2},
                    {"Maximum Station Capacity - Velocity Limited", 3}},
        .default_entry = -1,
-       .frame = 10,
+       .frame = Lists_Frame,
        .tooltip = "Select A Mode From The List",
        .kept_by_clear = true},
-      Equations(Supply_Equation, 1),
+      Equations(Supply_Equation, Supply_Frame),
       Regulators(Upstream_Regulator, 20, Upstream_Picker, Upstream_Data),
       {.index = Min_Diff_Location,
        .caption = "Minimum Differential Location:",
-       .lbl = 76,
+       .lbl = Min_Diff_Label,
        .entries = {{"Intermediate", 0}, {"Downstream", 1}},
        .default_entry = -1,
-       .frame = 2,
+       .frame = Upstream_Frame,
        .tooltip = "Dimensional Units - Select One From The List",
        .kept_by_clear = true},
-      Equations(Intermediate_Equation, 3),
+      Equations(Intermediate_Equation, Intermediate_Frame),
       Regulators(Downstream_Regulator, 40, Downstream_Picker, Downstream_Data),
-      Equations(Downstream_Equation, 5),
+      Equations(Downstream_Equation, Down_Piping_Frame),
   };
-  s.checks = {{Include_In_Matching, "Include When Performing Station Matching", false, 0,
+  s.checks = {{Include_In_Matching, "Include When Performing Station Matching", false, General_Frame,
                "Check To Include This Station In The Station MatchMaker Routine", true}};
-  s.component_lists = {{.index = Supply_List, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
-                       {.index = Intermediate_List, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13},
-                       {.index = Outlet_List, .frame = 6, .add = 14, .remove = 15, .insert = 16, .clear = 17},
-                       {.index = Downstream_List, .frame = 5, .add = 27, .remove = 26, .insert = 25, .clear = 24}};
+  s.component_lists = {Station_Piping(Supply_List, Supply_Frame, Supply_Commands),
+                       Station_Piping(Intermediate_List, Intermediate_Frame, Intermediate_Commands),
+                       Station_Piping(Outlet_List, Outlet_Frame, Outlet_Commands),
+                       Station_Piping(Downstream_List, Down_Piping_Frame, Down_Piping_Commands)};
   for (Component_List_Spec& c : s.component_lists)
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons To Edit The List";
   // Two rows of five under the pages.
@@ -402,13 +445,13 @@ Station_Parts Monitor_Parts() {
   // A red velocity or a red pressure marks its page: a pressure short of a regulator's
   // differential or set point, at or below 0, or a section's pressure above its MAOP.
   p.deciding_results = {
-      {1, {Supply_Velocity, Supply_Outlet}},
-      {2, {Up_Velocity, Up_Outlet}},
-      {3, {Inter_Velocity, Inter_Outlet}},
-      {4, {Dn_Velocity, Dn_Outlet}},
-      {5, {Down_Velocity, Down_Outlet}},
-      {6, {Outlet_Velocity, Outlet_Outlet}},
-      {7,
+      {Supply_Page, {Supply_Velocity, Supply_Outlet}},
+      {Upstream_Page, {Up_Velocity, Up_Outlet}},
+      {Intermediate_Page, {Inter_Velocity, Inter_Outlet}},
+      {Downstream_Page, {Dn_Velocity, Dn_Outlet}},
+      {Down_Piping_Page, {Down_Velocity, Down_Outlet}},
+      {Outlet_Page, {Outlet_Velocity, Outlet_Outlet}},
+      {Compliance_Page,
        {Station_Capacity, Required_Capacity, Supply_Compliance.allowable, Intermediate_Compliance.allowable,
         Downstream_Compliance.allowable, Outlet_Compliance.allowable}}};
   p.limit_rows = {{Required_Flow, 1}, {Inlet_Pressure, 2}, {Downstream_Set_Pressure, 3}};
@@ -425,15 +468,20 @@ Station_Parts Monitor_Parts() {
             {{Role::DAT, Configuration_Text}, text}, {{Role::LBL, Upstream_Label}, upstream},
                   {{Role::LBL, Downstream_Label}, downstream}}};
     for (const Control_Ref& c : monitor_pressure) (working ? l.shown : l.hidden).push_back(c);
-    (working ? l.lines_shown : l.lines_hidden) = {100, 101};
+    (working ? l.lines_shown : l.lines_hidden) = {Sensing_Line, Sensing_Line_Drop};
     return l;
   };
   auto pictures = [](int code, std::vector<int> styles, std::vector<int> shown, std::uint32_t intermediate,
                      std::uint32_t downstream, std::uint32_t outlet) {
-    return Station_Look{.styles = std::move(styles), .codes = {code}, .sets_pictures = true, .pictures = std::move(shown),
-                        .colours = {{200, intermediate}, {201, downstream}, {202, outlet}}};
+    return Station_Look{
+        .styles = std::move(styles),
+        .codes = {code},
+        .sets_pictures = true,
+        .pictures = std::move(shown),
+        .colours = {{Intermediate_Pipe, intermediate}, {Downstream_Pipe, downstream}, {Outlet_Pipe, outlet}}};
   };
-  constexpr std::uint32_t red = Schematic_Red, green = Schematic_Green, blue = Schematic_Blue, yellow = Schematic_Yellow;
+  constexpr std::uint32_t red = Schematic_Red, green = Schematic_Green, blue = Schematic_Blue,
+                          yellow = Schematic_Yellow;
   const std::vector<int> failed = {1}, others = {-1, 0, 2, 3};
   p.looks = {
       // The sound levels are never filled.
@@ -446,19 +494,19 @@ Station_Parts Monitor_Parts() {
       {.styles = failed, .disabled = {{Role::LBL, Station_Capacity}}},
       {.styles = others, .enabled = {{Role::LBL, Station_Capacity}}},
       // Every regulator picture hidden until a configuration shows its own.
-      {.sets_pictures = true, .colours = {{203, red}}},
+      {.sets_pictures = true, .colours = {{Supply_Pipe, red}}},
       configuration(0, false, "Downstream Controlling Regulator With Upstream Monitor Regulator",
                     "Monitor Regulator...", "Control Regulator..."),
       configuration(1, false, "Downstream Monitor Regulator With Upstream Controlling Regulator",
                     "Control Regulator...", "Monitor Regulator..."),
       configuration(2, true, "Upstream Working Monitor Regulator With Downstream Controlling Regulator",
                     "Working Monitor Regulator...", "Control Regulator..."),
-      pictures(0, failed, {102, 203}, green, green, yellow),
-      pictures(1, failed, {103, 202}, red, green, yellow),
-      pictures(2, failed, {102, 203}, green, green, yellow),
-      pictures(0, others, {101, 200}, red, green, blue),
-      pictures(1, others, {100, 201}, green, green, blue),
-      pictures(2, others, {104, 200}, blue, green, blue),
+      pictures(0, failed, {Up_Yellow_Picture, Down_Red_Picture}, green, green, yellow),
+      pictures(1, failed, {Up_Red_Picture, Down_Yellow_Picture}, red, green, yellow),
+      pictures(2, failed, {Up_Yellow_Picture, Down_Red_Picture}, green, green, yellow),
+      pictures(0, others, {Up_Green_Picture, Down_Blue_Picture}, red, green, blue),
+      pictures(1, others, {Up_Blue_Picture, Down_Green_Picture}, green, green, blue),
+      pictures(2, others, {Up_Working_Picture, Down_Blue_Picture}, blue, green, blue),
   };
   p.refusals = {{Supply_Efficiency, "Unacceptable Supply Efficiency Value..."},
                 {Inlet_Pressure, "Unacceptable Inlet Pressure Value..."},

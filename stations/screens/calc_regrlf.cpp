@@ -14,7 +14,7 @@
 
 namespace kx {
 
-using namespace regrlf;
+using namespace single_rlf;
 
 namespace {
 
@@ -56,81 +56,87 @@ Screen_Spec RegRlf_Spec() {
   s.tabs = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f", "S&tack", "Ou&tlet", "Co&mpliance",
             "&Design"};
   s.tab_navigation.first_command = 999;
-  s.frames = {{0, "", 0},  {1, "", 1},  {20, "", 2}, {2, "", 2}, {3, "", 3}, {40, "", 4},
-              {4, "", 4},  {5, "", 5},  {6, "", 6},  {7, "", 7}, {8, "", 8}};
-  s.fields = {
-      Text(Station_Id, "Station Identification:", 0), Text(Station_Description, "Station Description:", 0),
-      Text(District_Id, "District Identification:", 0),
-      Text(Legal_Description, "Legal Description:", 0),
-      Text(Location, "Location:", 0),
-      {.dat = Review_Date, .caption = "Review Date:", .frame = 0, .number = false},
-      Text(Reviewed_By, "Reviewed By:", 0),
-      {.dat = Previous_Review, .caption = "Previous Review:", .frame = 0, .number = false},
-      {.dat = Next_Review, .caption = "Next Review:", .frame = 0, .number = false,
-       .buttons = {{21, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
-                    [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
+  s.frames = {{General_Frame, "", General_Page},
+              {Supply_Frame, "", Supply_Page},
+              {Regulator_Valve_Frame, "", Regulator_Page},
+              {Regulator_Frame, "", Regulator_Page},
+              {Intermediate_Frame, "", Intermediate_Page},
+              {Relief_Valve_Frame, "", Relief_Page},
+              {Relief_Frame, "", Relief_Page},
+              {Stack_Frame, "", Stack_Page},
+              {Outlet_Frame, "", Outlet_Page},
+              {Compliance_Frame, "", Compliance_Page},
+              {Design_Frame, "", Design_Page}};
+  s.fields = Relief_Station_General_Fields();
+  Append_Fields(s.fields, {
       // Supply.
-      {.dat = Min_Inlet_Pressure, .caption = "Min Inlet Pressure:", .units_of = Max_Inlet_Pressure, .frame = 1,
+      {.dat = Min_Inlet_Pressure,
+       .caption = "Min Inlet Pressure:",
+       .units_of = Max_Inlet_Pressure,
+       .frame = Supply_Frame,
        .at_most = Max_Inlet_Pressure},
-      {.dat = Max_Inlet_Pressure, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1},
-      {.dat = Elevation, .caption = "Elevation:", .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1},
-      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      Result(Supply_Inlet_Pressure, "Inlet Pressure:", 1),
-      Result(Supply_Outlet_Pressure, "Outlet Pressure:", 1),
-      Result(Supply_Flow, "Flow Rate:", 1),
-      // The result units start at an entry: a file keeps them, and reads an empty one as its first.
-      {.dat = Supply_Velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
+      {.dat = Max_Inlet_Pressure,
+       .caption = "Max Inlet Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Supply_Frame},
+      {.dat = Elevation,
+       .caption = "Elevation:",
+       .unit_list = "LUS",
+       .unit_entry = 3,
+       .frame = Supply_Frame,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Max_Inlet_Pressure}},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = Supply_Frame},
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = Supply_Frame},
+  });
+  Append_Fields(s.fields, Relief_Station_Supply_Results());
+  Append_Fields(s.fields, {
       // Regulator.
-      {.dat = Regulator_Factor, .caption = "Rated Valve Factor:", .frame = 20},
-      Result(Required_Factor, "Required Valve Factor:", 2), Result(Factor_Ratio, "Factor Ratio:", 2),
-      {.dat = Regulator_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 2},
-      Result(Regulator_Inlet_Pressure, "Inlet Pressure:", 2),
-      Result(Regulator_Outlet_Pressure, "Outlet Pressure:", 2),
-      Result(Regulator_Outlet_Temperature, "Outlet Temperature:", 2),
-      Result(Regulator_Flow, "Flow Rate:", 2),
-      {.dat = Flow_Mode, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
-      Result(Regulator_Velocity, "Outlet Velocity:", 2), Result(Regulator_Sound, "Sound Level:", 2),
-      // Intermediate.
-      {.dat = Intermediate_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 3},
-      Result(Intermediate_Inlet_Pressure, "Inlet Pressure:", 3),
-      Result(Intermediate_Outlet_Pressure, "Outlet Pressure:", 3),
-      Result(Intermediate_Temperature, "Flowing Temperature:", 3),
-      Result(Intermediate_Flow, "Flow Rate:", 3), Result(Intermediate_Velocity, "Maximum Velocity:", 3),
+      {.dat = Regulator_Factor, .caption = "Rated Valve Factor:", .frame = Regulator_Valve_Frame},
+      Result(Required_Factor, "Required Valve Factor:", Regulator_Frame),
+      Result(Factor_Ratio, "Factor Ratio:", Regulator_Frame),
+      {.dat = Regulator_Set_Pressure,
+       .caption = "Set Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Regulator_Frame},
+  });
+  Append_Fields(s.fields, Relief_Station_Regulator_Results());
+  Append_Fields(s.fields, Relief_Station_Intermediate_Fields());
+  Append_Fields(s.fields, {
       // Relief.
-      {.dat = Sizing_Factor, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
-      {.dat = Relief_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 4},
-      {.dat = Min_Buildup, .caption = "Minimum Build-Up:", .units_of = Relief_Set_Pressure, .frame = 4},
-      Result(Relief_Inlet_Pressure, "In (Build-Up) Pressure:", 4),
-      Result(Relief_Outlet_Pressure, "Out (Back) Pressure:", 4),
-      Result(Relief_Outlet_Temperature, "Outlet Temperature:", 4),
-      Result(Relief_Flow, "Flow Rate:", 4),
-      Result(Relief_Velocity, "Outlet Velocity:", 4),
-      Result(Relief_Sound, "Sound Level:", 4),
-      {.dat = Relief_Status, .caption = "Operating Status...", .frame = 4, .text_box = true},
-      // Stack.
-      {.dat = Stack_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 5},
-      {.dat = Stack_Set_Outlet, .caption = "Outlet Pressure:", .units_of = Relief_Set_Pressure, .frame = 5,
-       .after_options = true},
-      Result(Stack_Inlet_Pressure, "Inlet Pressure:", 5),
-      Result(Stack_Outlet_Pressure, "Outlet Pressure:", 5),
-      Result(Stack_Temperature, "Flowing Temperature:", 5),
-      Result(Stack_Flow, "Flow Rate:", 5), Result(Stack_Velocity, "Maximum Velocity:", 5),
-      // Outlet.
-      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = 6},
-      {.dat = Max_Flow, .caption = "Flow (Maximum):", .units_of = Min_Flow, .frame = 6},
-      Result(Outlet_Inlet_Pressure, "Inlet Pressure:", 6),
-      Result(Outlet_Outlet_Pressure, "Outlet Pressure:", 6),
-      Result(Outlet_Temperature, "Flowing Temperature:", 6),
-      Result(Outlet_Flow, "Flow Rate:", 6), Result(Outlet_Velocity, "Maximum Velocity:", 6),
+      {.dat = Sizing_Factor,
+       .caption = "Sizing Factor:",
+       .unit_list = "AUS",
+       .unit_entry = 2,
+       .frame = Relief_Valve_Frame},  // Inches sq
+      {.dat = Relief_Set_Pressure,
+       .caption = "Set Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Relief_Frame},
+      {.dat = Min_Buildup, .caption = "Minimum Build-Up:", .units_of = Relief_Set_Pressure, .frame = Relief_Frame},
+  });
+  Append_Fields(s.fields, Relief_Station_Relief_Results());
+  s.fields.push_back({.dat = Relief_Status, .caption = "Operating Status...", .frame = Relief_Frame, .text_box = true});
+  Append_Fields(s.fields, Relief_Station_Stack_Fields());
+  Append_Fields(s.fields, Relief_Station_Outlet_Fields(Outlet_Frame));
+  Append_Fields(s.fields, {
       // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section.
-      {.dat = Capacity, .caption = "Maximum Station:", .frame = 7, .whole_text = true, .caption_above = true},
-      {.dat = Required_Capacity, .caption = "Required:", .frame = 7, .whole_text = true, .caption_above = true},
-  };
-  const std::vector<Field_Spec> maops = Relief_Station_MAOP_Fields(7);
+      {.dat = Capacity,
+       .caption = "Maximum Station:",
+       .frame = Compliance_Frame,
+       .whole_text = true,
+       .caption_above = true},
+      {.dat = Required_Capacity,
+       .caption = "Required:",
+       .frame = Compliance_Frame,
+       .whole_text = true,
+       .caption_above = true},
+  });
+  const std::vector<Field_Spec> maops = Relief_Station_MAOP_Fields(Compliance_Frame);
   s.fields.insert(s.fields.end(), maops.begin(), maops.end());
-  s.field_tables = {Relief_Station_MAOP_Table(7)};
+  s.field_tables = {Relief_Station_MAOP_Table(Compliance_Frame)};
   for (Field_Spec& f : s.fields) {
     if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip_kind = 0;
     if (f.dat == Relief_Status) f.number = false;
@@ -143,42 +149,78 @@ Screen_Spec RegRlf_Spec() {
                    {"Maximum Station Capacity - No Velocity Limit", 2},
                    {"Maximum Station Capacity - Velocity Limited", 3}},
        .default_entry = -1,
-       .frame = 0,
+       .frame = General_Frame,
        .tooltip = "Select A Mode From The List",
        .kept_by_clear = true},
-      {.index = Supply_Equation, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 1,
-       .kept_by_clear = true, .data_list = true},
-      {.index = Regulator_Code, .caption = "Size/Type:", .keyword = "REG_W_TABLES", .default_entry = -1, .frame = 20,
+      {.index = Supply_Equation,
+       .caption = "Flow Equation:",
+       .keyword = "EQ",
+       .default_entry = -1,
+       .frame = Supply_Frame,
+       .kept_by_clear = true,
+       .data_list = true},
+      {.index = Regulator_Code,
+       .caption = "Size/Type:",
+       .keyword = "REG_W_TABLES",
+       .default_entry = -1,
+       .frame = Regulator_Valve_Frame,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
        .data_list = true,
-       .buttons = {Station_Device_Picker(26, Regulator_Code),
-                   Station_Device_Data(28, Regulator_Code, "Click To Display Regulator Data")}},
-      {.index = Intermediate_Equation, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 3,
-       .kept_by_clear = true, .data_list = true},
-      {.index = Relief_Code, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1, .frame = 40,
+       .buttons = {Station_Device_Picker(Regulator_Picker, Regulator_Code),
+                   Station_Device_Data(Regulator_Data, Regulator_Code, "Click To Display Regulator Data")}},
+      {.index = Intermediate_Equation,
+       .caption = "Flow Equation:",
+       .keyword = "EQ",
+       .default_entry = -1,
+       .frame = Intermediate_Frame,
+       .kept_by_clear = true,
+       .data_list = true},
+      {.index = Relief_Code,
+       .caption = "Size/Type:",
+       .keyword = "RLF",
+       .default_entry = -1,
+       .frame = Relief_Valve_Frame,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
        .data_list = true,
-       .buttons = {Station_Device_Picker(27, Relief_Code),
-                   Station_Device_Data(29, Relief_Code, "Click To Display Relief Valve Data")}},
-      {.index = Valve_Count, .caption = "Number Of Valves:", .keyword = "1TO2", .default_entry = -1, .frame = 4,
-       .tooltip = "Select A Number From The List", .data_list = true},
-      {.index = Stack_Equation, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 5,
-       .kept_by_clear = true, .data_list = true},
+       .buttons = {Station_Device_Picker(Relief_Picker, Relief_Code),
+                   Station_Device_Data(Relief_Data, Relief_Code, "Click To Display Relief Valve Data")}},
+      {.index = Valve_Count,
+       .caption = "Number Of Valves:",
+       .keyword = "1TO2",
+       .default_entry = -1,
+       .frame = Relief_Frame,
+       .tooltip = "Select A Number From The List",
+       .data_list = true},
+      {.index = Stack_Equation,
+       .caption = "Flow Equation:",
+       .keyword = "EQ",
+       .default_entry = -1,
+       .frame = Stack_Frame,
+       .kept_by_clear = true,
+       .data_list = true},
   };
-  s.checks = {{Matching, "Include When Performing Station Matching", false, 0,
+  s.checks = {{Matching, "Include When Performing Station Matching", false, General_Frame,
                "Check To Include This Station In The Station MatchMaker Routine", true},
-              {Stack_To_Atmosphere, "Set To Atmospheric Pressure", false, 5, "Check To Select This Option", true}};
-  s.component_lists = {{.index = Supply_Piping, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
-                       {.index = Intermediate_Piping, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13,
-                        .fittings = 2},
-                       {.index = Stack_Piping, .frame = 5, .add = 14, .remove = 15, .insert = 16, .clear = 17},
-                       {.index = Outlet_Piping, .frame = 6, .add = 22, .remove = 23, .insert = 24, .clear = 25}};
+              {Stack_To_Atmosphere, "Set To Atmospheric Pressure", false, Stack_Frame, "Check To Select This Option",
+               true}};
+  s.component_lists = {Station_Piping(Supply_Piping, Supply_Frame, Supply_Commands),
+                       Station_Piping(Intermediate_Piping, Intermediate_Frame, Intermediate_Commands),
+                       Station_Piping(Stack_Piping, Stack_Frame, Stack_Commands),
+                       Station_Piping(Outlet_Piping, Outlet_Frame, Outlet_Commands)};
+  s.component_lists[1].fittings = 2;  // the relief branch's markers
   for (Component_List_Spec& c : s.component_lists)
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons To Edit The List";
   // Two rows of five under the pages.
-  s.commands = {{0, Command::Calculate}, {5, Command::Base_Conditions}, {19, Command::Clear}, {30, Command::Help},
-                {18, Command::Notes, "", "Click To View & Edit Calculation Notes"},    {20, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
-                {3, Command::Print},     {4, Command::Close}};
+  s.commands = {{0, Command::Calculate},
+                {5, Command::Base_Conditions},
+                {19, Command::Clear},
+                {30, Command::Help},
+                {18, Command::Notes, "", "Click To View & Edit Calculation Notes"},
+                {20, Command::Cancel},
+                {6, Command::Open},
+                {2, Command::Save},
+                {3, Command::Print},
+                {4, Command::Close}};
   s.report.styles = Standard_Report_Styles();
   Declare_Station_Files(s);
   s.base_cond_screen = true;
@@ -229,13 +271,13 @@ Station_Parts RegRlf_Parts() {
   p.design.rows = &RegRlf_Design_Grid();
   p.decimals_groups = Relief_Station_Decimals_Groups();
   p.no_decimals = Relief_Station_No_Decimals();
-  p.deciding_results = {{1, {Supply_Velocity}},
-                        {2, {Regulator_Velocity}},
-                        {3, {Intermediate_Velocity}},
-                        {4, {Relief_Velocity}},
-                        {5, {Stack_Velocity}},
-                        {6, {Outlet_Velocity}},
-                        {7, Relief_Station_Compliance_Results()}};
+  p.deciding_results = {{Supply_Page, {Supply_Velocity}},
+                        {Regulator_Page, {Regulator_Velocity}},
+                        {Intermediate_Page, {Intermediate_Velocity}},
+                        {Relief_Page, {Relief_Velocity}},
+                        {Stack_Page, {Stack_Velocity}},
+                        {Outlet_Page, {Outlet_Velocity}},
+                        {Compliance_Page, Relief_Station_Compliance_Results()}};
   p.limit_rows = Relief_Station_Limit_Rows();
   // The failed regulator's captions, pictures and pipe colours; any other style (none chosen
   // included) the normal station's.
@@ -248,10 +290,15 @@ Station_Parts RegRlf_Parts() {
                                   {{Role::LBL, Required_Capacity}, required}},
                         .sets_pictures = true,
                         .pictures = std::move(pictures),
-                        .colours = {{200, c.supply}, {201, c.intermediate}, {202, c.outlet}, {203, c.stack}}};
+                        .colours = {{Supply_Pipe, c.supply},
+                                    {Intermediate_Pipe, c.intermediate},
+                                    {Outlet_Pipe, c.outlet},
+                                    {Stack_Pipe, c.stack}}};
   };
-  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Relief Valve:", {101, 201}, failed),
-             look({-1, 0, 2, 3}, "Controlling Valve Factor:", "Maximum Station:", "Required:", {100, 200}, normal)};
+  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Relief Valve:",
+                  {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
+             look({-1, 0, 2, 3}, "Controlling Valve Factor:", "Maximum Station:", "Required:",
+                  {Regulator_Picture, Relief_Picture}, normal)};
   p.refusals = Relief_Station_Refusals();
   return p;
 }
@@ -338,6 +385,108 @@ Field_Table_Spec Relief_Station_MAOP_Table(int frame) {
                    {"Intermediate:",
                     {Intermediate_MAOP, Intermediate_Allowable, Intermediate_Calculated, Intermediate_Percent}},
                    {"Outlet:", {Outlet_MAOP, Outlet_Allowable, Outlet_Calculated, Outlet_Percent}}}};
+}
+
+void Append_Fields(std::vector<Field_Spec>& to, const std::vector<Field_Spec>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+std::vector<Field_Spec> Relief_Station_General_Fields() {
+  return {
+      Text(Station_Id, "Station Identification:", General_Frame),
+      Text(Station_Description, "Station Description:", General_Frame),
+      Text(District_Id, "District Identification:", General_Frame),
+      Text(Legal_Description, "Legal Description:", General_Frame),
+      Text(Location, "Location:", General_Frame),
+      {.dat = Review_Date, .caption = "Review Date:", .frame = General_Frame, .number = false},
+      Text(Reviewed_By, "Reviewed By:", General_Frame),
+      {.dat = Previous_Review, .caption = "Previous Review:", .frame = General_Frame, .number = false},
+      {.dat = Next_Review,
+       .caption = "Next Review:",
+       .frame = General_Frame,
+       .number = false,
+       .buttons = {{Next_Review_Command, "Calculate Next Review Date",
+                    "Click To Calcuate The Next Code Required Check Date",
+                    [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}}
+  };
+}
+
+std::vector<Field_Spec> Relief_Station_Supply_Results() {
+  return {
+      Result(Supply_Inlet_Pressure, "Inlet Pressure:", Supply_Frame),
+      Result(Supply_Outlet_Pressure, "Outlet Pressure:", Supply_Frame),
+      Result(Supply_Flow, "Flow Rate:", Supply_Frame),
+      // The result units start at an entry: a file keeps them, and reads an empty one as its first.
+      {.dat = Supply_Velocity,
+       .caption = "Maximum Velocity:",
+       .unit_list = "VELUS",
+       .unit_entry = 0,
+       .frame = Supply_Frame}};
+}
+
+std::vector<Field_Spec> Relief_Station_Regulator_Results() {
+  return {
+      Result(Regulator_Inlet_Pressure, "Inlet Pressure:", Regulator_Frame),
+      Result(Regulator_Outlet_Pressure, "Outlet Pressure:", Regulator_Frame),
+      Result(Regulator_Outlet_Temperature, "Outlet Temperature:", Regulator_Frame),
+      Result(Regulator_Flow, "Flow Rate:", Regulator_Frame),
+      {.dat = Flow_Mode, .caption = "Flow Mode:", .frame = Regulator_Frame, .whole_text = true},
+      Result(Regulator_Velocity, "Outlet Velocity:", Regulator_Frame),
+      Result(Regulator_Sound, "Sound Level:", Regulator_Frame)
+  };
+}
+
+std::vector<Field_Spec> Relief_Station_Intermediate_Fields() {
+  return {
+      {.dat = Intermediate_Efficiency,
+       .caption = "Efficiency:",
+       .units_of = Supply_Efficiency,
+       .frame = Intermediate_Frame},
+      Result(Intermediate_Inlet_Pressure, "Inlet Pressure:", Intermediate_Frame),
+      Result(Intermediate_Outlet_Pressure, "Outlet Pressure:", Intermediate_Frame),
+      Result(Intermediate_Temperature, "Flowing Temperature:", Intermediate_Frame),
+      Result(Intermediate_Flow, "Flow Rate:", Intermediate_Frame),
+      Result(Intermediate_Velocity, "Maximum Velocity:", Intermediate_Frame)
+  };
+}
+
+std::vector<Field_Spec> Relief_Station_Relief_Results() {
+  return {
+      Result(Relief_Inlet_Pressure, "In (Build-Up) Pressure:", Relief_Frame),
+      Result(Relief_Outlet_Pressure, "Out (Back) Pressure:", Relief_Frame),
+      Result(Relief_Outlet_Temperature, "Outlet Temperature:", Relief_Frame),
+      Result(Relief_Flow, "Flow Rate:", Relief_Frame),
+      Result(Relief_Velocity, "Outlet Velocity:", Relief_Frame),
+      Result(Relief_Sound, "Sound Level:", Relief_Frame)
+  };
+}
+
+std::vector<Field_Spec> Relief_Station_Stack_Fields() {
+  return {
+      {.dat = Stack_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = Stack_Frame},
+      {.dat = Stack_Set_Outlet,
+       .caption = "Outlet Pressure:",
+       .units_of = Relief_Set_Pressure,
+       .frame = Stack_Frame,
+       .after_options = true},
+      Result(Stack_Inlet_Pressure, "Inlet Pressure:", Stack_Frame),
+      Result(Stack_Outlet_Pressure, "Outlet Pressure:", Stack_Frame),
+      Result(Stack_Temperature, "Flowing Temperature:", Stack_Frame),
+      Result(Stack_Flow, "Flow Rate:", Stack_Frame),
+      Result(Stack_Velocity, "Maximum Velocity:", Stack_Frame)
+  };
+}
+
+std::vector<Field_Spec> Relief_Station_Outlet_Fields(int frame) {
+  return {
+      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = frame},
+      {.dat = Max_Flow, .caption = "Flow (Maximum):", .units_of = Min_Flow, .frame = frame},
+      Result(Outlet_Inlet_Pressure, "Inlet Pressure:", frame),
+      Result(Outlet_Outlet_Pressure, "Outlet Pressure:", frame),
+      Result(Outlet_Temperature, "Flowing Temperature:", frame),
+      Result(Outlet_Flow, "Flow Rate:", frame),
+      Result(Outlet_Velocity, "Maximum Velocity:", frame)
+  };
 }
 
 std::vector<std::vector<int>> Relief_Station_Decimals_Groups() {

@@ -32,6 +32,17 @@ std::vector<Station_Parts::Refusal> Relief_Station_Refusals();
 // and messages).
 std::vector<Field_Spec> Relief_Station_MAOP_Fields(int frame);
 Field_Table_Spec Relief_Station_MAOP_Table(int frame);
+// The fields the two stations declare alike, each block in its page's order: the General
+// page's, the supply's results, the regulator's results, the intermediate piping's, the relief valve's results (before
+// its status), the stack's, and the outlet piping's on FRM(frame).
+std::vector<Field_Spec> Relief_Station_General_Fields();
+std::vector<Field_Spec> Relief_Station_Supply_Results();
+std::vector<Field_Spec> Relief_Station_Regulator_Results();
+std::vector<Field_Spec> Relief_Station_Intermediate_Fields();
+std::vector<Field_Spec> Relief_Station_Relief_Results();
+std::vector<Field_Spec> Relief_Station_Stack_Fields();
+std::vector<Field_Spec> Relief_Station_Outlet_Fields(int frame);
+void Append_Fields(std::vector<Field_Spec>& to, const std::vector<Field_Spec>& more);
 // The links of the two stations' rows of the share map (each station's roles apply to them).
 std::vector<Share_Link> Relief_Station_Links(std::string_view window_name);
 // What else the two stations' parts hold alike: the results whose decimals travel together,

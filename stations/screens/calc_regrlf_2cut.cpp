@@ -25,7 +25,7 @@ using namespace two_stage;
 namespace {
 
 Field_Spec Text(int dat, const char* caption, int lbl) {
-  return {.dat = dat, .caption = caption, .lbl = lbl, .frame = 0, .tooltip = "Enter Information",
+  return {.dat = dat, .caption = caption, .lbl = lbl, .frame = General_Frame, .tooltip = "Enter Information",
           .number = false, .after_options = true};
 }
 
@@ -36,11 +36,11 @@ Field_Spec Date(int dat, const char* caption, int lbl) {
 }
 
 // A result under its page's lists; a second-stage result's caption label keeps clear of the
-// schematic's part labels (LBL 200 to 210).
+// schematic's part labels (Supply_1_Label to Outlet_Label).
 // A result; its text carries its unit (a velocity UNIT_LST(102)'s), so no unit label stands
 // beside it.
 Field_Spec Result(int dat, const char* caption, int frame) {
-  return {.dat = dat, .caption = caption, .lbl = dat >= 200 && dat <= 210 ? dat + 1000 : dat,
+  return {.dat = dat, .caption = caption, .lbl = dat >= Supply_1_Label && dat <= Outlet_Label ? dat + 1000 : dat,
           .frame = frame, .after_options = true};
 }
 
@@ -75,8 +75,12 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
   s.fields.push_back(Result(st.supply_flow, "Flow Rate:", f));
   if (st.stage == 0)
     // The result units start at an entry: a file keeps them, and reads an empty one as its first.
-    s.fields.push_back({.dat = st.supply_velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0,
-                        .frame = f, .after_options = true});
+    s.fields.push_back({.dat = st.supply_velocity,
+                        .caption = "Maximum Velocity:",
+                        .unit_list = "VELUS",
+                        .unit_entry = 0,
+                        .frame = f,
+                        .after_options = true});
   else
     s.fields.push_back(Result(st.supply_velocity, "Maximum Velocity:", f));
   // Regulator.
@@ -85,78 +89,91 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
        .caption = "Size/Type:",
        .keyword = "REG",
        .default_entry = -1,
-       .frame = f + 1,
+       .frame = f + Stage_Regulator,
        .tooltip = Device_Tooltip,
        .data_list = true,
        .buttons = {Station_Device_Picker(st.regulator_picker, st.regulator),
                    Station_Device_Data(st.regulator_data, st.regulator, "Click To Display Regulator Data")}});
-  s.fields.push_back({.dat = st.set_pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = f + 1});
-  s.fields.push_back(Result(st.controlling, "Controlling Valve Factor:", f + 1));
-  s.fields.push_back(Result(st.wide_open, "Wide-Open Valve Factor:", f + 1));
-  s.fields.push_back(Result(st.reg_inlet, "Inlet Pressure:", f + 1));
-  s.fields.push_back(Result(st.reg_outlet, "Outlet Pressure:", f + 1));
-  s.fields.push_back(Result(st.reg_flow, "Flow Rate:", f + 1));
+  s.fields.push_back({.dat = st.set_pressure,
+                      .caption = "Set Pressure:",
+                      .unit_list = "PUS",
+                      .unit_entry = 23,
+                      .frame = f + Stage_Regulator});
+  s.fields.push_back(Result(st.controlling, "Controlling Valve Factor:", f + Stage_Regulator));
+  s.fields.push_back(Result(st.wide_open, "Wide-Open Valve Factor:", f + Stage_Regulator));
+  s.fields.push_back(Result(st.reg_inlet, "Inlet Pressure:", f + Stage_Regulator));
+  s.fields.push_back(Result(st.reg_outlet, "Outlet Pressure:", f + Stage_Regulator));
+  s.fields.push_back(Result(st.reg_flow, "Flow Rate:", f + Stage_Regulator));
   const char* verb = st.stage == 0 ? "Select" : "Click";
-  s.options.push_back({st.first_option, "Normal Controlling", f + 1,
+  s.options.push_back({st.first_option, "Normal Controlling", f + Stage_Regulator,
                        std::string(verb) + " To Indicate The Regulator Is Normally Operating"});
-  s.options.push_back({st.first_option + 1, "Failed Wide-Open", f + 1,
+  s.options.push_back({st.first_option + 1, "Failed Wide-Open", f + Stage_Regulator,
                        std::string(verb) + " To Indiacte That The Regulator Is Failed Wide-Open"});
-  s.option_captions.push_back({f + 1, "Operating Mode...", 500 + f + 1});
+  s.option_captions.push_back({f + Stage_Regulator, "Operating Mode...", Heading_Base + f + Stage_Regulator});
   // Intermediate.
-  s.lists.push_back(Equations(st.intermediate_equation, f + 2));
+  s.lists.push_back(Equations(st.intermediate_equation, f + Stage_Intermediate));
   s.fields.push_back({.dat = st.intermediate_efficiency,
                       .caption = "Efficiency:",
                       .units_of = Supply_Efficiency,
-                      .frame = f + 2,
+                      .frame = f + Stage_Intermediate,
                       .after_options = true});
-  s.fields.push_back(Result(st.inter_inlet, "Inlet Pressure:", f + 2));
-  s.fields.push_back(Result(st.inter_outlet, "Outlet Pressure:", f + 2));
-  s.fields.push_back(Result(st.inter_flow, "Flow Rate:", f + 2));
-  s.fields.push_back(Result(st.inter_velocity, "Maximum Velocity:", f + 2));
+  s.fields.push_back(Result(st.inter_inlet, "Inlet Pressure:", f + Stage_Intermediate));
+  s.fields.push_back(Result(st.inter_outlet, "Outlet Pressure:", f + Stage_Intermediate));
+  s.fields.push_back(Result(st.inter_flow, "Flow Rate:", f + Stage_Intermediate));
+  s.fields.push_back(Result(st.inter_velocity, "Maximum Velocity:", f + Stage_Intermediate));
   // Relief valve: its sizing factor an orifice area in its own unit while the valve is sized
   // by area.
-  s.lists.push_back({.index = st.relief, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1,
-                     .frame = f + 3, .tooltip = Device_Tooltip, .data_list = true,
-                     .buttons = {Station_Device_Picker(st.relief_picker, st.relief),
-                                 Station_Device_Data(st.relief_data, st.relief, "Click To Display Relief Valve Data")}});
+  s.lists.push_back(
+      {.index = st.relief,
+       .caption = "Size/Type:",
+       .keyword = "RLF",
+       .default_entry = -1,
+       .frame = f + Stage_Relief,
+       .tooltip = Device_Tooltip,
+       .data_list = true,
+       .buttons = {Station_Device_Picker(st.relief_picker, st.relief),
+                   Station_Device_Data(st.relief_data, st.relief, "Click To Display Relief Valve Data")}});
   s.lists.push_back({.index = st.valves, .caption = "Number Of Valves:", .keyword = "1TO2", .default_entry = -1,
-                     .frame = f + 3, .tooltip = "Select A Number From The List", .data_list = true});
-  s.fields.push_back(Input(st.relief_set, "Set Pressure:", f + 3, "PUS", -1, 23));
-  Field_Spec build_up = Input(st.build_up, "Minimum Build-Up:", f + 3, "", st.relief_set);
+                     .frame = f + Stage_Relief, .tooltip = "Select A Number From The List", .data_list = true});
+  s.fields.push_back(Input(st.relief_set, "Set Pressure:", f + Stage_Relief, "PUS", -1, 23));
+  Field_Spec build_up = Input(st.build_up, "Minimum Build-Up:", f + Stage_Relief, "", st.relief_set);
   build_up.tooltip = "Enter A Value Above The Set Pressure";
   s.fields.push_back(build_up);
   s.fields.push_back({.dat = st.sizing, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2,  // Inches sq
-                      .frame = f + 3, .after_options = true});
-  s.fields.push_back(Result(st.relief_inlet, "Inlet Pressure:", f + 3));
-  s.fields.push_back(Result(st.relief_outlet, "Outlet Pressure:", f + 3));
-  s.fields.push_back(Result(st.relief_flow, "Flow Rate:", f + 3));
-  s.headings.push_back({500 + f + 3, "Operating Status...", f + 3, st.relief_status});
-  s.fields.push_back({.dat = st.relief_status, .caption = "", .frame = f + 3, .text_box = true, .after_options = true});
+                      .frame = f + Stage_Relief, .after_options = true});
+  s.fields.push_back(Result(st.relief_inlet, "Inlet Pressure:", f + Stage_Relief));
+  s.fields.push_back(Result(st.relief_outlet, "Outlet Pressure:", f + Stage_Relief));
+  s.fields.push_back(Result(st.relief_flow, "Flow Rate:", f + Stage_Relief));
+  s.headings.push_back({Heading_Base + f + Stage_Relief, "Operating Status...", f + Stage_Relief, st.relief_status});
+  s.fields.push_back(
+      {.dat = st.relief_status, .caption = "", .frame = f + Stage_Relief, .text_box = true, .after_options = true});
   // Stack.
   if (st.stack_equation >= 0) {
-    s.lists.push_back(Equations(st.stack_equation, f + 4));
+    s.lists.push_back(Equations(st.stack_equation, f + Stage_Stack));
     s.fields.push_back({.dat = st.stack_efficiency,
                         .caption = "Efficiency:",
                         .units_of = Supply_Efficiency,
-                        .frame = f + 4,
+                        .frame = f + Stage_Stack,
                         .after_options = true});
   }
-  s.headings.push_back({500 + f + 4, "Flow Conditions...", f + 4, st.stack_pressure});
-  s.fields.push_back(Input(st.stack_pressure, "Outlet Pressure:", f + 4, "", st.relief_set));
-  s.checks.push_back({st.stack_check, "Set To Atmospheric Pressure", false, f + 4,
+  s.headings.push_back({Heading_Base + f + Stage_Stack, "Flow Conditions...", f + Stage_Stack, st.stack_pressure});
+  s.fields.push_back(Input(st.stack_pressure, "Outlet Pressure:", f + Stage_Stack, "", st.relief_set));
+  s.checks.push_back({st.stack_check, "Set To Atmospheric Pressure", false, f + Stage_Stack,
                       "Check To Set The Outlet Pressure To The Atmospheric Pressure", true});
-  s.headings.push_back({520 + f + 4, "Calculated Values...", f + 4, st.stack_inlet});
-  s.fields.push_back(Result(st.stack_inlet, "Inlet Pressure:", f + 4));
-  s.fields.push_back(Result(st.stack_outlet, "Outlet Pressure:", f + 4));
-  s.fields.push_back(Result(st.stack_flow, "Flow Rate:", f + 4));
-  s.fields.push_back(Result(st.stack_velocity, "Maximum Velocity:", f + 4));
+  s.headings.push_back(
+      {Results_Heading_Base + f + Stage_Stack, "Calculated Values...", f + Stage_Stack, st.stack_inlet});
+  s.fields.push_back(Result(st.stack_inlet, "Inlet Pressure:", f + Stage_Stack));
+  s.fields.push_back(Result(st.stack_outlet, "Outlet Pressure:", f + Stage_Stack));
+  s.fields.push_back(Result(st.stack_flow, "Flow Rate:", f + Stage_Stack));
+  s.fields.push_back(Result(st.stack_velocity, "Maximum Velocity:", f + Stage_Stack));
   // The piping of supply, intermediate and stack; the intermediate lists open the component
   // dialog in its relief-branch mode.
   const int lists[3] = {st.supply_list, st.intermediate_list, st.stack_list};
+  const int frames[3] = {f + Stage_Supply, f + Stage_Intermediate, f + Stage_Stack};
   for (int c = 0; c < 3; ++c) {
     const int cmd = st.first_command + 4 * c;
     s.component_lists.push_back({.index = lists[c],
-                                 .frame = f + 2 * c,
+                                 .frame = frames[c],
                                  .add = cmd,
                                  .remove = cmd + 1,
                                  .insert = cmd + 2,
@@ -169,12 +186,22 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
 // Compliance, General.
 std::vector<Tab_Step> Two_Stage_Steps() {
   std::vector<Tab_Step> steps = {
-      {.command = 999, .next = false, .page = 0, .to_page = 4},
-      {.command = 1000, .next = true, .page = 0, .to_page = 1, .to_inner = 0, .to_inner_page = 0},
-      {.command = 1001, .next = false, .page = 3, .to_page = 2, .to_inner = 1, .to_inner_page = 4},
-      {.command = 1002, .next = true, .page = 3, .to_page = 4},
-      {.command = 1003, .next = false, .page = 4, .to_page = 3},
-      {.command = 1004, .next = true, .page = 4, .to_page = 0},
+      {.command = 999, .next = false, .page = General_Page, .to_page = Compliance_Page},
+      {.command = 1000,
+       .next = true,
+       .page = General_Page,
+       .to_page = First_Stage.stage + 1,
+       .to_inner = First_Stage.stage,
+       .to_inner_page = Stage_Supply},
+      {.command = 1001,
+       .next = false,
+       .page = Outlet_Page,
+       .to_page = Second_Stage.stage + 1,
+       .to_inner = Second_Stage.stage,
+       .to_inner_page = Stage_Stack},
+      {.command = 1002, .next = true, .page = Outlet_Page, .to_page = Compliance_Page},
+      {.command = 1003, .next = false, .page = Compliance_Page, .to_page = Outlet_Page},
+      {.command = 1004, .next = true, .page = Compliance_Page, .to_page = General_Page},
   };
   for (int stage = 0; stage < 2; ++stage) {
     const int first = stage == 0 ? 1999 : 2999;
@@ -185,21 +212,21 @@ std::vector<Tab_Step> Two_Stage_Steps() {
         back.to_inner = stage;
         back.to_inner_page = t - 1;
       } else if (stage == 0) {
-        back.to_page = 0;
+        back.to_page = General_Page;
       } else {
-        back.to_page = 1;
-        back.to_inner = 0;
-        back.to_inner_page = 4;
+        back.to_page = First_Stage.stage + 1;
+        back.to_inner = First_Stage.stage;
+        back.to_inner_page = Stage_Stack;
       }
-      if (t < 4) {
+      if (t < Stage_Stack) {
         next.to_inner = stage;
         next.to_inner_page = t + 1;
       } else if (stage == 0) {
-        next.to_page = 2;
-        next.to_inner = 1;
-        next.to_inner_page = 0;
+        next.to_page = Second_Stage.stage + 1;
+        next.to_inner = Second_Stage.stage;
+        next.to_inner_page = Stage_Supply;
       } else {
-        next.to_page = 3;
+        next.to_page = Outlet_Page;
       }
       steps.push_back(back);
       steps.push_back(next);
@@ -379,10 +406,10 @@ Screen_Spec RegRlf2Cut_Spec() {
   Declare_Two_Stage_Files(s);
   s.tabs = {"&General", "&1st Stage", "&2nd Stage", "Ou&tlet", "Co&mpliance"};
   s.tab_navigation.steps = Two_Stage_Steps();
-  s.frames = {{0, "", 0}};
+  s.frames = {{General_Frame, "", General_Page}};
   s.lists = {{.index = Style_List,
               .caption = "Operating Mode:",
-              .lbl = 178,
+              .lbl = Style_Label,
               .entries = {{"Failed Single - Each Regulator Fails Individually", 0},
                           {"Failed Double - Both Regulators Fail Simultaneously", 1},
                           {"Failed Upstream - Upstream Failure, Downstream Normal Operation", 3},
@@ -390,21 +417,21 @@ Screen_Spec RegRlf2Cut_Spec() {
                           {"Normal - Both Regulators Operating Normally", 2},
                           {"Normal Maximum - Maximum Normal Station Capacity", 5}},
               .default_entry = -1,
-              .frame = 0,
+              .frame = General_Frame,
               .tooltip = "Select A Mode From The List",
               .data_list = true}};
   const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Max_Inlet_Pressure};
   s.fields = {
-      Text(Station_Id, "Station Identification:", 59),
-      Text(Station_Description, "Station Description:", 68),
-      Text(District_Id, "District Identification:", 60),
-      Text(Legal_Description, "Legal Description:", 66),
-      Text(Location, "Location:", 72),
-      Date(Review_Date, "Review Date:", 61),
-      Text(Reviewed_By, "Reviewed By:", 182),
-      Date(Previous_Review, "Previous Review:", 50),
+      Text(Station_Id, "Station Identification:", Station_Id_Label),
+      Text(Station_Description, "Station Description:", Station_Description_Label),
+      Text(District_Id, "District Identification:", District_Id_Label),
+      Text(Legal_Description, "Legal Description:", Legal_Description_Label),
+      Text(Location, "Location:", Location_Label),
+      Date(Review_Date, "Review Date:", Review_Date_Label),
+      Text(Reviewed_By, "Reviewed By:", Reviewed_By_Label),
+      Date(Previous_Review, "Previous Review:", Previous_Review_Label),
       [] {
-        Field_Spec f = Date(Next_Review, "Next Review:", 63);
+        Field_Spec f = Date(Next_Review, "Next Review:", Next_Review_Label);
         f.buttons = {{Next_Review_Command, "Next Review Date", "Click To Calcuate The Next Code Required Check Date",
                       [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}};
         return f;
@@ -433,28 +460,33 @@ Screen_Spec RegRlf2Cut_Spec() {
   s.lists.push_back(Equations(Supply_Equation, First_Stage.frame));
   for (const Stage_Controls& stage : Stages) Declare_Stage(s, stage);
   // Outlet.
-  s.frames.push_back({3, "Downstream Flow Rates...", 3});
-  s.frames.push_back({4, "", 4});
-  Field_Spec minimum{.dat = Min_Flow, .caption = "Minimum Rate:", .unit_list = "QUS", .unit_entry = 1, .frame = 3};
+  s.frames.push_back({Outlet_Frame, "Downstream Flow Rates...", Outlet_Page});
+  s.frames.push_back({Compliance_Frame, "", Compliance_Page});
+  Field_Spec minimum{
+      .dat = Min_Flow, .caption = "Minimum Rate:", .unit_list = "QUS", .unit_entry = 1, .frame = Outlet_Frame};
   s.fields.push_back(minimum);
-  s.fields.push_back({.dat = Max_Flow, .caption = "Maximum Rate:", .units_of = Min_Flow, .frame = 3});
-  s.headings.push_back({503, "Calculated Values...", 3, Outlet_Inlet});
-  s.fields.push_back(Result(Outlet_Inlet, "Inlet Pressure:", 3));
-  s.fields.push_back(Result(Outlet_Outlet, "Outlet Pressure:", 3));
-  s.fields.push_back(Result(Outlet_Flow, "Flow Rate:", 3));
-  s.fields.push_back(Result(Outlet_Velocity, "Maximum Velocity:", 3));
-  s.component_lists.push_back(
-      {.index = Outlet_List, .frame = 3, .add = 300, .remove = 301, .insert = 302, .clear = 303});
+  s.fields.push_back({.dat = Max_Flow, .caption = "Maximum Rate:", .units_of = Min_Flow, .frame = Outlet_Frame});
+  s.headings.push_back({Outlet_Results_Heading, "Calculated Values...", Outlet_Frame, Outlet_Inlet});
+  s.fields.push_back(Result(Outlet_Inlet, "Inlet Pressure:", Outlet_Frame));
+  s.fields.push_back(Result(Outlet_Outlet, "Outlet Pressure:", Outlet_Frame));
+  s.fields.push_back(Result(Outlet_Flow, "Flow Rate:", Outlet_Frame));
+  s.fields.push_back(Result(Outlet_Velocity, "Maximum Velocity:", Outlet_Frame));
+  s.component_lists.push_back({.index = Outlet_List,
+                               .frame = Outlet_Frame,
+                               .add = Outlet_Commands.add,
+                               .remove = Outlet_Commands.remove,
+                               .insert = Outlet_Commands.insert,
+                               .clear = Outlet_Commands.clear});
   // Compliance: the capacity summary (its captions follow the style), then per point its
   // MAOP, the allowable and calculated pressures and the share of the MAOP.
   const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
-  s.headings.push_back({504, "Capacity...", 4, s1.regulator_capacity});
+  s.headings.push_back({Capacity_Heading, "Capacity...", Compliance_Frame, s1.regulator_capacity});
   for (const auto& [dat, caption] : std::vector<std::pair<int, const char*>>{{s1.regulator_capacity, "Regulator 1:"},
                                                                              {s1.relief_capacity, "Relief Valve 1:"},
                                                                              {s2.regulator_capacity, "Regulator 2:"},
                                                                              {s2.relief_capacity, "Relief Valve 2:"}})
-    s.fields.push_back({.dat = dat, .caption = caption, .lbl = dat, .frame = 4, .whole_text = true});
-  s.headings.push_back({505, "Pressure...", 4, s1.supply_compliance.maop});
+    s.fields.push_back({.dat = dat, .caption = caption, .lbl = dat, .frame = Compliance_Frame, .whole_text = true});
+  s.headings.push_back({Pressure_Heading, "Pressure...", Compliance_Frame, s1.supply_compliance.maop});
   // Each MAOP in the unit of the pressures of its piping.
   struct Maop_Row {
     const char* caption;
@@ -466,20 +498,28 @@ Screen_Spec RegRlf2Cut_Spec() {
                             {"Upstream (Supply 2):", s2.supply_compliance, s2.supply_units},
                             {"Intermediate 2:", s2.intermediate_compliance, s2.set_pressure},
                             {"Outlet:", Outlet_Compliance, s2.set_pressure}};
-  Field_Table_Spec table{.frame = 4, .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"}};
+  Field_Table_Spec table{.frame = Compliance_Frame,
+                         .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"}};
   for (const auto& [caption, c, units] : maops) {
-    s.fields.push_back({.dat = c.maop, .caption = "MAOP:", .units_of = units, .frame = 4});
-    s.fields.push_back(Result(c.allowable, "Maximum Allowable:", 4));
-    s.fields.push_back(Result(c.calculated, "Maximum Calculated:", 4));
-    s.fields.push_back(Result(c.percent, "% MAOP:", 4));
+    s.fields.push_back({.dat = c.maop, .caption = "MAOP:", .units_of = units, .frame = Compliance_Frame});
+    s.fields.push_back(Result(c.allowable, "Maximum Allowable:", Compliance_Frame));
+    s.fields.push_back(Result(c.calculated, "Maximum Calculated:", Compliance_Frame));
+    s.fields.push_back(Result(c.percent, "% MAOP:", Compliance_Frame));
     table.rows.push_back({caption, {c.maop, c.allowable, c.calculated, c.percent}});
   }
   s.field_tables = {table};
   for (Component_List_Spec& c : s.component_lists)
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons Below To Edit The List";
-  s.commands = {{0, Command::Calculate}, {6, Command::Open},   {2, Command::Save},
-                {3, Command::Print},     {4, Command::Close},  {7, Command::Cancel},
-                {5, Command::Base_Conditions}, {18, Command::Notes, "", "Click To View & Edit Calculation Notes"}, {1, Command::Clear}, {30, Command::Help}};
+  s.commands = {{0, Command::Calculate},
+                {6, Command::Open},
+                {2, Command::Save},
+                {3, Command::Print},
+                {4, Command::Close},
+                {7, Command::Cancel},
+                {5, Command::Base_Conditions},
+                {18, Command::Notes, "", "Click To View & Edit Calculation Notes"},
+                {1, Command::Clear},
+                {30, Command::Help}};
   s.report.kind = "Regulator & Relief Valve System - 2 Stage Calculation";
   s.report.styles = Standard_Report_Styles();
   s.base_cond_screen = true;
@@ -544,11 +584,11 @@ Station_Parts RegRlf2Cut_Parts() {
                    Location,   Review_Date, Next_Review,         Reviewed_By};
   p.no_decimals_beep = true;
   // The pages by number (two_stage_station.h) and the outer captions the shown page marks.
-  p.pages = {{0}};
+  p.pages = {{General_Page}};
   for (int stage = 0; stage < 2; ++stage)
-    for (int t = 0; t < 5; ++t) p.pages.push_back({stage + 1, stage, t});
-  p.pages.push_back({3});
-  p.pages.push_back({4});
+    for (int t = Stage_Supply; t <= Stage_Stack; ++t) p.pages.push_back({stage + 1, stage, t});
+  p.pages.push_back({Outlet_Page});
+  p.pages.push_back({Compliance_Page});
   p.page_names = {"General", "1st Stage", "2nd Stage", "Outlet", "Compliance"};
   // A page is in error when one of its results shows red; a capacity counts only while the
   // style shows it.
@@ -575,7 +615,13 @@ Station_Parts RegRlf2Cut_Parts() {
   p.looks = {{.styles = all,
               .shown = {l304, d304, l305, d305, l321, d321, l322, d322},
               .sets_pictures = true,
-              .colours = {{200, red}, {201, blue}, {202, green}, {203, blue}, {204, blue}, {205, green}, {206, blue}}}};
+              .colours = {{Supply_1_Pipe, red},
+                          {Intermediate_1_Pipe, blue},
+                          {Stack_1_Pipe, green},
+                          {Supply_2_Pipe, blue},
+                          {Intermediate_2_Pipe, blue},
+                          {Stack_2_Pipe, green},
+                          {Outlet_Pipe, blue}}}};
   struct Style_Row {
     int style;
     std::vector<int> pictures;
@@ -585,16 +631,46 @@ Station_Parts RegRlf2Cut_Parts() {
   };
   const std::vector<Control_Ref> second_pairs = {l321, d321, l322, d322};
   const std::vector<Style_Row> styles = {
-      {0, {101, 201, 301, 401}, {{201, red}, {202, red}, {203, blue}, {204, red}, {205, red}, {206, blue}},
-       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}, {l321, "Regulator 2:"}, {l322, "Relief 2:"}}, {}},
-      {1, {101, 201, 301, 401}, {{201, red}, {202, red}, {203, yellow}, {204, red}, {205, red}, {206, yellow}},
-       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}, {l321, "Regulator 2:"}, {l322, "Relief 2:"}}, {}},
-      {2, {100, 200, 300, 400}, {}, {{l304, "*** Not Calculated ***"}}, {d304, l305, d305, l321, d321, l322, d322}},
-      {3, {101, 200, 301, 400}, {{201, red}, {202, red}, {203, yellow}},
-       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}}, second_pairs},
-      {4, {100, 201, 300, 401}, {{204, red}, {205, red}, {206, yellow}},
-       {{l304, "Max Of Regs:"}, {l305, "Relief 2:"}}, second_pairs},
-      {5, {100, 200, 300, 400}, {}, {{l304, "Total Station:"}, {l305, "Max Required:"}}, second_pairs},
+      {0,
+       {Failed_Regulator_1_Picture, Failed_Regulator_2_Picture, Open_Relief_1_Picture, Open_Relief_2_Picture},
+       {{Intermediate_1_Pipe, red},
+        {Stack_1_Pipe, red},
+        {Supply_2_Pipe, blue},
+        {Intermediate_2_Pipe, red},
+        {Stack_2_Pipe, red},
+        {Outlet_Pipe, blue}},
+       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}, {l321, "Regulator 2:"}, {l322, "Relief 2:"}},
+       {}},
+      {1,
+       {Failed_Regulator_1_Picture, Failed_Regulator_2_Picture, Open_Relief_1_Picture, Open_Relief_2_Picture},
+       {{Intermediate_1_Pipe, red},
+        {Stack_1_Pipe, red},
+        {Supply_2_Pipe, yellow},
+        {Intermediate_2_Pipe, red},
+        {Stack_2_Pipe, red},
+        {Outlet_Pipe, yellow}},
+       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}, {l321, "Regulator 2:"}, {l322, "Relief 2:"}},
+       {}},
+      {2,
+       {Regulator_1_Picture, Regulator_2_Picture, Relief_1_Picture, Relief_2_Picture},
+       {},
+       {{l304, "*** Not Calculated ***"}},
+       {d304, l305, d305, l321, d321, l322, d322}},
+      {3,
+       {Failed_Regulator_1_Picture, Regulator_2_Picture, Open_Relief_1_Picture, Relief_2_Picture},
+       {{Intermediate_1_Pipe, red}, {Stack_1_Pipe, red}, {Supply_2_Pipe, yellow}},
+       {{l304, "Regulator 1:"}, {l305, "Relief 1:"}},
+       second_pairs},
+      {4,
+       {Regulator_1_Picture, Failed_Regulator_2_Picture, Relief_1_Picture, Open_Relief_2_Picture},
+       {{Intermediate_2_Pipe, red}, {Stack_2_Pipe, red}, {Outlet_Pipe, yellow}},
+       {{l304, "Max Of Regs:"}, {l305, "Relief 2:"}},
+       second_pairs},
+      {5,
+       {Regulator_1_Picture, Regulator_2_Picture, Relief_1_Picture, Relief_2_Picture},
+       {},
+       {{l304, "Total Station:"}, {l305, "Max Required:"}},
+       second_pairs},
   };
   for (const Style_Row& row : styles)
     p.looks.push_back({.styles = {row.style}, .texts = row.captions, .hidden = row.hidden, .sets_pictures = true,
@@ -628,7 +704,8 @@ Station_Parts RegRlf2Cut_Parts() {
 
 CalcRegRlf2Cut::CalcRegRlf2Cut() : Station_Screen(RegRlf2Cut_Spec(), RegRlf2Cut_Parts()) {}
 
-CalcRegRlf2Cut::CalcRegRlf2Cut(Screen_Spec spec, Station_Parts parts) : Station_Screen(std::move(spec), std::move(parts)) {}
+CalcRegRlf2Cut::CalcRegRlf2Cut(Screen_Spec spec, Station_Parts parts)
+    : Station_Screen(std::move(spec), std::move(parts)) {}
 
 void CalcRegRlf2Cut::Build_Own() {
   Station_Screen::Build_Own();

@@ -26,10 +26,6 @@ using namespace dual_rlf;
 
 namespace {
 
-Field_Spec Text(int dat, const char* caption, int frame) {
-  return {.dat = dat, .caption = caption, .frame = frame, .number = false};
-}
-
 Field_Spec Result(int dat, const char* caption, int frame) { return {.dat = dat, .caption = caption, .frame = frame}; }
 
 Field_Spec Status(int dat, int frame) {
@@ -85,8 +81,13 @@ std::vector<Station_Share_Role> RegRlfRlf_Share_Roles() {
   roles.push_back({.field = "Elevation_Units", .with = "Elevation"});
   roles.push_back({.field = "Patm_Method", .with = "Elevation"});
   // Each stack's own outlet pressure, while that stack does not discharge to the atmosphere.
-  roles.push_back({.field = "Outlet_Set_Pressure", .kinds = "23", .fans_out = true, .also = {Role::DAT, Stack_2_Set_Outlet},
-                   .also_kinds = "23", .while_clear = 1, .also_while_clear = 2});
+  roles.push_back({.field = "Outlet_Set_Pressure",
+                   .kinds = "23",
+                   .fans_out = true,
+                   .also = {Role::DAT, Stack_2_Set_Outlet},
+                   .also_kinds = "23",
+                   .while_clear = 1,
+                   .also_while_clear = 2});
   return roles;
 }
 
@@ -97,115 +98,155 @@ Screen_Spec RegRlfRlf_Spec() {
   s.tabs = {"&General", "S&upply", "Re&gulator", "&Int 1", "Relie&f 1", "S&tack 1", "Int 2", "Relief 2", "Stack 2",
             "Ou&tlet", "&Compliance", "&Design"};
   s.tab_navigation.first_command = 999;  // the second branch's pages renumbered in Build_Own
-  s.frames = {{0, "", 0},  {1, "", 1},  {20, "Valve Data...", 2}, {2, "", 2}, {3, "", 3}, {40, "Valve Data...", 4},
-              {4, "", 4},  {5, "", 5},  {6, "", 6},  {70, "Valve Data...", 7}, {7, "", 7}, {8, "", 8},
-              {9, "", 9},  {10, "", 10}, {11, "", 11}};
-  s.fields = {
-      Text(Station_Id, "Station Identification:", 0), Text(Station_Description, "Station Description:", 0),
-      Text(District_Id, "District Identification:", 0),
-      Text(Legal_Description, "Legal Description:", 0),
-      Text(Location, "Location:", 0),
-      {.dat = Review_Date, .caption = "Review Date:", .frame = 0, .number = false},
-      Text(Reviewed_By, "Reviewed By:", 0),
-      {.dat = Previous_Review, .caption = "Previous Review:", .frame = 0, .number = false},
-      {.dat = Next_Review, .caption = "Next Review:", .frame = 0, .number = false,
-       .buttons = {{21, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
-                    [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
+  s.frames = {{General_Frame, "", General_Page},
+              {Supply_Frame, "", Supply_Page},
+              {Regulator_Valve_Frame, "Valve Data...", Regulator_Page},
+              {Regulator_Frame, "", Regulator_Page},
+              {Intermediate_Frame, "", Intermediate_Page},
+              {Relief_Valve_Frame, "Valve Data...", Relief_Page},
+              {Relief_Frame, "", Relief_Page},
+              {Stack_Frame, "", Stack_Page},
+              {Intermediate_2_Frame, "", Intermediate_2_Page},
+              {Relief_2_Valve_Frame, "Valve Data...", Relief_2_Page},
+              {Relief_2_Frame, "", Relief_2_Page},
+              {Stack_2_Frame, "", Stack_2_Page},
+              {Outlet_Frame, "", Outlet_Page},
+              {Compliance_Frame, "", Compliance_Page},
+              {Design_Frame, "", Design_Page}};
+  s.fields = Relief_Station_General_Fields();
+  Append_Fields(s.fields, {
       // Supply.
-      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = Max_Inlet_Pressure, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = Supply_Frame},
+      {.dat = Max_Inlet_Pressure,
+       .caption = "Max Inlet Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Supply_Frame,
        .after_options = true},
-      {.dat = Min_Inlet_Pressure, .caption = "Min Inlet Pressure:", .units_of = Max_Inlet_Pressure, .frame = 1,
-       .after_options = true, .at_most = Max_Inlet_Pressure},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
-       .after_options = true, .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+      {.dat = Min_Inlet_Pressure,
+       .caption = "Min Inlet Pressure:",
+       .units_of = Max_Inlet_Pressure,
+       .frame = Supply_Frame,
+       .after_options = true,
+       .at_most = Max_Inlet_Pressure},
+      {.dat = Elevation,
+       .caption = "Elevation:",
+       .lbl = Elevation,
+       .unit_list = "LUS",
+       .unit_entry = 3,
+       .frame = Supply_Frame,
+       .after_options = true,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = Max_Inlet_Pressure}},
+      {.dat = Temperature,
+       .caption = "Temperature:",
+       .unit_list = "TUS",
+       .unit_entry = 3,
+       .frame = Supply_Frame,
        .after_options = true},
-      Result(Supply_Inlet_Pressure, "Inlet Pressure:", 1),
-      Result(Supply_Outlet_Pressure, "Outlet Pressure:", 1),
-      Result(Supply_Flow, "Flow Rate:", 1),
-      // The result units start at an entry: a file keeps them, and reads an empty one as its first.
-      {.dat = Supply_Velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
+  });
+  Append_Fields(s.fields, Relief_Station_Supply_Results());
+  Append_Fields(s.fields, {
       // Regulator.
-      {.dat = Regulator_Factor, .caption = "Rated Valve Factor:", .frame = 20},
-      {.dat = Regulator_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 20,
+      {.dat = Regulator_Factor, .caption = "Rated Valve Factor:", .frame = Regulator_Valve_Frame},
+      {.dat = Regulator_Set_Pressure,
+       .caption = "Set Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Regulator_Valve_Frame,
        .refusal = "Unacceptable Regulator Set Pressure Value..."},
-      Result(Required_Factor, "Required Valve Factor:", 2), Result(Factor_Ratio, "Factor Ratio:", 2),
-      Result(Regulator_Inlet_Pressure, "Inlet Pressure:", 2),
-      Result(Regulator_Outlet_Pressure, "Outlet Pressure:", 2),
-      Result(Regulator_Outlet_Temperature, "Outlet Temperature:", 2),
-      Result(Regulator_Flow, "Flow Rate:", 2),
-      {.dat = Flow_Mode, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
-      Result(Regulator_Velocity, "Outlet Velocity:", 2), Result(Regulator_Sound, "Sound Level:", 2),
-      // Intermediate 1.
-      {.dat = Intermediate_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 3},
-      Result(Intermediate_Inlet_Pressure, "Inlet Pressure:", 3),
-      Result(Intermediate_Outlet_Pressure, "Outlet Pressure:", 3),
-      Result(Intermediate_Temperature, "Flowing Temperature:", 3),
-      Result(Intermediate_Flow, "Flow Rate:", 3), Result(Intermediate_Velocity, "Maximum Velocity:", 3),
+      Result(Required_Factor, "Required Valve Factor:", Regulator_Frame),
+      Result(Factor_Ratio, "Factor Ratio:", Regulator_Frame),
+  });
+  Append_Fields(s.fields, Relief_Station_Regulator_Results());
+  Append_Fields(s.fields, Relief_Station_Intermediate_Fields());
+  Append_Fields(s.fields, {
       // Relief 1.
-      {.dat = Sizing_Factor, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
-      {.dat = Relief_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 40,
+      {.dat = Sizing_Factor,
+       .caption = "Sizing Factor:",
+       .unit_list = "AUS",
+       .unit_entry = 2,
+       .frame = Relief_Valve_Frame},  // Inches sq
+      {.dat = Relief_Set_Pressure,
+       .caption = "Set Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Relief_Valve_Frame,
        .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
-      {.dat = Min_Buildup, .caption = "Minimum Build-Up:", .units_of = Relief_Set_Pressure, .frame = 40,
+      {.dat = Min_Buildup,
+       .caption = "Minimum Build-Up:",
+       .units_of = Relief_Set_Pressure,
+       .frame = Relief_Valve_Frame,
        .tooltip = "Enter A Value Above The Set Pressure"},
-      Result(Relief_Inlet_Pressure, "In (Build-Up) Pressure:", 4),
-      Result(Relief_Outlet_Pressure, "Out (Back) Pressure:", 4),
-      Result(Relief_Outlet_Temperature, "Outlet Temperature:", 4),
-      Result(Relief_Flow, "Flow Rate:", 4),
-      Result(Relief_Velocity, "Outlet Velocity:", 4),
-      Result(Relief_Sound, "Sound Level:", 4), Status(Relief_Status, 4),
-      // Stack 1.
-      {.dat = Stack_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = 5},
-      {.dat = Stack_Set_Outlet, .caption = "Outlet Pressure:", .units_of = Relief_Set_Pressure, .frame = 5,
-       .after_options = true},
-      Result(Stack_Inlet_Pressure, "Inlet Pressure:", 5),
-      Result(Stack_Outlet_Pressure, "Outlet Pressure:", 5),
-      Result(Stack_Temperature, "Flowing Temperature:", 5),
-      Result(Stack_Flow, "Flow Rate:", 5), Result(Stack_Velocity, "Maximum Velocity:", 5),
+  });
+  Append_Fields(s.fields, Relief_Station_Relief_Results());
+  s.fields.push_back(Status(Relief_Status, Relief_Frame));
+  Append_Fields(s.fields, Relief_Station_Stack_Fields());
+  Append_Fields(s.fields, {
       // Intermediate 2: its efficiency and equation are the first intermediate piping's.
-      Result(Intermediate_2_Inlet_Pressure, "Inlet Pressure:", 6),
-      Result(Intermediate_2_Outlet_Pressure, "Outlet Pressure:", 6),
-      Result(Intermediate_2_Temperature, "Flowing Temperature:", 6),
-      Result(Intermediate_2_Flow, "Flow Rate:", 6), Result(Intermediate_2_Velocity, "Maximum Velocity:", 6),
+      Result(Intermediate_2_Inlet_Pressure, "Inlet Pressure:", Intermediate_2_Frame),
+      Result(Intermediate_2_Outlet_Pressure, "Outlet Pressure:", Intermediate_2_Frame),
+      Result(Intermediate_2_Temperature, "Flowing Temperature:", Intermediate_2_Frame),
+      Result(Intermediate_2_Flow, "Flow Rate:", Intermediate_2_Frame),
+      Result(Intermediate_2_Velocity, "Maximum Velocity:", Intermediate_2_Frame),
       // Relief 2.
-      {.dat = Sizing_Factor_2, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 70},
-      {.dat = Relief_2_Set_Pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 70,
+      {.dat = Sizing_Factor_2,
+       .caption = "Sizing Factor:",
+       .unit_list = "AUS",
+       .unit_entry = 2,
+       .frame = Relief_2_Valve_Frame},
+      {.dat = Relief_2_Set_Pressure,
+       .caption = "Set Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = Relief_2_Valve_Frame,
        .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
-      {.dat = Min_Buildup_2, .caption = "Minimum Build-Up:", .units_of = Relief_2_Set_Pressure, .frame = 70,
+      {.dat = Min_Buildup_2,
+       .caption = "Minimum Build-Up:",
+       .units_of = Relief_2_Set_Pressure,
+       .frame = Relief_2_Valve_Frame,
        .tooltip = "Enter A Value Above The Set Pressure"},
-      Result(Relief_2_Inlet_Pressure, "In (Build-Up) Pressure:", 7),
-      Result(Relief_2_Outlet_Pressure, "Out (Back) Pressure:", 7),
-      Result(Relief_2_Outlet_Temperature, "Outlet Temperature:", 7),
-      Result(Relief_2_Flow, "Flow Rate:", 7),
-      Result(Relief_2_Velocity, "Outlet Velocity:", 7),
-      Result(Relief_2_Sound, "Sound Level:", 7), Status(Relief_2_Status, 7),
+      Result(Relief_2_Inlet_Pressure, "In (Build-Up) Pressure:", Relief_2_Frame),
+      Result(Relief_2_Outlet_Pressure, "Out (Back) Pressure:", Relief_2_Frame),
+      Result(Relief_2_Outlet_Temperature, "Outlet Temperature:", Relief_2_Frame),
+      Result(Relief_2_Flow, "Flow Rate:", Relief_2_Frame),
+      Result(Relief_2_Velocity, "Outlet Velocity:", Relief_2_Frame),
+      Result(Relief_2_Sound, "Sound Level:", Relief_2_Frame),
+      Status(Relief_2_Status, Relief_2_Frame),
       // Stack 2: its efficiency and equation are the first stack's.
-      {.dat = Stack_2_Set_Outlet, .caption = "Outlet Pressure:", .units_of = Relief_2_Set_Pressure, .frame = 8,
+      {.dat = Stack_2_Set_Outlet,
+       .caption = "Outlet Pressure:",
+       .units_of = Relief_2_Set_Pressure,
+       .frame = Stack_2_Frame,
        .after_options = true},
-      Result(Stack_2_Inlet_Pressure, "Inlet Pressure:", 8),
-      Result(Stack_2_Outlet_Pressure, "Outlet Pressure:", 8),
-      Result(Stack_2_Temperature, "Flowing Temperature:", 8),
-      Result(Stack_2_Flow, "Flow Rate:", 8), Result(Stack_2_Velocity, "Maximum Velocity:", 8),
-      // Outlet.
-      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = 9},
-      {.dat = Max_Flow, .caption = "Flow (Maximum):", .units_of = Min_Flow, .frame = 9},
-      Result(Outlet_Inlet_Pressure, "Inlet Pressure:", 9),
-      Result(Outlet_Outlet_Pressure, "Outlet Pressure:", 9),
-      Result(Outlet_Temperature, "Flowing Temperature:", 9),
-      Result(Outlet_Flow, "Flow Rate:", 9), Result(Outlet_Velocity, "Maximum Velocity:", 9),
+      Result(Stack_2_Inlet_Pressure, "Inlet Pressure:", Stack_2_Frame),
+      Result(Stack_2_Outlet_Pressure, "Outlet Pressure:", Stack_2_Frame),
+      Result(Stack_2_Temperature, "Flowing Temperature:", Stack_2_Frame),
+      Result(Stack_2_Flow, "Flow Rate:", Stack_2_Frame),
+      Result(Stack_2_Velocity, "Maximum Velocity:", Stack_2_Frame),
+  });
+  Append_Fields(s.fields, Relief_Station_Outlet_Fields(Outlet_Frame));
+  Append_Fields(s.fields, {
       // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section.
-      {.dat = Capacity, .caption = "Regulator:", .frame = 10, .whole_text = true, .caption_above = true},
-      {.dat = Required_Capacity, .caption = "Total Relief Valves:", .frame = 10, .whole_text = true,
+      {.dat = Capacity, .caption = "Regulator:", .frame = Compliance_Frame, .whole_text = true, .caption_above = true},
+      {.dat = Required_Capacity,
+       .caption = "Total Relief Valves:",
+       .frame = Compliance_Frame,
+       .whole_text = true,
        .caption_above = true},
-      {.dat = Relief_1_Capacity, .caption = "Relief Valve(s) 1:", .frame = 10, .whole_text = true,
+      {.dat = Relief_1_Capacity,
+       .caption = "Relief Valve(s) 1:",
+       .frame = Compliance_Frame,
+       .whole_text = true,
        .caption_above = true},
-      {.dat = Relief_2_Capacity, .caption = "Relief Valve(s) 2:", .frame = 10, .whole_text = true,
+      {.dat = Relief_2_Capacity,
+       .caption = "Relief Valve(s) 2:",
+       .frame = Compliance_Frame,
+       .whole_text = true,
        .caption_above = true},
-  };
-  const std::vector<Field_Spec> maops = Relief_Station_MAOP_Fields(10);
+  });
+  const std::vector<Field_Spec> maops = Relief_Station_MAOP_Fields(Compliance_Frame);
   s.fields.insert(s.fields.end(), maops.begin(), maops.end());
-  s.field_tables = {Relief_Station_MAOP_Table(10)};
+  s.field_tables = {Relief_Station_MAOP_Table(Compliance_Frame)};
   for (Field_Spec& f : s.fields) {
     if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip = "Enter Information";
     if (f.dat == Previous_Review || f.dat == Review_Date || f.dat == Next_Review)
@@ -217,34 +258,40 @@ Screen_Spec RegRlfRlf_Spec() {
        .entries = {{"Normal - Regulator Controlling Normally, Relief Valve Closed", 0},
                    {"Failed - Regulator Failed Wide Open, Relief Valve Open", 1}},
        .default_entry = -1,
-       .frame = 0,
+       .frame = General_Frame,
        .tooltip = "Select A Mode From The List",
        .kept_by_clear = true},
-      Equations(Supply_Equation, 1),
-      {.index = Regulator_Code, .caption = "Size/Type:", .keyword = "REG_W_TABLES", .default_entry = -1, .frame = 20,
+      Equations(Supply_Equation, Supply_Frame),
+      {.index = Regulator_Code,
+       .caption = "Size/Type:",
+       .keyword = "REG_W_TABLES",
+       .default_entry = -1,
+       .frame = Regulator_Valve_Frame,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
        .data_list = true,
-       .buttons = {Station_Device_Picker(26, Regulator_Code),
-                   Station_Device_Data(28, Regulator_Code, "Click To Display Regulator Data")}},
-      Equations(Intermediate_Equation, 3),
-      Relief_Valves(Relief_Code, 40, 27, 29),
-      Valve_Counts(Valve_Count, 4),
-      Equations(Stack_Equation, 5),
-      Relief_Valves(Relief_2_Code, 70, 38, 39),
-      Valve_Counts(Valve_Count_2, 7),
+       .buttons = {Station_Device_Picker(Regulator_Picker, Regulator_Code),
+                   Station_Device_Data(Regulator_Data, Regulator_Code, "Click To Display Regulator Data")}},
+      Equations(Intermediate_Equation, Intermediate_Frame),
+      Relief_Valves(Relief_Code, Relief_Valve_Frame, Relief_Picker, Relief_Data),
+      Valve_Counts(Valve_Count, Relief_Frame),
+      Equations(Stack_Equation, Stack_Frame),
+      Relief_Valves(Relief_2_Code, Relief_2_Valve_Frame, Relief_2_Picker, Relief_2_Data),
+      Valve_Counts(Valve_Count_2, Relief_2_Frame),
   };
-  s.checks = {{Matching, "Include When Performing Station Matching", false, 0,
+  s.checks = {{Matching, "Include When Performing Station Matching", false, General_Frame,
                "Check To Include This Station In The Station MatchMaker Routine", true},
-              {Stack_To_Atmosphere, "Set To Atmospheric Pressure", false, 5, "Check To Select This Option", true},
-              {Stack_2_To_Atmosphere, "Set To Atmospheric Pressure", false, 8, "Check To Select This Option", true}};
+              {Stack_To_Atmosphere, "Set To Atmospheric Pressure", false, Stack_Frame, "Check To Select This Option",
+               true},
+              {Stack_2_To_Atmosphere, "Set To Atmospheric Pressure", false, Stack_2_Frame,
+               "Check To Select This Option", true}};
   // COMP(1) offers the relief branch's markers; the others pipe segments and fittings.
-  s.component_lists = {{.index = Supply_Piping, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
-                       {.index = Intermediate_Piping, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13,
-                        .fittings = 2},
-                       {.index = Stack_Piping, .frame = 5, .add = 14, .remove = 15, .insert = 16, .clear = 17},
-                       {.index = Intermediate_2_Piping, .frame = 6, .add = 35, .remove = 34, .insert = 32, .clear = 31},
-                       {.index = Stack_2_Piping, .frame = 8, .add = 45, .remove = 44, .insert = 42, .clear = 43},
-                       {.index = Outlet_Piping, .frame = 9, .add = 22, .remove = 23, .insert = 24, .clear = 25}};
+  s.component_lists = {Station_Piping(Supply_Piping, Supply_Frame, Supply_Commands),
+                       Station_Piping(Intermediate_Piping, Intermediate_Frame, Intermediate_Commands),
+                       Station_Piping(Stack_Piping, Stack_Frame, Stack_Commands),
+                       Station_Piping(Intermediate_2_Piping, Intermediate_2_Frame, Intermediate_2_Commands),
+                       Station_Piping(Stack_2_Piping, Stack_2_Frame, Stack_2_Commands),
+                       Station_Piping(Outlet_Piping, Outlet_Frame, Outlet_Commands)};
+  s.component_lists[1].fittings = 2;
   for (Component_List_Spec& c : s.component_lists)
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons To Edit The List";
   // Two rows of five under the pages.
@@ -312,14 +359,20 @@ Station_Parts RegRlfRlf_Parts() {
                 .by_style = false}};
   p.stacks = {{.check = Stack_To_Atmosphere, .outlet = Stack_Set_Outlet},
               {.check = Stack_2_To_Atmosphere, .outlet = Stack_2_Set_Outlet}};
-  p.design_tab = 11;
+  p.design_tab = Design_Page;
   p.design.rows = &RegRlf_Design_Grid();
   p.decimals_groups = Relief_Station_Decimals_Groups();
   p.no_decimals = Relief_Station_No_Decimals();
-  p.deciding_results = {{1, {Supply_Velocity}},          {2, {Regulator_Velocity}}, {3, {Intermediate_Velocity}},
-                        {4, {Relief_Velocity}},          {5, {Stack_Velocity}},     {6, {Intermediate_2_Velocity}},
-                        {7, {Relief_2_Velocity}},        {8, {Stack_2_Velocity}},   {9, {Outlet_Velocity}},
-                        {10, Relief_Station_Compliance_Results()}};
+  p.deciding_results = {{Supply_Page, {Supply_Velocity}},
+                        {Regulator_Page, {Regulator_Velocity}},
+                        {Intermediate_Page, {Intermediate_Velocity}},
+                        {Relief_Page, {Relief_Velocity}},
+                        {Stack_Page, {Stack_Velocity}},
+                        {Intermediate_2_Page, {Intermediate_2_Velocity}},
+                        {Relief_2_Page, {Relief_2_Velocity}},
+                        {Stack_2_Page, {Stack_2_Velocity}},
+                        {Outlet_Page, {Outlet_Velocity}},
+                        {Compliance_Page, Relief_Station_Compliance_Results()}};
   p.limit_rows = Relief_Station_Limit_Rows();
   // The failed regulator's captions, pictures and pipe colours; the normal station's otherwise
   // (none chosen included). The second branch keeps its design look in both.
@@ -332,28 +385,35 @@ Station_Parts RegRlfRlf_Parts() {
                                   {{Role::LBL, Required_Capacity}, required}},
                         .sets_pictures = true,
                         .pictures = std::move(pictures),
-                        .colours = {{200, c.supply}, {201, c.intermediate}, {202, c.outlet}, {203, c.stack}}};
+                        .colours = {{Supply_Pipe, c.supply},
+                                    {Intermediate_Pipe, c.intermediate},
+                                    {Outlet_Pipe, c.outlet},
+                                    {Stack_Pipe, c.stack}}};
   };
-  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Total Relief Valves:", {101, 201}, failed),
-             look({-1, 0}, "Controlling Valve Factor:", "Maximum Station:", "Required:", {100, 200}, normal)};
+  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Total Relief Valves:",
+                  {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
+             look({-1, 0}, "Controlling Valve Factor:", "Maximum Station:", "Required:",
+                  {Regulator_Picture, Relief_Picture}, normal)};
   p.refusals = Relief_Station_Refusals();
   return p;
 }
 
 CalcRegRlfRlf::CalcRegRlfRlf() : Station_Screen(RegRlfRlf_Spec(), RegRlfRlf_Parts()) {}
 
-CalcRegRlfRlf::CalcRegRlfRlf(Screen_Spec spec, Station_Parts parts) : Station_Screen(std::move(spec), std::move(parts)) {}
+CalcRegRlfRlf::CalcRegRlfRlf(Screen_Spec spec, Station_Parts parts)
+    : Station_Screen(std::move(spec), std::move(parts)) {}
 
 void CalcRegRlfRlf::Build_Own() {
   Station_Screen::Build_Own();
-  // The second branch's pages (6 to 8) came after the others: their Back/Next are CMD(1017)
-  // to CMD(1022), and the outlet's, compliance's and design's (9 to 11) CMD(1011) to CMD(1016).
+  // The second branch's pages came after the others: their Back/Next are CMD(1017) to
+  // CMD(1022), and the outlet's, compliance's and design's CMD(1011) to CMD(1016).
   std::vector<std::pair<QPushButton*, int>> renumbered;
-  for (int page = 6; page <= 11; ++page)
+  for (int page = Intermediate_2_Page; page <= Design_Page; ++page)
     for (int step = 0; step < 2; ++step) {
       const int now = 999 + 2 * page + step;
-      const int then = page <= 8 ? now + 6 : now - 6;
-      if (auto* b = qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, now)); b && b->text() == (step ? "Next>" : "<Back"))
+      const int then = page <= Stack_2_Page ? now + 6 : now - 6;
+      if (auto* b = qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, now));
+          b && b->text() == (step ? "Next>" : "<Back"))
         renumbered.emplace_back(b, then);
     }
   for (auto [button, index] : renumbered) Tag_Control(button, Role::CMD, index);

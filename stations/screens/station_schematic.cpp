@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/frame/controls.h"
+#include "stations/engine/station_calc.h"
 
 namespace kx {
 
@@ -19,7 +20,8 @@ namespace {
 
 QColor Colour_Of(std::uint32_t bgr, const QColor& ink) {
   if (bgr == Schematic_Text_Colour) return ink;
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 QRect Pixels(const Schematic_Picture& p) {
@@ -86,7 +88,10 @@ std::string Schematic_Picture_Png(const Schematic_Picture& picture) {
 }
 
 std::string Station_Picture_Png(int img) {
-  if (img != 100 && img != 101 && img != 200 && img != 201) return {};
+  using namespace regrlf;
+  if (img != Regulator_Picture && img != Failed_Regulator_Picture && img != Relief_Picture &&
+      img != Open_Relief_Picture)
+    return {};
   const Schematic_Picture* p = RegRlf_Schematic().Picture(img);
   return p ? Schematic_Picture_Png(*p) : std::string();
 }

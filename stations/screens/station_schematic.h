@@ -42,8 +42,8 @@ struct Station_Schematic_State {
 // A device picture as the drawing above the tabs shows it, 32 by 32 pixels in PNG: what a
 // printed schematic puts at the picture's place.
 std::string Schematic_Picture_Png(const Schematic_Picture& picture);
-// The same of the regulator and relief-valve station's img 100, 101, 200, 201; empty for
-// another index.
+// The same of the regulator and relief-valve station's regulator and relief-valve pictures
+// (regrlf, station_calc.h); empty for another index.
 std::string Station_Picture_Png(int img);
 
 // The frame the drawing stands in, FRM 100 (the pages' frames count from 0).

@@ -146,6 +146,10 @@ Button_Spec Station_Device_Data(int command, int list, const char* tooltip) {
   return {command, "i", tooltip, [list](Calc_Screen& s) { static_cast<Station_Screen&>(s).Show_Device(list); }};
 }
 
+Component_List_Spec Station_Piping(int index, int frame, Piping_Commands c) {
+  return {.index = index, .frame = frame, .add = c.add, .remove = c.remove, .insert = c.insert, .clear = c.clear};
+}
+
 void Station_Screen::Set_Drawing_Opener(std::function<bool(const std::string&)> open) {
   Drawing_Opener() = open ? std::move(open) : [](const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

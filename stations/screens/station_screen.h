@@ -50,6 +50,9 @@ struct Station_Page {
 Button_Spec Station_Device_Picker(int command, int list);
 Button_Spec Station_Device_Data(int command, int list, const char* tooltip);
 
+// A piping list COMP(index) in FRM(frame) with its row of buttons.
+Component_List_Spec Station_Piping(int index, int frame, Piping_Commands c);
+
 // A check box that sends a stack to the atmosphere: while checked its outlet pressure field is
 // 0 and locked.
 struct Station_Stack {

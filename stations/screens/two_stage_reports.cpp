@@ -419,17 +419,17 @@ const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels() {
   // each relief valve's right of it and each stack's right of its top.
   const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   static const std::vector<Schematic_Data_Label> labels = {
-      {200, {Role::COMP, s1.supply_list}, "No Supply Piping", -1, 494, 1582},
-      {201, {Role::DAT_LST, s1.regulator}, "", -1, 1747, 494},
-      {202, {Role::COMP, s1.intermediate_list}, "No Int Piping", -1, 2530, 1582},
-      {203, {Role::COMP, s1.stack_list}, "No Stack Piping", -1, 3873, 40},
-      {204, {Role::DAT_LST, s1.relief}, "", s1.valves, 3956, 791},
-      {205, {Role::COMP, s2.supply_list}, "No Supply Piping", -1, 4368, 1582},
-      {206, {Role::DAT_LST, s2.regulator}, "", -1, 5769, 494},
-      {207, {Role::COMP, s2.intermediate_list}, "No Int Piping", -1, 6264, 1582},
-      {208, {Role::DAT_LST, s2.relief}, "", s2.valves, 7730, 791},
-      {209, {Role::COMP, s2.stack_list}, "No Stack Piping", -1, 7665, 40},
-      {210, {Role::COMP, Outlet_List}, "No Outlet Piping", -1, 8159, 1582}};
+      {Supply_1_Label, {Role::COMP, s1.supply_list}, "No Supply Piping", -1, 494, 1582},
+      {Regulator_1_Label, {Role::DAT_LST, s1.regulator}, "", -1, 1747, 494},
+      {Intermediate_1_Label, {Role::COMP, s1.intermediate_list}, "No Int Piping", -1, 2530, 1582},
+      {Stack_1_Label, {Role::COMP, s1.stack_list}, "No Stack Piping", -1, 3873, 40},
+      {Relief_1_Label, {Role::DAT_LST, s1.relief}, "", s1.valves, 3956, 791},
+      {Supply_2_Label, {Role::COMP, s2.supply_list}, "No Supply Piping", -1, 4368, 1582},
+      {Regulator_2_Label, {Role::DAT_LST, s2.regulator}, "", -1, 5769, 494},
+      {Intermediate_2_Label, {Role::COMP, s2.intermediate_list}, "No Int Piping", -1, 6264, 1582},
+      {Relief_2_Label, {Role::DAT_LST, s2.relief}, "", s2.valves, 7730, 791},
+      {Stack_2_Label, {Role::COMP, s2.stack_list}, "No Stack Piping", -1, 7665, 40},
+      {Outlet_Label, {Role::COMP, Outlet_List}, "No Outlet Piping", -1, 8159, 1582}};
   return labels;
 }
 

@@ -35,7 +35,7 @@ class Gas_Prop_Calc : public ::testing::Test {
         "Helium (He):", "Hydrogen (H2):", "Nitrogen (N2):", "Oxygen (O2):", "Other:"};
     for (int i = 0; i < 24; ++i) in.Set_Text(Role::LBL, i, captions[i]);
     const char* results[] = {"Heating:", "Viscosity:", "Specific Gravity:", "Specific Heat Ratio:"};
-    for (int i = 0; i < 4; ++i) in.Set_Text(Role::LBL, 100 + i, results[i]);
+    for (int i = 0; i < 4; ++i) in.Set_Text(Role::LBL, Heating_Value + i, results[i]);
     in.decimals.assign(105, 3);
     in.Set_Text(Role::UNIT_LST, Heating_Value, "Btu/cf");
     in.Set_Text(Role::UNIT_LST, Viscosity, "Micropoise");

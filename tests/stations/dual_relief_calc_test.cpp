@@ -101,7 +101,7 @@ TEST(Dual_Relief_Driver, RefusalsAndFailuresClearTheResults) {
   Station_Run run = Calculate(s, stubs);
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(run.message, "Unacceptable Intermediate Efficiency Value...");
-  EXPECT_EQ(run.focus_tab, 3);
+  EXPECT_EQ(run.focus_tab, Intermediate_Page);
   stubs.reg_result = -1;
   run = Calculate(Dual_Snapshot(0), stubs);
   EXPECT_EQ(run.result, -6);
@@ -163,7 +163,7 @@ TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowSaysSo) {
   // No capacity was worked out: the demand is not shown as one.
   EXPECT_EQ(Cell(run, 0, 1, 3), "*Not Calculated*");
   EXPECT_EQ(Cell(run, 0, 1, 5), "N/C");
-  EXPECT_EQ(run.error_tabs, std::vector<int>{10});
+  EXPECT_EQ(run.error_tabs, std::vector<int>{Compliance_Page});
 
   // A capacity short of the demand is still the capacity (the station's 1500 Cfh), red beside
   // the 2000 Cfh it is asked for, never the demand in its place.
@@ -274,7 +274,7 @@ TEST(Dual_Relief_Driver, ReliefAndStackVelocitiesAreJudgedAtTheValveOutletTemper
   EXPECT_EQ(Text(out, 159), "*Not Calculated*");
   EXPECT_EQ(Text(out, 141), Format_Value(Convert_Temp("R", "Fahrenheit", 460), 3) + " Fahrenheit");
   // The tabs the red results mark, and the compliance tab for its red capacity row.
-  EXPECT_EQ(out.error_tabs, (std::vector<int>{1, 4, 10}));
+  EXPECT_EQ(out.error_tabs, (std::vector<int>{Supply_Page, Relief_Page, Compliance_Page}));
 }
 
 // ---- the whole station with the real solvers ----------------------------------------------------------

@@ -74,13 +74,17 @@ TEST(Monitor_Driver, ChecksBeforeTheCase) {
     int focus, tab;
   } checks[] = {
       // The MAOPs come first, an inlet of 0 notwithstanding.
-      {0, {{21, "-1"}, {2, "0"}}, "Unacceptable Upstream MAOP Value...", 21, 7},
-      {0, {{22, "-1"}}, "Unacceptable Intermediate MAOP Value...", 22, 7},
-      {0, {{23, "-0.5"}}, "Unacceptable Downstream MAOP Value...", 23, 7},
-      {0, {{29, "-1"}}, "Unacceptable Outlet MAOP Value...", 29, 7},
-      {0, {{2, "0"}}, "Unacceptable Inlet Pressure Value...", 2, 1},
-      {0, {{2, "39.9"}}, "Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", 2, 1},
-      {1, {{2, "39.9"}}, "Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", 2, 1},
+      {0, {{21, "-1"}, {2, "0"}}, "Unacceptable Upstream MAOP Value...", 21, Compliance_Page},
+      {0, {{22, "-1"}}, "Unacceptable Intermediate MAOP Value...", 22, Compliance_Page},
+      {0, {{23, "-0.5"}}, "Unacceptable Downstream MAOP Value...", 23, Compliance_Page},
+      {0, {{29, "-1"}}, "Unacceptable Outlet MAOP Value...", 29, Compliance_Page},
+      {0, {{2, "0"}}, "Unacceptable Inlet Pressure Value...", 2, Supply_Page},
+      {0,
+       {{2, "39.9"}},
+       "Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...",
+       2,
+       Supply_Page},
+      {1, {{2, "39.9"}}, "Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", 2, Supply_Page},
   };
   for (const Check& c : checks) {
     Calc_Snapshot s = Monitor_Snapshot(0, c.config);
@@ -113,7 +117,7 @@ TEST(Monitor_Driver, ChecksBeforeTheCase) {
   EXPECT_EQ(run.message, "Unknown Calculation Error...");
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(run.focus, (Control_Ref{Role::LST, Style_List}));  // on the style list, on the General tab
-  EXPECT_EQ(run.focus_tab, 0);
+  EXPECT_EQ(run.focus_tab, General_Page);
 }
 
 TEST(Monitor_Driver, ResultCodeTables) {
@@ -139,7 +143,8 @@ TEST(Monitor_Driver, ResultCodeTables) {
       {2, -54, "Error Calculating Maximum Upstream Regulator Capacity - Minimum Differential Could Not Be Achieved...",
        false},
       {2, -53,
-       "Error Calculating Maximum Downstream Regulator Capacity - Minimum Differential Could Not Be Achieved...", false},
+       "Error Calculating Maximum Downstream Regulator Capacity - Minimum Differential Could Not Be Achieved...",
+       false},
       {2, -52, "Insuficent Outlet Piping Capacity...", false},
       {2, -51, "Error Calculating Maximum Downstream Regulator Capacity...", false},
       {2, -50, "Error Calculating Maximum Upstream Regulator Capacity...", false},
@@ -247,7 +252,7 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   const Station_Run stopped = Run_Monitor(empty, test::Station_Gas(), no, stubs);
   EXPECT_EQ(stopped.status, Calc_Outcome::Status::Stopped);
   EXPECT_EQ(stopped.focus, (Control_Ref{Role::COMP, Intermediate_List}));
-  EXPECT_EQ(stopped.focus_tab, 3);
+  EXPECT_EQ(stopped.focus_tab, Intermediate_Page);
 }
 
 // ---- the display --------------------------------------------------------------------------------

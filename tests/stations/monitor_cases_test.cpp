@@ -105,20 +105,20 @@ TEST(Monitor_Gatherers, ChecksInOrderAndZeroFailsEach) {
     Control_Ref focus;
     int tab;
   } checks[] = {
-      {Role::DAT, 4, "-459.67", "Unacceptable Average Temperature Value...", {Role::DAT, 4}, 1},
-      {Role::COMP, 0, "", "Unacceptable Supply Piping Length Value...", {Role::COMP, 0}, 1},
-      {Role::DAT, 0, "0", "Unacceptable Supply Efficiency Value...", {Role::DAT, 0}, 1},
-      {Role::DAT_LST, 5, "NONE", "Unacceptable Upstream Regulator Size/Type Value...", {Role::DAT_LST, 5}, 2},
-      {Role::DAT, 7, "0", "Unacceptable Upstream Set Pressure Value...", {Role::DAT, 7}, 2},
-      {Role::COMP, 1, "", "Unacceptable Intermediate Piping Length Value...", {Role::COMP, 1}, 3},
-      {Role::DAT, 24, "0", "Unacceptable Intermediate Efficiency Value...", {Role::DAT, 24}, 3},
-      {Role::DAT_LST, 8, "NONE", "Unacceptable Downstream Regulator Size/Type Value...", {Role::DAT_LST, 8}, 4},
-      {Role::DAT, 9, "0", "Unacceptable Downstream Set Pressure Value...", {Role::DAT, 9}, 4},
-      {Role::COMP, 3, "", "Unacceptable Downstream Piping Length Value...", {Role::COMP, 3}, 5},
-      {Role::DAT, 26, "0", "Unacceptable Downstream Efficiency Value...", {Role::DAT, 26}, 5},
-      {Role::COMP, 2, "", "Unacceptable Outlet Piping Length Value...", {Role::COMP, 2}, 6},
-      {Role::DAT, 11, "0", "Unacceptable Downstream Flow Value...", {Role::DAT, 11}, 6},
-      {Role::DAT, 3, "-1", "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}, 1},
+      {Role::DAT, 4, "-459.67", "Unacceptable Average Temperature Value...", {Role::DAT, 4}, Supply_Page},
+      {Role::COMP, 0, "", "Unacceptable Supply Piping Length Value...", {Role::COMP, 0}, Supply_Page},
+      {Role::DAT, 0, "0", "Unacceptable Supply Efficiency Value...", {Role::DAT, 0}, Supply_Page},
+      {Role::DAT_LST, 5, "NONE", "Unacceptable Upstream Regulator Size/Type Value...", {Role::DAT_LST, 5}, Upstream_Page},
+      {Role::DAT, 7, "0", "Unacceptable Upstream Set Pressure Value...", {Role::DAT, 7}, Upstream_Page},
+      {Role::COMP, 1, "", "Unacceptable Intermediate Piping Length Value...", {Role::COMP, 1}, Intermediate_Page},
+      {Role::DAT, 24, "0", "Unacceptable Intermediate Efficiency Value...", {Role::DAT, 24}, Intermediate_Page},
+      {Role::DAT_LST, 8, "NONE", "Unacceptable Downstream Regulator Size/Type Value...", {Role::DAT_LST, 8}, Downstream_Page},
+      {Role::DAT, 9, "0", "Unacceptable Downstream Set Pressure Value...", {Role::DAT, 9}, Downstream_Page},
+      {Role::COMP, 3, "", "Unacceptable Downstream Piping Length Value...", {Role::COMP, 3}, Down_Piping_Page},
+      {Role::DAT, 26, "0", "Unacceptable Downstream Efficiency Value...", {Role::DAT, 26}, Down_Piping_Page},
+      {Role::COMP, 2, "", "Unacceptable Outlet Piping Length Value...", {Role::COMP, 2}, Outlet_Page},
+      {Role::DAT, 11, "0", "Unacceptable Downstream Flow Value...", {Role::DAT, 11}, Outlet_Page},
+      {Role::DAT, 3, "-1", "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}, Supply_Page},
   };
   for (int style = 0; style < 4; ++style)
     for (const Check& c : checks) {
@@ -506,7 +506,7 @@ TEST(Monitor_Cases, SetPressureOrder) {
     EXPECT_EQ(r.refusal.message, o.message) << o.style << " " << o.config;
     if (*o.message) {
       EXPECT_EQ(r.refusal.focus, (Control_Ref{Role::DAT, Upstream_Set_Pressure}));
-      EXPECT_EQ(r.refusal.tab, 2);
+      EXPECT_EQ(r.refusal.tab, Upstream_Page);
     }
   }
 }

@@ -119,7 +119,7 @@ TEST(Monitor_State, AnIsaRegulatorWithoutItsXtIsRefused) {
   Scripted_Dialogue dialogue;
   const Station_Run none = Run_Monitor(Monitor_Snapshot(2, 0), test::Station_Gas(), dialogue);
   EXPECT_EQ(none.message, "Unacceptable Upstream Regulator Size/Type Value...");
-  EXPECT_EQ(none.focus_tab, 2);
+  EXPECT_EQ(none.focus_tab, Upstream_Page);
   up.control_p1 = 0.7f;
   const Station_Run with = Run_Monitor(Monitor_Snapshot(2, 0), test::Station_Gas(), dialogue);
   EXPECT_NE(with.message, "Unacceptable Upstream Regulator Size/Type Value...");

@@ -20,7 +20,7 @@
 namespace kx {
 namespace {
 
-using namespace regrlf;
+using namespace single_rlf;
 
 using test::Station_Snapshot;
 using test::Stub_Solvers;
@@ -113,18 +113,63 @@ TEST(Calc_Normal, ChecksInOrder) {
     Control_Ref focus;
     int tab;
   } checks[] = {
-      {Role::DAT, Temperature, "-500", "Unacceptable Average Temperature Value...", {Role::DAT, Temperature}, 1},
-      {Role::DAT_LST, Regulator_Code, "NONE", "Unacceptable Regulator Size/Type Value...", {Role::DAT_LST, Regulator_Code}, 2},
-      {Role::DAT_LST, Relief_Code, "NONE", "Unacceptable Relief Size/Type Value...", {Role::DAT_LST, Relief_Code}, 4},
-      {Role::DAT, Supply_Efficiency, "0", "Unacceptable Upstream Efficiency Value...", {Role::DAT, Supply_Efficiency}, 1},
-      {Role::DAT, Intermediate_Efficiency, "0", "Unacceptable Intermediate Efficiency Value...", {Role::DAT, Intermediate_Efficiency}, 3},
-      {Role::DAT, Stack_Efficiency, "0", "Unacceptable Stack Efficiency Value...", {Role::DAT, Stack_Efficiency}, 5},
-      {Role::DAT, Min_Inlet_Pressure, "-15", "Unacceptable Inlet Pressure Value...", {Role::DAT, Min_Inlet_Pressure}, 1},
-      {Role::DAT, Regulator_Set_Pressure, "-15", "Unacceptable Regulator Set Pressure Value...", {Role::DAT, Regulator_Set_Pressure}, 2},
-      {Role::DAT, Min_Flow, "-1", "Unacceptable Minimum Flow Rate Value...", {Role::DAT, Min_Flow}, 6},
-      {Role::DAT, Max_Flow, "-1", "Unacceptable Maximum Flow Rate Value...", {Role::DAT, Max_Flow}, 6},
-      {Role::DAT, Max_Flow, "500", "Unacceptable Minimum Or Maximum Flow Rate Value...", {Role::DAT, Min_Flow}, 6},
-      {Role::DAT, Elevation, "-1", "Unacceptable Atmospheric Pressure Value...", {Role::DAT, Elevation}, 1},
+      {Role::DAT,
+       Temperature,
+       "-500",
+       "Unacceptable Average Temperature Value...",
+       {Role::DAT, Temperature},
+       Supply_Page},
+      {Role::DAT_LST,
+       Regulator_Code,
+       "NONE",
+       "Unacceptable Regulator Size/Type Value...",
+       {Role::DAT_LST, Regulator_Code},
+       Regulator_Page},
+      {Role::DAT_LST,
+       Relief_Code,
+       "NONE",
+       "Unacceptable Relief Size/Type Value...",
+       {Role::DAT_LST, Relief_Code},
+       Relief_Page},
+      {Role::DAT,
+       Supply_Efficiency,
+       "0",
+       "Unacceptable Upstream Efficiency Value...",
+       {Role::DAT, Supply_Efficiency},
+       Supply_Page},
+      {Role::DAT,
+       Intermediate_Efficiency,
+       "0",
+       "Unacceptable Intermediate Efficiency Value...",
+       {Role::DAT, Intermediate_Efficiency},
+       Intermediate_Page},
+      {Role::DAT,
+       Stack_Efficiency,
+       "0",
+       "Unacceptable Stack Efficiency Value...",
+       {Role::DAT, Stack_Efficiency},
+       Stack_Page},
+      {Role::DAT,
+       Min_Inlet_Pressure,
+       "-15",
+       "Unacceptable Inlet Pressure Value...",
+       {Role::DAT, Min_Inlet_Pressure},
+       Supply_Page},
+      {Role::DAT,
+       Regulator_Set_Pressure,
+       "-15",
+       "Unacceptable Regulator Set Pressure Value...",
+       {Role::DAT, Regulator_Set_Pressure},
+       Regulator_Page},
+      {Role::DAT, Min_Flow, "-1", "Unacceptable Minimum Flow Rate Value...", {Role::DAT, Min_Flow}, Outlet_Page},
+      {Role::DAT, Max_Flow, "-1", "Unacceptable Maximum Flow Rate Value...", {Role::DAT, Max_Flow}, Outlet_Page},
+      {Role::DAT,
+       Max_Flow,
+       "500",
+       "Unacceptable Minimum Or Maximum Flow Rate Value...",
+       {Role::DAT, Min_Flow},
+       Outlet_Page},
+      {Role::DAT, Elevation, "-1", "Unacceptable Atmospheric Pressure Value...", {Role::DAT, Elevation}, Supply_Page},
   };
   for (const Check& c : checks) {
     Calc_Snapshot s = Station_Snapshot(0);
@@ -162,10 +207,11 @@ TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
   Scripted_Dialogue no;
   const Case_Run declined = Run_Case(s, stubs, no);
   EXPECT_EQ(declined.result, -99);
-  EXPECT_EQ(no.asked, std::vector<std::string>{"No Components Are Assigned To The Supply Piping - Ignore And Continue..."});
+  EXPECT_EQ(no.asked,
+            std::vector<std::string>{"No Components Are Assigned To The Supply Piping - Ignore And Continue..."});
   EXPECT_EQ(declined.refusal.message, "");
   EXPECT_EQ(declined.refusal.focus, (Control_Ref{Role::COMP, Supply_Piping}));
-  EXPECT_EQ(declined.refusal.tab, 1);
+  EXPECT_EQ(declined.refusal.tab, Supply_Page);
 
   Scripted_Dialogue yes;
   yes.answers = {true, true, true};
@@ -189,8 +235,9 @@ TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
   f.controls[{Role::COMP, Stack_Piping}].lines.clear();
   Scripted_Dialogue stack;
   const Case_Run stack_run = Run_Case(f, stubs, stack);
-  EXPECT_EQ(stack.asked, std::vector<std::string>{"No Components Are Assigned To The Stack Piping - Ignore And Continue..."});
-  EXPECT_EQ(stack_run.refusal.tab, 5);
+  EXPECT_EQ(stack.asked,
+            std::vector<std::string>{"No Components Are Assigned To The Stack Piping - Ignore And Continue..."});
+  EXPECT_EQ(stack_run.refusal.tab, Stack_Page);
 }
 
 TEST(Calc_Max, CapacityOfTheChain) {
@@ -364,12 +411,12 @@ TEST(Calc_Fail, TableSizedRegulatorAndChecks) {
     const char* message;
     int tab;
   } checks[] = {
-      {4, "-500", "Unacceptable Supply Temperature Value...", 1},
-      {0, "0", "Unacceptable Upstream Pipe Efficiency Value...", 1},
-      {2, "-20", "Unacceptable Inlet Pressure Value...", 1},
-      {14, "-1", "Unacceptable Outlet MAOP Value...", 7},
-      {109, "0", "Unacceptable Relief Valve Sizing Factor...", 4},
-      {9, "-20", "Unacceptable Relief Valve Set Pressure Value...", 4},
+      {4, "-500", "Unacceptable Supply Temperature Value...", Supply_Page},
+      {0, "0", "Unacceptable Upstream Pipe Efficiency Value...", Supply_Page},
+      {2, "-20", "Unacceptable Inlet Pressure Value...", Supply_Page},
+      {14, "-1", "Unacceptable Outlet MAOP Value...", Compliance_Page},
+      {109, "0", "Unacceptable Relief Valve Sizing Factor...", Relief_Page},
+      {9, "-20", "Unacceptable Relief Valve Set Pressure Value...", Relief_Page},
   };
   for (const Check& c : checks) {
     Calc_Snapshot bad = Station_Snapshot(1);
@@ -424,7 +471,7 @@ TEST(Calc_Fail, DownstreamFlowBeyondTheStation) {
             "The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution Could Not "
             "Be Completed...");
   EXPECT_EQ(r.refusal.focus, (Control_Ref{Role::DAT, Min_Flow}));
-  EXPECT_EQ(r.refusal.tab, 6);
+  EXPECT_EQ(r.refusal.tab, Outlet_Page);
 }
 
 TEST(Calc_Fail, RefusedSolvesEndTheCase) {
@@ -448,7 +495,8 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   Scripted_Dialogue dialogue;
   // One station fault per code and style, through the driver: the case's code and its message,
   // on the page and input of the part the message names (none for a code that names none).
-  const Control_Ref supply{Role::COMP, Supply_Piping}, inter{Role::COMP, Intermediate_Piping}, regulator{Role::DAT_LST, Regulator_Code}, relief{Role::DAT_LST, Relief_Code};
+  const Control_Ref supply{Role::COMP, Supply_Piping}, inter{Role::COMP, Intermediate_Piping},
+      regulator{Role::DAT_LST, Regulator_Code}, relief{Role::DAT_LST, Relief_Code};
   struct Row {
     int style;
     int code;
@@ -457,31 +505,36 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
     std::optional<Control_Ref> focus;
     int tab;
   } rows[] = {
-      {0, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_k = 1; }, "Insufficent Supply Piping Capacity...", supply, 1},
+      {0, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_k = 1; }, "Insufficent Supply Piping Capacity...", supply,
+       Supply_Page},
       {0, -2, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_capacity = 100; }, "Insufficent Regulator Capacity...",
-       regulator, 2},
-      {0, -3, [](Stub_Solvers& f, Calc_Snapshot& s) { f.pipe_k = 0.03; s.controls[{Role::COMP, Supply_Piping}].lines.clear(); },
-       "Insufficent Intermediate Piping Capacity...", inter, 3},
+       regulator, Regulator_Page},
+      {0, -3,
+       [](Stub_Solvers& f, Calc_Snapshot& s) {
+         f.pipe_k = 0.03;
+         s.controls[{Role::COMP, Supply_Piping}].lines.clear();
+       },
+       "Insufficent Intermediate Piping Capacity...", inter, Intermediate_Page},
       // The supply pipe, the first solved, is the one that failed.
       {0, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values...",
-       supply, 1},
+       supply, Supply_Page},
       {0, -6, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
-       regulator, 2},
+       regulator, Regulator_Page},
       // The capacity search's regulator solve, said as the normal case says it, on its page.
       {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
-       regulator, 2},
+       regulator, Regulator_Page},
       {3, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values...",
-       supply, 1},
+       supply, Supply_Page},
       {1, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.rv_result = -2; }, "Error Calculating Relief Valve Values...",
-       relief, 4},
+       relief, Relief_Page},
       {1, -3, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
-       regulator, 2},
+       regulator, Regulator_Page},
       {1, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Supply Piping Values...",
-       supply, 1},
+       supply, Supply_Page},
       {1, -60, [](Stub_Solvers&, Calc_Snapshot& s) { s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE"); },
        "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
        "Completed...",
-       regulator, 2},
+       regulator, Regulator_Page},
   };
   for (const Row& row : rows) {
     Stub_Solvers stubs;
@@ -502,7 +555,7 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   const Station_Run other = Run_Station(Station_Snapshot(7), test::Station_Gas(), dialogue, stubs);
   EXPECT_EQ(other.message, "Unknown Calculation Error...");
   EXPECT_EQ(other.focus, (Control_Ref{Role::LST, Style}));
-  EXPECT_EQ(other.focus_tab, 0);
+  EXPECT_EQ(other.focus_tab, General_Page);
   EXPECT_TRUE(stubs.calls.empty());
   // A solver that throws, or gives a number that is none: the general error of the style.
   struct Throwing : Stub_Solvers {
@@ -520,7 +573,7 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   s.Set_Text(Role::DAT, Intermediate_Efficiency, "0");
   const Station_Run refused = Run_Station(s, test::Station_Gas(), dialogue, stubs);
   EXPECT_EQ(refused.message, "Unacceptable Intermediate Efficiency Value...");
-  EXPECT_EQ(refused.focus_tab, 3);
+  EXPECT_EQ(refused.focus_tab, Intermediate_Page);
 }
 
 }  // namespace
@@ -578,7 +631,8 @@ TEST(Run_Station, CapacityFedBackAsTheFlow) {
     for (const std::string& q : {capacity, Format_Value(Text_To_Value(capacity) * 1.01, 3)}) {
       SCOPED_TRACE("style " + std::to_string(style) + " flow " + q);
       Calc_Snapshot s = Station_Snapshot(0);
-      s.Set_Text(Role::DAT, Min_Inlet_Pressure, s.Text(Role::DAT, Min_Inlet_Pressure));  // the capacity's inlet, the minimum
+      s.Set_Text(Role::DAT, Min_Inlet_Pressure,
+                 s.Text(Role::DAT, Min_Inlet_Pressure));  // the capacity's inlet, the minimum
       s.Set_Text(Role::DAT, Min_Flow, "0");
       s.Set_Text(Role::DAT, Max_Flow, q);
       const Station_Run normal = Run_Station(s, test::Station_Gas(), dialogue);
@@ -601,7 +655,7 @@ TEST(Run_Station, EveryPartsFaultHasItsTextAndPageInItsStyle) {
       const Case_Refusal r = Station_Code_Refusal(style, part.code);
       EXPECT_NE(r.message, "Unknown Calculation Error...");
       EXPECT_TRUE(r.focus.has_value());
-      EXPECT_GE(r.tab, 1);
+      EXPECT_GE(r.tab, Supply_Page);
     }
   }
 }

@@ -89,7 +89,7 @@ TEST_F(Two_Stage_Test, DispatcherCountsOnlyADoneCaseAsCalculated) {
   EXPECT_EQ(refused.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(refused.result, -1);
   EXPECT_EQ(refused.message, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...");
-  EXPECT_EQ(refused.focus_tab, 2);
+  EXPECT_EQ(refused.focus_tab, Second_Stage_Page);
   EXPECT_EQ(refused.stage_tab, 1);
   EXPECT_EQ(refused.focus, (Control_Ref{Role::DAT, Second_Stage.set_pressure}));
   EXPECT_TRUE(refused.results.empty());
@@ -128,8 +128,8 @@ TEST_F(Two_Stage_Test, RunTimeFaultIsTheCalculationErrorAndKeepsWhatWasWritten) 
       if (broken) throw std::runtime_error("broken");
       return Stub_Solvers::RV_Capacity(u, row, f, q, p1, p2, t, pb, tb, pa, sg, k, mode);
     }
-    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
-                         float i, float j, float l, float m, float n) override {
+    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t,
+                         const Gas_Record& g, int h, float i, float j, float l, float m, float n) override {
       broken = true;  // after the first stage's search
       return Stub_Solvers::Reg_Max_Capacity(dlg, a, b, c, d, e, q, t, g, h, i, j, l, m, n);
     }
@@ -308,22 +308,52 @@ TEST_F(Two_Stage_Test, EachCaseReportsItsFirstBrokenCheckWithPageAndFocus) {
        {{9, "-10"}, {6, "130"}},
        "The First Stage Relief Set Pressure  + Minimum Build-Up Pressure Is Less Than The Stack Outlet Pressure "
        "Value...",
-       1, 3, {Role::DAT, 9}},
+       1,
+       3,
+       {Role::DAT, 9}},
       // The second stage after a successful first.
-      {Failed_Single, {{-14, "NONE"}, {-17, "NONE"}}, "Unacceptable Regulator Size/Type Value...", 2, 1,
+      {Failed_Single,
+       {{-14, "NONE"}, {-17, "NONE"}},
+       "Unacceptable Regulator Size/Type Value...",
+       2,
+       1,
        {Role::DAT_LST, 14}},
-      {Failed_Single, {{22, "45"}, {18, "30"}}, "Inlet Pressure Value Less Than Minimum Stack Pressure...", 1, 1,
+      {Failed_Single,
+       {{22, "45"}, {18, "30"}},
+       "Inlet Pressure Value Less Than Minimum Stack Pressure...",
+       1,
+       1,
        {Role::DAT, 6}},
-      {Normal_Both, {{15, "50"}, {24, "-1"}}, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...",
-       2, 1, {Role::DAT, 15}},
-      {Normal_Max, {{-5, "NONE"}, {7, "0"}}, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1,
+      {Normal_Both,
+       {{15, "50"}, {24, "-1"}},
+       "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...",
+       2,
+       1,
+       {Role::DAT, 15}},
+      {Normal_Max,
+       {{-5, "NONE"}, {7, "0"}},
+       "Unacceptable Upstream Regulator Size/Type Value...",
+       1,
+       1,
        {Role::DAT_LST, 5}},
-      {Failed_Upstream, {{-11, "0"}, {15, "130"}}, "Unacceptable First Stage Relief Valve Count...", 1, 3,
+      {Failed_Upstream,
+       {{-11, "0"}, {15, "130"}},
+       "Unacceptable First Stage Relief Valve Count...",
+       1,
+       3,
        {Role::DAT_LST, 11}},
-      {Failed_Downstream, {{-17, "NONE"}, {22, "-20"}}, "Unacceptable Relief Size/Type Value...", 2, 3,
+      {Failed_Downstream,
+       {{-17, "NONE"}, {22, "-20"}},
+       "Unacceptable Relief Size/Type Value...",
+       2,
+       3,
        {Role::DAT_LST, 17}},
-      {Failed_Downstream, {{15, "50"}, {23, "-1"}},
-       "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, {Role::DAT, 15}},
+      {Failed_Downstream,
+       {{15, "50"}, {23, "-1"}},
+       "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...",
+       2,
+       1,
+       {Role::DAT, 15}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -435,8 +465,8 @@ TEST_F(Two_Stage_Test, FailedDoubleTellsAStageNoticeOnce) {
   // The repetition runs the first stage pass after pass, and with it the first regulator's
   // capacity, the same at each pass: what it says is said once.
   struct Telling : Stub_Solvers {
-    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
-                         float i, float j, float l, float m, float n) override {
+    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t,
+                         const Gas_Record& g, int h, float i, float j, float l, float m, float n) override {
       ++calls;
       dlg.Tell(Error_Warning_Request("Unable To Calculate Maximum Regulator Capacity..."));
       return Stub_Solvers::Reg_Max_Capacity(dlg, a, b, c, d, e, q, t, g, h, i, j, l, m, n);
@@ -456,8 +486,8 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   // solve between them finds no flow both stages share. It is said on the second stage's relief
   // valves, whose flow the first stage cannot be made to pass on.
   struct Drifting : Stub_Solvers {
-    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
-                         float i, float j, float l, float m, float n) override {
+    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t,
+                         const Gas_Record& g, int h, float i, float j, float l, float m, float n) override {
       reg_k *= passes++ % 2 == 0 ? 0.5 : 2.0;
       return Stub_Solvers::Reg_Max_Capacity(dlg, a, b, c, d, e, q, t, g, h, i, j, l, m, n);
     }
@@ -469,7 +499,7 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
   EXPECT_LT(drifting.passes, 100);
   EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, Second_Stage.relief}));
-  EXPECT_EQ(run.focus_tab, 2);
+  EXPECT_EQ(run.focus_tab, Second_Stage_Page);
   EXPECT_EQ(run.stage_tab, 3);
   EXPECT_EQ(Text(run, Outlet_Flow), "(none)");  // no outlet piping
   EXPECT_TRUE(run.results.empty());
@@ -497,7 +527,7 @@ TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
     EXPECT_FALSE(run.Done());
     EXPECT_EQ(run.message, "");
     EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, First_Stage.regulator}));
-    EXPECT_EQ(run.focus_tab, 1);
+    EXPECT_EQ(run.focus_tab, First_Stage_Page);
     EXPECT_EQ(run.stage_tab, 1);
     EXPECT_TRUE(run.results.empty());
   }
@@ -530,7 +560,7 @@ TEST_F(Two_Stage_Test, UnsolvedCallsInsideASearchNeverMakeAResult) {
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
   EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, First_Stage.relief}));
-  EXPECT_EQ(run.focus_tab, 1);
+  EXPECT_EQ(run.focus_tab, First_Stage_Page);
   EXPECT_EQ(run.stage_tab, 3);
   EXPECT_EQ(Text(run, First_Stage.supply_flow), "(none)");
 }
@@ -621,7 +651,7 @@ TEST_F(Two_Stage_Test, NormalBothHoldsBothSetPressures) {
             "Continuously Closed - Normal Operating Conditions. The Valve Will Remain Closed.");
   EXPECT_EQ(Text(run, Second_Stage.relief_outlet), "0.000 Psi");
   EXPECT_EQ(Text(run, Second_Stage.relief_flow), "0.000 Cfh");
-  const Result_Text* sentence = run.Result(Role::LBL, 304);
+  const Result_Text* sentence = run.Result(Role::LBL, First_Stage.regulator_capacity);
   ASSERT_NE(sentence, nullptr);
   EXPECT_EQ(sentence->text,
             "Sufficient Capacity - Both Regulators Can Maintain Thier Set Outlet Pressure At The Maximum Flow Rate");
@@ -654,8 +684,8 @@ TEST_F(Two_Stage_Test, NormalBothNamesTheRegulatorThatFallsShort) {
     s.Set_Text(Role::DAT, Second_Stage.relief_set, "40");  // relief valve 2 above regulator 2, as it must be set
     const Station_Run run = Run(s);
     ASSERT_TRUE(run.Done()) << run.message;
-    EXPECT_EQ(run.Result(Role::LBL, 304)->text, c.sentence);
-    EXPECT_EQ(run.Result(Role::LBL, 304)->color, Result_Color::Red);
+    EXPECT_EQ(run.Result(Role::LBL, First_Stage.regulator_capacity)->text, c.sentence);
+    EXPECT_EQ(run.Result(Role::LBL, First_Stage.regulator_capacity)->color, Result_Color::Red);
     EXPECT_EQ(Text(run, First_Stage.reg_outlet), c.reg1_out);
   }
 }
@@ -714,7 +744,7 @@ TEST_F(Two_Stage_Test, MaopBlocksCompareInTheirOwnUnits) {
   const Station_Run over = Run(low);
   EXPECT_TRUE(Red(over, 307));
   EXPECT_FALSE(Red(over, 306));
-  EXPECT_NE(std::find(over.error_tabs.begin(), over.error_tabs.end(), 4), over.error_tabs.end());
+  EXPECT_NE(std::find(over.error_tabs.begin(), over.error_tabs.end(), Compliance_Page), over.error_tabs.end());
 }
 
 TEST_F(Two_Stage_Test, AtmosphereFromTheElevationOrAsTyped) {
@@ -730,7 +760,7 @@ TEST_F(Two_Stage_Test, AtmosphereFromTheElevationOrAsTyped) {
   typed.Set_Text(Role::DAT, Elevation, "-1");
   const Station_Run run = Run(typed);
   EXPECT_EQ(run.message, "Unacceptable Atmospheric Pressure Value...");
-  EXPECT_EQ(run.focus_tab, 1);
+  EXPECT_EQ(run.focus_tab, First_Stage_Page);
   EXPECT_EQ(run.stage_tab, 0);
 }
 
@@ -757,9 +787,10 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
   none.Set_Text(Role::DAT, Second_Stage.set_pressure, "40");
   Station_Run run = Run(none);
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
-  EXPECT_EQ(run.message, "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure");
+  EXPECT_EQ(run.message,
+            "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure");
   EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, Second_Stage.regulator}));
-  EXPECT_EQ(run.focus_tab, 2);
+  EXPECT_EQ(run.focus_tab, Second_Stage_Page);
   EXPECT_EQ(Text(run, First_Stage.regulator_capacity), "(none)");
 
   // Without drops or piping every sample holds: the top of the bracket, in the flow unit shown.
@@ -871,9 +902,11 @@ void Expect_Capacity_Round_Trip(Two_Stage_Test& t, const Round_Trip& c, Station_
     const double capacity = Number(max, 101);
     const Station_Run at = t.Run(station(Normal_Both, capacity), with);
     ASSERT_TRUE(at.Done()) << at.message;
-    EXPECT_EQ(at.Result(Role::LBL, 304)->color, Result_Color::Normal) << at.Result(Role::LBL, 304)->text;
+    EXPECT_EQ(at.Result(Role::LBL, First_Stage.regulator_capacity)->color, Result_Color::Normal)
+        << at.Result(Role::LBL, First_Stage.regulator_capacity)->text;
     const Station_Run over = t.Run(station(Normal_Both, capacity * 1.01), with);
-    EXPECT_TRUE(!over.Done() || over.Result(Role::LBL, 304)->color == Result_Color::Red) << capacity;
+    EXPECT_TRUE(!over.Done() || over.Result(Role::LBL, First_Stage.regulator_capacity)->color == Result_Color::Red)
+        << capacity;
     return;
   }
   // A refused demand whose failed stage reached a flow is that flow; a regulator that cannot
@@ -929,7 +962,7 @@ TEST_F(Two_Stage_Test, FailedSingleJudgesSupply2OnThePressureItSees) {
   EXPECT_LT(Number(run, Second_Stage.supply_inlet), 41);
   EXPECT_EQ(Text(run, Second_Stage.supply_compliance.calculated), "65.000");
   EXPECT_TRUE(Red(run, Second_Stage.supply_compliance.calculated));
-  EXPECT_NE(std::find(run.error_tabs.begin(), run.error_tabs.end(), 4), run.error_tabs.end());
+  EXPECT_NE(std::find(run.error_tabs.begin(), run.error_tabs.end(), Compliance_Page), run.error_tabs.end());
 }
 
 // ---- the real solvers ---------------------------------------------------------------------------
@@ -997,7 +1030,7 @@ TEST_F(Two_Stage_Test, RealRegulatorsPastTheirCapacityAreRefused) {
   Calc_Snapshot over = Two_Stage_Snapshot(Normal_Both);
   over.Set_Text(Role::DAT, Max_Flow, Format_Value(Number(max, 101) * 1.005, 3));
   const Station_Run normal = Run(over, real);
-  EXPECT_TRUE(!normal.Done() || normal.Result(Role::LBL, 304)->color == Result_Color::Red);
+  EXPECT_TRUE(!normal.Done() || normal.Result(Role::LBL, First_Stage.regulator_capacity)->color == Result_Color::Red);
   for (const Result_Text& r : normal.results) EXPECT_FALSE(Unusable_Result_Text(r.text)) << r.text;
 }
 

@@ -365,7 +365,7 @@ TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
   const char* texts[] = {"", "800", "60", "0", "60", "", "0"};
   for (int i = 0; i < 7; ++i) s->DAT(i)->setText(QString::fromLatin1(texts[i]));
   s->Field_Decimals[0] = 5;
-  s->CMD(9)->click();
+  s->CMD(jtt::Coefficient_Button)->click();
   ASSERT_FALSE(s->DAT(jtt::Coefficient)->text().isEmpty()) << messenger.Last().text;
   const double mu = s->DAT(jtt::Coefficient)->text().toDouble();
   EXPECT_GT(mu, 0.04);  // a lean natural gas near 0.06 F/psi at these conditions

@@ -150,7 +150,7 @@ TEST_F(Dual_Relief_End_To_End, RefusalsShowTheirMessagePageAndFocus) {
     SCOPED_TRACE(c.message);
     CalcRegRlfRlf* s = Open_Fixture("dual_relief_mode" + std::to_string(c.mode) + ".rvv");
     ASSERT_TRUE(s);
-    s->Select_Tab(0);
+    s->Select_Tab(General_Page);
     s->DAT(c.dat)->setText(c.text);
     s->Run_Command(Command::Calculate);
     ASSERT_FALSE(messenger.Shown().empty());

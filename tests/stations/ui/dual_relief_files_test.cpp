@@ -153,7 +153,7 @@ TEST_F(Dual_Relief_Files, OpenAndSaveClearTheChangedMarkAndACancelKeepsThePath) 
   EXPECT_FALSE(s->Inputs_Changed);
   // Its own name, not the single relief valve station's, beside the file's path.
   EXPECT_EQ(s->windowTitle().toStdString(), "Regulator & Dual Relief Valve System - " + Fixture("kx51.rvv") + "...");
-  s->Select_Tab(1);
+  s->Select_Tab(Supply_Page);
   QTest::keyClicks(s->DAT(Temperature), "1");
   EXPECT_TRUE(s->Inputs_Changed);
   s->repaint();

@@ -82,12 +82,12 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
     EXPECT_EQ(s->TB()->currentIndex(), to) << "CMD(" << command << ") from page " << from;
   }
   // The outlet's label shows its page; the second branch's labels show none.
-  s->Select_Tab(0);
-  QTest::mouseClick(s->LBL(1003), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 9);
-  for (int lbl : {88, 87, 73}) {
+  s->Select_Tab(General_Page);
+  QTest::mouseClick(s->LBL(Outlet_Label), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), Outlet_Page);
+  for (int lbl : {Intermediate_2_Label, Relief_2_Label, Stack_2_Label}) {
     QTest::mouseClick(s->LBL(lbl), Qt::LeftButton);
-    EXPECT_EQ(s->TB()->currentIndex(), 9) << lbl;
+    EXPECT_EQ(s->TB()->currentIndex(), Outlet_Page) << lbl;
   }
   // A new station has no inlet pressure (nor an atmosphere to gauge it by), the first of its
   // inputs: Calculate refuses it, from whichever page, and shows nothing.
@@ -100,7 +100,7 @@ TEST_F(Dual_Relief_Screen, TheNextReviewFollowsTheRegulatoryCode) {
   for (int code : {0, 1, 2, 3}) {
     Settings().Regulatory_Code = code;
     CalcRegRlfRlf* s = Open();
-    EXPECT_EQ(s->CMD(21)->isEnabled(), code == 1 || code == 3) << code;
+    EXPECT_EQ(s->CMD(Next_Review_Command)->isEnabled(), code == 1 || code == 3) << code;
   }
   Settings().Regulatory_Code = 1;
 }
@@ -153,7 +153,7 @@ TEST_F(Dual_Relief_Screen, DeviceBoxesFollowTheModeAndTheReliefEquation) {
     EXPECT_EQ(s->DAT(dat)->text(), "88.500");
   }
   s->DAT_LST(Relief_2_Code)->setEditText("NO SUCH VALVE");
-  s->Select_Tab(7);
+  s->Select_Tab(Relief_2_Page);
   s->DAT_LST(Relief_2_Code)->lineEdit()->setFocus();
   QTest::keyClick(s->DAT_LST(Relief_2_Code)->lineEdit(), Qt::Key_E);
   QTest::keyClick(s->DAT_LST(Relief_2_Code)->lineEdit(), Qt::Key_Return);
@@ -189,7 +189,7 @@ TEST_F(Dual_Relief_Screen, ClearSendsBothStacksToTheAtmosphere) {
 
 TEST_F(Dual_Relief_Screen, TheInstrumentRowOffersNoListAndNaStoresMinusOne) {
   CalcRegRlfRlf* s = Open();
-  s->Select_Tab(11);
+  s->Select_Tab(Design_Page);
   Design_Table* g = s->Design(1);
   ASSERT_TRUE(g);
   ASSERT_EQ(g->rowCount(), 16);
@@ -241,19 +241,19 @@ TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
   Select_By_Item_Data(s->LST(Style), 1);
-  EXPECT_TRUE(sc->Picture_Shown(101));
-  EXPECT_FALSE(sc->Picture_Shown(100));
-  EXPECT_EQ(sc->Line_Colour(202), Schematic_Yellow);
-  EXPECT_EQ(sc->Line_Colour(9), Schematic_Green) << "the second stack keeps its design colour";
-  s->Select_Tab(2);
+  EXPECT_TRUE(sc->Picture_Shown(Failed_Regulator_Picture));
+  EXPECT_FALSE(sc->Picture_Shown(Regulator_Picture));
+  EXPECT_EQ(sc->Line_Colour(Outlet_Pipe), Schematic_Yellow);
+  EXPECT_EQ(sc->Line_Colour(Stack_2_Pipe), Schematic_Green) << "the second stack keeps its design colour";
+  s->Select_Tab(Regulator_Page);
   blink->Advance();
-  EXPECT_FALSE(sc->Picture_Shown(101)) << "the failed regulator blinks";
+  EXPECT_FALSE(sc->Picture_Shown(Failed_Regulator_Picture)) << "the failed regulator blinks";
   blink->Advance();
-  EXPECT_TRUE(sc->Picture_Shown(101));
+  EXPECT_TRUE(sc->Picture_Shown(Failed_Regulator_Picture));
   // The second branch's pages blink nothing.
-  s->Select_Tab(6);
+  s->Select_Tab(Intermediate_2_Page);
   EXPECT_FALSE(blink->Running());
-  EXPECT_TRUE(sc->Picture_Shown(101));
+  EXPECT_TRUE(sc->Picture_Shown(Failed_Regulator_Picture));
 
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown);
@@ -267,7 +267,7 @@ TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
   flash->Advance();
   EXPECT_EQ(s->TB()->tabText(6), "Int 2");
   flash->Advance();
-  s->Select_Tab(9);
+  s->Select_Tab(Outlet_Page);
   QTest::keyClick(s->DAT(Min_Flow), Qt::Key_5);
   EXPECT_EQ(s->TB()->tabText(6), "Int 2");
   EXPECT_FALSE(flash->Running());

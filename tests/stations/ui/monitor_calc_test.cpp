@@ -229,7 +229,7 @@ TEST_F(Monitor_End_To_End, AStationShortOfALimitShowsWhatItReached) {
   EXPECT_EQ(messenger.Last().text, "Unacceptable Intermediate MAOP Value...");
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_EQ(Text(s, Supply_Outlet), "");
-  EXPECT_EQ(s->TB()->currentIndex(), 7);
+  EXPECT_EQ(s->TB()->currentIndex(), Compliance_Page);
 }
 
 }  // namespace

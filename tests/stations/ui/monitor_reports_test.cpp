@@ -76,7 +76,7 @@ Station_Print_Data Monitor(int style, int config) {
   s.Set(Role::DAT_LST, 12, {.text = "Weymouth", .code = 4});
   s.Set(Role::DAT_LST, 5, {.text = "REG-A", .code = 1});
   s.Set(Role::DAT_LST, 8, {.text = "REG-B", .code = 2});
-  s.Set(Role::LBL, 3, {.text = "Elevation:"});
+  s.Set(Role::LBL, Elevation, {.text = "Elevation:"});
   s.Set(Role::COMP, 0, {.lines = {"P: supply one", "P: supply two"}});
   s.Set(Role::COMP, 2, {.lines = {"P: outlet"}});
   Control_State limits{.code = 6};
@@ -253,7 +253,7 @@ TEST_F(Monitor_Reports, ElevationLineByMethod) {
                         Case{true, "Elevation:", "Elevation: 3.0 Feet"}}) {
     Station_Print_Data d = Monitor(0, 0);
     d.patm_field_on = c.on;
-    d.shown.Set(Role::LBL, 3, {.text = c.caption});
+    d.shown.Set(Role::LBL, Elevation, {.text = c.caption});
     EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
     if (*c.line) {
       EXPECT_TRUE(In_Order({"Inlet Pressure: 2.0 Psi", c.line, "Flowing Temperature: 4.0 Fahrenheit"}, true));

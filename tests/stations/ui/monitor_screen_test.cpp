@@ -77,14 +77,14 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
   for (int i = 0; i < 9; ++i) EXPECT_EQ(s->TB()->tabText(i), captions[i]);
   EXPECT_EQ(s->Schematic()->width(), 11325 / 15);
   EXPECT_EQ(s->Schematic()->height(), 1575 / 15);
-  s->Select_Tab(0);
+  s->Select_Tab(General_Page);
   QTest::mouseClick(s->CMD(999), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 8) << "<Back on General shows Design";
+  EXPECT_EQ(s->TB()->currentIndex(), Design_Page) << "<Back on General shows Design";
   QTest::mouseClick(s->CMD(1016), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 0);
+  EXPECT_EQ(s->TB()->currentIndex(), General_Page);
   // The parts' labels show their pages, the outlet's and the downstream piping's crossed.
   for (auto [lbl, tab] : {std::pair{1000, 1}, {1001, 2}, {1002, 3}, {1003, 4}, {1004, 6}, {1005, 5}}) {
-    s->Select_Tab(0);
+    s->Select_Tab(General_Page);
     QTest::mouseClick(s->LBL(lbl), Qt::LeftButton);
     EXPECT_EQ(s->TB()->currentIndex(), tab) << lbl;
   }
@@ -215,11 +215,11 @@ TEST_F(Monitor_Screen, UnitPicksRelabelAndConvertNothing) {
   // The elevation row under an entered atmospheric pressure.
   Pick(s->UNIT_LST(Inlet_Pressure), "Psi");
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->LBL(Elevation)->text(), "Atm Pressure:");
   EXPECT_EQ(s->UNIT_LST(monitor::Elevation)->currentText(), "Psi (Abs)");
   s->Set_Patm(0);
   EXPECT_FALSE(s->DAT(monitor::Elevation)->isEnabled());
-  EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->LBL(Elevation)->text(), "Atm Pressure:");
 }
 
 TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
@@ -241,12 +241,28 @@ TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
     bool working;
   };
   const Case cases[] = {
-      {0, 0, {101, 200}, R, G, B, "Monitor Regulator...", "Control Regulator...", false},
-      {0, 1, {102, 203}, G, G, Y, "Monitor Regulator...", "Control Regulator...", false},
-      {1, 0, {100, 201}, G, G, B, "Control Regulator...", "Monitor Regulator...", false},
-      {1, 1, {103, 202}, R, G, Y, "Control Regulator...", "Monitor Regulator...", false},
-      {2, 0, {104, 200}, B, G, B, "Working Monitor Regulator...", "Control Regulator...", true},
-      {2, 1, {102, 203}, G, G, Y, "Working Monitor Regulator...", "Control Regulator...", true},
+      {0, 0, {Up_Green_Picture, Down_Blue_Picture}, R, G, B, "Monitor Regulator...", "Control Regulator...", false},
+      {0, 1, {Up_Yellow_Picture, Down_Red_Picture}, G, G, Y, "Monitor Regulator...", "Control Regulator...", false},
+      {1, 0, {Up_Blue_Picture, Down_Green_Picture}, G, G, B, "Control Regulator...", "Monitor Regulator...", false},
+      {1, 1, {Up_Red_Picture, Down_Yellow_Picture}, R, G, Y, "Control Regulator...", "Monitor Regulator...", false},
+      {2,
+       0,
+       {Up_Working_Picture, Down_Blue_Picture},
+       B,
+       G,
+       B,
+       "Working Monitor Regulator...",
+       "Control Regulator...",
+       true},
+      {2,
+       1,
+       {Up_Yellow_Picture, Down_Red_Picture},
+       G,
+       G,
+       Y,
+       "Working Monitor Regulator...",
+       "Control Regulator...",
+       true},
   };
   s->DAT(Monitor_Pressure)->setText("47");
   for (const Case& c : cases) {
@@ -254,28 +270,28 @@ TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
     Select_By_Item_Data(s->DAT_LST(Configuration_List), c.configuration);
     Select_By_Item_Data(s->LST(Style_List), c.style);
     EXPECT_EQ(shown(), c.pictures);
-    EXPECT_EQ(sc->Line_Colour(203), R);
-    EXPECT_EQ(sc->Line_Colour(200), c.intermediate);
-    EXPECT_EQ(sc->Line_Colour(201), c.downstream);
-    EXPECT_EQ(sc->Line_Colour(202), c.outlet);
-    EXPECT_EQ(s->LBL(1001)->text().toStdString(), c.upstream);
-    EXPECT_EQ(s->LBL(1003)->text().toStdString(), c.downstream_caption);
+    EXPECT_EQ(sc->Line_Colour(Supply_Pipe), R);
+    EXPECT_EQ(sc->Line_Colour(Intermediate_Pipe), c.intermediate);
+    EXPECT_EQ(sc->Line_Colour(Downstream_Pipe), c.downstream);
+    EXPECT_EQ(sc->Line_Colour(Outlet_Pipe), c.outlet);
+    EXPECT_EQ(s->LBL(Upstream_Label)->text().toStdString(), c.upstream);
+    EXPECT_EQ(s->LBL(Downstream_Label)->text().toStdString(), c.downstream_caption);
     EXPECT_EQ(s->DAT(Monitor_Pressure)->isHidden(), !c.working);
     EXPECT_EQ(s->UNIT_LST(Monitor_Pressure)->isHidden(), !c.working);
-    EXPECT_EQ(sc->Line_Shown(100), c.working);
+    EXPECT_EQ(sc->Line_Shown(Sensing_Line), c.working);
     EXPECT_EQ(s->DAT(Monitor_Pressure)->text(), "47") << "a hidden monitor pressure keeps its text";
-    EXPECT_EQ(!s->LBL(125)->testAttribute(Qt::WA_ForceDisabled), c.style != 1);
+    EXPECT_EQ(!s->LBL(Station_Capacity)->testAttribute(Qt::WA_ForceDisabled), c.style != 1);
   }
   Select_By_Item_Data(s->DAT_LST(Configuration_List), 1);
   EXPECT_EQ(s->DAT(Configuration_Text)->text(), "Downstream Monitor Regulator With Upstream Controlling Regulator");
   // A picture shown answers a click with its page.
   QTest::mouseClick(sc, Qt::LeftButton, {}, QPoint(3360 / 15 + 16, 540 / 15 + 16));
-  EXPECT_EQ(s->TB()->currentIndex(), 2);
+  EXPECT_EQ(s->TB()->currentIndex(), Upstream_Page);
 }
 
 TEST_F(Monitor_Screen, DesignGridsOfTheMonitorStation) {
   CalcMonitor* s = Open();
-  s->Select_Tab(8);
+  s->Select_Tab(Design_Page);
   Design_Table* g = s->Design(1);
   ASSERT_TRUE(g);
   ASSERT_EQ(g->rowCount(), 13);
@@ -310,7 +326,7 @@ TEST_F(Monitor_Screen, DesignGridsOfTheMonitorStation) {
   EXPECT_EQ(g->Cell(1, 6), "");
   EXPECT_EQ(s->Design(0)->Cell(1, 5), "");
   // The drawing's row lies between the two grids.
-  QWidget* frame = Find_Control(s, Role::FRM, 8);
+  QWidget* frame = Find_Control(s, Role::FRM, Design_Frame);
   ASSERT_TRUE(frame);
   EXPECT_LT(s->Design(0)->mapTo(frame, QPoint()).y(), s->DAT(Drawing)->mapTo(frame, QPoint()).y());
   EXPECT_LT(s->DAT(Drawing)->mapTo(frame, QPoint()).y(), g->mapTo(frame, QPoint()).y());
@@ -322,13 +338,13 @@ TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
   auto* s = Keep(static_cast<Red_Monitor*>(Create_Screen<Red_Monitor>()));
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
-  s->Select_Tab(5);
+  s->Select_Tab(Down_Piping_Page);
   blink->Advance();
-  EXPECT_FALSE(s->Schematic()->Line_Shown(201)) << "the downstream piping hidden after one tick";
+  EXPECT_FALSE(s->Schematic()->Line_Shown(Downstream_Pipe)) << "the downstream piping hidden after one tick";
   blink->Advance();
-  EXPECT_TRUE(s->Schematic()->Line_Shown(201));
-  s->Select_Tab(0);
-  EXPECT_TRUE(s->Schematic()->Line_Shown(201));
+  EXPECT_TRUE(s->Schematic()->Line_Shown(Downstream_Pipe));
+  s->Select_Tab(General_Page);
+  EXPECT_TRUE(s->Schematic()->Line_Shown(Downstream_Pipe));
   EXPECT_FALSE(blink->Running());
 
   s->Calculate();
@@ -344,7 +360,7 @@ TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
   flash->Advance();
   EXPECT_EQ(s->TB()->tabText(6), "Ou&tlet");
   flash->Advance();
-  s->Select_Tab(6);
+  s->Select_Tab(Outlet_Page);
   QTest::keyClick(s->DAT(Required_Flow), Qt::Key_5);
   EXPECT_EQ(s->TB()->tabText(6), "Ou&tlet");
   EXPECT_FALSE(flash->Running());
@@ -357,11 +373,11 @@ TEST_F(Monitor_Screen, AConfigurationChangeLeavesOnePictureInEachBox) {
   Station_Schematic* sc = s->Schematic();
   Select_By_Item_Data(s->LST(Style_List), 0);
   Select_By_Item_Data(s->DAT_LST(Configuration_List), 0);
-  s->Select_Tab(2);
+  s->Select_Tab(Upstream_Page);
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
   blink->Advance();
-  EXPECT_FALSE(sc->Picture_Shown(101)) << "the monitor's picture blinks";
+  EXPECT_FALSE(sc->Picture_Shown(Up_Green_Picture)) << "the monitor's picture blinks";
   Select_By_Item_Data(s->DAT_LST(Configuration_List), 2);
   auto upstream = [sc] {
     int n = 0;
@@ -372,10 +388,10 @@ TEST_F(Monitor_Screen, AConfigurationChangeLeavesOnePictureInEachBox) {
     EXPECT_LE(upstream(), 1) << tick;
     blink->Advance();
   }
-  s->Select_Tab(0);  // the blink stopped: its item shown
+  s->Select_Tab(General_Page);  // the blink stopped: its item shown
   EXPECT_EQ(upstream(), 1);
-  EXPECT_TRUE(sc->Picture_Shown(104));
-  EXPECT_FALSE(sc->Picture_Shown(101));
+  EXPECT_TRUE(sc->Picture_Shown(Up_Working_Picture));
+  EXPECT_FALSE(sc->Picture_Shown(Up_Green_Picture));
 }
 
 TEST_F(Monitor_Screen, ShareRolesAreTakenOnlyFromThePublishersThatHaveThem) {
@@ -386,23 +402,34 @@ TEST_F(Monitor_Screen, ShareRolesAreTakenOnlyFromThePublishersThatHaveThem) {
     Shared_Block b = values;
     b["Source_Kind"] = std::to_string(kind);
     for (const Share_Link& l : links)
-      if (l.field == field && l.role == into.role && l.index == into.index) return l.take && (!l.take_when || l.take_when(b));
+      if (l.field == field && l.role == into.role && l.index == into.index)
+        return l.take && (!l.take_when || l.take_when(b));
     ADD_FAILURE() << "no link " << field << " into " << Role_Name(into.role) << into.index;
     return false;
   };
   // Publisher kinds 1 to 5: the monitor station, the relief-valve stations, the relief system,
   // the regulator screens, relief valve values.
   const std::tuple<const char*, Control_Ref, const char*> table[] = {
-      {"Inlet_Pressure", {Role::DAT, 2}, "11111"},       {"Pressure_Units", {Role::UNIT_LST, 2}, "11111"},
-      {"Elevation", {Role::DAT, 3}, "11111"},            {"Temperature", {Role::DAT, 4}, "11111"},
-      {"Velocity_Units", {Role::UNIT_LST, 139}, "11111"}, {"Supply_Components", {Role::COMP, 0}, "11100"},
-      {"Supply_Efficiency", {Role::DAT, 0}, "11100"},    {"Supply_Flow_Equation", {Role::DAT_LST, 1}, "11100"},
-      {"Regulator_Code", {Role::DAT_LST, 5}, "11111"},   {"Regulator_Code", {Role::DAT_LST, 8}, "01010"},
-      {"Regulator_Set_Pressure", {Role::DAT, 7}, "11111"}, {"Regulator_Set_Pressure", {Role::DAT, 9}, "01010"},
-      {"Set_Pressure_Units", {Role::UNIT_LST, 9}, "01010"}, {"Intermediate_Components", {Role::COMP, 1}, "11000"},
-      {"Intermediate_Efficiency", {Role::DAT, 24}, "11000"}, {"Intermediate_Flow_Equation", {Role::DAT_LST, 25}, "11000"},
-      {"Outlet_Components", {Role::COMP, 2}, "11111"},   {"Flow_Rate", {Role::DAT, 11}, "11111"},
-      {"Supply_MAOP", {Role::DAT, 21}, "11000"},         {"Intermediate_MAOP", {Role::DAT, 22}, "11000"},
+      {"Inlet_Pressure", {Role::DAT, 2}, "11111"},
+      {"Pressure_Units", {Role::UNIT_LST, 2}, "11111"},
+      {"Elevation", {Role::DAT, 3}, "11111"},
+      {"Temperature", {Role::DAT, 4}, "11111"},
+      {"Velocity_Units", {Role::UNIT_LST, 139}, "11111"},
+      {"Supply_Components", {Role::COMP, 0}, "11100"},
+      {"Supply_Efficiency", {Role::DAT, 0}, "11100"},
+      {"Supply_Flow_Equation", {Role::DAT_LST, 1}, "11100"},
+      {"Regulator_Code", {Role::DAT_LST, 5}, "11111"},
+      {"Regulator_Code", {Role::DAT_LST, 8}, "01010"},
+      {"Regulator_Set_Pressure", {Role::DAT, 7}, "11111"},
+      {"Regulator_Set_Pressure", {Role::DAT, 9}, "01010"},
+      {"Set_Pressure_Units", {Role::UNIT_LST, 9}, "01010"},
+      {"Intermediate_Components", {Role::COMP, 1}, "11000"},
+      {"Intermediate_Efficiency", {Role::DAT, 24}, "11000"},
+      {"Intermediate_Flow_Equation", {Role::DAT_LST, 25}, "11000"},
+      {"Outlet_Components", {Role::COMP, 2}, "11111"},
+      {"Flow_Rate", {Role::DAT, 11}, "11111"},
+      {"Supply_MAOP", {Role::DAT, 21}, "11000"},
+      {"Intermediate_MAOP", {Role::DAT, 22}, "11000"},
       {"Outlet_MAOP", {Role::DAT, 29}, "11000"},
   };
   for (const auto& [field, into, kinds] : table)
@@ -474,7 +501,7 @@ TEST_F(Monitor_Screen, CloseAsksAfterAnEditOfASavedStation) {
   s->Calc_File_Path = file;
   ASSERT_TRUE(s->Save_Calc_File(file));
   s->Inputs_Changed = false;
-  s->Select_Tab(1);
+  s->Select_Tab(Supply_Page);
   QTest::keyClicks(s->DAT(Inlet_Pressure), "80");
   s->repaint();
   QApplication::processEvents();
@@ -489,7 +516,7 @@ TEST_F(Monitor_Screen, TheNextReviewFollowsTheRegulatoryCode) {
   for (int code : {1, 2, 3}) {
     Settings().Regulatory_Code = code;
     CalcMonitor* s = Open();
-    EXPECT_EQ(s->CMD(23)->isEnabled(), code != 2) << code;
+    EXPECT_EQ(s->CMD(Next_Review_Command)->isEnabled(), code != 2) << code;
   }
   Settings().Regulatory_Code = 1;
 }

@@ -212,8 +212,8 @@ TEST_F(Station_Reports, SchematicScaleAndPens) {
   for (const Draw_Op& op : surface.Pages().back().ops)
     if (op.kind == Draw_Op::Kind::Image) images.push_back(op);
   ASSERT_EQ(images.size(), 2u);
-  EXPECT_EQ(images[0].text, Station_Picture_Png(101));
-  EXPECT_EQ(images[1].text, Station_Picture_Png(201));
+  EXPECT_EQ(images[0].text, Station_Picture_Png(Failed_Regulator_Picture));
+  EXPECT_EQ(images[1].text, Station_Picture_Png(Open_Relief_Picture));
   for (const Draw_Op& op : images) EXPECT_EQ(op.text.substr(0, 4), "\x89PNG");
   EXPECT_NEAR(images[0].x, left + 3780 * s, 1e-9);
   EXPECT_NEAR(images[1].x, left + 6540 * s, 1e-9);

@@ -40,7 +40,7 @@
 namespace kx {
 namespace {
 
-using namespace regrlf;
+using namespace single_rlf;
 
 Relief_Record Valve(const std::string& code, int eq, float area, float factor) {
   Relief_Record r;
@@ -146,18 +146,18 @@ TEST_F(Station_Screen_Test, NinePagesUnderTheSchematicWithBackAndNext) {
   EXPECT_EQ(s->Command_Button(Command::Calculate)->text(), "*** Ca&lculate ***");
   ASSERT_TRUE(s->Schematic());
   EXPECT_EQ(s->Schematic()->width(), 11325 / 15);
-  s->TB()->setCurrentIndex(0);
+  s->TB()->setCurrentIndex(General_Page);
   QTest::mouseClick(s->CMD(999), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 8);
+  EXPECT_EQ(s->TB()->currentIndex(), Design_Page);
   QTest::mouseClick(s->CMD(1016), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 0);
+  EXPECT_EQ(s->TB()->currentIndex(), General_Page);
   QTest::mouseClick(s->CMD(1000), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 1);
+  EXPECT_EQ(s->TB()->currentIndex(), Supply_Page);
   // A part of the schematic shows its page.
-  QTest::mouseClick(s->LBL(1004), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 4);
-  QTest::mouseClick(s->LBL(1003), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 6);
+  QTest::mouseClick(s->LBL(Relief_Label), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), Relief_Page);
+  QTest::mouseClick(s->LBL(Outlet_Label), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), Outlet_Page);
   // Every result has its decimals, the last two included.
   EXPECT_GE(s->Field_Decimals.size(), 148u);
   Decimals(s, 147, 1);
@@ -210,9 +210,9 @@ TEST_F(Station_Screen_Test, DeviceBoxesFollowTheChoiceTheStyleAndTheAreaUnit) {
   EXPECT_EQ(s->DAT(Regulator_Factor)->text(), "300.000");
   EXPECT_EQ(s->LBL(Regulator_Factor)->text(), "Wide-Open Valve Factor:");
   EXPECT_EQ(s->LBL(Capacity)->text(), "Failed Regulator:");
-  EXPECT_TRUE(s->Schematic()->Picture_Shown(101));
-  EXPECT_FALSE(s->Schematic()->Picture_Shown(100));
-  EXPECT_EQ(s->Schematic()->Line_Colour(202), 0x0000FFFFu);
+  EXPECT_TRUE(s->Schematic()->Picture_Shown(Failed_Regulator_Picture));
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(Regulator_Picture));
+  EXPECT_EQ(s->Schematic()->Line_Colour(Outlet_Pipe), 0x0000FFFFu);
 
   Pick(s->DAT_LST(Relief_Code), "API 520 D");
   EXPECT_FALSE(s->UNIT_LST(Sizing_Factor)->isHidden());
@@ -286,7 +286,7 @@ QString Text_At(QWidget* frame, QWidget* beside, int row, int col) {
 
 TEST_F(Station_Screen_Test, TheComplianceComparisonIsATableOfSectionsByQuantity) {
   CalcRegRlf* s = Open();
-  QWidget* frame = Find_Control(s, Role::FRM, 7);
+  QWidget* frame = Find_Control(s, Role::FRM, Compliance_Frame);
   ASSERT_TRUE(frame);
   const int rows[3][4] = {{12, 119, 120, 121}, {13, 122, 123, 124}, {14, 125, 126, 127}};
   for (int r = 0; r < 3; ++r)
@@ -331,7 +331,7 @@ TEST_F(Station_Screen_Test, AtmosphericPressureRowFollowsTheMethod) {
 
 TEST_F(Station_Screen_Test, DesignGridEditorsTakeTrimmedTextsAndSpecifications) {
   CalcRegRlf* s = Open();
-  s->TB()->setCurrentIndex(8);
+  s->TB()->setCurrentIndex(Design_Page);
   Design_Table* g = s->Design(1);
   ASSERT_TRUE(g);
   EXPECT_EQ(g->Cell(1, 0), "Supply-Inlet:");
@@ -408,23 +408,23 @@ TEST_F(Station_Screen_Test, TheShownPagesPartBlinks) {
   CalcRegRlf* s = Open();
   Manual_Flash_Clock* clock = Clock_Of(s->Blink());
   ASSERT_TRUE(clock);
-  s->Select_Tab(1);
+  s->Select_Tab(Supply_Page);
   clock->Advance();
-  EXPECT_FALSE(s->Schematic()->Line_Shown(200)) << "hidden after one tick";
+  EXPECT_FALSE(s->Schematic()->Line_Shown(Supply_Pipe)) << "hidden after one tick";
   clock->Advance();
-  EXPECT_TRUE(s->Schematic()->Line_Shown(200)) << "shown after two";
+  EXPECT_TRUE(s->Schematic()->Line_Shown(Supply_Pipe)) << "shown after two";
   clock->Advance();
-  s->Select_Tab(0);
-  EXPECT_TRUE(s->Schematic()->Line_Shown(200));
+  s->Select_Tab(General_Page);
+  EXPECT_TRUE(s->Schematic()->Line_Shown(Supply_Pipe));
   EXPECT_FALSE(clock->Running());
   // The regulator page blinks the picture of the style.
   Pick(s->LST(Style), "Failed - Regulator Failed Wide Open, Relief Valve Open");
-  s->Select_Tab(2);
+  s->Select_Tab(Regulator_Page);
   clock->Advance();
-  EXPECT_FALSE(s->Schematic()->Picture_Shown(101));
-  EXPECT_FALSE(s->Schematic()->Picture_Shown(100));
-  s->Select_Tab(0);
-  EXPECT_TRUE(s->Schematic()->Picture_Shown(101));
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(Failed_Regulator_Picture));
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(Regulator_Picture));
+  s->Select_Tab(General_Page);
+  EXPECT_TRUE(s->Schematic()->Picture_Shown(Failed_Regulator_Picture));
 }
 
 TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {
@@ -523,7 +523,7 @@ TEST_F(Station_Screen_Test, CloseAsksAfterAnEditOfASavedStation) {
   s->Calc_File_Path = file;
   ASSERT_TRUE(s->Save_Calc_File(file));
   s->Inputs_Changed = false;
-  s->Select_Tab(1);  // only the page shown takes input
+  s->Select_Tab(Supply_Page);  // only the page shown takes input
   QTest::keyClicks(s->DAT(Min_Inlet_Pressure), "80");
   s->repaint();
   QApplication::processEvents();

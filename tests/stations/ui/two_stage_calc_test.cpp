@@ -156,7 +156,7 @@ TEST_F(Two_Stage_End_To_End, ARedResultMarksThePageTheCalculationNames) {
   station.Set_Text(Role::DAT, 28, "5");
   const Station_Run expected = Run(station);
   ASSERT_TRUE(expected.Done()) << expected.message;
-  EXPECT_EQ(expected.error_tabs, std::vector<int>{4});
+  EXPECT_EQ(expected.error_tabs, std::vector<int>{Compliance_Page});
   EXPECT_TRUE(expected.stage_error_tabs.empty());
   CalcRegRlf2Cut* s = Open_Filled(station);
   ASSERT_TRUE(s);
@@ -269,11 +269,12 @@ TEST_F(Two_Stage_End_To_End, EachStyleOpensFromItsFileAndCalculates) {
       const bool reported = std::find(c.capacities.begin(), c.capacities.end(), dat) != c.capacities.end();
       EXPECT_EQ(!s->DAT(dat)->isHidden(), reported) << dat;
       if (reported) {
-        EXPECT_GT(Text_To_Value(s->DAT(dat)->text().toStdString()), 0) << dat << " " << s->DAT(dat)->text().toStdString();
+        EXPECT_GT(Text_To_Value(s->DAT(dat)->text().toStdString()), 0)
+            << dat << " " << s->DAT(dat)->text().toStdString();
       }
     }
     if (c.style == Normal_Both) {
-      EXPECT_FALSE(s->LBL(304)->text().isEmpty()) << "the capacity verdict";
+      EXPECT_FALSE(s->LBL(First_Stage.regulator_capacity)->text().isEmpty()) << "the capacity verdict";
     }
     // The normal styles' stations printed as an engineer hands them in: each report to PDF, the
     // standard and short ones naming the style they were calculated in.
@@ -387,7 +388,7 @@ TEST_F(Two_Stage_Sample, EveryStyleIsAPossibleStateOrAFailureText) {
     station.Set_Text(Role::DAT, 24, Format_Value(capacity * share, 3));
     judged.clear();
     const Station_Run run = Run_Two_Stage(station, s->Screen_Gas_Record, dialogue, real);
-    const Result_Text* sentence = run.Result(Role::LBL, 304);
+    const Result_Text* sentence = run.Result(Role::LBL, First_Stage.regulator_capacity);
     const bool sufficient = run.Done() && sentence && sentence->color == Result_Color::Normal;
     EXPECT_EQ(sufficient, share == 1.0) << share << " of " << capacity << ": " << run.message;
     if (run.Done()) {

@@ -130,8 +130,8 @@ TEST_F(Two_Stage_Files, GoldenFileRoundTrip) {
   EXPECT_EQ(s->COMP(Second_Stage.stack_list)->count(), 0);
   EXPECT_TRUE(s->CK(First_Stage.stack_check)->isChecked());
   EXPECT_FALSE(s->CK(Second_Stage.stack_check)->isChecked());
-  EXPECT_TRUE(s->OPT(0)->isChecked()) << "\"True\": normal controlling";
-  EXPECT_TRUE(s->OPT(3)->isChecked()) << "\"False\": failed wide-open";
+  EXPECT_TRUE(s->OPT(First_Stage.first_option)->isChecked()) << "\"True\": normal controlling";
+  EXPECT_TRUE(s->OPT(Second_Stage.first_option + 1)->isChecked()) << "\"False\": failed wide-open";
   EXPECT_EQ(Shown(s), std::make_pair(2, 3)) << "saved on 2nd Stage, Relief 2";
   EXPECT_EQ(s->Screen_Gas_Record.Base_Pressure, 14.73f);
   EXPECT_EQ(s->Screen_Gas_Record.Patm_Method, 2);
@@ -180,7 +180,7 @@ TEST_F(Two_Stage_Files, TheLinesOfANewStationAndWhatTheyReadBackAs) {
   EXPECT_EQ(Text(t, 33), "D-9");
   EXPECT_EQ(t->DAT_LST(Supply_Equation)->currentIndex(), 0) << "an equation saved unchosen reloads the first";
   EXPECT_EQ(Entries(t->COMP(Outlet_List)), std::vector<std::string>{"P: 2 STD  L: 10 Feet"});
-  EXPECT_TRUE(t->OPT(1)->isChecked());
+  EXPECT_TRUE(t->OPT(First_Stage.first_option + 1)->isChecked());
 }
 
 TEST_F(Two_Stage_Files, ALargerOutletBoundGrowsTheDecimalsAndTheLinesStayInPlace) {
@@ -210,10 +210,10 @@ TEST_F(Two_Stage_Files, AFileReopensOnThePagesItWasSavedOn) {
   EXPECT_EQ(Lines_Of(test::Read_Bytes(path))[186], " 2 ");
   // The first stage's page, not shown when the file was saved, stays as this screen had it.
   CalcRegRlf2Cut* t = Open();
-  t->TB(0)->setCurrentIndex(2);
+  t->TB(First_Stage.stage)->setCurrentIndex(Stage_Intermediate);
   ASSERT_TRUE(t->Read_Calc_File(path));
   EXPECT_EQ(Shown(t), std::make_pair(2, 3));
-  EXPECT_EQ(t->TB(0)->currentIndex(), 2);
+  EXPECT_EQ(t->TB(First_Stage.stage)->currentIndex(), Stage_Intermediate);
   // Saved on General, neither stage page is applied; a number reads as a regulator's mode.
   std::vector<std::string> lines = Lines_Of(test::Read_Bytes(Fixture("kx52.rr2")));
   ASSERT_EQ(lines[189], "True");
@@ -223,13 +223,13 @@ TEST_F(Two_Stage_Files, AFileReopensOnThePagesItWasSavedOn) {
   lines[192] = " 4 ";
   lines[193] = " 0 ";
   CalcRegRlf2Cut* u = Open();
-  u->TB(1)->setCurrentIndex(1);
+  u->TB(Second_Stage.stage)->setCurrentIndex(Stage_Regulator);
   ASSERT_TRUE(u->Read_Calc_File(Written(lines, "general.rr2")));
   EXPECT_EQ(Shown(u), std::make_pair(0, -1));
-  EXPECT_EQ(u->TB(0)->currentIndex(), 0);
-  EXPECT_EQ(u->TB(1)->currentIndex(), 1);
-  EXPECT_TRUE(u->OPT(1)->isChecked());
-  EXPECT_TRUE(u->OPT(2)->isChecked());
+  EXPECT_EQ(u->TB(First_Stage.stage)->currentIndex(), Stage_Supply);
+  EXPECT_EQ(u->TB(Second_Stage.stage)->currentIndex(), Stage_Regulator);
+  EXPECT_TRUE(u->OPT(First_Stage.first_option + 1)->isChecked());
+  EXPECT_TRUE(u->OPT(Second_Stage.first_option)->isChecked());
 }
 
 TEST_F(Two_Stage_Files, TheOlderLayoutsWithoutTheReviewDateAndWithEquationNames) {
@@ -289,7 +289,7 @@ TEST_F(Two_Stage_Files, TheVersion4FileFillsWhatItStoresOnceAndTheSectionsItLack
   gas.Base_Pressure = 14.65f;
   s->Screen_Gas_Record = gas;
   s->COMP(Outlet_List)->addItem("P: 2 STD  L: 10 Feet");
-  s->OPT(0)->setChecked(true);
+  s->OPT(First_Stage.first_option)->setChecked(true);
   s->Notes.Project_ID = "P-1";
   const std::vector<std::int16_t> decimals = s->Field_Decimals;
   Choose(Fixture("kx42.rr2"));
@@ -326,8 +326,8 @@ TEST_F(Two_Stage_Files, TheVersion4FileFillsWhatItStoresOnceAndTheSectionsItLack
   EXPECT_EQ(s->COMP(Outlet_List)->count(), 0) << "no outlet piping in this layout";
   EXPECT_TRUE(s->CK(First_Stage.stack_check)->isChecked());
   EXPECT_TRUE(s->CK(Second_Stage.stack_check)->isChecked());
-  EXPECT_TRUE(s->OPT(1)->isChecked());
-  EXPECT_TRUE(s->OPT(3)->isChecked());
+  EXPECT_TRUE(s->OPT(First_Stage.first_option + 1)->isChecked());
+  EXPECT_TRUE(s->OPT(Second_Stage.first_option + 1)->isChecked());
   EXPECT_EQ(s->Notes, (Notes_Texts{"Old two-stage station", "", "", "", "Notes of 1999"}));
   EXPECT_EQ(s->Screen_Gas_Record, gas) << "no gas block: the screen's own";
   EXPECT_EQ(s->Field_Decimals, decimals);
@@ -381,7 +381,7 @@ TEST_F(Two_Stage_Files, TheLastInputsComeBackInTheNextStation) {
   EXPECT_EQ(Lines_Of(test::Read_Bytes(ini))[0], "KX52_RRS2");
   CalcRegRlf2Cut* b = Open();
   EXPECT_EQ(Text(b, 31), "ST-9");
-  EXPECT_EQ(b->Outer_Tabs()->currentIndex(), 1);
+  EXPECT_EQ(b->Outer_Tabs()->currentIndex(), First_Stage_Page);
 }
 
 }  // namespace

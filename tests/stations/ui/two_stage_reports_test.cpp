@@ -224,7 +224,8 @@ TEST_F(Two_Stage_Reports, ShortReportCapacityLinesFollowTheStyle) {
   // The normal style: the verdict sentence alone before the hidden capacity's text.
   CalcRegRlf2Cut* s = Calculated(Normal_Both);
   ASSERT_TRUE(s);
-  const std::string verdict = Find_Control(s, Role::LBL, 304)->property("text").toString().toStdString();
+  const std::string verdict =
+      Find_Control(s, Role::LBL, First_Stage.regulator_capacity)->property("text").toString().toStdString();
   EXPECT_EQ(Print_Two_Stage_Calc_Short(Two_Stage_Print_Data_Of(*s)), Status_Printed);
   EXPECT_TRUE(Has("  " + verdict + " " + Dat(s, 304))) << verdict;
   EXPECT_FALSE(Has_Start("  Regulator 2:"));

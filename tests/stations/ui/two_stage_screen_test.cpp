@@ -59,7 +59,8 @@ class Red_Two_Stage : public CalcRegRlf2Cut {
   Station_Run Calculate_Station(const Calc_Snapshot&) override {
     Station_Run out;
     for (int dat : red) out.Show_Value(dat, 99, 3, "", Result_Color::Red);
-    if (red_verdict) out.Show({Role::LBL, 304}, "Station Capacity Below Required", Result_Color::Red);
+    if (red_verdict)
+      out.Show({Role::LBL, First_Stage.regulator_capacity}, "Station Capacity Below Required", Result_Color::Red);
     out.Show_Value(101, 1000, 3, "");
     out.status = Calc_Outcome::Status::Done;
     return out;
@@ -129,14 +130,14 @@ TEST_F(Two_Stage_Screen, EachPickOpensANewStationWithATabControlPerStage) {
   EXPECT_NE(t->windowTitle(), s->windowTitle()) << "the second carries its instance number";
   EXPECT_EQ(Slot_Of(47).Share_Group, 2);
   QTabWidget* outer = s->Outer_Tabs();
-  ASSERT_TRUE(outer && outer != s->TB(0));
+  ASSERT_TRUE(outer && outer != s->TB(First_Stage.stage));
   ASSERT_EQ(outer->count(), 5);
   const char* const shown[] = {"> General <", "1st Stage", "2nd Stage", "Outlet", "Compliance"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(outer->tabText(i), shown[i]) << i;
   const char* const second[] = {"S&upply 2", "Re&gulator 2", "&Intermediate 2", "Relie&f 2", "S&tack 2"};
-  ASSERT_EQ(s->TB(1)->count(), 5);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(s->TB(1)->tabText(i), second[i]) << i;
-  EXPECT_EQ(outer->indexOf(s->TB(1)->parentWidget()), 2) << "2nd Stage holds TB(1)";
+  ASSERT_EQ(s->TB(Second_Stage.stage)->count(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(s->TB(Second_Stage.stage)->tabText(i), second[i]) << i;
+  EXPECT_EQ(outer->indexOf(s->TB(Second_Stage.stage)->parentWidget()), Second_Stage_Page) << "2nd Stage holds TB(1)";
   EXPECT_EQ(s->Schematic()->width(), 10335 / 15);
   EXPECT_EQ(s->Schematic()->height(), 2175 / 15);
   // The style list: codes in list order 0, 1, 3, 4, 2, 5; nothing chosen on a new screen.
@@ -181,19 +182,19 @@ TEST_F(Two_Stage_Screen, BackAndNextStepThroughBothStages) {
   // the shown pages take input.
   s->Show_Page(Two_Stage_First + 3);
   s->Show_Page(Two_Stage_General);
-  s->Outer_Tabs()->setCurrentIndex(1);
+  s->Outer_Tabs()->setCurrentIndex(First_Stage_Page);
   EXPECT_EQ(Shown(s), std::make_pair(1, 0));
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <");
   EXPECT_EQ(s->Outer_Tabs()->tabText(0), "General");
-  EXPECT_TRUE(Find_Control(s, Role::FRM, 100)->isEnabled());
-  EXPECT_FALSE(Find_Control(s, Role::FRM, 0)->isEnabled());
-  EXPECT_FALSE(s->TB(1)->isEnabled());
-  s->TB(0)->setCurrentIndex(2);
-  EXPECT_TRUE(Find_Control(s, Role::FRM, 102)->isEnabled());
-  EXPECT_FALSE(Find_Control(s, Role::FRM, 100)->isEnabled());
+  EXPECT_TRUE(Find_Control(s, Role::FRM, First_Stage.frame + Stage_Supply)->isEnabled());
+  EXPECT_FALSE(Find_Control(s, Role::FRM, General_Frame)->isEnabled());
+  EXPECT_FALSE(s->TB(Second_Stage.stage)->isEnabled());
+  s->TB(First_Stage.stage)->setCurrentIndex(Stage_Intermediate);
+  EXPECT_TRUE(Find_Control(s, Role::FRM, First_Stage.frame + Stage_Intermediate)->isEnabled());
+  EXPECT_FALSE(Find_Control(s, Role::FRM, First_Stage.frame + Stage_Supply)->isEnabled());
   // Enter on a tab control moves the focus on and keeps the page.
   s->activateWindow();
-  QTabBar* bar = s->TB(0)->tabBar();
+  QTabBar* bar = s->TB(First_Stage.stage)->tabBar();
   bar->setFocus();
   QTest::keyClick(bar, Qt::Key_Return);
   EXPECT_EQ(Shown(s), std::make_pair(1, 2));
@@ -207,16 +208,22 @@ TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
   const struct {
     int style;
     std::vector<int> pictures;
-    std::vector<std::uint32_t> lines;  // ln 200 to 206
+    std::vector<std::uint32_t> lines;  // ln Supply_1_Pipe to Outlet_Pipe
     const char *capacity, *relief;
     bool second_pairs, first_value;
   } styles[] = {
-      {0, {101, 201, 301, 401}, {R, R, R, B, R, R, B}, "Regulator 1:", "Relief 1:", true, true},
-      {1, {101, 201, 301, 401}, {R, R, R, Y, R, R, Y}, "Regulator 1:", "Relief 1:", true, true},
-      {3, {101, 200, 301, 400}, {R, R, R, Y, B, G, B}, "Regulator 1:", "Relief 1:", false, true},
-      {4, {100, 201, 300, 401}, {R, B, G, B, R, R, Y}, "Max Of Regs:", "Relief 2:", false, true},
-      {2, {100, 200, 300, 400}, {R, B, G, B, B, G, B}, "*** Not Calculated ***", "Relief 2:", false, false},
-      {5, {100, 200, 300, 400}, {R, B, G, B, B, G, B}, "Total Station:", "Max Required:", false, true},
+      {0, {Failed_Regulator_1_Picture, Failed_Regulator_2_Picture, Open_Relief_1_Picture, Open_Relief_2_Picture},
+       {R, R, R, B, R, R, B}, "Regulator 1:", "Relief 1:", true, true},
+      {1, {Failed_Regulator_1_Picture, Failed_Regulator_2_Picture, Open_Relief_1_Picture, Open_Relief_2_Picture},
+       {R, R, R, Y, R, R, Y}, "Regulator 1:", "Relief 1:", true, true},
+      {3, {Failed_Regulator_1_Picture, Regulator_2_Picture, Open_Relief_1_Picture, Relief_2_Picture},
+       {R, R, R, Y, B, G, B}, "Regulator 1:", "Relief 1:", false, true},
+      {4, {Regulator_1_Picture, Failed_Regulator_2_Picture, Relief_1_Picture, Open_Relief_2_Picture},
+       {R, B, G, B, R, R, Y}, "Max Of Regs:", "Relief 2:", false, true},
+      {2, {Regulator_1_Picture, Regulator_2_Picture, Relief_1_Picture, Relief_2_Picture},
+       {R, B, G, B, B, G, B}, "*** Not Calculated ***", "Relief 2:", false, false},
+      {5, {Regulator_1_Picture, Regulator_2_Picture, Relief_1_Picture, Relief_2_Picture},
+       {R, B, G, B, B, G, B}, "Total Station:", "Max Required:", false, true},
   };
   for (const auto& st : styles) {
     Select_By_Item_Data(List(s, Style_List), st.style);
@@ -225,17 +232,17 @@ TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
       if (sc->Picture_Shown(img)) pictures.push_back(img);
     EXPECT_EQ(pictures, st.pictures) << "style " << st.style;
     for (int ln = 200; ln <= 206; ++ln) EXPECT_EQ(sc->Line_Colour(ln), st.lines[ln - 200]) << st.style << " ln " << ln;
-    EXPECT_EQ(s->LBL(304)->text(), st.capacity) << st.style;
-    EXPECT_EQ(s->LBL(305)->text(), st.relief) << st.style;
+    EXPECT_EQ(s->LBL(First_Stage.regulator_capacity)->text(), st.capacity) << st.style;
+    EXPECT_EQ(s->LBL(First_Stage.relief_capacity)->text(), st.relief) << st.style;
     EXPECT_EQ(!s->DAT(First_Stage.regulator_capacity)->isHidden(), st.first_value) << st.style;
-    EXPECT_EQ(!s->LBL(305)->isHidden(), st.first_value) << st.style;
+    EXPECT_EQ(!s->LBL(First_Stage.relief_capacity)->isHidden(), st.first_value) << st.style;
     for (int i : {321, 322}) {
       EXPECT_EQ(!s->LBL(i)->isHidden(), st.second_pairs) << st.style;
       EXPECT_EQ(!s->DAT(i)->isHidden(), st.second_pairs) << st.style;
     }
   }
-  EXPECT_EQ(s->LBL(321)->text(), "Regulator 2:");
-  EXPECT_EQ(s->LBL(322)->text(), "Relief 2:");
+  EXPECT_EQ(s->LBL(Second_Stage.regulator_capacity)->text(), "Regulator 2:");
+  EXPECT_EQ(s->LBL(Second_Stage.relief_capacity)->text(), "Relief 2:");
 }
 
 TEST_F(Two_Stage_Screen, AStylePickClearsTheResultsAndTheirColours) {
@@ -246,16 +253,16 @@ TEST_F(Two_Stage_Screen, AStylePickClearsTheResultsAndTheirColours) {
   Select_By_Item_Data(List(s, Style_List), 2);
   s->Run_Command(Command::Calculate);
   ASSERT_TRUE(s->Results_Shown);
-  ASSERT_TRUE(s->Shown_Red(s->LBL(304)));
-  EXPECT_EQ(s->LBL(304)->text(), "Station Capacity Below Required");
+  ASSERT_TRUE(s->Shown_Red(s->LBL(First_Stage.regulator_capacity)));
+  EXPECT_EQ(s->LBL(First_Stage.regulator_capacity)->text(), "Station Capacity Below Required");
   Select_By_Item_Data(List(s, Style_List), 0);
   Select_By_Item_Data(List(s, Style_List), 2);
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_FALSE(s->Is_Calculated) << "Enter no longer recalculates";
   EXPECT_EQ(s->DAT(First_Stage.supply_flow)->text(), "");
-  EXPECT_EQ(s->LBL(304)->text(), "*** Not Calculated ***");
-  EXPECT_FALSE(s->Shown_Red(s->LBL(304)));
-  EXPECT_TRUE(s->LBL(304)->styleSheet().isEmpty()) << "in the window-text colour";
+  EXPECT_EQ(s->LBL(First_Stage.regulator_capacity)->text(), "*** Not Calculated ***");
+  EXPECT_FALSE(s->Shown_Red(s->LBL(First_Stage.regulator_capacity)));
+  EXPECT_TRUE(s->LBL(First_Stage.regulator_capacity)->styleSheet().isEmpty()) << "in the window-text colour";
 }
 
 TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
@@ -268,7 +275,7 @@ TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
   s->DAT(Second_Stage.stack_pressure)->clear();
   for (int dat : {2, 13, 24, 31, 40}) s->DAT(dat)->setText("7");
   s->COMP(Second_Stage.intermediate_list)->addItem("P: 2 STD  L: 10 Feet");
-  s->OPT(0)->setChecked(true);
+  s->OPT(First_Stage.first_option)->setChecked(true);
   s->Notes.Calc_Title = "Title";
   s->Run_Command(Command::Clear);
   for (int dat : {2, 24, 31, 40}) EXPECT_EQ(s->DAT(dat)->text(), "") << dat;
@@ -281,7 +288,8 @@ TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
   EXPECT_EQ(s->DAT(First_Stage.wide_open)->text(), "246.800");
   EXPECT_EQ(List(s, Second_Stage.valves)->currentText(), "1");
   EXPECT_EQ(s->Calc_Style(), 0);
-  EXPECT_TRUE(s->OPT(1)->isChecked() && s->OPT(3)->isChecked()) << "both regulators failed wide-open";
+  EXPECT_TRUE(s->OPT(First_Stage.first_option + 1)->isChecked() && s->OPT(Second_Stage.first_option + 1)->isChecked())
+      << "both regulators failed wide-open";
   EXPECT_EQ(s->COMP(Second_Stage.intermediate_list)->count(), 0);
   EXPECT_EQ(List(s, Supply_Equation)->currentText(), "Weymouth") << "the equations stay";
   EXPECT_EQ(s->UNIT_LST(Max_Inlet_Pressure)->currentText(), "kPa");
@@ -297,13 +305,13 @@ TEST_F(Two_Stage_Screen, TheElevationRowAndTheStackBoxes) {
   CalcRegRlf2Cut* s = Open_Two_Stage();
   Pick(s->UNIT_LST(Max_Inlet_Pressure), "Psi");
   s->Set_Patm(11);
-  EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->LBL(Elevation)->text(), "Atm Pressure:");
   EXPECT_EQ(s->UNIT_LST(Elevation)->currentText(), "Psi (Abs)");
   Pick(s->UNIT_LST(Elevation), "kPa (Abs)");
   s->Set_Patm(11);
   EXPECT_EQ(s->UNIT_LST(Elevation)->currentText(), "kPa (Abs)") << "the absolute unit chosen stays";
   s->Set_Patm(3);
-  EXPECT_EQ(s->LBL(3)->text(), "Elevation:");
+  EXPECT_EQ(s->LBL(Elevation)->text(), "Elevation:");
   EXPECT_EQ(s->UNIT_LST(Elevation)->currentIndex(), 0) << "a pressure unit is no elevation unit";
   s->Field_Decimals[22] = 2;
   s->CK(Second_Stage.stack_check)->setChecked(true);
@@ -435,20 +443,20 @@ TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
   Manual_Flash_Clock* flash = Clock_Of(s->Error_Flash());
   ASSERT_TRUE(flash && flash->Running());
   flash->Advance();
-  EXPECT_EQ(s->TB(0)->tabText(1), "***Error***");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "***Error***");
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "***Error***");
-  EXPECT_EQ(s->TB(0)->tabText(0), "S&upply 1");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Supply), "S&upply 1");
   flash->Advance();
-  EXPECT_EQ(s->TB(0)->tabText(1), "Re&gulator 1");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "Re&gulator 1");
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "1st Stage");
-  s->Outer_Tabs()->setCurrentIndex(1);
+  s->Outer_Tabs()->setCurrentIndex(First_Stage_Page);
   flash->Advance();
   flash->Advance();
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <") << "the shown page keeps its mark";
   flash->Advance();
   QTest::keyClicks(s->DAT(Max_Inlet_Pressure), "5");
   EXPECT_FALSE(flash->Running());
-  EXPECT_EQ(s->TB(0)->tabText(1), "Re&gulator 1");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "Re&gulator 1");
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <");
 }
 
@@ -459,22 +467,22 @@ TEST_F(Two_Stage_Screen, ASchematicClickShowsItsPageAndBlinksItsItem) {
   Station_Schematic* sc = s->Schematic();
   Manual_Flash_Clock* blink = Clock_Of(s->Blink());
   ASSERT_TRUE(blink);
-  QTest::mouseClick(s->LBL(208), Qt::LeftButton);
+  QTest::mouseClick(s->LBL(Relief_2_Label), Qt::LeftButton);
   EXPECT_EQ(Shown(s), std::make_pair(2, 3)) << "2nd Stage / Relief 2";
   blink->Advance();
-  EXPECT_FALSE(sc->Picture_Shown(401)) << "the failed relief valve 2 blinks";
+  EXPECT_FALSE(sc->Picture_Shown(Open_Relief_2_Picture)) << "the failed relief valve 2 blinks";
   blink->Advance();
-  EXPECT_TRUE(sc->Picture_Shown(401));
-  QTest::mouseClick(s->LBL(210), Qt::LeftButton);
+  EXPECT_TRUE(sc->Picture_Shown(Open_Relief_2_Picture));
+  QTest::mouseClick(s->LBL(Outlet_Label), Qt::LeftButton);
   EXPECT_EQ(Shown(s), std::make_pair(3, -1));
   blink->Advance();
-  EXPECT_FALSE(sc->Line_Shown(206));
-  s->Outer_Tabs()->setCurrentIndex(1);  // a stage opens on its supply, whose pipe blinks
-  EXPECT_TRUE(sc->Line_Shown(206));
+  EXPECT_FALSE(sc->Line_Shown(Outlet_Pipe));
+  s->Outer_Tabs()->setCurrentIndex(First_Stage_Page);  // a stage opens on its supply, whose pipe blinks
+  EXPECT_TRUE(sc->Line_Shown(Outlet_Pipe));
   blink->Advance();
-  EXPECT_FALSE(sc->Line_Shown(200));
-  s->Outer_Tabs()->setCurrentIndex(4);
-  EXPECT_TRUE(sc->Line_Shown(200));
+  EXPECT_FALSE(sc->Line_Shown(Supply_1_Pipe));
+  s->Outer_Tabs()->setCurrentIndex(Compliance_Page);
+  EXPECT_TRUE(sc->Line_Shown(Supply_1_Pipe));
   EXPECT_FALSE(blink->Running()) << "nothing blinks on Compliance";
 }
 
@@ -579,7 +587,7 @@ TEST_F(Two_Stage_Screen, ASecondInstanceCopiesTheFirstsControls) {
   Pick(List(s, Second_Stage.regulator), "REG-A");
   Pick(s->UNIT_LST(Min_Flow), "Mcfh");
   s->COMP(First_Stage.stack_list)->addItem("P: 2 STD  L: 10 Feet");
-  s->OPT(0)->setChecked(true);
+  s->OPT(First_Stage.first_option)->setChecked(true);
   s->Show_Page(Two_Stage_Second + 2);
   s->Form_Deactivate();
   CalcRegRlf2Cut* t = Open_Two_Stage();
@@ -587,10 +595,10 @@ TEST_F(Two_Stage_Screen, ASecondInstanceCopiesTheFirstsControls) {
   EXPECT_EQ(List(t, 14)->currentText(), "REG-A");
   EXPECT_EQ(t->UNIT_LST(Min_Flow)->currentText(), "Mcfh");
   EXPECT_EQ(t->UNITS(24)->text(), "Mcfh");
-  EXPECT_EQ(t->TB(1)->currentIndex(), 2);
+  EXPECT_EQ(t->TB(Second_Stage.stage)->currentIndex(), Stage_Intermediate);
   EXPECT_EQ(t->COMP(First_Stage.stack_list)->count(), 0);
-  EXPECT_FALSE(t->OPT(0)->isChecked());
-  EXPECT_EQ(t->Outer_Tabs()->currentIndex(), 0);
+  EXPECT_FALSE(t->OPT(First_Stage.first_option)->isChecked());
+  EXPECT_EQ(t->Outer_Tabs()->currentIndex(), General_Page);
 }
 
 }  // namespace
