@@ -23,6 +23,11 @@ namespace kx {
 // TB_CUT is the outer tab control of a screen whose pages hold tab controls of their own (TB).
 enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM, OPT, GRD, CK_LST, TB_CUT };
 
+// Controls the frame itself makes on every screen that has them: the screen's tab control (TB 0,
+// or TB_CUT 0 outside tab controls of its pages) and a result grid's sort buttons.
+inline constexpr int Screen_Tabs = 0;
+inline constexpr int Sort_Descending_Command = 17, Sort_Ascending_Command = 18;  // CMD "Z-A", "A-Z"
+
 struct Control_Ref {
   Role role = Role::DAT;
   int index = 0;

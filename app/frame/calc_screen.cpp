@@ -246,11 +246,11 @@ QComboBox* Calc_Screen::LST(int i) const { return qobject_cast<QComboBox*>(Find_
 QLabel* Calc_Screen::CALC(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::CALC, i)); }
 QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::UNITS, i)); }
 QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
-QTabWidget* Calc_Screen::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
+QTabWidget* Calc_Screen::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, Screen_Tabs)); }
 QTabWidget* Calc_Screen::TB(int i) const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, i)); }
 
 QTabWidget* Calc_Screen::Outer_Tabs() const {
-  if (auto* cut = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB_CUT, 0))) return cut;
+  if (auto* cut = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB_CUT, Screen_Tabs))) return cut;
   return TB();
 }
 

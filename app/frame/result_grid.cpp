@@ -74,8 +74,8 @@ void Result_Grid::Build(Calc_Screen* owner) {
   if (spec_.sort_buttons) {
     auto* descending = new QPushButton(QStringLiteral("Z-A"), owner);
     auto* ascending = new QPushButton(QStringLiteral("A-Z"), owner);
-    Tag_Control(descending, Role::CMD, 17);
-    Tag_Control(ascending, Role::CMD, 18);
+    Tag_Control(descending, Role::CMD, Sort_Descending_Command);
+    Tag_Control(ascending, Role::CMD, Sort_Ascending_Command);
     descending->setToolTip(QStringLiteral("Click To Sort In Descending (Z to A) Order"));
     ascending->setToolTip(QStringLiteral("Click To Sort In Ascending (A to Z) Order"));
     descending->setAutoDefault(false);

@@ -197,7 +197,7 @@ class Screen_Builder {
     if (spec_.tabs.empty()) return;
     auto* tb = new QTabWidget;
     const bool nested = !spec_.inner_tabs.empty();
-    Tag_Control(tb, nested ? Role::TB_CUT : Role::TB, 0);
+    Tag_Control(tb, nested ? Role::TB_CUT : Role::TB, Screen_Tabs);
     // The outer page is the one the window file keeps.
     if (nested) s_.setProperty("kxTab", QStringLiteral("TB_CUT"));
     tb->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));

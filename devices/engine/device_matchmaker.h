@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "common/calc_outcome.h"
+
 namespace kx {
 
 // The controls the Device and Station MatchMakers share: LST 0 the type, DAT 0 the flow
 // (UNIT_LST 0), 2 the minimum and 3 the maximum inlet pressure (UNIT_LST 2 for both); CMD 0
-// lists every device, CMD 6 the matching ones, CMD 17 and 18 (the grid's Z-A and A-Z) sort the
-// listing; FRM 1 "Target Operating Data..." holds the type and the duty.
+// lists every device, CMD 6 the matching ones, the grid's Z-A and A-Z (the frame's sort buttons)
+// sort the listing; FRM 1 "Target Operating Data..." holds the type and the duty.
 namespace mm {
 inline constexpr int Type = 0, Flow = 0, Min_Inlet_Pressure = 2, Max_Inlet_Pressure = 3;
-inline constexpr int List_All = 0, List_Matching = 6, Sort_Descending = 17, Sort_Ascending = 18;
+inline constexpr int List_All = 0, List_Matching = 6;
+inline constexpr int Sort_Descending = Sort_Descending_Command, Sort_Ascending = Sort_Ascending_Command;
 inline constexpr int Target_Frame = 1;
 }  // namespace mm
 

@@ -255,7 +255,7 @@ TEST_F(Frame_Result_Grid, HooksAndTheRowsRecordInTheDataView) {
   QTest::mouseClick(g.Command(), Qt::LeftButton);
   EXPECT_EQ(seen.lists, 1);
   qobject_cast<QPushButton*>(g.Sort_Button(0))->click();
-  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, 18))->click();
+  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, Sort_Ascending_Command))->click();
   EXPECT_EQ(seen.sorts, (std::vector<int>{0, 1}));
   g.Fill(Records);
   emit g.grid()->cellClicked(2, 1);

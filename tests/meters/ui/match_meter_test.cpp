@@ -244,12 +244,12 @@ TEST_F(Match_Meter_Screen, GridSortsAsNumbersOrTextHighlightsAndShowsTheRowsMete
   emit g->cellClicked(0, 2);
   EXPECT_EQ(g->item(0, 2)->background().color(), QColor(223, 223, 223));
   EXPECT_EQ(g->item(1, 2)->background().color(), QColor(223, 223, 255));
-  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, 18))->click();
+  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, Sort_Ascending_Command))->click();
   EXPECT_EQ(Codes(s), (std::vector<std::string>{"ROT-2M", "ROT-3M", "ROT-11M"}));
   // The code descending as text.
   emit g->cellClicked(0, 0);
   EXPECT_EQ(g->item(1, 2)->background(), QBrush());
-  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, 17))->click();
+  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, Sort_Descending_Command))->click();
   EXPECT_EQ(Codes(s), (std::vector<std::string>{"ROT-3M", "ROT-2M", "ROT-11M"}));
   EXPECT_TRUE(shown.empty());
   // A data row: highlighted, the column cleared, its own meter shown.
