@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
 #include "common/calc_file_io.h"
@@ -197,6 +198,14 @@ int Step_Flow::Solve(Pipe_Flow_Args& args) {
 
 void File_History_Log::Open() {
   bytes_.clear();
+  // Room for the longest history at once (a line of six zones a second up to the steppers'
+  // limit): a slow vent writes some nine megabytes, which grown by doubling were copied and
+  // faulted in again and again. Untouched, the room costs nothing.
+  constexpr std::size_t Line_Bytes = 6 * 14 + 2;
+  try {
+    bytes_.reserve(static_cast<std::size_t>(Fill_Vent_Longest_Time + 1) * Line_Bytes);
+  } catch (const std::bad_alloc&) {
+  }
   open_ = true;
 }
 
