@@ -1,6 +1,7 @@
 #include "common/number_entry.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -394,25 +395,42 @@ bool Few_Decimals_Fast(double a, int decimals, std::uint64_t& count) {
   return true;
 }
 
-std::string Few_Decimals_Text(bool negative, std::uint64_t count, int decimals) {
-  // Written backwards into one buffer and made a string once: a long table writes hundreds of
-  // thousands of them.
-  char buf[48];
-  char* const end = buf + sizeof buf;
+// The text written backwards into the buffer that ends at `end`; its first character.
+char* Few_Decimals_Chars(bool negative, std::uint64_t count, int decimals, char* const end) {
+  // Two digits at a time from a table of the hundred pairs.
+  static constexpr auto Pairs = [] {
+    std::array<char, 200> t{};
+    for (int k = 0; k < 100; ++k) {
+      t[static_cast<size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+      t[static_cast<size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return t;
+  }();
+  auto two = [&](char*& at, std::uint64_t& n) {
+    at -= 2;
+    std::memcpy(at, Pairs.data() + 2 * (n % 100), 2);
+    n /= 100;
+  };
   char* p = end;
-  for (int i = 0; i < decimals; ++i, count /= 10) *--p = static_cast<char>('0' + count % 10);
+  int i = 0;
+  for (; i + 2 <= decimals; i += 2) two(p, count);
+  if (i < decimals) {
+    *--p = static_cast<char>('0' + count % 10);
+    count /= 10;
+  }
   if (decimals > 0) {
     const std::string& symbol = Decimal_Symbol();
     const size_t size = std::min<size_t>(symbol.size(), 8);
     p -= size;
     std::memcpy(p, symbol.data(), size);
   }
-  do {
-    *--p = static_cast<char>('0' + count % 10);
-    count /= 10;
-  } while (count != 0);
+  while (count >= 100) two(p, count);
+  if (count >= 10)
+    two(p, count);
+  else
+    *--p = static_cast<char>('0' + count);
   if (negative) *--p = '-';
-  return std::string(p, static_cast<size_t>(end - p));
+  return p;
 }
 
 // Format_Value by the value's first 15 digits, rounded at the decimals: every value.
@@ -495,9 +513,24 @@ std::string Format_Value(double value, int decimals) {
   if (decimals > 60) decimals = 60;
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (std::uint64_t count = 0; Few_Decimals_Fast(std::fabs(value), decimals, count))
-    return Few_Decimals_Text(value < 0 && count != 0, count, decimals);
+  if (std::uint64_t count = 0; Few_Decimals_Fast(std::fabs(value), decimals, count)) {
+    // Written backwards into one buffer and made a string once.
+    char buf[48];
+    const char* first = Few_Decimals_Chars(value < 0 && count != 0, count, decimals, buf + sizeof buf);
+    return std::string(first, static_cast<size_t>(buf + sizeof buf - first));
+  }
   return Digit_Path_Text(value, decimals);
+}
+
+void Append_Value(std::string& out, double value, int decimals) {
+  const int d = std::clamp(decimals, 0, 60);
+  if (std::uint64_t count = 0; !std::isnan(value) && !std::isinf(value) && Few_Decimals_Fast(std::fabs(value), d, count)) {
+    char buf[48];
+    const char* first = Few_Decimals_Chars(value < 0 && count != 0, count, d, buf + sizeof buf);
+    out.append(first, static_cast<size_t>(buf + sizeof buf - first));
+    return;
+  }
+  out += Format_Value(value, decimals);
 }
 
 std::string Format_Value(double value, std::string_view format_text) {

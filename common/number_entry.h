@@ -97,6 +97,9 @@ int Edit_Decimals(int& count);
 // decimal digits), at least one digit before the decimal symbol, the locale's decimal symbol,
 // no grouping. A negative count counts as 0. A zero shows no minus sign.
 std::string Format_Value(double value, int decimals);
+// The same text appended to `out`, without a string of its own: a long table writes hundreds
+// of thousands.
+void Append_Value(std::string& out, double value, int decimals);
 
 // Format_Value, except that a non-zero value below 1 too small for the decimals to show two
 // of its significant digits (6.9E-06 with 3 decimals) is written with three significant digits

@@ -199,16 +199,21 @@ std::string Purge_Run::Node_Table(int block) const {
     s += TAB;
     s += text;
   };
+  auto value = [&s](double v, int decimals) {
+    s += TAB;
+    s += TAB;
+    Append_Value(s, v, decimals);
+  };
   for (int i = 1; i <= n_; ++i) {
     const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(block) * n_ + i)];
     s += TAB;
     s += "   ";
     s += std::to_string(i);
-    column(Fmt(rec.Res_Pressure, 2));
-    column(Fmt(rec.Res_Flow, 3));
-    column(Fmt(rec.Res_Velocity, 3));
+    value(rec.Res_Pressure, 2);
+    value(rec.Res_Flow, 3);
+    value(rec.Res_Velocity, 3);
     column(rec.Res_Arrived != 0 ? "Y" : "N");
-    column(Fmt(rec.Res_Position, 0));
+    value(rec.Res_Position, 0);
     s += LF;
   }
   return s;

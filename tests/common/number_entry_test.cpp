@@ -229,6 +229,9 @@ TEST(FormatValue, FollowsTheFifteenDigitRuleOverTheWholeRange) {
     const int decimals = static_cast<int>(i % 13);
     ASSERT_EQ(kx::Format_Value(values[i], decimals), reference(values[i], decimals))
         << std::hexfloat << values[i] << " / " << decimals;
+    std::string appended = "x";  // what a table writes after its text so far
+    kx::Append_Value(appended, values[i], decimals);
+    ASSERT_EQ(appended, "x" + reference(values[i], decimals)) << std::hexfloat << values[i] << " / " << decimals;
   }
   // On and a few ulps about the halfway points of a few decimals, where a value written from its
   // product with the power of ten must still round as its 15 digits say.
