@@ -251,7 +251,9 @@ void Print_Six_Fields(const std::string (&labels)[6], const std::string (&values
 void Print_Heading(const std::string& heading, std::int16_t& page, int blank_lines) {
   Report_Surface& s = Surface();
   for (int i = 0; i < std::max(1, blank_lines); ++i) s.Empty_Line();
-  Page_Break_Test(page);
+  // A heading keeps with what it heads: it goes to the next page unless the two lines below it
+  // (a blank and the section's first) still fit on this one.
+  if (s.Y + 2 * s.Line_Height() >= G().Page_Bottom_Y) Print_New_Page(page);
   s.Set_Bold(true);
   // A heading longer than the line wraps at its blanks; the rule goes under its last line.
   for (const std::string& line : Wrap_Lines(heading, G().Right_X - G().Indent_1_X))
