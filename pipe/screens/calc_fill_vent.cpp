@@ -104,8 +104,26 @@ bool Violation_Ignored_Of_Last_Run(const Calc_Screen& c) {
   return static_cast<const Fill_Vent_Screen&>(c).Last_Run().Violation_Ignored != 0;
 }
 
-Field_Spec Equation_Row(const char* caption) {
-  return {.dat = Equation, .caption = caption, .lbl = Equation, .frame = Connection_Frame, .code_list = "PIPE"};
+// The connection's equation, last of its rows, and the volumes both screens give as results.
+void Add_Equation_And_Volumes(Screen_Spec& s, const char* equation_caption) {
+  s.fields.push_back(
+      {.dat = Equation, .caption = equation_caption, .lbl = Equation, .frame = Connection_Frame, .code_list = "PIPE"});
+  s.fields.push_back({.dat = Initial_Volume,
+                      .caption = "Initial Volume:",
+                      .lbl = Initial_Volume,
+                      .unit_list = "VOLUS",
+                      .unit_entry = 0,
+                      .frame = Results_Frame});
+  s.fields.push_back({.dat = Final_Volume,
+                      .caption = "Final Volume:",
+                      .lbl = Final_Volume_Label,
+                      .units_of = Initial_Volume,
+                      .frame = Results_Frame});
+  s.fields.push_back({.dat = Volume_Change,
+                      .caption = "Change In Volume:",
+                      .lbl = Volume_Change,
+                      .units_of = Initial_Volume,
+                      .frame = Results_Frame});
 }
 
 Screen_Spec Fill_Spec() {
@@ -158,24 +176,8 @@ Screen_Spec Fill_Spec() {
        .unit_list = "EUS",
        .unit_entry = 2,
        .frame = Connection_Frame},
-      Equation_Row("Equation:"),
-      {.dat = Initial_Volume,
-       .caption = "Initial Volume:",
-       .lbl = Initial_Volume,
-       .unit_list = "VOLUS",
-       .unit_entry = 0,
-       .frame = Results_Frame},
-      {.dat = Final_Volume,
-       .caption = "Final Volume:",
-       .lbl = Final_Volume_Label,
-       .units_of = Initial_Volume,
-       .frame = Results_Frame},
-      {.dat = Volume_Change,
-       .caption = "Change In Volume:",
-       .lbl = Volume_Change,
-       .units_of = Initial_Volume,
-       .frame = Results_Frame},
   };
+  Add_Equation_And_Volumes(s, "Equation:");
   s.checks = {{Initial_At_Atmosphere, "Equal To Atmospheric Pressure", false, Pipe_Frame},
               {Final_At_Supply, "Equal To Supply Pressure", false, Pipe_Frame}};
   s.file_lines = Fill_Lines(false);
@@ -272,24 +274,8 @@ Screen_Spec Vent_Spec() {
        .unit_list = "EUS",
        .unit_entry = 2,
        .frame = Connection_Frame},
-      Equation_Row("Vent Equation:"),
-      {.dat = Initial_Volume,
-       .caption = "Initial Volume:",
-       .lbl = Initial_Volume,
-       .unit_list = "VOLUS",
-       .unit_entry = 0,
-       .frame = Results_Frame},
-      {.dat = Final_Volume,
-       .caption = "Final Volume:",
-       .lbl = Final_Volume_Label,
-       .units_of = Initial_Volume,
-       .frame = Results_Frame},
-      {.dat = Volume_Change,
-       .caption = "Change In Volume:",
-       .lbl = Volume_Change,
-       .units_of = Initial_Volume,
-       .frame = Results_Frame},
   };
+  Add_Equation_And_Volumes(s, "Vent Equation:");
   s.checks = {{Outlet_At_Atmosphere, "Atmospheric Pressure", false, Pipe_Frame,
                "Check To Set The Outlet Pressure Equal To The Atmospheric Pressure"},
               {Final_At_Atmosphere, "Equal To Atmospheric Pressure", false, Pipe_Frame,
