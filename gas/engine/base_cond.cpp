@@ -61,18 +61,18 @@ Base_Cond_Data Parse_Base_Cond(std::string_view bytes) {
     if (!n1 || !n2 || *n1 < 0 || *n1 > Max_Decimals_Index || *n2 > Max_Decimals_Index + 100) return d;
     for (int i = 0; i <= *n1; ++i) {
       auto dec = Read_Int(f);
-      if (i < 6 && dec) d.Decimals[i] = static_cast<std::int16_t>(*dec);
+      if (i < bsc::Field_Count && dec) d.Decimals[i] = static_cast<std::int16_t>(*dec);
     }
     for (int i = 100; i <= *n2; ++i) Read_Int(f);
   } else if (d.Version == 40) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < bsc::Older_Field_Count; ++i) {
       auto dec = Read_Int(f);
       if (dec) d.Decimals[i] = static_cast<std::int16_t>(*dec);
     }
   }
-  int values = d.Version == 50 ? 6 : 5;
+  int values = d.Version == 50 ? bsc::Field_Count : bsc::Older_Field_Count;
   for (int i = 0; i < values; ++i) d.Values[i] = Read_Value(f);
-  int units = d.Version == 50 ? 4 : 3;
+  int units = d.Version == 50 ? static_cast<int>(bsc::Unit_Fields.size()) : bsc::Older_Unit_Count;
   for (int i = 0; i < units; ++i) d.Units[i] = Read_Text(f);
   d.Gas_File = Read_Text(f);
   if (d.Version == 50) {
@@ -103,16 +103,19 @@ void Apply_Base_Cond(const Base_Cond_Data& d, Gas_Record& r) {
   auto put = [](const std::optional<double>& v, float& target) {
     if (v) target = static_cast<float>(*v);
   };
-  put(d.Values[0], r.Base_Pressure);
-  put(d.Values[1], r.Base_Temperature);
-  put(d.Values[2], r.Viscosity);
-  put(d.Values[3], r.Specific_Gravity);
-  put(d.Values[4], r.Specific_Heat_Ratio);
-  put(d.Values[5], r.Heating_Value);
-  if (d.Units[0]) r.Base_Pressure_Unit = *d.Units[0];
-  if (d.Units[1]) r.Base_Temperature_Unit = *d.Units[1];
-  if (d.Units[2]) r.Viscosity_Unit = *d.Units[2];
-  if (d.Units[3]) r.Heating_Value_Unit = *d.Units[3];
+  put(d.Values[bsc::Pressure], r.Base_Pressure);
+  put(d.Values[bsc::Temperature], r.Base_Temperature);
+  put(d.Values[bsc::Viscosity], r.Viscosity);
+  put(d.Values[bsc::Specific_Gravity], r.Specific_Gravity);
+  put(d.Values[bsc::Specific_Heat_Ratio], r.Specific_Heat_Ratio);
+  put(d.Values[bsc::Heating_Value], r.Heating_Value);
+  auto put_unit = [&d](int field, std::string& target) {
+    if (const auto& unit = d.Units[bsc::Unit_Item(field)]) target = *unit;
+  };
+  put_unit(bsc::Pressure, r.Base_Pressure_Unit);
+  put_unit(bsc::Temperature, r.Base_Temperature_Unit);
+  put_unit(bsc::Viscosity, r.Viscosity_Unit);
+  put_unit(bsc::Heating_Value, r.Heating_Value_Unit);
   if (d.Gas_File) r.Gas_Prop_File_Name = *d.Gas_File;
   if (d.Patm_Method) r.Patm_Method = static_cast<std::int16_t>(*d.Patm_Method);
   if (d.ZF_Method) r.ZF_Method = static_cast<std::int16_t>(*d.ZF_Method);
@@ -188,13 +191,13 @@ int Get_Base_Cond_Text(Base_Cond_Texts& t, Notices& found) {
     found.Error("Incorrect Version Base Conditions File...");
     return 0;
   }
-  t.Pressure = Format_Decimals(r.Base_Pressure, d.Decimals[0]) + " " + r.Base_Pressure_Unit;
-  t.Temperature = Format_Decimals(r.Base_Temperature, d.Decimals[1]) + " " + r.Base_Temperature_Unit;
-  t.Viscosity = Format_Decimals(r.Viscosity, d.Decimals[2]) + " " + r.Viscosity_Unit;
-  t.Specific_Gravity = Format_Decimals(r.Specific_Gravity, d.Decimals[3]);
+  t.Pressure = Format_Decimals(r.Base_Pressure, d.Decimals[bsc::Pressure]) + " " + r.Base_Pressure_Unit;
+  t.Temperature = Format_Decimals(r.Base_Temperature, d.Decimals[bsc::Temperature]) + " " + r.Base_Temperature_Unit;
+  t.Viscosity = Format_Decimals(r.Viscosity, d.Decimals[bsc::Viscosity]) + " " + r.Viscosity_Unit;
+  t.Specific_Gravity = Format_Decimals(r.Specific_Gravity, d.Decimals[bsc::Specific_Gravity]);
   if (r.Real_Gas_Flag != 0) t.Specific_Gravity += "   ** Real Gas Value";
-  t.Specific_Heat_Ratio = Format_Decimals(r.Specific_Heat_Ratio, d.Decimals[4]);
-  t.Heating_Value = Format_Decimals(r.Heating_Value, d.Decimals[5]) + " " + r.Heating_Value_Unit;
+  t.Specific_Heat_Ratio = Format_Decimals(r.Specific_Heat_Ratio, d.Decimals[bsc::Specific_Heat_Ratio]);
+  t.Heating_Value = Format_Decimals(r.Heating_Value, d.Decimals[bsc::Heating_Value]) + " " + r.Heating_Value_Unit;
   t.Gas_File = r.Gas_Prop_File_Name;
   t.Patm_Method_Name = Get_Patm_Method_Name(r.Patm_Method);
   t.ZF_Method_Name = Get_ZF_Method_Name(r.ZF_Method);

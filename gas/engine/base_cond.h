@@ -8,22 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "gas/engine/base_cond_controls.h"
 #include "gas/engine/gas_record.h"
 
 namespace kx {
 
 // The contents of a base-conditions file, as far as they could be read. Values are in the
-// display units stored beside them. An item that is missing or damaged stays empty.
+// display units stored beside them. An item that is missing or damaged stays empty. The file
+// keeps the values and decimals in the order of the dialog's fields, and they stand at the
+// fields' numbers (bsc::Pressure ...); the units in the order of bsc::Unit_Fields.
 struct Base_Cond_Data {
   int Version = 0;  // 50 "KX50_BASE", 40 "KX40_BASE", 20 "KX20_BASE"; 0 anything else
   std::string Signature;
-  // Decimals of pressure, temperature, viscosity, specific gravity, specific heat ratio,
-  // heating value; 3 where the file holds none.
-  std::array<std::int16_t, 6> Decimals{3, 3, 3, 3, 3, 3};
-  // Pressure, temperature, viscosity, specific gravity, specific heat ratio, heating value.
-  std::array<std::optional<double>, 6> Values;
-  // Pressure, temperature, viscosity and heating-value units.
-  std::array<std::optional<std::string>, 4> Units;
+  // 3 where the file holds none.
+  std::array<std::int16_t, bsc::Field_Count> Decimals{3, 3, 3, 3, 3, 3};
+  std::array<std::optional<double>, bsc::Field_Count> Values;
+  std::array<std::optional<std::string>, bsc::Unit_Fields.size()> Units;
   std::optional<std::string> Gas_File;
   std::optional<int> Patm_Method;
   std::optional<int> ZF_Method;

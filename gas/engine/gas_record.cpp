@@ -139,12 +139,13 @@ bool Read_Gas_Record(Calc_Reader& f, Gas_Record& r) {
   // Only what came from the base-conditions file is in display units; an older layout without
   // a heating value leaves the block's own (internal) value alone.
   if (base_applied) {
-    if (base.Values[0]) r.Base_Pressure = r.Base_Pressure * gas::Unit_Factor("PUS", r.Base_Pressure_Unit);
-    if (base.Values[1])
+    if (base.Values[bsc::Pressure]) r.Base_Pressure = r.Base_Pressure * gas::Unit_Factor("PUS", r.Base_Pressure_Unit);
+    if (base.Values[bsc::Temperature])
       r.Base_Temperature = gas::Temp_Convert(r.Base_Temperature_Unit, "RANKINE", r.Base_Temperature);
     if (!props_loaded) {
-      if (base.Values[2]) r.Viscosity = r.Viscosity * gas::Unit_Factor("VUS", r.Viscosity_Unit);
-      if (base.Values[5]) r.Heating_Value = r.Heating_Value * gas::Unit_Factor("HVUS", r.Heating_Value_Unit);
+      if (base.Values[bsc::Viscosity]) r.Viscosity = r.Viscosity * gas::Unit_Factor("VUS", r.Viscosity_Unit);
+      if (base.Values[bsc::Heating_Value])
+        r.Heating_Value = r.Heating_Value * gas::Unit_Factor("HVUS", r.Heating_Value_Unit);
     }
   }
   return true;

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -66,24 +68,22 @@ Set_Base_Cond_Form::Set_Base_Cond_Form(QWidget* parent) : QDialog(parent) {
   Keep_Centred_On_Main_Window(this);
 
   // Loading: the help button, the flag, the lists, the current file.
-  CMD[9]->setEnabled(gas::Stamp_Of(Help_Path()).has_value());
+  CMD[bsc::Help_Button]->setEnabled(gas::Stamp_Of(Help_Path()).has_value());
   Dialog_Flag() = 0;
-  Fill_Unit_List(UNIT_LST[0], "PUS_ABS", true);
-  Fill_Unit_List(UNIT_LST[1], "TUS", true);
-  Fill_Unit_List(UNIT_LST[2], "VUS", true);
-  Fill_Unit_List(UNIT_LST[5], "HVUS", true);
+  Fill_Unit_List(UNIT_LST[bsc::Pressure], "PUS_ABS", true);
+  Fill_Unit_List(UNIT_LST[bsc::Temperature], "TUS", true);
+  Fill_Unit_List(UNIT_LST[bsc::Viscosity], "VUS", true);
+  Fill_Unit_List(UNIT_LST[bsc::Heating_Value], "HVUS", true);
   {
-    QSignalBlocker block(LST[0]);
-    Fill_Method_List("GP", LST[0], true);
+    QSignalBlocker block(LST[bsc::Gas_File]);
+    Fill_Method_List("GP", LST[bsc::Gas_File], true);
   }
-  Fill_Method_List("PATM_METHOD", LST[1], true);
-  LST[1]->insertItem(0, "None", 0);
-  LST[1]->insertItem(1, "None - Entered Value", 11);
-  Fill_Method_List("ZF_NONE", LST[2], true);
-  for (int u : {0, 1, 2, 5}) UNIT_LST[u]->setCurrentIndex(-1);
-  LST[0]->setCurrentIndex(-1);
-  LST[1]->setCurrentIndex(-1);
-  LST[2]->setCurrentIndex(-1);
+  Fill_Method_List("PATM_METHOD", LST[bsc::Patm_Method], true);
+  LST[bsc::Patm_Method]->insertItem(0, "None", 0);
+  LST[bsc::Patm_Method]->insertItem(1, "None - Entered Value", 11);
+  Fill_Method_List("ZF_NONE", LST[bsc::ZF_Method], true);
+  for (int u : bsc::Unit_Fields) UNIT_LST[u]->setCurrentIndex(-1);
+  for (QComboBox* list : LST) list->setCurrentIndex(-1);
 
   std::string path;
   std::string first = gas::Find_Last_Inputs("SetBaseCond", path);
@@ -92,9 +92,9 @@ Set_Base_Cond_Form::Set_Base_Cond_Form(QWidget* parent) : QDialog(parent) {
   else if (first == "KX20_BASE") Get_KX20(path);
   auto slash = path.find_last_of('/');
   folder_ = slash == std::string::npos ? Folders().Ini_Dir : path.substr(0, slash + 1);
-  if (gas::Names_A_File(LST[0]->currentText().toStdString())) UNIT_LST[2]->setEnabled(false);
-  CK[0]->setChecked(Pref_Option(9) != 0);
-  CK[0]->setEnabled(false);
+  if (gas::Names_A_File(LST[bsc::Gas_File]->currentText().toStdString())) UNIT_LST[bsc::Viscosity]->setEnabled(false);
+  CK[bsc::Apply_To_All]->setChecked(Pref_Option(9) != 0);
+  CK[bsc::Apply_To_All]->setEnabled(false);
   Set_Caption();
 }
 
@@ -102,7 +102,7 @@ Set_Base_Cond_Form::~Set_Base_Cond_Form() = default;
 
 void Set_Base_Cond_Form::Build() {
   auto* top = new QVBoxLayout(this);
-  auto field = [&](QGridLayout* grid, int row, int dat, int lbl, const char* caption, int unit) {
+  auto field = [&](QGridLayout* grid, int row, int dat, int lbl, const char* caption, bool with_unit) {
     auto* label = new QLabel(caption);
     Tag_Control(label, Role::LBL, lbl);
     DAT[dat] = new QLineEdit;
@@ -111,12 +111,12 @@ void Set_Base_Cond_Form::Build() {
     DAT[dat]->installEventFilter(this);
     grid->addWidget(label, row, 0);
     grid->addWidget(DAT[dat], row, 1);
-    if (unit >= 0) {
-      UNIT_LST[unit] = new QComboBox;
-      Tag_Control(UNIT_LST[unit], Role::UNIT_LST, unit);
-      UNIT_LST[unit]->setToolTip(Pick_Unit);
-      UNIT_LST[unit]->installEventFilter(this);
-      grid->addWidget(UNIT_LST[unit], row, 2);
+    if (with_unit) {  // the field's unit list has its number
+      UNIT_LST[dat] = new QComboBox;
+      Tag_Control(UNIT_LST[dat], Role::UNIT_LST, dat);
+      UNIT_LST[dat]->setToolTip(Pick_Unit);
+      UNIT_LST[dat]->installEventFilter(this);
+      grid->addWidget(UNIT_LST[dat], row, 2);
     }
   };
   auto frame = [&](int index, const char* title) {
@@ -143,33 +143,35 @@ void Set_Base_Cond_Form::Build() {
     grid->addWidget(CK[index], row, 1, 1, 2);
   };
 
-  QGridLayout* base = frame(0, "Base Conditions...");
-  field(base, 0, 0, 1, "Pressure:", 0);
-  field(base, 1, 1, 2, "Temperature:", 1);
-  QGridLayout* gas = frame(1, "Gas Properties...");
-  field(gas, 0, 2, 4, "Viscosity:", 2);
-  field(gas, 1, 3, 5, "Specific Gravity:", -1);
-  check(gas, 2, 3, "Real Gas Value", "Check If Specific Gravity Represents The Real Gas Value");
-  field(gas, 3, 4, 0, "Specific Heat Ratio:", -1);
-  field(gas, 4, 5, 8, "Heating Value:", 5);
-  list(gas, 5, 0, 6, "Use Gas Properties File:", "Select A File From The List");
-  QGridLayout* other = frame(2, "Other...");
-  check(other, 0, 0, "Apply Settings To All Calculations", "Check To Select This Opton");
-  list(other, 1, 1, 3, "Atmospheric Pressure Method:",
+  using namespace bsc;
+  QGridLayout* base = frame(Base_Frame, "Base Conditions...");
+  field(base, 0, Pressure, Pressure_Label, "Pressure:", true);
+  field(base, 1, Temperature, Temperature_Label, "Temperature:", true);
+  QGridLayout* gas = frame(Gas_Frame, "Gas Properties...");
+  field(gas, 0, Viscosity, Viscosity_Label, "Viscosity:", true);
+  field(gas, 1, Specific_Gravity, Specific_Gravity_Label, "Specific Gravity:", false);
+  check(gas, 2, Real_Gas, "Real Gas Value", "Check If Specific Gravity Represents The Real Gas Value");
+  field(gas, 3, Specific_Heat_Ratio, Specific_Heat_Ratio_Label, "Specific Heat Ratio:", false);
+  field(gas, 4, Heating_Value, Heating_Value_Label, "Heating Value:", true);
+  list(gas, 5, Gas_File, Gas_File_Label, "Use Gas Properties File:", "Select A File From The List");
+  QGridLayout* other = frame(Other_Frame, "Other...");
+  check(other, 0, Apply_To_All, "Apply Settings To All Calculations", "Check To Select This Opton");
+  list(other, 1, Patm_Method, Patm_Method_Label, "Atmospheric Pressure Method:",
        "Atmospheric Pressure Calculation Method - Select One From The List");
-  list(other, 2, 2, 7, "Compressibility Method:", "Compressibility Calculation Method - Select One From The List");
+  list(other, 2, ZF_Method, ZF_Method_Label, "Compressibility Method:",
+       "Compressibility Calculation Method - Select One From The List");
 
   auto* buttons = new QHBoxLayout;
   const struct {
     int index;
     const char* caption;
     const char* tip;
-  } cmds[] = {{0, "&Apply", "Click To Close & Apply Changes"},
-              {1, "Ca&ncel", "Click To Exit Without Saving Changes"},
-              {2, "&Open", "Click To Open A Saved File"},
-              {3, "&Save", "Click To Save Current Settings To A File"},
-              {5, "Clea&r", "Click To Clear Data Values"},
-              {9, "&Help", "Click To View Information For This Calculation"}};
+  } cmds[] = {{Apply_Button, "&Apply", "Click To Close & Apply Changes"},
+              {Cancel_Button, "Ca&ncel", "Click To Exit Without Saving Changes"},
+              {Open_Button, "&Open", "Click To Open A Saved File"},
+              {Save_Button, "&Save", "Click To Save Current Settings To A File"},
+              {Clear_Button, "Clea&r", "Click To Clear Data Values"},
+              {Help_Button, "&Help", "Click To View Information For This Calculation"}};
   for (const auto& c : cmds) {
     CMD[c.index] = new QPushButton(c.caption);
     Tag_Control(CMD[c.index], Role::CMD, c.index);
@@ -179,21 +181,21 @@ void Set_Base_Cond_Form::Build() {
   }
   top->addLayout(buttons);
 
-  connect(LST[0], &QComboBox::currentIndexChanged, this, Guarded_Command([this] { File_Choice(); }));
-  connect(CMD[0], &QPushButton::clicked, this, Guarded_Command([this] { On_Apply(); }));
-  connect(CMD[1], &QPushButton::clicked, this, Guarded_Command([this] { reject(); }));
-  Set_Dialog_Keys(*this, CMD[0], CMD[1]);
-  connect(CMD[2], &QPushButton::clicked, this, Guarded_Command([this] {
+  connect(LST[Gas_File], &QComboBox::currentIndexChanged, this, Guarded_Command([this] { File_Choice(); }));
+  connect(CMD[Apply_Button], &QPushButton::clicked, this, Guarded_Command([this] { On_Apply(); }));
+  connect(CMD[Cancel_Button], &QPushButton::clicked, this, Guarded_Command([this] { reject(); }));
+  Set_Dialog_Keys(*this, CMD[Apply_Button], CMD[Cancel_Button]);
+  connect(CMD[Open_Button], &QPushButton::clicked, this, Guarded_Command([this] {
     if (Base_Cond_File_Dialog(1)) Set_Caption();
   }));
-  connect(CMD[3], &QPushButton::clicked, this, Guarded_Command([this] {
+  connect(CMD[Save_Button], &QPushButton::clicked, this, Guarded_Command([this] {
     if (Base_Cond_File_Dialog(2)) {
       Write_Base_Cond_File(copy_path_);
       Set_Caption();
     }
   }));
-  connect(CMD[5], &QPushButton::clicked, this, Guarded_Command([this] { Clear_All(); }));
-  connect(CMD[9], &QPushButton::clicked, this,
+  connect(CMD[Clear_Button], &QPushButton::clicked, this, Guarded_Command([this] { Clear_All(); }));
+  connect(CMD[Help_Button], &QPushButton::clicked, this,
           Guarded_Command([] { QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Help_Path()))); }));
 }
 
@@ -205,7 +207,7 @@ bool Set_Base_Cond_Form::eventFilter(QObject* watched, QEvent* event) {
       return true;  // Enter moves on and is swallowed
     }
   }
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < bsc::Field_Count; ++i) {
     if (watched != DAT[i]) continue;
     if (event->type() == QEvent::MouseButtonDblClick) {
       int count = decimals_[i];
@@ -226,13 +228,12 @@ void Set_Base_Cond_Form::Set_Field(int index, double value) {
 }
 
 void Set_Base_Cond_Form::Apply_Data(const Base_Cond_Data& d, bool with_heating_value) {
-  int values = with_heating_value ? 6 : 5;
+  int values = with_heating_value ? bsc::Field_Count : bsc::Older_Field_Count;
   for (int i = 0; i < values; ++i)
     if (d.Values[i]) Set_Field(i, *d.Values[i]);
-  const int unit_lists[4] = {0, 1, 2, 5};
-  int units = with_heating_value ? 4 : 3;
+  int units = with_heating_value ? static_cast<int>(bsc::Unit_Fields.size()) : bsc::Older_Unit_Count;
   for (int i = 0; i < units; ++i)
-    if (d.Units[i]) Select_List_Text(UNIT_LST[unit_lists[i]], *d.Units[i]);
+    if (d.Units[i]) Select_List_Text(UNIT_LST[bsc::Unit_Fields[i]], *d.Units[i]);
   if (d.Gas_File) Select_Gas_File(*d.Gas_File);
 }
 
@@ -243,9 +244,9 @@ void Set_Base_Cond_Form::Get_KX50(const std::string& path) {
   if (d.Version != 50) return;
   decimals_ = d.Decimals;
   Apply_Data(d, true);
-  if (d.Patm_Method) Select_By_Item_Data(LST[1], *d.Patm_Method);
-  if (d.ZF_Method) Select_By_Item_Data(LST[2], *d.ZF_Method);
-  if (d.Real_Gas_Flag) CK[3]->setChecked(*d.Real_Gas_Flag != 0);
+  if (d.Patm_Method) Select_By_Item_Data(LST[bsc::Patm_Method], *d.Patm_Method);
+  if (d.ZF_Method) Select_By_Item_Data(LST[bsc::ZF_Method], *d.ZF_Method);
+  if (d.Real_Gas_Flag) CK[bsc::Real_Gas]->setChecked(*d.Real_Gas_Flag != 0);
 }
 
 void Set_Base_Cond_Form::Get_KX40(const std::string& path) {
@@ -253,11 +254,11 @@ void Set_Base_Cond_Form::Get_KX40(const std::string& path) {
   if (!bytes) return;
   Base_Cond_Data d = Parse_Base_Cond(*bytes);
   if (d.Version != 40) return;
-  for (int i = 0; i < 5; ++i) decimals_[i] = d.Decimals[i];
+  for (int i = 0; i < bsc::Older_Field_Count; ++i) decimals_[i] = d.Decimals[i];
   Apply_Data(d, false);
-  Select_By_Item_Data(LST[1], 0);
-  Select_By_Item_Data(LST[2], 0);
-  CK[3]->setChecked(false);
+  Select_By_Item_Data(LST[bsc::Patm_Method], 0);
+  Select_By_Item_Data(LST[bsc::ZF_Method], 0);
+  CK[bsc::Real_Gas]->setChecked(false);
 }
 
 void Set_Base_Cond_Form::Get_KX20(const std::string& path) {
@@ -266,35 +267,36 @@ void Set_Base_Cond_Form::Get_KX20(const std::string& path) {
   Base_Cond_Data d = Parse_Base_Cond(*bytes);
   if (d.Version != 20) return;
   Apply_Data(d, false);
-  Select_By_Item_Data(LST[1], 0);
-  Select_By_Item_Data(LST[2], 0);
-  CK[3]->setChecked(false);
+  Select_By_Item_Data(LST[bsc::Patm_Method], 0);
+  Select_By_Item_Data(LST[bsc::ZF_Method], 0);
+  CK[bsc::Real_Gas]->setChecked(false);
 }
 
 void Set_Base_Cond_Form::Clear_All() {
   for (auto* d : DAT) d->clear();
   Select_Gas_File("None");
-  Select_List_Text(LST[1], "None");
-  Select_List_Text(LST[2], "None");
-  CK[3]->setChecked(false);
+  Select_List_Text(LST[bsc::Patm_Method], "None");
+  Select_List_Text(LST[bsc::ZF_Method], "None");
+  CK[bsc::Real_Gas]->setChecked(false);
 }
 
 void Set_Base_Cond_Form::Select_Gas_File(const std::string& name) {
-  int before = LST[0]->currentIndex();
-  Select_List_Text(LST[0], name);
+  int before = LST[bsc::Gas_File]->currentIndex();
+  Select_List_Text(LST[bsc::Gas_File], name);
   // A programmatic choice runs the file choice even when the entry was selected already.
-  if (LST[0]->currentIndex() == before) File_Choice();
+  if (LST[bsc::Gas_File]->currentIndex() == before) File_Choice();
 }
 
 void Set_Base_Cond_Form::Lock_Properties(bool locked) {
-  for (QWidget* w : {static_cast<QWidget*>(UNIT_LST[2]), static_cast<QWidget*>(DAT[2]),
-                     static_cast<QWidget*>(DAT[3]), static_cast<QWidget*>(CK[3]), static_cast<QWidget*>(DAT[4]),
-                     static_cast<QWidget*>(DAT[5]), static_cast<QWidget*>(UNIT_LST[5])})
+  using namespace bsc;
+  for (QWidget* w : std::initializer_list<QWidget*>{UNIT_LST[Viscosity], DAT[Viscosity], DAT[Specific_Gravity],
+                                                    CK[Real_Gas], DAT[Specific_Heat_Ratio], DAT[Heating_Value],
+                                                    UNIT_LST[Heating_Value]})
     w->setEnabled(!locked);
 }
 
 void Set_Base_Cond_Form::File_Choice() {
-  std::string name = Trimmed(LST[0]->currentText().toStdString());
+  std::string name = Trimmed(LST[bsc::Gas_File]->currentText().toStdString());
   if (!gas::Names_A_File(name)) {
     Lock_Properties(false);
     QCoreApplication::processEvents();
@@ -328,13 +330,13 @@ void Set_Base_Cond_Form::File_Choice() {
     float comp[24] = {};
     Load_Gas_Prop_File(0, name, comp, hv, hv_unit, visc, visc_unit, sg, real, k, 1);
   }
-  Set_Field(2, visc);
-  Select_List_Text(UNIT_LST[2], visc_unit);
-  Set_Field(3, sg);
-  CK[3]->setChecked(real != 0);
-  Set_Field(4, k);
-  Set_Field(5, hv);
-  Select_List_Text(UNIT_LST[5], hv_unit);
+  Set_Field(bsc::Viscosity, visc);
+  Select_List_Text(UNIT_LST[bsc::Viscosity], visc_unit);
+  Set_Field(bsc::Specific_Gravity, sg);
+  CK[bsc::Real_Gas]->setChecked(real != 0);
+  Set_Field(bsc::Specific_Heat_Ratio, k);
+  Set_Field(bsc::Heating_Value, hv);
+  Select_List_Text(UNIT_LST[bsc::Heating_Value], hv_unit);
   Lock_Properties(true);
   QCoreApplication::processEvents();
 }
@@ -347,31 +349,37 @@ void Set_Base_Cond_Form::Load_Record(std::int16_t convert, const Gas_Record& r) 
     v = v / gas::Unit_Factor("VUS", r.Viscosity_Unit);
     hv = hv / gas::Unit_Factor("HVUS", r.Heating_Value_Unit);
   }
-  const double values[6] = {p, t, v, r.Specific_Gravity, r.Specific_Heat_Ratio, hv};
-  for (int i = 0; i < 6; ++i)
-    if (std::isfinite(values[i])) Set_Field(i, values[i]);
-  Select_List_Text(UNIT_LST[0], r.Base_Pressure_Unit);
-  Select_List_Text(UNIT_LST[1], r.Base_Temperature_Unit);
-  Select_List_Text(UNIT_LST[2], r.Viscosity_Unit);
-  Select_List_Text(UNIT_LST[5], r.Heating_Value_Unit);
-  CK[3]->setChecked(r.Real_Gas_Flag != 0);
+  using namespace bsc;
+  const std::pair<int, double> values[] = {{Pressure, p},
+                                           {Temperature, t},
+                                           {Viscosity, v},
+                                           {Specific_Gravity, r.Specific_Gravity},
+                                           {Specific_Heat_Ratio, r.Specific_Heat_Ratio},
+                                           {Heating_Value, hv}};
+  for (const auto& [field, value] : values)
+    if (std::isfinite(value)) Set_Field(field, value);
+  Select_List_Text(UNIT_LST[Pressure], r.Base_Pressure_Unit);
+  Select_List_Text(UNIT_LST[Temperature], r.Base_Temperature_Unit);
+  Select_List_Text(UNIT_LST[Viscosity], r.Viscosity_Unit);
+  Select_List_Text(UNIT_LST[Heating_Value], r.Heating_Value_Unit);
+  CK[Real_Gas]->setChecked(r.Real_Gas_Flag != 0);
   Select_Gas_File(r.Gas_Prop_File_Name);
-  Select_By_Item_Data(LST[1], r.Patm_Method);
-  Select_By_Item_Data(LST[2], r.ZF_Method);
+  Select_By_Item_Data(LST[bsc::Patm_Method], r.Patm_Method);
+  Select_By_Item_Data(LST[bsc::ZF_Method], r.ZF_Method);
 }
 
 bool Set_Base_Cond_Form::Write_Base_Cond_File(const std::string& path) {
   Base_Cond_Data d;
   d.Decimals = decimals_;
-  for (int i = 0; i < 6; ++i) d.Values[i] = Text_To_Value(DAT[i]->text().toStdString());
-  const int unit_lists[4] = {0, 1, 2, 5};
-  for (int i = 0; i < 4; ++i) d.Units[i] = UNIT_LST[unit_lists[i]]->currentText().toStdString();
-  d.Gas_File = LST[0]->currentText().toStdString();
-  d.Patm_Method = Get_List_Data(LST[1]);
-  d.ZF_Method = Get_List_Data(LST[2]);
-  d.Real_Gas_Flag = CK[3]->isChecked() ? 1 : 0;
+  for (int i = 0; i < bsc::Field_Count; ++i) d.Values[i] = Text_To_Value(DAT[i]->text().toStdString());
+  for (std::size_t i = 0; i < d.Units.size(); ++i)
+    d.Units[i] = UNIT_LST[bsc::Unit_Fields[i]]->currentText().toStdString();
+  d.Gas_File = LST[bsc::Gas_File]->currentText().toStdString();
+  d.Patm_Method = Get_List_Data(LST[bsc::Patm_Method]);
+  d.ZF_Method = Get_List_Data(LST[bsc::ZF_Method]);
+  d.Real_Gas_Flag = CK[bsc::Real_Gas]->isChecked() ? 1 : 0;
   bool ok = Write_File_Safely(path, Base_Cond_Bytes(d));
-  if (Pref_Options().size() > 9) Pref_Options()[9] = CK[0]->isChecked() ? 1 : 0;
+  if (Pref_Options().size() > 9) Pref_Options()[9] = CK[bsc::Apply_To_All]->isChecked() ? 1 : 0;
   return ok;
 }
 
@@ -397,10 +405,10 @@ void Set_Base_Cond_Form::Set_Caption() {
 }
 
 void Set_Base_Cond_Form::On_Apply() {
-  int zf = Get_List_Data(LST[2]);
-  if (Needs_Gas_File(zf) && !gas::Names_A_File(LST[0]->currentText().toStdString())) {
+  int zf = Get_List_Data(LST[bsc::ZF_Method]);
+  if (Needs_Gas_File(zf) && !gas::Names_A_File(LST[bsc::Gas_File]->currentText().toStdString())) {
     Msg().Error("The Selected Compressibility Factor Method Requires A Gas Properties File...");
-    LST[0]->setFocus();
+    LST[bsc::Gas_File]->setFocus();
     return;
   }
   if (!Write_Base_Cond_File(folder_ + "SetBaseCond.ini"))
@@ -422,7 +430,7 @@ void Set_Base_Cond_Form::reject() {
 
 QWidget* Create_Set_Base_Cond() {
   auto* form = new Set_Base_Cond_Form(Main_Window_Widget());
-  form->CK[0]->setEnabled(true);
+  form->CK[bsc::Apply_To_All]->setEnabled(true);
   return form;
 }
 
@@ -438,23 +446,25 @@ std::optional<Gas_Block_Texts> Open_Base_Cond_Texts() {
   const Set_Base_Cond_Form* form = nullptr;
   for (QWidget* w : QApplication::allWidgets())
     if ((form = dynamic_cast<const Set_Base_Cond_Form*>(w))) break;
-  if (!form || (Slot_Of(3).Open == 0 && !form->isVisible())) return std::nullopt;
-  // An entry left empty prints its label alone, without the unit of a number not there.
-  auto entry = [form](int dat, int unit) {
-    const std::string text = form->DAT[dat]->text().toStdString();
-    if (unit < 0 || !form->UNIT_LST[unit]) return text;
-    return Value_With_Unit(text, form->UNIT_LST[unit]->currentText().toStdString());
+  if (!form || (Slot_Of(Form_Number).Open == 0 && !form->isVisible())) return std::nullopt;
+  // An entry left empty prints its label alone, without the unit of a number not there; a field
+  // without a unit list prints its text alone.
+  auto entry = [form](int field) {
+    const std::string text = form->DAT[field]->text().toStdString();
+    if (!form->UNIT_LST[field]) return text;
+    return Value_With_Unit(text, form->UNIT_LST[field]->currentText().toStdString());
   };
+  using namespace bsc;
   Gas_Block_Texts t;
-  t.Base_Pressure = entry(0, 0);
-  t.Base_Temperature = entry(1, 1);
-  t.Viscosity = entry(2, 2);
-  const bool real_gas = form->CK[3] && form->CK[3]->isChecked();
-  t.Specific_Gravity = (form->DAT[3]->text() + (real_gas ? "   ** Real Gas Value" : "")).toStdString();
-  t.Specific_Heat_Ratio = entry(4, -1);
-  t.Heating_Value = entry(5, 5);
-  t.Gas_File = form->LST[0]->currentText().toStdString();
-  QVariant code = form->LST[1]->currentData();
+  t.Base_Pressure = entry(Pressure);
+  t.Base_Temperature = entry(Temperature);
+  t.Viscosity = entry(Viscosity);
+  const bool real_gas = form->CK[Real_Gas] && form->CK[Real_Gas]->isChecked();
+  t.Specific_Gravity = (form->DAT[Specific_Gravity]->text() + (real_gas ? "   ** Real Gas Value" : "")).toStdString();
+  t.Specific_Heat_Ratio = entry(Specific_Heat_Ratio);
+  t.Heating_Value = entry(Heating_Value);
+  t.Gas_File = form->LST[bsc::Gas_File]->currentText().toStdString();
+  QVariant code = form->LST[bsc::Patm_Method]->currentData();
   t.Atm_Method = Get_Patm_Method_Name(code.isValid() ? code.toInt() : -1);
   return t;
 }

@@ -32,11 +32,12 @@ class Set_Base_Cond_Form : public QDialog {
   // they are.
   void Load_Record(std::int16_t convert, const Gas_Record& record);
 
-  QLineEdit* DAT[6] = {};
-  QComboBox* UNIT_LST[6] = {};  // 0, 1, 2 and 5 exist
-  QComboBox* LST[3] = {};
-  QCheckBox* CK[4] = {};        // 0 and 3 exist
-  QPushButton* CMD[10] = {};    // 0, 1, 2, 3, 5 and 9 exist
+  // The controls at their numbers (namespace bsc); a number no control has holds nullptr.
+  QLineEdit* DAT[bsc::Field_Count] = {};
+  QComboBox* UNIT_LST[bsc::Field_Count] = {};  // those of bsc::Unit_Fields
+  QComboBox* LST[bsc::List_Count] = {};
+  QCheckBox* CK[bsc::Real_Gas + 1] = {};
+  QPushButton* CMD[bsc::Help_Button + 1] = {};
 
  protected:
   void reject() override;
@@ -55,7 +56,7 @@ class Set_Base_Cond_Form : public QDialog {
   void Set_Caption();
   void On_Apply();
 
-  std::array<std::int16_t, 6> decimals_{3, 3, 3, 3, 3, 3};
+  std::array<std::int16_t, bsc::Field_Count> decimals_{3, 3, 3, 3, 3, 3};
   std::string folder_;     // where SetBaseCond.ini is written
   std::string copy_path_;  // the current "bsc" copy
   bool closed_ = false;
