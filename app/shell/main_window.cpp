@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QCheckBox>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +17,7 @@
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
 #include "app/catalogue.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_keys.h"
 #include "app/shell/about.h"
@@ -34,6 +34,7 @@
 #include "app/shell/support_mail.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "gas/engine/base_cond_controls.h"
 
 namespace kx {
 
@@ -249,8 +250,7 @@ void Main_Window::Open_Window(const Menu_Item_Def& item) {
   }
   if (item.open == Open_Kind::Single_Modal) {
     if (item.window == "SetBaseCond")
-      for (const char* ck : {"CK_0", "CK(0)"})
-        if (auto* box = window->findChild<QCheckBox*>(ck)) box->setEnabled(true);
+      if (QWidget* box = Find_Control(window, Role::CK, bsc::Apply_To_All)) box->setEnabled(true);
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
       Run_Modal(*dialog);
       delete dialog;
