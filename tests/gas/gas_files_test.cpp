@@ -423,9 +423,9 @@ TEST(GasRecordPreferences, GasFileRefreshConvertsOnce) {
 TEST(BaseConditions, ValueBeyondSingleRangeIsUnreadable) {
   // A base pressure of 1E+300 would be an infinity in the record: it is left as it was.
   Base_Cond_Data d = Parse_Base_Cond(Base_File("1E+300", "Psi (Abs)", "1E+39", "Fahrenheit"));
-  EXPECT_FALSE(d.Values[0]);
-  EXPECT_FALSE(d.Values[1]);
-  ASSERT_TRUE(d.Values[3]);
+  EXPECT_FALSE(d.Values[bsc::Pressure]);
+  EXPECT_FALSE(d.Values[bsc::Temperature]);
+  ASSERT_TRUE(d.Values[bsc::Specific_Gravity]);
   Gas_Record r;
   r.Base_Pressure = 14.73f;
   Apply_Base_Cond(d, r);

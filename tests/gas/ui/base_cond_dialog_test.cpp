@@ -67,32 +67,32 @@ TEST_F(BaseCondDialog, LoadsTheFileAndApplyWritesItBack) {
   std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
   auto& f = *static_cast<Set_Base_Cond_Form*>(w.get());
   EXPECT_EQ(f.windowTitle(), "Base Conditions...");
-  EXPECT_EQ(f.DAT[0]->text(), "14.73");
-  EXPECT_EQ(f.DAT[1]->text(), "60.0");
-  EXPECT_EQ(f.UNIT_LST[0]->currentText(), "Psi (Abs)");
-  EXPECT_EQ(f.LST[0]->currentText(), "pipeline.prp");
-  EXPECT_EQ(Get_List_Data(f.LST[2]), 1);
-  EXPECT_EQ(Get_List_Data(f.LST[1]), 1);
+  EXPECT_EQ(f.DAT[bsc::Pressure]->text(), "14.73");
+  EXPECT_EQ(f.DAT[bsc::Temperature]->text(), "60.0");
+  EXPECT_EQ(f.UNIT_LST[bsc::Pressure]->currentText(), "Psi (Abs)");
+  EXPECT_EQ(f.LST[bsc::Gas_File]->currentText(), "pipeline.prp");
+  EXPECT_EQ(Get_List_Data(f.LST[bsc::ZF_Method]), 1);
+  EXPECT_EQ(Get_List_Data(f.LST[bsc::Patm_Method]), 1);
   // The file's properties are shown and locked.
-  EXPECT_EQ(f.DAT[3]->text(), "0.590");
-  EXPECT_EQ(f.DAT[5]->text(), "1050");
-  EXPECT_FALSE(f.DAT[3]->isEnabled());
-  EXPECT_FALSE(f.UNIT_LST[2]->isEnabled());
-  EXPECT_FALSE(f.CK[3]->isEnabled());
+  EXPECT_EQ(f.DAT[bsc::Specific_Gravity]->text(), "0.590");
+  EXPECT_EQ(f.DAT[bsc::Heating_Value]->text(), "1050");
+  EXPECT_FALSE(f.DAT[bsc::Specific_Gravity]->isEnabled());
+  EXPECT_FALSE(f.UNIT_LST[bsc::Viscosity]->isEnabled());
+  EXPECT_FALSE(f.CK[bsc::Real_Gas]->isEnabled());
   // Choosing "None" unlocks them and keeps the values shown.
-  Select_List_Text(f.LST[0], "None");
-  EXPECT_TRUE(f.DAT[3]->isEnabled());
-  EXPECT_EQ(f.DAT[3]->text(), "0.590");
-  Select_List_Text(f.LST[0], "pipeline.prp");
-  f.CMD[0]->click();
+  Select_List_Text(f.LST[bsc::Gas_File], "None");
+  EXPECT_TRUE(f.DAT[bsc::Specific_Gravity]->isEnabled());
+  EXPECT_EQ(f.DAT[bsc::Specific_Gravity]->text(), "0.590");
+  Select_List_Text(f.LST[bsc::Gas_File], "pipeline.prp");
+  f.CMD[bsc::Apply_Button]->click();
   EXPECT_EQ(Dialog_Flag(), 0);
   Base_Cond_Data back = Parse_Base_Cond(test::Read_Bytes(Ini()));
   EXPECT_EQ(back.Version, 50);
   EXPECT_EQ(back.ZF_Method.value_or(-9), 1);
   EXPECT_EQ(back.Patm_Method.value_or(-9), 1);
   EXPECT_EQ(back.Gas_File.value_or(""), "pipeline.prp");
-  EXPECT_EQ(back.Values[5].value_or(0), 1050);
-  EXPECT_EQ(back.Decimals[0], 2);
+  EXPECT_EQ(back.Values[bsc::Heating_Value].value_or(0), 1050);
+  EXPECT_EQ(back.Decimals[bsc::Pressure], 2);
 }
 
 // Under a desktop locale that writes a decimal comma the dialog shows the comma and Apply
@@ -102,8 +102,8 @@ TEST_F(BaseCondDialog, UnderACommaLocaleApplyWritesTheBytesOfTheCLocale) {
     Write_Ini(1, "pipeline.prp");
     std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
     auto& f = *static_cast<Set_Base_Cond_Form*>(w.get());
-    const std::string shown = f.DAT[0]->text().toStdString();
-    f.CMD[0]->click();
+    const std::string shown = f.DAT[bsc::Pressure]->text().toStdString();
+    f.CMD[bsc::Apply_Button]->click();
     EXPECT_EQ(Dialog_Flag(), 0);
     return std::pair(shown, test::Read_Bytes(Ini()));
   };
@@ -120,8 +120,8 @@ TEST_F(BaseCondDialog, UnderACommaLocaleApplyWritesTheBytesOfTheCLocale) {
   EXPECT_EQ(comma_bytes, c_bytes);
   const Base_Cond_Data back = Parse_Base_Cond(comma_bytes);
   EXPECT_EQ(back.Version, 50);
-  EXPECT_EQ(back.Values[0].value_or(0), 14.73);
-  EXPECT_EQ(back.Values[2].value_or(0), 0.0115);  // the gas file's viscosity
+  EXPECT_EQ(back.Values[bsc::Pressure].value_or(0), 14.73);
+  EXPECT_EQ(back.Values[bsc::Viscosity].value_or(0), 0.0115);  // the gas file's viscosity
 }
 
 TEST_F(BaseCondDialog, ApplyRefusesNoneForEveryMethodThatNeedsTheGas) {
@@ -130,7 +130,7 @@ TEST_F(BaseCondDialog, ApplyRefusesNoneForEveryMethodThatNeedsTheGas) {
     std::string before = test::Read_Bytes(Ini());
     msg_.Clear();
     dialogs_.Answer([](QDialog& d) {
-      Form(d).CMD[0]->click();
+      Form(d).CMD[bsc::Apply_Button]->click();
       EXPECT_TRUE(d.result() != QDialog::Accepted);
       return int(QDialog::Rejected);
     });
@@ -148,7 +148,7 @@ TEST_F(BaseCondDialog, ApplyRefusesNoneForEveryMethodThatNeedsTheGas) {
     Write_Ini(zf);
     msg_.Clear();
     dialogs_.Answer([](QDialog& d) {
-      Form(d).CMD[0]->click();
+      Form(d).CMD[bsc::Apply_Button]->click();
       return d.result();
     });
     Gas_Record r;
@@ -178,12 +178,12 @@ TEST_F(BaseCondDialog, ShowsTheScreensRecordAndCancelWritesNothing) {
   r.ZF_Method = 8;
   dialogs_.Answer([](QDialog& d) {
     auto& f = Form(d);
-    EXPECT_EQ(f.UNIT_LST[0]->currentText(), "mBar (Abs)");
-    EXPECT_NEAR(f.DAT[0]->text().toDouble(), 1016, 0.05);
-    EXPECT_NEAR(f.DAT[1]->text().toDouble(), 15.6, 0.05);
-    EXPECT_EQ(Get_List_Data(f.LST[2]), 8);
-    EXPECT_TRUE(f.DAT[3]->isEnabled());
-    f.CMD[1]->click();
+    EXPECT_EQ(f.UNIT_LST[bsc::Pressure]->currentText(), "mBar (Abs)");
+    EXPECT_NEAR(f.DAT[bsc::Pressure]->text().toDouble(), 1016, 0.05);
+    EXPECT_NEAR(f.DAT[bsc::Temperature]->text().toDouble(), 15.6, 0.05);
+    EXPECT_EQ(Get_List_Data(f.LST[bsc::ZF_Method]), 8);
+    EXPECT_TRUE(f.DAT[bsc::Specific_Gravity]->isEnabled());
+    f.CMD[bsc::Cancel_Button]->click();
     return f.result();
   });
   Show_Base_Cond(1, r);
@@ -195,10 +195,10 @@ TEST_F(BaseCondDialog, ScreenCommandTakesTheAppliedConditionsBack) {
   Write_Ini(8);
   dialogs_.Answer([](QDialog& d) {
     auto& f = Form(d);
-    f.DAT[0]->setText("14.65");
-    Select_List_Text(f.LST[2], "AGA8-92-Detailed");
-    Select_List_Text(f.LST[0], "pipeline.prp");
-    f.CMD[0]->click();
+    f.DAT[bsc::Pressure]->setText("14.65");
+    Select_List_Text(f.LST[bsc::ZF_Method], "AGA8-92-Detailed");
+    Select_List_Text(f.LST[bsc::Gas_File], "pipeline.prp");
+    f.CMD[bsc::Apply_Button]->click();
     return f.result();
   });
   Gas_Record r;
@@ -234,9 +234,9 @@ TEST_F(BaseCondDialog, ASmallViscosityIsShownAndAppliedWithItsDigits) {
   r.Gas_Prop_File_Name = "None";
   dialogs_.Answer([](QDialog& d) {
     auto& f = Form(d);
-    EXPECT_EQ(f.UNIT_LST[2]->currentText(), "Lbm/ft-sec");
-    EXPECT_EQ(f.DAT[2]->text().toStdString(), "0.0000069");
-    f.CMD[0]->click();
+    EXPECT_EQ(f.UNIT_LST[bsc::Viscosity]->currentText(), "Lbm/ft-sec");
+    EXPECT_EQ(f.DAT[bsc::Viscosity]->text().toStdString(), "0.0000069");
+    f.CMD[bsc::Apply_Button]->click();
     return f.result();
   });
   Show_Base_Cond(1, r);
@@ -255,10 +255,10 @@ TEST_F(BaseCondDialog, MenuFormOffersApplyToAllAndSetsThePreference) {
   auto* f = dynamic_cast<Set_Base_Cond_Form*>(w.get());
   ASSERT_TRUE(f);
   EXPECT_EQ(f->objectName(), "SetBaseCond");
-  EXPECT_TRUE(f->CK[0]->isEnabled());
-  EXPECT_FALSE(f->CK[0]->isChecked());
-  f->CK[0]->setChecked(true);
-  f->CMD[0]->click();
+  EXPECT_TRUE(f->CK[bsc::Apply_To_All]->isEnabled());
+  EXPECT_FALSE(f->CK[bsc::Apply_To_All]->isChecked());
+  f->CK[bsc::Apply_To_All]->setChecked(true);
+  f->CMD[bsc::Apply_Button]->click();
   EXPECT_EQ(Pref_Option(9), 1);
   EXPECT_EQ(Dialog_Flag(), 0);
 }
@@ -269,19 +269,19 @@ TEST_F(BaseCondDialog, NoFileGivesEmptyFieldsAndClearResets) {
     auto& f = Form(d);
     f.Clear_All();
     for (auto* dat : f.DAT) EXPECT_TRUE(dat->text().isEmpty());
-    EXPECT_EQ(f.LST[2]->currentText(), "None");
-    f.CMD[0]->click();
+    EXPECT_EQ(f.LST[bsc::ZF_Method]->currentText(), "None");
+    f.CMD[bsc::Apply_Button]->click();
     return f.result();
   });
   std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
   auto* f = static_cast<Set_Base_Cond_Form*>(w.get());
-  EXPECT_TRUE(f->DAT[0]->text().isEmpty());
-  EXPECT_EQ(f->LST[2]->currentIndex(), -1);
+  EXPECT_TRUE(f->DAT[bsc::Pressure]->text().isEmpty());
+  EXPECT_EQ(f->LST[bsc::ZF_Method]->currentIndex(), -1);
   w.reset();
   Show_Base_Cond(0, r);
   Base_Cond_Data back = Parse_Base_Cond(test::Read_Bytes(Ini()));
   EXPECT_EQ(back.Version, 50);
-  EXPECT_EQ(back.Values[0].value_or(-1), 0);
+  EXPECT_EQ(back.Values[bsc::Pressure].value_or(-1), 0);
   EXPECT_EQ(back.ZF_Method.value_or(-9), 0);
 }
 
@@ -310,21 +310,21 @@ TEST_F(BaseCondDialog, OpenAndSaveCopies) {
   // An older copy is refused and the open dialog comes back; cancelling it changes nothing.
   dialogs_.Answer(choose(old_copy));
   dialogs_.Reject();
-  f.CMD[2]->click();
+  f.CMD[bsc::Open_Button]->click();
   EXPECT_EQ(msg_.Last().text, "Incorrect File Type...");
   EXPECT_EQ(dialogs_.Shown().size(), 2u);
   EXPECT_EQ(f.windowTitle(), "Base Conditions...");
   // A current copy fills the dialog and names the caption.
   dialogs_.Answer(choose(good_copy));
-  f.CMD[2]->click();
-  EXPECT_EQ(f.DAT[0]->text(), "14.650");
-  EXPECT_EQ(f.UNIT_LST[1]->currentText(), "Celsius");
-  EXPECT_EQ(Get_List_Data(f.LST[1]), 3);
+  f.CMD[bsc::Open_Button]->click();
+  EXPECT_EQ(f.DAT[bsc::Pressure]->text(), "14.650");
+  EXPECT_EQ(f.UNIT_LST[bsc::Temperature]->currentText(), "Celsius");
+  EXPECT_EQ(Get_List_Data(f.LST[bsc::Patm_Method]), 3);
   EXPECT_EQ(f.windowTitle().toStdString(), "Base Conditions - " + good_copy + "...");
   // Save writes the copy only.
   dialogs_.Answer(choose(saved_copy));
-  f.CMD[3]->click();
-  EXPECT_EQ(Parse_Base_Cond(test::Read_Bytes(saved_copy)).Values[0].value_or(0), 14.65);
+  f.CMD[bsc::Save_Button]->click();
+  EXPECT_EQ(Parse_Base_Cond(test::Read_Bytes(saved_copy)).Values[bsc::Pressure].value_or(0), 14.65);
   EXPECT_EQ(test::Read_Bytes(Ini()), ini_before);
 }
 

@@ -147,16 +147,16 @@ namespace {
 TEST_F(Report_Pdf, GasBlockFromTheOpenBaseConditionsDialog) {
   Set_Base_Cond_Form form;
   form.show();
-  form.DAT[0]->setText("14.73");
-  form.DAT[3]->setText("0.65");
-  form.CK[3]->setChecked(true);
+  form.DAT[bsc::Pressure]->setText("14.73");
+  form.DAT[bsc::Specific_Gravity]->setText("0.65");
+  form.CK[bsc::Real_Gas]->setChecked(true);
   Install_Report_Hooks();
   auto texts = Hooks().open_base_cond_texts();
   ASSERT_TRUE(texts.has_value());
-  EXPECT_EQ(texts->Base_Pressure, "14.73 " + form.UNIT_LST[0]->currentText().toStdString());
+  EXPECT_EQ(texts->Base_Pressure, "14.73 " + form.UNIT_LST[bsc::Pressure]->currentText().toStdString());
   EXPECT_EQ(texts->Specific_Gravity, "0.65   ** Real Gas Value");
-  form.DAT[0]->clear();
-  form.DAT[2]->clear();
+  form.DAT[bsc::Pressure]->clear();
+  form.DAT[bsc::Viscosity]->clear();
   texts = Hooks().open_base_cond_texts();
   ASSERT_TRUE(texts.has_value());
   EXPECT_EQ(texts->Base_Pressure, "");
