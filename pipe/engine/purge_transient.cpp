@@ -164,13 +164,25 @@ class Purge_Run {
   // The relation with its friction iteration already run.
   Relation Relate(int k, int n, int piece, const Gas& g, bool upstream, const Colebrook& c);
   void Store_Block(bool initial);
-  std::string Node_Table(int block) const;
-  void Write(const std::string& text);
-  std::string Time_Text(float seconds) const { return Fmt(seconds / time_factor_, 2) + " " + a_.Time_Unit; }
+  void Append_Node_Table(std::string& s, int block) const;
+  void Write(std::string_view text) { Append_Cp1252(file_, text); }
+  void Append_Time(std::string& s, float seconds) const {
+    Append_Value(s, seconds / time_factor_, 2);
+    s += ' ';
+    s += a_.Time_Unit;
+  }
+  std::string Time_Text(float seconds) const {
+    std::string s;
+    Append_Time(s, seconds);
+    return s;
+  }
 
   Tran_Args& a_;
   Tran_Hook& hook_;
   std::string file_;  // the results file's bytes, written whole at the end
+  // The node table's heading and each row's node number, the same in every table of the run.
+  std::string table_head_;
+  std::vector<std::string> row_heads_;
   float time_factor_ = 1;
 
   int n_ = 0;       // node count
@@ -193,7 +205,6 @@ class Purge_Run {
 
 void Purge_Run::Open_File() { file_.clear(); }
 
-void Purge_Run::Write(const std::string& text) { file_ += Utf8_To_Cp1252(text); }
 
 void Purge_Run::Setup() {
   pieces_ = 0;
@@ -254,6 +265,11 @@ void Purge_Run::Setup() {
   supply_p_ = a_.Inlet_Pressure + pa_[1];
   dx_min_ = *std::min_element(dx_.begin() + 1, dx_.end());
   f_l_ = f_[1] * 0.5 * length_ / (d_[1] / 12.0);
+
+  table_head_ = std::string(1, TAB) + "   Node" + TAB + TAB + "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " +
+                a_.Flow_Unit + TAB + TAB + "Velocity, Fps" + TAB + TAB + "Arrived" + LF;
+  row_heads_.assign(n_ + 1, std::string());
+  for (int i = 1; i <= n_; ++i) row_heads_[static_cast<size_t>(i)] = std::string(1, TAB) + "   " + std::to_string(i);
 }
 
 void Purge_Run::Store_Block(bool initial) {
@@ -276,13 +292,8 @@ void Purge_Run::Store_Block(bool initial) {
   ++blocks_;
 }
 
-std::string Purge_Run::Node_Table(int block) const {
-  std::string s;
-  s.reserve(static_cast<size_t>(n_) * 64 + 128);
-  s += TAB;
-  s += "   Node";
-  s += std::string(2, TAB) + "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " + a_.Flow_Unit + TAB + TAB + "Velocity, " +
-       "Fps" + TAB + TAB + "Arrived" + LF;
+void Purge_Run::Append_Node_Table(std::string& s, int block) const {
+  s += table_head_;
   // Appended piece by piece: a long purge at its finest display writes hundreds of thousands.
   auto column = [&s](std::string_view text) {
     s += TAB;
@@ -296,9 +307,7 @@ std::string Purge_Run::Node_Table(int block) const {
   };
   for (int i = 1; i <= n_; ++i) {
     const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(block) * n_ + i)];
-    s += TAB;
-    s += "   ";
-    s += std::to_string(i);
+    s += row_heads_[static_cast<size_t>(i)];
     value(rec.Res_Pressure, 2);
     value(rec.Res_Flow, 3);
     value(rec.Res_Velocity, 3);
@@ -306,7 +315,6 @@ std::string Purge_Run::Node_Table(int block) const {
     value(rec.Res_Position, 0);
     s += LF;
   }
-  return s;
 }
 
 // The gas a piece holds by where the front stood at the end of the last step; treating the
@@ -628,7 +636,7 @@ int Purge_Run::Run() {
        " " + a_.Pressure_Unit + LF + LF;
   s += std::string("Steady/Intial State Results...") + LF + LF;
   s += "Time Step = 0, T = " + Time_Text(0) + LF;
-  s += Node_Table(0);
+  Append_Node_Table(s, 0);
   s += std::string(2, LF) + "UnSteady/Transient State Results..." + LF + LF;
   s += "Time Step Display Increment = " + std::to_string(a_.Display_Increment) + LF;
   Write(s);
@@ -672,22 +680,39 @@ int Purge_Run::Run() {
       const int y = n_;
       const float vent_in = Velocity(q_[y], Purge_Vent_Dia, a_.Base_Pressure, p_[y], a_.Gas_Temp, a_.Base_Temp);
       const float vent_out = Velocity(q_[y], Purge_Vent_Dia, a_.Base_Pressure, pa_[y], a_.Gas_Temp, a_.Base_Temp);
-      const std::string q_last = Fmt(q_[y] / a_.Flow_Unit_Factor, 3);
       // The event lines of a period that began since the last block head this block.
       std::string& b = a_.Tran_Summary;
       b += LF;
-      b += "Time Step = " + std::to_string(blocks_ - 1) + ", T = " + Time_Text(t_) + LF;
-      b += Node_Table(blocks_ - 1);
+      b += "Time Step = ";
+      b += std::to_string(blocks_ - 1);
+      b += ", T = ";
+      Append_Time(b, t_);
       b += LF;
-      b += std::string(1, TAB) + "   Vent Inlet" + TAB + TAB +
-           Fmt((static_cast<double>(p_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, 2) + TAB + TAB + q_last + TAB + TAB +
-           Fmt(vent_in, 3) + LF;
-      b += std::string(1, TAB) + "   Vent Outlet" + TAB + TAB +
-           Fmt((static_cast<double>(pa_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, 2) + TAB + TAB + q_last + TAB + TAB +
-           Fmt(vent_out, 3) + LF;
+      Append_Node_Table(b, blocks_ - 1);
       b += LF;
-      b += "Average Velocity = " + Fmt(v_in_, 2) + LF;
-      b += "Gas Front Location = " + Fmt(front_, 2) + LF;
+      auto vent_line = [&](std::string_view name, double p, float v) {
+        b += TAB;
+        b += name;
+        b += TAB;
+        b += TAB;
+        Append_Value(b, p, 2);
+        b += TAB;
+        b += TAB;
+        Append_Value(b, q_[y] / a_.Flow_Unit_Factor, 3);
+        b += TAB;
+        b += TAB;
+        Append_Value(b, v, 3);
+        b += LF;
+      };
+      vent_line("   Vent Inlet", (static_cast<double>(p_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, vent_in);
+      vent_line("   Vent Outlet", (static_cast<double>(pa_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, vent_out);
+      b += LF;
+      b += "Average Velocity = ";
+      Append_Value(b, v_in_, 2);
+      b += LF;
+      b += "Gas Front Location = ";
+      Append_Value(b, front_, 2);
+      b += LF;
       Write(b);
       b.clear();
     }
