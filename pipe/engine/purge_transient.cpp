@@ -3,6 +3,7 @@
 #include "pipe/engine/purge_transient.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -180,9 +181,11 @@ class Purge_Run {
   Tran_Args& a_;
   Tran_Hook& hook_;
   std::string file_;  // the results file's bytes, written whole at the end
-  // The node table's heading and each row's node number, the same in every table of the run.
+  // The node table's heading, each row's node number and each row's end (the arrived flag, not arrived
+  // and arrived, and the node's position), the same in every table of the run.
   std::string table_head_;
   std::vector<std::string> row_heads_;
+  std::vector<std::array<std::string, 2>> row_tails_;
   float time_factor_ = 1;
 
   int n_ = 0;       // node count
@@ -269,7 +272,13 @@ void Purge_Run::Setup() {
   table_head_ = std::string(1, TAB) + "   Node" + TAB + TAB + "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " +
                 a_.Flow_Unit + TAB + TAB + "Velocity, Fps" + TAB + TAB + "Arrived" + LF;
   row_heads_.assign(n_ + 1, std::string());
-  for (int i = 1; i <= n_; ++i) row_heads_[static_cast<size_t>(i)] = std::string(1, TAB) + "   " + std::to_string(i);
+  row_tails_.assign(n_ + 1, {});
+  for (int i = 1; i <= n_; ++i) {
+    row_heads_[static_cast<size_t>(i)] = std::string(1, TAB) + "   " + std::to_string(i);
+    // A node keeps its place along the line.
+    const std::string at = std::string(2, TAB) + Format_Value(x_[i], 0) + LF;
+    row_tails_[static_cast<size_t>(i)] = {std::string(2, TAB) + "N" + at, std::string(2, TAB) + "Y" + at};
+  }
 }
 
 void Purge_Run::Store_Block(bool initial) {
@@ -295,11 +304,6 @@ void Purge_Run::Store_Block(bool initial) {
 void Purge_Run::Append_Node_Table(std::string& s, int block) const {
   s += table_head_;
   // Appended piece by piece: a long purge at its finest display writes hundreds of thousands.
-  auto column = [&s](std::string_view text) {
-    s += TAB;
-    s += TAB;
-    s += text;
-  };
   auto value = [&s](double v, int decimals) {
     s += TAB;
     s += TAB;
@@ -311,9 +315,7 @@ void Purge_Run::Append_Node_Table(std::string& s, int block) const {
     value(rec.Res_Pressure, 2);
     value(rec.Res_Flow, 3);
     value(rec.Res_Velocity, 3);
-    column(rec.Res_Arrived != 0 ? "Y" : "N");
-    value(rec.Res_Position, 0);
-    s += LF;
+    s += row_tails_[static_cast<size_t>(i)][rec.Res_Arrived != 0 ? 1 : 0];
   }
 }
 
