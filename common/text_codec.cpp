@@ -53,6 +53,11 @@ std::string Cp1252_To_Utf8(std::string_view bytes) {
 std::string Utf8_To_Cp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  Append_Cp1252(out, text);
+  return out;
+}
+
+void Append_Cp1252(std::string& out, std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     unsigned char c = static_cast<unsigned char>(text[i]);
@@ -97,7 +102,6 @@ std::string Utf8_To_Cp1252(std::string_view text) {
       }
     out += mapped;
   }
-  return out;
 }
 
 }  // namespace kx

@@ -10,5 +10,7 @@ namespace kx {
 
 std::string Cp1252_To_Utf8(std::string_view bytes);
 std::string Utf8_To_Cp1252(std::string_view text);
+// The same bytes appended to `out`: a long text written piece by piece is not copied again.
+void Append_Cp1252(std::string& out, std::string_view text);
 
 }  // namespace kx

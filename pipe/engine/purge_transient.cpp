@@ -3,6 +3,7 @@
 #include "pipe/engine/purge_transient.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +48,93 @@ float Velocity(double q, float d, float pb, double p, float t, float tb) {
   return Calc_Gas_Velocity_Limited(q, d, pb, p, t, tb, 1, 1, 0);
 }
 
+// The Fanning friction factor of Calc_Tran_Friction, its Colebrook values computed one at a time by the
+// caller: each value waits on a logarithm of the one before, and two factors that do not depend on each
+// other, stepped in turn, keep two logarithms under way at once.
+class Colebrook {
+ public:
+  Colebrook() = default;  // settled: nothing to iterate
+  Colebrook(double sg, double q, double pb, double visc, double d, double tb, double k, double f0)
+      : re_(Calc_Reynolds(sg, q, pb, visc, d, tb)) {
+    if (re_ <= 0.001) {
+      f_ = 14;
+    } else if (re_ <= 2000) {
+      f_ = std::sqrt(re_) / 4;
+    } else {
+      rough_ = k / (3.7 * d);
+      f_ = f0 > 0 ? 1 / std::sqrt(f0) : rough_ > 0 ? -4 * std::log10(rough_) : 14;
+      left_ = 20;
+    }
+  }
+  bool Done() const { return left_ == 0; }
+  void Step() {
+    const double next = Tran_Checked(-4 * std::log10(rough_ + 1.255 * f_ / re_));
+    --left_;
+    if (std::fabs(next - f_) < 0.0001) left_ = 0;
+    f_ = next;
+  }
+  void Settle() {
+    while (!Done()) Step();
+  }
+  double Factor() const { return Tran_Checked(1 / (f_ * f_)); }
+
+ private:
+  double re_ = 0, rough_ = 0, f_ = 1;
+  int left_ = 0;  // values still allowed; none once settled
+};
+
+// The vent's flow of Calc_Purge_Vent_Flow, its passes taken one friction factor at a time, so that the
+// factor's iteration can go side by side with another.
+class Vent_Flow {
+ public:
+  Vent_Flow(double p, double patm, float base_pressure, float base_temp, float gas_temp, double wave_speed,
+            double q_start, double flow_tol, double& fv)
+      : patm_(patm), tol_(flow_tol), wave_(wave_speed), qv_(q_start), fv_(fv), pb_(base_pressure), tb_(base_temp),
+        t_(gas_temp) {
+    const double head = Tran_Checked(base_pressure / (base_temp * 117.38));
+    c_vent_ = head * head * gas_temp * Purge_Vent_Length / std::pow(Purge_Vent_Dia, 5);
+    // A line at or below the atmosphere pushes nothing out through the vent.
+    drop_ = std::max(0.0, p * p - patm * patm);
+  }
+  bool Done() const { return passes_ == Vent_Passes; }
+  // The next pass's friction factor, from the flow the pass starts with.
+  Colebrook Friction() const {
+    return Colebrook(Purge_Gas_SG, std::fabs(qv_), pb_, Purge_Gas_Viscosity, Purge_Vent_Dia, tb_, Purge_Roughness, fv_);
+  }
+  void Take(const Colebrook& c) {
+    fv_ = c.Factor();
+    qn_ = Tran_Checked(std::sqrt(Tran_Checked(drop_ / (c_vent_ * Purge_Gas_SG * fv_))));
+    ++passes_;
+    if (std::fabs(qn_ - qv_) < tol_)
+      passes_ = Vent_Passes;
+    else
+      qv_ = qn_;
+  }
+  // The flow, cut to the one that moves the gas at the wave speed at atmospheric pressure.
+  double Flow() const {
+    if (Velocity(qn_, Purge_Vent_Dia, pb_, patm_, t_, tb_) > wave_)
+      return Calc_Flow_For_Velocity(static_cast<float>(wave_), Purge_Vent_Dia, pb_, static_cast<float>(patm_), t_, tb_,
+                                    1, 1);
+    return qn_;
+  }
+
+ private:
+  double patm_, tol_, wave_, c_vent_ = 0, drop_ = 0, qv_, qn_ = 0;
+  double& fv_;
+  float pb_, tb_, t_;
+  int passes_ = 0;
+};
+
+// Both iterations to their end, side by side.
+void Step_Together(Colebrook& a, Colebrook& b) {
+  while (!a.Done() && !b.Done()) {
+    a.Step();
+    b.Step();
+  }
+  a.Settle();
+  b.Settle();
+}
+
 class Purge_Run {
  public:
   Purge_Run(Tran_Args& a, Tran_Hook& hook) : a_(a), hook_(hook) {}
@@ -72,15 +160,32 @@ class Purge_Run {
   int Solve_Last();
   int Search_Last(bool bracket_flows);
   Gas Gas_Of(int piece, int from_node);
+  Colebrook Friction(int k, int n, int piece, const Gas& g) const;
   Relation Relate(int k, int n, int piece, const Gas& g, bool upstream);
+  // The relation with its friction iteration already run.
+  Relation Relate(int k, int n, int piece, const Gas& g, bool upstream, const Colebrook& c);
   void Store_Block(bool initial);
-  std::string Node_Table(int block) const;
-  void Write(const std::string& text);
-  std::string Time_Text(float seconds) const { return Fmt(seconds / time_factor_, 2) + " " + a_.Time_Unit; }
+  void Append_Node_Table(std::string& s, int block) const;
+  void Write(std::string_view text) { Append_Cp1252(file_, text); }
+  void Append_Time(std::string& s, float seconds) const {
+    Append_Value(s, seconds / time_factor_, 2);
+    s += ' ';
+    s += a_.Time_Unit;
+  }
+  std::string Time_Text(float seconds) const {
+    std::string s;
+    Append_Time(s, seconds);
+    return s;
+  }
 
   Tran_Args& a_;
   Tran_Hook& hook_;
   std::string file_;  // the results file's bytes, written whole at the end
+  // The node table's heading, each row's node number and each row's end (the arrived flag, not arrived
+  // and arrived, and the node's position), the same in every table of the run.
+  std::string table_head_;
+  std::vector<std::string> row_heads_;
+  std::vector<std::array<std::string, 2>> row_tails_;
   float time_factor_ = 1;
 
   int n_ = 0;       // node count
@@ -103,7 +208,6 @@ class Purge_Run {
 
 void Purge_Run::Open_File() { file_.clear(); }
 
-void Purge_Run::Write(const std::string& text) { file_ += Utf8_To_Cp1252(text); }
 
 void Purge_Run::Setup() {
   pieces_ = 0;
@@ -164,6 +268,17 @@ void Purge_Run::Setup() {
   supply_p_ = a_.Inlet_Pressure + pa_[1];
   dx_min_ = *std::min_element(dx_.begin() + 1, dx_.end());
   f_l_ = f_[1] * 0.5 * length_ / (d_[1] / 12.0);
+
+  table_head_ = std::string(1, TAB) + "   Node" + TAB + TAB + "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " +
+                a_.Flow_Unit + TAB + TAB + "Velocity, Fps" + TAB + TAB + "Arrived" + LF;
+  row_heads_.assign(n_ + 1, std::string());
+  row_tails_.assign(n_ + 1, {});
+  for (int i = 1; i <= n_; ++i) {
+    row_heads_[static_cast<size_t>(i)] = std::string(1, TAB) + "   " + std::to_string(i);
+    // A node keeps its place along the line.
+    const std::string at = std::string(2, TAB) + Format_Value(x_[i], 0) + LF;
+    row_tails_[static_cast<size_t>(i)] = {std::string(2, TAB) + "N" + at, std::string(2, TAB) + "Y" + at};
+  }
 }
 
 void Purge_Run::Store_Block(bool initial) {
@@ -186,19 +301,9 @@ void Purge_Run::Store_Block(bool initial) {
   ++blocks_;
 }
 
-std::string Purge_Run::Node_Table(int block) const {
-  std::string s;
-  s.reserve(static_cast<size_t>(n_) * 64 + 128);
-  s += TAB;
-  s += "   Node";
-  s += std::string(2, TAB) + "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " + a_.Flow_Unit + TAB + TAB + "Velocity, " +
-       "Fps" + TAB + TAB + "Arrived" + LF;
+void Purge_Run::Append_Node_Table(std::string& s, int block) const {
+  s += table_head_;
   // Appended piece by piece: a long purge at its finest display writes hundreds of thousands.
-  auto column = [&s](std::string_view text) {
-    s += TAB;
-    s += TAB;
-    s += text;
-  };
   auto value = [&s](double v, int decimals) {
     s += TAB;
     s += TAB;
@@ -206,17 +311,12 @@ std::string Purge_Run::Node_Table(int block) const {
   };
   for (int i = 1; i <= n_; ++i) {
     const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(block) * n_ + i)];
-    s += TAB;
-    s += "   ";
-    s += std::to_string(i);
+    s += row_heads_[static_cast<size_t>(i)];
     value(rec.Res_Pressure, 2);
     value(rec.Res_Flow, 3);
     value(rec.Res_Velocity, 3);
-    column(rec.Res_Arrived != 0 ? "Y" : "N");
-    value(rec.Res_Position, 0);
-    s += LF;
+    s += row_tails_[static_cast<size_t>(i)][rec.Res_Arrived != 0 ? 1 : 0];
   }
-  return s;
 }
 
 // The gas a piece holds by where the front stood at the end of the last step; treating the
@@ -233,13 +333,23 @@ Purge_Run::Gas Purge_Run::Gas_Of(int piece, int from_node) {
   return Gas{(admitted.sg + line.sg) / 2, (admitted.visc + line.visc) / 2, (b1_[piece] + b2_[piece]) / 2};
 }
 
+Colebrook Purge_Run::Friction(int k, int n, int piece, const Gas& g) const {
+  const double e = (q_old_[n] + q_[k]) / 2;
+  return Colebrook(g.sg, std::fabs(e), a_.Base_Pressure, g.visc, d_[piece], a_.Base_Temp, Purge_Roughness, f_[piece]);
+}
+
 Purge_Run::Relation Purge_Run::Relate(int k, int n, int piece, const Gas& g, bool upstream) {
+  Colebrook c = Friction(k, n, piece, g);
+  c.Settle();
+  return Relate(k, n, piece, g, upstream, c);
+}
+
+Purge_Run::Relation Purge_Run::Relate(int k, int n, int piece, const Gas& g, bool upstream, const Colebrook& c) {
   const double pk = p_[k], pn = p_old_[n];
   const double e = (q_old_[n] + q_[k]) / 2;
   const double s = pn + pk;
   const double h = (q_[k] - q_old_[n]) * lam_[piece] * g.b;
-  f_[piece] = Calc_Tran_Friction(g.sg, std::fabs(e), a_.Base_Pressure, g.visc, d_[piece], a_.Base_Temp,
-                                 Purge_Roughness, f_[piece]);
+  f_[piece] = c.Factor();
   const double r = std::fabs(e) * c_[piece] * g.sg * f_[piece];
   Relation rel{};
   rel.F = Tran_Checked((upstream ? pk * pk - pn * pn : pn * pn - pk * pk) + s * h + r * e);
@@ -338,8 +448,11 @@ int Purge_Run::Solve_Interior(int k) {
   const float p_start = p_[k];
   const double q_start = q_[k];
   for (int it = 0; it < Newton_Steps; ++it) {
-    const Relation fp = Relate(k, k - 1, k - 1, up, true);
-    const Relation fm = Relate(k, k + 1, k, down, false);
+    // The two pieces' factors are independent of each other.
+    Colebrook c_up = Friction(k, k - 1, k - 1, up), c_down = Friction(k, k + 1, k, down);
+    Step_Together(c_up, c_down);
+    const Relation fp = Relate(k, k - 1, k - 1, up, true, c_up);
+    const Relation fm = Relate(k, k + 1, k, down, false, c_down);
     double dp = 0;
     if (fp.F_Q != 0 && fm.F_Q != 0 && fm.F_P != 0 && fp.F_P != 0)
       dp = Tran_Checked((fp.F / fp.F_Q - fm.F / fm.F_Q) / (fm.F_P / fm.F_Q - fp.F_P / fp.F_Q));
@@ -462,12 +575,23 @@ int Purge_Run::Search_Last(bool bracket_flows) {
     Mark mark = None;
     for (int i = 0; i < Trials; ++i) {
       p_[y] = static_cast<float>(lower + i * step);
-      const double vent =
-          Calc_Purge_Vent_Flow(p_[y], pa_[y], a_.Base_Pressure, a_.Base_Temp, a_.Gas_Temp, wave_, q_[y], flow_tol_, fv_);
+      // The vent's flow and the line's flow at the trial pressure do not depend on each other: their
+      // friction iterations go side by side, the vent's passes with the line's Newton steps.
+      Vent_Flow vent_flow(p_[y], pa_[y], a_.Base_Pressure, a_.Base_Temp, a_.Gas_Temp, wave_, q_[y], flow_tol_, fv_);
+      std::optional<double> vent;
       const double q_trial = q_[y];
       bool converged = false;
-      for (int it = 0; it < Newton_Steps && !converged; ++it) {
-        const Relation rel = Relate(y, y - 1, pieces_, g, true);
+      for (int it = 0; !vent || (it < Newton_Steps && !converged); ++it) {
+        const bool line = it < Newton_Steps && !converged;
+        Colebrook c_vent = vent ? Colebrook() : vent_flow.Friction();
+        Colebrook c_line = line ? Friction(y, y - 1, pieces_, g) : Colebrook();
+        Step_Together(c_vent, c_line);
+        if (!vent) {
+          vent_flow.Take(c_vent);
+          if (vent_flow.Done()) vent = vent_flow.Flow();
+        }
+        if (!line) continue;
+        const Relation rel = Relate(y, y - 1, pieces_, g, true, c_line);
         const double dq = rel.F_Q != 0 ? Tran_Checked(-rel.F / rel.F_Q) : 0;
         q_[y] += dq;
         converged = std::fabs(dq) <= flow_tol_;
@@ -477,11 +601,11 @@ int Purge_Run::Search_Last(bool bracket_flows) {
         converged = Upstream_Flow(y, g);
       }
       if (converged) mark = Converged;
-      if (std::fabs(q_[y] - vent) < flow_tol_) {
+      if (std::fabs(q_[y] - *vent) < flow_tol_) {
         mark = Matched;
         break;
       }
-      if (vent > q_[y]) {
+      if (*vent > q_[y]) {
         mark = Bracketed;
         break;
       }
@@ -514,7 +638,7 @@ int Purge_Run::Run() {
        " " + a_.Pressure_Unit + LF + LF;
   s += std::string("Steady/Intial State Results...") + LF + LF;
   s += "Time Step = 0, T = " + Time_Text(0) + LF;
-  s += Node_Table(0);
+  Append_Node_Table(s, 0);
   s += std::string(2, LF) + "UnSteady/Transient State Results..." + LF + LF;
   s += "Time Step Display Increment = " + std::to_string(a_.Display_Increment) + LF;
   Write(s);
@@ -558,22 +682,39 @@ int Purge_Run::Run() {
       const int y = n_;
       const float vent_in = Velocity(q_[y], Purge_Vent_Dia, a_.Base_Pressure, p_[y], a_.Gas_Temp, a_.Base_Temp);
       const float vent_out = Velocity(q_[y], Purge_Vent_Dia, a_.Base_Pressure, pa_[y], a_.Gas_Temp, a_.Base_Temp);
-      const std::string q_last = Fmt(q_[y] / a_.Flow_Unit_Factor, 3);
       // The event lines of a period that began since the last block head this block.
       std::string& b = a_.Tran_Summary;
       b += LF;
-      b += "Time Step = " + std::to_string(blocks_ - 1) + ", T = " + Time_Text(t_) + LF;
-      b += Node_Table(blocks_ - 1);
+      b += "Time Step = ";
+      b += std::to_string(blocks_ - 1);
+      b += ", T = ";
+      Append_Time(b, t_);
       b += LF;
-      b += std::string(1, TAB) + "   Vent Inlet" + TAB + TAB +
-           Fmt((static_cast<double>(p_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, 2) + TAB + TAB + q_last + TAB + TAB +
-           Fmt(vent_in, 3) + LF;
-      b += std::string(1, TAB) + "   Vent Outlet" + TAB + TAB +
-           Fmt((static_cast<double>(pa_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, 2) + TAB + TAB + q_last + TAB + TAB +
-           Fmt(vent_out, 3) + LF;
+      Append_Node_Table(b, blocks_ - 1);
       b += LF;
-      b += "Average Velocity = " + Fmt(v_in_, 2) + LF;
-      b += "Gas Front Location = " + Fmt(front_, 2) + LF;
+      auto vent_line = [&](std::string_view name, double p, float v) {
+        b += TAB;
+        b += name;
+        b += TAB;
+        b += TAB;
+        Append_Value(b, p, 2);
+        b += TAB;
+        b += TAB;
+        Append_Value(b, q_[y] / a_.Flow_Unit_Factor, 3);
+        b += TAB;
+        b += TAB;
+        Append_Value(b, v, 3);
+        b += LF;
+      };
+      vent_line("   Vent Inlet", (static_cast<double>(p_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, vent_in);
+      vent_line("   Vent Outlet", (static_cast<double>(pa_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, vent_out);
+      b += LF;
+      b += "Average Velocity = ";
+      Append_Value(b, v_in_, 2);
+      b += LF;
+      b += "Gas Front Location = ";
+      Append_Value(b, front_, 2);
+      b += LF;
       Write(b);
       b.clear();
     }
@@ -595,43 +736,20 @@ void Purge_Run::Finish(int code) {
 }  // namespace
 
 double Calc_Tran_Friction(double sg, double q, double pb, double visc, double d, double tb, double k, double f0) {
-  const double re = Calc_Reynolds(sg, q, pb, visc, d, tb);
-  double f;
-  if (re <= 0.001) {
-    f = 14;
-  } else if (re <= 2000) {
-    f = std::sqrt(re) / 4;
-  } else {
-    const double rough = k / (3.7 * d);
-    f = f0 > 0 ? 1 / std::sqrt(f0) : rough > 0 ? -4 * std::log10(rough) : 14;
-    for (int n = 0; n < 20; ++n) {
-      const double next = Tran_Checked(-4 * std::log10(rough + 1.255 * f / re));
-      const bool done = std::fabs(next - f) < 0.0001;
-      f = next;
-      if (done) break;
-    }
-  }
-  return Tran_Checked(1 / (f * f));
+  Colebrook c(sg, q, pb, visc, d, tb, k, f0);
+  c.Settle();
+  return c.Factor();
 }
 
 double Calc_Purge_Vent_Flow(double p, double patm, float base_pressure, float base_temp, float gas_temp,
                             double wave_speed, double q_start, double flow_tol, double& fv) {
-  const double head = Tran_Checked(base_pressure / (base_temp * 117.38));
-  const double c_vent = head * head * gas_temp * Purge_Vent_Length / std::pow(Purge_Vent_Dia, 5);
-  // A line at or below the atmosphere pushes nothing out through the vent.
-  const double drop = std::max(0.0, p * p - patm * patm);
-  double qv = q_start, qn = 0;
-  for (int i = 0; i < Vent_Passes; ++i) {
-    fv = Calc_Tran_Friction(Purge_Gas_SG, std::fabs(qv), base_pressure, Purge_Gas_Viscosity, Purge_Vent_Dia, base_temp,
-                            Purge_Roughness, fv);
-    qn = Tran_Checked(std::sqrt(Tran_Checked(drop / (c_vent * Purge_Gas_SG * fv))));
-    if (std::fabs(qn - qv) < flow_tol) break;
-    qv = qn;
+  Vent_Flow vent(p, patm, base_pressure, base_temp, gas_temp, wave_speed, q_start, flow_tol, fv);
+  while (!vent.Done()) {
+    Colebrook c = vent.Friction();
+    c.Settle();
+    vent.Take(c);
   }
-  if (Velocity(qn, Purge_Vent_Dia, base_pressure, patm, gas_temp, base_temp) > wave_speed)
-    qn = Calc_Flow_For_Velocity(static_cast<float>(wave_speed), Purge_Vent_Dia, base_pressure, static_cast<float>(patm),
-                                gas_temp, base_temp, 1, 1);
-  return qn;
+  return vent.Flow();
 }
 
 std::optional<Tran_Refusal> Check_Purge_Inputs(const Tran_Args& args) { return Check_Tran_Line_And_Profile(args, false); }
