@@ -34,6 +34,11 @@ struct Control_Ref {
   auto operator<=>(const Control_Ref&) const = default;
 };
 
+// The field, data list and component list of a number, as refusals and results name them.
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
+constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
+
 // One control as the calculation sees it.
 struct Control_State {
   std::string text;                // a field's or list's text, a label's caption

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+#include "app/frame/code_picker.h"
 #include "app/frame/command_guard.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
@@ -68,7 +69,6 @@ void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string
 // The equipment-code pickers that live in other areas (the fitting and excess-flow-valve
 // pickers), by the device kind of Show_Device_Request (5 fitting, 8 EFV), installed once by
 // their area. A picker opens on `code` and, when applied, leaves the picked code in it.
-using Code_Picker = std::function<bool(std::string& code)>;
 void Set_Code_Picker(int kind, Code_Picker pick);
 // True with the picked code in `code`; false when cancelled or no picker of the kind is installed.
 bool Pick_Equipment_Code(int kind, std::string& code);

@@ -187,7 +187,7 @@ Report_Row Report_Value(std::string label, std::string value) {
   return row;
 }
 
-std::string Value_With_Unit(const Calc_Screen& screen, int dat, int unit_list) {
+std::string Field_With_Unit(const Calc_Screen& screen, int dat, int unit_list) {
   const QLineEdit* field = screen.DAT(dat);
   const QComboBox* unit = screen.UNIT_LST(unit_list);
   const std::string value = field ? field->text().toStdString() : std::string();

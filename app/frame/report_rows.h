@@ -74,7 +74,7 @@ Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Re
 Report_Row Report_Value(std::string label, std::string value);
 // The text a report prints for DAT(dat) in the unit UNIT_LST(unit_list) shows: the value and its
 // unit, or nothing where the field is empty (a unit alone reads as a value lost).
-std::string Value_With_Unit(const Calc_Screen& screen, int dat, int unit_list);
+std::string Field_With_Unit(const Calc_Screen& screen, int dat, int unit_list);
 // A Rows row: the rows `expand(screen)` works out while printing, printed `when` it says.
 Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
                            Report_When when = Report_When::Always);

@@ -11,11 +11,8 @@
 
 namespace kx {
 
-using namespace ext_load;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe_Field{Role::DAT_LST, ext_load::Pipe};
 
 std::string Number(double value, int decimals) {
@@ -26,6 +23,7 @@ std::string Number(double value, int decimals) {
 // The pipe: a code of the pipe table gives its diameter and wall; any other text is the outside
 // diameter, and the wall is typed in the diameter's unit.
 void Read_Pipe(const Calc_Snapshot& in, float& D, float& t) {
+  using namespace ext_load;
   const float f_D = in.Factor("DUS", Pipe);
   float id = 0, roughness = 0, efficiency = 0, smys = 0;
   if (!Get_Pipe_Data(in.Text(Role::DAT_LST, Pipe), D, t, id, roughness, efficiency, smys)) {
@@ -47,6 +45,7 @@ std::string Depth_Message(float minimum, int decimals) {
 }
 
 const char* Unknown_Name(int calc_target) {
+  using namespace ext_load;
   switch (calc_target) {
     case Pipe: return "Outside Diameter";
     case Wall: return "Wall Thickness";
@@ -57,9 +56,13 @@ const char* Unknown_Name(int calc_target) {
   }
 }
 
-Control_Ref Unknown_Field(int calc_target) { return calc_target == Pipe ? Pipe_Field : Dat(calc_target); }
+Control_Ref Unknown_Field(int calc_target) {
+  using namespace ext_load;
+  return calc_target == Pipe ? Pipe_Field : Dat(calc_target);
+}
 
 External_Run Run_Steel(const Calc_Snapshot& in) {
+  using namespace ext_load;
   External_Run out;
   const int method = in.Code(Role::LST, Method);
   const bool api = method == Api_Method;
@@ -174,6 +177,7 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
 }
 
 External_Run Run_PPI(const Calc_Snapshot& in) {
+  using namespace ext_load;
   External_Run out;
   const int method = in.Code(Role::LST, Method);
   float D = 0, t = 0;
@@ -255,6 +259,7 @@ External_Run Run_PPI(const Calc_Snapshot& in) {
 }  // namespace
 
 std::string External_Letter(int calc_target) {
+  using namespace ext_load;
   switch (calc_target) {
     case Pipe: return "D";
     case Wall: return "T";
@@ -268,6 +273,7 @@ std::string External_Letter(int calc_target) {
 }
 
 External_Run Run_External(const Calc_Snapshot& in) {
+  using namespace ext_load;
   return Is_Steel_Method(in.Code(Role::LST, Method)) ? Run_Steel(in) : Run_PPI(in);
 }
 

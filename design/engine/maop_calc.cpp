@@ -46,8 +46,6 @@ void Apply_Conditions(int method, const std::vector<std::int32_t>& codes, MAOP_C
 
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 float Finite(double v) {
   const auto f = static_cast<float>(v);
   if (!std::isfinite(f)) throw Calc_Fault{};

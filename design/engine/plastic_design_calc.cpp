@@ -10,7 +10,6 @@ namespace kx {
 
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe_Field{Role::DAT_LST, pdesign::Pipe};
 constexpr Control_Ref Factor_2{Role::DAT_LST, pdesign::Temperature_Factor};
 constexpr Control_Ref Factor_3{Role::DAT_LST, pdesign::Design_Factor};

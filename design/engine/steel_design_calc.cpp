@@ -11,7 +11,6 @@ namespace kx {
 
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe_Field{Role::DAT_LST, sdesign::Pipe};
 
 std::string Number(double value, int decimals) {

@@ -16,7 +16,6 @@ namespace kx {
 namespace {
 
 constexpr double Pi_As_Written = 3.141592654;
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe_Field{Role::DAT_LST, stress_pipe::Pipe};
 
 std::string Upper(std::string s) {

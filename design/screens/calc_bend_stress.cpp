@@ -20,8 +20,6 @@
 
 namespace kx {
 
-using namespace bend;
-
 namespace {
 
 const std::vector<std::pair<std::string, int>> End_Styles = {{"Fixed - Anchored With No Movement", 0},
@@ -29,6 +27,7 @@ const std::vector<std::pair<std::string, int>> End_Styles = {{"Fixed - Anchored 
                                                              {"Pinned - No Movement With Rotation", 2}};
 
 std::vector<File_Line> Bend_Lines() {
+  using namespace bend;
   std::vector<File_Line> lines;
   for (int i :
        {Wall, Span, Uniform_Load, Point_Load, Load_Location, Modulus, SMYS, Bending_Stress, Percent_SMYS, Density})
@@ -48,6 +47,7 @@ std::vector<File_Line> Bend_Lines() {
 
 // Version 4 knew steel only: no density line.
 void Steel_Density(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace bend;
   fill.Set_Text(Role::DAT, Density, "490");
   fill.Set_Text(Role::UNIT_LST, Density, "LBF/CF");
 }
@@ -56,6 +56,7 @@ void Steel_Density(const Calc_Snapshot&, Calc_Snapshot& fill) {
 // the pipe, the units and end styles, the two stress values as texts, and the span's label and
 // the stress's numbered apart from today's.
 Calc_File_Layout Bend_KX40() {
+  using namespace bend;
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_BND", -1, 99, {}, false};
   l.decimals_bounds = false;
@@ -90,6 +91,7 @@ const std::string Steel_Construction =
     "American Institute of Steel Construction, Manual of Steel Construction, 8th Ed, 1981.";
 
 Screen_Spec Bend_Spec() {
+  using namespace bend;
   Screen_Spec s = Catalogue_Spec("CalcBendStress");
   s.input_decimals_max = 19;
   s.result_decimals_max = 107;
@@ -293,6 +295,7 @@ Screen_Spec Bend_Spec() {
 CalcBendStress::CalcBendStress() : Stress_Screen(Bend_Spec()) {}
 
 void CalcBendStress::Set_Up() {
+  using namespace bend;
   if (!set_up_) {
     set_up_ = true;
     connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(Wall), 0, 0); });
@@ -331,10 +334,12 @@ void CalcBendStress::Set_Up() {
 }
 
 void CalcBendStress::Code_Picked(int dat) {
+  using namespace bend;
   if (dat == Pipe) Show_Table_Wall();
 }
 
 void CalcBendStress::Unit_Picked(int index) {
+  using namespace bend;
   if (index == Pipe) Show_Table_Wall();
   if (index == Uniform_Load) {
     const Load_Units u = Load_Units_Of(UNIT_LST(Uniform_Load)->currentText().toStdString());
@@ -347,6 +352,7 @@ void CalcBendStress::Unit_Picked(int index) {
 
 
 void CalcBendStress::Run_Calculation(bool report) {
+  using namespace bend;
   CMD(Select_SMYS)->setEnabled(Solve_For_Index_2 != SMYS);
   const Bending_Run run = Run_Bending(Snapshot(report));
   if (!Show_Outcome(run, report) || !run.failed) return;
@@ -358,6 +364,7 @@ void CalcBendStress::Run_Calculation(bool report) {
 }
 
 void CalcBendStress::Before_Close(Command command) {
+  using namespace bend;
   if (!In_Apply_Mode()) return;
   if (command == Command::Close)
     Applied_Value() = static_cast<float>(Text_To_Value(DAT(Bending_Stress)->text().toStdString()) *

@@ -17,8 +17,6 @@
 
 namespace kx {
 
-using namespace buoy;
-
 namespace {
 
 struct Fluid {
@@ -30,6 +28,7 @@ constexpr Fluid Fluids[] = {{1.00, " - Fresh Water"}, {1.03, " - Salt Water"}, {
 
 // Neither older version stored a density: their pipe was steel.
 void Steel_Density(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace buoy;
   fill.Set_Text(Role::DAT, Density, "490");
   fill.Set_Text(Role::UNIT_LST, Density, "LBF/CF");
 }
@@ -37,11 +36,13 @@ void Steel_Density(const Calc_Snapshot&, Calc_Snapshot& fill) {
 // The older versions stored the fluid's specific gravity: the entry of that gravity, else the
 // number typed in.
 File_Line Fluid_Gravity() {
+  using namespace buoy;
   return {
       .kind = File_Line::Kind::Value_Single, .role = Role::DAT_LST, .index = Specific_Gravity, .match_number = true};
 }
 
 std::vector<Calc_File_Layout> Older_Layouts() {
+  using namespace buoy;
   using K = File_Line::Kind;
   Calc_File_Layout kx40{"KX40_BOY", -1, 99, {}, false};
   kx40.decimals_bounds = false;
@@ -67,6 +68,7 @@ std::vector<Calc_File_Layout> Older_Layouts() {
 }
 
 Screen_Spec Buoyancy_Spec() {
+  using namespace buoy;
   Screen_Spec s = Catalogue_Spec("CalcBuoyancy");
   s.input_decimals_max = 10;
   s.result_decimals_max = 104;
@@ -193,6 +195,7 @@ CalcBuoyancy::CalcBuoyancy() : Stress_Screen(Buoyancy_Spec()) {}
 
 // The fluids are there before the last inputs pick one.
 void CalcBuoyancy::Build_Own() {
+  using namespace buoy;
   QComboBox* list = DAT_LST(Specific_Gravity);
   const QString text = list->currentText();
   const QSignalBlocker block(list);
@@ -202,6 +205,7 @@ void CalcBuoyancy::Build_Own() {
 }
 
 void CalcBuoyancy::Set_Up() {
+  using namespace buoy;
   if (!set_up_) {
     set_up_ = true;
     Connect_Pipe_Buttons();
@@ -213,16 +217,19 @@ void CalcBuoyancy::Set_Up() {
 }
 
 void CalcBuoyancy::Code_Picked(int dat) {
+  using namespace buoy;
   if (dat == Pipe) Show_Table_Wall();
 }
 
 void CalcBuoyancy::Unit_Picked(int index) {
+  using namespace buoy;
   if (index == Pipe) Show_Table_Wall();
 }
 
 
 // The five results are shown alike: a count set on one is the count of all of them.
 void CalcBuoyancy::Decimals_Changed(int dat) {
+  using namespace buoy;
   if (dat < Weight_In_Air) return;
   const std::int16_t count = Field_Decimals[static_cast<size_t>(dat)];
   for (size_t i = Weight_In_Air; i <= Twenty_Percent && i < Field_Decimals.size(); ++i) Field_Decimals[i] = count;

@@ -24,8 +24,6 @@
 
 namespace kx {
 
-using namespace ext_load;
-
 Screen_Spec External_Report(Screen_Spec s);  // calc_external_report.cpp
 
 namespace {
@@ -66,6 +64,7 @@ Entries Gptc_Impact() {
 
 // An older version's numbering of the unknown.
 int Old_Target(int n) {
+  using namespace ext_load;
   switch (n) {
     case 2: return Pressure;
     case 3: return Width;
@@ -81,6 +80,7 @@ int Old_Target(int n) {
 // solved for would otherwise stay locked and DAT 100 never be written). The API crossing
 // options set up the rest of its crossing rows (CalcExternal::Crossing_Changed).
 std::vector<Variant_Spec> External_Variants() {
+  using namespace ext_load;
   using R = Variant_Row;
   auto list = [](int index, std::string caption = "", Entries entries = {}, int entry = 0) {
     return R{.dat = index,
@@ -158,6 +158,7 @@ std::vector<Variant_Spec> External_Variants() {
 }
 
 std::vector<File_Line> External_Lines() {
+  using namespace ext_load;
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
   for (int i :
@@ -203,12 +204,14 @@ std::vector<File_Line> External_Lines() {
 
 // The older versions knew no backfill density: 120 lbf/ft^3 was built in.
 void Built_In_Backfill(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace ext_load;
   fill.Set_Text(Role::DAT, Backfill_Density, "120");
   fill.Set_Text(Role::UNIT_LST, Backfill_Density, "LBF/CF");
 }
 
 // Version 3 knew only the GPTC method.
 void Gptc_Only(Calc_Snapshot& set) {
+  using namespace ext_load;
   set.Set_Text(Role::LST, Method, "American Gas Association GPTC Appendix G-192-15");
 }
 
@@ -218,6 +221,7 @@ void Gptc_Only(Calc_Snapshot& set) {
 // (the factors were once written in the locale's format); a text that is neither (a damaged
 // one) selects the first factor in version 3 and leaves the list as it is in version 4.
 void Older_Units_And_Lists(std::vector<File_Line>& lines, bool first_when_damaged) {
+  using namespace ext_load;
   using K = File_Line::Kind;
   for (int i : {Pipe, Pressure, Width, Depth}) {
     lines.push_back(Saved_Text_Line(Role::UNIT_LST, i));
@@ -239,6 +243,7 @@ void Older_Units_And_Lists(std::vector<File_Line>& lines, bool first_when_damage
 // options, the unknown in the old numbering, the title and the notes. Version 3: the GPTC
 // method, the pipe, six values, the units and lists, the unknown; no notes.
 std::vector<Calc_File_Layout> External_Older() {
+  using namespace ext_load;
   using K = File_Line::Kind;
   Calc_File_Layout kx40{"KX40_EXT", -1, 99, {}, false};
   kx40.decimals_bounds = false;
@@ -275,6 +280,7 @@ std::vector<Calc_File_Layout> External_Older() {
 }
 
 Screen_Spec External_Spec() {
+  using namespace ext_load;
   Screen_Spec s = Catalogue_Spec("CalcExternal");
   s.input_decimals_max = 17;
   s.result_decimals_max = 101;
@@ -534,6 +540,7 @@ CalcExternal::CalcExternal() : Small_Pipe_Screen(External_Spec()) {}
 int CalcExternal::Method() const { return LST(ext_load::Method) ? Get_List_Data(LST(ext_load::Method)) : -1; }
 
 void CalcExternal::Build_Own() {
+  using namespace ext_load;
   if (built_) return;
   built_ = true;
   auto frame_layout = [this](int i) -> QGridLayout* {
@@ -569,6 +576,7 @@ void CalcExternal::Build_Own() {
 }
 
 void CalcExternal::Set_Up() {
+  using namespace ext_load;
   Build_Own();
   Connect_Pipe_Buttons();
   for (int b :
@@ -601,6 +609,7 @@ void CalcExternal::Set_Up() {
 }
 
 void CalcExternal::Show_Selection(int index) {
+  using namespace ext_load;
   const int n = index - 100;
   int kind = 0;
   bool lock = false;
@@ -652,6 +661,7 @@ void CalcExternal::Refill(int list, const Entries& entries, int select, bool kee
 }
 
 void CalcExternal::Method_Changed() {
+  using namespace ext_load;
   const int method = Method();
   const bool pe = method >= PE_Method_B && method <= PE_Railway;
   Show_Variant(ext_load::Method);
@@ -665,6 +675,7 @@ void CalcExternal::Method_Changed() {
 }
 
 void CalcExternal::Crossing_Changed(int index) {
+  using namespace ext_load;
   const int method = Method();
   if (method == Api_Method && (index == Roadway || index == Railway)) {
     const bool road = index == Roadway;
@@ -689,6 +700,7 @@ void CalcExternal::Crossing_Changed(int index) {
 }
 
 void CalcExternal::Option_Clicked(int index) {
+  using namespace ext_load;
   if (!OPT(index)->isChecked()) return;
   Crossing_Changed(index);
   // A change of crossing rebuilds the crossing lists: the results go stale, nothing recalculates.
@@ -697,6 +709,7 @@ void CalcExternal::Option_Clicked(int index) {
 }
 
 void CalcExternal::Solve_For_Changed(int index) {
+  using namespace ext_load;
   if (!CMD(Select_Pipe)) return;
   for (int b : {Select_Pipe, Pipe_Info}) CMD(b)->setEnabled(index != Pipe);
   CMD(Select_Load)->setEnabled(index != Load);
@@ -704,6 +717,7 @@ void CalcExternal::Solve_For_Changed(int index) {
 }
 
 bool CalcExternal::Keeps_Result(int dat) const {
+  using namespace ext_load;
   const bool steel = Is_Steel_Method(Method());
   if (dat == Combined_Stress) return steel && Solve_For_Index != Combined_Stress;  // the allowed stress, an input
   if (dat == Safety_Factor) return !steel;                                         // the safety factor, an input
@@ -719,6 +733,7 @@ void CalcExternal::Results_Cleared() {
 }
 
 void CalcExternal::Inputs_Cleared() {
+  using namespace ext_load;
   // The allowed combined stress is an input of the steel methods; the safety factor of the
   // polyethylene methods stays.
   if (Is_Steel_Method(Method())) DAT(Combined_Stress)->clear();
@@ -728,10 +743,12 @@ void CalcExternal::Inputs_Cleared() {
 }
 
 void CalcExternal::Code_Picked(int dat) {
+  using namespace ext_load;
   if (dat == Pipe) Show_Table_Wall();
 }
 
 void CalcExternal::Unit_Picked(int index) {
+  using namespace ext_load;
   if (index == Pipe) Show_Table_Wall();
   if (index == Pressure && grid_) {
     const QString unit = UNIT_LST(Pressure)->currentText();

@@ -13,8 +13,6 @@
 
 namespace kx {
 
-using namespace ext_load;
-
 namespace {
 
 const CalcExternal& External(const Calc_Screen& s) { return static_cast<const CalcExternal&>(s); }
@@ -27,6 +25,7 @@ std::string Trim_Colon(std::string caption) {
 }
 
 std::vector<Report_Row> Body(const Calc_Screen& s) {
+  using namespace ext_load;
   const int m = External(s).Method();
   const bool steel = Is_Steel_Method(m), pe = !steel;
   auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
@@ -120,7 +119,10 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
 bool Steel(const Calc_Screen& s) { return Is_Steel_Method(External(s).Method()); }
 
 // The API method rates a vehicle by its weight unless wheel loads are chosen.
-bool Vehicle_Weight(const Calc_Screen& s) { return External(s).Method() == Api_Method && !s.OPT(Roadway)->isChecked(); }
+bool Vehicle_Weight(const Calc_Screen& s) {
+  using namespace ext_load;
+  return External(s).Method() == Api_Method && !s.OPT(Roadway)->isChecked();
+}
 
 std::vector<Report_Row> Comments_Note(const Calc_Screen& s) {
   const bool steel = Steel(s);
@@ -157,6 +159,7 @@ std::vector<Report_Row> References(const Calc_Screen& s) {
 }  // namespace
 
 Screen_Spec External_Report(Screen_Spec s) {
+  using namespace ext_load;
   Report_Row method;
   method.label = "Calculation Method";
   method.value = {Role::LST, Method};

@@ -21,14 +21,13 @@
 
 namespace kx {
 
-using namespace hoop;
-
 namespace {
 
 const char* const Diameter_Captions[] = {"Inside Diameter:", "Outside Diameter:", "Nominal Diameter:",
                                          "Average Diameter:"};
 
 std::vector<File_Line> Hoop_Lines() {
+  using namespace hoop;
   std::vector<File_Line> lines;
   for (int i : {Wall, Pressure, Hoop_Stress, SMYS, Percent_SMYS})
     lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
@@ -44,11 +43,12 @@ std::vector<File_Line> Hoop_Lines() {
 }
 
 // The Barlow unknowns of the older versions, by the code stored: KX40_HOP and KX20_HOOP.
-constexpr int KX40_Barlow[] = {Hoop_Stress, Pressure, Wall, Pipe};
-constexpr int KX20_Barlow[] = {Hoop_Stress, Pressure, Pipe, Wall};
+constexpr int KX40_Barlow[] = {hoop::Hoop_Stress, hoop::Pressure, hoop::Wall, hoop::Pipe};
+constexpr int KX20_Barlow[] = {hoop::Hoop_Stress, hoop::Pressure, hoop::Pipe, hoop::Wall};
 
 // The versions before the calculation method were of the outside diameter.
 void Outside_Diameter_Method(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace hoop;
   fill.Set_Text(Role::LST, Method, "Based On Outside Diameter Value (Traditional Industry)");
 }
 
@@ -57,6 +57,7 @@ void Outside_Diameter_Method(const Calc_Snapshot&, Calc_Snapshot& fill) {
 // Barlow unknowns numbered apart, and only the title and notes. Version 2: no decimals, the
 // diameter as a number, no strength or notes, and the hoop stress solved for.
 std::vector<Calc_File_Layout> Hoop_Older() {
+  using namespace hoop;
   using K = File_Line::Kind;
   std::vector<File_Line> kx50_lines = Hoop_Lines();
   kx50_lines.pop_back();
@@ -92,6 +93,7 @@ std::vector<Calc_File_Layout> Hoop_Older() {
 }
 
 Screen_Spec Hoop_Spec() {
+  using namespace hoop;
   Screen_Spec s = Catalogue_Spec("CalcHoopStress");
   s.input_decimals_max = 5;
   s.result_decimals_max = 102;
@@ -258,6 +260,7 @@ Screen_Spec Hoop_Spec() {
 CalcHoopStress::CalcHoopStress() : Stress_Screen(Hoop_Spec()) {}
 
 void CalcHoopStress::Build_Own() {
+  using namespace hoop;
   if (opt_0_) return;
   // The two apply options, shown only while the screen works for Total Pipe Stress.
   auto* row = new QHBoxLayout;
@@ -278,6 +281,7 @@ void CalcHoopStress::Build_Own() {
 }
 
 void CalcHoopStress::Set_Up() {
+  using namespace hoop;
   Build_Own();
   Connect_Pipe_Buttons();
   Connect_Reference_Picker(Select_SMYS, SMYS, 2);
@@ -295,12 +299,14 @@ void CalcHoopStress::Enter_Apply_Mode() {
 
 // The diameter's caption follows the basis; the results stay.
 void CalcHoopStress::Method_Caption() {
+  using namespace hoop;
   const int method = Get_List_Data(LST(Method));
   if (method >= 0 && method <= 3) CALC(Pipe)->setText(QString::fromLatin1(Diameter_Captions[method]));
 }
 
 // A table pipe's wall is the table's whenever the wall is not the unknown.
 void CalcHoopStress::Set_Wall_T() {
+  using namespace hoop;
   if (Solve_For_Index == Wall) return;
   if (Solve_For_Index == Pipe) {
     Set_Input_Style(DAT(Wall), 0, 0);
@@ -312,11 +318,13 @@ void CalcHoopStress::Set_Wall_T() {
 void CalcHoopStress::Code_Picked(int) { Set_Wall_T(); }
 
 void CalcHoopStress::Unit_Picked(int index) {
+  using namespace hoop;
   if (index == Pipe) Set_Wall_T();
 }
 
 
 void CalcHoopStress::Solve_For_Changed(int index) {
+  using namespace hoop;
   if (!CMD(Select_Pipe)) return;
   if (index >= Pipe && index <= Hoop_Stress) {
     for (int b : {Select_Pipe, Pipe_Info, Select_SMYS}) CMD(b)->setEnabled(index != Pipe);
@@ -336,6 +344,7 @@ void CalcHoopStress::Decimals_Changed(int dat) {
 void CalcHoopStress::Run_Calculation(bool report) { Show_Outcome(Run_Hoop_Stress(Snapshot(report)), report); }
 
 void CalcHoopStress::Before_Close(Command command) {
+  using namespace hoop;
   if (!In_Apply_Mode()) return;
   if (command == Command::Close && Applied_Value() == -1) {
     const float f = Get_Unit_Factor("PUS", UNIT_LST(Hoop_Stress)->currentText().toStdString());

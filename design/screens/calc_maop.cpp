@@ -31,8 +31,6 @@
 
 namespace kx {
 
-using namespace maop;
-
 namespace {
 
 constexpr int SMYS_Table = 2;
@@ -101,6 +99,7 @@ bool For_Facility(const Condition& c, int facility) {
 }
 
 std::vector<File_Line> MAOP_Lines() {
+  using namespace maop;
   using K = File_Line::Kind;
   std::vector<File_Line> lines = {{K::Day_Number, Role::DAT, Installation_Date}, {K::Day_Number, Role::DAT, Test_Date}};
   for (int dat = Intended_Pressure; dat <= Appliance_Pressure; ++dat)
@@ -124,12 +123,13 @@ std::vector<File_Line> MAOP_Lines() {
 // A field's text and unit, or "Unknown" while its Unknown box is checked.
 std::string Value_Text(const Calc_Screen& s, int dat, int unknown_box = -1) {
   if (unknown_box >= 0 && s.CK(unknown_box)->isChecked()) return "Unknown";
-  return Value_With_Unit(s, dat, dat);
+  return Field_With_Unit(s, dat, dat);
 }
 
 bool Shown(const QWidget* w) { return w && !w->isHidden(); }
 
 Report_Spec MAOP_Report() {
+  using namespace maop;
   Report_Spec r;
   r.kind = "Maximum Allowable Operating Pressure Calculation";
   Report_Row diameter;
@@ -187,7 +187,7 @@ Report_Spec MAOP_Report() {
         if (!any) rows.push_back(Report_Text("None Selected", 0.1));
         rows.push_back(Report_Blank());
         rows.push_back(Report_Text("Calculated Values:"));
-        rows.push_back(Report_Text("Maximum Allowable Operating Pressure: " + Value_With_Unit(s, MAOP, MAOP), 0.1));
+        rows.push_back(Report_Text("Maximum Allowable Operating Pressure: " + Field_With_Unit(s, MAOP, MAOP), 0.1));
         rows.push_back(Report_Text("Adjustment Factor: " + Control_Text(s.DAT(Adjustment_Factor)), 0.1));
         rows.push_back(Report_Text("Basis: " + Control_Text(s.DAT(Basis)), 0.1));
         return rows;
@@ -207,6 +207,7 @@ Report_Spec MAOP_Report() {
 }
 
 Screen_Spec MAOP_Spec() {
+  using namespace maop;
   Screen_Spec s = Catalogue_Spec("CalcMAOP");
   s.input_decimals_max = 7;
   s.result_decimals_max = 103;
@@ -372,9 +373,13 @@ CalcMAOP::~CalcMAOP() {
   if (waiting_) Apply_Wait() = 0;
 }
 
-int CalcMAOP::Method() const { return Get_List_Data(LST(Calc_Method)); }
+int CalcMAOP::Method() const {
+  using namespace maop;
+  return Get_List_Data(LST(Calc_Method));
+}
 
 void CalcMAOP::Build_Own() {
+  using namespace maop;
   if (built_) return;
   built_ = true;
   // Each list's choice rebuilds what depends on it before the results follow it.
@@ -420,6 +425,7 @@ void CalcMAOP::Build_Own() {
 void CalcMAOP::Set_Up() { Build_Own(); }
 
 void CalcMAOP::Run_List(int list) {
+  using namespace maop;
   switch (list) {
     case Calc_Method: Method_Click(); break;
     case Facility_Type: Facility_Click(); break;
@@ -429,6 +435,7 @@ void CalcMAOP::Run_List(int list) {
 }
 
 void CalcMAOP::Show_Row(int dat, bool shown) {
+  using namespace maop;
   const std::vector<QWidget*> row = {LBL(dat), dat == Diameter ? static_cast<QWidget*>(DAT_LST(Diameter)) : DAT(dat),
                                      UNIT_LST(dat), CK(dat), CMD(Row_Buttons + dat)};
   for (QWidget* w : row)
@@ -436,6 +443,7 @@ void CalcMAOP::Show_Row(int dat, bool shown) {
 }
 
 void CalcMAOP::Method_Click() {
+  using namespace maop;
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
   Show_Variant(Calc_Method);
@@ -449,6 +457,7 @@ void CalcMAOP::Method_Click() {
 }
 
 void CalcMAOP::Facility_Click() {
+  using namespace maop;
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
   Show_Variant(Facility_Type);
@@ -458,6 +467,7 @@ void CalcMAOP::Facility_Click() {
 }
 
 void CalcMAOP::Set_Material(bool clear) {
+  using namespace maop;
   QComboBox* list = LST(Pipe_Material);
   const QSignalBlocker block(list);
   const int chosen = list->currentIndex() < 0 ? -1 : list->currentData().toInt();
@@ -475,6 +485,7 @@ void CalcMAOP::Set_Material(bool clear) {
 }
 
 void CalcMAOP::Set_Other() {
+  using namespace maop;
   const int method = Method();
   const int facility = Get_List_Data(LST(Facility_Type));
   const int material = Get_List_Data(LST(Pipe_Material));
@@ -490,6 +501,7 @@ void CalcMAOP::Set_Other() {
 }
 
 void CalcMAOP::Material_Click() {
+  using namespace maop;
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
   // The entries still offered keep their checks; one of every facility type stays while no
@@ -540,6 +552,7 @@ void CalcMAOP::Material_Click() {
 }
 
 void CalcMAOP::Unknown_Click(int ck) {
+  using namespace maop;
   const bool unknown = CK(ck)->isChecked();
   switch (ck) {
     case Installation_Date: DAT(Installation_Date)->setEnabled(!unknown); break;
@@ -577,6 +590,7 @@ void CalcMAOP::Unknown_Click(int ck) {
 }
 
 void CalcMAOP::Set_MAOP_Style() {
+  using namespace maop;
   const int method = Method();
   bool entered = false;
   const std::vector<std::int32_t> codes = Check_List_Codes(CK_LST(Limiting_Conditions));
@@ -587,6 +601,7 @@ void CalcMAOP::Set_MAOP_Style() {
 }
 
 void CalcMAOP::Check_List_Changed(int /*index*/, int row) {
+  using namespace maop;
   if (in_check_) return;  // the exclusions below uncheck entries of their own
   in_check_ = true;
   QListWidget* list = CK_LST(Limiting_Conditions);
@@ -612,6 +627,7 @@ void CalcMAOP::Check_List_Changed(int /*index*/, int row) {
 }
 
 void CalcMAOP::Clear_All() {
+  using namespace maop;
   Calc_Screen::Clear_All();
   for (int i = Calc_Method; i <= Class_Location; ++i) {
     QComboBox* list = LST(i);
@@ -627,6 +643,7 @@ void CalcMAOP::Clear_All() {
 }
 
 void CalcMAOP::Calc_Design_P() {
+  using namespace maop;
   if (Apply_Wait_Running()) return;  // one borrowed screen at a time
   const int material = Get_List_Data(LST(Pipe_Material));
   if (material != Material_Plastic && material != Material_Steel) return;
@@ -667,6 +684,7 @@ void CalcMAOP::closeEvent(QCloseEvent* event) {
 }
 
 void CalcMAOP::Run_Calculation(bool report) {
+  using namespace maop;
   Messenger_Dialogue dialogue;
   MAOP_View view;
   view.yield_shown = !DAT(Yield_Test_Pressure)->isHidden() && DAT(Yield_Test_Pressure)->isEnabled();

@@ -23,8 +23,6 @@
 
 namespace kx {
 
-using namespace pdesign;
-
 namespace {
 
 // What each method shows, by method code.
@@ -70,12 +68,13 @@ void Set_List_Text(QComboBox* list, const std::string& text) {
 // Institute) the pipe or its ratio, the factors and strength as the screen captions them, the
 // design pressure, the comment on what the relation holds for and the method's reference.
 Report_Spec PDesign_Report() {
+  using namespace pdesign;
   Report_Spec r;
   r.kind = "Plastic Pipe Design Calculation";
   r.prompt = Prompt_Unknown_Error;
   auto method_of = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)); };
   auto chosen = [method_of](const Calc_Screen& c) { return method_of(c) >= 0 && method_of(c) <= 5; };
-  auto with_unit = [](const Calc_Screen& c, int dat, int units) { return Value_With_Unit(c, dat, units); };
+  auto with_unit = [](const Calc_Screen& c, int dat, int units) { return Field_With_Unit(c, dat, units); };
   auto caption = [](const QLabel* label) { return Trim_Caption(label->text().toStdString()); };
   Report_Row method = Report_Expanded([](const Calc_Screen& c) {
     return std::vector<Report_Row>{Report_Value("Calculation Method", c.LST(Method)->currentText().toStdString()),
@@ -144,11 +143,17 @@ Report_Spec PDesign_Report() {
 
 // Neither older version knew a method: both are of the US DOT wall method, chosen before the
 // lines so that the diameter read is not lost to a method change.
-void Dot_Wall_Method(Calc_Snapshot& set) { set.Set_Text(Role::LST, Method, Looks[PD_DOT_Wall].entry); }
+void Dot_Wall_Method(Calc_Snapshot& set) {
+  using namespace pdesign;
+  set.Set_Text(Role::LST, Method, Looks[PD_DOT_Wall].entry);
+}
 
 // The older versions' unknown: 0 the diameter, 1 the wall, 2 the strength, 3 the design
 // pressure; any other number marks nothing.
-int Older_Unknown(int n) { return n == 0 ? Pipe : n == 1 ? Wall : n == 2 ? Strength : n == 3 ? Pressure : -1; }
+int Older_Unknown(int n) {
+  using namespace pdesign;
+  return n == 0 ? Pipe : n == 1 ? Wall : n == 2 ? Strength : n == 3 ? Pressure : -1;
+}
 
 // Version 4: the decimals of slots 0, 1, 4 and 5 as numbers, the three values, the diameter
 // unit, the pipe and the two units, the unknown, the title and the notes; its factor is the
@@ -156,6 +161,7 @@ int Older_Unknown(int n) { return n == 0 ? Pipe : n == 1 ? Wall : n == 2 ? Stren
 // (the diameter and wall shown with slot 1, the strength and pressure with slot 5), four units
 // of which the wall's is the diameter's, the unknown, no notes.
 std::vector<Calc_File_Layout> PDesign_Older() {
+  using namespace pdesign;
   using K = File_Line::Kind;
   Calc_File_Layout kx40{"KX40_PPD", -1, 99, {}, false};
   kx40.decimals_bounds = false;
@@ -188,6 +194,7 @@ std::vector<Calc_File_Layout> PDesign_Older() {
 }
 
 Screen_Spec PDesign_Spec() {
+  using namespace pdesign;
   Screen_Spec s = Catalogue_Spec("CalcPDesign");
   s.input_decimals_max = 5;
   s.result_decimals_max = 5;
@@ -301,15 +308,17 @@ Screen_Spec PDesign_Spec() {
 
 }  // namespace
 
-CalcPDesign::CalcPDesign() : Design_Screen(PDesign_Spec(), Pressure) {}
+CalcPDesign::CalcPDesign() : Design_Screen(PDesign_Spec(), pdesign::Pressure) {}
 
 std::string CalcPDesign::Input_Refusal_Text(const Field_Spec& f) const {
+  using namespace pdesign;
   const int method = LST(Method) && LST(Method)->currentIndex() >= 0 ? LST(Method)->currentData().toInt() : -1;
   const std::string own = method >= 0 ? Plastic_Design_Refusal(method, f.dat) : std::string();
   return own.empty() ? Calc_Screen::Input_Refusal_Text(f) : own;
 }
 
 void CalcPDesign::Build_Own() {
+  using namespace pdesign;
   if (built_) return;
   built_ = true;
   QComboBox* methods = LST(Method);
@@ -323,6 +332,7 @@ void CalcPDesign::Build_Own() {
 }
 
 void CalcPDesign::Set_Up() {
+  using namespace pdesign;
   Build_Own();
   Connect_Pipe_Buttons();
   connect(CMD(Select_Strength), &QPushButton::clicked, this, Guarded([this] {
@@ -335,6 +345,7 @@ void CalcPDesign::Set_Up() {
 }
 
 void CalcPDesign::Method_Changed() {
+  using namespace pdesign;
   const std::string previous = Trimmed(DAT_LST(Pipe));
   const bool previous_od = CALC(Pipe)->text().startsWith(QLatin1Char('O'), Qt::CaseInsensitive);
   Is_Calculated = false;
@@ -391,6 +402,7 @@ void CalcPDesign::Method_Changed() {
 // A table pipe's wall (and a strength it carries) is the table's whenever the wall is not the
 // unknown.
 void CalcPDesign::Set_Wall_T() {
+  using namespace pdesign;
   if (Solve_For_Index == Wall || !Plastic_Wall_Method(Get_List_Data(LST(Method)))) return;
   if (Solve_For_Index == Pipe) {
     Set_Input_Style(DAT(Wall), 0, 0);
@@ -400,6 +412,7 @@ void CalcPDesign::Set_Wall_T() {
 }
 
 void CalcPDesign::Pipe_Strength() {
+  using namespace pdesign;
   if (!Plastic_Wall_Method(Get_List_Data(LST(Method))) || Solve_For_Index == Strength) return;
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   if (Get_Pipe_Data(DAT_LST(Pipe)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys) &&
@@ -410,16 +423,19 @@ void CalcPDesign::Pipe_Strength() {
 }
 
 void CalcPDesign::Code_Picked(int dat) {
+  using namespace pdesign;
   if (dat != Pipe) return;
   Set_Wall_T();
   Pipe_Strength();
 }
 
 void CalcPDesign::Unit_Picked(int index) {
+  using namespace pdesign;
   if (index == Pipe) Set_Wall_T();
 }
 
 void CalcPDesign::Solve_For_Changed(int index) {
+  using namespace pdesign;
   if (!CMD(Select_Pipe)) return;
   for (int b : {Select_Pipe, Pipe_Info}) CMD(b)->setEnabled(index != Pipe);
   CMD(Select_Strength)->setEnabled(index != Strength);
@@ -428,6 +444,7 @@ void CalcPDesign::Solve_For_Changed(int index) {
 
 // Clear: the first method (ASME B31.8), set up afresh with its lists' defaults.
 void CalcPDesign::Inputs_Cleared() {
+  using namespace pdesign;
   if (LST(Method)->currentIndex() == 0)
     Method_Changed();
   else

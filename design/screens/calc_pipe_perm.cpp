@@ -17,8 +17,6 @@ namespace kx {
 
 namespace {
 
-using namespace perm;
-
 constexpr int Permeation_Table = 16;
 
 // A value with its unit, or a rate: the value, its unit, "per" and the time or length unit.
@@ -33,6 +31,7 @@ Report_Row Field_Row(std::string label, int dat, int unit, int per = -1) {
 }
 
 Screen_Spec Perm_Spec() {
+  using namespace perm;
   Screen_Spec s = Catalogue_Spec("CalcPipePerm");
   s.input_decimals_max = 1;
   s.result_decimals_max = 101;

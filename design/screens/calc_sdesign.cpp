@@ -22,11 +22,10 @@
 
 namespace kx {
 
-using namespace sdesign;
-
 namespace {
 
 std::vector<File_Line> SDesign_Lines() {
+  using namespace sdesign;
   std::vector<File_Line> lines;
   for (int i : {Wall, SMYS, Pressure}) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
   lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, Pipe});
@@ -41,6 +40,7 @@ std::vector<File_Line> SDesign_Lines() {
 // Both older versions were of ASME B31.8, chosen before the lines: choosing a code rebuilds
 // the factor lists.
 void B318_Code(Calc_Snapshot& set) {
+  using namespace sdesign;
   for (const auto& [text, code] : Steel_Design_Codes())
     if (code == Steel_Code_B318) set.Set_Text(Role::LST, Design_Code, text);
 }
@@ -57,6 +57,7 @@ File_Line Older_Text(Role role, int index) {
 // design code (applied first, the class location, specification and temperature after it),
 // the unknown; no units, decimals or notes.
 std::vector<Calc_File_Layout> SDesign_Older() {
+  using namespace sdesign;
   using K = File_Line::Kind;
   auto unknown = [](int n) { return n >= Pipe && n <= Pressure ? n : -1; };
   Calc_File_Layout kx40{"KX40_SPD", -1, 99, {}, false};
@@ -109,6 +110,7 @@ std::vector<Calc_File_Layout> SDesign_Older() {
 // The report: the code, the pipe, its strength and design pressure, the design factors of the
 // class location chosen, and the code's reference.
 Report_Spec SDesign_Report() {
+  using namespace sdesign;
   Report_Spec r;
   r.kind = "Steel Pipe Design Formula Calculation";
   auto field = [](std::string label, int dat, int units) {
@@ -149,6 +151,7 @@ Report_Spec SDesign_Report() {
 }
 
 Screen_Spec SDesign_Spec() {
+  using namespace sdesign;
   Screen_Spec s = Catalogue_Spec("CalcSDesign");
   s.input_decimals_max = 3;
   s.result_decimals_max = 104;
@@ -314,9 +317,10 @@ void Design_Screen::Before_Close(Command command) {
 
 // ---- the steel screen --------------------------------------------------------------------
 
-CalcSDesign::CalcSDesign() : Design_Screen(SDesign_Spec(), Pressure) {}
+CalcSDesign::CalcSDesign() : Design_Screen(SDesign_Spec(), sdesign::Pressure) {}
 
 void CalcSDesign::Build_Own() {
+  using namespace sdesign;
   if (built_) return;
   built_ = true;
   for (int i = Class_Location; i <= Design_Code; ++i) {
@@ -342,6 +346,7 @@ void CalcSDesign::Build_Own() {
 }
 
 void CalcSDesign::Set_Up() {
+  using namespace sdesign;
   Build_Own();
   Connect_Pipe_Buttons();
   Connect_Reference_Picker(Select_SMYS, SMYS, 2);
@@ -351,6 +356,7 @@ void CalcSDesign::Set_Up() {
 }
 
 void CalcSDesign::Make_Lists() {
+  using namespace sdesign;
   const int code = Get_List_Data(LST(Design_Code));
   if (code != Steel_Code_DOT && code != Steel_Code_B318) return;
   const Steel_Lists& lists = code == Steel_Code_DOT ? DOT_Steel_Lists() : B318_Steel_Lists();
@@ -367,6 +373,7 @@ void CalcSDesign::Make_Lists() {
 }
 
 void CalcSDesign::Show_Factor(int list) {
+  using namespace sdesign;
   const Steel_Factors f = Steel_Factors_Of(Snapshot(false));
   if (list <= Exceptions) {
     const int code = Get_List_Data(LST(Design_Code));
@@ -380,6 +387,7 @@ void CalcSDesign::Show_Factor(int list) {
 }
 
 void CalcSDesign::Results_Cleared() {
+  using namespace sdesign;
   // Clear empties every result; the factors still belong to the lists' choices.
   if (!built_) return;
   for (auto [list, factor] :
@@ -390,6 +398,7 @@ void CalcSDesign::Results_Cleared() {
 // Clear: the first entry of each factor list, then the first design code (ASME B31.8), which
 // rebuilds the lists with their defaults when the code changes.
 void CalcSDesign::Inputs_Cleared() {
+  using namespace sdesign;
   for (int i = Class_Location; i <= Operating_Temperature; ++i)
     if (LST(i)->count() > 0) LST(i)->setCurrentIndex(0);
   LST(Design_Code)->setCurrentIndex(0);
@@ -397,6 +406,7 @@ void CalcSDesign::Inputs_Cleared() {
 }
 
 void CalcSDesign::Decimals_Changed(int dat) {
+  using namespace sdesign;
   if (dat == Design_Factor) Show_Factor(Class_Location);
   if (dat == Joint_Factor) Show_Factor(Joint);
   if (dat == Temperature_Factor) Show_Factor(Operating_Temperature);
@@ -404,6 +414,7 @@ void CalcSDesign::Decimals_Changed(int dat) {
 
 // A table pipe's wall is the table's whenever the wall is not the unknown.
 void CalcSDesign::Set_Wall_T() {
+  using namespace sdesign;
   if (Solve_For_Index == Wall) return;
   if (Solve_For_Index == Pipe) {
     Set_Input_Style(DAT(Wall), 0, 0);
@@ -415,11 +426,13 @@ void CalcSDesign::Set_Wall_T() {
 void CalcSDesign::Code_Picked(int) { Set_Wall_T(); }
 
 void CalcSDesign::Unit_Picked(int index) {
+  using namespace sdesign;
   if (index == Pipe) Set_Wall_T();
 }
 
 
 void CalcSDesign::Solve_For_Changed(int index) {
+  using namespace sdesign;
   if (!CMD(Select_Pipe)) return;
   for (int b : {Select_Pipe, Pipe_Info}) CMD(b)->setEnabled(index != Pipe);
   CMD(Select_SMYS)->setEnabled(index != SMYS);
@@ -429,6 +442,7 @@ void CalcSDesign::Solve_For_Changed(int index) {
 void CalcSDesign::Run_Calculation(bool report) { Show_Outcome(Run_Steel_Design(Snapshot(report)), report); }
 
 void CalcSDesign::File_Read() {
+  using namespace sdesign;
   // No design code stored (-1), or one no entry has: the first entry, ASME B31.8.
   if (Get_List_Data(LST(Design_Code)) < 0) LST(Design_Code)->setCurrentIndex(0);
   for (int i = Class_Location; i <= Operating_Temperature; ++i) Show_Factor(i);

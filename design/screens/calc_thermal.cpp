@@ -16,11 +16,10 @@
 
 namespace kx {
 
-using namespace thermal_exp;
-
 namespace {
 
 std::vector<File_Line> Thermal_Lines() {
+  using namespace thermal_exp;
   std::vector<File_Line> lines;
   for (int i : {Length, Change, Coefficient, Install_Temperature, Check_Temperature, SMYS, Percent_SMYS, Modulus})
     lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .plain = true});
@@ -35,6 +34,7 @@ std::vector<File_Line> Thermal_Lines() {
 // longer has), the two stress values as their texts, and the expansion's labels numbered
 // without the coefficient's.
 Calc_File_Layout Thermal_KX40() {
+  using namespace thermal_exp;
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_EXP", -1, 99, {}, false};
   l.decimals_bounds = false;
@@ -53,6 +53,7 @@ Calc_File_Layout Thermal_KX40() {
 }
 
 Screen_Spec Thermal_Spec() {
+  using namespace thermal_exp;
   Screen_Spec s = Catalogue_Spec("CalcThermal");
   s.input_decimals_max = 7;
   s.result_decimals_max = 100;
@@ -204,6 +205,7 @@ Screen_Spec Thermal_Spec() {
 CalcThermal::CalcThermal() : Stress_Screen(Thermal_Spec()) {}
 
 void CalcThermal::Set_Up() {
+  using namespace thermal_exp;
   if (set_up_) return;
   set_up_ = true;
   Connect_Reference_Picker(Select_Coefficient, Coefficient, 4);
@@ -212,11 +214,13 @@ void CalcThermal::Set_Up() {
 }
 
 void CalcThermal::Run_Calculation(bool report) {
+  using namespace thermal_exp;
   CMD(Select_SMYS)->setEnabled(Solve_For_Index_2 != SMYS);
   Show_Outcome(Run_Thermal(Snapshot(report)), report);
 }
 
 void CalcThermal::Before_Close(Command command) {
+  using namespace thermal_exp;
   if (!In_Apply_Mode()) return;
   if (command == Command::Close)
     Applied_Value() = static_cast<float>(Text_To_Value(DAT(Restrained_Stress)->text().toStdString()) *

@@ -18,11 +18,10 @@
 
 namespace kx {
 
-using namespace total_stress;
-
 namespace {
 
 std::vector<File_Line> Total_Lines() {
+  using namespace total_stress;
   std::vector<File_Line> lines;
   for (int i = Thermal_Stress; i <= Intensification_Out; ++i)
     lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
@@ -36,6 +35,7 @@ std::vector<File_Line> Total_Lines() {
 }
 
 Screen_Spec Total_Spec() {
+  using namespace total_stress;
   Screen_Spec s = Catalogue_Spec("CalcTotalStress");
   s.input_decimals_max = 10;
   s.result_decimals_max = 103;
@@ -230,6 +230,7 @@ Screen_Spec Total_Spec() {
 CalcTotalStress::CalcTotalStress() : Stress_Screen(Total_Spec()) {}
 
 void CalcTotalStress::Set_Up() {
+  using namespace total_stress;
   if (!set_up_) {
     set_up_ = true;
     for (auto* frame : findChildren<QGroupBox*>())
@@ -259,6 +260,7 @@ void CalcTotalStress::Set_Up() {
 
 // The thermal row belongs to restrained pipe only.
 void CalcTotalStress::Show_Method_Rows() {
+  using namespace total_stress;
   const bool restrained = Get_List_Data(LST(Method)) != 1;
   for (QWidget* w : {static_cast<QWidget*>(LBL(Thermal_Stress)), static_cast<QWidget*>(DAT(Thermal_Stress)),
                      static_cast<QWidget*>(UNITS(Thermal_Stress)), static_cast<QWidget*>(CMD(Find_Thermal))})
@@ -266,6 +268,7 @@ void CalcTotalStress::Show_Method_Rows() {
 }
 
 bool CalcTotalStress::eventFilter(QObject* watched, QEvent* event) {
+  using namespace total_stress;
   // The pressure-stress label toggles its mark.
   if (watched == CALC(Pressure_Stress) && event->type() == QEvent::MouseButtonPress) {
     Mark_Pressure_Stress(Solve_For_Index == Pressure_Stress ? -1 : Pressure_Stress);
@@ -275,6 +278,7 @@ bool CalcTotalStress::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalcTotalStress::Mark_Pressure_Stress(int index) {
+  using namespace total_stress;
   if (index == Pressure_Stress) {
     Solve_For_Click(Pressure_Stress);
     return;
@@ -295,6 +299,7 @@ void CalcTotalStress::File_Read() { Show_Method_Rows(); }
 // A stress handed back (psi) shown in the screen's stress unit; 0 or less is not taken, and
 // taking a value neither recalculates nor clears the results.
 void CalcTotalStress::Take(int dat, float value) {
+  using namespace total_stress;
   if (!(value > 0)) return;
   const float f = Get_Unit_Factor("PUS", UNIT_LST(Hoop_Stress)->currentText().toStdString());
   const QSignalBlocker block(DAT(dat));
@@ -302,6 +307,7 @@ void CalcTotalStress::Take(int dat, float value) {
 }
 
 void CalcTotalStress::Calc_Hoop(float preset) {
+  using namespace total_stress;
   if (Get_List_Data(LST(Method)) < 0 || Apply_Wait_Running()) return;
   Hoop_Apply_Flag() = 1;
   Applied_Value_2() = 0;
@@ -315,6 +321,7 @@ void CalcTotalStress::Calc_Hoop(float preset) {
 }
 
 void CalcTotalStress::Calc_Bending() {
+  using namespace total_stress;
   if (Get_List_Data(LST(Method)) < 0 || Apply_Wait_Running()) return;
   Applied_Value() = -1;
   Bending_Apply_Flag() = 1;
@@ -325,6 +332,7 @@ void CalcTotalStress::Calc_Bending() {
 }
 
 void CalcTotalStress::Calc_Thermal() {
+  using namespace total_stress;
   if (Get_List_Data(LST(Method)) < 0 || Apply_Wait_Running()) return;
   Applied_Value() = -1;
   Thermal_Apply_Flag() = 1;

@@ -55,9 +55,8 @@ Device_Listed Listed(int i, const Record& r) {
 
 }  // namespace
 
-using namespace mdev;
-
 Duty_Refusal Check_Device_Duty(const Device_Duty& duty, bool regulator_fields, const Gas_Record& gas) {
+  using namespace mdev;
   if (duty.Q < 0) return {"Unacceptable Flow Rate Value...", Flow};
   if (regulator_fields) {
     if (duty.P1_Min < 0) return {"Unacceptable Minimum Inlet Pressure Value...", Min_Inlet_Pressure};
@@ -155,6 +154,7 @@ std::vector<Device_Listed> Match_RV(const Device_Duty& duty) {
 
 std::vector<std::string> Device_Grid_Cells(const Device_Listed& d, const Device_Grid_Units& u,
                                            const std::vector<int>& decimals) {
+  using namespace mdev;
   auto places = [&](size_t entry) { return entry < decimals.size() ? decimals[entry] : 3; };
   return {d.Code,
           Format_Value(d.Flow_Min / u.Flow, places(Flow)),

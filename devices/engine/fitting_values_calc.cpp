@@ -13,13 +13,10 @@
 
 namespace kx {
 
-using namespace ftg;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 const char* Key_Of(int solve_for) {
+  using namespace ftg;
   switch (solve_for) {
     case Flow: return "Q";
     case Inlet_Pressure: return "P1";
@@ -43,6 +40,7 @@ float Fitting_Equivalent_Length(int row) {
 
 Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, int fitting_row,
                                Calc_Dialogue& dialogue) {
+  using namespace ftg;
   Fitting_Run out;
   // A typed code that is no fitting names its list, never a read outside the table.
   if (fitting_row < 1 || fitting_row >= static_cast<int>(Fitting_Table().size())) {

@@ -22,11 +22,7 @@
 
 namespace kx {
 
-using namespace reg;
-
 namespace {
-
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
 const Reg_Record* Row_Of(int row) {
   const auto& table = Regulator_Table();
@@ -38,7 +34,10 @@ std::string Plain(const auto& fixed) { return fixed.Value(); }
 
 float Record_Pressure_Factor(const Reg_Record& r) { return Get_Unit_Factor("PUS", Plain(r.p_units)); }
 
-float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) { return Site_Atmosphere(in, gas.Patm_Method, Elevation); }
+float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) {
+  using namespace reg;
+  return Site_Atmosphere(in, gas.Patm_Method, Elevation);
+}
 
 // The minimum differential the colouring and the sweep use: none while the preference to
 // ignore it is on.
@@ -67,6 +66,7 @@ struct Set_Point_Droop {
 };
 
 Set_Point_Droop Droop_Of(const Calc_Snapshot& in) {
+  using namespace reg;
   std::string unit = in.Unit(Droop);
   std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return char(std::toupper(c)); });
   Set_Point_Droop out;
@@ -86,6 +86,7 @@ Set_Point_Droop Droop_Of(const Calc_Snapshot& in) {
 // The velocity at the outlet: "*N/C*" without an outlet diameter, red above the normal limit.
 void Show_Velocity(Calc_Outcome& out, const Calc_Snapshot& in, const Reg_Record& r, double q, float p2_abs,
                    float t_out, const Gas_Record& gas) {
+  using namespace reg;
   if (r.outlet_dia == 0) {
     out.Show(Dat(Velocity), "*N/C*");
     return;
@@ -138,6 +139,7 @@ bool Loop_On(float value, float hi, float inc) {
 }  // namespace
 
 Reg_Result_Message Reg_Result_Text(int result, int row) {
+  using namespace reg;
   switch (result) {
     case Calc_Done:
     case Calc_Done_By_Equation: return {};
@@ -166,6 +168,7 @@ Reg_Result_Message Reg_Result_Text(int result, int row) {
 }
 
 Reg_Conditions Reg_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
+  using namespace reg;
   Reg_Conditions c;
   c.p1 = in.Single_Value(Inlet_Pressure) * in.Factor("PUS", Inlet_Pressure);
   c.p2 = in.Single_Value(Outlet_Pressure) * in.Factor("PUS", Outlet_Pressure);
@@ -177,6 +180,7 @@ Reg_Conditions Reg_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
 }
 
 Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace reg;
   Reg_Run out;
   const int row = ch.row;
   const Reg_Record* rec = Row_Of(row);
@@ -317,6 +321,7 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
 
 Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         const std::string& csv_path) {
+  using namespace reg;
   Sweep_Run out;
   const int row = ch.row;
   const Reg_Record* rec = Row_Of(row);

@@ -17,12 +17,9 @@
 
 namespace kx {
 
-using namespace rlf;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Code_List{Role::DAT_LST, Valve};
+constexpr Control_Ref Code_List{Role::DAT_LST, rlf::Valve};
 
 const Relief_Record* Row_Of(int row) {
   const auto& t = Prop_Tables().relief;
@@ -47,6 +44,7 @@ float Relief_Row_Factor(int row) {
 }
 
 Relief_Conditions Relief_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
+  using namespace rlf;
   Relief_Conditions c;
   const float fp = in.Factor("PUS", Inlet_Pressure);
   c.p1 = in.Single_Value(Inlet_Pressure) * fp;
@@ -59,6 +57,7 @@ Relief_Conditions Relief_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& ga
 }
 
 Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const Gas_Record& gas) {
+  using namespace rlf;
   Relief_Run out;
   const int row = ch.row;
   const float fa = ch.area_shown ? in.Factor("AUS", Rated) : 1.0f;

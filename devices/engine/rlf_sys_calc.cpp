@@ -25,13 +25,10 @@
 
 namespace kx {
 
-using namespace rss;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Upstream_List{Role::COMP, Upstream_Components};
-constexpr Control_Ref Stack_List{Role::COMP, Stack_Components};
+constexpr Control_Ref Upstream_List{Role::COMP, rss::Upstream_Components};
+constexpr Control_Ref Stack_List{Role::COMP, rss::Stack_Components};
 
 Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color::Normal; }
 
@@ -60,12 +57,13 @@ Rlf_Sys_Calc::Rlf_Sys_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
     : in(in),
       gas(gas),
       dialogue(dialogue),
-      p_unit(in.Unit(Inlet_Pressure)),
-      up_lines(in.State(Role::COMP, Upstream_Components).lines),
-      stack_lines(in.State(Role::COMP, Stack_Components).lines),
+      p_unit(in.Unit(rss::Inlet_Pressure)),
+      up_lines(in.State(Role::COMP, rss::Upstream_Components).lines),
+      stack_lines(in.State(Role::COMP, rss::Stack_Components).lines),
       path{gas, 0, 0} {}
 
 bool Rlf_Sys_Calc::Read_Inputs() {
+  using namespace rss;
   up_code = in.Code(Role::DAT_LST, Upstream_Equation);
   const double n_value = std::nearbyint(Text_To_Value(in.Text(Role::DAT_LST, Valve_Count)));
   if (!(std::fabs(n_value) <= 32767)) throw Calc_Fault{};  // a count beyond the Integer range
@@ -120,6 +118,7 @@ void Rlf_Sys_Calc::Take_Atmosphere() {
 }
 
 bool Rlf_Sys_Calc::Check_Inputs() {
+  using namespace rss;
   const auto ask = [&](const char* text) {
     return dialogue.Ask({text, Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
   };
@@ -178,6 +177,7 @@ void Rlf_Sys_Calc::Build_Path() {
 }
 
 bool Rlf_Sys_Calc::Solve_Inlet_Pressure() {
+  using namespace rss;
   s.Q = q_total;
   s.Q_r = q_total - q_down;
   s.q = s.Q_r / n;
@@ -219,6 +219,7 @@ bool Rlf_Sys_Calc::Work_Back() {
 }
 
 bool Rlf_Sys_Calc::Solve_Flow() {
+  using namespace rss;
   solved = Rlf_Sys_Largest_Flow([&](double flow) { return Sample_Holds(flow); }).has_value();
   if (solved && q_down > s.Q) {
     out.Refuse("The Specified Downstream Flow Exceeds The Upstream Station Capacity, The Solution Could Not Be "
@@ -293,6 +294,7 @@ bool Rlf_Sys_Calc::Final_Stack_Pass() {
 }
 
 void Rlf_Sys_Calc::Show_Results() {
+  using namespace rss;
   const auto dec = [&](int dat) { return in.Decimals(dat); };
   if (in.solve_for == Inlet_Pressure)
     out.Show_Value(Inlet_Pressure, Shown_From_Gauge(s.P_in, p_unit, patm) / fp, dec(Inlet_Pressure));
@@ -351,6 +353,7 @@ void Rlf_Sys_Calc::Show_Results() {
 }
 
 Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace rss;
   Rlf_Sys_Calc calc(in, gas, dialogue);
   if (!calc.Read_Inputs()) return calc.out;
   calc.Take_Atmosphere();

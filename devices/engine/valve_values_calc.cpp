@@ -15,13 +15,10 @@
 
 namespace kx {
 
-using namespace vlv;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 const char* Key_Of(int solve_for) {
+  using namespace vlv;
   switch (solve_for) {
     case Required_Factor: return "CV";
     case Flow: return "Q";
@@ -34,6 +31,7 @@ const char* Key_Of(int solve_for) {
 }  // namespace
 
 Valve_Conditions Get_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
+  using namespace vlv;
   Valve_Conditions c;
   const float fp = in.Factor("PUS", Inlet_Pressure);
   c.P1 = in.Single_Value(Inlet_Pressure) * fp;
@@ -46,6 +44,7 @@ Valve_Conditions Get_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
 }
 
 Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float lower, float upper) {
+  using namespace vlv;
   Valve_Run out;
   const int row = in.Code(Role::DAT_LST, Valve);
   const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, Rated_Factor)));

@@ -28,8 +28,6 @@
 
 namespace kx {
 
-using namespace ftg;
-
 namespace {
 
 // After the five values: the fitting code, the equation code (-1 for none; an older version's
@@ -37,6 +35,7 @@ namespace {
 // the atmospheric-pressure method to refill its list), the equivalent length and velocity
 // units, the equivalent pipe and the quantity solved for (0 for none).
 std::vector<File_Line> Fitting_Values_Lines(bool equation_by_name) {
+  using namespace ftg;
   using K = File_Line::Kind;
   std::vector<File_Line> lines = {{K::Value_Double, Role::DAT, Flow}};
   for (int i : {Inlet_Pressure, Outlet_Pressure, Temperature, Elevation}) lines.push_back({K::Value_Single, Role::DAT, i});
@@ -59,6 +58,7 @@ int Equation_Of_Line(const std::string& line) { return Pipe_Eq_Code(Cut_Unit_Nam
 // Version 4: a decimals count an item each, eight values of which five have fields, units cut
 // at a NUL, no gas block, and the quantities solved for numbered from 0.
 Calc_File_Layout Fitting_KX40() {
+  using namespace ftg;
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_FIT", -1, 99, {}, false};
   l.decimals_bounds = false;
@@ -83,6 +83,7 @@ Calc_File_Layout Fitting_KX40() {
 }
 
 Screen_Spec Fitting_Spec() {
+  using namespace ftg;
   Screen_Spec s = Catalogue_Spec("CalcFitting");
   s.input_decimals_max = 7;  // entries 0, 6 and 7 are stored but belong to no field
   s.result_decimals_max = 103;
@@ -193,6 +194,7 @@ Screen_Spec Fitting_Spec() {
 CalcFitting::CalcFitting() : Calc_Screen(Fitting_Spec()) {}
 
 int CalcFitting::Fitting_Row() const {
+  using namespace ftg;
   const QComboBox* codes = DAT_LST(Fitting);
   if (!codes) return -1;
   const QString text = codes->currentText().trimmed();
@@ -203,6 +205,7 @@ int CalcFitting::Fitting_Row() const {
 }
 
 void CalcFitting::Set_Up() {
+  using namespace ftg;
   connect(DAT_LST(Fitting), &QComboBox::currentIndexChanged, this, Guarded([this] { Show_Equivalent_Length(); }));
   // The code shown, however it came (typed, a sample, a shared code), shows its equivalent length.
   connect(DAT_LST(Fitting), &QComboBox::editTextChanged, this, Guarded([this] { Show_Equivalent_Length(); }));
@@ -234,6 +237,7 @@ void CalcFitting::Set_Up() {
 }
 
 void CalcFitting::Show_Equivalent_Length() {
+  using namespace ftg;
   const int row = Fitting_Row();
   std::string text = "Not Found";
   if (row >= 1 && row < static_cast<int>(Fitting_Table().size()))
@@ -243,14 +247,17 @@ void CalcFitting::Show_Equivalent_Length() {
 }
 
 void CalcFitting::Unit_Picked(int index) {
+  using namespace ftg;
   if (index == Equivalent_Length) Show_Equivalent_Length();
 }
 
 void CalcFitting::Decimals_Changed(int dat) {
+  using namespace ftg;
   if (dat == Equivalent_Length) Show_Equivalent_Length();
 }
 
 void CalcFitting::Clear_All_Fittings() {
+  using namespace ftg;
   Clear_All();
   for (QComboBox* list : {DAT_LST(Fitting), LST(Pipe)})
     if (list && list->count() > 0) {

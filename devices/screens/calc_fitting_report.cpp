@@ -10,9 +10,8 @@
 
 namespace kx {
 
-using namespace ftg;
-
 Report_Spec Fitting_Report() {
+  using namespace ftg;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
@@ -23,7 +22,7 @@ Report_Spec Fitting_Report() {
     if (!s.LBL(Elevation)->isEnabled()) return rows;
     std::string caption = s.LBL(Elevation)->text().toStdString();
     if (!caption.empty()) caption.pop_back();
-    rows.push_back(Report_Value(caption, Value_With_Unit(s, Elevation, Elevation)));
+    rows.push_back(Report_Value(caption, Field_With_Unit(s, Elevation, Elevation)));
     return rows;
   });
   Report_Row gas = Report_Gas_Block({});

@@ -35,8 +35,6 @@
 
 namespace kx {
 
-using namespace reg;
-
 namespace {
 
 constexpr int Table_Code = 9;  // a regulator sized by its sizing table
@@ -52,6 +50,7 @@ const Reg_Record* Reg_Record_At(int row) {
 // The rated factor of the regulator's operation: controlling or wide open; none for a
 // regulator sized by its table.
 std::optional<Device_Value> Rated_Factor_Of(const Calc_Screen& s, int row) {
+  using namespace reg;
   const Reg_Record* r = Reg_Record_At(row);
   if (row < 0 || !r) return std::nullopt;
   const bool normal = s.OPT(Normal)->isChecked();
@@ -62,6 +61,7 @@ std::optional<Device_Value> Rated_Factor_Of(const Calc_Screen& s, int row) {
 // The size/type code: the regulator picker and data view, the rated factor it brings and the
 // required factor it sets (once the screen is set up; a file's stands while it is read in).
 Device_Pick_Spec Regulator_Pick(bool sweep) {
+  using namespace reg;
   Device_Pick_Spec p{.dat = Regulator, .kind = 0, .pick_command = Regulator_Picker, .data_command = Regulator_Data, .select = Device_Selector(2)};
   p.fills = {{.dat = Rated_Factor, .value = Rated_Factor_Of},
              {.dat = Required_Factor, .value = Rated_Factor_Of, .input = true,
@@ -74,6 +74,7 @@ Device_Pick_Spec Regulator_Pick(bool sweep) {
 // Neither older version had a set pressure or a droop: the outlet pressure stands as set, and
 // the set pressure is the one derived (from the outlet pressure, through no droop).
 void Set_Pressure_As_Outlet(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace reg;
   if (const auto outlet = shown.controls.find({Role::DAT, Outlet_Pressure}); outlet != shown.controls.end())
     fill.controls[{Role::DAT, Set_Pressure}] = outlet->second;
   fill.controls[{Role::DAT_LST, Droop}].text = "0";
@@ -87,6 +88,7 @@ void Set_Pressure_As_Outlet(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 // velocity unit, the quantity solved for numbered from the required factor, no gas block and
 // only the title of the notes; it was always normal control.
 std::vector<Calc_File_Layout> Reg_Older_Layouts() {
+  using namespace reg;
   using K = File_Line::Kind;
   auto unit = [](int i) {
     return File_Line{.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
@@ -135,6 +137,7 @@ std::vector<Calc_File_Layout> Reg_Older_Layouts() {
 // matching regulators while they are listed, the gas properties, the notes, the regulator's
 // equation and data, and its description among the user's notes.
 void Declare_Reg_Report(Report_Spec& r, bool sweep) {
+  using namespace reg;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   auto record = [](const Calc_Screen& s) { return Reg_Record_At(static_cast<const Reg_Screen&>(s).Reg_Row()); };
@@ -212,6 +215,7 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
 // The fields both regulator screens share; the capacity table screen gives the inlet and
 // outlet pressures as ranges.
 Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
+  using namespace reg;
   Screen_Spec s = Catalogue_Spec(window_name);
   s.dialog_title = "Regulator";  // the caption after Open or Save says "Regulator Values"
   s.input_decimals_max = 8;
@@ -414,6 +418,7 @@ void Set_Underline(QLabel* label, bool on) {
 // The regulators of the table that carry the flow within the regulator check limits; a listed
 // regulator's data view shows its capacity at the screen's conditions in the flow's unit.
 Device_Match_List Reg_Matches() {
+  using namespace reg;
   Device_Match_List m{.limits = 0, .kind = 0, .flow_dat = Flow};
   m.search = [](Calc_Screen& screen, float, float) {
     auto& s = static_cast<Reg_Screen&>(screen);
@@ -434,11 +439,15 @@ Device_Match_List Reg_Matches() {
 
 Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Device_Screen(std::move(spec), Reg_Matches()), sweep_(sweep) {}
 
-int Reg_Screen::Reg_Row() const { return Device_Pick_Row(*this, Regulator); }
+int Reg_Screen::Reg_Row() const {
+  using namespace reg;
+  return Device_Pick_Row(*this, Regulator);
+}
 
 // The droop list and its units (percentages first, then the pressure units), built before the
 // last inputs are read, so that the droop and its unit they hold come back.
 void Reg_Screen::Build_Own() {
+  using namespace reg;
   if (QComboBox* droop = DAT_LST(Droop)) {
     const QSignalBlocker block(droop);
     droop->clear();
@@ -455,6 +464,7 @@ void Reg_Screen::Build_Own() {
 }
 
 void Reg_Screen::Set_Up() {
+  using namespace reg;
   Set_Input_Style(DAT(Rated_Factor), 1, 0);
   for (int i : {Outlet_Pressure, Set_Pressure})
     if (QLabel* l = LBL(i)) l->installEventFilter(this);
@@ -474,10 +484,14 @@ void Reg_Screen::Set_Up() {
   Factor_From_Code = true;
 }
 
-void Reg_Screen::Size_Type_Picked() { Device_Picked(Regulator); }
+void Reg_Screen::Size_Type_Picked() {
+  using namespace reg;
+  Device_Picked(Regulator);
+}
 
 // After the pick's rated and required factors: which quantities the regulator allows.
 void Reg_Screen::Code_Picked(int dat) {
+  using namespace reg;
   const int row = Reg_Row();
   const Reg_Record* r = Reg_Record_At(row);
   if (dat != Regulator) return;
@@ -504,12 +518,14 @@ void Reg_Screen::Code_Picked(int dat) {
 }
 
 void Reg_Screen::Results_Cleared() {
+  using namespace reg;
   // The rated factor belongs to the code, not to the results.
   if (QLineEdit* rated = DAT(Rated_Factor)) rated->setText(rated_text_);
   Turn_Off_Match();
 }
 
 Reg_Choices Reg_Screen::Choices() const {
+  using namespace reg;
   Reg_Choices c;
   c.normal = OPT(Normal)->isChecked();
   c.pressure_calc_index = Pressure_Calc_Index;
@@ -527,11 +543,13 @@ Reg_Conditions Reg_Screen::Get_Calc_Vars() const {
 }
 
 void Reg_Screen::Finish_Run(const Reg_Run& run, bool report) {
+  using namespace reg;
   Keep_Run(run);
   if (Show_Outcome(run, report) && DAT(Required_Factor)->isEnabled()) CMD(List_Matches)->setEnabled(true);
 }
 
 void Reg_Screen::Derived_Pressure_Click(int index) {
+  using namespace reg;
   QLabel* label = LBL(index);
   if (!label || !label->property("kxChoosable").toBool()) return;
   for (int i : {Outlet_Pressure, Set_Pressure}) {
@@ -548,6 +566,7 @@ void Reg_Screen::Derived_Pressure_Click(int index) {
 
 // The controls that follow normal or failed operation.
 void Reg_Screen::Show_Option_State(int index) {
+  using namespace reg;
   const bool failed = index == Wide_Open;
   for (QWidget* w : {static_cast<QWidget*>(LBL(Droop)), static_cast<QWidget*>(DAT_LST(Droop)),
                      static_cast<QWidget*>(UNIT_LST(Droop)), static_cast<QWidget*>(LBL(Set_Pressure)),
@@ -565,6 +584,7 @@ void Reg_Screen::Show_Option_State(int index) {
 }
 
 bool Reg_Screen::eventFilter(QObject* watched, QEvent* event) {
+  using namespace reg;
   auto* w = qobject_cast<QWidget*>(watched);
   if (w && event->type() == QEvent::MouseButtonPress) {
     if (w == LBL(Outlet_Pressure) || w == LBL(Set_Pressure)) {
@@ -582,6 +602,7 @@ bool Reg_Screen::eventFilter(QObject* watched, QEvent* event) {
 int Reg_Screen::Derived_Pressure_Of(const Calc_Screen& s) { return static_cast<const Reg_Screen&>(s).Pressure_Calc_Index; }
 
 void Reg_Screen::Derived_Pressure_Read(Calc_Screen& s, int index) {
+  using namespace reg;
   auto& r = static_cast<Reg_Screen&>(s);
   if (r.sweep_) {
     r.Pressure_Calc_Index = index;
@@ -611,6 +632,7 @@ void CalcRegulator::Run_Calculation(bool report) {
 }
 
 void CalcRegulator::Solve_For_Changed(int index) {
+  using namespace reg;
   const bool normal = OPT(Normal)->isChecked();
   if (normal && index != Outlet_Calc) {
     Set_Choosable(LBL(Outlet_Pressure), true, Choice_Blue);
@@ -628,6 +650,7 @@ void CalcRegulator::Solve_For_Changed(int index) {
 }
 
 void CalcRegulator::Option_Clicked(int index) {
+  using namespace reg;
   Size_Type_Picked();
   Show_Option_State(index);
   if (index == Normal && Solve_For_Index >= 0) {
@@ -646,6 +669,7 @@ CalcRegCap::CalcRegCap() : Reg_Screen(Reg_Spec("CalcRegCap", true), true) {}
 std::string CalcRegCap::Table_Path() { return Folders().Ini_Dir + "calc_reg_cap.csv"; }
 
 void CalcRegCap::Run_Calculation(bool report) {
+  using namespace reg;
   Solve_For_Index = Flow;
   Messenger_Dialogue dialogue;
   const Sweep_Run run = Run_Reg_Sweep(Snapshot(report), Choices(), Screen_Gas_Record, dialogue, Table_Path());

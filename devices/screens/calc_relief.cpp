@@ -29,8 +29,6 @@
 
 namespace kx {
 
-using namespace rlf;
-
 namespace {
 
 const Relief_Record* Relief_At(int row) {
@@ -51,6 +49,7 @@ std::optional<Device_Value> Rated_Value(const Calc_Screen&, int row) {
 // and required rows (which share one count of decimals), the required one only while it is
 // an input.
 Device_Pick_Spec Relief_Pick() {
+  using namespace rlf;
   Device_Pick_Spec p{.dat = Valve, .kind = 1, .pick_command = Valve_Picker, .data_command = Valve_Data, .select = Device_Selector(1),
                      .new_code_only = true};
   const Device_Fill rated{.dat = Rated,
@@ -78,6 +77,7 @@ Device_Pick_Spec Relief_Pick() {
 // code and units padded (an empty unit leaves its list without a choice), no gas block, and
 // only the title and the notes.
 Calc_File_Layout Relief_KX40() {
+  using namespace rlf;
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_RLF", -1, 99, {}, false};
   l.decimals_bounds = false;
@@ -101,6 +101,7 @@ Calc_File_Layout Relief_KX40() {
 // gas properties, the notes, the valve's equation and data, and its description among the
 // user's notes.
 void Declare_Relief_Report(Report_Spec& r) {
+  using namespace rlf;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   auto record = [](const Calc_Screen& s) {
@@ -168,6 +169,7 @@ void Declare_Relief_Report(Report_Spec& r) {
 }
 
 Screen_Spec Relief_Spec() {
+  using namespace rlf;
   Screen_Spec s = Catalogue_Spec("CalcRelief");  // 37, "Relief Valve Values...", "rlf", KX50/KX40
   s.input_decimals_max = 6;  // entry 6 is stored but belongs to no field
   s.result_decimals_max = 105;
@@ -286,6 +288,7 @@ Relief_Conditions Shown_Conditions(const CalcRelief& s, const Calc_Snapshot& in)
 // The relief valves of the table that carry the flow within the relief-valve check limits; a
 // listed valve's data view shows its capacity at the screen's conditions in the flow's unit.
 Device_Match_List Relief_Matches() {
+  using namespace rlf;
   Device_Match_List m{.limits = 2, .kind = 1, .flow_dat = Flow};
   m.search = [](Calc_Screen& screen, float, float) {
     auto& s = static_cast<CalcRelief&>(screen);
@@ -308,11 +311,18 @@ Device_Match_List Relief_Matches() {
 
 CalcRelief::CalcRelief() : Device_Screen(Relief_Spec(), Relief_Matches()) {}
 
-int CalcRelief::Relief_Row() const { return Device_Pick_Row(*this, Valve); }
+int CalcRelief::Relief_Row() const {
+  using namespace rlf;
+  return Device_Pick_Row(*this, Valve);
+}
 
-bool CalcRelief::Area_Shown() const { return UNIT_LST(Rated) && !UNIT_LST(Rated)->isHidden(); }
+bool CalcRelief::Area_Shown() const {
+  using namespace rlf;
+  return UNIT_LST(Rated) && !UNIT_LST(Rated)->isHidden();
+}
 
 void CalcRelief::Set_Up() {
+  using namespace rlf;
   Set_Input_Style(DAT(Rated), 1, 0);
   if (Solve_For_Index < 0) Solve_For_Click(Flow);
   Show_Valve_Data(Relief_Row());
@@ -321,6 +331,7 @@ void CalcRelief::Set_Up() {
 
 // The captions of the valve's kind of equation, and its area unit only for an area-sized one.
 void CalcRelief::Show_Valve_Kind(int row) {
+  using namespace rlf;
   const Relief_Record* r = row >= 0 ? Relief_At(row) : nullptr;
   if (!r) return;
   const bool by_area = Relief_Area_Equation(r->equation);
@@ -331,15 +342,18 @@ void CalcRelief::Show_Valve_Kind(int row) {
 }
 
 void CalcRelief::Show_Valve_Data(int row) {
+  using namespace rlf;
   Show_Valve_Kind(row);
   Show_Device_Values(*this, Valve, false);
 }
 
 void CalcRelief::Code_Picked(int dat) {
+  using namespace rlf;
   if (dat == Valve) Show_Valve_Kind(Relief_Row());
 }
 
 void CalcRelief::Decimals_Changed(int dat) {
+  using namespace rlf;
   // The required and rated values share one count.
   if (dat != Required && dat != Rated) return;
   const std::int16_t d = Field_Decimals[static_cast<size_t>(dat)];
@@ -352,6 +366,7 @@ void CalcRelief::File_Read() { Show_Valve_Data(Relief_Row()); }
 // The older version: decimals and values in their own order, no gas block, the title and notes.
 
 void CalcRelief::Run_Calculation(bool report) {
+  using namespace rlf;
   Relief_Choices choices;
   choices.row = Relief_Row();
   choices.area_shown = Area_Shown();

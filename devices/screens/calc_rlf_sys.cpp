@@ -35,8 +35,6 @@
 
 namespace kx {
 
-using namespace rss;
-
 const char* const Rlf_Sys_Tabs[5] = {"&General", "&Upstream Piping", "Relie&f Valve", "S&tack Piping",
                                      "Co&mpliance"};
 
@@ -56,9 +54,15 @@ bool Kind_Is(const Shared_Block& b, std::initializer_list<const char*> kinds) {
 }
 
 // The texts of the pages' general data: read and written whole, so that a comma survives.
-bool Is_Text_Field(int dat) { return dat == Previous_Review || (dat >= Station_Id && dat <= Reviewed_By); }
+bool Is_Text_Field(int dat) {
+  using namespace rss;
+  return dat == Previous_Review || (dat >= Station_Id && dat <= Reviewed_By);
+}
 
-int Solve_For_Of(int number) { return number == Inlet_Pressure || number == Flow ? number : -1; }
+int Solve_For_Of(int number) {
+  using namespace rss;
+  return number == Inlet_Pressure || number == Flow ? number : -1;
+}
 
 // Older files wrote the flow equations by short name.
 int Eq_Code_Of_Name(const std::string& name) { return Pipe_Eq_Code(name); }
@@ -69,6 +73,7 @@ using K = File_Line::Kind;
 // check boxes (KX53: all three; older: CK 1 and CK 2), the lists, the units, the solve-for
 // choice and the two component lists.
 std::vector<File_Line> Rlf_Sys_Lines(bool previous_review, bool atm_check, bool eq_by_name) {
+  using namespace rss;
   std::vector<File_Line> lines;
   // Every field in its number's order up to the allowable velocity; there is no DAT 21.
   for (int dat = Upstream_Efficiency; dat <= Allowable_Velocity; ++dat) {
@@ -106,10 +111,12 @@ std::vector<File_Line> Rlf_Sys_Lines(bool previous_review, bool atm_check, bool 
 
 // The versions without the atmospheric check box: a stack outlet of 0 or less is atmospheric.
 void Atm_Check_From_Outlet(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace rss;
   fill.Set(Role::CK, Atmospheric_Outlet, {.checked = !(Text_To_Value(shown.Text(Role::DAT, Stack_Outlet_Pressure)) > 0)});
 }
 
 Calc_File_Layout Older_5x(const std::string& signature, bool previous_review, bool eq_by_name) {
+  using namespace rss;
   Calc_File_Layout l{signature, Allowable_Velocity, Valve_Outlet_Temperature, Rlf_Sys_Lines(previous_review, false, eq_by_name)};
   l.gas_record = true;
   l.decimals_left_out = {Status};
@@ -128,8 +135,14 @@ std::string Component_Of_Padded(std::string line) {
   return entry;
 }
 // The quantity solved for: 0 the inlet pressure, else the flow (version 4.0 also wrote 1 for it).
-int Solve_For_Of_41(int number) { return number == 0 ? Inlet_Pressure : Flow; }
-int Solve_For_Of_40(int number) { return number == 0 ? Inlet_Pressure : number == 1 ? Flow : number; }
+int Solve_For_Of_41(int number) {
+  using namespace rss;
+  return number == 0 ? Inlet_Pressure : Flow;
+}
+int Solve_For_Of_40(int number) {
+  using namespace rss;
+  return number == 0 ? Inlet_Pressure : number == 1 ? Flow : number;
+}
 
 // A value as another field shows it: with the decimals of the field it is copied from, the
 // exact number behind it.
@@ -143,6 +156,7 @@ Control_State Copied_Value(const Calc_Snapshot& shown, int from) {
 // outlet atmospheric. 4.1: the stack as the upstream piping (efficiency, equation), the required
 // capacity and the allowable build-up pressure those of the valve, the velocity limited to sonic.
 void Version_41_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace rss;
   fill.Set_Text(Role::DAT, Stack_Outlet_Pressure, "0.00");
   fill.Set_Text(Role::DAT, Downstream_Flow, "0.00");
   fill.Set(Role::DAT, Stack_Efficiency, Copied_Value(shown, Upstream_Efficiency));
@@ -156,6 +170,7 @@ void Version_41_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 // 4.0: one valve, the stack equation the screen's (a new screen's first one), no minimum
 // build-up pressure, 0 required and allowable, the velocity limit of the preferences.
 void Version_40_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace rss;
   fill.Set_Text(Role::DAT, Min_Build_Up, "0.00");
   fill.Set_Text(Role::DAT, Stack_Outlet_Pressure, "0.00");
   fill.Set_Text(Role::DAT, Downstream_Flow, "0.00");
@@ -172,6 +187,7 @@ void Version_40_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 // the values, the units and the equation and valve by name, padded, the quantity solved for,
 // the two component lists, no gas block, the title and the notes.
 Calc_File_Layout Older_4x(const std::string& signature, bool v41) {
+  using namespace rss;
   Calc_File_Layout l{signature, -1, 99, {}};
   l.revision_line = false;
   l.decimals_bounds = false;
@@ -203,6 +219,7 @@ Calc_File_Layout Older_4x(const std::string& signature, bool v41) {
 }
 
 Screen_Spec Rlf_Sys_Spec() {
+  using namespace rss;
   Screen_Spec s = Catalogue_Spec("CalcRlfSys");  // 38, "Relief Valve & Piping System", "rss", KX53 .. KX40
   s.input_decimals_max = Allowable_Velocity;
   s.result_decimals_max = Valve_Outlet_Temperature;
@@ -426,12 +443,14 @@ Screen_Spec Rlf_Sys_Spec() {
 CalcRlfSys::CalcRlfSys() : Calc_Screen(Rlf_Sys_Spec()) {}
 
 int CalcRlfSys::Relief_Row() const {
+  using namespace rss;
   const QComboBox* list = DAT_LST(Relief_Valve);
   if (!list || list->currentIndex() < 0) return -1;
   return list->currentData().toInt();
 }
 
 void CalcRlfSys::Build_Own() {
+  using namespace rss;
   // The relief valves of the table, each with its row.
   {
     const QSignalBlocker block(DAT_LST(Relief_Valve));
@@ -450,6 +469,7 @@ void CalcRlfSys::Build_Own() {
 }
 
 void CalcRlfSys::Set_Up() {
+  using namespace rss;
   // The check boxes apply their rules before the frame recalculates.
   for (int i = Atmospheric_Outlet; i <= Preference_Limit; ++i) {
     disconnect(CK(i), &QCheckBox::toggled, this, nullptr);
@@ -493,6 +513,7 @@ void CalcRlfSys::Set_Up() {
 }
 
 void CalcRlfSys::Check_Clicked(int index) {
+  using namespace rss;
   if (index == Atmospheric_Outlet) {
     if (CK(Atmospheric_Outlet)->isChecked()) {
       Set_Input_Style(DAT(Stack_Outlet_Pressure), 1, 0);
@@ -511,9 +532,13 @@ void CalcRlfSys::Check_Clicked(int index) {
   Set_Input_Style(DAT(Allowable_Velocity), CK(Sonic_Limit)->isChecked() || CK(Preference_Limit)->isChecked() ? 1 : 0, 0);
 }
 
-void CalcRlfSys::Next_Review() { Fill_Next_Review(DAT(Review_Date), DAT(Next_Date)); }
+void CalcRlfSys::Next_Review() {
+  using namespace rss;
+  Fill_Next_Review(DAT(Review_Date), DAT(Next_Date));
+}
 
 void CalcRlfSys::Show_Sizing_Factor() {
+  using namespace rss;
   const int row = Relief_Row();
   const Relief_Record* r = Relief_At(row);
   QComboBox* area = UNIT_LST(Sizing_Factor);
@@ -539,29 +564,35 @@ void CalcRlfSys::Show_Sizing_Factor() {
 }
 
 void CalcRlfSys::Code_Picked(int dat) {
+  using namespace rss;
   if (dat == Relief_Valve) Show_Sizing_Factor();
 }
 
 void CalcRlfSys::Unit_Picked(int index) {
+  using namespace rss;
   if (index == Sizing_Factor) Show_Sizing_Factor();
 }
 
 void CalcRlfSys::Solve_For_Changed(int index) {
+  using namespace rss;
   Set_Input_Style(DAT(Required_Capacity), index == Inlet_Pressure ? 1 : 0, 0);
 }
 
 void CalcRlfSys::Results_Cleared() {
+  using namespace rss;
   if (CK(Sonic_Limit) && (CK(Sonic_Limit)->isChecked() || CK(Preference_Limit)->isChecked())) DAT(Allowable_Velocity)->clear();
   Reset_Tmr(1);
 }
 
 void CalcRlfSys::Clear_All() {
+  using namespace rss;
   Calc_Screen::Clear_All();
   Show_Sizing_Factor();
   Check_Clicked(Atmospheric_Outlet);
 }
 
 void CalcRlfSys::Edit_Field_Decimals(int dat) {
+  using namespace rss;
   if (dat == Previous_Review) {
     DAT(Previous_Review)->setText(DAT(Review_Date)->text());
     return;
@@ -571,6 +602,7 @@ void CalcRlfSys::Edit_Field_Decimals(int dat) {
 }
 
 void CalcRlfSys::Decimals_Changed(int dat) {
+  using namespace rss;
   // Fields that show one quantity share one count.
   static const std::vector<std::vector<int>> groups = {
       {Upstream_Outlet, Valve_Inlet}, {Upstream_Velocity, Stack_Velocity, Largest_Velocity}, {Valve_Outlet, Stack_Inlet, Capacity}};
@@ -583,6 +615,7 @@ void CalcRlfSys::Decimals_Changed(int dat) {
 }
 
 void CalcRlfSys::File_Read() {
+  using namespace rss;
   // A stack outlet pressure keeps the sign its file gave it: a negative one is refused when the
   // system is calculated, not made into another pressure. Of the two velocity limits one holds.
   for (int i = Atmospheric_Outlet; i <= Preference_Limit; ++i) Check_Clicked(i);
@@ -590,6 +623,7 @@ void CalcRlfSys::File_Read() {
 }
 
 void CalcRlfSys::Run_Calculation(bool report) {
+  using namespace rss;
   Calc_Snapshot in = Snapshot(report);
   in.controls[{Role::DAT_LST, Relief_Valve}].code = Relief_Row();
   Messenger_Dialogue dialogue;
@@ -604,6 +638,7 @@ void CalcRlfSys::Run_Calculation(bool report) {
 // ---- flashing -----------------------------------------------------------------------------
 
 void CalcRlfSys::Ck_Error() {
+  using namespace rss;
   if (!Pref_Option(5)) return;
   // The results that mark their page, page by page (the general page has none).
   static const std::vector<int> red_of[5] = {{},
@@ -639,6 +674,7 @@ void CalcRlfSys::Reset_Tmr(int index) {
 }
 
 void CalcRlfSys::Tab_Shown() {
+  using namespace rss;
   // Only the page shown takes keys: the frames of the other pages are disabled.
   if (const QTabWidget* tb = TB())
     for (const Frame_Spec& f : Spec().frames)

@@ -8,8 +8,6 @@
 
 namespace kx {
 
-using namespace stc;
-
 namespace {
 
 constexpr int Twips_Per_Pixel = 15;
@@ -25,6 +23,7 @@ std::vector<std::pair<std::string, int>> Configurations() {
 }
 
 Screen_Spec Station_Spec() {
+  using namespace stc;
   Screen_Spec s = Catalogue_Spec("CalcStation");
   s.input_decimals_max = 6;
   s.result_decimals_max = 106;
@@ -145,6 +144,7 @@ CalcStation::CalcStation() : Calc_Screen(Station_Spec()) {}
 
 // Built before the last inputs are read, so that their picks set the rows shown.
 void CalcStation::Build_Own() {
+  using namespace stc;
   schematic_ = new Station_Calculator_Schematic(this);
   if (QVBoxLayout* body = Body_Layout()) body->addWidget(schematic_);
   Set_Shown({LBL(Config_2_1_Label), LST(Config_2_1), LBL(Config_2_2_Label), LST(Config_2_2)}, false);
@@ -162,6 +162,7 @@ void CalcStation::Set_Up() {
 }
 
 void CalcStation::List_Click(int index) {
+  using namespace stc;
   const int code = Code_Of(LST(index));
   switch (index) {
     case Stages:
@@ -195,6 +196,7 @@ void CalcStation::Set_Runs() {
 }
 
 void CalcStation::Set_Devices() {
+  using namespace stc;
   if (Is_Loading || !schematic_) return;
   int configs[4];
   bool shown[4];

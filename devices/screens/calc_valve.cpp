@@ -27,8 +27,6 @@
 
 namespace kx {
 
-using namespace vlv;
-
 namespace {
 
 int Selected_Row(const QComboBox* list) {
@@ -38,6 +36,7 @@ int Selected_Row(const QComboBox* list) {
 // The valve list: its data view, and the rated factor of the valve picked, which the required
 // factor takes while it is not solved for.
 Device_Pick_Spec Valve_Pick() {
+  using namespace vlv;
   Device_Pick_Spec p{.dat = Valve, .kind = 3, .data_command = Valve_Data};
   p.row = [](const Calc_Screen& s) { return Selected_Row(s.DAT_LST(Valve)); };
   p.fills = {{.dat = Rated_Factor,
@@ -58,6 +57,7 @@ Device_Pick_Spec Valve_Pick() {
 // Version 4: a decimals count an item each, the rated factor first among the values, units cut
 // at a NUL, no gas block, and the quantities solved for numbered from 0.
 Calc_File_Layout Valve_KX40() {
+  using namespace vlv;
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_VLV", -1, 99, {}, false};
   l.decimals_bounds = false;
@@ -77,6 +77,7 @@ Calc_File_Layout Valve_KX40() {
 }
 
 Screen_Spec Valve_Spec() {
+  using namespace vlv;
   Screen_Spec s = Catalogue_Spec("CalcValve");
   s.input_decimals_max = 6;  // entry 0 is stored but belongs to no field
   s.result_decimals_max = 103;
@@ -183,6 +184,7 @@ Screen_Spec Valve_Spec() {
 // check limits; the list keeps the atmospheric pressure for the report. The data view of a
 // listed valve shows no capacity, and the valve list's own change shows a taken valve's factor.
 Device_Match_List Valve_Matches() {
+  using namespace vlv;
   Device_Match_List m{.limits = 1, .kind = 3, .focus_moves_on = false, .pick_taken = false};
   m.search = [](Calc_Screen& screen, float lower, float upper) {
     auto& s = static_cast<CalcValve&>(screen);
@@ -213,9 +215,13 @@ void CalcValve::Set_Up() {
 
 // The rated factor of the picked valve, also copied as the required factor (take_factor)
 // unless that is solved for. A file's own valve factor is never replaced while the file is read.
-void CalcValve::Valve_Picked(bool take_factor) { Show_Device_Values(*this, Valve, take_factor); }
+void CalcValve::Valve_Picked(bool take_factor) {
+  using namespace vlv;
+  Show_Device_Values(*this, Valve, take_factor);
+}
 
 void CalcValve::Decimals_Changed(int dat) {
+  using namespace vlv;
   if (dat == Rated_Factor) Valve_Picked(false);
 }
 

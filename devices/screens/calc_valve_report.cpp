@@ -11,12 +11,11 @@
 
 namespace kx {
 
-using namespace vlv;
-
 namespace {
 
 // The valve of the table the list shows; none for no pick.
 const Valve_Record* Valve_Shown(const Calc_Screen& s) {
+  using namespace vlv;
   const QComboBox* list = s.DAT_LST(Valve);
   const int row = list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
   return row >= 1 && row < static_cast<int>(Valve_Table().size()) ? &Valve_Table()[static_cast<size_t>(row)] : nullptr;
@@ -25,6 +24,7 @@ const Valve_Record* Valve_Shown(const Calc_Screen& s) {
 }  // namespace
 
 Report_Spec Valve_Report() {
+  using namespace vlv;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;

@@ -25,12 +25,11 @@
 
 namespace kx {
 
-using namespace mdev;
-
 namespace {
 
 // The older version has no elevation line: it opens as an elevation of 0 feet.
 void KX50_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace mdev;
   fill.Set_Text(Role::DAT, Elevation, "0");
   fill.Set_Text(Role::UNIT_LST, Elevation, "Feet");
 }
@@ -38,6 +37,7 @@ void KX50_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
 Report_Spec Device_Report();
 
 Screen_Spec MatchDev_Spec() {
+  using namespace mdev;
   Screen_Spec s = Catalogue_Spec("MatchDev");
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
@@ -155,6 +155,7 @@ MatchDev::MatchDev() : Match_Screen(MatchDev_Spec(), 0) {}
 int MatchDev::Device_Kind() const { return Chosen_Type(); }
 
 void MatchDev::Set_Up() {
+  using namespace mdev;
   Connect_List_Commands();
   connect(LST(Type), &QComboBox::currentIndexChanged, this, Guarded([this] { Type_Picked(); }));
   connect(LST(Manufacturer), &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
@@ -162,6 +163,7 @@ void MatchDev::Set_Up() {
 }
 
 void MatchDev::Fill_Manufacturers() {
+  using namespace mdev;
   QComboBox* makers = LST(Manufacturer);
   const QSignalBlocker block(makers);
   makers->clear();
@@ -184,6 +186,7 @@ void MatchDev::Fill_Manufacturers() {
 // The inlet pressures and the outlet velocity are a regulator's; a relief valve keeps their
 // texts but hides them.
 void MatchDev::Type_Picked() {
+  using namespace mdev;
   const int kind = Device_Kind();
   if (kind == 0 || kind == 1)
     for (QWidget* w : std::initializer_list<QWidget*>{LBL(Min_Inlet_Pressure), DAT(Min_Inlet_Pressure), UNIT_LST(Min_Inlet_Pressure), LBL(Max_Inlet_Pressure), DAT(Max_Inlet_Pressure), UNITS(Max_Inlet_Pressure), LBL(Velocity),
@@ -200,6 +203,7 @@ bool MatchDev::Grid_Ready() const {
 }
 
 void MatchDev::Turn_On_Match(int style) {
+  using namespace mdev;
   Match_Style = style;
   const Calc_Snapshot in = Snapshot(true);
   const Gas_Record& gas = Screen_Gas_Record;
@@ -267,9 +271,13 @@ void MatchDev::Show_Row_Device(int row) {
 
 namespace {
 
-bool Regulator_Shown(const Calc_Screen& s) { return !s.DAT(Min_Inlet_Pressure)->isHidden(); }
+bool Regulator_Shown(const Calc_Screen& s) {
+  using namespace mdev;
+  return !s.DAT(Min_Inlet_Pressure)->isHidden();
+}
 
 Report_Spec Device_Report() {
+  using namespace mdev;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Row inlet = Match_Inlet_Row();

@@ -17,8 +17,6 @@
 
 namespace kx {
 
-using namespace mm;
-
 Result_Column Number_Column(std::string caption) {
   return {.caption = std::move(caption), .width = Column_Width::Number};
 }
@@ -41,6 +39,7 @@ Result_Grid_Spec Listing_Grid(std::vector<Result_Column> columns, std::string to
 }
 
 Report_Row Match_Inlet_Row() {
+  using namespace mm;
   Report_Row inlet;
   inlet.kind = Report_Kind::Two;
   const Control_Ref unit{Role::UNIT_LST, Min_Inlet_Pressure};
@@ -86,11 +85,13 @@ Result_Grid_Spec Match_Screen::Grid_Spec(std::vector<Result_Column> columns, std
 }
 
 int Match_Screen::Chosen_Type() const {
+  using namespace mm;
   const QComboBox* list = LST(Type);
   return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
 }
 
 void Match_Screen::Connect_List_Commands() {
+  using namespace mm;
   if (QPushButton* b = CMD(List_All)) connect(b, &QPushButton::clicked, this, Guarded([this] { List(1); }));
   if (QPushButton* b = CMD(List_Matching)) connect(b, &QPushButton::clicked, this, Guarded([this] { List(0); }));
 }
@@ -157,6 +158,7 @@ void Match_Screen::Clear_All() {
 }
 
 void Match_Screen::Edit_Field_Decimals(int dat) {
+  using namespace mm;
   if (dat != Flow) {
     Calc_Screen::Edit_Field_Decimals(dat);
     return;

@@ -18,13 +18,12 @@
 
 namespace kx {
 
-using namespace msta;
-
 namespace {
 
 Report_Spec Station_Report();
 
 Screen_Spec MatchSta_Spec() {
+  using namespace msta;
   Screen_Spec s = Catalogue_Spec("MatchSta");
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
@@ -121,6 +120,7 @@ void MatchSta::Set_Up() {
 }
 
 void MatchSta::Turn_On_Match(int style) {
+  using namespace msta;
   Match_Style = style;
   const Calc_Snapshot in = Snapshot(true);
   const Gas_Record& gas = Screen_Gas_Record;
@@ -167,6 +167,7 @@ void MatchSta::Grid_Clicked(int row, int col) {
 }
 
 void MatchSta::Grid_Double_Clicked(int row, int col) {
+  using namespace msta;
   if (row < 1) return;
   const std::string name = Grid().Cell(row, col);
   if (name.empty()) return;
@@ -220,6 +221,7 @@ void MatchSta::Open_Drawing(const std::string& name) {
 namespace {
 
 Report_Spec Station_Report() {
+  using namespace msta;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Gas_Print_Flags gas;

@@ -16,22 +16,20 @@
 
 namespace kx {
 
-using namespace rss;
-
 namespace {
 
 // The screen's texts; where the screen has no UNITS label, the unit list it repeats.
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Rlf_Sys_Print_Data& d)
-      : Shown_Controls(d.shown, {{Stack_Efficiency, Upstream_Efficiency},
-                                 {Set_Pressure, Inlet_Pressure},
-                                 {Min_Build_Up, Inlet_Pressure},
-                                 {Stack_Outlet_Pressure, Inlet_Pressure},
-                                 {Allowable_Build_Up, Inlet_Pressure},
-                                 {Downstream_Flow, Flow},
-                                 {Required_Capacity, Flow},
-                                 {Allowable_Velocity, Upstream_Velocity}}),
+      : Shown_Controls(d.shown, {{rss::Stack_Efficiency, rss::Upstream_Efficiency},
+                                 {rss::Set_Pressure, rss::Inlet_Pressure},
+                                 {rss::Min_Build_Up, rss::Inlet_Pressure},
+                                 {rss::Stack_Outlet_Pressure, rss::Inlet_Pressure},
+                                 {rss::Allowable_Build_Up, rss::Inlet_Pressure},
+                                 {rss::Downstream_Flow, rss::Flow},
+                                 {rss::Required_Capacity, rss::Flow},
+                                 {rss::Allowable_Velocity, rss::Upstream_Velocity}}),
         sizing_unit_shown_(d.sizing_unit_shown) {}
   // DAT(Sizing_Factor) with its area unit while the unit list shows, alone while it is hidden.
   std::string Sizing_Factor() const { return With_Shown_Unit(rss::Sizing_Factor, sizing_unit_shown_); }
@@ -58,9 +56,10 @@ void Schematic_Step(Report_Steps& p, const Rlf_Sys_Print_Data& d, int flag) {
 }
 
 // Review date, reviewed by, previous and next review date.
-constexpr int Review_Dats[4] = {Review_Date, Reviewed_By, Previous_Review, Next_Date};
+constexpr int Review_Dats[4] = {rss::Review_Date, rss::Reviewed_By, rss::Previous_Review, rss::Next_Date};
 
 void Compliance_Comparisons(Report_Steps& p, const Shown& v) {
+  using namespace rss;
   p.Heading("Compliance Data...");
   p.Blank();
   p.Wrapped("Capacity Comparision...");
@@ -73,6 +72,7 @@ void Compliance_Comparisons(Report_Steps& p, const Shown& v) {
 }  // namespace
 
 Rlf_Sys_Print_Data Rlf_Sys_Print_Data_Of(const Calc_Screen& screen) {
+  using namespace rss;
   Rlf_Sys_Print_Data d;
   d.shown = screen.Snapshot(false);
   d.notes = screen.Notes;
@@ -85,6 +85,7 @@ Rlf_Sys_Print_Data Rlf_Sys_Print_Data_Of(const Calc_Screen& screen) {
 }
 
 Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
+  using namespace rss;
   const Shown v(d);
   Report_Drawing s;
   s.width_twips = Schematic_Width_Twips;
@@ -118,6 +119,7 @@ bool Print_Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag, std::int16_t
 }
 
 int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
+  using namespace rss;
   const Shown v(d);
   Report_Run run(Prompt_Check_Printer, 0);
   if (run.Begin()) {
@@ -230,6 +232,7 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
 }
 
 int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& d) {
+  using namespace rss;
   const Shown v(d);
   Report_Run run(Prompt_Check_Printer, 1);  // the form's footers carry no date
   if (run.Begin()) {
@@ -259,6 +262,7 @@ int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& d) {
 }
 
 int Print_Rlf_Sys_Short(const Rlf_Sys_Print_Data& d) {
+  using namespace rss;
   const Shown v(d);
   Report_Run run(Prompt_Check_Printer, 0);
   if (run.Begin()) {

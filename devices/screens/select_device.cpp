@@ -15,8 +15,6 @@
 
 namespace kx {
 
-using namespace sdev;
-
 int& Select_Device_Kind() {
   static int kind = 0;
   return kind;
@@ -65,6 +63,7 @@ SelectDevice::SelectDevice(QWidget* parent)
     : Device_Code_Picker({"SelectDevice", "Device Selection...", "Click Display Associated Data", "Manufacturer/Model"},
                   Select_Device_Form, parent),
       relief_(Select_Device_Kind() == 1) {
+  using namespace sdev;
   Add_List(Manufacturer, "Manufacturer:", "Select An Option From The List");
   Add_List(Model, "Model:", "Select An Option From The List");
   Add_List(Body_Size, "Body Size:", "Select An Option From The List");
@@ -108,6 +107,7 @@ SelectDevice::SelectDevice(QWidget* parent)
 }
 
 void SelectDevice::List_Clicked(int index) {
+  using namespace sdev;
   switch (index) {
     case Manufacturer: {
       const Selection_List& makers = relief_ ? Relief_Manufacturer_List() : Reg_Manufacturer_List();

@@ -14,8 +14,6 @@
 
 namespace kx {
 
-using namespace sefv;
-
 std::string& Selected_EFV_Code() {
   static std::string code;
   return code;
@@ -36,10 +34,10 @@ void For_Displayed_EFVs(Fn&& fn) {
 SelectEFV::SelectEFV(QWidget* parent)
     : Device_Code_Picker({"SelectEFV", "EFV Selection...", "Click Tab To Display Associated Data", "Type/Size"},
                          Select_EFV_Form, parent) {
-  Add_List(Manufacturer, "Manufacturer:", "Select An Option From The List");
-  Add_List(Rating, "Rating:", "Select An Option From The List");
-  Add_List(Code_List, "Size/Type Code:", "Available Codes - Select A Code From The List");
-  Set_Remembered(Folders().Ini_Dir + "SelectEFV.ini", {Manufacturer, Rating});
+  Add_List(sefv::Manufacturer, "Manufacturer:", "Select An Option From The List");
+  Add_List(sefv::Rating, "Rating:", "Select An Option From The List");
+  Add_List(sefv::Code_List, "Size/Type Code:", "Available Codes - Select A Code From The List");
+  Set_Remembered(Folders().Ini_Dir + "SelectEFV.ini", {sefv::Manufacturer, sefv::Rating});
 
   const Selection_List& makers = EFV_Manufacturer_List();
   std::vector<std::string> names;
@@ -48,7 +46,7 @@ SelectEFV::SelectEFV(QWidget* parent)
     names.push_back(makers.groups[static_cast<size_t>(m)]);
     numbers.push_back(m);
   }
-  Refill(Manufacturer, names, true, numbers);
+  Refill(sefv::Manufacturer, names, true, numbers);
   FULL_LIST()->setToolTip(QStringLiteral("Available Size/Type Codes - Select A Code From The List"));
   Fill_Equip_List(FULL_LIST(), "EFV", true);
 
@@ -60,21 +58,22 @@ SelectEFV::SelectEFV(QWidget* parent)
     For_Displayed_EFVs([&](const EFV_Record& row) {
       if (found || row.code.Value() != code) return;
       found = true;
-      Select(Manufacturer, row.manufacturer.Value());
-      Select(Rating, row.model.Value());
-      Select(Code_List, row.code.Value());
+      Select(sefv::Manufacturer, row.manufacturer.Value());
+      Select(sefv::Rating, row.model.Value());
+      Select(sefv::Code_List, row.code.Value());
     });
   }
   if (!found) {
     const std::vector<std::string> remembered = Read_Remembered();
-    Select(Manufacturer, remembered[0]);
-    Select(Rating, remembered[1]);
+    Select(sefv::Manufacturer, remembered[0]);
+    Select(sefv::Rating, remembered[1]);
   }
   Select_List_Text(FULL_LIST(), code);
   Finish_Load();
 }
 
 void SelectEFV::List_Clicked(int index) {
+  using namespace sefv;
   if (index == Manufacturer) {
     const int maker = Get_List_Data(LST(Manufacturer));
     const Selection_List& makers = EFV_Manufacturer_List();

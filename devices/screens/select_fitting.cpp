@@ -14,8 +14,6 @@
 
 namespace kx {
 
-using namespace sfit;
-
 std::string& Selected_Fitting_Code() {
   static std::string code;
   return code;
@@ -36,10 +34,10 @@ void For_Displayed_Fittings(Fn&& fn) {
 SelectFitting::SelectFitting(QWidget* parent)
     : Device_Code_Picker({"SelectFitting", "Fitting Selection...", "Click Tab To Display Associated Data", "Type/Size"},
                   Select_Fitting_Form, parent) {
-  Add_List(Fitting_Type, "Fitting Type:", "Select An Option From The List");
-  Add_List(Nominal_Size, "Nominal Size:", "Select An Option From The List");
-  Add_List(Code_List, "Size/Type Code:", "Available Codes - Select A Code From The List");
-  Set_Remembered(Folders().Ini_Dir + "SelectFitting.ini", {Fitting_Type, Nominal_Size});
+  Add_List(sfit::Fitting_Type, "Fitting Type:", "Select An Option From The List");
+  Add_List(sfit::Nominal_Size, "Nominal Size:", "Select An Option From The List");
+  Add_List(sfit::Code_List, "Size/Type Code:", "Available Codes - Select A Code From The List");
+  Set_Remembered(Folders().Ini_Dir + "SelectFitting.ini", {sfit::Fitting_Type, sfit::Nominal_Size});
 
   const Selection_List& types = Fitting_Type_List();
   std::vector<std::string> names;
@@ -48,7 +46,7 @@ SelectFitting::SelectFitting(QWidget* parent)
     names.push_back(types.groups[static_cast<size_t>(t)]);
     numbers.push_back(t);
   }
-  Refill(Fitting_Type, names, true, numbers);
+  Refill(sfit::Fitting_Type, names, true, numbers);
   Fill_Equip_List(FULL_LIST(), "FITTING", true);
 
   std::string& code = Selected_Fitting_Code();
@@ -58,21 +56,22 @@ SelectFitting::SelectFitting(QWidget* parent)
     For_Displayed_Fittings([&](const Fitting_Record& row) {
       if (found || row.code.Value() != code) return;
       found = true;
-      Select(Fitting_Type, row.fitting_type.Value());
-      Select(Nominal_Size, row.nominal_size.Value());
-      Select(Code_List, row.code.Value());
+      Select(sfit::Fitting_Type, row.fitting_type.Value());
+      Select(sfit::Nominal_Size, row.nominal_size.Value());
+      Select(sfit::Code_List, row.code.Value());
     });
   }
   if (!found) {
     const std::vector<std::string> remembered = Read_Remembered();
-    Select(Fitting_Type, remembered[0]);
-    Select(Nominal_Size, remembered[1]);
+    Select(sfit::Fitting_Type, remembered[0]);
+    Select(sfit::Nominal_Size, remembered[1]);
   }
   if (!Select_List_Text(FULL_LIST(), code) && FULL_LIST()->count() > 0) FULL_LIST()->setCurrentRow(0);
   Finish_Load();
 }
 
 void SelectFitting::List_Clicked(int index) {
+  using namespace sfit;
   if (index == Fitting_Type) {
     const int type = Get_List_Data(LST(Fitting_Type));
     const Selection_List& types = Fitting_Type_List();

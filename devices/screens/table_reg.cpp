@@ -39,8 +39,6 @@
 
 namespace kx {
 
-using namespace rtb;
-
 namespace {
 
 const QColor Hilit_Colour(223, 223, 255);
@@ -58,6 +56,7 @@ std::string Cell(const QTableWidget* grid, int row, int col) {
   return item ? item->text().toStdString() : std::string();
 }
 std::array<std::string, 3> Row_Cells(const QTableWidget* grid, int row) {
+  using namespace rtb;
   return {Cell(grid, row, Inlet_Col), Cell(grid, row, Outlet_Col), Cell(grid, row, Flow_Col)};
 }
 
@@ -75,7 +74,7 @@ class Cell_Editor_Delegate : public QStyledItemDelegate {
       const bool append = k->key() == Qt::Key_Equal && (k->modifiers() & Qt::ControlModifier);
       if (enter || append) {
         auto* w = qobject_cast<QWidget*>(object);
-        const bool last = grid_->currentRow() == grid_->rowCount() - 1 && grid_->currentColumn() == Flow_Col;
+        const bool last = grid_->currentRow() == grid_->rowCount() - 1 && grid_->currentColumn() == rtb::Flow_Col;
         emit commitData(w);
         emit closeEditor(w, QAbstractItemDelegate::NoHint);
         QPointer<Table_Reg> editor = editor_;
@@ -116,6 +115,7 @@ QPushButton* Table_Reg::IMG(int i) const {
 }
 
 void Table_Reg::Build() {
+  using namespace rtb;
   auto* outer = new QVBoxLayout(this);
   auto* frame = new QGroupBox;
   Tag_Control(frame, Role::FRM, Editor_Frame);
@@ -298,6 +298,7 @@ void Table_Reg::Set_Caption(const std::string& path) {
 }
 
 void Table_Reg::Pressure_Unit_Picked() {
+  using namespace rtb;
   const QString unit = UNIT_LST(Pressure_Units)->currentText();
   for (int i : {Inlet_Max, Outlet_Min, Outlet_Max}) UNITS(i)->setText(unit);
   grid_->setHorizontalHeaderLabels({QStringLiteral("Inlet Pressure, ") + unit, QStringLiteral("Outlet Pressure, ") + unit,
@@ -318,6 +319,7 @@ void Table_Reg::Make_Grid() {
 }
 
 void Table_Reg::Clear_All() {
+  using namespace rtb;
   for (int i = Description; i <= Outlet_Max; ++i) DAT(i)->clear();
   Make_Grid();
   Clear_Form();
@@ -348,6 +350,7 @@ void Put_Row(QTableWidget* grid, int row, const std::array<std::string, 3>& cell
 }  // namespace
 
 void Table_Reg::Add_Record(int mode) {
+  using namespace rtb;
   Hilit_Row(true);
   grid_->setEnabled(true);
   const int rows = grid_->rowCount();
@@ -370,6 +373,7 @@ void Table_Reg::Add_Record(int mode) {
 }
 
 void Table_Reg::Del_Record() {
+  using namespace rtb;
   if (!grid_->isEnabled() || grid_->rowCount() == 0) return;
   const int row = std::max(grid_->currentRow(), 0);
   Hilit_Row(true);
@@ -394,6 +398,7 @@ void Table_Reg::Move_Record() {
 }
 
 void Table_Reg::Cell_Clicked(int row) {
+  using namespace rtb;
   if (Move_Pending_Row > 0) {
     const int from = Move_Pending_Row - 1;
     Move_Pending_Row = 0;
@@ -416,6 +421,7 @@ void Table_Reg::Cell_Clicked(int row) {
 }
 
 bool Table_Reg::eventFilter(QObject* watched, QEvent* event) {
+  using namespace rtb;
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -472,6 +478,7 @@ void Table_Reg::Edit_Decimals(int dat) {
 // ---- the file -------------------------------------------------------------------------
 
 Size_Table_Doc Table_Reg::Document() const {
+  using namespace rtb;
   Size_Table_Doc d;
   auto t = [this](int i) { return DAT(i)->text().toStdString(); };
   d.description = t(Description);
@@ -494,6 +501,7 @@ Size_Table_Doc Table_Reg::Document() const {
 }
 
 void Table_Reg::Show_Document(const Size_Table_Doc& file) {
+  using namespace rtb;
   const Size_Table_Doc d = Shown_Size_Table(file);
   auto set = [this](int i, const std::string& s) { DAT(i)->setText(QString::fromStdString(s)); };
   set(Description, d.description);
@@ -620,6 +628,7 @@ void Table_Reg::closeEvent(QCloseEvent* event) {
 // ---- the state file -------------------------------------------------------------------
 
 void Table_Reg::Save_Editor_State(const std::string& path) const {
+  using namespace rtb;
   Calc_Writer w;
   w.Line(State_Signature);
   w.Line(Title_Revision);
@@ -631,6 +640,7 @@ void Table_Reg::Save_Editor_State(const std::string& path) const {
 }
 
 void Table_Reg::Get_KX50_Ini(const std::string& path) {
+  using namespace rtb;
   auto r = Calc_Reader::Open(path);
   if (!r) return;
   std::string skip;
@@ -659,6 +669,7 @@ void Table_Reg::Get_KX50_Ini(const std::string& path) {
 // ---- the report -----------------------------------------------------------------------
 
 void Table_Reg::Print_Calc() {
+  using namespace rtb;
   Printer_Surface_Scope printer;
   Report_Run run(Prompt_Check_Printer);
   std::int16_t& page = run.Page();

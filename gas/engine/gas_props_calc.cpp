@@ -18,9 +18,7 @@ namespace kx {
 
 namespace {
 
-using namespace avg;
-
-const Control_Ref Method_List{Role::DAT_LST, Method};
+const Control_Ref Method_List{Role::DAT_LST, avg::Method};
 const char* const No_Method = "No Calculation Method Selected - Select One From The List...";
 const char* const Unsupported_ZF =
     "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select Another "
@@ -128,6 +126,7 @@ std::string Record_Fault_For(std::int16_t method, const Gas_Record& gas) {
 }  // namespace
 
 Average_State Average_State_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
+  using namespace avg;
   Average_State s;
   s.P = Finite_Single(static_cast<double>(in.Single_Value(Pressure)) * in.Factor("PUS", Pressure));
   // The site's atmosphere whatever the pressure's unit: a method that works in gauge pressure
@@ -141,6 +140,7 @@ Average_State Average_State_Of(const Calc_Snapshot& in, std::int16_t patm_method
 }
 
 ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace avg;
   using namespace zfac;
   ZFactor_Run out;
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
@@ -181,6 +181,7 @@ ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
 }
 
 Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace avg;
   using namespace therm;
   Therm_Run out;
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
@@ -253,6 +254,7 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
 }
 
 Sonic_Run Run_Sonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace avg;
   using namespace sonic;
   Sonic_Run out;
   const Average_State s = Average_State_Of(in, gas.Patm_Method);

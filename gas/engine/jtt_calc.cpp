@@ -14,8 +14,6 @@ namespace kx {
 
 namespace {
 
-using namespace jtt;
-
 // K/MPa to F/psi.
 constexpr double F_Psi_Of_K_MPa = 1.8 * 0.006894757;
 
@@ -34,6 +32,7 @@ struct JT_Conditions {
 };
 
 JT_Conditions Conditions_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
+  using namespace jtt;
   JT_Conditions c;
   // Each condition at its own site's atmosphere (Elevation 2 in Elevation 1's unit list),
   // whatever unit its pressure is typed in.
@@ -57,6 +56,7 @@ constexpr double Rankine_Offset = 459.67;
 
 // The input checks, the unknown's own field excepted; an empty text when all pass.
 bool Check_Conditions(const JT_Conditions& c, int unknown, Calc_Outcome& out) {
+  using namespace jtt;
   struct Check {
     bool bad;
     const char* message;
@@ -87,6 +87,7 @@ bool Check_Conditions(const JT_Conditions& c, int unknown, Calc_Outcome& out) {
 // Solves the unknown of `c` in place by the relation; false (with the refusal) when the
 // other four admit no solution.
 bool Solve(int unknown, JT_Conditions& c, Calc_Outcome& out) {
+  using namespace jtt;
   const double dP = c.P1 - c.P2, dT = c.T1 - c.T2;
   switch (unknown) {
     case Coefficient:
@@ -131,6 +132,7 @@ bool Solve(int unknown, JT_Conditions& c, Calc_Outcome& out) {
 
 JTT_Run Run_JTT(const Calc_Snapshot& in, std::int16_t patm_method) {
   using namespace jtt;
+  using namespace jtt;
   JTT_Run out;
   JT_Conditions c = Conditions_Of(in, patm_method);
   out.Atm_Pressure1 = c.Atm1;
@@ -166,6 +168,7 @@ JTT_Run Run_JTT(const Calc_Snapshot& in, std::int16_t patm_method) {
 }
 
 JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace jtt;
   using namespace jtt;
   JT_Coefficient_Run out;
   JT_Conditions c = Conditions_Of(in, gas.Patm_Method);

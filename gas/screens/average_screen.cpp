@@ -13,9 +13,8 @@
 
 namespace kx {
 
-using namespace avg;
-
 Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) {
+  using namespace avg;
   Screen_Spec s = Catalogue_Spec(window_name);
   s.input_decimals_max = 2;
   s.frames = {{Conditions_Frame, "Conditions..."}, {Method_Frame, "Calculation Method..."},
@@ -54,20 +53,24 @@ Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) 
 }
 
 File_Line Unit_Line(int list) {
+  using namespace avg;
   return {.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = list, .first_when_missing = true,
           .keep_when_empty = true, .late = list == Elevation};
 }
 
 File_Line Method_Code_Line() {
+  using namespace avg;
   return {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = Method, .no_code = -1};
 }
 
 int Average_Method_Code(const Calc_Screen& screen) {
+  using namespace avg;
   const auto* method = qobject_cast<const QComboBox*>(Find_Control(&screen, Role::DAT_LST, Method));
   return !method || method->currentIndex() < 0 ? -1 : method->currentData().toInt();
 }
 
 std::vector<Report_Row> Average_Condition_Rows() {
+  using namespace avg;
   Report_Row third = Report_Expanded([](const Calc_Screen& s) -> std::vector<Report_Row> {
     const QLabel* label = s.LBL(Elevation);
     if (!label || !label->isEnabled()) return {};
@@ -81,6 +84,7 @@ std::vector<Report_Row> Average_Condition_Rows() {
 }
 
 Report_Spec Average_Method_Report(std::string kind) {
+  using namespace avg;
   Report_Spec r;
   r.kind = std::move(kind);
   r.prompt = "Unknown Printer Error...";

@@ -15,16 +15,18 @@
 
 namespace kx {
 
-using namespace atmp;
-
 namespace {
 
 // The older versions show the first method; without a line for it they solve for the pressure.
-void First_Method(const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::LST, Method, ""); }
+void First_Method(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace atmp;
+  fill.Set_Text(Role::LST, Method, "");
+}
 
 // Version 4: the three decimals counts without bounds, and the title and notes alone; version
 // 3: no decimals and no notes; version 2: the elevation alone.
 std::vector<Calc_File_Layout> AtmoP_Older() {
+  using namespace atmp;
   using K = File_Line::Kind;
   const File_Line elevation{K::Value_Double, Role::DAT, Elevation}, pressure{K::Value_Double, Role::DAT, Pressure};
   const std::vector<File_Line> units = {
@@ -46,6 +48,7 @@ std::vector<Calc_File_Layout> AtmoP_Older() {
 }
 
 Screen_Spec AtmoP_Spec() {
+  using namespace atmp;
   Screen_Spec s = Catalogue_Spec("CalcAtmoP");
   s.input_decimals_max = 2;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 2;  // no result fields: both values are inputs solved in place
@@ -101,6 +104,7 @@ CalcAtmoP::CalcAtmoP() : Calc_Screen(AtmoP_Spec()) {}
 void CalcAtmoP::Run_Calculation(bool report) { Show_Outcome(Run_AtmoP(Snapshot(report)), report); }
 
 void CalcAtmoP::File_Read() {
+  using namespace atmp;
   // A method code that no entry carries selects the first method.
   if (LST(Method)->currentIndex() < 0 || LST(Method)->currentIndex() >= LST(Method)->count())
     LST(Method)->setCurrentIndex(0);

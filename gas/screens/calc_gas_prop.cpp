@@ -29,8 +29,6 @@
 
 namespace kx {
 
-using namespace gprop;
-
 Report_Spec Gas_Prop_Report();  // calc_gas_prop_report.cpp
 
 namespace {
@@ -39,6 +37,7 @@ namespace {
 constexpr int Force_Total = 8;  // CMD
 
 Screen_Spec Gas_Prop_Spec() {
+  using namespace gprop;
   Screen_Spec s = Catalogue_Spec("CalcGasProp");  // 11, "Physical Properties...", "prp", KX54/53/40
   s.dialog_title = "Pyhsical Properties";  // the dialog's title as users know it
   // Every version through the one reader the gas engine uses too; the last inputs of the
@@ -129,6 +128,7 @@ CalcGasProp::CalcGasProp() : Calc_Screen(Gas_Prop_Spec()) {}
 std::string CalcGasProp::Temp_File_Path() { return Folders().Ini_Dir + "gp_temp.prp"; }
 
 void CalcGasProp::Set_Up() {
+  using namespace gprop;
   if (set_up_) return;
   set_up_ = true;
   // The override boxes sit beside their values and change the field's style, not the results.
@@ -175,6 +175,7 @@ void CalcGasProp::Set_Up() {
 }
 
 bool CalcGasProp::Keeps_Result(int dat) const {
+  using namespace gprop;
   // The values a file gave stay shown through its own opening; the first change after it
   // clears them with the other results.
   if (dat == Total || (file_values_shown_ && Holding_Results())) return true;
@@ -183,11 +184,13 @@ bool CalcGasProp::Keeps_Result(int dat) const {
 }
 
 void CalcGasProp::Show_Override_Styles() {
+  using namespace gprop;
   for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i)
     Set_Input_Style(DAT(Heating_Value + i), CK(i)->isChecked() ? 0 : 1, 0);
 }
 
 void CalcGasProp::Override_Click(int i) {
+  using namespace gprop;
   Inputs_Changed = true;
   QLineEdit* field = DAT(Heating_Value + i);
   if (CK(i)->isChecked()) {
@@ -204,11 +207,13 @@ void CalcGasProp::Override_Click(int i) {
 }
 
 void CalcGasProp::Clear_Over() {
+  using namespace gprop;
   for (int i = Keep_Heating_Value; i <= Real_Gas; ++i) CK(i)->setChecked(false);
   Show_Override_Styles();
 }
 
 void CalcGasProp::Update_Total() {
+  using namespace gprop;
   float total = 0;
   for (int i = 0; i < Component_Count; ++i) total += static_cast<float>(Value_Of(First_Component + i));
   DAT(Total)->setText(std::isfinite(total) ? QString::fromStdString(Format_Value(total, Decimals_Of(First_Component)))
@@ -216,6 +221,7 @@ void CalcGasProp::Update_Total() {
 }
 
 void CalcGasProp::Edit_Field_Decimals(int dat) {
+  using namespace gprop;
   if (dat >= Heating_Value && dat != Total) {
     Calc_Screen::Edit_Field_Decimals(dat);
     return;
@@ -232,6 +238,7 @@ void CalcGasProp::Edit_Field_Decimals(int dat) {
 }
 
 void CalcGasProp::Force_Composition_Total() {
+  using namespace gprop;
   std::array<std::string, Component_Count> texts;
   for (int i = 0; i < Component_Count; ++i)
     texts[static_cast<size_t>(i)] = DAT(First_Component + i)->text().trimmed().toStdString();
@@ -266,6 +273,7 @@ void CalcGasProp::Run_Calculation(bool report) {
 }
 
 bool CalcGasProp::eventFilter(QObject* watched, QEvent* event) {
+  using namespace gprop;
   // Enter in a value entered by hand behaves as in any input.
   if (event->type() == QEvent::KeyPress) {
     auto* field = qobject_cast<QLineEdit*>(watched);

@@ -15,8 +15,6 @@
 
 namespace kx {
 
-using namespace gprop;
-
 namespace {
 
 // The last run, or one of unity compressibilities before the first.
@@ -44,6 +42,7 @@ Report_Row Composition_Pair(int left, int right) {
 
 // The heating value's citation by the chosen method.
 std::string Heating_Value_Ref(const Calc_Screen& s) {
+  using namespace gprop;
   const QComboBox* method = s.LST(Heating_Method);
   switch (method->currentIndex() < 0 ? -1 : method->currentData().toInt()) {
     case HV_GPSA_1998: return "Gas Processors Suppliers Association, Engineering Data Book, 1998.";
@@ -59,6 +58,7 @@ std::string Heating_Value_Ref(const Calc_Screen& s) {
 }  // namespace
 
 Report_Spec Gas_Prop_Report() {
+  using namespace gprop;
   Report_Spec r;
   r.kind = "Physical Properties Calculation";
   r.rows = {Report_Text("Gas Composition (mole percent)..."), Report_Blank()};

@@ -16,11 +16,10 @@
 
 namespace kx {
 
-using namespace jtt;
-
 namespace {
 
 Report_Spec JTTemp_Report() {
+  using namespace jtt;
   Report_Spec r;
   r.kind = "Joule-Thompson Temperature Calculation";
   const auto cell = [](int dat, Control_Ref units) { return Condition_Cell({Role::DAT, dat}, units); };
@@ -80,6 +79,7 @@ Report_Spec JTTemp_Report() {
 }
 
 Screen_Spec JTTemp_Spec() {
+  using namespace jtt;
   Screen_Spec s = Catalogue_Spec("CalcJTTemp");
   s.input_decimals_max = 7;  // entry 7 is stored but belongs to no field
   s.result_decimals_max = 100;
@@ -143,12 +143,14 @@ Screen_Spec JTTemp_Spec() {
 CalcJTTemp::CalcJTTemp() : Calc_Screen(JTTemp_Spec()) {}
 
 void CalcJTTemp::Set_Up() {
+  using namespace jtt;
   if (QPushButton* b = CMD(Coefficient_Button)) connect(b, &QPushButton::clicked, this, Guarded([this] { Calculate_Coefficient(); }));
   // A coefficient typed over a calculated one is the user's own again.
   if (QLineEdit* e = DAT(Coefficient)) connect(e, &QLineEdit::textEdited, this, [this] { Coefficient_Source.clear(); });
 }
 
 void CalcJTTemp::Run_Calculation(bool report) {
+  using namespace jtt;
   const JTT_Run run = Run_JTT(Snapshot(report), Screen_Gas_Record.Patm_Method);
   Keep_Run(run);
   if (Show_Outcome(run, report) && Solve_For_Index == Coefficient)
@@ -156,6 +158,7 @@ void CalcJTTemp::Run_Calculation(bool report) {
 }
 
 void CalcJTTemp::Calculate_Coefficient() {
+  using namespace jtt;
   Run_Guarded([this] {
     Messenger_Dialogue dialogue;
     const JT_Coefficient_Run run = Run_JT_Coefficient(Snapshot(true), Screen_Gas_Record, dialogue);

@@ -12,13 +12,12 @@
 
 namespace kx {
 
-using namespace pave;
-
 Report_Spec PAve_Report();  // calc_pave_report.cpp
 
 namespace {
 
 Screen_Spec PAve_Spec() {
+  using namespace pave;
   Screen_Spec s = Catalogue_Spec("CalcPAve");
   s.input_decimals_max = 4;  // entry 4 is stored but belongs to no field
   s.result_decimals_max = 102;

@@ -15,8 +15,6 @@
 
 namespace kx {
 
-using namespace pave;
-
 void CalcPAve::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
   // The block's atmospheric-pressure line: the average of the two shown above.
   // The last calculation attempt's, 0 psia before the first.
@@ -27,6 +25,7 @@ void CalcPAve::Gas_Block_Values(float& atm_pressure, float& compressibility) con
 }
 
 Report_Spec PAve_Report() {
+  using namespace pave;
   const auto cell = [](int dat, Control_Ref units) { return Condition_Cell({Role::DAT, dat}, units); };
   // The elevations, or the atmospheric pressures entered, while the method asks for them; with
   // elevations, the atmospheric pressures the last run worked out from them too.

@@ -14,8 +14,6 @@
 
 namespace kx {
 
-using namespace pvt;
-
 Report_Spec PVT_Report();  // calc_pvt_report.cpp
 
 namespace {
@@ -24,6 +22,7 @@ namespace {
 // pressure or compressibility (it becomes None, the rest of the record stays), and only the
 // title and notes (version 4) or no notes at all (version 2, which carries an item nothing uses).
 std::vector<Calc_File_Layout> PVT_Older() {
+  using namespace pvt;
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
   for (int i = Pressure1; i <= Elevation2; ++i) lines.push_back({K::Value_Single, Role::DAT, i});
@@ -44,6 +43,7 @@ std::vector<Calc_File_Layout> PVT_Older() {
 }
 
 Screen_Spec PVT_Spec() {
+  using namespace pvt;
   Screen_Spec s = Catalogue_Spec("CalcPVT");
   s.input_decimals_max = 7;
   s.result_decimals_max = 100;

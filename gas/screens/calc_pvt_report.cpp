@@ -14,9 +14,8 @@
 
 namespace kx {
 
-using namespace pvt;
-
 Report_Spec PVT_Report() {
+  using namespace pvt;
   const auto state = [](std::string label, int first) {
     const int second = first + (Pressure2 - Pressure1);
     return Conditions_Row(

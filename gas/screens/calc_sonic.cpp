@@ -14,12 +14,11 @@
 
 namespace kx {
 
-using namespace avg;
-using namespace sonic;
-
 namespace {
 
 Report_Spec Sonic_Report() {
+  using namespace avg;
+  using namespace sonic;
   Report_Spec r;
   r.kind = "Sonic Velocity Calculation";
   r.prompt = Prompt_Unknown_Error;
@@ -63,6 +62,8 @@ Report_Spec Sonic_Report() {
 }
 
 Screen_Spec Sonic_Spec() {
+  using namespace avg;
+  using namespace sonic;
   Screen_Spec s = Average_Spec("CalcSonic", {.keyword = "SONIC"});
   s.result_decimals_max = 100;
   s.fields.insert(s.fields.end(),
@@ -106,6 +107,8 @@ Screen_Spec Sonic_Spec() {
 CalcSonic::CalcSonic() : Average_Screen(Sonic_Spec()) {}
 
 void CalcSonic::Run_Calculation(bool report) {
+  using namespace avg;
+  using namespace sonic;
   Messenger_Dialogue dialogue;
   const Sonic_Run run = Run_Sonic(Snapshot(report), Screen_Gas_Record, dialogue);
   Keep_Run(run);
@@ -114,6 +117,8 @@ void CalcSonic::Run_Calculation(bool report) {
 }
 
 void CalcSonic::Code_Picked(int index) {
+  using namespace avg;
+  using namespace sonic;
   if (index != Method) return;
   const auto* method = qobject_cast<const QComboBox*>(Find_Control(this, Role::DAT_LST, Method));
   const bool on = !(method && method->currentIndex() >= 0 && method->currentData().toInt() == 0);

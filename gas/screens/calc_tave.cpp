@@ -9,11 +9,10 @@
 
 namespace kx {
 
-using namespace tave;
-
 namespace {
 
 Screen_Spec TAve_Spec() {
+  using namespace tave;
   Screen_Spec s = Catalogue_Spec("CalcTAve");
   s.input_decimals_max = 2;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 101;
@@ -60,6 +59,7 @@ std::string CalcTAve::Absolute_Unit(const std::string& unit) { return Absolute_T
 std::string CalcTAve::Common_Unit(const std::string& unit) { return Common_Temp_Unit(unit); }
 
 void CalcTAve::Run_Calculation(bool report) {
+  using namespace tave;
   const std::string unit = UNIT_LST(Temperature1)->currentText().toStdString();
   const float t1 = Convert_Temp(unit, "R", Single_Value_Of(Temperature1));
   const float t2 = Convert_Temp(unit, "R", Single_Value_Of(Temperature2));

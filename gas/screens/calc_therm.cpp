@@ -13,14 +13,13 @@
 
 namespace kx {
 
-using namespace avg;
-using namespace therm;
-
 namespace {
 
 const char* const AGA10_Reference = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
 
 Report_Spec Therm_Report() {
+  using namespace avg;
+  using namespace therm;
   Report_Spec r = Average_Method_Report("Thermodynamic Properties Calculation");
   const Report_Row gas =
       Report_Gas_Block({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Pressure = 1, .Atm_Method = 1});
@@ -48,6 +47,8 @@ Report_Spec Therm_Report() {
 }
 
 Screen_Spec Therm_Spec() {
+  using namespace avg;
+  using namespace therm;
   Screen_Spec s = Average_Spec("CalcTherm", {.entries = {{"American Gas Association Report 10 - 2003", 1}}});
   s.result_decimals_max = 104;
   s.fields.insert(
@@ -89,6 +90,8 @@ Screen_Spec Therm_Spec() {
 CalcTherm::CalcTherm() : Average_Screen(Therm_Spec()) {}
 
 void CalcTherm::Run_Calculation(bool report) {
+  using namespace avg;
+  using namespace therm;
   Messenger_Dialogue dialogue;
   const Therm_Run run = Run_Therm(Snapshot(report), Screen_Gas_Record, dialogue);
   Keep_Run(run);

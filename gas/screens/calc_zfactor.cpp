@@ -14,15 +14,14 @@
 
 namespace kx {
 
-using namespace avg;
-using namespace zfac;
-
 namespace {
 
 // Version 4: seven decimals counts without bounds, the method by its name, the density unit,
 // and the title and notes alone; version 2: no decimals, no density unit, no notes. Neither
 // holds a gas record: the screen's stays as it was.
 std::vector<Calc_File_Layout> ZFactor_Older() {
+  using namespace avg;
+  using namespace zfac;
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
   for (int dat = Pressure; dat <= Elevation; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
@@ -42,6 +41,8 @@ std::vector<Calc_File_Layout> ZFactor_Older() {
 }
 
 Report_Spec ZFactor_Report() {
+  using namespace avg;
+  using namespace zfac;
   Report_Spec r = Average_Method_Report("Compressibility Calculation");
   const Report_Row gas = Report_Gas_Block({.Base_Pressure = 1,
                                         .Base_Temperature = 1,
@@ -70,6 +71,8 @@ Report_Spec ZFactor_Report() {
 }
 
 Screen_Spec ZFactor_Spec() {
+  using namespace avg;
+  using namespace zfac;
   Screen_Spec s = Average_Spec("CalcZFactor", {.keyword = "ZF_LONG"});
   s.result_decimals_max = 104;
   for (Command_Spec& c : s.commands)

@@ -14,14 +14,11 @@ namespace kx {
 
 namespace {
 
-using namespace cone;
-
 constexpr const char* Cone_Differential_Above_Static =
     "Unacceptable Differential Value - The Differential Must Be Less Than The Static Pressure (Abs)...";
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Cone_Run& out) {
+  using namespace cone;
   const int item = in.solve_for;
   Cone_Inputs e;
   e.Solve_For = item;

@@ -10,11 +10,8 @@ namespace kx {
 
 namespace {
 
-using namespace lmt;
-
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& out, Calc_Dialogue& dialogue) {
+  using namespace lmt;
   const int item = in.solve_for;
   const int device = in.Code(Role::LST, Device);
   const float fd = in.Factor("DUS", Bore);

@@ -14,10 +14,6 @@ namespace kx {
 
 namespace {
 
-using namespace mcal;
-
-Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 // No file: "None", or an empty list (a Files folder without gas-properties files offers none).
 bool Is_None(const std::string& name) {
   if (name.empty()) return true;
@@ -40,6 +36,7 @@ float Quotient(float a, float b) {
 }
 
 void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Meter_Cal_Run& out) {
+  using namespace mcal;
   // 1. Flow conditions.
   const double qf = in.Value(Flow) * in.Factor("QUS", Flow);
   out.Flow_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Elevation);

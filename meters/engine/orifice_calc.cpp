@@ -13,10 +13,6 @@ namespace kx {
 
 namespace {
 
-using namespace orf;
-
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 const char* Selector_Of(int solve_for) {
   switch (solve_for) {
     case Orifice_Solve_Size: return "ORF";
@@ -50,6 +46,7 @@ int Orifice_Static_Tap_Code(const Calc_Snapshot& in) {
 namespace {
 
 void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Orifice_Run& out) {
+  using namespace orf;
   const int item = in.solve_for;
   const int method = in.Code(Role::LST, Method);
   const bool entered_z = gas.ZF_Method == ZF_Entered;

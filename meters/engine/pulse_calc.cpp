@@ -14,10 +14,6 @@ namespace kx {
 
 namespace {
 
-using namespace pulse;
-
-Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 // A count as typed, to the nearest whole number with halves to even; beyond a Long a fault.
 long Whole_Count(double value) {
   const double n = std::nearbyint(value);
@@ -27,6 +23,7 @@ long Whole_Count(double value) {
 }
 
 void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  using namespace pulse;
   if (Meter_Row_Of(in.Text(Role::DAT_LST, Meter), in.Code(Role::DAT_LST, Meter), Meter_Pulse) <= 0)
     return out.Refuse("Unacceptable Meter Size/Type...", Control_Ref{Role::DAT_LST, Meter});
   const float volume_factor = in.Factor("VOLUS", Meter_Factor);

@@ -16,10 +16,8 @@ namespace kx {
 
 namespace {
 
-using namespace rated;
-
 // The meter's size/type code list, the field a meter not found names.
-constexpr Control_Ref Meter_List{Role::DAT_LST, Meter};
+constexpr Control_Ref Meter_List{Role::DAT_LST, rated::Meter};
 
 const char* const Not_Supported =
     "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
@@ -31,8 +29,6 @@ const char* const Flowing_Unity =
 constexpr float Tol_Pressure = 0.01f;  // psi: the inlet pressure has settled
 constexpr int Max_Passes = 10;         // passes after the first
 
-Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 // The inputs both meters read, converted to psi, cfh, ft and Rankine.
 struct Meter_Inputs {
   int row = -1;
@@ -42,6 +38,7 @@ struct Meter_Inputs {
 };
 
 Meter_Inputs Read_Inputs(const Calc_Snapshot& in, const Gas_Record& gas, int meter_type, bool differential) {
+  using namespace rated;
   Meter_Inputs m;
   m.row = Meter_Row_Of(in.Text(Role::DAT_LST, Meter), in.Code(Role::DAT_LST, Meter), meter_type);
   if (differential) m.dp = in.Single_Value(Differential) * in.Factor("PUS", Differential);
@@ -56,6 +53,7 @@ Meter_Inputs Read_Inputs(const Calc_Snapshot& in, const Gas_Record& gas, int met
 }
 
 const char* Key_Of(int solve_for) {
+  using namespace rated;
   switch (solve_for) {
     case Inlet_Pressure:
       return "P";
@@ -72,6 +70,7 @@ const char* Key_Of(int solve_for) {
 // False after a refusal.
 bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_abs, float t, bool unity_flowing,
                        Rated_Meter_Run& out, Calc_Dialogue& dialogue) {
+  using namespace rated;
   if (gas.ZF_Method == ZF_Entered) {
     out.Zb = in.Single_Value(Z_Base);
     out.Zf = in.Single_Value(Z_Flowing);
@@ -108,6 +107,7 @@ bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_
 template <class Solve, class Failure>
 void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, bool first_flowing_unity, Solve solve,
             Failure failure, std::optional<Control_Ref> failure_focus, Rated_Meter_Run& out, Calc_Dialogue& dialogue) {
+  using namespace rated;
   const int item = in.solve_for;
   float previous = m.p1;
   Meter_Case c;
@@ -152,6 +152,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
 }
 
 void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  using namespace rated;
   Meter_Inputs m = Read_Inputs(in, gas, Meter_Diaphragm, true);
   if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...", Meter_List);
   out.Atm_Pressure = m.patm;
@@ -186,6 +187,7 @@ void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& di
 }
 
 void Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  using namespace rated;
   Meter_Inputs m = Read_Inputs(in, gas, Meter_Rotary, false);
   if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...", Meter_List);
   out.Atm_Pressure = m.patm;
@@ -206,6 +208,7 @@ void Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialo
 }
 
 void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  using namespace rated;
   Meter_Inputs m = Read_Inputs(in, gas, Meter_Turbine, false);
   if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...", Meter_List);
   out.Atm_Pressure = m.patm;

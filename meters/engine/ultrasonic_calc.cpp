@@ -16,11 +16,8 @@ namespace kx {
 
 namespace {
 
-using namespace usm;
-
-Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 const char* Key_Of(int solve_for) {
+  using namespace usm;
   switch (solve_for) {
     case Pressure: return "P";
     case Flow: return "Q";
@@ -31,6 +28,7 @@ const char* Key_Of(int solve_for) {
 }
 
 void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  using namespace usm;
   const int item = in.solve_for;
   const double fd = in.Factor("DUS", Diameter);
   float d = static_cast<float>(Pipe_Field_Diameter(in.Text(Role::DAT_LST, Diameter), fd).value_or(0));

@@ -14,8 +14,6 @@ const char* const Not_Supported =
     "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
     "Select Another And Retry...";
 
-Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 // A quotient whose divisor is zero has no value: the run ends with the calculation-error
 // message rather than showing an infinite or undefined number.
 double Quotient(double a, double b) {

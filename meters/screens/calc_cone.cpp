@@ -12,15 +12,14 @@
 
 namespace kx {
 
-using namespace cone;
-
 namespace {
 
 // The unit lists the meter's file writes after its values (the elevation row's among them).
-const std::vector<int> Cone_Unit_Lists = {Tube,      Differential, Flow,          Pressure,
-                                          Elevation, Temperature,  Cone_Ref_Temp, Cone_Expansion};
+const std::vector<int> Cone_Unit_Lists = {cone::Tube,      cone::Differential, cone::Flow,          cone::Pressure,
+                                          cone::Elevation, cone::Temperature,  cone::Cone_Ref_Temp, cone::Cone_Expansion};
 
 Screen_Spec Cone_Spec() {
+  using namespace cone;
   Screen_Spec s = Catalogue_Spec("CalcCone");  // 23, "Cone Meter Values...", "vcm", "KX51_VCONE"
   s.input_decimals_max = 13;
   s.result_decimals_max = 103;
@@ -152,9 +151,9 @@ Screen_Spec Cone_Spec() {
 }  // namespace
 
 CalcCone::CalcCone()
-    : DP_Meter_Screen(Cone_Spec(), {.zb = Z_Base, .zf = Z_Flowing, .expansion = Cone_Expansion,
-                                    .tube_expansion = Tube_Expansion, .expansion_button = Cone_Expansion_Button,
-                                    .tube_expansion_button = Tube_Expansion_Button}) {}
+    : DP_Meter_Screen(Cone_Spec(), {.zb = cone::Z_Base, .zf = cone::Z_Flowing, .expansion = cone::Cone_Expansion,
+                                    .tube_expansion = cone::Tube_Expansion, .expansion_button = cone::Cone_Expansion_Button,
+                                    .tube_expansion_button = cone::Tube_Expansion_Button}) {}
 
 void CalcCone::Build_Own() {
   if (built_) return;
@@ -163,6 +162,7 @@ void CalcCone::Build_Own() {
 }
 
 void CalcCone::Set_Up() {
+  using namespace cone;
   Build_Own();
   // Clear leaves a meter factor of one.
   QPushButton* clear = Command_Button(Command::Clear);
@@ -174,6 +174,7 @@ void CalcCone::Set_Up() {
 }
 
 void CalcCone::Set_Patm(int code) {
+  using namespace cone;
   Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }

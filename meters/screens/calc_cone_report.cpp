@@ -11,9 +11,8 @@
 
 namespace kx {
 
-using namespace cone;
-
 Report_Spec Cone_Report() {
+  using namespace cone;
   const auto field = [](std::string label, int dat, Role units, int unit_index) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{units, unit_index});
   };

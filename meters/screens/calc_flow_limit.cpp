@@ -14,11 +14,10 @@
 
 namespace kx {
 
-using namespace lmt;
-
 namespace {
 
 Screen_Spec Flow_Limit_Spec() {
+  using namespace lmt;
   Screen_Spec s = Catalogue_Spec("CalcFlowLimit");  // 70, "Flow Limiting Device Values...", "lmt", "KX50_LMT"
   s.input_decimals_max = 6;
   s.result_decimals_max = 102;
@@ -115,6 +114,7 @@ Screen_Spec Flow_Limit_Spec() {
 CalcFlowLimit::CalcFlowLimit() : Volume_Screen(Flow_Limit_Spec()) {}
 
 void CalcFlowLimit::Set_Up() {
+  using namespace lmt;
   Set_ZF(Screen_Gas_Record.ZF_Method);
   // Clear makes the bore the quantity solved for; the record stays.
   QPushButton* clear = Command_Button(Command::Clear);
@@ -126,11 +126,13 @@ void CalcFlowLimit::Set_Up() {
 }
 
 void CalcFlowLimit::Set_Patm(int code) {
+  using namespace lmt;
   Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 void CalcFlowLimit::Set_ZF(int code) {
+  using namespace lmt;
   for (int i : {Z_Flowing, Z_Base}) {
     LBL(i)->setVisible(code == ZF_Entered);
     DAT(i)->setVisible(code == ZF_Entered);

@@ -10,12 +10,11 @@
 
 namespace kx {
 
-using namespace lmt;
-
 namespace {
 
 // The compressibilities entered, when the screen shows them, else those of the last run.
 Report_Row Flow_Limit_Compressibility_Rows() {
+  using namespace lmt;
   Report_Row row = Report_Expanded([](const Calc_Screen& screen) {
     const auto& s = static_cast<const CalcFlowLimit&>(screen);
     const auto entered = [&s](int dat) {
@@ -34,6 +33,7 @@ Report_Row Flow_Limit_Compressibility_Rows() {
 }  // namespace
 
 Report_Spec FlowLimit_Report() {
+  using namespace lmt;
   const auto result = [](std::string label, int dat) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNITS, dat});
   };

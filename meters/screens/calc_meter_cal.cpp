@@ -15,11 +15,10 @@
 
 namespace kx {
 
-using namespace mcal;
-
 namespace {
 
 Screen_Spec Meter_Cal_Spec() {
+  using namespace mcal;
   Screen_Spec s = Catalogue_Spec("CalcMeterCal");  // 71, "Meter Calibration Values...", "cal", "KX50_CAL"
   s.input_decimals_max = 11;
   s.result_decimals_max = 102;  // 100 to 102 are kept in the file; no field uses them
@@ -114,6 +113,7 @@ bool Is_None(const QComboBox* list) {
 CalcMeterCal::CalcMeterCal() : Volume_Screen(Meter_Cal_Spec()) {}
 
 void CalcMeterCal::Set_Up() {
+  using namespace mcal;
   for (int dat : {Test_Flow, Test_Pressure, Test_Density}) Set_Input_Style(DAT(dat), 1, 0);
   connect(LST(Flow_Gas), &QComboBox::currentIndexChanged, this, Guarded([this] { Flow_Gas_Picked(); }));
   connect(LST(Test_Gas), &QComboBox::currentIndexChanged, this, Guarded([this] { Test_Gas_Picked(); }));
@@ -136,6 +136,7 @@ void CalcMeterCal::Show_File_Viscosity(int dat, const std::string& file) {
 }
 
 void CalcMeterCal::Flow_Gas_Picked() {
+  using namespace mcal;
   const bool none = Is_None(LST(Flow_Gas));
   for (QWidget* w : std::initializer_list<QWidget*>{LBL(Pressure), DAT(Pressure), UNIT_LST(Pressure), LBL(Temperature),
                                                     DAT(Temperature), UNIT_LST(Temperature), LBL(Elevation),
@@ -150,6 +151,7 @@ void CalcMeterCal::Flow_Gas_Picked() {
 }
 
 void CalcMeterCal::Test_Gas_Picked() {
+  using namespace mcal;
   const bool none = Is_None(LST(Test_Gas));
   for (QWidget* w : std::initializer_list<QWidget*>{LBL(Test_Pressure), DAT(Test_Pressure), UNIT_LST(Test_Pressure)})
     w->setEnabled(!none);
@@ -164,6 +166,7 @@ void CalcMeterCal::Test_Gas_Picked() {
 }
 
 void CalcMeterCal::Unit_Picked(int index) {
+  using namespace mcal;
   if (Is_Loading) return;  // the file's viscosity is in the unit it reads back
   if (index == Viscosity && !Is_None(LST(Flow_Gas)))
     Show_File_Viscosity(Viscosity, LST(Flow_Gas)->currentText().toStdString());
@@ -172,6 +175,7 @@ void CalcMeterCal::Unit_Picked(int index) {
 }
 
 void CalcMeterCal::Set_Patm(int code) {
+  using namespace mcal;
   Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   // The test row always starts from the test pressure's own unit for an entered pressure.
   if (code == 11) LBL(Test_Elevation)->setText(QStringLiteral("Elevation:"));
@@ -179,6 +183,7 @@ void CalcMeterCal::Set_Patm(int code) {
 }
 
 void CalcMeterCal::Run_Calculation(bool report) {
+  using namespace mcal;
   // What this run does not compute is left empty, never an earlier run's value.
   for (int dat : {Test_Flow, Test_Pressure, Test_Density}) DAT(dat)->clear();
   Messenger_Dialogue dialogue;

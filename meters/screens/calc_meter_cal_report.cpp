@@ -8,9 +8,8 @@
 
 namespace kx {
 
-using namespace mcal;
-
 Report_Spec MeterCal_Report() {
+  using namespace mcal;
   const auto enabled = [](int dat) { return [dat](const Calc_Screen& s) { return s.DAT(dat)->isEnabled(); }; };
   const auto when = [](Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
     row.shown = std::move(shown);

@@ -20,13 +20,11 @@
 
 namespace kx {
 
-using namespace orf;
-
 namespace {
 
 // The unit lists written after the values; UNIT_LST(Elevation) is the elevation row's.
 const std::vector<int> Orifice_Unit_Lists = {
-    Tube, Differential, Flow, Pressure, Elevation, Temperature, Orifice_Ref_Temp, Orifice_Expansion};
+    orf::Tube, orf::Differential, orf::Flow, orf::Pressure, orf::Elevation, orf::Temperature, orf::Orifice_Ref_Temp, orf::Orifice_Expansion};
 
 // The first layout: the counts of seven values and the orifice velocity each an item (the
 // tube temperature takes the orifice's), seven values, the tube size as its whole line, the
@@ -34,6 +32,7 @@ const std::vector<int> Orifice_Unit_Lists = {
 // reference temperatures, no tube temperature or expansion factors, no static tap and the
 // title and notes alone. What it lacks takes the values of a common steel run.
 Calc_File_Layout Orifice_KX40() {
+  using namespace orf;
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_ORF", -1, 99, {}, false};
   l.decimals_bounds = false;
@@ -67,6 +66,7 @@ Calc_File_Layout Orifice_KX40() {
 }
 
 Screen_Spec Orifice_Spec() {
+  using namespace orf;
   Screen_Spec s = Catalogue_Spec("CalcOrifice");  // 4, "Orifice Meter Values...", "orf", KX51 / KX40
   s.input_decimals_max = 12;
   s.result_decimals_max = 103;
@@ -219,11 +219,12 @@ void Enable(std::initializer_list<QWidget*> controls, bool on) {
 }  // namespace
 
 CalcOrifice::CalcOrifice()
-    : DP_Meter_Screen(Orifice_Spec(), {.zb = Z_Base, .zf = Z_Flowing, .expansion = Orifice_Expansion,
-                                       .tube_expansion = Tube_Expansion, .expansion_button = Orifice_Expansion_Button,
-                                       .tube_expansion_button = Tube_Expansion_Button}) {}
+    : DP_Meter_Screen(Orifice_Spec(), {.zb = orf::Z_Base, .zf = orf::Z_Flowing, .expansion = orf::Orifice_Expansion,
+                                       .tube_expansion = orf::Tube_Expansion, .expansion_button = orf::Orifice_Expansion_Button,
+                                       .tube_expansion_button = orf::Tube_Expansion_Button}) {}
 
 void CalcOrifice::Build_Own() {
+  using namespace orf;
   if (built_) return;
   built_ = true;
   QComboBox* method = LST(Method);
@@ -237,6 +238,7 @@ void CalcOrifice::Build_Own() {
 }
 
 void CalcOrifice::Set_Up() {
+  using namespace orf;
   Build_Own();
   // A new screen starts with flange taps and the static tap upstream.
   if (Tap_Code() < 0) OPT(Orifice_Flange_Taps)->setChecked(true);
@@ -267,6 +269,7 @@ void CalcOrifice::Select_Option(int index) {
 }
 
 void CalcOrifice::Apply_Method() {
+  using namespace orf;
   const int method = Get_List_Data(LST(Method));
   if (method < Orifice_AGA3_1985 || method > Orifice_ISO_5167) return;
   // A disabled option keeps its selection (a Corner chosen under ISO 5167 stays chosen).
@@ -282,6 +285,7 @@ void CalcOrifice::Apply_Method() {
 }
 
 void CalcOrifice::Set_Patm(int code) {
+  using namespace orf;
   Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }

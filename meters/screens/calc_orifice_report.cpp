@@ -14,8 +14,6 @@
 
 namespace kx {
 
-using namespace orf;
-
 namespace {
 
 std::string Orifice_Method_Reference(int method) {
@@ -42,6 +40,7 @@ Report_Row Orifice_Text(std::function<bool(const Calc_Screen&)> shown,
 }  // namespace
 
 Report_Spec Orifice_Report() {
+  using namespace orf;
   const auto field = [](std::string label, int dat, Role units, int unit_index) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{units, unit_index});
   };

@@ -10,11 +10,10 @@
 
 namespace kx {
 
-using namespace pfactor;
-
 namespace {
 
 Screen_Spec PFactor_Spec() {
+  using namespace pfactor;
   Screen_Spec s = Catalogue_Spec("CalcPFactor");  // 5, "Fixed Pressure Measurement Factor...", "fpm", "KX50_PF"
   s.input_decimals_max = 6;  // entries 2 and 4 belong to no field
   s.result_decimals_max = 101;
@@ -98,11 +97,13 @@ Screen_Spec PFactor_Spec() {
 CalcPFactor::CalcPFactor() : Volume_Screen(PFactor_Spec()) {}
 
 void CalcPFactor::Set_Up() {
+  using namespace pfactor;
   Connect_Base_Check(Use_Record_Base,
                      [this] { Show_Record_Base(CK(Use_Record_Base)->isChecked(), Base_Pressure, -1); });
 }
 
 void CalcPFactor::Set_Patm(int code) {
+  using namespace pfactor;
   Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   if (CK(Use_Record_Base)->isChecked()) Show_Record_Base(true, Base_Pressure, -1);
 }

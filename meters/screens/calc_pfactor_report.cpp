@@ -6,9 +6,8 @@
 
 namespace kx {
 
-using namespace pfactor;
-
 Report_Spec PFactor_Report() {
+  using namespace pfactor;
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   Report_Spec r;

@@ -10,11 +10,10 @@
 
 namespace kx {
 
-using namespace qbase;
-
 namespace {
 
 Screen_Spec QBase_Spec() {
+  using namespace qbase;
   Screen_Spec s = Catalogue_Spec("CalcQBase");  // 66, "Base Conditions Conversion...", "bcc", "KX50_BASEX"
   s.input_decimals_max = 6;  // entry 3 belongs to no field
   s.result_decimals_max = 100;
@@ -103,6 +102,7 @@ Screen_Spec QBase_Spec() {
 CalcQBase::CalcQBase() : Volume_Screen(QBase_Spec()) {}
 
 void CalcQBase::Set_Up() {
+  using namespace qbase;
   // The record follows the current base conditions, not the one last saved.
   Take_Current_Base_Cond();
   Show_Record_Base(CK(Use_Record_Base)->isChecked(), Second_Pressure, Second_Temperature);
@@ -113,6 +113,7 @@ void CalcQBase::Set_Up() {
 
 // No elevation here: after a file's or the dialog's record, the checked box shows it.
 void CalcQBase::Set_Patm(int) {
+  using namespace qbase;
   if (CK(Use_Record_Base)->isChecked()) Show_Record_Base(true, Second_Pressure, Second_Temperature);
 }
 

@@ -8,9 +8,8 @@
 
 namespace kx {
 
-using namespace qbase;
-
 Report_Spec QBase_Report() {
+  using namespace qbase;
   Report_Spec r;
   r.kind = "Base Conditions Conversion Calculation";
   for (const auto& [heading, p, t, v] :

@@ -10,11 +10,10 @@
 
 namespace kx {
 
-using namespace qcompare;
-
 namespace {
 
 Screen_Spec QCompare_Spec() {
+  using namespace qcompare;
   Screen_Spec s = Catalogue_Spec("CalcQCompare");  // 73, "Volume Comparision...", "vcp", "KX50_QCOMP"
   s.input_decimals_max = 6;
   s.result_decimals_max = 100;  // entry 100 serves both results
@@ -101,11 +100,13 @@ Screen_Spec QCompare_Spec() {
 CalcQCompare::CalcQCompare() : Volume_Screen(QCompare_Spec()) {}
 
 void CalcQCompare::Show_Checked() {
+  using namespace qcompare;
   Show_Record_Base(CK(First_Record_Base)->isChecked(), First_Pressure, First_Temperature);
   Show_Record_Base(CK(Second_Record_Base)->isChecked(), Second_Pressure, Second_Temperature);
 }
 
 void CalcQCompare::Set_Up() {
+  using namespace qcompare;
   Take_Current_Base_Cond();
   Show_Checked();
   Connect_Base_Check(First_Record_Base, [this] {

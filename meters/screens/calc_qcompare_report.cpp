@@ -8,9 +8,8 @@
 
 namespace kx {
 
-using namespace qcompare;
-
 Report_Spec QCompare_Report() {
+  using namespace qcompare;
   const std::string geop = "American Gas Association, GEOP Series, Measurement, Book M-1, 1993.";
   Report_Spec r;
   r.kind = "Volume Comparision Calculation";

@@ -10,11 +10,10 @@
 
 namespace kx {
 
-using namespace qstd;
-
 namespace {
 
 Screen_Spec Qstd_Spec() {
+  using namespace qstd;
   Screen_Spec s = Catalogue_Spec("CalcQstd");  // 54, "Standard Volume...", "qst", "KX50_QSTD"
   s.input_decimals_max = 8;
   s.result_decimals_max = 102;
@@ -115,6 +114,7 @@ Screen_Spec Qstd_Spec() {
 CalcQstd::CalcQstd() : Volume_Screen(Qstd_Spec()) {}
 
 void CalcQstd::Set_Up() {
+  using namespace qstd;
   Set_ZF(Screen_Gas_Record.ZF_Method);
   // Clear leaves the entered compressibilities as they are: they belong to the record's method.
   QPushButton* clear = Command_Button(Command::Clear);
@@ -130,6 +130,7 @@ void CalcQstd::Set_Up() {
 }
 
 void CalcQstd::Set_Patm(int code) {
+  using namespace qstd;
   Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   if (CK(Use_Record_Base)->isChecked()) Show_Record_Base(true, Base_Pressure, Base_Temperature);
   Set_ZF(Screen_Gas_Record.ZF_Method);
@@ -138,6 +139,7 @@ void CalcQstd::Set_Patm(int code) {
 // The entered compressibilities belong to method 11; they are kept in the file, though this
 // calculation does not support that method.
 void CalcQstd::Set_ZF(int code) {
+  using namespace qstd;
   for (int i : {Z_Flowing, Z_Base}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);

@@ -6,9 +6,8 @@
 
 namespace kx {
 
-using namespace qstd;
-
 Report_Spec Qstd_Report() {
+  using namespace qstd;
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
       gas.gas.Compressibility_Method = 1;

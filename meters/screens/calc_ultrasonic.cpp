@@ -26,12 +26,10 @@
 
 namespace kx {
 
-using namespace usm;
-
 namespace {
 
 // The solve-for codes of the file and the fields they name.
-constexpr int Field_Of_Code[] = {Pressure, Flow, Velocity, Diameter};
+constexpr int Field_Of_Code[] = {usm::Pressure, usm::Flow, usm::Velocity, usm::Diameter};
 
 int Code_Of_Field(int dat) {
   for (int code = 0; code < 4; ++code)
@@ -44,6 +42,7 @@ int Field_Of_Stored_Code(int code) { return code >= 0 && code < 4 ? Field_Of_Cod
 
 // The values of every version.
 std::vector<File_Line> Value_Lines() {
+  using namespace usm;
   std::vector<File_Line> lines;
   for (int dat : {Pressure, Flow, Velocity, Elevation, Temperature, Z_Base, Z_Flowing})
     lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
@@ -55,6 +54,7 @@ std::vector<File_Line> Value_Lines() {
 // bore as it was typed, the method's code (an unknown one the first entry) and solve-for codes
 // 0 to 2.
 Calc_File_Layout UltraSonic_KX50() {
+  using namespace usm;
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX50_ULTRA", 30, 100, Value_Lines()};
   l.decimals_set = {{Diameter, 3}, {Pressure, 2}, {Flow, 3}, {Velocity, 2}};
@@ -75,6 +75,7 @@ Calc_File_Layout UltraSonic_KX50() {
 }
 
 Screen_Spec UltraSonic_Spec() {
+  using namespace usm;
   Screen_Spec s = Catalogue_Spec("CalcUltraSonic");  // 104, "usm", "KX51_ULTRA", "KX50_ULTRA"
   s.input_decimals_max = 30;
   s.result_decimals_max = 100;
@@ -163,12 +164,14 @@ void CalcUltraSonic::Set_Up() {
 }
 
 int CalcUltraSonic::Meter_Row() const {
+  using namespace usm;
   return Meter_Row_Of(DAT_LST(Meter)->currentText().toStdString(), Get_List_Data(DAT_LST(Meter)), Meter_UltraSonic);
 }
 
 // A meter offers its listed bore and its maximum rated velocity for the quantities not solved
 // for, each in the unit its list shows.
 void CalcUltraSonic::Offer_Diameter() {
+  using namespace usm;
   const int row = Meter_Row();
   if (row <= 0 || Solve_For_Index == Diameter) return;
   if (Msg().Yes_No("Reset Inside Diameter To Listed Value...", Title_Message, Msg_Icon::Question) != Msg_Answer::Yes)
@@ -180,6 +183,7 @@ void CalcUltraSonic::Offer_Diameter() {
 }
 
 void CalcUltraSonic::Offer_Velocity() {
+  using namespace usm;
   const int row = Meter_Row();
   if (row <= 0 || Solve_For_Index == Velocity) return;
   if (Msg().Yes_No("Reset Velocity To Rated Value...", Title_Message, Msg_Icon::Question) != Msg_Answer::Yes) return;
@@ -190,23 +194,27 @@ void CalcUltraSonic::Offer_Velocity() {
 }
 
 void CalcUltraSonic::Code_Picked(int dat) {
+  using namespace usm;
   if (dat != Meter || Is_Loading) return;
   Offer_Diameter();
   Offer_Velocity();
 }
 
 void CalcUltraSonic::Unit_Picked(int index) {
+  using namespace usm;
   if (Is_Loading) return;
   if (index == Diameter) Offer_Diameter();
   if (index == Velocity) Offer_Velocity();
 }
 
 void CalcUltraSonic::Set_Patm(int code) {
+  using namespace usm;
   Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 void CalcUltraSonic::Set_ZF(int code) {
+  using namespace usm;
   for (int i : {Z_Base, Z_Flowing}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);

@@ -20,7 +20,7 @@ namespace kx {
 
 namespace {
 constexpr int Thermal_Expansion_Table = 4;
-}
+}  // namespace
 
 void Select_Read(QComboBox* list, const std::string& text) {
   if (text.empty())

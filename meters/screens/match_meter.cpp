@@ -31,12 +31,11 @@
 
 namespace kx {
 
-using namespace mmtr;
-
 namespace {
 
 // The older version has no maximum velocity: the usual 200 ft/s.
 void KX51_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace mmtr;
   fill.Set_Text(Role::DAT, Velocity, "200");
   fill.Set_Text(Role::UNIT_LST, Velocity, "Ft/sec");
 }
@@ -44,6 +43,7 @@ void KX51_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
 Report_Spec Meter_Report();
 
 Screen_Spec Match_Spec() {
+  using namespace mmtr;
   Screen_Spec s = Catalogue_Spec("MatchMeter");
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
@@ -188,6 +188,7 @@ QTableWidget* MatchMeter::GRD() const { return Result_Grid_Of(0)->grid(); }
 Result_Grid& MatchMeter::Grid() const { return *Result_Grid_Of(0); }
 
 void MatchMeter::Set_Up() {
+  using namespace mmtr;
   if (QPushButton* b = CMD(List_Matching))
     connect(b, &QPushButton::clicked, this, Guarded([this] { Run_Checked([this] { Turn_On_Match(0); }); }));
   if (QPushButton* b = CMD(List_All))
@@ -199,6 +200,7 @@ void MatchMeter::Set_Up() {
 }
 
 void MatchMeter::Fill_Manufacturers() {
+  using namespace mmtr;
   QComboBox* makers = LST(Manufacturer);
   const QSignalBlocker block(makers);
   makers->clear();
@@ -215,6 +217,7 @@ void MatchMeter::Fill_Manufacturers() {
 // The differential matters to the diaphragm, rotary and turbine rows, the velocity to the
 // ultrasonic ones; "Any/All" offers both.
 void MatchMeter::Type_Picked() {
+  using namespace mmtr;
   const int type = LST(Type)->currentIndex() >= 0 ? LST(Type)->currentData().toInt() : -1;
   bool differential = true, velocity = false;
   if (type == Meter_UltraSonic) {
@@ -255,6 +258,7 @@ void MatchMeter::Make_Grid() {
 }
 
 void MatchMeter::Turn_On_Match(int style, bool tell_count) {
+  using namespace mmtr;
   Clear_Form();
   Match_Style = style;
   const Calc_Snapshot in = Snapshot(true);
@@ -354,6 +358,7 @@ void MatchMeter::Sort_Rows(int order) {
 namespace {
 
 Report_Spec Meter_Report() {
+  using namespace mmtr;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Row two_p;

@@ -20,8 +20,6 @@
 
 namespace kx {
 
-using namespace smtr;
-
 int& Select_Meter_Type() {
   static int type = 0;
   return type;
@@ -62,6 +60,7 @@ std::string Field_20(std::string text) {
 SelectMeter::SelectMeter(QWidget* parent)
     : Device_Code_Picker({"SelectMeter", "Meter Selection...", "Click Tab To Display Associated Data", "Manufacturer/Model"},
                          Select_Device_Form, parent) {
+  using namespace smtr;
   Add_List(Maker_List, "Manufacturer:", "Select An Option From The List");
   Add_List(Model_List, "Model:", "Select An Option From The List");
   Add_List(Style_List, "Style:", "Select An Option From The List");
@@ -110,6 +109,7 @@ SelectMeter::SelectMeter(QWidget* parent)
 }
 
 void SelectMeter::List_Clicked(int index) {
+  using namespace smtr;
   switch (index) {
     case Maker_List: {
       const Selection_List& makers = Meter_Manufacturer_List();
@@ -170,6 +170,7 @@ void SelectMeter::List_Clicked(int index) {
 void SelectMeter::Take_Code(const std::string& code) { Selected_Meter_Code() = code; }
 
 std::string SelectMeter::Remembered_Text(int index) const {
+  using namespace smtr;
   if (index != Style_List) return Text_Of(index);
   const int type = LST(Style_List)->currentIndex() < 0 ? -1 : Get_List_Data(LST(Style_List));
   std::string line = type < 0 ? std::string() : std::string(" ");

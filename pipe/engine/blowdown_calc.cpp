@@ -16,10 +16,8 @@ namespace kx {
 
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Lst(int i) { return {Role::DAT_LST, i}; }
-using namespace blowdown;
-constexpr Control_Ref Segment_List{Role::COMP, Segments};
+constexpr Control_Ref Segment_List{Role::COMP, blowdown::Segments};
 
 float Stack_Diameter_Of(const Calc_Snapshot& in, int list, float factor) {
   const std::string& text = in.Text(Role::DAT_LST, list);
@@ -44,6 +42,7 @@ const char* const Other_Stacks_Suffice =
 
 Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool stack3_enabled,
                           Calc_Dialogue& dialogue) {
+  using namespace blowdown;
   Blowdown_Run out;
   std::int16_t violation = 0;
   const int quantity = in.solve_for;

@@ -11,11 +11,8 @@
 
 namespace kx {
 
-using namespace fill_vent;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Segment_List{Role::COMP, fill_vent::Segments};
 constexpr Control_Ref Connection_List{Role::COMP, fill_vent::Connection};
 
@@ -47,6 +44,7 @@ Fill_Vent_Run Run_Failed(Fill_Vent_Run& out, int code, const char* message, int 
 // The results of a completed run: the quantity solved for and the three volumes.
 void Show_Fill_Vent(Fill_Vent_Run& out, const Calc_Snapshot& in, int pressure_list, float pf, float et, double vi,
                     double vf, double change) {
+  using namespace fill_vent;
   const float fv = in.Factor("VOLUS", Initial_Volume);
   if (in.solve_for == Final_Pressure)
     out.Show_Value(Final_Pressure, pf / in.Factor("PUS", pressure_list), in.Decimals(Final_Pressure));
@@ -59,6 +57,7 @@ void Show_Fill_Vent(Fill_Vent_Run& out, const Calc_Snapshot& in, int pressure_li
 }
 
 History_Units Units_Of(const Calc_Snapshot& in, int pressure_list) {
+  using namespace fill_vent;
   return {in.Unit(Elapsed_Time), in.Unit(pressure_list), in.Unit(Initial_Volume)};
 }
 
@@ -66,6 +65,7 @@ History_Units Units_Of(const Calc_Snapshot& in, int pressure_list) {
 
 Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log,
                        Fill_Vent_Progress* progress) {
+  using namespace fill_vent;
   Fill_Vent_Run out;
   const std::vector<std::string>& segments = in.State(Role::COMP, Segments).lines;
   const std::vector<std::string>& connection = in.State(Role::COMP, Connection).lines;
@@ -134,6 +134,7 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
 
 Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log,
                        Calc_Dialogue& dialogue, Fill_Vent_Progress* progress) {
+  using namespace fill_vent;
   Fill_Vent_Run out;
   const std::vector<std::string>& segments = in.State(Role::COMP, Segments).lines;
   const std::vector<std::string>& connection = in.State(Role::COMP, Connection).lines;

@@ -14,11 +14,8 @@
 
 namespace kx {
 
-using namespace gas_loss;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr double Pi_As_Written = 3.141592654;
 
 const std::string Bad_Equation = "Unacceptable Pipe Flow Equation...";
@@ -140,6 +137,7 @@ Gas_Loss_Solution Solve_Gas_Loss(const Gas_Loss_Case& c, const Loss_Flows& flows
 
 Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                           const Loss_Flows& flows) {
+  using namespace gas_loss;
   Gas_Loss_Run out;
   auto refuse = [&](const std::string& text, Control_Ref focus, int tab) {
     out.Refuse(text, focus);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double PPI_Factor = 2.12;
 constexpr double Pi_As_Written = 3.141592654;
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref OD_Field{Role::DAT_LST, small_pipe::Size};
 
 float Not_Negative(double v) { return static_cast<float>(std::max(0.0, v)); }

@@ -19,8 +19,6 @@
 
 namespace kx {
 
-using namespace pf;
-
 namespace {
 
 std::string Upper(std::string s) {
@@ -33,7 +31,6 @@ std::string Upper(std::string s) {
 
 const char* const Unknown_Keys[7] = {"D", "L", "E", "R", "Q", "P1", "P2"};
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe_Field{Role::DAT_LST, pf::Pipe};
 
 }  // namespace
@@ -61,6 +58,7 @@ std::pair<double, std::string> Volume_Unit_Of(const std::string& flow_unit) {
 bool Uses_Roughness(int eq_code) { return eq_code == 10 || eq_code == 14 || eq_code == 34; }
 
 bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, Thermal_Inputs& t) {
+  using namespace pf;
   bool answer = true;
   t.JT_Flag = in.Checked(Joule_Thomson) ? 1 : 0;
   t.Method = in.Code(Role::LST, Heat_Method);
@@ -117,13 +115,14 @@ Pipe_Flow_Calc::Pipe_Flow_Calc(const Calc_Snapshot& in, const Gas_Record& gas, C
       out(out),
       asked(dialogue),
       report(in.report),
-      p_unit(in.Unit(In_Pressure)),
-      lines(in.State(Role::COMP, Components).lines),
+      p_unit(in.Unit(pf::In_Pressure)),
+      lines(in.State(Role::COMP, pf::Components).lines),
       atm(out.Atm) {}
 
 bool Pipe_Flow_Calc::Get_T_Vars(Thermal_Inputs& inputs) { return Pipe_Flow_Thermal_Inputs(in, dialogue, inputs); }
 
 void Pipe_Flow_Calc::Read_Inputs() {
+  using namespace pf;
   // A code that the loaded pipe table lacks is no diameter (never its leading number).
   d = Pipe_Field_Diameter(in.Text(Role::DAT_LST, Pipe), in.Factor("DUS", Pipe)).value_or(0);
   roughness = in.Value(Roughness) * in.Factor("DUS", Roughness);
@@ -138,6 +137,7 @@ void Pipe_Flow_Calc::Read_Inputs() {
 }
 
 void Pipe_Flow_Calc::Take_Atmospheres() {
+  using namespace pf;
   // The equations work in gauge pressures beside the atmospheres at the two ends (a
   // low-pressure one's coefficient holds the atmosphere itself): a pressure typed absolute is
   // taken against the site's atmosphere at its end.
@@ -154,6 +154,7 @@ void Pipe_Flow_Calc::Average_Pressure() {
 }
 
 bool Pipe_Flow_Calc::Average_Temperature() {
+  using namespace pf;
   t_unit = in.Unit(In_Temperature);
   t_in = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(In_Temperature)));
   t_out = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(Out_Temperature)));
@@ -163,11 +164,13 @@ bool Pipe_Flow_Calc::Average_Temperature() {
 }
 
 void Pipe_Flow_Calc::Read_Equation() {
+  using namespace pf;
   code = in.Code(Role::LST, Equation);
   allowed = in.Value(Allowable_Velocity) * in.Factor("VELUS", Velocity_Units);
 }
 
 bool Pipe_Flow_Calc::Settle_Thermal() {
+  using namespace pf;
   thermal = (Upper(in.Text(Role::LST, Heat_Method)) != "NONE" || in.Checked(Joule_Thomson)) ? 1 : 0;
   components = !in.Checked(Ignore_Components) && !lines.empty();
   if (thermal && components) {
@@ -195,6 +198,7 @@ void Pipe_Flow_Calc::Sum_Components() {
 }
 
 bool Pipe_Flow_Calc::Pick_Unknown() {
+  using namespace pf;
   unknown = in.solve_for;
   if (unknown < Pipe || unknown > Out_Pressure) return out.Refuse("No Parameter Selected For Calculation..."), false;
   key = Unknown_Keys[unknown];
@@ -203,6 +207,7 @@ bool Pipe_Flow_Calc::Pick_Unknown() {
 }
 
 bool Pipe_Flow_Calc::Check_Inputs() {
+  using namespace pf;
   if (key != "D" && !(d_used > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), false;
   // The pipe's own length, also when it is solved at the components' smaller diameter.
   if (key != "L" && !(length > 0)) return out.Refuse("Unacceptable Length Value...", Dat(Length)), false;
@@ -271,6 +276,7 @@ bool Pipe_Flow_Calc::Find_Compressibility() {
 }
 
 bool Pipe_Flow_Calc::Solve() {
+  using namespace pf;
   c.E = efficiency;
   c.R = roughness;
   c.Q = flow;
@@ -313,6 +319,7 @@ bool Pipe_Flow_Calc::Solve() {
 }
 
 bool Pipe_Flow_Calc::Accept_Solution() {
+  using namespace pf;
   // No gas passes faster than sound unless the screen says the flow is choked. Where it says
   // so (a flow solved to the outlet's sonic point, a pressure solved for the largest flow)
   // the outlet is at that point by construction; the inlet end is checked always. A line
@@ -333,6 +340,7 @@ bool Pipe_Flow_Calc::Accept_Solution() {
 }
 
 void Pipe_Flow_Calc::Show_Results() {
+  using namespace pf;
   const float p_factor = in.Factor("PUS", In_Pressure);
   const float v_factor = in.Factor("VELUS", Velocity_Units);
   const auto [volume_factor, volume_word] = Volume_Unit_Of(in.Unit(Flow));

@@ -12,8 +12,6 @@ namespace kx {
 
 namespace {
 
-using namespace pipe_tran;
-
 // A grid row holds its columns from column 1 on.
 std::string Cell_Of(const std::vector<std::string>& row, int column) {
   const size_t i = static_cast<size_t>(column - 1);
@@ -32,6 +30,7 @@ int Tran_Round_Count(double value, int low, int high) {
 }
 
 Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
+  using namespace pipe_tran;
   Tran_Prepared out;
   Tran_Args& a = out.args;
   const int n = static_cast<int>(in.segments.size());
@@ -140,6 +139,7 @@ std::string Tran_Results_Full_Message() {
 }
 
 std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, double duration) {
+  using namespace pipe_tran;
   if (Has_Plot_Data(run.Tran_Results)) return std::nullopt;
   const std::string steps = run.Steps_Used == 1 ? "1 Time Step" : std::to_string(run.Steps_Used) + " Time Steps";
   // The duration as it was read ("5%" is 0.05), not as it was typed.
@@ -159,6 +159,7 @@ std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, double dur
 }
 
 std::optional<Tran_Refusal> Purge_Node_Refusal(const Tran_Args& run) {
+  using namespace pipe_tran;
   const int rows = std::min<int>(run.Profile_Count, static_cast<int>(run.Profile_Flows.size()) - 1);
   if (rows < 1) return std::nullopt;
   int highest = 1;

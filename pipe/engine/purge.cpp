@@ -17,7 +17,6 @@ namespace kx {
 
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 const char* const Crlf = "\r\n";
 
 float Sgl(double x) { return static_cast<float>(x); }

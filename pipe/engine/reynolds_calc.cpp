@@ -12,14 +12,12 @@
 
 namespace kx {
 
-using namespace rey;
-
 namespace {
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Diameter_Field{Role::DAT_LST, Size};
+constexpr Control_Ref Diameter_Field{Role::DAT_LST, rey::Size};
 }  // namespace
 
 Reynolds_Run Run_Reynolds(const Calc_Snapshot& in, const Gas_Record& gas) {
+  using namespace rey;
   Reynolds_Run out;
   const int mode = in.solve_for;
   // A pipe code gives its inside diameter and roughness; a typed diameter has no roughness.

@@ -20,18 +20,16 @@
 
 namespace kx {
 
-using namespace svc;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Code_Field(int i) { return {Role::DAT_LST, i}; }
-constexpr Control_Ref Component_List{Role::COMP, Components};
+constexpr Control_Ref Component_List{Role::COMP, svc::Components};
 constexpr float No_Limit = 9999999.0f;
 const std::string Not_Calculated = "*Not Calculated*";
 const std::string Crlf = "\r\n";
 
 std::string Key_Of_Mode(int mode) {
+  using namespace svc;
   switch (mode) {
     case Supply_Pressure: return "P1";
     case Pipe: return "D";
@@ -79,12 +77,13 @@ Service_Calc::Service_Calc(const Calc_Snapshot& in, const Gas_Record& gas, const
       curve_folder(curve_folder),
       dialogue(dialogue),
       mode(in.solve_for),
-      velocity_mode(in.solve_for_2 == Max_Velocity),
+      velocity_mode(in.solve_for_2 == svc::Max_Velocity),
       method(gas.Patm_Method),
-      p_unit(in.Unit(Supply_Pressure)),
-      lines(in.State(Role::COMP, Components).lines) {}
+      p_unit(in.Unit(svc::Supply_Pressure)),
+      lines(in.State(Role::COMP, svc::Components).lines) {}
 
 void Service_Calc::Read_Inputs() {
+  using namespace svc;
   c.Tap = Fitting_Piece(in.Text(Role::DAT_LST, Tap));
   fp = in.Factor("PUS", Supply_Pressure);
   // With an entered atmospheric pressure the two fields hold pressures, not elevations: the
@@ -149,6 +148,7 @@ bool Service_Calc::Pick_Quantity() {
 }
 
 bool Service_Calc::Check_Inputs() {
+  using namespace svc;
   struct Check {
     bool ok;
     const char* message;
@@ -215,6 +215,7 @@ void Service_Calc::Take_Unit_Z() {
 }
 
 bool Service_Calc::Solve_Chain() {
+  using namespace svc;
   if (const int r = Calc_Service(key, c); r != Service_Solved) {
     // The load the tap, valve and components leave too little pressure for names its field.
     out.Refuse(Chain_Message(r), r == Service_Pipe_Not_Falling ? std::optional<Control_Ref>(Dat(Load)) : std::nullopt);
@@ -229,6 +230,7 @@ bool Service_Calc::Solve_Chain() {
 }
 
 bool Service_Calc::Size_Service_Pipe() {
+  using namespace svc;
   d3 = c.Pipe.D;
   d1s = d3;
   d2s = d3;
@@ -364,6 +366,7 @@ bool Service_Calc::Read_Valve_Values() {
 }
 
 void Service_Calc::Show_Solved() {
+  using namespace svc;
   switch (mode) {
     case Pipe:
       out.Show(Code_Field(Pipe), Result_Value_Text(d3 / fd, in.Decimals(Pipe)));
@@ -383,11 +386,13 @@ void Service_Calc::Show_Solved() {
 }
 
 void Service_Calc::Show_Max_Velocity() {
+  using namespace svc;
   if (velocity_mode)
     out.Show_Value(Max_Velocity, v / fv, in.Decimals(Max_Velocity), "", v >= out.Velocity_Limit ? Result_Color::Red : Result_Color::Normal);
 }
 
 void Service_Calc::Show_Results() {
+  using namespace svc;
   const std::string& q_unit = in.Unit(Load);
   const std::string& l_unit = in.Unit(Length);
   out.Show_Value(Pressure_Drop, (c.P1 - c.P2) / fp, in.Decimals(Pressure_Drop),

@@ -14,14 +14,12 @@
 
 namespace kx {
 
-using namespace tap;
-
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 const std::string Length_Key = "L";
 
 const char* Key_Of_Mode(int mode) {
+  using namespace tap;
   switch (mode) {
     case Diameter: return "D";
     case Flow: return "Q";
@@ -34,6 +32,7 @@ const char* Key_Of_Mode(int mode) {
 }  // namespace
 
 Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace tap;
   Tap_Run out;
   const int mode = in.solve_for;
   const float fd = in.Factor("DUS", Diameter);

@@ -12,15 +12,13 @@
 
 namespace kx {
 
-using namespace vel;
-
 namespace {
 
 constexpr double Pi_As_Written = 3.141592654;
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Size_Field{Role::DAT_LST, Size};
+constexpr Control_Ref Size_Field{Role::DAT_LST, vel::Size};
 
 const char* Code_Of_Mode(int mode) {
+  using namespace vel;
   switch (mode) {
     case Size: return "D";
     case Flow: return "Q";
@@ -67,6 +65,7 @@ std::string Velocity_Flow_Mode(float v, float sonic) {
 }
 
 Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  using namespace vel;
   Velocity_Run out;
   const int mode = in.solve_for;
   float zf = 1.0f, zb = 1.0f;

@@ -18,7 +18,6 @@ namespace kx {
 namespace {
 
 constexpr double Pi_As_Written = 3.141592654;
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Segment_List{Role::COMP, pipe_volume::Segments};
 constexpr Control_Ref Size_Field{Role::DAT_LST, container::Size};
 

@@ -14,13 +14,12 @@ namespace kx {
 
 namespace {
 
-using namespace blowdown;
-
 // The older versions' segment: a pipe code, a length and its unit, each a line of its own that
 // no control takes, made one entry of the segment list.
 constexpr int Pipe_Code_Item = 200, Length_Item = 201, Length_Unit_Item = 202;
 
 void One_Segment(const Calc_Snapshot& read, Calc_Snapshot& set) {
+  using namespace blowdown;
   std::vector<std::string> entries;
   if (read.controls.count({Role::DAT, Length_Item}))
     entries.push_back("P: " + read.Text(Role::DAT, Pipe_Code_Item) + "  L: " + read.Text(Role::DAT, Length_Item) +
@@ -30,6 +29,7 @@ void One_Segment(const Calc_Snapshot& read, Calc_Snapshot& set) {
 
 // What they had no line for: one stack, no final pressure, the elevation 0 ft, 60 F.
 void Older_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace blowdown;
   fill.Set(Role::CK, Stack2_In_Use, {});
   fill.Set(Role::CK, Stack3_In_Use, {});
   fill.Set_Text(Role::DAT, Final_Pressure, "0.00");
@@ -42,6 +42,7 @@ void Older_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
 // Their quantities: 2 the initial pressure, 3 the stack diameter, 4 the choke factor, 5 the
 // time; any other number stands for no label.
 int Older_Label(int number) {
+  using namespace blowdown;
   switch (number) {
     case 2: return Initial_Pressure;
     case 3: return Stack_Diameter;
@@ -54,6 +55,7 @@ int Older_Label(int number) {
 // "KX40_BLD" gives its texts a whole line each and decimals of its own; "KX30_BLOWDOWN" holds
 // its texts as the items of one line and shows its numbers with three decimals.
 Calc_File_Layout Older_Layout(bool kx40) {
+  using namespace blowdown;
   using K = File_Line::Kind;
   Calc_File_Layout layout{kx40 ? "KX40_BLD" : "KX30_BLOWDOWN", -1, 99, {}, false};
   layout.decimals_bounds = false;
@@ -99,6 +101,7 @@ Calc_File_Layout Older_Layout(bool kx40) {
 }
 
 Screen_Spec Blowdown_Spec() {
+  using namespace blowdown;
   Screen_Spec s = Catalogue_Spec("CalcBlowDown");
   s.input_decimals_max = 10;
   s.result_decimals_max = 101;
@@ -249,11 +252,10 @@ Screen_Spec Blowdown_Spec() {
 
 }  // namespace
 
-using namespace blowdown;
-
 CalcBlowDown::CalcBlowDown() : Small_Pipe_Screen(Blowdown_Spec()) {}
 
 void CalcBlowDown::Build_Own() {
+  using namespace blowdown;
   for (int i : {Choke_Factor, Stack2_Choke, Stack3_Choke}) {
     QComboBox* list = DAT_LST(i);
     list->clear();
@@ -271,6 +273,7 @@ void CalcBlowDown::Build_Own() {
 // Each choke list shows its first entry (a full port ball valve) on a new screen and after
 // Clear; a factor a file or the last inputs gave stays.
 void CalcBlowDown::First_Chokes(bool always) {
+  using namespace blowdown;
   for (int i : {Choke_Factor, Stack2_Choke, Stack3_Choke}) {
     QComboBox* list = DAT_LST(i);
     if (!list || list->count() == 0 || (!always && !list->currentText().trimmed().isEmpty())) continue;
@@ -283,6 +286,7 @@ void CalcBlowDown::First_Chokes(bool always) {
 void CalcBlowDown::Inputs_Cleared() { First_Chokes(true); }
 
 void CalcBlowDown::Set_Up() {
+  using namespace blowdown;
   First_Chokes(false);
   for (auto [list, picker] : {std::pair{Stack_Diameter, Stack_Picker}, std::pair{Stack2_Diameter, Stack2_Picker},
                               std::pair{Stack3_Diameter, Stack3_Picker}}) {
@@ -304,10 +308,12 @@ const Blowdown_Run& CalcBlowDown::Last_Run() const {
 }
 
 int CalcBlowDown::Stacks_In_Use() const {
+  using namespace blowdown;
   return UNITS(Stack3_Diameter)->isEnabled() ? 2 : UNITS(Stack2_Diameter)->isEnabled() ? 1 : 0;
 }
 
 void CalcBlowDown::Apply_Stacks() {
+  using namespace blowdown;
   const bool two = CK(Stack2_In_Use)->isChecked();
   if (!two && CK(Stack3_In_Use)->isChecked()) {
     const QSignalBlocker block(CK(Stack3_In_Use));
@@ -331,12 +337,17 @@ void CalcBlowDown::Stack_Clicked() {
 }
 
 void CalcBlowDown::Solve_For_Changed(int index) {
+  using namespace blowdown;
   for (int b : {Stack_Picker, Stack_Picker + 1}) CMD(b)->setEnabled(index != Stack_Diameter);
 }
 
-void CalcBlowDown::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Initial_Pressure); }
+void CalcBlowDown::Set_Patm(int code) {
+  using namespace blowdown;
+  Adapt_Elevation(code, Elevation, Initial_Pressure);
+}
 
 void CalcBlowDown::Run_Calculation(bool report) {
+  using namespace blowdown;
   Messenger_Dialogue dialogue;
   const Blowdown_Run run = Run_Blowdown(Snapshot(report), Screen_Gas_Record, CK(Stack3_In_Use)->isEnabled(), dialogue);
   Keep_Run(run);

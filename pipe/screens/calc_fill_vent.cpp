@@ -28,8 +28,6 @@
 
 namespace kx {
 
-using namespace fill_vent;
-
 int& Profile_Source_Form() {
   static int form = 0;
   return form;
@@ -49,6 +47,7 @@ using K = File_Line::Kind;
 // component lists and the quantity solved for.
 std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int> units, std::vector<int> checks,
                                        bool code_as_name) {
+  using namespace fill_vent;
   std::vector<File_Line> lines;
   for (int i : values) lines.push_back({K::Value_Double, Role::DAT, i});
   for (int i : units)
@@ -64,12 +63,14 @@ std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int>
 }
 
 std::vector<File_Line> Fill_Lines(bool code_as_name) {
+  using namespace fill_vent;
   return Fill_Vent_Lines(
       {Supply_Pressure, Elevation, Temperature, Initial_Pressure, Final_Pressure, Efficiency, Elapsed_Time},
       {Supply_Pressure, Elevation, Temperature, Efficiency, Elapsed_Time, Initial_Volume},
       {Initial_At_Atmosphere, Final_At_Supply}, code_as_name);
 }
 std::vector<File_Line> Vent_Lines(bool code_as_name) {
+  using namespace fill_vent;
   return Fill_Vent_Lines(
       {Vent_Count, Elevation, Temperature, Outlet_Pressure, Initial_Pressure, Final_Pressure, Efficiency, Elapsed_Time},
       {Elevation, Temperature, Initial_Pressure, Efficiency, Elapsed_Time, Initial_Volume},
@@ -79,6 +80,7 @@ std::vector<File_Line> Vent_Lines(bool code_as_name) {
 // The segments to fill or vent and the connection (with the fitting tab), under their report
 // headings.
 void Common_Rows(Screen_Spec& s, std::string segments_heading, std::string connection_heading) {
+  using namespace fill_vent;
   s.component_lists = {
       Segment_List(Segments, Segments_Frame, {Add_Segment, Delete_Segment, Insert_Segment, Clear_Segments},
                    std::move(segments_heading)),
@@ -106,6 +108,7 @@ bool Violation_Ignored_Of_Last_Run(const Calc_Screen& c) {
 
 // The connection's equation, last of its rows, and the volumes both screens give as results.
 void Add_Equation_And_Volumes(Screen_Spec& s, const char* equation_caption) {
+  using namespace fill_vent;
   s.fields.push_back(
       {.dat = Equation, .caption = equation_caption, .lbl = Equation, .frame = Connection_Frame, .code_list = "PIPE"});
   s.fields.push_back({.dat = Initial_Volume,
@@ -127,6 +130,7 @@ void Add_Equation_And_Volumes(Screen_Spec& s, const char* equation_caption) {
 }
 
 Screen_Spec Fill_Spec() {
+  using namespace fill_vent;
   Screen_Spec s = Catalogue_Spec("CalcPipeFill");
   Common_Rows(s, "Segments To Be Filled...", "Fill Connection...");
   s.component_lists[1].report_roughness = 1;
@@ -226,6 +230,7 @@ Screen_Spec Fill_Spec() {
 }
 
 Screen_Spec Vent_Spec() {
+  using namespace fill_vent;
   Screen_Spec s = Catalogue_Spec("CalcPipeVent");
   Common_Rows(s, "Segments To Be Vented...", "Vent Connection Segments...");
   s.frames = {{Segments_Frame, "Segments To Be Vented..."},
@@ -374,6 +379,7 @@ class Run_Progress : public Fill_Vent_Progress {
 
 template <class Run>
 void Fill_Vent_Screen::Run_Long(Run run) {
+  using namespace fill_vent;
   {
     Wait_Cursor wait;
     running_ = true;
@@ -392,6 +398,7 @@ void Fill_Vent_Screen::Run_Long(Run run) {
 // ---- common to both ----------------------------------------------------------------------
 
 void Fill_Vent_Screen::Build_Own() {
+  using namespace fill_vent;
   QComboBox* eq = DAT_LST(Equation);
   eq->clear();
   eq->setEditable(false);
@@ -425,10 +432,14 @@ const Fill_Vent_Run& Fill_Vent_Screen::Last_Run() const {
 }
 
 void Fill_Vent_Screen::Results_Cleared() {
+  using namespace fill_vent;
   if (QPushButton* plot = CMD(Plot_Command)) plot->setEnabled(false);
 }
 
-void Fill_Vent_Screen::Set_Patm(int code) { Adapt_Elevation(code, Elevation, pressure_list_); }
+void Fill_Vent_Screen::Set_Patm(int code) {
+  using namespace fill_vent;
+  Adapt_Elevation(code, Elevation, pressure_list_);
+}
 
 void Fill_Vent_Screen::Fix_Field(int dat, bool fixed, const std::string& value) {
   QLineEdit* field = DAT(dat);
@@ -438,6 +449,7 @@ void Fill_Vent_Screen::Fix_Field(int dat, bool fixed, const std::string& value) 
 }
 
 void Fill_Vent_Screen::After_Run(bool history, bool failed) {
+  using namespace fill_vent;
   CMD(Plot_Command)->setEnabled(history && std::filesystem::exists(History_Path()));
   if (failed && DAT(Solve_For_Index)) DAT(Solve_For_Index)->clear();
 }
@@ -465,11 +477,15 @@ void Fill_Vent_Screen::closeEvent(QCloseEvent* event) {
 
 // ---- fill ---------------------------------------------------------------------------------
 
-CalcPipeFill::CalcPipeFill() : Fill_Vent_Screen(Fill_Spec()) { pressure_list_ = Supply_Pressure; }
+CalcPipeFill::CalcPipeFill() : Fill_Vent_Screen(Fill_Spec()) {
+  using namespace fill_vent;
+  pressure_list_ = Supply_Pressure;
+}
 
 std::string CalcPipeFill::History_Path() const { return Folders().Ini_Dir + Fill_History_Name; }
 
 void CalcPipeFill::Set_Up() {
+  using namespace fill_vent;
   // The final pressure equal to the supply pressure follows every change of it.
   connect(DAT(Supply_Pressure), &QLineEdit::textChanged, this, [this] {
     if (CK(Final_At_Supply)->isChecked())
@@ -478,6 +494,7 @@ void CalcPipeFill::Set_Up() {
 }
 
 void CalcPipeFill::Check_Clicked(int ck) {
+  using namespace fill_vent;
   if (ck == Initial_At_Atmosphere)
     Fix_Field(Initial_Pressure, CK(Initial_At_Atmosphere)->isChecked(), Format_Value(0, Decimals_Of(Initial_Pressure)));
   else
@@ -486,6 +503,7 @@ void CalcPipeFill::Check_Clicked(int ck) {
 }
 
 void CalcPipeFill::Solve_For_Changed(int index) {
+  using namespace fill_vent;
   CK(Final_At_Supply)->setEnabled(index != Final_Pressure);
   if (index != Final_Pressure && CK(Final_At_Supply)->isChecked())
     Fix_Field(Final_Pressure, true, DAT(Final_Pressure)->text().toStdString());
@@ -506,16 +524,21 @@ void CalcPipeFill::Run_Calculation(bool report) {
 
 // ---- vent ---------------------------------------------------------------------------------
 
-CalcPipeVent::CalcPipeVent() : Fill_Vent_Screen(Vent_Spec()) { pressure_list_ = Initial_Pressure; }
+CalcPipeVent::CalcPipeVent() : Fill_Vent_Screen(Vent_Spec()) {
+  using namespace fill_vent;
+  pressure_list_ = Initial_Pressure;
+}
 
 std::string CalcPipeVent::History_Path() const { return Folders().Ini_Dir + Vent_History_Name; }
 
 void CalcPipeVent::Check_Clicked(int ck) {
+  using namespace fill_vent;
   const int dat = ck == Outlet_At_Atmosphere ? Outlet_Pressure : Final_Pressure;
   Fix_Field(dat, CK(ck)->isChecked(), Format_Value(0, Decimals_Of(dat)));
 }
 
 void CalcPipeVent::Solve_For_Changed(int index) {
+  using namespace fill_vent;
   CK(Final_At_Atmosphere)->setEnabled(index != Final_Pressure);
   if (index != Final_Pressure && CK(Final_At_Atmosphere)->isChecked())
     Fix_Field(Final_Pressure, true, DAT(Final_Pressure)->text().toStdString());

@@ -12,8 +12,6 @@
 
 namespace kx {
 
-using namespace fill_vent;
-
 namespace {
 
 Report_Row Field(std::string label, int dat, std::optional<Control_Ref> units = {}) {
@@ -47,6 +45,7 @@ Report_Spec Fill_Vent_Report(std::string kind, std::vector<Report_Row> rows, std
 }  // namespace
 
 Report_Spec Pipe_Fill_Report() {
+  using namespace fill_vent;
   return Fill_Vent_Report(
       "Pipe Fill Calculation",
       {Report_Component_List(Segments), Report_Blank(),
@@ -65,6 +64,7 @@ Report_Spec Pipe_Fill_Report() {
 }
 
 Report_Spec Pipe_Vent_Report() {
+  using namespace fill_vent;
   return Fill_Vent_Report(
       "Pipe Vent Time Calculation",
       {Report_Component_List(Segments),

@@ -29,8 +29,6 @@
 
 namespace kx {
 
-using namespace gas_loss;
-
 Screen_Spec Loss_Report(Screen_Spec s);  // calc_loss_report.cpp
 
 namespace {
@@ -39,6 +37,7 @@ namespace {
 // its list), the flow equation, the checks, the chosen options of the damage and the puncture
 // size, then both component lists.
 std::vector<File_Line> Loss_Lines(bool kx51) {
+  using namespace gas_loss;
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
   for (int i : {Hole_Diameter, Hole_Width, Hole_Height, Hole_Area, Shape_Factor, Break_Elevation, Hours, Minutes,
@@ -63,6 +62,7 @@ std::vector<File_Line> Loss_Lines(bool kx51) {
 // KX51 names its flow equation; KX50 has neither the unit value nor the units of fields 2 and
 // 4. Their unit texts that no entry has choose the first entry.
 Calc_File_Layout Older_Loss_Layout(const std::string& signature) {
+  using namespace gas_loss;
   std::vector<File_Line> lines = Loss_Lines(true);
   if (signature == "KX50_LOS")
     std::erase_if(lines, [](const File_Line& l) {
@@ -82,6 +82,7 @@ std::string Entry_With_Qty(std::string item) { return Add_Qty_Suffix(item); }
 // What "KX41_LOS" and "KX40_LOS" have no line for: no flow limits (0, boxes clear, the limit
 // unit that of the pipe flow), and in "KX40_LOS" no shape factor either (1.00).
 void KX41_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace gas_loss;
   for (int i : {Supply1_Flow_Limit, Supply2_Flow_Limit})
     fill.Set_Text(Role::DAT, i, Format_Value(0, shown.Decimals(i)));
   fill.Set_Text(Role::UNIT_LST, Supply1_Flow_Limit, shown.Unit(Supply1_Flow));
@@ -89,6 +90,7 @@ void KX41_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   for (int i : {Limit_Supply1_Flow, Limit_Supply2_Flow}) fill.Set(Role::CK, i, {});
 }
 void KX40_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace gas_loss;
   KX41_Fill_In(shown, fill);
   fill.Set_Text(Role::DAT, Shape_Factor, "1.00");
 }
@@ -100,6 +102,7 @@ void KX40_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 // each, both lists, the title and the notes. The unit value and the gas properties keep the
 // screen's.
 Calc_File_Layout KX4x_Loss_Layout(const std::string& signature) {
+  using namespace gas_loss;
   using K = File_Line::Kind;
   const bool kx41 = signature == "KX41_LOS";
   Calc_File_Layout layout{signature, -1, 99};
@@ -138,6 +141,7 @@ Calc_File_Layout KX4x_Loss_Layout(const std::string& signature) {
 }
 
 Screen_Spec Loss_Spec() {
+  using namespace gas_loss;
   Screen_Spec s = Catalogue_Spec("CalcLoss");
   s.input_decimals_max = Unit_Value;
   s.result_decimals_max = Total_Value;
@@ -373,6 +377,7 @@ const Gas_Loss_Run& CalcLoss::Last_Run() const {
 QListWidget* CalcLoss::COMP(int i) const { return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i)); }
 
 void CalcLoss::Build_Own() {
+  using namespace gas_loss;
   auto frame = [this](int i) { return qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, i)); };
   auto grid = [&](int i) { return qobject_cast<QGridLayout*>(frame(i)->layout()); };
   auto row_of = [&](int f, QWidget* w) {
@@ -454,6 +459,7 @@ void CalcLoss::Build_Own() {
 }
 
 bool Loss_Label_Click(CalcLoss& s, QObject* watched, QEvent* event) {
+  using namespace gas_loss;
   if (event->type() != QEvent::MouseButtonPress) return false;
   const std::pair<int, int> tabs[] = {
       {Schematic_Break, Tab_Break}, {Schematic_Supply1, Tab_Supply1}, {Schematic_Supply2, Tab_Supply2}};
@@ -466,6 +472,7 @@ bool Loss_Label_Click(CalcLoss& s, QObject* watched, QEvent* event) {
 }
 
 void CalcLoss::Set_Up() {
+  using namespace gas_loss;
   DAT(Supply1_Flow_Limit)->setEnabled(CK(Limit_Supply1_Flow)->isChecked());
   UNIT_LST(Supply1_Flow_Limit)->setEnabled(CK(Limit_Supply1_Flow)->isChecked());
   DAT(Supply2_Flow_Limit)->setEnabled(CK(Limit_Supply2_Flow)->isChecked());
@@ -478,6 +485,7 @@ void CalcLoss::Set_Up() {
 }
 
 void CalcLoss::Tab_Able() {
+  using namespace gas_loss;
   const bool two = CK(Two_Way_Supply)->isChecked();
   if (QTabWidget* tabs = TB()) tabs->setTabEnabled(Tab_Supply2, two);
   if (QWidget* f = Find_Control(this, Role::FRM, Supply2_Frame)) f->setVisible(two);
@@ -485,6 +493,7 @@ void CalcLoss::Tab_Able() {
 }
 
 void CalcLoss::Opt_Able() {
+  using namespace gas_loss;
   for (int i : {Hole_Diameter, Hole_Width, Hole_Height, Hole_Area}) DAT(i)->setEnabled(false);
   for (int i : {Hole_Diameter, Hole_Width, Hole_Area}) UNIT_LST(i)->setEnabled(false);
   if (OPT(Loss_Opt_Circular)->isChecked()) {
@@ -501,6 +510,7 @@ void CalcLoss::Opt_Able() {
 }
 
 void CalcLoss::Damage_Changed() {
+  using namespace gas_loss;
   const bool puncture = OPT(Loss_Opt_Puncture)->isChecked();
   if (QWidget* f = Find_Control(this, Role::FRM, Puncture_Frame)) f->setVisible(puncture);
   if (QWidget* f = Find_Control(this, Role::FRM, Severed_Frame)) f->setVisible(!puncture);
@@ -511,6 +521,7 @@ void CalcLoss::Damage_Changed() {
 }
 
 void CalcLoss::Flash_Tab(int tab) {
+  using namespace gas_loss;
   Reset_Tmr(0);
   if (Pref_Option(4) == 0) return;
   QLabel* part = LBL(tab == Tab_Break ? Schematic_Break : tab == Tab_Supply1 ? Schematic_Supply1 : Schematic_Supply2);
@@ -525,6 +536,7 @@ void CalcLoss::Reset_Tmr(int index) {
 }
 
 void CalcLoss::Clear_All() {
+  using namespace gas_loss;
   Calc_Screen::Clear_All();
   OPT(Loss_Opt_Puncture)->setChecked(true);
   OPT(Loss_Opt_Circular)->setChecked(true);

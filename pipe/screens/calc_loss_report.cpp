@@ -18,8 +18,6 @@
 
 namespace kx {
 
-using namespace gas_loss;
-
 namespace {
 
 const CalcLoss& Screen(const Calc_Screen& s) { return static_cast<const CalcLoss&>(s); }
@@ -32,7 +30,10 @@ std::string Text(const QWidget* w) {
 std::string Dat(const Calc_Screen& s, int i) { return Text(s.DAT(i)); }
 std::string Unit(const Calc_Screen& s, int i) { return Text(s.UNIT_LST(i)); }
 bool Puncture(const Calc_Screen& s) { return s.OPT(Loss_Opt_Puncture)->isChecked(); }
-bool Two_Way(const Calc_Screen& s) { return s.CK(Two_Way_Supply)->isChecked(); }
+bool Two_Way(const Calc_Screen& s) {
+  using namespace gas_loss;
+  return s.CK(Two_Way_Supply)->isChecked();
+}
 int Method(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method; }
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 // Two parts of one value, either of which may be left empty ("1 hours", "20 minutes").
@@ -55,6 +56,7 @@ Report_Row First_Heading(std::string text) {
 }
 // The computed atmospheric pressure of a place, in the supply pressure unit.
 Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
+  using namespace gas_loss;
   return Report_Expanded([=](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (Method(s) == 11) return rows;
@@ -67,6 +69,7 @@ Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
 }
 
 Report_Row Elevation_Line(int lbl, int dat, bool own_units) {
+  using namespace gas_loss;
   return Report_Custom([=](const Calc_Screen& s, std::int16_t& page) {
     Print_Elevation_Line(Method(s), Text(s.LBL(lbl)), Dat(s, dat),
                          own_units ? Unit(s, Break_Elevation) : Text(s.UNITS(dat)), page);
@@ -75,12 +78,14 @@ Report_Row Elevation_Line(int lbl, int dat, bool own_units) {
 
 // The puncture size's decimals and unit for the pipe entries; none for a severed pipe.
 std::pair<int, std::string> Puncture_Size(const Calc_Screen& s) {
+  using namespace gas_loss;
   if (!Puncture(s)) return {0, ""};
   const int size = s.OPT(Loss_Opt_Rectangular)->isChecked() ? Hole_Width : Hole_Diameter;
   return {s.Decimals_Of(size), Unit(s, size)};
 }
 
 Report_Row Flow_Limit(int dat) {
+  using namespace gas_loss;
   return Report_Expanded([=](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (Text_To_Value(Dat(s, dat)) != 0)
@@ -95,6 +100,7 @@ Report_Row Flow_Limit(int dat) {
 }  // namespace
 
 Screen_Spec Loss_Report(Screen_Spec s) {
+  using namespace gas_loss;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Row gas = Report_Gas_Block({});

@@ -13,11 +13,10 @@
 
 namespace kx {
 
-using namespace parea;
-
 namespace {
 
 Screen_Spec PArea_Spec() {
+  using namespace parea;
   Screen_Spec s = Catalogue_Spec("CalcPArea");
   s.input_decimals_max = 2;
   s.result_decimals_max = 2;  // the results are input fields solved for
@@ -75,6 +74,7 @@ Screen_Spec PArea_Spec() {
 CalcPArea::CalcPArea() : Small_Pipe_Screen(PArea_Spec()) {}
 
 void CalcPArea::Set_Up_Once() {
+  using namespace parea;
   if (set_up_) return;
   set_up_ = true;
   // A typed outside diameter is no table pipe: the wall is the user's again.
@@ -92,6 +92,7 @@ void CalcPArea::Code_Picked(int) { Show_Table_Wall(); }
 
 // A table wall is shown again in the new diameter unit, and recalculated when asked for.
 void CalcPArea::Unit_Picked(int index) {
+  using namespace parea;
   if (index != Outside_Diameter) return;
   Show_Table_Wall();
   CK_Calc();
@@ -99,11 +100,13 @@ void CalcPArea::Unit_Picked(int index) {
 
 // A shared table pipe shows the table's wall; then the diameter unit pick runs.
 void CalcPArea::Shared_Taken() {
+  using namespace parea;
   Show_Table_Wall();
   Unit_Picked(Outside_Diameter);
 }
 
 void CalcPArea::Solve_For_Changed(int index) {
+  using namespace parea;
   CMD(Pipe_Button)->setEnabled(index != Outside_Diameter);
   CMD(Pipe_Data_Button)->setEnabled(index != Outside_Diameter);
   if (index == Area) Show_Table_Wall();

@@ -8,9 +8,8 @@
 
 namespace kx {
 
-using namespace parea;
-
 Report_Spec PArea_Report() {
+  using namespace parea;
   Report_Spec r;
   r.kind = "Pipe Flow Area Calculation";
   r.rows = {

@@ -14,11 +14,10 @@
 
 namespace kx {
 
-using namespace pid;
-
 namespace {
 
 Screen_Spec PId_Spec() {
+  using namespace pid;
   Screen_Spec s = Catalogue_Spec("CalcPId");
   s.input_decimals_max = 2;
   s.result_decimals_max = 2;  // the results are input fields solved for
@@ -90,6 +89,7 @@ CalcPId::CalcPId() : Small_Pipe_Screen(PId_Spec()) {}
 
 // Before the last inputs are read: a file's method then runs the method's own switch.
 void CalcPId::Build_Own() {
+  using namespace pid;
   Take_Method_List([this] { Method_Changed(); });
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(Outside_Diameter)->lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -100,6 +100,7 @@ void CalcPId::Build_Own() {
 void CalcPId::File_Read() { read_file_ = true; }
 
 void CalcPId::Set_Up() {
+  using namespace pid;
   // Without last inputs the method is the user's choice.
   if (!read_file_) {
     const QSignalBlocker block(LST(Method));
@@ -110,6 +111,7 @@ void CalcPId::Set_Up() {
 }
 
 void CalcPId::Set_Method_Captions() {
+  using namespace pid;
   const int method = Get_List_Data(LST(Method));
   const char* od = nullptr;
   const char* second = nullptr;
@@ -135,11 +137,13 @@ void CalcPId::Method_Changed() {
 // A table pipe's wall fills the second field (never the dimension ratio), then a recalculation
 // when one was asked for.
 void CalcPId::Pipe_Refresh() {
+  using namespace pid;
   if (Get_List_Data(LST(Method)) != 1) Show_Table_Wall();
   CK_Calc();
 }
 
 void CalcPId::Code_Picked(int) {
+  using namespace pid;
   if (Get_List_Data(LST(Method)) != 1) Show_Table_Wall();
 }
 
@@ -149,6 +153,7 @@ void CalcPId::Pipe_Picked() { Pipe_Refresh(); }
 // and unformatted; the unit pick that follows shows a wall field's wall in its unit again (a
 // ratio field keeps the wall it was given).
 void CalcPId::Shared_Taken() {
+  using namespace pid;
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   if (Get_Pipe_Data(DAT_LST(Outside_Diameter)->currentText().toStdString(), od, wall, id, roughness, efficiency,
                     smys)) {
@@ -162,6 +167,7 @@ void CalcPId::Shared_Taken() {
 void CalcPId::Unit_Picked(int) { Pipe_Refresh(); }
 
 void CalcPId::Solve_For_Changed(int index) {
+  using namespace pid;
   CMD(Pipe_Button)->setEnabled(index != Outside_Diameter);
   CMD(Pipe_Data_Button)->setEnabled(index != Outside_Diameter);
   if (index == Inside_Diameter) {

@@ -10,8 +10,6 @@
 
 namespace kx {
 
-using namespace pid;
-
 namespace {
 
 // The method recaptions the labels, so the rows name the dimensions as their labels read.
@@ -19,6 +17,7 @@ std::string Caption(const Calc_Screen& s, int i) { return Trim_Caption(s.CALC(i)
 
 // The plastic pipe methods (dimension ratio and wall of a PPI pipe) are from the handbook.
 bool Plastic_Method(const Calc_Screen& s) {
+  using namespace pid;
   const int method = Get_List_Data(s.LST(Method));
   return method == 1 || method == 2;
 }
@@ -26,6 +25,7 @@ bool Plastic_Method(const Calc_Screen& s) {
 }  // namespace
 
 Report_Spec PId_Report() {
+  using namespace pid;
   Report_Spec r;
   r.kind = "Pipe Hydraulic Diameter Calculation";
   Report_Row dimensions = Report_Expanded([](const Calc_Screen& s) {
@@ -33,8 +33,8 @@ Report_Spec PId_Report() {
     const bool ratio = Get_List_Data(s.LST(Method)) == 1;
     return std::vector<Report_Row>{
         Report_Value(Caption(s, Wall),
-                     ratio ? s.DAT(Wall)->text().toStdString() : Value_With_Unit(s, Wall, Outside_Diameter)),
-        Report_Value(Caption(s, Inside_Diameter), Value_With_Unit(s, Inside_Diameter, Outside_Diameter))};
+                     ratio ? s.DAT(Wall)->text().toStdString() : Field_With_Unit(s, Wall, Outside_Diameter)),
+        Report_Value(Caption(s, Inside_Diameter), Field_With_Unit(s, Inside_Diameter, Outside_Diameter))};
   });
   r.rows = {
       Report_Field("Calculation Method", {Role::LST, Method}),

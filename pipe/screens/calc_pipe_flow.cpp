@@ -35,14 +35,13 @@
 
 namespace kx {
 
-using namespace pf;
-
 namespace {
 
 // The "?" beside a conductivity: the reference tables of pipe (13), insulation (15) and
 // environment (14) conductivities. The three fields share the pipe conductivity's unit list,
 // which only the pipe's pick sets.
 Button_Spec Conductivity_Picker(int dat) {
+  using namespace pf;
   return {Picker_Base + dat, "?", "Click To Display A Selection List", [dat](Calc_Screen& s) {
             const int table = dat == Pipe_Conductivity ? 13 : dat == Insulation_Conductivity ? 15 : 14;
             QComboBox* units = s.UNIT_LST(Pipe_Conductivity);
@@ -54,6 +53,7 @@ Button_Spec Conductivity_Picker(int dat) {
 
 // The screen's controls are named in pipe/engine/pipe_flow_calc.h (namespace pf).
 Screen_Spec Pipe_Flow_Spec() {
+  using namespace pf;
   Screen_Spec s = Catalogue_Spec("CalcPipeFlow");
   s.input_decimals_max = 20;
   s.result_decimals_max = 106;
@@ -268,6 +268,7 @@ std::string CalcPipeFlow::Unit_Text(int unit_list) const {
 // ---- building what the field table cannot say: tabs, the pipe list, components, buttons ----
 
 void CalcPipeFlow::Set_Up() {
+  using namespace pf;
   Set_Patm(Screen_Gas_Record.Patm_Method);
   Set_Out_Temp();
   Set_Roughness_Enable();
@@ -276,6 +277,7 @@ void CalcPipeFlow::Set_Up() {
 }
 
 void CalcPipeFlow::Build_Own() {
+  using namespace pf;
   // The sizing groups of the equipment tables, after "None".
   QComboBox* group = LST(Sizing_Group);
   group->clear();
@@ -322,6 +324,7 @@ void CalcPipeFlow::Select_Tab(int tab) {
 // ---- handlers ----
 
 void CalcPipeFlow::Pipe_Picked() {
+  using namespace pf;
   Code_Picked(Pipe);
   CK_Calc();
 }
@@ -329,11 +332,13 @@ void CalcPipeFlow::Pipe_Picked() {
 void CalcPipeFlow::Code_Picked(int /*dat*/) { Set_Diameter(true); }
 
 void CalcPipeFlow::Unit_Picked(int index) {
+  using namespace pf;
   if (index == Pipe) Set_Diameter(false);
   if (index == Length) Display_Eq_L();
 }
 
 void CalcPipeFlow::Solve_For_Changed(int index) {
+  using namespace pf;
   QComboBox* pipe = DAT_LST(Pipe);
   if (!pipe) return;  // while the frame builds
   CMD(Pipe_Button)->setEnabled(index != Pipe);
@@ -348,6 +353,7 @@ void CalcPipeFlow::Solve_For_Changed(int index) {
 }
 
 bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {
+  using namespace pf;
   // The additional length is shown with the length's decimals and the inside diameter with
   // the diameter's: a double-click edits those counts.
   if (event->type() == QEvent::MouseButtonDblClick &&
@@ -366,6 +372,7 @@ bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalcPipeFlow::Set_Roughness_Enable() {
+  using namespace pf;
   const bool on = Uses_Roughness(Get_List_Data(LST(Equation)));
   for (QWidget* w : std::initializer_list<QWidget*>{CALC(Roughness), DAT(Roughness), UNIT_LST(Roughness)})
     if (w) w->setEnabled(on);
@@ -373,6 +380,7 @@ void CalcPipeFlow::Set_Roughness_Enable() {
 }
 
 void CalcPipeFlow::Set_Diameter(bool fill_roughness) {
+  using namespace pf;
   QLineEdit* inside = DAT(Inside_Diameter);
   if (!inside || !DAT_LST(Pipe)) return;
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
@@ -388,6 +396,7 @@ void CalcPipeFlow::Set_Diameter(bool fill_roughness) {
 }
 
 void CalcPipeFlow::Display_Eq_L() {
+  using namespace pf;
   QListWidget* comp = COMP(Components);
   if (!comp) return;
   const int code = Get_List_Data(LST(Equation));
@@ -411,6 +420,7 @@ void CalcPipeFlow::Display_Eq_L() {
 }
 
 void CalcPipeFlow::Swap_Pressures() {
+  using namespace pf;
   for (auto [a, b] : {std::pair{In_Pressure, Out_Pressure}, std::pair{In_Elevation, Out_Elevation},
                       std::pair{In_Temperature, Out_Temperature}}) {
     const QString t = DAT(a)->text();
@@ -421,12 +431,14 @@ void CalcPipeFlow::Swap_Pressures() {
 }
 
 void CalcPipeFlow::Clear_Components() {
+  using namespace pf;
   COMP(Components)->clear();
   Components_Changed(Components, true);
   Clear_Form();
 }
 
 void CalcPipeFlow::Components_Changed(int /*index*/, bool cleared) {
+  using namespace pf;
   if (!cleared) {
     Display_Eq_L();
     return;
@@ -436,6 +448,7 @@ void CalcPipeFlow::Components_Changed(int /*index*/, bool cleared) {
 }
 
 void CalcPipeFlow::Clear_Pipe_Inputs() {
+  using namespace pf;
   Is_Calculated = false;
   DAT_LST(Pipe)->setEditText(QString());
   for (int i = Length; i <= Allowable_Velocity; ++i)
@@ -450,20 +463,26 @@ void CalcPipeFlow::Clear_Pipe_Inputs() {
 }
 
 void CalcPipeFlow::Pick_Pipe() {
+  using namespace pf;
   if (Pick_Pipe_Code(DAT_LST(Pipe))) Pipe_Picked();
   Next_Field(CMD(Pipe_Button));
 }
 
 void CalcPipeFlow::Show_Pipe_Info() {
+  using namespace pf;
   Show_Pipe_Data(DAT_LST(Pipe));
   Next_Field(CMD(Pipe_Data_Button));
 }
 
 // ---- heat loss or gain ----
 
-void CalcPipeFlow::Paint_Thermal() { Show_Variant(Heat_Method); }
+void CalcPipeFlow::Paint_Thermal() {
+  using namespace pf;
+  Show_Variant(Heat_Method);
+}
 
 void CalcPipeFlow::Set_Out_Temp() {
+  using namespace pf;
   if (!LST(Heat_Method) || !CK(Joule_Thomson)) return;
   const bool calculated = Get_List_Data(LST(Heat_Method)) != 0 || CK(Joule_Thomson)->isChecked();
   Set_Input_Style(DAT(Out_Temperature), calculated ? 1 : 0, 0);

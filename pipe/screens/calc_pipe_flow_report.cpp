@@ -19,8 +19,6 @@
 
 namespace kx {
 
-using namespace pf;
-
 namespace {
 
 const CalcPipeFlow& Screen(const Calc_Screen& s) { return static_cast<const CalcPipeFlow&>(s); }
@@ -28,13 +26,23 @@ std::string Text_Of(const QLineEdit* e) { return e->text().toStdString(); }
 std::string Unit_Of(const QComboBox* c) { return c->currentText().toStdString(); }
 std::string Caption_Of(const QLabel* l) { return l ? l->text().toStdString() : std::string(); }
 
-bool Sizing(const Calc_Screen& s) { return s.Solve_For_Index == Pipe; }
+bool Sizing(const Calc_Screen& s) {
+  using namespace pf;
+  return s.Solve_For_Index == Pipe;
+}
 bool Patm_Entered(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method == 11; }
-bool JT_Included(const Calc_Screen& s) { return s.CK(Joule_Thomson)->isChecked(); }
-bool Notice_Shown(const Calc_Screen& s) { return s.LBL(Notice) && !s.LBL(Notice)->isHidden(); }
+bool JT_Included(const Calc_Screen& s) {
+  using namespace pf;
+  return s.CK(Joule_Thomson)->isChecked();
+}
+bool Notice_Shown(const Calc_Screen& s) {
+  using namespace pf;
+  return s.LBL(Notice) && !s.LBL(Notice)->isHidden();
+}
 // Whether the outlet temperature was worked out (by a heat method or the Joule-Thomson
 // cooling); without results, whether a heat method was chosen.
 bool Temperature_Calculated(const Calc_Screen& s) {
+  using namespace pf;
   if (!s.Results_Shown) return Get_List_Data(s.LST(Heat_Method)) != 0;
   return s.LST(Heat_Method)->currentText() != "None" || JT_Included(s);
 }
@@ -53,6 +61,7 @@ Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref
 }
 
 std::vector<Report_Row> Body() {
+  using namespace pf;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Row pipe_size = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
@@ -170,6 +179,7 @@ std::vector<Report_Row> Body() {
 }
 
 std::vector<Report_Row> Notes_Rows() {
+  using namespace pf;
   auto result = [](Report_Row row) {
     row.when = Report_When::Results;
     return row;
@@ -229,6 +239,7 @@ std::vector<Report_Row> Notes_Rows() {
 }
 
 std::vector<Report_Row> Reference_Rows() {
+  using namespace pf;
   return {
       Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{
@@ -244,6 +255,7 @@ std::vector<Report_Row> Reference_Rows() {
 }  // namespace
 
 Report_Spec Pipe_Flow_Report() {
+  using namespace pf;
   Report_Spec r;
   r.kind = "Pipe Flow Calculation";
   r.rows = Body();

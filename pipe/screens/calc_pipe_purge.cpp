@@ -18,8 +18,6 @@
 
 namespace kx {
 
-using namespace purge;
-
 Report_Spec Purge_Report();  // calc_pipe_purge_report.cpp
 
 namespace {
@@ -30,6 +28,7 @@ using K = File_Line::Kind;
 // the gas block, which sets its list), the equation (its code, or in the older version its
 // short name), the method by its text, the box, the three option groups and both lists.
 std::vector<File_Line> Purge_Lines(bool eq_by_name) {
+  using namespace purge;
   std::vector<File_Line> lines;
   for (int i : {Vent_Count, Elevation, Temperature, Outlet_Pressure, Supply_Pressure, Minimum_Velocity, Pipe_Efficiency,
                 Volume_Exchanges, Extended_Time, Safety_Factor, Displacement_Efficiency, Slug_Length, Vent_Efficiency})
@@ -52,6 +51,7 @@ std::vector<File_Line> Purge_Lines(bool eq_by_name) {
 const char* const Component_Tip = "Double Click A Component To Edit Or Use The Command Buttons Below To Edit The List";
 
 Screen_Spec Purge_Spec() {
+  using namespace purge;
   Screen_Spec s = Catalogue_Spec("CalcPipePurge");
   s.input_decimals_max = Vent_Efficiency;
   s.result_decimals_max = Velocity_Units;
@@ -308,6 +308,7 @@ class Wait_Cursor {
 CalcPipePurge::CalcPipePurge() : Small_Pipe_Screen(Purge_Spec()) {}
 
 void CalcPipePurge::Build_Own() {
+  using namespace purge;
   for (int dat : {Extended_Time, Displacement_Efficiency}) UNITS(dat)->setText(QStringLiteral("%"));
   // A new screen, before any file: gas pushed out by nitrogen, the margin as a number of
   // volume exchanges.
@@ -340,15 +341,20 @@ void CalcPipePurge::Gas_Block_Values(float& atm_pressure, float& compressibility
   compressibility = 1;
 }
 
-void CalcPipePurge::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Outlet_Pressure); }
+void CalcPipePurge::Set_Patm(int code) {
+  using namespace purge;
+  Adapt_Elevation(code, Elevation, Outlet_Pressure);
+}
 
 void CalcPipePurge::Margin_Able() {
+  using namespace purge;
   const bool extended = OPT(By_Extended_Time)->isChecked();
   DAT(Volume_Exchanges)->setEnabled(!extended);
   DAT(Extended_Time)->setEnabled(extended);
 }
 
 void CalcPipePurge::Outlet_Able() {
+  using namespace purge;
   if (CK(Outlet_At_Atmosphere)->isChecked()) {
     DAT(Outlet_Pressure)->setText(QString::fromStdString(Format_Value(0, Decimals_Of(3))));
     Set_Input_Style(DAT(Outlet_Pressure), 1, 0);
@@ -358,6 +364,7 @@ void CalcPipePurge::Outlet_Able() {
 }
 
 void CalcPipePurge::Option_Clicked(int index) {
+  using namespace purge;
   if (index != By_Exchanges && index != By_Extended_Time) {
     CK_Calc();
     return;
@@ -367,6 +374,7 @@ void CalcPipePurge::Option_Clicked(int index) {
 }
 
 void CalcPipePurge::Inputs_Cleared() {
+  using namespace purge;
   const std::pair<int, const char*> values[] = {
       {Vent_Count, "1"},    {Pipe_Efficiency, "1"},           {Volume_Exchanges, "1"}, {Extended_Time, "100"},
       {Safety_Factor, "1"}, {Displacement_Efficiency, "100"}, {Vent_Efficiency, "0.5"}};

@@ -33,11 +33,10 @@
 
 namespace kx {
 
-using namespace pipe_tran;
-
 namespace {
 
 Input_Grid_Spec Tran_Segment_Grid_Spec() {
+  using namespace pipe_tran;
   Input_Grid_Spec g;
   g.index = Tran_Segment_Grid;
   g.frame = Segment_Frame;
@@ -57,6 +56,7 @@ Input_Grid_Spec Tran_Segment_Grid_Spec() {
 }
 
 Input_Grid_Spec Tran_Profile_Grid_Spec() {
+  using namespace pipe_tran;
   Input_Grid_Spec g;
   g.index = Tran_Profile_Grid;
   g.frame = Profile_Frame;
@@ -115,6 +115,7 @@ std::vector<std::vector<std::string>> Rows_Of(const Calc_Grid* grid) {
 }  // namespace
 
 Screen_Spec Pipe_Tran_Spec(bool purge) {
+  using namespace pipe_tran;
   // 55 or 107, both "Pipe Transient Flow...", "ptr", KX51/KX50: a file opens on either screen.
   const char* const name = purge ? "CalcPurgeTest" : "CalcPipeTran";
   Screen_Spec s = Catalogue_Spec(name);
@@ -262,6 +263,7 @@ int CalcPipeTran::Run_Engine(Tran_Args& args) { return Calc_Transient(args); }
 std::string CalcPipeTran::Code_Message(int code) const { return Tran_Code_Message(code); }
 
 void CalcPipeTran::Set_Up() {
+  using namespace pipe_tran;
   // The run takes the current base conditions, whatever record the last inputs held; without
   // a base-conditions file the record stays as the last inputs left it.
   std::string base_cond_path;
@@ -301,6 +303,7 @@ void CalcPipeTran::Set_Up() {
 }
 
 void CalcPipeTran::Make_Node_List() {
+  using namespace pipe_tran;
   QComboBox* nodes = LST(Node_List);
   if (!nodes) return;
   const QString shown = nodes->currentText();
@@ -313,6 +316,7 @@ void CalcPipeTran::Make_Node_List() {
 }
 
 void CalcPipeTran::Tab_Changed(int tab) {
+  using namespace pipe_tran;
   for (int f : {Other_Frame, Profile_Frame, Segment_Frame})
     Lock_With_Page(Find_Control(this, Role::FRM, f), tab != Data_Page);
   // The plot was drawn (or its play buttons prepared) when the run ended.
@@ -320,6 +324,7 @@ void CalcPipeTran::Tab_Changed(int tab) {
 }
 
 void CalcPipeTran::Set_Form(int style) {
+  using namespace pipe_tran;
   if (style != 0 && style != 1) return;
   const bool on = style == 1;
   for (int i = 0; i <= 8; ++i)
@@ -345,6 +350,7 @@ void CalcPipeTran::Results_Cleared() {
 }
 
 void CalcPipeTran::File_Read() {
+  using namespace pipe_tran;
   if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, Tabs))) tb->setCurrentIndex(Data_Page);
   Set_Play_Cmd(-1);
 }
@@ -374,6 +380,7 @@ bool CalcPipeTran::Violation_Accepted() const {
 }
 
 void CalcPipeTran::Run_Calculation(bool report) {
+  using namespace pipe_tran;
   // The control a refusal names, its page shown: a grid on its cell when it has one (an empty
   // grid has none to select), else the field or list.
   const auto focus_refusal = [this](const Tran_Refusal& r) {

@@ -13,11 +13,10 @@
 
 namespace kx {
 
-using namespace pipe_volume;
-
 namespace {
 
 Screen_Spec Pipe_Volume_Spec() {
+  using namespace pipe_volume;
   Screen_Spec s = Catalogue_Spec("CalcPipeVolume");
   s.input_decimals_max = 2;
   s.result_decimals_max = 103;
@@ -120,6 +119,7 @@ CalcPipeVolume::CalcPipeVolume() : Small_Pipe_Screen(Pipe_Volume_Spec()) {}
 
 // Beside the pipe equivalent, its diameter and length units, starting at inches and feet.
 void CalcPipeVolume::Build_Own() {
+  using namespace pipe_volume;
   auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, Results_Frame));
   auto* grid = qobject_cast<QGridLayout*>(frame->layout());
   const int row = grid->rowCount();
@@ -145,7 +145,10 @@ const Volume_Run& CalcPipeVolume::Last_Run() const {
   return run ? *run : none;
 }
 
-void CalcPipeVolume::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Pressure); }
+void CalcPipeVolume::Set_Patm(int code) {
+  using namespace pipe_volume;
+  Adapt_Elevation(code, Elevation, Pressure);
+}
 
 void CalcPipeVolume::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;

@@ -10,11 +10,10 @@
 
 namespace kx {
 
-using namespace rey;
-
 namespace {
 
 Screen_Spec Reynolds_Spec() {
+  using namespace rey;
   Screen_Spec s = Catalogue_Spec("CalcReynolds");
   s.input_decimals_max = 5;
   s.result_decimals_max = 101;

@@ -10,9 +10,8 @@
 
 namespace kx {
 
-using namespace rey;
-
 Report_Spec Reynolds_Report() {
+  using namespace rey;
   Report_Spec r;
   r.kind = "Reynolds Number Calculation";
   r.rows = Flow_Data_Rows("Pipe Diameter", 1);

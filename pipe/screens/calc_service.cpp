@@ -23,14 +23,13 @@
 
 namespace kx {
 
-using namespace svc;
-
 namespace {
 
 constexpr int Fitting_Kind = 5, Valve_Kind = 8;
 
 // The current layout, and the older one that names the equation by its short name.
 std::vector<File_Line> Service_Lines(bool equation_by_name) {
+  using namespace svc;
   std::vector<File_Line> lines;
   for (int i : {Supply_Pressure, Supply_Elevation, Temperature, Efficiency, Length, Max_Velocity, Load, Term_Pressure,
                 Term_Elevation})
@@ -63,6 +62,7 @@ Button_Spec Button(int index, const char* caption, const char* tooltip, void (Ca
 }
 
 Screen_Spec Service_Spec() {
+  using namespace svc;
   Screen_Spec s = Catalogue_Spec("CalcService");
   s.input_decimals_max = 13;
   s.result_decimals_max = 108;
@@ -251,6 +251,7 @@ Screen_Spec Service_Spec() {
 CalcService::CalcService() : Calc_Screen(Service_Spec()) {}
 
 void CalcService::Build_Own() {
+  using namespace svc;
   // The tap, valve and riser lists start with an empty entry: no such piece.
   for (int dat : {Tap, Valve, Riser})
     if (QComboBox* codes = DAT_LST(dat)) {
@@ -269,12 +270,14 @@ void CalcService::Set_Up() {
 }
 
 void CalcService::Solve_For_Changed(int /*index*/) {
+  using namespace svc;
   // Solving for the size, the pipe is the result (the maximum velocity's mark leaves it).
   for (QWidget* w : std::initializer_list<QWidget*>{CMD(Pipe_Pick), CMD(Pipe_Data)})
     if (w) w->setEnabled(Solve_For_Index != Pipe);
 }
 
 bool CalcService::eventFilter(QObject* watched, QEvent* event) {
+  using namespace svc;
   if (event->type() == QEvent::MouseButtonDblClick) {
     // The selected sizes are a text: they have no decimals to set.
     if (watched == DAT(Selected_Sizes)) return true;
@@ -314,6 +317,7 @@ void CalcService::Show_Code_Data(int kind, int dat, int button) {
 }
 
 void CalcService::Set_Patm(int code) {
+  using namespace svc;
   QLabel* label = LBL(Supply_Elevation);
   QLineEdit* field = DAT(Supply_Elevation);
   QComboBox* units = UNIT_LST(Supply_Elevation);

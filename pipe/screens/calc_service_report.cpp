@@ -15,8 +15,6 @@
 
 namespace kx {
 
-using namespace svc;
-
 namespace {
 
 // What the last calculation kept for the report (Keep_Run); before any, a run's defaults.
@@ -29,6 +27,7 @@ const Service_Run& Last_Run(const Calc_Screen& s) {
 // The atmosphere the last calculation used at one end, in the supply pressure's unit with the
 // decimals of DAT(decimals_of).
 Report_Row Atmosphere(std::string label, float Service_Run::*psia, int decimals_of) {
+  using namespace svc;
   return Report_Expanded([label = std::move(label), psia, decimals_of](const Calc_Screen& s) {
     const std::string unit = s.UNIT_LST(Supply_Pressure)->currentText().toStdString();
     return std::vector<Report_Row>{Report_Value(
@@ -40,6 +39,7 @@ Report_Row Atmosphere(std::string label, float Service_Run::*psia, int decimals_
 }  // namespace
 
 Report_Spec Service_Report() {
+  using namespace svc;
   Report_Spec r;
   r.kind = "Service Line Calculation";
   r.prompt = Prompt_Unknown_Error;
@@ -76,7 +76,7 @@ Report_Spec Service_Report() {
       Report_Expanded([](const Calc_Screen& s) {
         const bool calculated = s.CALC(Max_Velocity)->font().underline();
         return std::vector<Report_Row>{
-            Report_Value("Maximum Velocity", Value_With_Unit(s, Max_Velocity, Max_Velocity) +
+            Report_Value("Maximum Velocity", Field_With_Unit(s, Max_Velocity, Max_Velocity) +
                                                  (calculated ? "  (Calculated)" : "  (Entered Limit Value)"))};
       }),
       field("Pipe Efficiency", Efficiency, Efficiency),

@@ -13,12 +13,11 @@
 
 namespace kx {
 
-using namespace tap;
-
 namespace {
 
 // The current layout, and the older one that names the equation by its short name.
 std::vector<File_Line> Tap_Lines(bool equation_by_name) {
+  using namespace tap;
   std::vector<File_Line> lines;
   for (int i : {Diameter, Flow, Line_Pressure, Pressure_Drop, Elevation, Temperature, Shape_Factor})
     lines.push_back({.kind = File_Line::Kind::Value_Double, .index = i, .read_single = true});
@@ -37,6 +36,7 @@ std::vector<File_Line> Tap_Lines(bool equation_by_name) {
 }
 
 Screen_Spec Tap_Spec() {
+  using namespace tap;
   Screen_Spec s = Catalogue_Spec("CalcTap");
   s.input_decimals_max = 6;
   s.result_decimals_max = 102;
@@ -135,6 +135,7 @@ Screen_Spec Tap_Spec() {
 CalcTap::CalcTap() : Small_Pipe_Screen(Tap_Spec()) {}
 
 void CalcTap::Set_Up() {
+  using namespace tap;
   Add_Pipe_List_Buttons(this, Pipe_Frame, LST(Pipe_Size));
   if (QPushButton* clear = CMD(Clear_Command)) {
     disconnect(clear, &QPushButton::clicked, this, nullptr);
@@ -145,6 +146,7 @@ void CalcTap::Set_Up() {
 // Clear empties every input and starts both equivalent-pipe lists at their first entries,
 // though the screen opens with none chosen.
 void CalcTap::Clear_Tap() {
+  using namespace tap;
   Clear_All();
   for (QComboBox* list : {LST(Equation), LST(Pipe_Size)})
     if (list && list->count() > 0) {
@@ -154,7 +156,10 @@ void CalcTap::Clear_Tap() {
   Clear_Form();
 }
 
-void CalcTap::Set_Patm(int code) { Adapt_Elevation(code, Elevation, Line_Pressure); }
+void CalcTap::Set_Patm(int code) {
+  using namespace tap;
+  Adapt_Elevation(code, Elevation, Line_Pressure);
+}
 
 void CalcTap::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;

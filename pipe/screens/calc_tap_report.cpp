@@ -10,9 +10,8 @@
 
 namespace kx {
 
-using namespace tap;
-
 Report_Spec Tap_Report() {
+  using namespace tap;
   Report_Spec r;
   r.kind = "Pipe Tap Calculation";
   auto field = [](std::string label, int dat, int units) {

@@ -14,14 +14,13 @@
 
 namespace kx {
 
-using namespace vel;
-
 namespace {
 
 // After the values: the six units, the size text, the method text and the solve-for mode.
 // The size and elevation units wait for the method and the atmospheric-pressure method to
 // refill their lists.
 std::vector<File_Line> Velocity_Lines(bool entered_z) {
+  using namespace vel;
   std::vector<File_Line> lines = {{File_Line::Kind::Value_Double, Role::DAT, Flow}};
   for (int dat : {Pressure, Elevation, Temperature, Velocity})
     lines.push_back({File_Line::Kind::Value_Single, Role::DAT, dat});
@@ -36,6 +35,7 @@ std::vector<File_Line> Velocity_Lines(bool entered_z) {
 }
 
 Screen_Spec Velocity_Spec() {
+  using namespace vel;
   Screen_Spec s = Catalogue_Spec("CalcVelocity");
   s.input_decimals_max = 9;
   s.result_decimals_max = 101;
@@ -137,6 +137,7 @@ void CalcVelocity::Build_Own() {
 }
 
 void CalcVelocity::Apply_Method() {
+  using namespace vel;
   const int method = Get_List_Data(LST(Method));
   if (method != 1 && method != 2) return;
   QComboBox* size = DAT_LST(Size);
@@ -178,6 +179,7 @@ void CalcVelocity::Set_Patm(int code) {
 }
 
 void CalcVelocity::Set_ZF(int code) {
+  using namespace vel;
   for (int i : {Z_Base, Z_Flowing}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);

@@ -9,9 +9,8 @@
 
 namespace kx {
 
-using namespace vel;
-
 Report_Spec Velocity_Report() {
+  using namespace vel;
   Report_Spec r;
   r.kind = "Velocity Calculation";
   r.rows = {Report_Field("Calculation Method", {Role::LST, Method})};

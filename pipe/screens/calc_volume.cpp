@@ -13,14 +13,13 @@
 
 namespace kx {
 
-using namespace container;
-
 namespace {
 
 constexpr const char* Pipe_Size_Tip =
     "Enter A Value, Select A Value From The List, Or Click ? To Display Selection Screen";
 
 Screen_Spec Container_Spec() {
+  using namespace container;
   Screen_Spec s = Catalogue_Spec("CalcVolume");
   s.input_decimals_max = 7;
   s.result_decimals_max = 101;
@@ -156,6 +155,7 @@ void CalcVolume::Build_Own() {
 void CalcVolume::Set_Up() { Connect_Pipe_Buttons(); }
 
 void CalcVolume::Shape_Changed() {
+  using namespace container;
   QComboBox* size = DAT_LST(Size);
   const QString text = size->currentText().trimmed();
   Is_Calculated = false;
@@ -171,11 +171,13 @@ void CalcVolume::Shape_Changed() {
 }
 
 void CalcVolume::Set_Patm(int code) {
+  using namespace container;
   Adapt_Elevation(code, Elevation, Pressure);
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }
 
 void CalcVolume::Set_ZF(int code) {
+  using namespace container;
   for (int i : {Z_Base, Z_Filled}) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);

@@ -25,9 +25,8 @@
 
 namespace kx {
 
-using namespace small_pipe;
-
 void Small_Pipe_Screen::Connect_Pipe_Buttons() {
+  using namespace small_pipe;
   connect(CMD(Pipe_Button), &QPushButton::clicked, this, Guarded([this] {
     if (Pick_Pipe_Code(DAT_LST(Size))) Pipe_Picked();
     Next_Field(CMD(Pipe_Button));
@@ -96,6 +95,7 @@ void Small_Pipe_Screen::Adapt_Elevation(int code, int row, int pressure_list) {
 }
 
 bool Small_Pipe_Screen::Show_Table_Wall() {
+  using namespace small_pipe;
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   const bool found =
       Get_Pipe_Data(DAT_LST(Size)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys);
@@ -110,6 +110,7 @@ bool Small_Pipe_Screen::Show_Table_Wall() {
 }
 
 void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links) {
+  using namespace small_pipe;
   const auto code_of = [](const Shared_Block& b) {
     const auto it = b.find("Code");
     std::string code = it == b.end() ? std::string() : it->second;
@@ -136,12 +137,14 @@ void Component_Lists_Tab_Last(Screen_Spec& s) {
 }
 
 void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
+  using namespace small_pipe;
   QComboBox* list = LST(Method);
   disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
   connect(list, &QComboBox::currentIndexChanged, this, Guarded([on_change = std::move(on_change)] { on_change(); }));
 }
 
 Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label) {
+  using namespace small_pipe;
   Report_Row row = Report_Custom([label = std::move(label)](const Calc_Screen& s, std::int16_t& page) {
     const std::string od = s.DAT_LST(Size)->currentText().toStdString();
     const std::string unit = s.UNIT_LST(Size)->currentText().toStdString();
@@ -164,6 +167,7 @@ std::vector<Report_Row> Circular_Pipe_Comments() {
 }
 
 std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag) {
+  using namespace small_pipe;
   Report_Row size = Report_Custom([size_label = std::move(size_label), roughness_flag](const Calc_Screen& s, std::int16_t& page) {
     std::string diameter_label;
     Print_Pipe_Size(s.DAT_LST(Size)->currentText().toStdString(), size_label, diameter_label,
@@ -179,6 +183,7 @@ std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_fla
 }
 
 std::vector<Share_Link> Flow_Data_Links() {
+  using namespace small_pipe;
   using namespace flow_data;
   return {Share_Value("Code", {Role::DAT_LST, Size}),
           Share_Empty("Thickness"),

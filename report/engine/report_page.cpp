@@ -13,7 +13,7 @@ namespace kx {
 
 namespace {
 Page_Geometry_Set geometry;
-}
+}  // namespace
 
 const Page_Geometry_Set& Page_Geometry() { return geometry; }
 

@@ -4,7 +4,7 @@ namespace kx {
 
 namespace {
 Report_Surface* current_surface = nullptr;
-}
+}  // namespace
 
 Report_Surface* Current_Surface() { return current_surface; }
 void Set_Current_Surface(Report_Surface* surface) { current_surface = surface; }

@@ -17,7 +17,7 @@ namespace kx {
 
 namespace {
 constexpr int Form_Number = 98;
-}
+}  // namespace
 
 std::int16_t& Report_Style() {
   static std::int16_t style = 0;

@@ -31,9 +31,6 @@ namespace kx::dual {
 // The case code reads the screen's controls by their names.
 using namespace dual_rlf;
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
-
 // A case that ends inside a search (a refused solve) leaves it by this.
 struct Case_End {
   int code;

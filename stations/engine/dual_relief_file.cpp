@@ -6,8 +6,6 @@
 
 namespace kx {
 
-using namespace dual_rlf;
-
 namespace {
 
 // The second branch's numbers come back as the file spells them.
@@ -19,6 +17,7 @@ File_Line As_Stored(int dat) {
 
 // "KX51_RVV" (51) and "KX50_RVV" (50, without the previous review date).
 std::vector<File_Line> Lines_Of(int version) {
+  using namespace dual_rlf;
   std::vector<File_Line> lines;
   Append_Relief_Station_Inputs(lines, version >= 51);
   for (int dat : {Relief_2_Set_Pressure, Min_Buildup_2, Stack_2_Set_Outlet}) lines.push_back(As_Stored(dat));
@@ -43,6 +42,7 @@ std::vector<File_Line> Lines_Of(int version) {
 std::vector<File_Line> Dual_Relief_Lines() { return Lines_Of(51); }
 
 std::vector<File_Line> Dual_Relief_After_Gas_Lines() {
+  using namespace dual_rlf;
   std::vector<File_Line> l = Design_Row_Lines(Dual_Relief_Design_Rows);
   for (const File_Line& m :
        Match_Values_Block(Min_Flow, Max_Inlet_Pressure, Regulator_Set_Pressure, Station_Description))

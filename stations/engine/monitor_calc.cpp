@@ -20,8 +20,6 @@ using namespace monitor;
 
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 const char* const General_Error = "General Calculation Error...";
 const char* const Unknown_Error = "Unknown Calculation Error...";
 

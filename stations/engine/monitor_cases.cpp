@@ -18,10 +18,6 @@ namespace kx::monitor {
 
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
-constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
-
 // A walk that ends at a step with a result code leaves it by this.
 struct Case_End {
   int code;

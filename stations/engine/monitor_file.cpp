@@ -8,7 +8,6 @@ namespace kx {
 
 namespace {
 
-using namespace monitor;
 using Trim = File_Line::Trim;
 
 const std::string Normal_Style = "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring";
@@ -17,6 +16,7 @@ const std::string Normal_Style = "Normal - Controlling Regulator Operating Norma
 // its texts as they were typed (the older ones are read without the blanks at both ends); 54
 // the minimum differential location; 52 and 50 store the equations by name.
 std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&)) {
+  using namespace monitor;
   std::vector<File_Line> lines;
   const Trim texts = version == 55 ? Trim::Null : Trim::Both;
   lines.push_back(Station_Value(Supply_Efficiency));
@@ -53,6 +53,7 @@ std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&))
 
 // The layouts without the minimum differential location open at "Intermediate".
 void Intermediate_Location(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  using namespace monitor;
   fill.Set_Text(Role::LST, Min_Diff_Location, "Intermediate");
 }
 
@@ -61,6 +62,7 @@ void Intermediate_Location(const Calc_Snapshot&, Calc_Snapshot& fill) {
 // What each decimals position sets: the direct readers (4.0, 4.2, 4.3) one field each, the
 // clearing readers (4.1, 4.4) the fields of today that show the same quantity.
 std::vector<int> Decimals_Of_Position(int position, bool clearing) {
+  using namespace monitor;
   if (clearing) {
     switch (position) {
       case 5: return {Supply_Flow, Up_Flow, Inter_Flow, Dn_Flow, Down_Flow, Outlet_Flow};
@@ -92,6 +94,7 @@ std::vector<int> Decimals_Of_Position(int position, bool clearing) {
 // would show are cleared once the file is read). Position 13, the upstream set pressure (and
 // the monitor pressure), is shown with the decimals of the upstream set pressure.
 File_Line Value_Of_Position(int position) {
+  using namespace monitor;
   switch (position) {
     case 0: return Version_4_Value(Supply_Efficiency);
     case 1: return Version_4_Value(Downstream_Set_Pressure);
@@ -106,6 +109,7 @@ File_Line Value_Of_Position(int position) {
 
 // version 40 to 44.
 std::vector<File_Line> Version_4_Lines(int version, int (*eq_code)(const std::string&)) {
+  using namespace monitor;
   const bool clearing = version == 41 || version == 44;
   std::vector<File_Line> lines;
   for (int p = 0; p <= 26; ++p) {
@@ -136,6 +140,7 @@ std::vector<File_Line> Version_4_Lines(int version, int (*eq_code)(const std::st
 // The monitor pressure and its unit are the upstream set pressure's; the intermediate pipe
 // takes the supply's equation; the location is "Intermediate".
 void Common_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace monitor;
   fill.Set_Text(Role::DAT, Monitor_Pressure, shown.Text(Role::DAT, Upstream_Set_Pressure));
   fill.Set_Text(Role::UNIT_LST, Monitor_Pressure, shown.Text(Role::UNIT_LST, Upstream_Set_Pressure));
   fill.Set_Text(Role::DAT_LST, Intermediate_Equation, shown.Text(Role::DAT_LST, Supply_Equation));
@@ -145,6 +150,7 @@ void Common_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 // The direct readers: no downstream piping, the MAOPs at the pressures of their sections.
 template <int version>
 void Direct_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace monitor;
   Common_Fill(shown, fill);
   // The style is not in these layouts: the screen keeps the one it showed, or none.
   fill.Set(Role::COMP, Downstream_List, {});
@@ -162,6 +168,7 @@ void Direct_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 // The clearing readers: the MAOPs and efficiencies from what the layout has, and the set
 // pressure of the controlling regulator given to the regulator that stood in its place.
 void Clearing_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace monitor;
   Common_Fill(shown, fill);
   fill.Set_Text(Role::DAT, Supply_Compliance.maop, shown.Text(Role::DAT, Inlet_Pressure));
   fill.Set_Text(Role::DAT, Intermediate_Compliance.maop, shown.Text(Role::DAT, Inlet_Pressure));
@@ -180,13 +187,17 @@ void Clearing_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   }
 }
 
-void Normal_Operation(Calc_Snapshot& set) { set.Set_Text(Role::LST, Style_List, Normal_Style); }
+void Normal_Operation(Calc_Snapshot& set) {
+  using namespace monitor;
+  set.Set_Text(Role::LST, Style_List, Normal_Style);
+}
 
 }  // namespace
 
 std::vector<File_Line> Monitor_Lines() { return Lines_Of(55, nullptr); }
 
 std::vector<File_Line> Monitor_After_Gas_Lines() {
+  using namespace monitor;
   std::vector<File_Line> l = Design_Row_Lines(Monitor_Design_Rows);
   for (const File_Line& m : Match_Values_Block(Required_Flow, Inlet_Pressure, Downstream_Set_Pressure,
                                                Station_Description, File_Line::Trim::Null))

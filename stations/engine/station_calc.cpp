@@ -15,13 +15,9 @@
 
 namespace kx {
 
-using namespace single_rlf;
-
 namespace {
 
 const char* const Not_Calculated = "*Not Calculated*";
-
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
 Result_Color Color_Of(Color_Value c) { return c == Color_Red ? Result_Color::Red : Result_Color::Normal; }
 
@@ -80,6 +76,7 @@ void Station_Display::Velocity(int dat, float v, float t, float addend) {
 
 void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Station_Vars& v,
                           Station_Run& out) {
+  using namespace single_rlf;
   Station_Display d(in, gas, calc_style, out);
   d.Value(Supply_Inlet_Pressure, v.P_Supply_In, "PUS", Max_Inlet_Pressure);
   d.Value(Supply_Outlet_Pressure, v.P_Supply_Out, "PUS", Max_Inlet_Pressure);
@@ -250,6 +247,7 @@ void Refuse_Station(Station_Run& out, const Case_Refusal& refusal) {
 
 Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         Station_Solvers& solvers) {
+  using namespace single_rlf;
   Station_Run out;
   const int style = in.Code(Role::LST, Style);
   out.calc_style = style;

@@ -23,8 +23,6 @@
 
 namespace kx {
 
-using namespace single_rlf;
-
 // ---- the solvers --------------------------------------------------------------------------
 
 int Station_Solvers::Pipe_Flow(Pipe_Flow_Args& args) { return Calc_Pipe_Flow(args); }
@@ -177,6 +175,7 @@ Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
 }
 
 Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& gas) {
+  using namespace single_rlf;
   Station_Inputs s;
   s.style = in.Code(Role::LST, Style);
   const float fe = in.Factor("EUS", Supply_Efficiency);
@@ -352,6 +351,7 @@ bool Finite(const Station_Vars& v) {
 }  // namespace
 
 Case_Parts Case_Parts_Of(int style) {
+  using namespace single_rlf;
   const bool failed = style == 1;
   const int piping_code = failed ? -7 : -3;
   return {.supply = {failed ? -4 : -1, Supply_Page, Comp(Supply_Piping)},
@@ -363,6 +363,7 @@ Case_Parts Case_Parts_Of(int style) {
 }
 
 Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe) {
+  using namespace single_rlf;
   Case_Refusal r{Station_Result_Message(style, code), std::nullopt, -1};
   // No style chosen, no case run: the style list is what is missing.
   if (style < 0 || style > 3) {

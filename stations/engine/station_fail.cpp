@@ -4,8 +4,6 @@
 
 namespace kx {
 
-using namespace single_rlf;
-
 namespace {
 
 // ---- failed regulator -----------------------------------------------------------------------
@@ -64,6 +62,7 @@ class Fail_Case : RegRlf_Case {
 
 // The inputs checked in their order; 0 when every one passes.
 int Fail_Case::Check_Inputs() {
+  using namespace single_rlf;
   v_.T_Supply = in_.t_supply;
   if (!Temperature_Acceptable(in_.t_supply))
     return Refuse("Unacceptable Supply Temperature Value...", Dat(Temperature), Supply_Page);
@@ -336,6 +335,7 @@ Sample Fail_Case::Station_Sample(double q, bool overwhelmed, float& branch) {
 // station runs, marching down from the inlet to the pressure the regulator delivers and up
 // from the stack exit to the pressure its outlet would need; then what the case shows of it.
 int Fail_Case::Station(bool overwhelmed) {
+  using namespace single_rlf;
   if (int r = Station_Search(overwhelmed)) return r;
   Outlet_Piping();
   Relief_Operating_Status();
@@ -357,6 +357,7 @@ int Fail_Case::Station_Search(bool overwhelmed) {
 }
 
 int Fail_Case::Check_Downstream_Flow(const Search_Outcome& found) {
+  using namespace single_rlf;
   if (found.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Supply) {
     env_.refusal = {"The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution "
                     "Could Not Be Completed...",

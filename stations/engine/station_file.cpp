@@ -7,8 +7,6 @@
 
 namespace kx {
 
-using namespace regrlf;
-
 File_Line Station_Value(int dat) {
   File_Line l{File_Line::Kind::Value_Double, Role::DAT, dat};
   l.read_single = true;
@@ -169,6 +167,7 @@ std::string Qty_Suffixed(std::string line) {
 }
 
 void Append_Relief_Station_Inputs(std::vector<File_Line>& lines, bool previous_review) {
+  using namespace regrlf;
   for (int dat : {Supply_Efficiency, Min_Inlet_Pressure, Max_Inlet_Pressure, Elevation, Temperature, Stack_Efficiency,
                   Regulator_Set_Pressure, Min_Flow, Intermediate_Efficiency, Relief_Set_Pressure, Min_Buildup})
     lines.push_back(Station_Value(dat));
@@ -185,6 +184,7 @@ namespace {
 // The layouts from "KX54_RRS" to "KX50_RRS", by version: 54 has the previous review date;
 // 52 and 50 store the equations by name; 50 has neither design rows nor match values.
 std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&)) {
+  using namespace regrlf;
   std::vector<File_Line> lines;
   const bool by_name = version <= 52;
   // The previous review date (a text) came in at version 54.
@@ -215,6 +215,7 @@ struct Item {
 };
 
 Item Item_Of(int k) {
+  using namespace regrlf;
   static const Item items[47] = {
       {Supply_Efficiency, Supply_Efficiency}, {Supply_MAOP, Supply_MAOP}, {Max_Inlet_Pressure, Max_Inlet_Pressure},
       {Elevation, Elevation}, {Temperature, Temperature}, {Supply_Flow, -1}, {Supply_Outlet_Pressure, -1},
@@ -241,6 +242,7 @@ File_Line Item_Value(int k) {
 // decimals_max D, values_max V, texts: items 38 to 44, last: the items after them.
 std::vector<File_Line> Version_4_Lines(int decimals_max, int values_max, bool texts, int last,
                                        int (*eq_code)(const std::string&)) {
+  using namespace regrlf;
   std::vector<File_Line> lines;
   for (int k = 0; k <= decimals_max; ++k) lines.push_back(Decimals_Item(Item_Of(k).decimals));
   for (int k = 0; k <= values_max; ++k) lines.push_back(Item_Value(k));
@@ -263,6 +265,7 @@ std::vector<File_Line> Version_4_Lines(int decimals_max, int values_max, bool te
 
 // The 4.2 and 4.3 layouts open as a failed-regulator station.
 void Failed_Style(Calc_Snapshot& set) {
+  using namespace regrlf;
   set.Set_Text(Role::LST, Style, "Failed - Regulator Failed Wide Open, Relief Valve Open");
 }
 
@@ -275,6 +278,7 @@ Calc_File_Layout RegRlf_Version_4(const std::string& signature, int decimals_max
 
 template <int version>
 void Version_4_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace regrlf;
   fill.Set(Role::COMP, Outlet_Piping, {});
   fill.Set_Text(Role::UNIT_LST, Regulator_Set_Pressure, shown.Text(Role::UNIT_LST, Max_Inlet_Pressure));
   fill.Set_Text(Role::UNIT_LST, Relief_Set_Pressure, shown.Text(Role::UNIT_LST, Max_Inlet_Pressure));
@@ -314,6 +318,7 @@ const std::vector<File_Line>& Station_Lines() {
 }
 
 const std::vector<File_Line>& Station_After_Gas_Lines() {
+  using namespace regrlf;
   static const std::vector<File_Line> lines = [] {
     std::vector<File_Line> l = Design_Row_Lines(Station_Design_Rows);
     for (const File_Line& m : Match_Values_Block(Min_Flow, Max_Inlet_Pressure, Regulator_Set_Pressure,

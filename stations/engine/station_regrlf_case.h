@@ -28,10 +28,6 @@
 
 namespace kx {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
-constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
-
 // A case that ends inside a search (a failed solve) leaves it by this.
 struct Case_End {
   int code;

@@ -9,7 +9,6 @@ namespace kx {
 
 namespace {
 
-using namespace two_stage;
 using Trim = File_Line::Trim;
 
 // A unit list's text, or a list's text, on a whole line read without the blanks at both ends.
@@ -22,6 +21,7 @@ File_Line Whole(Role role, int index, bool late = false) {
 // The layouts "KX52_RRS2" (52), "KX51_RRS2" (51, without the previous review date) and
 // "KX50_RRS2" (50, the same with the equations by their short names).
 std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&)) {
+  using namespace two_stage;
   const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   std::vector<File_Line> lines;
   // The values by their numbers, the previous review among them from version 52 on.
@@ -66,6 +66,7 @@ File_Line Skipped() { return {File_Line::Kind::Skip}; }
 
 // A whole line that nothing takes.
 File_Line Dropped_Line() {
+  using namespace two_stage;
   File_Line l{File_Line::Kind::Whole_Line, Role::DAT, -1};
   l.read_back = false;
   return l;
@@ -73,6 +74,7 @@ File_Line Dropped_Line() {
 
 // A valve count stored as a number, selected by the number's text ("1").
 File_Line Valve_Count(int list) {
+  using namespace two_stage;
   File_Line l{File_Line::Kind::List_Text, Role::DAT_LST, list};
   l.first_when_missing = true;
   return l;
@@ -92,6 +94,7 @@ std::vector<File_Line> Block(int size, const std::vector<std::pair<int, File_Lin
 }
 
 std::vector<File_Line> Version_4_Lines(int (*eq_code)(const std::string&)) {
+  using namespace two_stage;
   const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   std::vector<File_Line> lines(75, Skipped());
   // Position 3 also gives the maximum inlet pressure and 23 the second stage's supply MAOP;
@@ -147,6 +150,7 @@ std::vector<File_Line> Version_4_Lines(int (*eq_code)(const std::string&)) {
 // What "KX42_RR2" stores once for two fields, and the sections it does not store, which take
 // the supply's settings; both stacks vent to the atmosphere.
 void Version_4_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  using namespace two_stage;
   // The same number in a second field, shown with that field's own decimals.
   auto same = [&](int from, int to) {
     const auto value = static_cast<float>(Text_To_Value(shown.Text(Role::DAT, from)));

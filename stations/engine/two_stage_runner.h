@@ -20,10 +20,6 @@
 
 namespace kx::two_stage {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
-constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
-
 const char* const Flow_Error = "Error Calculating Regulator And Relief Valve Flow Values...";
 
 // A sample of a flow search.

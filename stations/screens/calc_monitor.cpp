@@ -19,8 +19,6 @@
 
 namespace kx {
 
-using namespace monitor;
-
 namespace {
 
 Field_Spec Text(int dat, const char* caption, int frame) {
@@ -61,6 +59,7 @@ List_Spec Regulators(int index, int frame, int pick, int data) {
 // The members of the group's block this station takes, by the publisher kinds that have them;
 // a regulator station's or a regulator screen's regulator fills both regulators.
 std::vector<Station_Share_Role> Monitor_Share_Roles() {
+  using namespace monitor;
   std::vector<Station_Share_Role> roles;
   for (const char* f : {"Supply_Components", "Supply_Efficiency", "Supply_Flow_Equation"})
     roles.push_back({.field = f, .kinds = "123"});
@@ -90,6 +89,7 @@ std::vector<Station_Share_Role> Monitor_Share_Roles() {
 
 // What the station publishes for its group, in writing order.
 std::vector<Share_Link> Monitor_Links() {
+  using namespace monitor;
   return Share_Links("CalcMonitor",
                      {Share_Constant("Source_Kind", "1"),
                       Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
@@ -121,6 +121,7 @@ std::vector<Share_Link> Monitor_Links() {
 }  // namespace
 
 Screen_Spec Monitor_Spec() {
+  using namespace monitor;
   Screen_Spec s = Catalogue_Spec("CalcMonitor");  // 30, "Regulator & Monitor System...", "mon"
   s.dialog_title = "Monitor Valve";
   s.tabs = {"&General", "S&upply", "&Up Reg", "&Intermediate", "&Down Reg", "&Down Piping", "Ou&tlet", "Co&mpliance",
@@ -405,6 +406,7 @@ Screen_Spec Monitor_Spec() {
 }
 
 Station_Parts Monitor_Parts() {
+  using namespace monitor;
   Station_Parts p;
   p.schematic = &Monitor_Schematic();
   p.devices = {{.kind = Station_Device::Kind::Regulator,
@@ -528,6 +530,7 @@ CalcMonitor::CalcMonitor() : Station_Screen(Monitor_Spec(), Monitor_Parts()) {}
 CalcMonitor::CalcMonitor(Screen_Spec spec, Station_Parts parts) : Station_Screen(std::move(spec), std::move(parts)) {}
 
 void CalcMonitor::Build_Own() {
+  using namespace monitor;
   Station_Screen::Build_Own();
   // The capacity basis: a value the file carries that no one types (0 on a new screen).
   auto* basis = new QLineEdit(QStringLiteral("0"), this);
@@ -540,6 +543,7 @@ void CalcMonitor::Build_Own() {
 }
 
 void CalcMonitor::Clear_All() {
+  using namespace monitor;
   Station_Screen::Clear_All();
   if (QLineEdit* description = DAT(Configuration_Text)) description->clear();
 }

@@ -14,8 +14,6 @@
 
 namespace kx {
 
-using namespace single_rlf;
-
 namespace {
 
 Field_Spec Text(int dat, const char* caption, int frame) {
@@ -52,6 +50,7 @@ std::vector<Station_Share_Role> RegRlf_Share_Roles() {
 }  // namespace
 
 Screen_Spec RegRlf_Spec() {
+  using namespace single_rlf;
   Screen_Spec s = Catalogue_Spec("CalcRegRlf");  // 26, "Regulator & Relief Valve System...", "rrs"
   s.tabs = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f", "S&tack", "Ou&tlet", "Co&mpliance",
             "&Design"};
@@ -266,6 +265,7 @@ Screen_Spec RegRlf_Spec() {
 }
 
 Station_Parts RegRlf_Parts() {
+  using namespace single_rlf;
   Station_Parts p;
   p.schematic = &RegRlf_Schematic();
   p.design.rows = &RegRlf_Design_Grid();
@@ -304,6 +304,7 @@ Station_Parts RegRlf_Parts() {
 }
 
 std::vector<Share_Link> Relief_Station_Links(std::string_view window_name) {
+  using namespace single_rlf;
   return Share_Links(window_name, {
                            Share_Constant("Source_Kind", "2"),
                            Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
@@ -345,6 +346,7 @@ std::vector<Share_Link> Relief_Station_Links(std::string_view window_name) {
 }
 
 std::vector<Station_Parts::Refusal> Relief_Station_Refusals() {
+  using namespace single_rlf;
   const std::vector<int> failed = {1};
   return {{Temperature, "Unacceptable Supply Temperature Value...", failed},
           {Temperature, "Unacceptable Average Temperature Value..."},
@@ -364,6 +366,7 @@ std::vector<Station_Parts::Refusal> Relief_Station_Refusals() {
 }
 
 std::vector<Field_Spec> Relief_Station_MAOP_Fields(int frame) {
+  using namespace single_rlf;
   return {{.dat = Supply_MAOP, .caption = "Upstream (Supply) MAOP:", .units_of = Max_Inlet_Pressure, .frame = frame},
           Result(Supply_Allowable, "Upstream Maximum Allowable:", frame),
           Result(Supply_Calculated, "Upstream Maximum Calculated:", frame),
@@ -379,6 +382,7 @@ std::vector<Field_Spec> Relief_Station_MAOP_Fields(int frame) {
 }
 
 Field_Table_Spec Relief_Station_MAOP_Table(int frame) {
+  using namespace single_rlf;
   return {.frame = frame,
           .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"},
           .rows = {{"Upstream (Supply):", {Supply_MAOP, Supply_Allowable, Supply_Calculated, Supply_Percent}},
@@ -392,6 +396,7 @@ void Append_Fields(std::vector<Field_Spec>& to, const std::vector<Field_Spec>& m
 }
 
 std::vector<Field_Spec> Relief_Station_General_Fields() {
+  using namespace single_rlf;
   return {
       Text(Station_Id, "Station Identification:", General_Frame),
       Text(Station_Description, "Station Description:", General_Frame),
@@ -412,6 +417,7 @@ std::vector<Field_Spec> Relief_Station_General_Fields() {
 }
 
 std::vector<Field_Spec> Relief_Station_Supply_Results() {
+  using namespace single_rlf;
   return {
       Result(Supply_Inlet_Pressure, "Inlet Pressure:", Supply_Frame),
       Result(Supply_Outlet_Pressure, "Outlet Pressure:", Supply_Frame),
@@ -425,6 +431,7 @@ std::vector<Field_Spec> Relief_Station_Supply_Results() {
 }
 
 std::vector<Field_Spec> Relief_Station_Regulator_Results() {
+  using namespace single_rlf;
   return {
       Result(Regulator_Inlet_Pressure, "Inlet Pressure:", Regulator_Frame),
       Result(Regulator_Outlet_Pressure, "Outlet Pressure:", Regulator_Frame),
@@ -437,6 +444,7 @@ std::vector<Field_Spec> Relief_Station_Regulator_Results() {
 }
 
 std::vector<Field_Spec> Relief_Station_Intermediate_Fields() {
+  using namespace single_rlf;
   return {
       {.dat = Intermediate_Efficiency,
        .caption = "Efficiency:",
@@ -451,6 +459,7 @@ std::vector<Field_Spec> Relief_Station_Intermediate_Fields() {
 }
 
 std::vector<Field_Spec> Relief_Station_Relief_Results() {
+  using namespace single_rlf;
   return {
       Result(Relief_Inlet_Pressure, "In (Build-Up) Pressure:", Relief_Frame),
       Result(Relief_Outlet_Pressure, "Out (Back) Pressure:", Relief_Frame),
@@ -462,6 +471,7 @@ std::vector<Field_Spec> Relief_Station_Relief_Results() {
 }
 
 std::vector<Field_Spec> Relief_Station_Stack_Fields() {
+  using namespace single_rlf;
   return {
       {.dat = Stack_Efficiency, .caption = "Efficiency:", .units_of = Supply_Efficiency, .frame = Stack_Frame},
       {.dat = Stack_Set_Outlet,
@@ -478,6 +488,7 @@ std::vector<Field_Spec> Relief_Station_Stack_Fields() {
 }
 
 std::vector<Field_Spec> Relief_Station_Outlet_Fields(int frame) {
+  using namespace single_rlf;
   return {
       {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = frame},
       {.dat = Max_Flow, .caption = "Flow (Maximum):", .units_of = Min_Flow, .frame = frame},
@@ -490,6 +501,7 @@ std::vector<Field_Spec> Relief_Station_Outlet_Fields(int frame) {
 }
 
 std::vector<std::vector<int>> Relief_Station_Decimals_Groups() {
+  using namespace single_rlf;
   return {{Supply_Outlet_Pressure, Regulator_Inlet_Pressure},
           {Supply_Flow, Regulator_Flow, Intermediate_Flow},
           {Regulator_Outlet_Pressure, Intermediate_Inlet_Pressure},
@@ -500,17 +512,20 @@ std::vector<std::vector<int>> Relief_Station_Decimals_Groups() {
 }
 
 std::vector<int> Relief_Station_No_Decimals() {
+  using namespace single_rlf;
   return {Station_Id, Station_Description, District_Id, Legal_Description, Location,
           Review_Date, Next_Review, Reviewed_By, Relief_Status};
 }
 
 std::vector<int> Relief_Station_Compliance_Results() {
+  using namespace single_rlf;
   return {Capacity,         Required_Capacity, Supply_Allowable,        Supply_Calculated,
           Supply_Percent,   Intermediate_Allowable,  Intermediate_Calculated, Intermediate_Percent,
           Outlet_Allowable, Outlet_Calculated, Outlet_Percent};
 }
 
 std::map<int, int> Relief_Station_Limit_Rows() {
+  using namespace single_rlf;
   return {{Min_Flow, 1}, {Max_Inlet_Pressure, 2}, {Regulator_Set_Pressure, 3}};
 }
 

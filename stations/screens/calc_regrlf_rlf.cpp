@@ -22,8 +22,6 @@
 
 namespace kx {
 
-using namespace dual_rlf;
-
 namespace {
 
 Field_Spec Result(int dat, const char* caption, int frame) { return {.dat = dat, .caption = caption, .frame = frame}; }
@@ -53,6 +51,7 @@ List_Spec Valve_Counts(int index, int frame) {
 // The group's values describe one relief branch: this station publishes its first branch and
 // takes the shared branch into both of its branches.
 std::vector<Station_Share_Role> RegRlfRlf_Share_Roles() {
+  using namespace dual_rlf;
   std::vector<Station_Share_Role> roles;
   auto kinds = [&roles](std::initializer_list<const char*> fields, const char* from) {
     for (const char* f : fields) roles.push_back({.field = f, .kinds = from});
@@ -94,6 +93,7 @@ std::vector<Station_Share_Role> RegRlfRlf_Share_Roles() {
 }  // namespace
 
 Screen_Spec RegRlfRlf_Spec() {
+  using namespace dual_rlf;
   Screen_Spec s = Catalogue_Spec("CalcRegRlfRlf");  // 102, "Regulator & Dual Relief Valve System...", "rvv"
   s.tabs = {"&General", "S&upply", "Re&gulator", "&Int 1", "Relie&f 1", "S&tack 1", "Int 2", "Relief 2", "Stack 2",
             "Ou&tlet", "&Compliance", "&Design"};
@@ -348,6 +348,7 @@ Screen_Spec RegRlfRlf_Spec() {
 }
 
 Station_Parts RegRlfRlf_Parts() {
+  using namespace dual_rlf;
   Station_Parts p;
   p.text_box_tooltip = "Calculation Details";
   p.tab_tooltip = "Click To Display Associated Data";
@@ -404,6 +405,7 @@ CalcRegRlfRlf::CalcRegRlfRlf(Screen_Spec spec, Station_Parts parts)
     : Station_Screen(std::move(spec), std::move(parts)) {}
 
 void CalcRegRlfRlf::Build_Own() {
+  using namespace dual_rlf;
   Station_Screen::Build_Own();
   // The second branch's pages came after the others: their Back/Next are CMD(1017) to
   // CMD(1022), and the outlet's, compliance's and design's CMD(1011) to CMD(1016).

@@ -18,13 +18,12 @@
 
 namespace kx {
 
-using namespace dual_rlf;
-
 namespace {
 
 // Where the screen has no UNITS label, the unit list it repeats: the second branch's
 // pressures repeat its set pressure's.
 std::map<int, int> Units_Lists() {
+  using namespace dual_rlf;
   std::map<int, int> lists = Relief_Station_Units_Lists();
   lists.insert({{Min_Buildup_2, Relief_2_Set_Pressure}, {Stack_2_Set_Outlet, Relief_2_Set_Pressure}});
   return lists;
@@ -81,6 +80,7 @@ Station_Row Set_Outlet(int dat, int check) {
 // The second relief branch: its intermediate piping (the first's efficiency and equation), its
 // relief valves and its stack.
 Station_Rows Second_Branch(const Dual_Relief_Print_Data& data) {
+  using namespace dual_rlf;
   Station_Rows rows = {
       Row_Heading("Intermediate 2 Piping Data..."),
       Row_Blank(),
@@ -122,6 +122,7 @@ Station_Rows Second_Branch(const Dual_Relief_Print_Data& data) {
 // their fields' decimals beside the second's, the second branch, the total relief capacity's
 // caption in the failed style, and a gas block without compressibility.
 Station_Rows Standard_Rows(const Dual_Relief_Print_Data& data) {
+  using namespace dual_rlf;
   Relief_Station_Standard parts;
   parts.schematic = Row_Custom([&data](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
     p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 0, page); });
@@ -170,6 +171,7 @@ Station_Schematic_State Dual_Relief_Design_Schematic(int calc_style) {
 }
 
 Dual_Relief_Print_Data Dual_Relief_Print_Data_Of(const Calc_Screen& screen) {
+  using namespace dual_rlf;
   Dual_Relief_Print_Data d;
   d.station = Print_Data_Of(screen);
   d.station.schematic = Dual_Relief_Design_Schematic(d.station.shown.Code(Role::LST, Style));
@@ -178,6 +180,7 @@ Dual_Relief_Print_Data Dual_Relief_Print_Data_Of(const Calc_Screen& screen) {
 }
 
 Report_Drawing Dual_Relief_Drawing(const Dual_Relief_Print_Data& d, int mode) {
+  using namespace dual_rlf;
   const Shown shown(d.station);
   std::vector<std::string> texts;
   if (mode != 0) {
@@ -210,6 +213,7 @@ int Print_Dual_Relief_Short(const Dual_Relief_Print_Data& data) {
 }
 
 std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
+  using namespace dual_rlf;
   // Each fill-in carries its own device's set-pressure unit: relief valve 2 is set in its own.
   const std::string points = "- Initial: __________  Final: __________";
   auto unit = [&](int list) { return " " + shown.Text(Role::UNIT_LST, list) + " "; };
@@ -219,6 +223,7 @@ std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
 }
 
 int Print_Dual_Relief_Inspection(const Dual_Relief_Print_Data& data) {
+  using namespace dual_rlf;
   // Relief valve 2 is set in its own unit; the form has no pressure comparison.
   static const Station_Rows rows = Relief_Station_Inspection_Rows(false, Relief_2_Set_Pressure);
   return Run_Report(data, 1, rows);

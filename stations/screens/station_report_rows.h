@@ -33,7 +33,6 @@ struct Row_Text {
   std::string Of(const Shown_Controls& v) const;
 };
 
-inline Control_Ref Dat(int i) { return {Role::DAT, i}; }
 inline Control_Ref Unit_List(int i) { return {Role::UNIT_LST, i}; }
 inline Control_Ref Units_Label(int i) { return {Role::UNITS, i}; }
 inline Control_Ref Data_List(int i) { return {Role::DAT_LST, i}; }

@@ -27,9 +27,8 @@
 
 namespace kx {
 
-using namespace regrlf;
-
 std::map<int, int> Relief_Station_Units_Lists() {
+  using namespace regrlf;
   return {{Min_Inlet_Pressure, Max_Inlet_Pressure}, {Supply_MAOP, Max_Inlet_Pressure},
           {Intermediate_MAOP, Max_Inlet_Pressure},  {Outlet_MAOP, Max_Inlet_Pressure},
           {Stack_Efficiency, Supply_Efficiency},    {Intermediate_Efficiency, Supply_Efficiency},
@@ -94,6 +93,7 @@ Station_Schematic_State Design_Schematic(int calc_style) {
 }
 
 Station_Print_Data Print_Data_Of(const Calc_Screen& screen) {
+  using namespace regrlf;
   Station_Print_Data d;
   d.shown = screen.Snapshot(false);
   d.notes = screen.Notes;
@@ -147,6 +147,7 @@ Report_Drawing Schematic_Drawing(const Station_Schematic_State& sc, const std::v
 }
 
 const std::vector<Schematic_Data_Label>& RegRlf_Data_Labels() {
+  using namespace regrlf;
   static const std::vector<Schematic_Data_Label> labels = {
       {Supply_Label, {Role::COMP, Supply_Piping}, "No Supply Piping"},
       {Regulator_Label, {Role::DAT_LST, Regulator_Code}},
@@ -227,6 +228,7 @@ bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& p
 }
 
 void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bool compressibility) {
+  using namespace regrlf;
   Gas_Print_Flags flags;
   flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
   flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
@@ -270,7 +272,10 @@ namespace {
 
 using When = std::function<bool(const Station_Print_Data&)>;
 
-int Style_Of(const Station_Print_Data& d) { return d.shown.Code(Role::LST, Style); }
+int Style_Of(const Station_Print_Data& d) {
+  using namespace regrlf;
+  return d.shown.Code(Role::LST, Style);
+}
 When Style_Is(int style) {
   return [style](const Station_Print_Data& d) { return Style_Of(d) == style; };
 }
@@ -294,7 +299,7 @@ Row_Text Valued(const std::string& text, Control_Ref control, Control_Ref unit, 
 }
 
 // Review date, reviewed by, previous and next review date.
-constexpr std::array<int, 4> Review_Dats = {Review_Date, Reviewed_By, Previous_Review, Next_Review};
+constexpr std::array<int, 4> Review_Dats = {regrlf::Review_Date, regrlf::Reviewed_By, regrlf::Previous_Review, regrlf::Next_Review};
 
 void Append(Station_Rows& rows, const Station_Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }
 
@@ -309,6 +314,7 @@ Station_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) 
 // The elevation row with its label's caption ("Elevation", or "Atm Pressure" for an entered
 // atmospheric pressure) as the gas block's method words it.
 Station_Row Elevation_Row() {
+  using namespace regrlf;
   return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
     p.Do([&] {
       Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation),
@@ -325,6 +331,7 @@ Station_Rows Sizing_Factor_Rows(int factor, When shown, When hidden) {
 
 // The regulator's values of the short report and the inspection form.
 Station_Rows Regulator_Values() {
+  using namespace regrlf;
   return {Row_Two("Valve Factor", Dat(Regulator_Factor), "Set Pressure",
                   {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
           Row_Two("Inlet Pressure", Dat(Regulator_Inlet_Pressure), "Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
@@ -334,6 +341,7 @@ Station_Rows Regulator_Values() {
 // The capacity comparison of the short report and the inspection form: none for the
 // maximum-capacity styles.
 Station_Rows Capacity_Rows() {
+  using namespace regrlf;
   return {Row_Wrapped("Capacity Comparision..."),
           Row_When(Row_Two("  Maximum Station Capacity", Dat(Capacity), "Required Capacity", Dat(Required_Capacity)),
                    Style_Is(0)),
@@ -349,9 +357,9 @@ struct Section_Pressures {
   int maop, allowable, calculated;
 };
 constexpr Section_Pressures Section_Rows[3] = {
-    {"  Upstream (Supply):", Supply_MAOP, Supply_Allowable, Supply_Calculated},
-    {"  Intermediate:", Intermediate_MAOP, Intermediate_Allowable, Intermediate_Calculated},
-    {"  Outlet:", Outlet_MAOP, Outlet_Allowable, Outlet_Calculated}};
+    {"  Upstream (Supply):", regrlf::Supply_MAOP, regrlf::Supply_Allowable, regrlf::Supply_Calculated},
+    {"  Intermediate:", regrlf::Intermediate_MAOP, regrlf::Intermediate_Allowable, regrlf::Intermediate_Calculated},
+    {"  Outlet:", regrlf::Outlet_MAOP, regrlf::Outlet_Allowable, regrlf::Outlet_Calculated}};
 
 }  // namespace
 
@@ -375,6 +383,7 @@ Station_Rows Relief_Valve_Rows(const Relief_Valve_Fields& f, Station_Rows pressu
 }
 
 Station_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
+  using namespace regrlf;
   const std::string& branch = parts.branch;
   // A branch of two names its empty piping as the station's one.
   auto empty_name = [&branch](const char* name) { return branch.empty() ? std::string() : std::string(name); };
@@ -488,6 +497,7 @@ Station_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) 
 }
 
 Station_Rows Relief_Station_Short_Rows(Station_Row schematic) {
+  using namespace regrlf;
   Station_Rows rows = {
       Row_Head("Regulator & Relief Valve System Calculation - Short Report"),
       Row_Site(Station_Id),
@@ -522,6 +532,7 @@ Station_Rows Relief_Station_Short_Rows(Station_Row schematic) {
 }
 
 Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_relief_units) {
+  using namespace regrlf;
   Station_Rows rows = {
       Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
         Inspection_Opening(p, "Regulator & Relief Valve System - Inspection", d.notes, d.calc_path, v, Station_Id,
@@ -592,6 +603,7 @@ namespace {
 
 // This station's parts of the standard report: its one relief branch.
 Relief_Station_Standard Standard_Parts() {
+  using namespace regrlf;
   Relief_Station_Standard parts;
   parts.schematic = Row_Schematic(0);
   parts.relief_pressures = {
@@ -629,6 +641,7 @@ int Print_Calc_Short(const Station_Print_Data& d) {
 }
 
 int Print_Calc_Inspection(const Station_Print_Data& d) {
+  using namespace regrlf;
   static const Station_Rows rows = Relief_Station_Inspection_Rows(true, Relief_Set_Pressure);
   return Run_Report(d, 1, rows);
 }

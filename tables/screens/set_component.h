@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/code_picker.h"
+
 class QListWidget;
 
 namespace kx {
@@ -20,7 +22,6 @@ int& Relief_Branch_Mode();
 // The pipe and fitting pickers behind the "?" buttons: given the current code, true with the
 // chosen code when one was picked. The pipe picker is the pipe area's SelectPipe; the
 // fitting picker is installed by the area that owns it (until then its button does nothing).
-using Code_Picker = std::function<bool(std::string& code)>;
 void Set_Component_Pipe_Picker(Code_Picker picker);
 void Set_Component_Fitting_Picker(Code_Picker picker);
 

@@ -20,7 +20,6 @@
 namespace kx {
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe{Role::DAT_LST, 0};
 
 std::string Text(const Calc_Outcome& out, Control_Ref c) {

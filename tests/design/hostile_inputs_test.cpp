@@ -16,14 +16,13 @@
 namespace kx {
 namespace {
 
-using namespace design_test;
-
-Calc_Snapshot With(Calc_Snapshot s, const Cells& cells) {
+Calc_Snapshot With(Calc_Snapshot s, const design_test::Cells& cells) {
   for (const auto& [ref, text] : cells) s.Set_Text(ref.role, ref.index, text);
   return s;
 }
 
 TEST(Design_Hostile_Inputs, EveryResultIsUsable) {
+  using namespace design_test;
   const auto outcome = [](auto run) { return [run](const Calc_Snapshot& s) -> Calc_Outcome { return run(s); }; };
   const std::vector<Control_Ref> bending_inputs = {Pipe, D(1), D(2), D(3), D(4), D(5), D(8), D(10), D(12)};
   const Calc_Snapshot span = With(Bending(2, 11), {{D(10), "20000"}});
@@ -57,6 +56,7 @@ TEST(Design_Hostile_Inputs, EveryResultIsUsable) {
 // of more than half the diameter, a span of "0.000" for a stress next to nothing, a design
 // pressure of "0.000" for a huge diameter or a wall next to nothing.
 TEST(Design_Hostile_Inputs, ImpossibleSizesAreRefused) {
+  using namespace design_test;
   const Calc_Outcome thick = Run_Buoyancy(Buoyancy("2", "5", "1"));
   EXPECT_EQ(thick.message, "Unacceptable Wall Thickness Value...");
   EXPECT_EQ(thick.focus, D(1));
@@ -81,6 +81,7 @@ TEST(Design_Hostile_Inputs, ImpossibleSizesAreRefused) {
 // A stress of 3e38 psi on a span with a point load sends the span search towards its limit;
 // it gives up at its trial count, long before a second has passed (the benchmark measures it).
 TEST(Design_Hostile_Inputs, AHugeStressEndsTheSpanSearchInItsTrials) {
+  using namespace design_test;
   for (const auto& [a, b] : {std::pair{2, 2}, std::pair{0, 0}, std::pair{2, 0}, std::pair{0, 1}}) {
     Calc_Snapshot s = With(Bending(2, 11), {{D(10), "3e38"}, {D(4), "100"}, {D(5), "5"}});
     s.controls[{Role::LST, 6}].code = a;

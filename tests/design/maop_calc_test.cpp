@@ -12,8 +12,6 @@
 namespace kx {
 namespace {
 
-using namespace maop;
-
 constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
 
 // US DOT, high-pressure distribution, plastic, tested at 150 psi on 1 July 1970, design
@@ -22,16 +20,16 @@ Calc_Snapshot Plastic_Main(std::vector<std::int32_t> conditions = {}) {
   Calc_Snapshot s;
   s.decimals.assign(104, 3);
   for (int u : {0, 3, 4, 5, 6, 7, 100}) s.Set_Text(Role::UNIT_LST, u, "Psi");
-  s.Set_Text(Role::UNIT_LST, Diameter, "Inches");
-  s.controls[{Role::LST, Calc_Method}].code = MAOP_Method_DOT;
-  s.controls[{Role::LST, Facility_Type}].code = Facility_HP_Distribution;
-  s.controls[{Role::LST, Pipe_Material}].code = Material_Plastic;
-  s.controls[{Role::LST, Class_Location}].code = -1;
-  s.Set_Text(Role::DAT, Intended_Pressure, "80");
-  s.Set_Text(Role::DAT, Test_Pressure, "150");
-  s.Set_Text(Role::DAT, Design_Pressure, "200");
-  s.controls[D(Test_Date)].code = Day_Number(1970, 7, 1);
-  s.controls[{Role::CK_LST, Limiting_Conditions}].codes = std::move(conditions);
+  s.Set_Text(Role::UNIT_LST, maop::Diameter, "Inches");
+  s.controls[{Role::LST, maop::Calc_Method}].code = MAOP_Method_DOT;
+  s.controls[{Role::LST, maop::Facility_Type}].code = Facility_HP_Distribution;
+  s.controls[{Role::LST, maop::Pipe_Material}].code = Material_Plastic;
+  s.controls[{Role::LST, maop::Class_Location}].code = -1;
+  s.Set_Text(Role::DAT, maop::Intended_Pressure, "80");
+  s.Set_Text(Role::DAT, maop::Test_Pressure, "150");
+  s.Set_Text(Role::DAT, maop::Design_Pressure, "200");
+  s.controls[D(maop::Test_Date)].code = Day_Number(1970, 7, 1);
+  s.controls[{Role::CK_LST, maop::Limiting_Conditions}].codes = std::move(conditions);
   return s;
 }
 
@@ -47,6 +45,7 @@ MAOP_View No_Yield() {
 }
 
 TEST(MAOP_Calc, ResultsFactorAndBasisAsShown) {
+  using namespace maop;
   Scripted_Dialogue d;
   const MAOP_Run run = Run_MAOP(Plastic_Main(), No_Yield(), d);
   ASSERT_TRUE(run.Done()) << run.message;
@@ -85,6 +84,7 @@ TEST(MAOP_Calc, ResultsFactorAndBasisAsShown) {
 }
 
 TEST(MAOP_Calc, ChecksAndQuestionsInOrder) {
+  using namespace maop;
   struct Row {
     const char* what;
     void (*change)(Calc_Snapshot&);
@@ -175,6 +175,7 @@ TEST(MAOP_Calc, ChecksAndQuestionsInOrder) {
 }
 
 TEST(MAOP_Calc, EnteredMAOPNoMethodFailuresAndFaults) {
+  using namespace maop;
   Scripted_Dialogue d;
   Calc_Snapshot parting = Plastic_Main({303});
   parting.Set_Text(Role::DAT, MAOP, "45");

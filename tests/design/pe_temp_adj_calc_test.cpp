@@ -10,10 +10,9 @@
 namespace kx {
 namespace {
 
-using namespace petadj;
-
 Calc_Snapshot Adjust(const std::string& value, const std::string& rated, const std::string& at,
                      const std::string& at_unit = "Fahrenheit", const std::string& unit = "Psi") {
+  using namespace petadj;
   Calc_Snapshot in;
   in.Set_Text(Role::DAT, Rated_Value, value);
   in.Set_Text(Role::UNIT_LST, Rated_Value, unit);
@@ -25,6 +24,7 @@ Calc_Snapshot Adjust(const std::string& value, const std::string& rated, const s
 }
 
 double Adjusted(const Calc_Outcome& out) {
+  using namespace petadj;
   const Result_Text* r = out.Result(Role::DAT, Adjusted_Value);
   return r ? Text_To_Value(r->text) : -1;
 }
@@ -40,6 +40,7 @@ TEST(PE_Temp_Adjust, InterpolatesInTheReciprocalTemperature) {
 }
 
 TEST(PE_Temp_Adjust, TemperatureFactorMethod) {
+  using namespace petadj;
   // At the rating temperature the rated value, also in another pressure unit.
   EXPECT_DOUBLE_EQ(Adjusted(Run_PE_Temp_Adjust(Adjust("800", "73", "73"), 0, "", "")), 800);
   EXPECT_NEAR(Adjusted(Run_PE_Temp_Adjust(Adjust("5.5", "73", "73", "Fahrenheit", "Mpa"), 0, "", "")), 5.5, 1e-5);

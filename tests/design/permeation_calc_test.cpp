@@ -14,8 +14,6 @@
 namespace kx {
 namespace {
 
-using namespace perm;
-
 class Permeation : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,9 +49,9 @@ class Permeation : public ::testing::Test {
     for (auto [index, text] : std::vector<std::pair<int, std::string>>{
              {0, "Psi"}, {1, "Ft3-mil/ft2-day-atm"}, {100, "Cf"}, {101, "Inches sq"}, {102, "Day"}, {103, "Inches"}})
       s.Set_Text(Role::UNIT_LST, index, text);
-    s.Set_Text(Role::DAT, Pressure, "60");
-    s.Set_Text(Role::DAT, Permeability, "0.021");
-    s.controls[{Role::COMP, Segments}].lines = std::move(entries);
+    s.Set_Text(Role::DAT, perm::Pressure, "60");
+    s.Set_Text(Role::DAT, perm::Permeability, "0.021");
+    s.controls[{Role::COMP, perm::Segments}].lines = std::move(entries);
     return s;
   }
   static std::string Text(const Calc_Outcome& out, int dat) {
@@ -64,6 +62,7 @@ class Permeation : public ::testing::Test {
 };
 
 TEST_F(Permeation, WorkedCaseOfThousandFeetOfTwoInchPolyethylene) {
+  using namespace perm;
   EXPECT_NEAR(Permeation_Area_Sum({segment}), 2.87858, 1e-5);
   const Calc_Outcome day = Run_Pipe_Perm(Case({segment}));
   ASSERT_TRUE(day.Done()) << day.message;
@@ -84,6 +83,7 @@ TEST_F(Permeation, WorkedCaseOfThousandFeetOfTwoInchPolyethylene) {
 }
 
 TEST_F(Permeation, ChecksInTheirOrder) {
+  using namespace perm;
   struct Row {
     const char* what;
     Calc_Snapshot in;
@@ -132,6 +132,7 @@ TEST_F(Permeation, AZeroWallInTheTableIsACalculationFault) {
 // Hostile values in each input: a refusal, the calculation error, or results that are all
 // usable numbers.
 TEST_F(Permeation, HostileInputsNeverShowAnUnusableResult) {
+  using namespace perm;
   test::Expect_Usable_Results(
       {"permeation", Case({segment}), Run_Pipe_Perm, {{Role::DAT, Pressure}, {Role::DAT, Permeability}}, {}});
 }

@@ -27,7 +27,6 @@ namespace kx {
 namespace solve_back {
 namespace {
 
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
 
 std::string Number_Text(double v) {

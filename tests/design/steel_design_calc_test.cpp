@@ -13,11 +13,10 @@
 namespace kx {
 namespace {
 
-using namespace design_test;
-
 // 49 CFR 192.105: P = 2 S t / D x F x E x T = 2 x 35000 x 0.25 / 12.75 x 0.50 = 686.27 psi;
 // each other unknown solves back to its input.
 TEST(Steel_Design, Cfr192105WorkedCaseSolvesEachUnknown) {
+  using namespace design_test;
   const Calc_Outcome p = Run_Steel_Design(Steel(3));
   ASSERT_TRUE(p.Done());
   EXPECT_EQ(Text(p, D(sdesign::Pressure)), "686.275");
@@ -30,6 +29,7 @@ TEST(Steel_Design, Cfr192105WorkedCaseSolvesEachUnknown) {
 // The overall factor is the product of the selected entries' factors, whatever decimals the
 // factor fields show: 0 decimals would show F 0.72 as "1" and overstate P by 39 %.
 TEST(Steel_Design, FactorsComeFromTheSelectedEntriesNotTheFieldTexts) {
+  using namespace design_test;
   Calc_Snapshot s = Steel(3, Steel_Code_DOT, 1);
   s.Set_Text(Role::DAT, sdesign::Design_Factor, "1");
   s.Set_Text(Role::DAT, sdesign::Joint_Factor, "1");
@@ -43,6 +43,7 @@ TEST(Steel_Design, FactorsComeFromTheSelectedEntriesNotTheFieldTexts) {
 
 // The factor tables against 192.111, 192.113, 192.115 and B31.8 Tables 841.114B and 841.116A.
 TEST(Steel_Design, FactorTablesAndLookups) {
+  using namespace design_test;
   const float dot[] = {0.72f, 0.60f, 0.50f, 0.40f};
   for (int c = 1; c <= 4; ++c) EXPECT_FLOAT_EQ(Steel_Design_Factor(Steel_Code_DOT, c, 0), dot[c - 1]);
   const float b318[] = {0.80f, 0.72f, 0.60f, 0.50f, 0.40f};
@@ -61,6 +62,7 @@ TEST(Steel_Design, FactorTablesAndLookups) {
 }
 
 TEST(Steel_Design, ChecksInOrderAndFaults) {
+  using namespace design_test;
   struct Case {
     int unknown;
     Control_Ref field;

@@ -14,9 +14,8 @@
 namespace kx {
 namespace {
 
-using namespace design_test;
-
 TEST(Hoop_Stress, WorkedCaseOnTheOutsideDiameter) {
+  using namespace design_test;
   const Calc_Outcome out = Run_Hoop_Stress(Hoop(3, 5));
   ASSERT_TRUE(out.Done());
   EXPECT_EQ(Text(out, D(hoop::Hoop_Stress)), "40000.000");
@@ -32,6 +31,7 @@ TEST(Hoop_Stress, WorkedCaseOnTheOutsideDiameter) {
 }
 
 TEST(Hoop_Stress, PercentLimitIsNotInclusive) {
+  using namespace design_test;
   // S = 72 % and 72.001 % of SMYS 50000 psi.
   for (auto [pressure, red] : {std::pair{"900", false}, std::pair{"900.0125", true}}) {
     Calc_Snapshot s = Hoop(3, 5);
@@ -44,6 +44,7 @@ TEST(Hoop_Stress, PercentLimitIsNotInclusive) {
 }
 
 TEST(Hoop_Stress, ChecksInOrder) {
+  using namespace design_test;
   struct Row {
     Control_Ref field;
     std::string text;
@@ -74,6 +75,7 @@ TEST(Hoop_Stress, ChecksInOrder) {
 // (a 15 in wall on a 20 in pipe) or solved for (a hoop stress below the pressure), while a wall
 // just under half still calculates.
 TEST(Hoop_Stress, AWallOfHalfTheDiameterOrMoreIsRefused) {
+  using namespace design_test;
   struct Row {
     int barlow;
     std::string wall, stress, pressure;
@@ -97,6 +99,7 @@ TEST(Hoop_Stress, AWallOfHalfTheDiameterOrMoreIsRefused) {
 }
 
 TEST(Hoop_Stress, EachBarlowUnknownRecoversItsInput) {
+  using namespace design_test;
   Calc_Snapshot s = Hoop(0, 5);
   s.Set_Text(Role::DAT, hoop::Hoop_Stress, "40000");
   EXPECT_EQ(Text(Run_Hoop_Stress(s), {Role::DAT_LST, hoop::Pipe}), "20.000");
@@ -109,6 +112,7 @@ TEST(Hoop_Stress, EachBarlowUnknownRecoversItsInput) {
 }
 
 TEST(Bending, PipeWeightOfASimpleSpan) {
+  using namespace design_test;
   const Bending_Run out = Run_Bending(Bending(10, 11));
   ASSERT_TRUE(out.Done());
   EXPECT_FALSE(out.failed);
@@ -121,6 +125,7 @@ TEST(Bending, PipeWeightOfASimpleSpan) {
 }
 
 TEST(Bending, EndPairs) {
+  using namespace design_test;
   struct Row {
     int a, b;
     bool accepted;
@@ -139,6 +144,7 @@ TEST(Bending, EndPairs) {
 }
 
 TEST(Bending, AFailedSolveShowsErrorForEveryUnknown) {
+  using namespace design_test;
   // A point load far above the allowable moment: the uniform load cannot be solved.
   Calc_Snapshot s = Bending(3, 11);
   s.Set_Text(Role::DAT, bend::Point_Load, "50000");
@@ -161,6 +167,7 @@ TEST(Bending, AFailedSolveShowsErrorForEveryUnknown) {
 // negative reactions, moments and a negative pipe weight as a result) and a negative wall no
 // metal (nor one of 0); both are refused on the wall before anything is solved.
 TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
+  using namespace design_test;
   struct Row {
     std::string od, wall;
     bool refused;
@@ -201,6 +208,7 @@ TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
 // far as it is long (the span formulas are those of small deflections), refused on the input
 // that makes it so: the length where it is given, the bending stress that sets a solved span.
 TEST(Bending, NoSpanSagsAsFarAsItIsLongOrEndsBeforeItsLoad) {
+  using namespace design_test;
   Calc_Snapshot beyond = Bending(2, 11);
   beyond.Set_Text(Role::DAT, bend::Bending_Stress, "20000");
   beyond.Set_Text(Role::DAT, bend::Load_Location, "1000000");
@@ -226,6 +234,7 @@ TEST(Bending, NoSpanSagsAsFarAsItIsLongOrEndsBeforeItsLoad) {
 }
 
 TEST(Bending, DeflectionInMilsUsesTheDiameterUnits) {
+  using namespace design_test;
   Calc_Snapshot s = Bending(10, 11);
   const double inches = Text_To_Value(Text(Run_Bending(s), D(bend::Deflection)));
   s.Set_Text(Role::UNIT_LST, bend::Deflection, "mil");
@@ -233,10 +242,12 @@ TEST(Bending, DeflectionInMilsUsesTheDiameterUnits) {
 }
 
 TEST(Bending, AnUnknownLoadUnitIsACalculationFault) {
+  using namespace design_test;
   EXPECT_THROW(Run_Bending(Bending(10, 11, "Furlongs")), Calc_Fault);
 }
 
 TEST(Thermal, ShippedSamples) {
+  using namespace design_test;
   const Calc_Outcome us = Run_Thermal(Thermal({{D(thermal_exp::Length), "150"},
                                                {D(thermal_exp::Coefficient), ".0000062"},
                                                {D(thermal_exp::Install_Temperature), "70"},
@@ -275,6 +286,7 @@ TEST(Thermal, ShippedSamples) {
 // reaches is refused: a change of the wrong sign for the temperatures, or one so large for a
 // short pipe that the temperature it needs is below absolute zero.
 TEST(Thermal, SolvedQuantitiesGiveTheChangeBackAndImpossibleOnesAreRefused) {
+  using namespace design_test;
   const Cells sample = {{D(thermal_exp::Length), "150"},
                         {D(thermal_exp::Coefficient), ".0000062"},
                         {D(thermal_exp::Install_Temperature), "70"},
@@ -317,6 +329,7 @@ TEST(Thermal, SolvedQuantitiesGiveTheChangeBackAndImpossibleOnesAreRefused) {
 }
 
 TEST(Thermal, EqualTemperaturesAndNoResults) {
+  using namespace design_test;
   Calc_Snapshot s = Thermal({{D(thermal_exp::Length), "150"},
                              {D(thermal_exp::Coefficient), ".0000062"},
                              {D(thermal_exp::Install_Temperature), "70"},
@@ -357,6 +370,7 @@ TEST(Total_Stress, TemperatureDeratingOfTable841116A) {
 }
 
 TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
+  using namespace design_test;
   const Calc_Outcome out = Run_Total_Stress(Total(0));
   ASSERT_TRUE(out.Done());
   EXPECT_EQ(Text(out, D(total_stress::Long_Stress)), "23805.000");
@@ -382,6 +396,7 @@ TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
 }
 
 TEST(Buoyancy, WorkedCases) {
+  using namespace design_test;
   const Calc_Outcome floats = Run_Buoyancy(Buoyancy("12.75", "0.375", "1.00 - Fresh Water"));
   ASSERT_TRUE(floats.Done());
   EXPECT_EQ(Text(floats, D(buoy::Weight_In_Air)), "49.609");
@@ -405,6 +420,7 @@ TEST(Buoyancy, WorkedCases) {
 }
 
 TEST(Buoyancy, ChecksAndOverflow) {
+  using namespace design_test;
   EXPECT_EQ(Run_Buoyancy(Buoyancy("0", "0.28", "1")).message, "Unacceptable Outside Diameter Value...");
   EXPECT_EQ(Run_Buoyancy(Buoyancy("6.625", "", "1")).message, "Unacceptable Wall Thickness Value...");
   Calc_Snapshot s = Buoyancy("6.625", "0.28", "1");

@@ -7,10 +7,10 @@
 
 namespace kx {
 
-using namespace atmp;
 namespace {
 
 Calc_Snapshot AtmoP(int solve_for, const char* elevation, const char* pressure, int method) {
+  using namespace atmp;
   Calc_Snapshot in;
   in.solve_for = solve_for;
   in.Set(Role::LST, Method, {.code = method});
@@ -27,6 +27,7 @@ std::string Shown(const Calc_Outcome& out, int dat) {
 }
 
 TEST(AtmoPCalc, BothDirections) {
+  using namespace atmp;
   EXPECT_EQ(Shown(Run_AtmoP(AtmoP(0, "", "14.696", 5)), 0), "0.000");
   // U.S. Standard Atmosphere 1976: 12.228 psia at 5,000 ft.
   const Calc_Outcome p = Run_AtmoP(AtmoP(1, "5000", "-3", 5));  // the pressure field is not read
@@ -54,6 +55,7 @@ TEST(AtmoPCalc, NegativePressureRefusedOnlyWhenSolvingTheElevation) {
 // Far above any ground a method gives no atmosphere (AGA's falls below zero past 55,457 ft,
 // NOAA's has no value past its top): the elevation is beyond the method, refused on it.
 TEST(AtmoPCalc, AnElevationBeyondTheMethodIsRefusedOnIt) {
+  using namespace atmp;
   for (const char* elevation : {"188500", "5000000", "55457"})
     for (int method : {1, 2, 3, 4, 5, 6, 7}) {
       const Calc_Outcome out = Run_AtmoP(AtmoP(1, elevation, "", method));
@@ -72,6 +74,7 @@ TEST(AtmoPCalc, AnElevationBeyondTheMethodIsRefusedOnIt) {
 // Hostile values in each input, solving the elevation and the pressure: a refusal, the
 // calculation error, or results that are all usable numbers, a solved pressure above zero.
 TEST(AtmoPCalc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace atmp;
   const std::vector<Control_Ref> inputs = {{Role::DAT, Elevation}, {Role::DAT, Pressure}};
   std::vector<test::Hostile_Case> cases;
   for (int method : {2, 3, 5}) {

@@ -17,7 +17,6 @@
 
 namespace kx {
 
-using namespace gprop;
 namespace {
 
 class Gas_Prop_Calc : public ::testing::Test {
@@ -35,17 +34,17 @@ class Gas_Prop_Calc : public ::testing::Test {
         "Helium (He):", "Hydrogen (H2):", "Nitrogen (N2):", "Oxygen (O2):", "Other:"};
     for (int i = 0; i < 24; ++i) in.Set_Text(Role::LBL, i, captions[i]);
     const char* results[] = {"Heating:", "Viscosity:", "Specific Gravity:", "Specific Heat Ratio:"};
-    for (int i = 0; i < 4; ++i) in.Set_Text(Role::LBL, Heating_Value + i, results[i]);
+    for (int i = 0; i < 4; ++i) in.Set_Text(Role::LBL, gprop::Heating_Value + i, results[i]);
     in.decimals.assign(105, 3);
-    in.Set_Text(Role::UNIT_LST, Heating_Value, "Btu/cf");
-    in.Set_Text(Role::UNIT_LST, Viscosity, "Micropoise");
+    in.Set_Text(Role::UNIT_LST, gprop::Heating_Value, "Btu/cf");
+    in.Set_Text(Role::UNIT_LST, gprop::Viscosity, "Micropoise");
     Method(HV_GPSA_1998);
     in.Set_Text(Role::DAT, 0, "100");
   }
   void Method(int code) {
     Control_State list;
     list.code = code;
-    in.Set(Role::LST, Heating_Method, list);
+    in.Set(Role::LST, gprop::Heating_Method, list);
   }
   void Check(int ck, bool on = true) {
     Control_State box;
@@ -78,6 +77,7 @@ class Gas_Prop_Calc : public ::testing::Test {
 };
 
 TEST_F(Gas_Prop_Calc, PureMethane) {
+  using namespace gprop;
   const Gas_Prop_Run run = Run();
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(Shown(run, Heating_Value), "1010.000 ");
@@ -136,6 +136,7 @@ TEST_F(Gas_Prop_Calc, TotalMustRoundToHundredAtTheCompositionDecimals) {
 }
 
 TEST_F(Gas_Prop_Calc, ChecksStopInOrder) {
+  using namespace gprop;
   struct Case {
     const char* what;
     std::function<void(Gas_Prop_Calc&)> change;
@@ -177,6 +178,7 @@ TEST_F(Gas_Prop_Calc, ChecksStopInOrder) {
 }
 
 TEST_F(Gas_Prop_Calc, ValuesEnteredByHandAreKeptAndOnlyWarnedAbout) {
+  using namespace gprop;
   for (int ck = 0; ck < 4; ++ck) Check(ck);
   in.Set_Text(Role::DAT, Heating_Value, "0");  // a heating value of 0 may be meant
   in.Set_Text(Role::DAT, Viscosity, "0.012");
@@ -191,6 +193,7 @@ TEST_F(Gas_Prop_Calc, ValuesEnteredByHandAreKeptAndOnlyWarnedAbout) {
 }
 
 TEST_F(Gas_Prop_Calc, OtherAloneHasNoProperties) {
+  using namespace gprop;
   in.Set_Text(Role::DAT, 0, "");
   in.Set_Text(Role::DAT, 23, "100");
   for (int code : {HV_GPSA_1998, HV_AGA8_1992}) {
@@ -205,6 +208,7 @@ TEST_F(Gas_Prop_Calc, OtherAloneHasNoProperties) {
 }
 
 TEST_F(Gas_Prop_Calc, RealGasValuesByAFullCompositionMethod) {
+  using namespace gprop;
   const Gas_Prop_Run ideal = Run();
   Check(4);
   gas.ZF_Method = 1;  // AGA 8 detail, on the composition the screen writes out
@@ -237,6 +241,7 @@ TEST_F(Gas_Prop_Calc, RealGasValuesByAFullCompositionMethod) {
 }
 
 TEST_F(Gas_Prop_Calc, RealGasWithAnotherMethodAsksFirst) {
+  using namespace gprop;
   Check(4);
   for (int method : {0, 8}) {
     gas.ZF_Method = static_cast<std::int16_t>(method);

@@ -11,7 +11,6 @@
 
 namespace kx {
 
-using namespace jtt;
 namespace {
 
 class JTT_Calc : public ::testing::Test {
@@ -32,6 +31,7 @@ class JTT_Calc : public ::testing::Test {
 };
 
 TEST_F(JTT_Calc, EachQuantityFromTheOtherFour) {
+  using namespace jtt;
   const JTT_Run t2 = Run_JTT(in, 3);
   ASSERT_TRUE(t2.Done()) << t2.message;
   EXPECT_EQ(Shown(t2, Temperature2), "8.200");  // 60 - 0.07 x 740
@@ -60,6 +60,7 @@ TEST_F(JTT_Calc, EachQuantityFromTheOtherFour) {
 }
 
 TEST_F(JTT_Calc, ChecksAndNoSolution) {
+  using namespace jtt;
   struct Case {
     int unknown;
     int dat;
@@ -92,6 +93,7 @@ TEST_F(JTT_Calc, ChecksAndNoSolution) {
 // AGA Report No. 8 Part 1 (2017), the 21-component test gas at 400 K and 50 MPa: Joule-Thomson
 // coefficient 7.432969304794577E-5 K/kPa.
 TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
+  using namespace jtt;
   test::Temp_Dir dir;
   test::Gas_Folders folders(dir);
   test::Scripted_Messenger messenger;
@@ -139,6 +141,7 @@ TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,
 // or results that are all usable numbers.
 TEST_F(JTT_Calc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace jtt;
   in.Set_Text(Role::DAT, Temperature2, "8.2");
   std::vector<Control_Ref> inputs;
   for (int i = 0; i <= 6; ++i) inputs.push_back({Role::DAT, i});

@@ -8,10 +8,10 @@
 
 namespace kx {
 
-using namespace pave;
 namespace {
 
 Calc_Snapshot Entered_Atmosphere(int method) {
+  using namespace pave;
   Calc_Snapshot in;
   in.Set(Role::LST, Method, {.code = method});
   in.Set_Text(Role::DAT, Pressure1, "100");
@@ -28,6 +28,7 @@ std::string Shown(const Calc_Outcome& out, int dat) {
 }
 
 TEST(PAveCalc, WorkedExamplesWithEnteredAtmosphere) {
+  using namespace pave;
   const PAve_Run linear = Run_PAve(Entered_Atmosphere(1), 11);
   ASSERT_TRUE(linear.Done());
   EXPECT_EQ(Shown(linear, Average_Absolute), "89.700 Psi (Abs)");
@@ -41,6 +42,7 @@ TEST(PAveCalc, WorkedExamplesWithEnteredAtmosphere) {
 }
 
 TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
+  using namespace pave;
   // The atmosphere is the site's whatever the unit: either pressure or both typed absolute
   // give the same averages and atmosphere, the absolute ones labelled so and the gauge average
   // in its gauge unit.
@@ -85,6 +87,7 @@ TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
 }
 
 TEST(PAveCalc, Checks) {
+  using namespace pave;
   struct Case {
     int dat;
     const char* value;

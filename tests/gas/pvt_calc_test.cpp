@@ -10,7 +10,6 @@
 
 namespace kx {
 
-using namespace pvt;
 namespace {
 
 class PVT_Calc : public ::testing::Test {
@@ -43,6 +42,7 @@ class PVT_Calc : public ::testing::Test {
 };
 
 TEST_F(PVT_Calc, WorkedCases) {
+  using namespace pvt;
   const PVT_Run run = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(Shown(run, Volume2), "1871.598");
@@ -61,6 +61,7 @@ TEST_F(PVT_Calc, WorkedCases) {
 }
 
 TEST_F(PVT_Calc, SolvedTemperaturesInTheirUnits) {
+  using namespace pvt;
   in.Set_Text(Role::DAT, Volume2, "1871.598");
   in.solve_for = 6;
   const PVT_Run t2 = Run_PVT(in, gas, dialogue);
@@ -77,6 +78,7 @@ TEST_F(PVT_Calc, SolvedTemperaturesInTheirUnits) {
 }
 
 TEST_F(PVT_Calc, ChecksInOrder) {
+  using namespace pvt;
   struct Case {
     int dat;
     const char* value;
@@ -112,6 +114,7 @@ TEST_F(PVT_Calc, ChecksInOrder) {
 // A temperature solved beyond the compressibility method (AGA 8 detail) points at the solved
 // state's own pressure or volume, whichever stands further from the other state's.
 TEST_F(PVT_Calc, ATemperatureBeyondTheMethodPointsAtItsState) {
+  using namespace pvt;
   test::Temp_Dir dir;
   const test::Gas_Folders folders(dir);
   gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
@@ -150,6 +153,7 @@ TEST_F(PVT_Calc, EnteredCompressibilityShowsNothing) {
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,
 // or results that are all usable numbers, a solved volume above zero.
 TEST_F(PVT_Calc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace pvt;
   const PVT_Run v2 = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(v2.Done()) << v2.message;
   in.Set_Text(Role::DAT, Volume2, Shown(v2, Volume2));

@@ -19,12 +19,12 @@
 
 namespace kx {
 
-using namespace cone;
 namespace {
 
 // The 4-inch cone meter of the equation tests as an engineer types it: 3-inch cone, 50 in H2O,
 // 185.3 psig with an entered atmosphere of 14.7 psia, 60 F, entered compressibilities.
 Calc_Snapshot Cone_Case(int method, int solve_for) {
+  using namespace cone;
   Calc_Snapshot s;
   s.decimals.assign(104, 4);
   s.solve_for = solve_for;
@@ -76,6 +76,7 @@ Cone_Inputs Direct(int method, int solve_for) {
 }
 
 TEST(ConeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
+  using namespace cone;
   for (int method : {Cone_Adiabatic, Cone_V_Cone, Cone_Wafer_Cone}) {
     test::Scripted_Messenger msg;
     Scripted_Dialogue d;
@@ -106,6 +107,7 @@ TEST(ConeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
 }
 
 TEST(ConeCalc, ChecksInTheirOrderWithTheirFocus) {
+  using namespace cone;
   struct Row {
     int solve_for;
     Role role;
@@ -162,6 +164,7 @@ TEST(ConeCalc, ChecksInTheirOrderWithTheirFocus) {
 }
 
 TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {
+  using namespace cone;
   Scripted_Dialogue d;
   // No cone in the tube passes a flow this large: its message, and nothing shown.
   {
@@ -215,6 +218,7 @@ struct Yes_Dialogue : Calc_Dialogue {
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,
 // or results that are all usable numbers, with a solved cone, differential or flow above zero.
 TEST(ConeCalc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace cone;
   test::Scripted_Messenger msg;
   for (int i = 0; i < 100000; ++i) msg.Answer(Msg_Answer::Yes);
   Yes_Dialogue d;

@@ -17,11 +17,11 @@
 
 namespace kx {
 
-using namespace lmt;
 namespace {
 
 // 10000 Cfh through a device at 60 psig, 60 F, at sea level.
 Calc_Snapshot Device_Case(int device, int solve_for) {
+  using namespace lmt;
   Calc_Snapshot s;
   s.decimals.assign(103, 5);
   s.solve_for = solve_for;
@@ -43,6 +43,7 @@ double Result(const Calc_Outcome& out, int dat) {
 }
 
 TEST(FlowLimitCalc, CriticalOrificeBoreIsThatOfTheNozzleTimesOnePointOneSeven) {
+  using namespace lmt;
   test::Scripted_Messenger msg;
   const Gas_Record g = test::New_Install_Record();
   const Flow_Limit_Run orifice = Run_Flow_Limit(Device_Case(Device_Critical_Orifice, 0), g, test::Boxes());
@@ -67,6 +68,7 @@ TEST(FlowLimitCalc, CriticalOrificeBoreIsThatOfTheNozzleTimesOnePointOneSeven) {
 // At 0.5 Cfh a critical orifice's bore and plate thickness are too small for three decimals:
 // they show their first digits, on screen and so in the report, never 0.000 Inches.
 TEST(FlowLimitCalc, ATinyBoreAndPlateShowTheirDigits) {
+  using namespace lmt;
   test::Scripted_Messenger msg;
   Calc_Snapshot tiny = Device_Case(Device_Critical_Orifice, 0);
   tiny.decimals.assign(103, 3);
@@ -82,6 +84,7 @@ TEST(FlowLimitCalc, ATinyBoreAndPlateShowTheirDigits) {
 }
 
 TEST(FlowLimitCalc, PressureDropEndsAtTheAtmosphereWhateverTheUnit) {
+  using namespace lmt;
   const Gas_Record g = test::New_Install_Record();
   Calc_Snapshot low = Device_Case(Device_Sonic_Nozzle, 0);
   low.Set_Text(Role::DAT, Pressure, "5");
@@ -98,6 +101,7 @@ TEST(FlowLimitCalc, PressureDropEndsAtTheAtmosphereWhateverTheUnit) {
 }
 
 TEST(FlowLimitCalc, ChecksComeBeforeTheCompressibility) {
+  using namespace lmt;
   test::Scripted_Messenger msg;
   Gas_Record g = test::New_Install_Record();
   g.ZF_Method = ZF_AGA8_Gross1;

@@ -15,7 +15,6 @@
 
 namespace kx {
 
-using namespace mcal;
 namespace {
 
 struct Quiet_Dialogue : Calc_Dialogue {
@@ -63,6 +62,7 @@ Gas_Record Record() { return test::New_Install_Record(); }
 
 // Density and viscosity entered at flow conditions; no test gas file.
 Calc_Snapshot Entered_Case(int method) {
+  using namespace mcal;
   Calc_Snapshot s;
   s.decimals.assign(103, 3);
   const std::pair<int, const char*> values[] = {{0, "5000"}, {3, "2"}, {4, "0.000008"}, {7, "60"},
@@ -79,6 +79,7 @@ Calc_Snapshot Entered_Case(int method) {
 }
 
 TEST(Meter_Cal_Run, EnteredDensityBothMethodsAndTheChecks) {
+  using namespace mcal;
   Quiet_Dialogue d;
   const Meter_Cal_Run by_flow = Run_MeterCal(Entered_Case(0), Record(), d);
   ASSERT_TRUE(by_flow.Done()) << by_flow.message;
@@ -138,6 +139,7 @@ TEST(Meter_Cal_Run, EnteredDensityBothMethodsAndTheChecks) {
 // checks, before that density is worked (a temperature of 0 R divided by zero), whatever the
 // compressibility method.
 TEST(Meter_Cal_Run, AnImpossibleFlowingStateIsRefusedBeforeTheDensityFromTheFile) {
+  using namespace mcal;
   Quiet_Dialogue d;
   test::Temp_Dir dir;
   Gas_Prop_Contents methane;

@@ -21,12 +21,12 @@
 
 namespace kx {
 
-using namespace orf;
 namespace {
 
 // The 4-inch run of the equation tests as an engineer types it: 2-inch plate, 100 in H2O,
 // 485.3 psig at sea level by AGA atmospheric pressure, 60 F, entered compressibilities.
 Calc_Snapshot Run_Case(int method, int solve_for) {
+  using namespace orf;
   Calc_Snapshot s;
   s.decimals.assign(104, 4);
   s.solve_for = solve_for;
@@ -63,6 +63,7 @@ double Result(const Calc_Outcome& out, int dat) {
 using Equation = Orifice_Outcome (*)(const Orifice_Inputs&, Calc_Dialogue&);
 
 TEST(OrificeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
+  using namespace orf;
   struct Case {
     int method;
     Equation eq;
@@ -112,6 +113,7 @@ TEST(OrificeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
 }
 
 TEST(OrificeCalc, IsoRunInMetricUnitsAndTheVelocities) {
+  using namespace orf;
   test::Scripted_Messenger msg;
   Scripted_Dialogue d;
   // 100 mm tube, 50 mm plate, 25 kPa, 40 bar (abs), 15 C: the Gulf Coast gas of AGA Report
@@ -154,6 +156,7 @@ TEST(OrificeCalc, IsoRunInMetricUnitsAndTheVelocities) {
 }
 
 TEST(OrificeCalc, ChecksInTheirOrderWithTheirFocus) {
+  using namespace orf;
   struct Row {
     int solve_for;
     Role role;
@@ -208,6 +211,7 @@ TEST(OrificeCalc, ChecksInTheirOrderWithTheirFocus) {
 }
 
 TEST(OrificeCalc, RangeQuestionsAndTheViolation) {
+  using namespace orf;
   test::Scripted_Messenger msg;
   // A 3-inch plate in a 4-inch run is outside every method's beta range.
   Calc_Snapshot in = Run_Case(Orifice_AGA3_1992, Orifice_Solve_Flow);
@@ -237,6 +241,7 @@ TEST(OrificeCalc, RangeQuestionsAndTheViolation) {
 }
 
 TEST(OrificeCalc, AFlowNoPlateInTheTubePassesIsTheCalculationErrorNotASize) {
+  using namespace orf;
   // 252,600 Cfh passes a 2-inch plate here; ten times that needs a plate wider than the tube.
   test::Scripted_Messenger msg;
   for (int method : {Orifice_AGA3_1985, Orifice_AGA3_1992}) {
@@ -250,6 +255,7 @@ TEST(OrificeCalc, AFlowNoPlateInTheTubePassesIsTheCalculationErrorNotASize) {
 }
 
 TEST(OrificeCalc, IsoRefusesEnteredCompressibilityAndAnEarlyEndShowsNothing) {
+  using namespace orf;
   Scripted_Dialogue d;
   const Orifice_Run iso = Run_Orifice(Run_Case(Orifice_ISO_5167, Orifice_Solve_Flow), Gas(), d);
   EXPECT_EQ(iso.status, Calc_Outcome::Status::Refused);
@@ -277,6 +283,7 @@ struct Yes_Dialogue : Calc_Dialogue {
 // calculation error, or results that are all usable numbers, with a solved bore,
 // differential or flow above zero.
 TEST(OrificeCalc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace orf;
   test::Scripted_Messenger msg;
   for (int i = 0; i < 100000; ++i) msg.Answer(Msg_Answer::Yes);
   Yes_Dialogue d;

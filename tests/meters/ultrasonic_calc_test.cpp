@@ -15,8 +15,6 @@
 namespace kx {
 namespace {
 
-using namespace usm;
-
 struct Quiet : Calc_Dialogue {
   bool Ask(const Msg_Request&) override { return true; }
   void Tell(const Msg_Request&) override {}
@@ -28,20 +26,20 @@ class UltraSonic_Calc : public ::testing::Test {
   static Calc_Snapshot Line(int solve_for) {
     Calc_Snapshot in;
     in.solve_for = solve_for;
-    in.Set(Role::LST, Method, {.text = "", .code = 0});
-    in.Set_Text(Role::DAT_LST, Diameter, "7.981");
-    in.Set_Text(Role::UNIT_LST, Diameter, "Inches");
+    in.Set(Role::LST, usm::Method, {.text = "", .code = 0});
+    in.Set_Text(Role::DAT_LST, usm::Diameter, "7.981");
+    in.Set_Text(Role::UNIT_LST, usm::Diameter, "Inches");
     auto value = [&](int dat, const char* text, const char* unit) {
       in.Set_Text(Role::DAT, dat, text);
       if (unit) in.Set_Text(Role::UNIT_LST, dat, unit);
     };
-    value(Pressure, "500", "Psi");
-    value(Flow, "", "Cfh");
-    value(Velocity, "100", "Ft/sec");
-    value(Elevation, "14.48", "Psi (Abs)");
-    value(Temperature, "60", "Fahrenheit");
-    value(Z_Base, "1", nullptr);
-    value(Z_Flowing, "1", nullptr);
+    value(usm::Pressure, "500", "Psi");
+    value(usm::Flow, "", "Cfh");
+    value(usm::Velocity, "100", "Ft/sec");
+    value(usm::Elevation, "14.48", "Psi (Abs)");
+    value(usm::Temperature, "60", "Fahrenheit");
+    value(usm::Z_Base, "1", nullptr);
+    value(usm::Z_Flowing, "1", nullptr);
     return in;
   }
   Rated_Meter_Run Run(const Calc_Snapshot& in) { return Run_UltraSonic(in, gas, dialogue); }
@@ -63,6 +61,7 @@ class UltraSonic_Calc : public ::testing::Test {
 };
 
 TEST_F(UltraSonic_Calc, EachQuantitySolvesFromTheOtherThree) {
+  using namespace usm;
   const double q = Flow_Of(100, 514.48, 7.981);
   const Rated_Meter_Run flow = Run(Line(Flow));
   ASSERT_TRUE(flow.Done()) << flow.message;
@@ -98,6 +97,7 @@ TEST_F(UltraSonic_Calc, EachQuantitySolvesFromTheOtherThree) {
 
 // An actual flow is the bore's volume rate itself: Q = V D^2 / 0.05092958.
 TEST_F(UltraSonic_Calc, AnActualFlowIsTakenAtBaseConditions) {
+  using namespace usm;
   Calc_Snapshot in = Line(Flow);
   in.Set(Role::CK, Actual, {.checked = true});
   const Rated_Meter_Run r = Run(in);
@@ -113,6 +113,7 @@ TEST_F(UltraSonic_Calc, AnActualFlowIsTakenAtBaseConditions) {
 }
 
 TEST_F(UltraSonic_Calc, ChecksComeInTheirOrder) {
+  using namespace usm;
   struct Case {
     Role role;
     int index;
@@ -154,6 +155,7 @@ TEST_F(UltraSonic_Calc, ChecksComeInTheirOrder) {
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,
 // or results that are all usable numbers, with a solved flow, velocity or bore above zero.
 TEST_F(UltraSonic_Calc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace usm;
   const Rated_Meter_Run flow = Run(Line(Flow));
   ASSERT_TRUE(flow.Done()) << flow.message;
   const std::vector<Control_Ref> inputs = {{Role::DAT_LST, Diameter}, {Role::DAT, Pressure},  {Role::DAT, Flow},

@@ -21,8 +21,6 @@
 namespace kx {
 namespace {
 
-using namespace pf;
-
 class Pipe_Flow_Calc : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,8 +45,8 @@ class Pipe_Flow_Calc : public ::testing::Test {
   static Calc_Snapshot Weymouth() {
     Calc_Snapshot s;
     s.decimals.assign(107, 3);
-    s.solve_for = Flow;
-    s.Set_Text(Role::DAT_LST, Pipe, "4 STD");
+    s.solve_for = pf::Flow;
+    s.Set_Text(Role::DAT_LST, pf::Pipe, "4 STD");
     const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "Feet"},       {2, "Percent"}, {3, "Inches"},
                                                  {4, "CFH"},    {5, "Psi"},        {7, "Feet"},    {9, "Fahrenheit"},
                                                  {12, "Inches"}, {100, "Ft/Sec"}};
@@ -57,9 +55,9 @@ class Pipe_Flow_Calc : public ::testing::Test {
                                                   {6, "50"},   {7, "0"},  {8, "0"},      {9, "60"},     {10, "60"},
                                                   {19, "200"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
-    s.Set(Role::LST, Equation, {.text = "Weymouth", .code = 4});
-    s.Set(Role::LST, Heat_Method, {.text = "None", .code = 0});
-    s.Set(Role::LST, Sizing_Group, {.text = "None", .code = -1});
+    s.Set(Role::LST, pf::Equation, {.text = "Weymouth", .code = 4});
+    s.Set(Role::LST, pf::Heat_Method, {.text = "None", .code = 0});
+    s.Set(Role::LST, pf::Sizing_Group, {.text = "None", .code = -1});
     return s;
   }
   static Gas_Record Gas() {
@@ -78,6 +76,7 @@ class Pipe_Flow_Calc : public ::testing::Test {
 };
 
 TEST_F(Pipe_Flow_Calc, FlowMatchesTheEquationSolvedDirectly) {
+  using namespace pf;
   Scripted_Dialogue d;
   const Pipe_Flow_Run run = Run_Pipe_Flow(Weymouth(), Gas(), d);
   ASSERT_TRUE(run.Done()) << run.message;
@@ -94,6 +93,7 @@ TEST_F(Pipe_Flow_Calc, FlowMatchesTheEquationSolvedDirectly) {
 }
 
 TEST_F(Pipe_Flow_Calc, ChecksRefuseInTheirOrderWithMessageAndFocus) {
+  using namespace pf;
   struct Row {
     const char* what;
     std::function<void(Calc_Snapshot&, Gas_Record&)> change;
@@ -152,6 +152,7 @@ TEST_F(Pipe_Flow_Calc, ChecksRefuseInTheirOrderWithMessageAndFocus) {
 }
 
 TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
+  using namespace pf;
   // A rough wall: No stops with the focus on the roughness; Yes goes on to the next check.
   Calc_Snapshot s = Weymouth();
   s.Set(Role::LST, Equation, {.code = 14});
@@ -203,6 +204,7 @@ TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
 }
 
 TEST_F(Pipe_Flow_Calc, ChokedFlowIsANoteOfTheResults) {
+  using namespace pf;
   Pref_Options()[1] = 1;  // flow limited to sonic
   Calc_Snapshot s = Weymouth();
   s.solve_for = Out_Pressure;
@@ -226,6 +228,7 @@ TEST_F(Pipe_Flow_Calc, ChokedFlowIsANoteOfTheResults) {
 // bore showed an inlet velocity of 40,153,870 ft/s for the efficiency, and the lengths and
 // efficiencies of flows that choke showed the outlet velocity cut to the sonic one.
 TEST_F(Pipe_Flow_Calc, NoGasFasterThanSoundUnlessChoked) {
+  using namespace pf;
   const double sonic = Calc_Sonic_Velocity(1.3f, 519.67f, 0.6f);  // ft/s
   int refused = 0, choked = 0, plain = 0;
   for (int sw : {1, 0}) {
@@ -306,6 +309,7 @@ TEST(Pipe_Flow_Readings, UnitsAndPipeField) {
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,
 // or results that are all usable numbers, a solved length, efficiency or flow above zero.
 TEST_F(Pipe_Flow_Calc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace pf;
   Scripted_Dialogue d;
   const Pipe_Flow_Run q = Run_Pipe_Flow(Weymouth(), Gas(), d);
   ASSERT_TRUE(q.Done()) << q.message;

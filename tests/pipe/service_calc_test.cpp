@@ -19,8 +19,6 @@
 namespace kx {
 namespace {
 
-using namespace svc;
-
 using test::Number_Of;
 using test::Quiet_Dialogue;
 using test::Text_Of;
@@ -81,7 +79,7 @@ class Service_Calc : public ::testing::Test {
 
   // A 1 in PE service of 100 ft from a 60 psig main at sea level to a meter set at 55 psig,
   // with a tap, the valve, a riser and one pipe segment among the components; solving the load.
-  static Calc_Snapshot Case(int solve_for = Load) {
+  static Calc_Snapshot Case(int solve_for = svc::Load) {
     Calc_Snapshot s;
     s.decimals.assign(109, 3);
     s.solve_for = solve_for;
@@ -91,12 +89,12 @@ class Service_Calc : public ::testing::Test {
     const std::pair<int, const char*> values[] = {{1, "60"}, {2, "0"}, {3, "60"}, {5, "1"}, {8, "100"},
                                                   {9, "200"}, {11, ""}, {12, "55"}, {13, "0"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
-    s.Set_Text(Role::DAT_LST, Tap, "TAP 1");
-    s.Set_Text(Role::DAT_LST, Valve, "EFV 1");
-    s.Set(Role::DAT_LST, Equation, {.text = "AGA-Full", .code = 10});
-    s.Set_Text(Role::DAT_LST, Pipe, "1 PE");
-    s.Set_Text(Role::DAT_LST, Riser, "RISER 1");
-    s.Set(Role::COMP, Components, {.lines = {"P: 1 PE  L: 10 Feet"}});
+    s.Set_Text(Role::DAT_LST, svc::Tap, "TAP 1");
+    s.Set_Text(Role::DAT_LST, svc::Valve, "EFV 1");
+    s.Set(Role::DAT_LST, svc::Equation, {.text = "AGA-Full", .code = 10});
+    s.Set_Text(Role::DAT_LST, svc::Pipe, "1 PE");
+    s.Set_Text(Role::DAT_LST, svc::Riser, "RISER 1");
+    s.Set(Role::COMP, svc::Components, {.lines = {"P: 1 PE  L: 10 Feet"}});
     return s;
   }
   Service_Run Run(const Calc_Snapshot& s, const Gas_Record& g = Gas()) { return Run_Service(s, g, folder, dialogue); }
@@ -107,6 +105,7 @@ class Service_Calc : public ::testing::Test {
 };
 
 TEST_F(Service_Calc, ChecksInOrderWithTheirFields) {
+  using namespace svc;
   EXPECT_EQ(Run(Case(0)).message, "No Parameter Selected For Calculation...");
   struct Row {
     Role role;
@@ -148,6 +147,7 @@ TEST_F(Service_Calc, ChecksInOrderWithTheirFields) {
 
 // A chain that cannot be solved ends the calculation with the message of the piece that failed.
 TEST_F(Service_Calc, ChainFailuresNameThePiece) {
+  using namespace svc;
   struct Row {
     const char* what;
     int solve_for;
@@ -182,6 +182,7 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
 }
 
 TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {
+  using namespace svc;
   const Service_Run load = Run(Case(Load));
   ASSERT_EQ(load.status, Calc_Outcome::Status::Done) << load.message;
   const double q = Number_Of(load, Role::DAT, Load);
@@ -203,6 +204,7 @@ TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {
 // pressure that a load gives is that load again, and gives that pressure back (the search
 // alone settled within 0.01 psi of it: 130 Cfh for 400).
 TEST_F(Service_Calc, ALoadOverASmallDropGivesItsTerminationPressureBack) {
+  using namespace svc;
   for (const char* load : {"400", "800"}) {
     SCOPED_TRACE(load);
     Calc_Snapshot p2 = Case(Term_Pressure);
@@ -227,6 +229,7 @@ TEST_F(Service_Calc, ALoadOverASmallDropGivesItsTerminationPressureBack) {
 }
 
 TEST_F(Service_Calc, AbsolutePressuresBreakToTheRealAtmosphere) {
+  using namespace svc;
   const Service_Run gauge = Run(Case(Load));
   ASSERT_EQ(gauge.status, Calc_Outcome::Status::Done) << gauge.message;
   const double severed = Number_Of(gauge, Role::DAT, Severed_Flow);
@@ -251,6 +254,7 @@ TEST_F(Service_Calc, AbsolutePressuresBreakToTheRealAtmosphere) {
 // With an entered atmospheric pressure the two fields are the atmospheres themselves, never
 // elevations: the line then runs level between them.
 TEST_F(Service_Calc, EnteredAtmospheresAreUsedAsPressures) {
+  using namespace svc;
   const Service_Run by_elevation = Run(Case(Load));
   ASSERT_EQ(by_elevation.status, Calc_Outcome::Status::Done) << by_elevation.message;
   Calc_Snapshot s = Case(Load);
@@ -274,6 +278,7 @@ TEST_F(Service_Calc, EnteredAtmospheresAreUsedAsPressures) {
 }
 
 TEST_F(Service_Calc, ValveValuesAndWarningsFromItsCurve) {
+  using namespace svc;
   // The load passes the valve's minimum trip point: warning 2 and a red minimum.
   const Service_Run out = Run(Case(Load));
   ASSERT_EQ(out.status, Calc_Outcome::Status::Done) << out.message;
@@ -309,6 +314,7 @@ TEST_F(Service_Calc, ValveValuesAndWarningsFromItsCurve) {
 // Hostile values in each input, solving the load and the outlet pressure: a refusal, the
 // calculation error, or results that are all usable numbers, a solved load above zero.
 TEST_F(Service_Calc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace svc;
   const Service_Run load = Run(Case());
   ASSERT_TRUE(load.Done()) << load.message;
   std::vector<Control_Ref> inputs;

@@ -17,8 +17,6 @@
 namespace kx {
 namespace {
 
-using namespace tap;
-
 using test::Quiet_Dialogue;
 using test::Text_Of;
 Gas_Record Gas() { return test::Example_Gas(); }
@@ -47,7 +45,7 @@ class Tap_Calc : public ::testing::Test {
 
   // A half-inch tap on a 60 psia main, 10 psi drop, 60 F, shape factor 0.9, solving the flow;
   // the equivalent pipe is 2 in Weymouth.
-  static Calc_Snapshot Case(int solve_for = Flow) {
+  static Calc_Snapshot Case(int solve_for = tap::Flow) {
     Calc_Snapshot s;
     s.decimals.assign(103, 6);
     s.solve_for = solve_for;
@@ -58,8 +56,8 @@ class Tap_Calc : public ::testing::Test {
     const std::pair<int, const char*> values[] = {{0, "0.5"}, {1, "0"},  {2, "60"}, {3, "10"},
                                                   {4, "0"},   {5, "60"}, {6, "0.9"}};
     for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
-    s.Set(Role::LST, Equation, {.text = "Weymouth", .code = 4});
-    s.Set_Text(Role::LST, Pipe_Size, "2 STD");
+    s.Set(Role::LST, tap::Equation, {.text = "Weymouth", .code = 4});
+    s.Set_Text(Role::LST, tap::Pipe_Size, "2 STD");
     return s;
   }
   Tap_Run Run(const Calc_Snapshot& s, const Gas_Record& g = Gas()) { return Run_Tap(s, g, dialogue); }
@@ -68,6 +66,7 @@ class Tap_Calc : public ::testing::Test {
 };
 
 TEST_F(Tap_Calc, ChecksInOrderWithTheirFields) {
+  using namespace tap;
   struct Row {
     int dat;
     const char* text;
@@ -110,6 +109,7 @@ TEST_F(Tap_Calc, ChecksInOrderWithTheirFields) {
 }
 
 TEST_F(Tap_Calc, EachQuantitySolvedRecoversItsInput) {
+  using namespace tap;
   const Tap_Run flow = Run(Case(Flow));
   ASSERT_EQ(flow.status, Calc_Outcome::Status::Done) << flow.message;
   const double q = Number_Of(flow, Flow);
@@ -139,6 +139,7 @@ TEST_F(Tap_Calc, EachQuantitySolvedRecoversItsInput) {
 }
 
 TEST_F(Tap_Calc, ChokedLimitOfTheTap) {
+  using namespace tap;
   // rc = (2/(k+1))^(k/(k-1)) = 0.5457 at k = 1.3.
   const double rc = std::pow(2 / 2.3, 1.3 / 0.3);
   EXPECT_NEAR(rc, 0.5457, 5e-5);
@@ -171,6 +172,7 @@ TEST_F(Tap_Calc, ChokedLimitOfTheTap) {
 }
 
 TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
+  using namespace tap;
   // A gauge line pressure adds the atmosphere of the elevation; an absolute one adds none, beside
   // the same atmosphere.
   Gas_Record g = Gas();
@@ -209,6 +211,7 @@ TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,
 // or results that are all usable numbers, a solved tap, flow or drop above zero.
 TEST_F(Tap_Calc, HostileInputsNeverShowAnUnusableResult) {
+  using namespace tap;
   const Tap_Run flow = Run(Case(Flow));
   ASSERT_EQ(flow.status, Calc_Outcome::Status::Done) << flow.message;
   std::vector<Control_Ref> inputs;

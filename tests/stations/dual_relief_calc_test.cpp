@@ -16,8 +16,6 @@
 namespace kx {
 namespace {
 
-using namespace dual_rlf;
-
 using test::Cell;
 using test::Dual_Snapshot;
 using test::Dual_Stubs;
@@ -82,6 +80,7 @@ TEST(Dual_Relief_Messages, EachResultHasTheTextOfItsMode) {
 }
 
 TEST(Dual_Relief_Driver, NoOperatingModeCalculatesNothing) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   s.Set(Role::LST, Style, Control_State{});  // code -1
@@ -94,6 +93,7 @@ TEST(Dual_Relief_Driver, NoOperatingModeCalculatesNothing) {
 }
 
 TEST(Dual_Relief_Driver, RefusalsAndFailuresClearTheResults) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   s.Set_Text(Role::DAT, Intermediate_Efficiency, "0");
@@ -150,6 +150,7 @@ TEST(Dual_Relief_Driver, NormalCaseShowsClosedValvesAndNotCalculatedTemperatures
 }
 
 TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowSaysSo) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   Limits(s, "", "150", "60");
@@ -177,6 +178,7 @@ TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowSaysSo) {
 }
 
 TEST(Dual_Relief_Driver, TableSizedRegulatorHasNoRequiredFactor) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE");
@@ -190,6 +192,7 @@ TEST(Dual_Relief_Driver, TableSizedRegulatorHasNoRequiredFactor) {
 }
 
 TEST(Dual_Relief_Compliance, MaopsAndPressuresAreComparedInPsig) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   // MAOPs in Psi, the regulator side in inches of water: an intermediate MAOP of 1 psig
   // against a regulator outlet of 7 inches of water.
@@ -249,6 +252,7 @@ TEST(Dual_Relief_Design, StackAndSecondRunsOfTheStation) {
 }
 
 TEST(Dual_Relief_Driver, ReliefAndStackVelocitiesAreJudgedAtTheValveOutletTemperature) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Settings().Failed_Velocity_Limit = -1;  // the speed of sound
   const Calc_Snapshot s = Dual_Snapshot(1);
@@ -304,6 +308,7 @@ TEST(Dual_Relief_Station, NormalOperation) {
 // A supply line far too long for the flow: its outlet floors at zero absolute, which is the
 // supply piping's want of capacity, not a fault of the regulator behind it.
 TEST(Dual_Relief_Station, SupplyPipingTooLongForTheFlowHasNoCapacity) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   Control_State supply;
@@ -342,6 +347,7 @@ TEST(Dual_Relief_Station, FailedRegulator) {
 }
 
 TEST(Dual_Relief_Station, FailedRegulatorUnderAnOutletMaopOf100MayReach110) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(1);
   s.Set_Text(Role::DAT, Outlet_MAOP, "100");

@@ -17,8 +17,6 @@
 namespace kx {
 namespace {
 
-using namespace dual_rlf;
-
 using dual::Dual_Vars;
 using test::Dual_Snapshot;
 using test::Dual_Stubs;
@@ -32,6 +30,7 @@ struct Case_Run {
 
 Case_Run Run_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc_Dialogue& dialogue,
                   const Gas_Record& gas = test::Station_Gas()) {
+  using namespace dual_rlf;
   Case_Run run;
   dual::Dual_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
   run.result = dual::Run_Case(s.Code(Role::LST, Style), env, run.v);
@@ -74,11 +73,10 @@ void Bad(Calc_Snapshot& s, int comp) {
   c.lines = {test::Pipe_Line("NO SUCH PIPE", 10)};
   s.Set(Role::COMP, comp, c);
 }
-constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Lst(int i) { return {Role::DAT_LST, i}; }
-constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
 
 TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
+  using namespace dual_rlf;
   auto reg = [](float Reg_Record::*field) {
     return [field](Calc_Snapshot&, Gas_Record&) { Prop_Tables().regulator[1].*field = 0; };
   };
@@ -259,6 +257,7 @@ TEST(Dual_Relief_Checks, EmptyListsAnsweredYesOrAllowedGoOn) {
 }
 
 TEST(Dual_Relief_Checks, SizingTableRegulatorIsRefusedInTheFailedModeBeforeTheRestIsChecked) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(1);
   s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE");
@@ -336,6 +335,7 @@ TEST(Dual_Relief_Normal, NoFlowAtAllIsACase) {
 }
 
 TEST(Dual_Relief_Normal, TableSizedRegulatorRunsAtThePlaceholderFactorAndHasNoRequiredFactor) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   s.Set_Text(Role::DAT_LST, Regulator_Code, "REG TABLE");
@@ -348,6 +348,7 @@ TEST(Dual_Relief_Normal, TableSizedRegulatorRunsAtThePlaceholderFactorAndHasNoRe
 }
 
 TEST(Dual_Relief_Normal, OutletPipingRunsOnTheIntermediateEquation) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   Control_State stack_eq;
@@ -454,6 +455,7 @@ TEST(Dual_Relief_Failed, SharesTheFailedRegulatorsFlowBetweenTheDemandAndTheBran
 }
 
 TEST(Dual_Relief_Failed, DownstreamDemandBeyondTheStationIsRefused) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(1);
   Set(s, 7, "500000");
@@ -659,6 +661,7 @@ TEST(Dual_Relief_Branch, RefusedSolvesAreNoAnswer) {
 }
 
 TEST(Dual_Relief_Failed, RefusedBranchSolvesEndTheCase) {
+  using namespace dual_rlf;
   test::Dual_Tables tables;
   Calc_Snapshot stack = Dual_Snapshot(1);
   Control_State rejected;

@@ -17,7 +17,6 @@
 namespace kx {
 namespace {
 
-using namespace monitor;
 using test::Monitor_Snapshot;
 
 using test::Cell;
@@ -27,7 +26,8 @@ using test::Text;
 // A station in configuration 0 that reached every point: 2000 Cfh, 98 psig out of the supply,
 // the upstream regulator at 92, the intermediate piping at 90, the downstream regulator at 42
 // and 40 at the sensing point.
-Case_Args Hand_Set(int config = 0) {
+monitor::Case_Args Hand_Set(int config = 0) {
+  using namespace monitor;
   Case_Args a;
   a.Monitor_Config = config;
   a.P1 = 100;
@@ -57,7 +57,7 @@ Case_Args Hand_Set(int config = 0) {
   return a;
 }
 
-Station_Run Shown(const Case_Args& a, int style = 0, const Calc_Snapshot& s = Monitor_Snapshot(0, 0)) {
+Station_Run Shown(const monitor::Case_Args& a, int style = 0, const Calc_Snapshot& s = Monitor_Snapshot(0, 0)) {
   Station_Run run;
   Show_Monitor_Results(s, test::Station_Gas(), style, a, run);
   return run;
@@ -66,6 +66,7 @@ Station_Run Shown(const Case_Args& a, int style = 0, const Calc_Snapshot& s = Mo
 // ---- the driver's checks and its tables ----------------------------------------------------------
 
 TEST(Monitor_Driver, ChecksBeforeTheCase) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   struct Check {
     int config;
@@ -202,6 +203,7 @@ TEST(Monitor_Driver, ResultCodeTables) {
 }
 
 TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   // A station that stopped short of a limit shows its message, then what it reached.
   Calc_Snapshot s = Monitor_Snapshot(0, 0);
@@ -308,6 +310,7 @@ TEST(Monitor_Display, EveryBoxOfANormalCase) {
 }
 
 TEST(Monitor_Display, Colours) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   struct Case {
     const char* what;
@@ -369,6 +372,7 @@ TEST(Monitor_Display, Colours) {
 }
 
 TEST(Monitor_Display, FactorsThatCannotBeShown) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   // A rated factor of 0, "N/A" or nothing leaves the ratio empty, and the display goes on.
   for (const char* rated : {"0", "N/A", "", "*Not Found*"}) {
@@ -390,6 +394,7 @@ TEST(Monitor_Display, FactorsThatCannotBeShown) {
 }
 
 TEST(Monitor_Display, ComplianceRows) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   // 49 CFR 192.201(a)(2): in the failed style a part may rise to 1.5 x its MAOP below 12 psig,
   // MAOP + 6 to 60 and 1.1 x MAOP above, whatever unit the MAOP is typed in; the supply always
@@ -429,6 +434,7 @@ TEST(Monitor_Display, ComplianceRows) {
 }
 
 TEST(Monitor_Display, OperationalLimits) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   Calc_Snapshot s = Monitor_Snapshot(2, 0);
   Control_State limits;
@@ -460,6 +466,7 @@ Control_State Design_Grid(std::vector<std::tuple<int, std::string, std::string>>
 }
 
 TEST(Monitor_Design, BarlowOfTheWeakestPipe) {
+  using namespace monitor;
   // 49 CFR 192.105: S = P D / (2 t F); 720 x 4.5 / (2 x 0.237 x 0.5) = 13670.886 psi of the
   // 42000 of API 5L X42.
   test::Monitor_Tables tables;
@@ -505,6 +512,7 @@ TEST(Monitor_Design, BarlowOfTheWeakestPipe) {
 // ---- whole runs through the real solvers ---------------------------------------------------------
 
 TEST(Monitor_Run, EveryStyleAndConfiguration) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   for (int style = 0; style < 4; ++style)
     for (int config = 0; config < 3; ++config) {
@@ -527,6 +535,7 @@ TEST(Monitor_Run, EveryStyleAndConfiguration) {
 }
 
 TEST(Monitor_Run, CapacityRoundTrip) {
+  using namespace monitor;
   // The capacity found, as shown, carries in normal operation; 1 % more does not. Every
   // configuration, without and with the velocity limit.
   test::Monitor_Tables tables;

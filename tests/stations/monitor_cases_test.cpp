@@ -18,13 +18,12 @@
 namespace kx {
 namespace {
 
-using namespace monitor;
 using test::Monitor_Snapshot;
 using test::Monitor_Stubs;
 
 struct Case_Run {
   int result = 0;
-  Case_Args a;
+  monitor::Case_Args a;
   Case_Refusal refusal;
   float patm = 0;
 };
@@ -58,6 +57,7 @@ Monitor_Stubs Sound() {
 // ---- the gatherers ----------------------------------------------------------------------------
 
 TEST(Monitor_Gatherers, ReadInBaseUnits) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   Calc_Snapshot s = Monitor_Snapshot(0, 0);
   s.Set_Text(Role::UNIT_LST, Supply_Efficiency, "%");
@@ -96,6 +96,7 @@ TEST(Monitor_Gatherers, ReadInBaseUnits) {
 }
 
 TEST(Monitor_Gatherers, ChecksInOrderAndZeroFailsEach) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   struct Check {
     Role role;
@@ -139,6 +140,7 @@ TEST(Monitor_Gatherers, ChecksInOrderAndZeroFailsEach) {
 }
 
 TEST(Monitor_Gatherers, EmptyListsAndFaults) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   // Each empty list is asked about in gathering order; No stops with the list focused.
   Calc_Snapshot empty = Monitor_Snapshot(0, 0);
@@ -196,6 +198,7 @@ TEST(Monitor_Gatherers, EmptyListsAndFaults) {
 }
 
 TEST(Monitor_Gatherers, TableSizedRegulatorsAndMinimumDifferentials) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   for (int style = 0; style < 4; ++style)
     for (int list : {5, 8}) {
@@ -228,6 +231,7 @@ TEST(Monitor_Gatherers, TableSizedRegulatorsAndMinimumDifferentials) {
 // ---- normal operation and the failed regulator ------------------------------------------------
 
 TEST(Monitor_Normal, ThreeConfigurations) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   struct Expected {
     int config;
@@ -275,6 +279,7 @@ TEST(Monitor_Normal, ThreeConfigurations) {
 }
 
 TEST(Monitor_Normal, DifferentialHeldAtHighPressureStillPasses) {
+  using namespace monitor;
   // A regulator dropping less than its differential is held at it; the Single difference of
   // two pressures above 128 psi can round below the very differential it was held to, which
   // once failed the final check.
@@ -318,6 +323,7 @@ TEST(Monitor_Fail, TheMonitorHoldsTheSensingPoint) {
 }
 
 TEST(Monitor_Cases, EveryListEmptyDropsNothing) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   Pref_Options()[12] = 1;
   for (int style = 0; style < 4; ++style)
@@ -378,6 +384,7 @@ struct Heavy_Stubs : Monitor_Stubs {
 };
 
 TEST(Monitor_Cases, OneStationPerFailureCode) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   using test::Down_ID;
   using test::Dn_Row;
@@ -483,6 +490,7 @@ TEST(Monitor_Cases, OneStationPerFailureCode) {
 }
 
 TEST(Monitor_Cases, SetPressureOrder) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   struct Order {
     int style, config;
@@ -526,6 +534,7 @@ TEST(Monitor_Cases, RequiredFactorThatCannotBeSolvedStaysEmpty) {
 // ---- the capacity searches ----------------------------------------------------------------------
 
 TEST(Monitor_Search, PassesFromEachStartAndTheFlooredBracket) {
+  using namespace monitor;
   struct Start {
     double high;
     int passes;
@@ -560,6 +569,7 @@ TEST(Monitor_Search, PassesFromEachStartAndTheFlooredBracket) {
 }
 
 TEST(Monitor_Max, CapacityOfEachConfiguration) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   // Downstream or upstream control: the downstream regulator's outlet falls to the pressure its
   // piping needs at 60 / 0.009 Cfh.
@@ -594,6 +604,7 @@ TEST(Monitor_Max, CapacityOfEachConfiguration) {
 }
 
 TEST(Monitor_Max, AnImpassableIntermediatePipingIsTooMuchFlow) {
+  using namespace monitor;
   // A flow the intermediate piping cannot pass leaves 0 absolute at its outlet: the search
   // narrows below it rather than handing the downstream regulator no inlet at all.
   test::Monitor_Tables tables;
@@ -607,6 +618,7 @@ TEST(Monitor_Max, AnImpassableIntermediatePipingIsTooMuchFlow) {
 }
 
 TEST(Monitor_Max, RoundTripThroughTheNormalCase) {
+  using namespace monitor;
   // The capacity found carries in normal operation; a little more does not.
   test::Monitor_Tables tables;
   for (int config : {0, 1}) {
@@ -642,6 +654,7 @@ TEST(Monitor_Max, NoFlowPassingIsNoCapacity) {
 }
 
 TEST(Monitor_Max, VelocityLimitOfTheSupply) {
+  using namespace monitor;
   // No pressure drop anywhere and only a 2.067 in supply pipe sized: 100 psig, 14.73 psia,
   // 60 F, base 14.73 psia and 519.67 R. V = Q x 0.05092958 x Pb x T / (P x D^2 x Tb).
   test::Monitor_Tables tables;

@@ -16,7 +16,6 @@
 namespace kx {
 namespace {
 
-using namespace monitor;
 using test::Monitor_Snapshot;
 using test::Text;
 
@@ -42,6 +41,7 @@ void Expect_Possible(const Station_Run& run, double inlet) {
 }
 
 TEST(Monitor_State, EachFaultRefusedOrShownPossible) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   struct Station {
     int style, config;
@@ -97,6 +97,7 @@ TEST(Monitor_State, EachFaultRefusedOrShownPossible) {
 }
 
 TEST(Monitor_State, EverySuccessIsPossible) {
+  using namespace monitor;
   // Every style and configuration of the fixture at its own flow and at flows past it.
   test::Monitor_Tables tables;
   for (int style = 0; style < 4; ++style)
@@ -112,6 +113,7 @@ TEST(Monitor_State, EverySuccessIsPossible) {
 }
 
 TEST(Monitor_State, AnIsaRegulatorWithoutItsXtIsRefused) {
+  using namespace monitor;
   test::Monitor_Tables tables;
   Reg_Record& up = Prop_Tables().regulator[test::Up_Row];
   up.control_eq = 3;

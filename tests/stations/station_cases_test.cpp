@@ -20,8 +20,6 @@
 namespace kx {
 namespace {
 
-using namespace single_rlf;
-
 using test::Station_Snapshot;
 using test::Stub_Solvers;
 
@@ -81,6 +79,7 @@ TEST(Calc_Normal, ChainOfFixedDrops) {
 }
 
 TEST(Calc_Normal, AnImpassablePipeReportsItsCapacity) {
+  using namespace single_rlf;
   // The pipe-flow routine leaves exactly 0 absolute behind a pipe that cannot pass the flow:
   // the station reports the piping's capacity, never a result at 0 psia.
   test::Station_Tables tables;
@@ -104,6 +103,7 @@ TEST(Calc_Normal, AnImpassablePipeReportsItsCapacity) {
 }
 
 TEST(Calc_Normal, ChecksInOrder) {
+  using namespace single_rlf;
   test::Station_Tables tables;
   struct Check {
     Role role;
@@ -200,6 +200,7 @@ TEST(Calc_Normal, ChecksInOrder) {
 }
 
 TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
+  using namespace single_rlf;
   test::Station_Tables tables;
   Calc_Snapshot s = Station_Snapshot(0);
   for (int comp : {0, 1, 3}) s.controls[{Role::COMP, comp}].lines.clear();
@@ -325,6 +326,7 @@ TEST(Capacity_Shown, TheLargestValueItsBoxShowsThatCarriesTheNextFailing) {
 }
 
 TEST(Calc_Max, OutletPipingCarriesTheCapacity) {
+  using namespace single_rlf;
   // Without outlet piping the regulator's 30000 Cfh; with it, what the outlet can pass.
   test::Station_Tables tables;
   Pref_Options()[12] = 1;
@@ -372,6 +374,7 @@ TEST(Calc_Max, VelocityLimitedEqualsSonicWhenTheLimitIsSonic) {
 }
 
 TEST(Calc_Max, AStationThatPassesNoFlow) {
+  using namespace single_rlf;
   // A set point above the inlet: no sample holds. No capacity is no result: the regulator that
   // cannot reach its set point is named, and nothing is shown.
   test::Station_Tables tables;
@@ -398,6 +401,7 @@ TEST(Calc_Max, FailedSolvesEndTheCase) {
 }
 
 TEST(Calc_Fail, TableSizedRegulatorAndChecks) {
+  using namespace single_rlf;
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
@@ -430,6 +434,7 @@ TEST(Calc_Fail, TableSizedRegulatorAndChecks) {
 }
 
 TEST(Calc_Fail, FailedStationOperatingPoint) {
+  using namespace single_rlf;
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
@@ -459,6 +464,7 @@ TEST(Calc_Fail, FailedStationOperatingPoint) {
 }
 
 TEST(Calc_Fail, DownstreamFlowBeyondTheStation) {
+  using namespace single_rlf;
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
@@ -491,6 +497,7 @@ TEST(Calc_Fail, RefusedSolvesEndTheCase) {
 }
 
 TEST(Run_Station, FaultsAndCodesBecomeMessages) {
+  using namespace single_rlf;
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
   // One station fault per code and style, through the driver: the case's code and its message,
@@ -583,6 +590,7 @@ namespace kx {
 namespace {
 
 TEST(Run_Station, EveryStyleWithTheRealSolvers) {
+  using namespace single_rlf;
   // The fixture station through the real pipe-flow, regulator and relief-valve solvers.
   test::Station_Tables tables;
   test::Scripted_Messenger msg;
@@ -617,6 +625,7 @@ TEST(Run_Station, EveryStyleWithTheRealSolvers) {
 }
 
 TEST(Run_Station, CapacityFedBackAsTheFlow) {
+  using namespace single_rlf;
   // The maximum station capacity of each style, as shown, fed back as the downstream flow of
   // normal operation: the regulator holds its set point and the outlet stays above 0 psia with
   // the flow at 1.00 of it; at 1.01 it does not hold.
@@ -644,6 +653,7 @@ TEST(Run_Station, CapacityFedBackAsTheFlow) {
 }
 
 TEST(Run_Station, EveryPartsFaultHasItsTextAndPageInItsStyle) {
+  using namespace single_rlf;
   // The check of a reached state refuses with the code of the part where it first fails: in
   // every style that code has its own text and points at its part's page and input.
   for (int style = 0; style <= 3; ++style) {

@@ -21,7 +21,6 @@
 namespace kx {
 namespace {
 
-using namespace two_stage;
 using test::Number;
 using test::Red;
 using test::Set_List;
@@ -36,18 +35,18 @@ struct Watched_States {
   struct Seen {
     bool possible = false;
     std::string fault;
-    Station_Reach reach;
+    two_stage::Station_Reach reach;
   };
   std::vector<Seen> seen;
   Watched_States() {
-    Two_Stage_State_Watch() = [this](const Station_State_Check& c, const Station_Reach& r) {
+    two_stage::Two_Stage_State_Watch() = [this](const Station_State_Check& c, const two_stage::Station_Reach& r) {
       seen.push_back({c.Possible(), c.Fault(), r});
     };
   }
-  ~Watched_States() { Two_Stage_State_Watch() = {}; }
+  ~Watched_States() { two_stage::Two_Stage_State_Watch() = {}; }
   // The flow through the failed stage of the last state judged.
   double Failed_Flow() const {
-    for (const Stage_Reach& st : seen.back().reach.stage)
+    for (const two_stage::Stage_Reach& st : seen.back().reach.stage)
       if (st.walked && st.relief_open) return st.f;
     return -1;
   }
@@ -76,6 +75,7 @@ struct Two_Stage_Test : ::testing::Test {
 // ---- the dispatcher ----------------------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, DispatcherCountsOnlyADoneCaseAsCalculated) {
+  using namespace two_stage;
   // 0: done, with its results.
   Station_Run done = Run(Two_Stage_Snapshot(Normal_Both));
   EXPECT_TRUE(done.Done());
@@ -114,6 +114,7 @@ TEST_F(Two_Stage_Test, DispatcherCountsOnlyADoneCaseAsCalculated) {
 }
 
 TEST_F(Two_Stage_Test, RunTimeFaultIsTheCalculationErrorAndKeepsWhatWasWritten) {
+  using namespace two_stage;
   // A number beyond the Single range while reading.
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
   s.Set_Text(Role::DAT, Max_Flow, "1E40");
@@ -147,6 +148,7 @@ TEST_F(Two_Stage_Test, RunTimeFaultIsTheCalculationErrorAndKeepsWhatWasWritten) 
 // ---- the shared rules ------------------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, RuleBoundaries) {
+  using namespace two_stage;
   struct Case {
     int style, dat;
     const char* value;
@@ -220,6 +222,7 @@ TEST_F(Two_Stage_Test, RuleBoundaries) {
 }
 
 TEST(Two_Stage_Rules, ReliefStatus) {
+  using namespace two_stage;
   Station_Relief rv;
   rv.set = 60;
   rv.reseat = 55;
@@ -243,6 +246,7 @@ TEST(Two_Stage_Rules, ReliefStatus) {
 }
 
 TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
+  using namespace two_stage;
   // The limits of 49 CFR 192.201(a)(2): below 12 psig 1.5 p, below 60 psig p + 6, else 1.1 p.
   const Settings_Set saved = Settings();
   Settings().Regulatory_Code = 1;
@@ -294,6 +298,7 @@ TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
 // ---- check order -----------------------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, EachCaseReportsItsFirstBrokenCheckWithPageAndFocus) {
+  using namespace two_stage;
   struct Case {
     int style;
     std::vector<std::pair<int, const char*>> broken;  // DAT or, below 0, DAT_LST of -index
@@ -380,6 +385,7 @@ TEST_F(Two_Stage_Test, EachCaseReportsItsFirstBrokenCheckWithPageAndFocus) {
 // ---- the failure searches against their closed forms ---------------------------------------------
 
 TEST_F(Two_Stage_Test, FailedSingleLandsOnBothStagesBalances) {
+  using namespace two_stage;
   const Station_Run run = Run(Two_Stage_Snapshot(Failed_Single));
   ASSERT_TRUE(run.Done()) << run.message;
   // Stage 1 at 120 psig: (pk + rk) (f - 1000) + (2 pk + gk) f = 120.
@@ -411,6 +417,7 @@ TEST_F(Two_Stage_Test, FailedSingleLandsOnBothStagesBalances) {
 }
 
 TEST_F(Two_Stage_Test, TwoValvesShareTheStageFlowAndBranchOneCarriesBoth) {
+  using namespace two_stage;
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
   s.Set_Text(Role::DAT_LST, First_Stage.valves, "2");
   s.Set_Text(Role::DAT_LST, Second_Stage.valves, "2");
@@ -433,6 +440,7 @@ TEST_F(Two_Stage_Test, TwoValvesShareTheStageFlowAndBranchOneCarriesBoth) {
 }
 
 TEST_F(Two_Stage_Test, AFirstSampleThatOvershootsSearchesFromZero) {
+  using namespace two_stage;
   // 100000 Cfh downstream cannot pass at 120 psig: the balance lies below it, where the relief
   // valve is idle and the tee would hand on more than reaches it. No such state is shown.
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
@@ -446,6 +454,7 @@ TEST_F(Two_Stage_Test, AFirstSampleThatOvershootsSearchesFromZero) {
 }
 
 TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
+  using namespace two_stage;
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Double);
   Set_List(s, Second_Stage.supply_list, {});
   dialogue.answers = {true};
@@ -462,6 +471,7 @@ TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
 }
 
 TEST_F(Two_Stage_Test, FailedDoubleTellsAStageNoticeOnce) {
+  using namespace two_stage;
   // The repetition runs the first stage pass after pass, and with it the first regulator's
   // capacity, the same at each pass: what it says is said once.
   struct Telling : Stub_Solvers {
@@ -481,6 +491,7 @@ TEST_F(Two_Stage_Test, FailedDoubleTellsAStageNoticeOnce) {
 }
 
 TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
+  using namespace two_stage;
   // A regulator that grows and shrinks pass by pass keeps the stages apart: the repetition
   // swings between two flows, which it sees at once rather than after a hundred passes, and the
   // solve between them finds no flow both stages share. It is said on the second stage's relief
@@ -506,6 +517,7 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
 }
 
 TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
+  using namespace two_stage;
   // A regulator calculation failed inside the search for the first regulator's capacity: the
   // search has said why, and no stage is shown with a capacity of 0 in its place. A search
   // that finds no flow leaves the failed regulator passing none, and the stage is shown.
@@ -534,6 +546,7 @@ TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
 }
 
 TEST_F(Two_Stage_Test, AFailedStageThatPassesEveryFlowNamesItsReliefValves) {
+  using namespace two_stage;
   // Pipes, regulators and relief valves that drop nothing: every flow up to the top of the
   // search passes below the supply and nothing overshoots. No balance, said on the failed
   // stage's relief valves, which let it all go.
@@ -553,6 +566,7 @@ TEST_F(Two_Stage_Test, AFailedStageThatPassesEveryFlowNamesItsReliefValves) {
 }
 
 TEST_F(Two_Stage_Test, UnsolvedCallsInsideASearchNeverMakeAResult) {
+  using namespace two_stage;
   // A relief valve that solves nothing: every sample overshoots until the pass limit. The
   // refusal names the valve, on its page.
   solvers.rv_result = -1;
@@ -566,6 +580,7 @@ TEST_F(Two_Stage_Test, UnsolvedCallsInsideASearchNeverMakeAResult) {
 }
 
 TEST_F(Two_Stage_Test, MaximumReliefCapacityWithoutAnMaop) {
+  using namespace two_stage;
   // Inlet 2 + 65 + 0 = 67 psig, the outlet held 2 below it: 67 - 0.0011 f meets the stack outlet.
   const Two_Stage_Station st = Read_Two_Stage(Two_Stage_Snapshot(Failed_Single), gas);
   Station_Run out;
@@ -579,6 +594,7 @@ TEST_F(Two_Stage_Test, MaximumReliefCapacityWithoutAnMaop) {
 // ---- one regulator failed, the other controlling -------------------------------------------------
 
 TEST_F(Two_Stage_Test, FailedUpstreamBalancesTheFirstStageAndControlsTheSecond) {
+  using namespace two_stage;
   // The factor each regulator is solved with.
   struct Factors : Stub_Solvers {
     std::vector<std::pair<std::string, float>> seen;
@@ -611,6 +627,7 @@ TEST_F(Two_Stage_Test, FailedUpstreamBalancesTheFirstStageAndControlsTheSecond) 
 }
 
 TEST_F(Two_Stage_Test, FailedDownstreamBalancesTheSecondStageOnTheFirstRegulator) {
+  using namespace two_stage;
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Downstream);
   s.Set_Text(Role::DAT_LST, Second_Stage.valves, "2");
   const Station_Run run = Run(s);
@@ -626,6 +643,7 @@ TEST_F(Two_Stage_Test, FailedDownstreamBalancesTheSecondStageOnTheFirstRegulator
 }
 
 TEST_F(Two_Stage_Test, FailedUpstreamNeedsARegulatorItsEquationSolves) {
+  using namespace two_stage;
   solvers.reg_result = -6;
   const Station_Run run = Run(Two_Stage_Snapshot(Failed_Upstream));
   EXPECT_EQ(run.result, -3);
@@ -635,6 +653,7 @@ TEST_F(Two_Stage_Test, FailedUpstreamNeedsARegulatorItsEquationSolves) {
 // ---- both regulators controlling -------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, NormalBothHoldsBothSetPressures) {
+  using namespace two_stage;
   const Station_Run run = Run(Two_Stage_Snapshot(Normal_Both));
   ASSERT_TRUE(run.Done()) << run.message;
   // 2000 Cfh: 100 - 2 into regulator 1, 40 out, 38, 36 into regulator 2, 10 out, 8, 6.
@@ -661,6 +680,7 @@ TEST_F(Two_Stage_Test, NormalBothHoldsBothSetPressures) {
 }
 
 TEST_F(Two_Stage_Test, NormalBothNamesTheRegulatorThatFallsShort) {
+  using namespace two_stage;
   struct Case {
     const char* p_min;
     const char* set2;
@@ -691,6 +711,7 @@ TEST_F(Two_Stage_Test, NormalBothNamesTheRegulatorThatFallsShort) {
 }
 
 TEST_F(Two_Stage_Test, NormalBothFailures) {
+  using namespace two_stage;
   // A regulator that solves nothing: its message, nothing written.
   solvers.reg_result = -3;
   Station_Run reg = Run(Two_Stage_Snapshot(Normal_Both));
@@ -707,6 +728,7 @@ TEST_F(Two_Stage_Test, NormalBothFailures) {
 }
 
 TEST_F(Two_Stage_Test, NormalBothWithoutPipingOrFlow) {
+  using namespace two_stage;
   Pref_Options()[12] = 1;
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
   for (int comp = 0; comp <= 6; ++comp) Set_List(s, comp, {});
@@ -724,6 +746,7 @@ TEST_F(Two_Stage_Test, NormalBothWithoutPipingOrFlow) {
 }
 
 TEST_F(Two_Stage_Test, MaopBlocksCompareInTheirOwnUnits) {
+  using namespace two_stage;
   // The second stage in kPa: its outlet and MAOP both in kPa; an empty outlet MAOP is no limit.
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
   s.Set_Text(Role::UNIT_LST, Second_Stage.set_pressure, "kPa");
@@ -748,6 +771,7 @@ TEST_F(Two_Stage_Test, MaopBlocksCompareInTheirOwnUnits) {
 }
 
 TEST_F(Two_Stage_Test, AtmosphereFromTheElevationOrAsTyped) {
+  using namespace two_stage;
   gas.Patm_Method = 7;
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
   s.Set_Text(Role::UNIT_LST, Elevation, "Feet");
@@ -767,6 +791,7 @@ TEST_F(Two_Stage_Test, AtmosphereFromTheElevationOrAsTyped) {
 // ---- the normal station's capacity -------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, NormalMaxLandsOnTheCapacity) {
+  using namespace two_stage;
   // Regulator 2's own outlet 40 - (2 pk + gk) Q falls to its set pressure of 10 first, at 5000 Cfh.
   const Station_Run run = Run(Two_Stage_Snapshot(Normal_Max));
   ASSERT_TRUE(run.Done()) << run.message;
@@ -781,6 +806,7 @@ TEST_F(Two_Stage_Test, NormalMaxLandsOnTheCapacity) {
 }
 
 TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
+  using namespace two_stage;
   // Intermediate 1 can never keep regulator 2's inlet at 40: no flow passes, and no capacity
   // is no result. The regulator that cannot hold its set pressure is named on its page.
   Calc_Snapshot none = Two_Stage_Snapshot(Normal_Max);
@@ -811,6 +837,7 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
 // ---- states no gas can be in ----------------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
+  using namespace two_stage;
   struct Case {
     const char* what;
     int style;
@@ -859,6 +886,7 @@ TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
 }
 
 TEST_F(Two_Stage_Test, NormalMaxHoldsTheOutletPipingToo) {
+  using namespace two_stage;
   // With regulator 2 set at 1 psig its own outlet holds to 6500 Cfh, but the outlet piping
   // delivers at the atmosphere at 1 / (2 pk) = 500 Cfh.
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Max);
@@ -886,6 +914,7 @@ struct Round_Trip {
 };
 
 void Expect_Capacity_Round_Trip(Two_Stage_Test& t, const Round_Trip& c, Station_Solvers& with) {
+  using namespace two_stage;
   auto station = [&](int style, double demand) {
     Calc_Snapshot s = Two_Stage_Snapshot(style);
     for (const auto& [dat, v] : c.set) s.Set_Text(Role::DAT, dat, v);
@@ -941,6 +970,7 @@ void Expect_Capacity_Round_Trip(Two_Stage_Test& t, const Round_Trip& c, Station_
 }
 
 TEST_F(Two_Stage_Test, CapacityFedBackHoldsAndOnePercentMoreDoesNot) {
+  using namespace two_stage;
   const Round_Trip cases[] = {{Normal_Both, {}},        {Normal_Both, {{15, "1"}, {23, "0"}}}, {Failed_Single, {}},
                               {Failed_Double, {}},      {Failed_Upstream, {}},        {Failed_Downstream, {}},
                               {Failed_Single, {{23, "0"}}}};
@@ -951,6 +981,7 @@ TEST_F(Two_Stage_Test, CapacityFedBackHoldsAndOnePercentMoreDoesNot) {
 }
 
 TEST_F(Two_Stage_Test, FailedSingleJudgesSupply2OnThePressureItSees) {
+  using namespace two_stage;
   // With the first regulator failed, supply 2 stands on the first relief tee (65 psig, popped);
   // the second stage's own failure feeds it at about 40. Its row shows the higher, red above
   // the 50 psi MAOP's overpressure limit.
@@ -968,6 +999,7 @@ TEST_F(Two_Stage_Test, FailedSingleJudgesSupply2OnThePressureItSees) {
 // ---- the real solvers ---------------------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
+  using namespace two_stage;
   Station_Solvers real;
   for (int style : {Failed_Single, Failed_Double, Failed_Upstream, Failed_Downstream, Normal_Both, Normal_Max}) {
     SCOPED_TRACE(style);
@@ -980,6 +1012,7 @@ TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
 }
 
 TEST_F(Two_Stage_Test, RealDoubleFailureThatSwingsFindsItsBalance) {
+  using namespace two_stage;
   // A higher supply, a smaller demand and smaller relief valves: the repetition ends swinging
   // between two added flows 2 Cfh apart, the stages' balances of 0.01 psi telling no finer. The
   // balance between them is shown, the first stage passing on what the second regulator takes.
@@ -996,6 +1029,7 @@ TEST_F(Two_Stage_Test, RealDoubleFailureThatSwingsFindsItsBalance) {
 }
 
 TEST_F(Two_Stage_Test, RealRegulatorsPastTheirCapacityAreRefused) {
+  using namespace two_stage;
   // The station's regulators pass 8670 Cfh failed wide open from 120 psig and about 3520 in the
   // second stage: a demand beyond is no state to show.
   Station_Solvers real;

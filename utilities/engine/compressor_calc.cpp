@@ -25,8 +25,6 @@ std::string Upper(std::string s) {
   return s;
 }
 
-Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 }  // namespace
 
 std::string Fuel_Consumption_Unit(const std::string& fuel_rate_unit) {

@@ -145,8 +145,6 @@ namespace kx {
 
 namespace {
 
-Control_Ref Dat(int i) { return {Role::DAT, i}; }
-
 // The entered enthalpies and specific heat are taken in Btu/lbm and Btu/lbm-F whatever unit
 // of their list they were typed in.
 constexpr double Joule_Per_Kg_Per_Btu_Per_Lbm = 2326;

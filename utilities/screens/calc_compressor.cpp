@@ -5,11 +5,10 @@
 
 namespace kx {
 
-using namespace comp_duty;
-
 namespace {
 
 Screen_Spec Compressor_Spec() {
+  using namespace comp_duty;
   Screen_Spec s = Catalogue_Spec("CalcCompressor");  // 51, "Compressor Values...", "cmp", "KX50_CMP"
   s.input_decimals_max = 10;
   s.result_decimals_max = 102;

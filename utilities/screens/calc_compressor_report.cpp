@@ -7,9 +7,8 @@
 
 namespace kx {
 
-using namespace comp_duty;
-
 Report_Spec Compressor_Report() {
+  using namespace comp_duty;
   Report_Spec r;
   r.kind = "Compressor Calculation";
   r.prompt = Prompt_Unknown_Error;

@@ -14,8 +14,6 @@
 
 namespace kx {
 
-using namespace energy_conv;
-
 namespace {
 
 constexpr const char* Energy_Refusal = "Unacceptable Quantity Value...";
@@ -24,6 +22,7 @@ constexpr const char* Energy_Refusal = "Unacceptable Quantity Value...";
 // are chosen once the fuels have refilled their lists; an empty text leaves its list as it
 // is, a text no entry has chooses the first.
 std::vector<File_Line> Energy_Lines() {
+  using namespace energy_conv;
   std::vector<File_Line> lines = {
       {.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = Known_Quantity, .number_text = true}};
   for (int list : {Known_Unit, Converted_Unit, Known_Fuel, Converted_Fuel})
@@ -46,6 +45,7 @@ Calc_File_Layout Energy_KX40() {
 }
 
 Screen_Spec Energy_Spec() {
+  using namespace energy_conv;
   Screen_Spec s = Catalogue_Spec("CalcEnergy");
   s.input_decimals_max = 1;  // entry 1 is stored but belongs to no field
   s.result_decimals_max = 100;
@@ -111,6 +111,7 @@ CalcEnergy::CalcEnergy() : Calc_Screen(Energy_Spec()) {}
 
 // Before the last inputs are read: a file's fuel refills its units.
 void CalcEnergy::Build_Own() {
+  using namespace energy_conv;
   for (int fuel_list : {Known_Fuel, Converted_Fuel})
     if (QComboBox* fuel = LST(fuel_list))
       connect(fuel, &QComboBox::currentIndexChanged, this, Guarded([this, fuel_list] { Fuel_Picked(fuel_list); }));
@@ -124,6 +125,7 @@ void CalcEnergy::Set_Up() {
 void CalcEnergy::File_Read() { read_file_ = true; }
 
 void CalcEnergy::Fuel_Picked(int fuel_list) {
+  using namespace energy_conv;
   QComboBox* units = LST(fuel_list == Known_Fuel ? Known_Unit : Converted_Unit);
   const Fuel* fuel = Find_Fuel(Text_Of(LST(fuel_list)));
   if (!units || !fuel) return;
@@ -140,6 +142,7 @@ void CalcEnergy::Fuel_Picked(int fuel_list) {
 }
 
 void CalcEnergy::Run_Calculation(bool report) {
+  using namespace energy_conv;
   Calc_Outcome out;
   // A quantity whose heat, or whose conversion, no field can show is refused on the quantity.
   std::string text;

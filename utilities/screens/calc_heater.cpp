@@ -4,11 +4,10 @@
 
 namespace kx {
 
-using namespace line_heater;
-
 namespace {
 
 Screen_Spec Heater_Spec() {
+  using namespace line_heater;
   Screen_Spec s = Catalogue_Spec("CalcHeater");  // 105, "Line Heater Values...", "htr", "KX50_LH"
   s.input_decimals_max = 10;
   s.result_decimals_max = 102;

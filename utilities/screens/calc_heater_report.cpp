@@ -7,9 +7,8 @@
 
 namespace kx {
 
-using namespace line_heater;
-
 Report_Spec Heater_Report() {
+  using namespace line_heater;
   Report_Spec r;
   r.kind = "Line Heater Calculation";
   r.prompt = Prompt_Unknown_Error;

@@ -15,8 +15,6 @@
 
 namespace kx {
 
-using namespace unit_conv;
-
 namespace {
 
 constexpr const char* Units_Refusal = "Unacceptable Value...";
@@ -25,6 +23,7 @@ constexpr const char* Units_Refusal = "Unacceptable Value...";
 // refills the converted units before the converted one is chosen (a text no entry has chooses
 // the first).
 std::vector<File_Line> Units_Lines(bool with_value) {
+  using namespace unit_conv;
   std::vector<File_Line> lines;
   if (with_value)
     lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = Value, .number_text = true});
@@ -36,6 +35,7 @@ std::vector<File_Line> Units_Lines(bool with_value) {
 // The older versions: no decimals, no notes (the screen's stay as they were). The oldest
 // stored the value as a Single, shown as the file spells it.
 Calc_File_Layout Bare_Layout(const std::string& signature, bool with_value) {
+  using namespace unit_conv;
   Calc_File_Layout layout{signature, -1, 99, Units_Lines(with_value), false};
   layout.decimals_bounds = false;
   layout.no_decimals = true;
@@ -48,6 +48,7 @@ Calc_File_Layout Bare_Layout(const std::string& signature, bool with_value) {
 }
 
 Screen_Spec Units_Spec() {
+  using namespace unit_conv;
   Screen_Spec s = Catalogue_Spec("CalcUnits");
   s.input_decimals_max = 1;  // entry 1 is stored but belongs to no field
   s.result_decimals_max = 100;
@@ -99,6 +100,7 @@ CalcUnits::CalcUnits() : Calc_Screen(Units_Spec()) {}
 
 // Before the last inputs are read: a file's known unit refills the converted units.
 void CalcUnits::Build_Own() {
+  using namespace unit_conv;
   connect(LST(Known_Unit), &QComboBox::currentIndexChanged, this, Guarded([this] { Known_Unit_Picked(); }));
 }
 
@@ -109,6 +111,7 @@ void CalcUnits::Set_Up() {
 void CalcUnits::File_Read() { read_file_ = true; }
 
 void CalcUnits::Known_Unit_Picked() {
+  using namespace unit_conv;
   const std::int32_t code = Code_Of(LST(Known_Unit));
   if (Unit_Class_Of_Code(code).empty() || code == family_) return;
   family_ = code;
@@ -117,6 +120,7 @@ void CalcUnits::Known_Unit_Picked() {
 }
 
 void CalcUnits::Run_Calculation(bool report) {
+  using namespace unit_conv;
   Calc_Outcome out;
   const float value = Convert_Unit_Value(Value_Of(Value), Code_Of(LST(Known_Unit)), Text_Of(LST(Known_Unit)),
                                          Code_Of(LST(Converted_Unit)), Text_Of(LST(Converted_Unit)));

@@ -13,11 +13,10 @@
 
 namespace kx {
 
-using namespace well;
-
 namespace {
 
 Screen_Spec Well_Spec() {
+  using namespace well;
   Screen_Spec s = Catalogue_Spec("CalcWellFlow");
   s.input_decimals_max = 7;
   s.result_decimals_max = 7;  // no result fields: the solved value goes back into its field
@@ -148,6 +147,7 @@ Screen_Spec Well_Spec() {
 CalcWellFlow::CalcWellFlow() : Calc_Screen(Well_Spec()) {}
 
 void CalcWellFlow::Build_Own() {
+  using namespace well;
   QComboBox* units = UNIT_LST(Shut_In_Pressure);
   const QSignalBlocker quiet(units);
   const int kept = units->currentIndex();
@@ -157,6 +157,7 @@ void CalcWellFlow::Build_Own() {
 
 // Decimals of the eight inputs only: the file's result bound is 7, which means none.
 void CalcWellFlow::Keep_Input_Decimals() {
+  using namespace well;
   if (constexpr size_t inputs = Wells + 1; Field_Decimals.size() > inputs) Field_Decimals.resize(inputs);
 }
 

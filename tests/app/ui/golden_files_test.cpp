@@ -209,12 +209,9 @@ struct Fixture_Values {
   std::vector<std::pair<Control_Ref, std::string>> shown;
 };
 
-const Control_Ref Dat(int i) { return {Role::DAT, i}; }
 const Control_Ref Unit(int i) { return {Role::UNIT_LST, i}; }
 const Control_Ref Lst(int i) { return {Role::LST, i}; }
-const Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
 const Control_Ref Ck(int i) { return {Role::CK, i}; }
-const Control_Ref Comp(int i) { return {Role::COMP, i}; }
 
 const char* const Monitor_Normal =
     "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring";

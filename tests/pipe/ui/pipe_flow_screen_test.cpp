@@ -51,8 +51,6 @@
 namespace kx {
 namespace {
 
-using namespace pf;
-
 void Add_Pipe(const char* code, const char* material, const char* size, float id, float roughness, int group) {
   auto& t = Prop_Tables();
   Pipe_Record r;
@@ -127,25 +125,25 @@ class Pipe_Flow_Screen : public ::testing::Test {
     g.Patm_Method = 3;
     g.ZF_Method = 0;
     s->Set_Patm(g.Patm_Method);
-    Select(s->LST(Equation), 4);
-    Pick(s->UNIT_LST(Pipe), "Inches");
-    Pick(s->UNIT_LST(Length), "Feet");
-    Pick(s->UNIT_LST(Efficiency), "Percent");
-    Pick(s->UNIT_LST(Flow), "CFH");
-    Pick(s->UNIT_LST(In_Pressure), "Psi");
-    Pick(s->UNIT_LST(In_Temperature), "Fahrenheit");
-    s->DAT_LST(Pipe)->setEditText("4 STD");
+    Select(s->LST(pf::Equation), 4);
+    Pick(s->UNIT_LST(pf::Pipe), "Inches");
+    Pick(s->UNIT_LST(pf::Length), "Feet");
+    Pick(s->UNIT_LST(pf::Efficiency), "Percent");
+    Pick(s->UNIT_LST(pf::Flow), "CFH");
+    Pick(s->UNIT_LST(pf::In_Pressure), "Psi");
+    Pick(s->UNIT_LST(pf::In_Temperature), "Fahrenheit");
+    s->DAT_LST(pf::Pipe)->setEditText("4 STD");
     s->Pipe_Picked();
-    Set(s, Length, "1000");
-    Set(s, Efficiency, "95");
-    Set(s, Flow, "100000");
-    Set(s, In_Pressure, "60");
-    Set(s, Out_Pressure, "50");
-    Set(s, In_Elevation, "0");
-    Set(s, Out_Elevation, "0");
-    Set(s, In_Temperature, "60");
-    Set(s, Out_Temperature, "60");
-    Set(s, Allowable_Velocity, "200");
+    Set(s, pf::Length, "1000");
+    Set(s, pf::Efficiency, "95");
+    Set(s, pf::Flow, "100000");
+    Set(s, pf::In_Pressure, "60");
+    Set(s, pf::Out_Pressure, "50");
+    Set(s, pf::In_Elevation, "0");
+    Set(s, pf::Out_Elevation, "0");
+    Set(s, pf::In_Temperature, "60");
+    Set(s, pf::Out_Temperature, "60");
+    Set(s, pf::Allowable_Velocity, "200");
     return s;
   }
 
@@ -154,8 +152,8 @@ class Pipe_Flow_Screen : public ::testing::Test {
   static void Entered_Patm(CalcPipeFlow* s, const QString& in, const QString& out) {
     s->Screen_Gas_Record.Patm_Method = 11;
     s->Set_Patm(11);
-    Set(s, In_Elevation, in);
-    Set(s, Out_Elevation, out);
+    Set(s, pf::In_Elevation, in);
+    Set(s, pf::Out_Elevation, out);
   }
   static void Pick(QComboBox* list, const QString& text) {
     const int i = list->findText(text, Qt::MatchFixedString);
@@ -180,6 +178,7 @@ class Pipe_Flow_Screen : public ::testing::Test {
 };
 
 TEST_F(Pipe_Flow_Screen, FlowOfAWeymouthLineMatchesTheEngine) {
+  using namespace pf;
   CalcPipeFlow* s = Weymouth_Screen();
   Solve_For(s, Flow);
   Calculate(s);
@@ -196,6 +195,7 @@ TEST_F(Pipe_Flow_Screen, FlowOfAWeymouthLineMatchesTheEngine) {
 }
 
 TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
+  using namespace pf;
   CalcPipeFlow* s = Weymouth_Screen();
   Solve_For(s, Flow);
   Calculate(s);
@@ -247,6 +247,7 @@ TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
 }
 
 TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
+  using namespace pf;
   struct Row {
     const char* what;
     int calc;
@@ -305,6 +306,7 @@ TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
 }
 
 TEST_F(Pipe_Flow_Screen, FaultsMended) {
+  using namespace pf;
   // An outlet that its elevation lifts above the inlet pressure carries no forward flow.
   CalcPipeFlow* s = Weymouth_Screen();
   Solve_For(s, Flow);
@@ -358,6 +360,7 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
 }
 
 TEST_F(Pipe_Flow_Screen, CopiedScreenSolvesForItsUnderlinedLabel) {
+  using namespace pf;
   Pref_Options()[2] = 1;
   CalcPipeFlow* first = Weymouth_Screen();
   Solve_For(first, 4);
@@ -371,6 +374,7 @@ TEST_F(Pipe_Flow_Screen, CopiedScreenSolvesForItsUnderlinedLabel) {
 }
 
 TEST_F(Pipe_Flow_Screen, SavedCalculationReopensAsItWas) {
+  using namespace pf;
   CalcPipeFlow* s = Weymouth_Screen();
   Solve_For(s, Length);
   s->COMP(Components)->addItem("F: 4 90 ELL  Qty: 2");
@@ -399,6 +403,7 @@ TEST_F(Pipe_Flow_Screen, SavedCalculationReopensAsItWas) {
 }
 
 TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
+  using namespace pf;
   struct Row {
     const char* file;
     int unknown;
@@ -439,6 +444,7 @@ TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
 // beside the fixtures, where the program's revision line is left out; so does a current file with the
 // conduction method, whose unit lists are refilled by the method before they are selected.
 TEST_F(Pipe_Flow_Screen, EveryVersionSavesTheSameBytes) {
+  using namespace pf;
   const std::string fixtures = std::string(KX_TEST_DATA) + "/fixtures/";
   auto without_revision = [](std::string bytes) {
     const size_t a = bytes.find("\r\n"), b = bytes.find("\r\n", a + 2);
@@ -482,6 +488,7 @@ TEST_F(Pipe_Flow_Screen, EveryVersionSavesTheSameBytes) {
 }
 
 TEST_F(Pipe_Flow_Screen, ReportToPdf) {
+  using namespace pf;
   const std::string pdf = dir.File("pipe.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
 
@@ -515,6 +522,7 @@ TEST_F(Pipe_Flow_Screen, ReportToPdf) {
 }
 
 TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
+  using namespace pf;
   CalcPipeFlow* s = Weymouth_Screen();
   // The current code opens the picker on its material, size and code; another material's
   // first size and code follow at once.
@@ -555,6 +563,7 @@ TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
 }
 
 TEST_F(Pipe_Flow_Screen, GroupPickerReturnsTheGroupOfTheChosenPipe) {
+  using namespace pf;
   CalcPipeFlow* s = Weymouth_Screen();
   Solve_For(s, Pipe);
   dialogs.Answer([](QDialog& d) {
@@ -573,6 +582,7 @@ TEST_F(Pipe_Flow_Screen, GroupPickerReturnsTheGroupOfTheChosenPipe) {
 }
 
 TEST_F(Pipe_Flow_Screen, ThermalInputsOfEachMethod) {
+  using namespace pf;
   CalcPipeFlow* s = Weymouth_Screen();
   // Overall coefficient with both the ambient temperature and the coefficient unusable.
   Select(s->LST(Heat_Method), 4);
@@ -638,6 +648,7 @@ TEST_F(Pipe_Flow_Screen, ThermalInputsOfEachMethod) {
 }
 
 TEST_F(Pipe_Flow_Screen, SwapAndClearKeepWhatTheyShould) {
+  using namespace pf;
   CalcPipeFlow* s = Weymouth_Screen();
   Set(s, Out_Elevation, "120");
   Set(s, Out_Temperature, "50");
@@ -666,6 +677,7 @@ TEST_F(Pipe_Flow_Screen, SwapAndClearKeepWhatTheyShould) {
 }
 
 TEST_F(Pipe_Flow_Screen, WhatANewUserHitIsMended) {
+  using namespace pf;
   Pref_Options()[3] = 1;  // tooltips shown
   CalcPipeFlow* s = Weymouth_Screen();
   Solve_For(s, Out_Pressure);
@@ -739,6 +751,7 @@ TEST_F(Pipe_Flow_Screen, WhatANewUserHitIsMended) {
 }
 
 TEST_F(Pipe_Flow_Screen, HeatTransferRowsFollowTheMethod) {
+  using namespace pf;
   CalcPipeFlow* s = Weymouth_Screen();
   struct Row {
     int method;

@@ -40,8 +40,6 @@
 namespace kx {
 namespace {
 
-using namespace svc;
-
 std::string Fixture(const char* name) {
   return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
 }
@@ -147,6 +145,7 @@ class Service_Screen : public ::testing::Test {
 };
 
 TEST_F(Service_Screen, LabelsChooseWhatIsSolvedAndTheVelocityLabelToggles) {
+  using namespace svc;
   CalcService* s = Open();
   EXPECT_EQ(s->windowTitle(), "Service Line Sizing...");
   EXPECT_EQ(s->Solve_For_Index, 0) << "a new screen has no quantity chosen";
@@ -178,6 +177,7 @@ TEST_F(Service_Screen, LabelsChooseWhatIsSolvedAndTheVelocityLabelToggles) {
 }
 
 TEST_F(Service_Screen, PickersAndDataButtonsOfTheTapValveAndRiser) {
+  using namespace svc;
   CalcService* s = Open();
   std::string offered;
   Set_Code_Picker(8, [&](std::string& code) {
@@ -212,6 +212,7 @@ TEST_F(Service_Screen, PickersAndDataButtonsOfTheTapValveAndRiser) {
 }
 
 TEST_F(Service_Screen, OlderFileOpensAndSavesAsTheCurrentVersion) {
+  using namespace svc;
   CalcService* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.srv")));
   EXPECT_EQ(s->DAT_LST(Equation)->currentText(), "Weymouth") << "the equation by its short name";
@@ -268,6 +269,7 @@ TEST_F(Service_Screen, OlderFileOpensAndSavesAsTheCurrentVersion) {
 }
 
 TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
+  using namespace svc;
   CalcService* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
   s->DAT(Load)->clear();
@@ -320,6 +322,7 @@ TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
 }
 
 TEST_F(Service_Screen, DiameterSizedFromItsGroupAndReported) {
+  using namespace svc;
   CalcService* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
   s->DAT(Load)->setText("600");
@@ -366,6 +369,7 @@ TEST_F(Service_Screen, DiameterSizedFromItsGroupAndReported) {
 // Absolute pressures: the break at the meter end still discharges to the atmosphere there,
 // and the report prints the atmospheres the calculation used.
 TEST_F(Service_Screen, AbsolutePressuresKeepTheRealAtmosphere) {
+  using namespace svc;
   CalcService* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
   s->UNIT_LST(Supply_Pressure)->setCurrentIndex(s->UNIT_LST(Supply_Pressure)->findText("Psi (Abs)"));
@@ -388,6 +392,7 @@ TEST_F(Service_Screen, AbsolutePressuresKeepTheRealAtmosphere) {
 // A new install: the default tables with the example valve's curve beside them. Its sample
 // service solves with every valve value and no warning.
 TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
+  using namespace svc;
   // The settings of a program started without a KX50.ini.
   const test::Kept_Shell_Settings kept;
   Apply_Missing_Ini_Values();
@@ -407,6 +412,7 @@ TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
 }
 
 TEST_F(Service_Screen, EnteredAtmosphericPressureRelabelsBothEnds) {
+  using namespace svc;
   CalcService* s = Open();
   s->Set_Patm(11);
   EXPECT_EQ(s->LBL(Supply_Elevation)->text(), "Atmospheric Pressure:");
@@ -425,6 +431,7 @@ TEST_F(Service_Screen, EnteredAtmosphericPressureRelabelsBothEnds) {
 // with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
 // gives the sample's answer.
 TEST_F(Service_Screen, AbsolutePressuresAskTheSampleAgain) {
+  using namespace svc;
   const test::Sample_World world(dir);
   ASSERT_TRUE(world.Laid_Out());
   // 60 psig at the main, the outlet solved; Mueller's low-pressure form holds the atmosphere in

@@ -33,8 +33,6 @@
 namespace kx {
 namespace {
 
-using namespace tap;
-
 std::string Fixture(const char* name) {
   return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
 }
@@ -66,6 +64,7 @@ class Tap_Screen : public ::testing::Test {
 };
 
 TEST_F(Tap_Screen, FilesOfBothVersionsOpenAndSaveAsTheCurrentOne) {
+  using namespace tap;
   CalcTap* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.tap")));
   EXPECT_EQ(s->DAT(Diameter)->text(), "0.500");
@@ -100,6 +99,7 @@ TEST_F(Tap_Screen, FilesOfBothVersionsOpenAndSaveAsTheCurrentOne) {
 }
 
 TEST_F(Tap_Screen, UnknownPipeKeepsTheTapResultsAndTheReportSaysWhatWasSolved) {
+  using namespace tap;
   CalcTap* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.tap")));
   s->LST(Pipe_Size)->setCurrentIndex(-1);
@@ -126,6 +126,7 @@ TEST_F(Tap_Screen, UnknownPipeKeepsTheTapResultsAndTheReportSaysWhatWasSolved) {
 }
 
 TEST_F(Tap_Screen, ShippedLastInputsCarryBaseConditions) {
+  using namespace tap;
   CalcTap* s = Open();
   const std::string shipped =
       (std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults" / "CalcTap.ini").string();
@@ -138,6 +139,7 @@ TEST_F(Tap_Screen, ShippedLastInputsCarryBaseConditions) {
 // with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
 // gives the sample's answer.
 TEST_F(Tap_Screen, AbsolutePressuresAskTheSampleAgain) {
+  using namespace tap;
   const test::Sample_World world(dir);
   ASSERT_TRUE(world.Laid_Out());
   // 60 psig in the main, a drop of 10 psi; the equivalent pipe by Mueller's low-pressure form,

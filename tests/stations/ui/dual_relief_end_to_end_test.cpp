@@ -30,8 +30,6 @@
 namespace kx {
 namespace {
 
-using namespace dual_rlf;
-
 class Dual_Relief_End_To_End : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,6 +78,7 @@ class Dual_Relief_End_To_End : public ::testing::Test {
 // intermediate pipings with a stainless relief branch, larger stacks and outlet; MAOPs 150,
 // 60 and 60 psig. One file per operating mode.
 TEST_F(Dual_Relief_End_To_End, EachModeCalculatesAsOpenedAndSavesUnchanged) {
+  using namespace dual_rlf;
   for (int mode : {0, 1}) {
     const std::string name = "dual_relief_mode" + std::to_string(mode) + ".rvv";
     SCOPED_TRACE(name);
@@ -132,6 +131,7 @@ TEST_F(Dual_Relief_End_To_End, EachModeCalculatesAsOpenedAndSavesUnchanged) {
 
 // A refused input names itself, shows its page with the control focused and no results.
 TEST_F(Dual_Relief_End_To_End, RefusalsShowTheirMessagePageAndFocus) {
+  using namespace dual_rlf;
   struct Case {
     int mode;
     int dat;

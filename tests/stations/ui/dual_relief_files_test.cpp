@@ -21,8 +21,6 @@
 namespace kx {
 namespace {
 
-using namespace dual_rlf;
-
 using test::Joined;
 using test::Lines_Of;
 
@@ -47,6 +45,7 @@ class Dual_Relief_Files : public test::Dual_Relief_Test {
 };
 
 TEST_F(Dual_Relief_Files, GoldenFileRoundTrip) {
+  using namespace dual_rlf;
   // A dual relief station file as the program has always written it: opened and saved again,
   // it is the same to the byte but for the revision line.
   CalcRegRlfRlf* s = Open();
@@ -89,6 +88,7 @@ TEST_F(Dual_Relief_Files, GoldenFileRoundTrip) {
 }
 
 TEST_F(Dual_Relief_Files, TheLinesOfAFilledStation) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   s->DAT(Supply_Efficiency)->setText("0.95");
   s->DAT(Previous_Review)->setText("04/01/2010");
@@ -121,6 +121,7 @@ TEST_F(Dual_Relief_Files, TheLinesOfAFilledStation) {
 }
 
 TEST_F(Dual_Relief_Files, TheOlderLayoutKeepsThePreviousReview) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   s->DAT(Previous_Review)->setText("03/03/2003");
   Choose(Fixture("kx50.rvv"));
@@ -136,6 +137,7 @@ TEST_F(Dual_Relief_Files, TheOlderLayoutKeepsThePreviousReview) {
 }
 
 TEST_F(Dual_Relief_Files, AStoredModeOfNoEntryIsNormal) {
+  using namespace dual_rlf;
   std::vector<std::string> lines = Lines_Of(test::Read_Bytes(Fixture("kx51.rvv")));
   ASSERT_EQ(lines[179], " 1 ");  // the operating mode
   lines[179] = " 7 ";
@@ -147,6 +149,7 @@ TEST_F(Dual_Relief_Files, AStoredModeOfNoEntryIsNormal) {
 }
 
 TEST_F(Dual_Relief_Files, OpenAndSaveClearTheChangedMarkAndACancelKeepsThePath) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   Choose(Fixture("kx51.rvv"));
   s->Run_Command(Command::Open);
@@ -172,6 +175,7 @@ TEST_F(Dual_Relief_Files, OpenAndSaveClearTheChangedMarkAndACancelKeepsThePath) 
 }
 
 TEST_F(Dual_Relief_Files, LastInputsAndAFailedSave) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* a = Open();
   a->DAT(Relief_2_Set_Pressure)->setText("66");
   a->Design(0)->Set_Cell(1, 2, "5000");

@@ -23,9 +23,8 @@
 namespace kx {
 namespace {
 
-using namespace dual_rlf;
-
 Dual_Relief_Print_Data Station(int style) {
+  using namespace dual_rlf;
   Dual_Relief_Print_Data data;
   Station_Print_Data& d = data.station;
   Calc_Snapshot& s = d.shown;
@@ -101,6 +100,7 @@ class Dual_Relief_Reports : public ::testing::Test {
 // The second branch's set, build-up and stack outlet pressures, which the screen shows as the
 // file spells them, print in their fields' decimals beside the first branch's.
 TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecimals) {
+  using namespace dual_rlf;
   Dual_Relief_Print_Data d = Station(0);
   d.station.shown.Set_Text(Role::DAT, Relief_2_Set_Pressure, "65");
   d.station.shown.Set_Text(Role::DAT, Min_Buildup_2, "5");
@@ -113,6 +113,7 @@ TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecima
 }
 
 TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
+  using namespace dual_rlf;
   Dual_Relief_Print_Data d = Station(0);
   d.station.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REG-A", .code = 1});
   d.station.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
@@ -151,6 +152,7 @@ TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
 }
 
 TEST_F(Dual_Relief_Reports, StandardReportOfACalculatedFailedStationWithoutDevices) {
+  using namespace dual_rlf;
   Dual_Relief_Print_Data d = Station(1);
   d.station.results_valid = true;
   d.station.calc_path = "/files/Rvv9.rvv";
@@ -166,6 +168,7 @@ TEST_F(Dual_Relief_Reports, StandardReportOfACalculatedFailedStationWithoutDevic
 }
 
 TEST_F(Dual_Relief_Reports, SchematicInDataAndTheShortReport) {
+  using namespace dual_rlf;
   Dual_Relief_Print_Data d = Station(1);
   d.station.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
   const Report_Drawing drawing = Dual_Relief_Drawing(d, 1);
@@ -211,6 +214,7 @@ TEST_F(Dual_Relief_Reports, InspectionForm) {
 class Dual_Relief_Pdf : public test::Dual_Relief_Test {};
 
 TEST_F(Dual_Relief_Pdf, EveryStyleOfAFilledScreen) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   s->DAT(Station_Id)->setText("RVV-9");
   s->DAT(Max_Inlet_Pressure)->setText("125");

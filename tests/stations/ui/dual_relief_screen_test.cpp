@@ -23,8 +23,6 @@
 namespace kx {
 namespace {
 
-using namespace dual_rlf;
-
 using test::Stand_In_Inputs;
 
 // The dual relief station with a calculation that shows the second intermediate piping's
@@ -60,6 +58,7 @@ class Unit_Reading_Dual_Relief : public CalcRegRlfRlf {
 using Dual_Relief_Screen = test::Dual_Relief_Test;
 
 TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   CalcRegRlfRlf* t = Open();
   ASSERT_TRUE(s && t);
@@ -97,6 +96,7 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
 }
 
 TEST_F(Dual_Relief_Screen, TheNextReviewFollowsTheRegulatoryCode) {
+  using namespace dual_rlf;
   for (int code : {0, 1, 2, 3}) {
     Settings().Regulatory_Code = code;
     CalcRegRlfRlf* s = Open();
@@ -106,6 +106,7 @@ TEST_F(Dual_Relief_Screen, TheNextReviewFollowsTheRegulatoryCode) {
 }
 
 TEST_F(Dual_Relief_Screen, UnitChangesRelabelAndKeepTheNumbers) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   s->DAT(Min_Inlet_Pressure)->setText("80");
   s->DAT(Max_Inlet_Pressure)->setText("100");
@@ -127,6 +128,7 @@ TEST_F(Dual_Relief_Screen, UnitChangesRelabelAndKeepTheNumbers) {
 }
 
 TEST_F(Dual_Relief_Screen, DeviceBoxesFollowTheModeAndTheReliefEquation) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   Select_By_Item_Data(s->LST(Style), 0);
   Pick(s->DAT_LST(Regulator_Code), "REG-A");
@@ -161,6 +163,7 @@ TEST_F(Dual_Relief_Screen, DeviceBoxesFollowTheModeAndTheReliefEquation) {
 }
 
 TEST_F(Dual_Relief_Screen, ClearSendsBothStacksToTheAtmosphere) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   for (int dat : {2, 6, 22, 33, 36, 42}) s->DAT(dat)->setText("7");
   s->CK(Stack_To_Atmosphere)->setChecked(false);
@@ -188,6 +191,7 @@ TEST_F(Dual_Relief_Screen, ClearSendsBothStacksToTheAtmosphere) {
 }
 
 TEST_F(Dual_Relief_Screen, TheInstrumentRowOffersNoListAndNaStoresMinusOne) {
+  using namespace dual_rlf;
   CalcRegRlfRlf* s = Open();
   s->Select_Tab(Design_Page);
   Design_Table* g = s->Design(1);
@@ -217,6 +221,7 @@ TEST_F(Dual_Relief_Screen, TheInstrumentRowOffersNoListAndNaStoresMinusOne) {
 // A valve sized by its factor hides its area unit list; whatever unit that list still holds
 // from an earlier pick must not scale the factor the calculation takes.
 TEST_F(Dual_Relief_Screen, AHiddenAreaUnitDoesNotScaleTheSizingFactor) {
+  using namespace dual_rlf;
   const Stand_In_Inputs stand_in;
   auto* s = Keep(static_cast<Unit_Reading_Dual_Relief*>(Create_Screen<Unit_Reading_Dual_Relief>()));
   ASSERT_TRUE(s);
@@ -234,6 +239,7 @@ TEST_F(Dual_Relief_Screen, AHiddenAreaUnitDoesNotScaleTheSizingFactor) {
 }
 
 TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
+  using namespace dual_rlf;
   const Stand_In_Inputs stand_in;
   Pref_Options()[4] = Pref_Options()[5] = 1;
   auto* s = Keep(static_cast<Red_Dual_Relief*>(Create_Screen<Red_Dual_Relief>()));
@@ -310,6 +316,7 @@ class Dual_Relief_Sharing : public test::Dual_Relief_Test {
 };
 
 TEST_F(Dual_Relief_Sharing, EachPublisherKindFillsWhatItHas) {
+  using namespace dual_rlf;
   // Kind 5, a relief valve screen: both relief valves, the pressures and flows; no regulator,
   // piping or MAOP.
   CalcRegRlfRlf* s = Taking(5);
@@ -356,6 +363,7 @@ TEST_F(Dual_Relief_Sharing, EachPublisherKindFillsWhatItHas) {
 }
 
 TEST_F(Dual_Relief_Sharing, ItPublishesItsFirstBranch) {
+  using namespace dual_rlf;
   Pref_Options()[2] = 1;
   CalcRegRlfRlf* s = Open();
   s->DAT(Relief_Set_Pressure)->setText("60");

@@ -31,8 +31,6 @@
 namespace kx {
 namespace {
 
-using namespace monitor;
-
 class Monitor_End_To_End : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,6 +67,7 @@ class Monitor_End_To_End : public ::testing::Test {
 // intermediate and larger downstream and outlet pipe; every MAOP 150 psig. The design grid
 // shows the capacity where a style finds one.
 TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
+  using namespace monitor;
   for (int style = 0; style < 4; ++style)
     for (int config = 0; config < 3; ++config) {
       const std::string name = "monitor_style" + std::to_string(style) + "_config" + std::to_string(config) + ".mon";
@@ -118,6 +117,7 @@ TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
 // rising from the inlet through the regulators and the piping to the outlet, every velocity
 // shown a number (or "*N/C*" for a regulator without an outlet diameter).
 void Expect_Possible(const Calc_Screen* s, double patm) {
+  using namespace monitor;
   double upstream = std::strtod(s->DAT(Inlet_Pressure)->text().toStdString().c_str(), nullptr);
   for (int dat : {100, 106, 109, 116, 137, 119}) {
     const std::string text = s->DAT(dat)->text().toStdString();
@@ -139,6 +139,7 @@ void Expect_Possible(const Calc_Screen* s, double patm) {
 }
 
 TEST_F(Monitor_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
+  using namespace monitor;
   // Each fixture station in each style, at its own flow and at flows past what it can pass, and
   // the shipped sample in each style: a result, or a station shown as it stopped, is a state
   // gas can be in; a refusal shows nothing.
@@ -174,6 +175,7 @@ TEST_F(Monitor_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
 }
 
 TEST_F(Monitor_End_To_End, PastItsCapacityTheStationShowsOnlyWhatItReached) {
+  using namespace monitor;
   // The monitor at 10000 Cfh: the upstream regulator cannot pass it. Its message, the supply
   // as it was reached, nothing below it (no outlet at 0 psia shown as -14.700 psig), and no
   // velocity that was never worked out.
@@ -197,6 +199,7 @@ TEST_F(Monitor_End_To_End, PastItsCapacityTheStationShowsOnlyWhatItReached) {
 }
 
 TEST_F(Monitor_End_To_End, ARedPressureRowMarksItsPage) {
+  using namespace monitor;
   // The outlet at 40 psig above an outlet MAOP of 30: its compliance row shows red, and the
   // Compliance page is marked for the error flash.
   CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
@@ -212,6 +215,7 @@ TEST_F(Monitor_End_To_End, ARedPressureRowMarksItsPage) {
 }
 
 TEST_F(Monitor_End_To_End, AStationShortOfALimitShowsWhatItReached) {
+  using namespace monitor;
   CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
   ASSERT_TRUE(s);
   s->DAT(Inlet_Pressure)->setText("44");  // 40 plus the downstream regulator's 5 psi differential is 45

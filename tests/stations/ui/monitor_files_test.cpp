@@ -21,8 +21,6 @@
 namespace kx {
 namespace {
 
-using namespace monitor;
-
 using test::Joined;
 using test::Lines_Of;
 
@@ -39,25 +37,25 @@ class Monitor_Files : public test::Monitor_Test {
   void Fill(CalcMonitor* s) {
     for (int dat : {0, 2, 3, 4, 7, 9, 10, 11, 21, 22, 23, 24, 26, 29})
       s->DAT(dat)->setText(QString::number(dat + 1) + ".5");
-    s->DAT(Supply_Efficiency)->setText("95%");
-    s->DAT(Temperature)->setText("");
-    s->DAT(Previous_Review)->setText("04/01/2010");
-    s->DAT(Station_Id)->setText("MON-9");
-    s->DAT(Station_Description)->setText("Hill, North Gate  ");
-    s->DAT(Drawing)->setText("mon-9, rev 2.pdf");
+    s->DAT(monitor::Supply_Efficiency)->setText("95%");
+    s->DAT(monitor::Temperature)->setText("");
+    s->DAT(monitor::Previous_Review)->setText("04/01/2010");
+    s->DAT(monitor::Station_Id)->setText("MON-9");
+    s->DAT(monitor::Station_Description)->setText("Hill, North Gate  ");
+    s->DAT(monitor::Drawing)->setText("mon-9, rev 2.pdf");
     for (auto [list, unit] : {std::pair{0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {7, "Psi"},
                               {9, "Psi"}, {10, "Psi"}, {11, "Cfh"}, {139, "Feet/sec"}})
       Pick(s->UNIT_LST(list), unit);
-    Select_By_Item_Data(s->DAT_LST(Supply_Equation), 4);
-    Select_By_Item_Data(s->DAT_LST(Downstream_Equation), 1);
-    Select_By_Item_Data(s->DAT_LST(Intermediate_Equation), 6);
-    Select_By_Item_Data(s->DAT_LST(Configuration_List), 2);
-    Pick(s->DAT_LST(Upstream_Regulator), "REG-A");
-    Pick(s->DAT_LST(Downstream_Regulator), "REG-B");
+    Select_By_Item_Data(s->DAT_LST(monitor::Supply_Equation), 4);
+    Select_By_Item_Data(s->DAT_LST(monitor::Downstream_Equation), 1);
+    Select_By_Item_Data(s->DAT_LST(monitor::Intermediate_Equation), 6);
+    Select_By_Item_Data(s->DAT_LST(monitor::Configuration_List), 2);
+    Pick(s->DAT_LST(monitor::Upstream_Regulator), "REG-A");
+    Pick(s->DAT_LST(monitor::Downstream_Regulator), "REG-B");
     for (int c = 0; c <= 3; ++c) s->COMP(c)->addItem(QString("P: pipe %1, sch 40").arg(c));
-    Select_By_Item_Data(s->LST(Style_List), 1);
-    Select_By_Item_Data(s->LST(Min_Diff_Location), 1);
-    s->CK(Include_In_Matching)->setChecked(true);
+    Select_By_Item_Data(s->LST(monitor::Style_List), 1);
+    Select_By_Item_Data(s->LST(monitor::Min_Diff_Location), 1);
+    s->CK(monitor::Include_In_Matching)->setChecked(true);
     s->Design(0)->Set_Cell(1, 1, "1,000");
     s->Design(0)->Set_Cell(1, 2, "5000");
     s->Design(1)->Set_Cell(1, 2, "0.72");
@@ -101,6 +99,7 @@ TEST_F(Monitor_Files, CurrentLayoutLineByLine) {
 }
 
 TEST_F(Monitor_Files, GoldenFileRoundTrip) {
+  using namespace monitor;
   // A monitor station file as the program has always written it: opened and saved again, it
   // is the same to the byte but for the revision line.
   CalcMonitor* s = Open();
@@ -131,6 +130,7 @@ TEST_F(Monitor_Files, GoldenFileRoundTrip) {
 }
 
 TEST_F(Monitor_Files, LargerDecimalsBoundsAreReadWhole) {
+  using namespace monitor;
   const std::vector<std::string> golden = Lines_Of(test::Read_Bytes(Fixture("kx55.mon")));
   for (int bound : {200, 250}) {
     SCOPED_TRACE(bound);
@@ -163,6 +163,7 @@ TEST_F(Monitor_Files, LargerDecimalsBoundsAreReadWhole) {
 }
 
 TEST_F(Monitor_Files, VersionsFiveTwoToFiveFour) {
+  using namespace monitor;
   // 5.4: no previous review, which stays; texts without their blanks at both ends.
   CalcMonitor* a = Open();
   a->DAT(Previous_Review)->setText("12/31/1999");
@@ -197,6 +198,7 @@ TEST_F(Monitor_Files, VersionsFiveTwoToFiveFour) {
 }
 
 TEST_F(Monitor_Files, VersionFiveZeroKeepsWhatItLacks) {
+  using namespace monitor;
   EXPECT_EQ(Lines_Of(test::Read_Bytes(Fixture("kx50.mon"))).size(), 157u);
   CalcMonitor* s = Open();
   s->DAT(Previous_Review)->setText("12/31/1999");
@@ -231,6 +233,7 @@ TEST_F(Monitor_Files, VersionFiveZeroKeepsWhatItLacks) {
 }
 
 TEST_F(Monitor_Files, VersionFourDirectReaders) {
+  using namespace monitor;
   struct Case {
     const char* file;
     int configuration;
@@ -285,6 +288,7 @@ TEST_F(Monitor_Files, VersionFourDirectReaders) {
 }
 
 TEST_F(Monitor_Files, VersionFourClearingReaders) {
+  using namespace monitor;
   struct Case {
     const char* file;
     int configuration;
@@ -331,6 +335,7 @@ TEST_F(Monitor_Files, VersionFourClearingReaders) {
 }
 
 TEST_F(Monitor_Files, LastInputsAndAFailedSave) {
+  using namespace monitor;
   CalcMonitor* a = Open();
   Fill(a);
   a->close();  // Close from the frame writes the last inputs

@@ -42,8 +42,6 @@
 namespace kx {
 namespace {
 
-using namespace monitor;
-
 const char* const Styles[4] = {
     "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring",
     "Failed - Controlling Regulator Failed Wide Open, Monitor Regulator Controlling",
@@ -56,6 +54,7 @@ const char* const Configurations[3] = {"Upstream Passive Monitor - Downstream Co
 // style and configuration as given (-1 none chosen); a working monitor's pressure hidden unless
 // configuration 2.
 Station_Print_Data Monitor(int style, int config) {
+  using namespace monitor;
   Station_Print_Data d;
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 29; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat) + ".0");
@@ -244,6 +243,7 @@ TEST_F(Monitor_Reports, StandardReportPagesAndSections) {
 // The elevation row by the atmospheric-pressure method: none for method 0, its label's caption
 // otherwise.
 TEST_F(Monitor_Reports, ElevationLineByMethod) {
+  using namespace monitor;
   struct Case {
     bool on;
     const char* caption;
@@ -530,6 +530,7 @@ class Monitor_Schematic_Print : public Monitor_Report_Base {
 };
 
 TEST_F(Monitor_Schematic_Print, ScalePensCaptionsAndData) {
+  using namespace monitor;
   CalcMonitor* s = Open_Fixture("monitor_style0_config2.mon");
   ASSERT_TRUE(s);
   Pref_Options()[4] = 1;  // the blink is on: held off while the drawing prints, then back

@@ -27,8 +27,6 @@
 namespace kx {
 namespace {
 
-using namespace monitor;
-
 // The monitor station with a calculation that shows the outlet's maximum velocity and the
 // outlet MAOP row over their limits.
 class Red_Monitor : public CalcMonitor {
@@ -64,6 +62,7 @@ class Monitor_Screen : public test::Monitor_Test {
 };
 
 TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   CalcMonitor* t = Open();
   ASSERT_TRUE(s && t);
@@ -99,6 +98,7 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
 }
 
 TEST_F(Monitor_Screen, ClearEmptiesTheStationButKeepsItsChoices) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   Pick(s->LST(Style_List), "Failed - Controlling Regulator Failed Wide Open, Monitor Regulator Controlling");
   Pick(s->LST(Min_Diff_Location), "Downstream");
@@ -139,6 +139,7 @@ TEST_F(Monitor_Screen, ClearEmptiesTheStationButKeepsItsChoices) {
 }
 
 TEST_F(Monitor_Screen, DecimalsTravelAsTheStationLinksThem) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   Decimals(s, 153, 1);
   for (int dat : {29, 152, 153}) EXPECT_EQ(s->Field_Decimals[static_cast<size_t>(dat)], 1) << dat;
@@ -168,6 +169,7 @@ TEST_F(Monitor_Screen, DecimalsTravelAsTheStationLinksThem) {
 }
 
 TEST_F(Monitor_Screen, RegulatorBoxesShowTheirFactorAndLeaveTheResults) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   s->Is_Calculated = true;
   struct Case {
@@ -193,6 +195,7 @@ TEST_F(Monitor_Screen, RegulatorBoxesShowTheirFactorAndLeaveTheResults) {
 }
 
 TEST_F(Monitor_Screen, UnitPicksRelabelAndConvertNothing) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   Pick(s->UNIT_LST(Inlet_Pressure), "Psi");
   s->DAT(Inlet_Pressure)->setText("100");
@@ -223,6 +226,7 @@ TEST_F(Monitor_Screen, UnitPicksRelabelAndConvertNothing) {
 }
 
 TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   Station_Schematic* sc = s->Schematic();
   auto shown = [sc] {
@@ -290,6 +294,7 @@ TEST_F(Monitor_Screen, ConfigurationAndStyleShapeTheSchematic) {
 }
 
 TEST_F(Monitor_Screen, DesignGridsOfTheMonitorStation) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   s->Select_Tab(Design_Page);
   Design_Table* g = s->Design(1);
@@ -333,6 +338,7 @@ TEST_F(Monitor_Screen, DesignGridsOfTheMonitorStation) {
 }
 
 TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
+  using namespace monitor;
   const test::Stand_In_Inputs stand_in;
   Pref_Options()[4] = Pref_Options()[5] = 1;
   auto* s = Keep(static_cast<Red_Monitor*>(Create_Screen<Red_Monitor>()));
@@ -368,6 +374,7 @@ TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
 
 // A configuration picked while a regulator's picture blinks: the box never shows two pictures.
 TEST_F(Monitor_Screen, AConfigurationChangeLeavesOnePictureInEachBox) {
+  using namespace monitor;
   Pref_Options()[4] = 1;
   CalcMonitor* s = Open();
   Station_Schematic* sc = s->Schematic();
@@ -448,6 +455,7 @@ TEST_F(Monitor_Screen, ShareRolesAreTakenOnlyFromThePublishersThatHaveThem) {
 
 // A regulator and relief-valve station left last gives the monitor station both regulators.
 TEST_F(Monitor_Screen, ARegulatorStationLeftLastFillsBothRegulators) {
+  using namespace monitor;
   Pref_Options()[2] = 1;
   auto* rrs = qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcRegRlf")->create());
   Keep(rrs);
@@ -474,6 +482,7 @@ TEST_F(Monitor_Screen, ARegulatorStationLeftLastFillsBothRegulators) {
 }
 
 TEST_F(Monitor_Screen, OnlyADrawingOfTheFilesFolderOpens) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   std::vector<std::string> opened;
   Station_Screen::Set_Drawing_Opener([&](const std::string& path) {
@@ -496,6 +505,7 @@ TEST_F(Monitor_Screen, OnlyADrawingOfTheFilesFolderOpens) {
 
 // The save question follows the edits since the last Open or Save, not the last paint.
 TEST_F(Monitor_Screen, CloseAsksAfterAnEditOfASavedStation) {
+  using namespace monitor;
   CalcMonitor* s = Open();
   const std::string file = dir.File("files/station.mon");
   s->Calc_File_Path = file;
@@ -513,6 +523,7 @@ TEST_F(Monitor_Screen, CloseAsksAfterAnEditOfASavedStation) {
 }
 
 TEST_F(Monitor_Screen, TheNextReviewFollowsTheRegulatoryCode) {
+  using namespace monitor;
   for (int code : {1, 2, 3}) {
     Settings().Regulatory_Code = code;
     CalcMonitor* s = Open();

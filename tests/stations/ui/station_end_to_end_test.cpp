@@ -33,8 +33,6 @@
 namespace kx {
 namespace {
 
-using namespace regrlf;
-
 class Station_End_To_End : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,6 +75,7 @@ class Station_End_To_End : public ::testing::Test {
 // "RV 1" set at 60 with 5 of build-up, 1000 to 2000 Cfh downstream, 50 ft of 2 in standard
 // pipe in each section; one file per calculation style.
 TEST_F(Station_End_To_End, EachStyleCalculatesAsOpened) {
+  using namespace regrlf;
   struct Case {
     int style;
     std::vector<std::pair<int, const char*>> shown;
@@ -121,6 +120,7 @@ TEST_F(Station_End_To_End, EachStyleCalculatesAsOpened) {
 // A supply or intermediate pipe far too long for the flow leaves nothing at its outlet: the
 // case says which piping is short of capacity and shows no results.
 TEST_F(Station_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
+  using namespace regrlf;
   // Each fixture station in each style, at its own flows and at flows past what it can pass:
   // what it shows is a state gas can be in, every pressure above 0 psia and none rising from
   // the supply inlet through the regulator and the piping to the outlet.

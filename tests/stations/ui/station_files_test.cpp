@@ -25,8 +25,6 @@
 namespace kx {
 namespace {
 
-using namespace regrlf;
-
 using test::Joined;
 using test::Lines_Of;
 
@@ -65,35 +63,35 @@ class Station_Files : public ::testing::Test {
   void Fill(test::Station_Stand_In* s) {
     for (int dat = 0; dat <= 24; ++dat)
       if (s->DAT(dat)->isEnabled()) s->DAT(dat)->setText(QString::number(dat + 1) + ".5");
-    s->DAT(Previous_Review)->setText("04/01/2010");
-    s->DAT(Station_Id)->setText("STA-9");
-    s->DAT(Station_Description)->setText("Main St, \"North\" gate");
-    s->DAT(District_Id)->setText("District 2");
-    s->DAT(Legal_Description)->setText("Lot 3");
-    s->DAT(Location)->setText("Elm St");
-    s->DAT(Review_Date)->setText("05/01/2011");
-    s->DAT(Next_Review)->setText("05/01/2012");
-    s->DAT(Reviewed_By)->setText("R. Viewer");
+    s->DAT(regrlf::Previous_Review)->setText("04/01/2010");
+    s->DAT(regrlf::Station_Id)->setText("STA-9");
+    s->DAT(regrlf::Station_Description)->setText("Main St, \"North\" gate");
+    s->DAT(regrlf::District_Id)->setText("District 2");
+    s->DAT(regrlf::Legal_Description)->setText("Lot 3");
+    s->DAT(regrlf::Location)->setText("Elm St");
+    s->DAT(regrlf::Review_Date)->setText("05/01/2011");
+    s->DAT(regrlf::Next_Review)->setText("05/01/2012");
+    s->DAT(regrlf::Reviewed_By)->setText("R. Viewer");
     s->DAT(800)->setText("sta-9, rev 2.pdf");
-    Pick(s->UNIT_LST(Supply_Efficiency), "Decimal");
-    Pick(s->UNIT_LST(Max_Inlet_Pressure), "Psi");
-    Pick(s->UNIT_LST(Elevation), "Feet");
-    Pick(s->UNIT_LST(Regulator_Set_Pressure), "Psi");
-    Pick(s->UNIT_LST(Relief_Set_Pressure), "Psi");
-    Pick(s->UNIT_LST(Min_Flow), "Cfh");
-    Pick(s->UNIT_LST(Temperature), "Fahrenheit");
-    Pick(s->UNIT_LST(Sizing_Factor), "Inches sq");
-    Pick(s->UNIT_LST(Supply_Velocity), "Ft/sec");
-    Select_By_Item_Data(s->DAT_LST(Supply_Equation), 4);
-    Select_By_Item_Data(s->DAT_LST(Intermediate_Equation), 6);
-    Select_By_Item_Data(s->DAT_LST(Stack_Equation), 1);
-    Pick(s->DAT_LST(Regulator_Code), "REG-B");
-    Pick(s->DAT_LST(Relief_Code), "RLF-2");
-    Pick(s->DAT_LST(Valve_Count), "2");
+    Pick(s->UNIT_LST(regrlf::Supply_Efficiency), "Decimal");
+    Pick(s->UNIT_LST(regrlf::Max_Inlet_Pressure), "Psi");
+    Pick(s->UNIT_LST(regrlf::Elevation), "Feet");
+    Pick(s->UNIT_LST(regrlf::Regulator_Set_Pressure), "Psi");
+    Pick(s->UNIT_LST(regrlf::Relief_Set_Pressure), "Psi");
+    Pick(s->UNIT_LST(regrlf::Min_Flow), "Cfh");
+    Pick(s->UNIT_LST(regrlf::Temperature), "Fahrenheit");
+    Pick(s->UNIT_LST(regrlf::Sizing_Factor), "Inches sq");
+    Pick(s->UNIT_LST(regrlf::Supply_Velocity), "Ft/sec");
+    Select_By_Item_Data(s->DAT_LST(regrlf::Supply_Equation), 4);
+    Select_By_Item_Data(s->DAT_LST(regrlf::Intermediate_Equation), 6);
+    Select_By_Item_Data(s->DAT_LST(regrlf::Stack_Equation), 1);
+    Pick(s->DAT_LST(regrlf::Regulator_Code), "REG-B");
+    Pick(s->DAT_LST(regrlf::Relief_Code), "RLF-2");
+    Pick(s->DAT_LST(regrlf::Valve_Count), "2");
     for (int c = 0; c <= 3; ++c) s->COMP(c)->addItem(QString("P: pipe %1, sch 40  L: 10 Feet").arg(c));
-    s->CK(Matching)->setChecked(true);
-    s->CK(Stack_To_Atmosphere)->setChecked(true);
-    Select_By_Item_Data(s->LST(Style), 1);
+    s->CK(regrlf::Matching)->setChecked(true);
+    s->CK(regrlf::Stack_To_Atmosphere)->setChecked(true);
+    Select_By_Item_Data(s->LST(regrlf::Style), 1);
     Cell(s, 0, 1, 1, "1,000");
     Cell(s, 0, 1, 2, "5000");
     Cell(s, 0, 2, 1, "100");
@@ -120,6 +118,7 @@ class Station_Files : public ::testing::Test {
 };
 
 TEST_F(Station_Files, CurrentLayoutLineByLine) {
+  using namespace regrlf;
   auto* s = Open();
   EXPECT_EQ(s->Field_Decimals.size(), 148u);  // DAT 146 and 147 have decimals of their own
   Fill(s);
@@ -149,6 +148,7 @@ TEST_F(Station_Files, CurrentLayoutLineByLine) {
 }
 
 TEST_F(Station_Files, RoundTripKeepsEveryTextWhole) {
+  using namespace regrlf;
   auto* a = Open();
   Fill(a);
   a->Notes.Notes_Text = "First line\r\nSecond, with a comma";
@@ -185,6 +185,7 @@ TEST_F(Station_Files, RoundTripKeepsEveryTextWhole) {
 }
 
 TEST_F(Station_Files, GoldenFileRoundTrip) {
+  using namespace regrlf;
   // A station file as the program has always written it: opened and saved again, it is the
   // same to the byte but for the revision line.
   auto* s = Open();
@@ -206,6 +207,7 @@ TEST_F(Station_Files, GoldenFileRoundTrip) {
 }
 
 TEST_F(Station_Files, LargerResultBoundIsReadWholeAndSavedAs145) {
+  using namespace regrlf;
   auto* a = Open();
   Fill(a);
   std::vector<std::string> lines = Lines_Of(a->File_Bytes());
@@ -230,6 +232,7 @@ TEST_F(Station_Files, LargerResultBoundIsReadWholeAndSavedAs145) {
 }
 
 TEST_F(Station_Files, OlderLayoutsWithDesignRows) {
+  using namespace regrlf;
   auto* a = Open();
   Fill(a);
   std::vector<std::string> kx54 = Lines_Of(a->File_Bytes());
@@ -264,6 +267,7 @@ TEST_F(Station_Files, OlderLayoutsWithDesignRows) {
 }
 
 TEST_F(Station_Files, Version50LayoutByLine) {
+  using namespace regrlf;
   auto* s = Open();
   s->DAT(Previous_Review)->setText("12/31/1999");
   s->CK(Matching)->setChecked(true);
@@ -298,6 +302,7 @@ TEST_F(Station_Files, Version50LayoutByLine) {
 }
 
 TEST_F(Station_Files, Version4Layouts) {
+  using namespace regrlf;
   struct Case {
     const char* file;
       bool texts, build_up, failed, first_valve_count;  // 4.2 and 4.3 empty the screen first

@@ -33,8 +33,6 @@
 namespace kx {
 namespace {
 
-using namespace regrlf;
-
 class Station_Open_Save_Print : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,6 +77,7 @@ class Station_Open_Save_Print : public ::testing::Test {
 };
 
 TEST_F(Station_Open_Save_Print, SaveOpenAndPrintEveryReport) {
+  using namespace regrlf;
   auto* a = Open();
   EXPECT_EQ(a->Field_Decimals.size(), 148u);
   a->DAT(Station_Id)->setText("STA-9");
@@ -135,6 +134,7 @@ TEST_F(Station_Open_Save_Print, SaveOpenAndPrintEveryReport) {
 }
 
 TEST_F(Station_Open_Save_Print, OpenReadsAnOlderStationFile) {
+  using namespace regrlf;
   auto* s = Open();
   const std::string fixture = std::string(KX_TEST_DATA) + "/fixtures/kx50.rrs";
   const std::string path = dir.File("files/old.rrs");

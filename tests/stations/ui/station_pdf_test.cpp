@@ -19,9 +19,8 @@
 namespace kx {
 namespace {
 
-using namespace regrlf;
-
 TEST(Station_Pdf, EveryStyleOfAFilledScreen) {
+  using namespace regrlf;
   test::Temp_Dir dir;
   test::Scripted_Messenger messenger;
   test::Use_Screen_Folders(dir);

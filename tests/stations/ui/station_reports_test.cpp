@@ -23,9 +23,8 @@
 namespace kx {
 namespace {
 
-using namespace regrlf;
-
 Station_Print_Data Station(int style) {
+  using namespace regrlf;
   Station_Print_Data d;
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 24; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
@@ -68,6 +67,7 @@ Station_Print_Data Station(int style) {
 }
 
 void Choose_Devices(Station_Print_Data& d) {
+  using namespace regrlf;
   d.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REG-B", .code = 1});
   d.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-2", .code = 1});
 }
@@ -162,6 +162,7 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
 }
 
 TEST_F(Station_Reports, StandardReportOfAFailedStationWithoutDevices) {
+  using namespace regrlf;
   Station_Print_Data d = Station(1);
   d.area_unit_shown = false;
   d.shown.Set(Role::CK, Stack_To_Atmosphere, {.checked = true});
@@ -179,6 +180,7 @@ TEST_F(Station_Reports, StandardReportOfAFailedStationWithoutDevices) {
 }
 
 TEST_F(Station_Reports, SchematicScaleAndPens) {
+  using namespace regrlf;
   Station_Print_Data d = Station(1);
   std::int16_t page = 1;
   ASSERT_EQ(Begin_Print(), -1);
@@ -241,6 +243,7 @@ TEST_F(Station_Reports, AFailedSchematicIsAPrintingError) {
 // The data schematic's labels, with long piping entries and device names, neither cover each
 // other nor run past the right border; captions neither.
 TEST_F(Station_Reports, SchematicLabelsStayApart) {
+  using namespace regrlf;
   Station_Print_Data d = Station(0);
   for (int c : {0, 1, 2, 3}) d.shown.Set(Role::COMP, c, {.lines = {"P: a long piping entry of the station's list"}});
   d.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REGULATOR WITH A LONG CODE", .code = 1});
@@ -281,6 +284,7 @@ TEST_F(Station_Reports, ShortReport) {
 }
 
 TEST_F(Station_Reports, InspectionForm) {
+  using namespace regrlf;
   Station_Print_Data d = Station(0);
   Choose_Devices(d);
   EXPECT_EQ(Print_Calc_Inspection(d), Status_Printed);

@@ -40,8 +40,6 @@
 namespace kx {
 namespace {
 
-using namespace single_rlf;
-
 Relief_Record Valve(const std::string& code, int eq, float area, float factor) {
   Relief_Record r;
   r.code.Set_Plain(code);
@@ -136,6 +134,7 @@ class Station_Screen_Test : public ::testing::Test {
 };
 
 TEST_F(Station_Screen_Test, NinePagesUnderTheSchematicWithBackAndNext) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   ASSERT_TRUE(s->TB());
   EXPECT_EQ(s->windowTitle().toStdString().substr(0, 33), "Regulator & Relief Valve System..");
@@ -165,6 +164,7 @@ TEST_F(Station_Screen_Test, NinePagesUnderTheSchematicWithBackAndNext) {
 }
 
 TEST_F(Station_Screen_Test, DecimalsTravelWithTheirGroup) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   Decimals(s, 110, 1);
   EXPECT_EQ(s->Field_Decimals[Intermediate_Outlet_Pressure], 1);
@@ -183,6 +183,7 @@ TEST_F(Station_Screen_Test, DecimalsTravelWithTheirGroup) {
 }
 
 TEST_F(Station_Screen_Test, ClearKeepsAStackAlreadyAtTheAtmosphereEmpty) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   s->CK(Stack_To_Atmosphere)->setChecked(true);
   EXPECT_EQ(s->DAT(Stack_Set_Outlet)->text(), "0.000");
@@ -201,6 +202,7 @@ TEST_F(Station_Screen_Test, ClearKeepsAStackAlreadyAtTheAtmosphereEmpty) {
 }
 
 TEST_F(Station_Screen_Test, DeviceBoxesFollowTheChoiceTheStyleAndTheAreaUnit) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   Pick(s->LST(Style), "Normal - Regulator Controlling Normally, Relief Valve Closed");
   Pick(s->DAT_LST(Regulator_Code), "REG TABLE");
@@ -232,6 +234,7 @@ TEST_F(Station_Screen_Test, DeviceBoxesFollowTheChoiceTheStyleAndTheAreaUnit) {
 // A code typed into a device list counts once the typing ends, as a pick does; one that is
 // no entry shows "*Not Found*" and is never added to the list.
 TEST_F(Station_Screen_Test, ATypedDeviceCodeActsAsAPick) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   Pick(s->LST(Style), "Normal - Regulator Controlling Normally, Relief Valve Closed");
   struct Case {
@@ -253,6 +256,7 @@ TEST_F(Station_Screen_Test, ATypedDeviceCodeActsAsAPick) {
 }
 
 TEST_F(Station_Screen_Test, UnitsRepeatInCaptionsAndTheLimitsGrid) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   EXPECT_EQ(s->Design(0)->Cell(1, 4), "Cfh") << "the unit the screen starts at";
   EXPECT_EQ(s->Design(0)->Cell(2, 4), "Psi");
@@ -285,6 +289,7 @@ QString Text_At(QWidget* frame, QWidget* beside, int row, int col) {
 }
 
 TEST_F(Station_Screen_Test, TheComplianceComparisonIsATableOfSectionsByQuantity) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   QWidget* frame = Find_Control(s, Role::FRM, Compliance_Frame);
   ASSERT_TRUE(frame);
@@ -312,6 +317,7 @@ TEST_F(Station_Screen_Test, TheComplianceComparisonIsATableOfSectionsByQuantity)
 }
 
 TEST_F(Station_Screen_Test, AtmosphericPressureRowFollowsTheMethod) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   Pick(s->UNIT_LST(Max_Inlet_Pressure), "Psi");
   s->Screen_Gas_Record.Patm_Method = 11;
@@ -330,6 +336,7 @@ TEST_F(Station_Screen_Test, AtmosphericPressureRowFollowsTheMethod) {
 }
 
 TEST_F(Station_Screen_Test, DesignGridEditorsTakeTrimmedTextsAndSpecifications) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   s->TB()->setCurrentIndex(Design_Page);
   Design_Table* g = s->Design(1);
@@ -404,6 +411,7 @@ TEST_F(Station_Screen_Test, DesignGridEditorsTakeTrimmedTextsAndSpecifications) 
 }
 
 TEST_F(Station_Screen_Test, TheShownPagesPartBlinks) {
+  using namespace single_rlf;
   Pref_Options()[4] = 1;
   CalcRegRlf* s = Open();
   Manual_Flash_Clock* clock = Clock_Of(s->Blink());
@@ -428,6 +436,7 @@ TEST_F(Station_Screen_Test, TheShownPagesPartBlinks) {
 }
 
 TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {
+  using namespace single_rlf;
   const test::Stand_In_Inputs stand_in;
   Pref_Options()[5] = 1;
   auto* s = Keep(static_cast<Red_Station*>(Create_Screen<Red_Station>()));
@@ -518,6 +527,7 @@ TEST_F(Station_Screen_Test, OnlyADrawingOfTheFilesFolderIsOpened) {
 
 // The save question follows the edits since the last Open or Save, not the last paint.
 TEST_F(Station_Screen_Test, CloseAsksAfterAnEditOfASavedStation) {
+  using namespace single_rlf;
   CalcRegRlf* s = Open();
   const std::string file = dir.File("files/station.rrs");
   s->Calc_File_Path = file;

@@ -44,8 +44,6 @@
 namespace kx {
 namespace {
 
-using namespace two_stage;
-
 using two_stage::Failed_Double;
 using two_stage::Failed_Downstream;
 using two_stage::Failed_Single;
@@ -116,6 +114,7 @@ class Two_Stage_End_To_End : public ::testing::Test {
 };
 
 TEST_F(Two_Stage_End_To_End, EachStyleCalculatesOnTheScreenAsTheCalculationDoes) {
+  using namespace two_stage;
   for (int style : {Failed_Single, Failed_Double, Normal_Both, Failed_Upstream, Failed_Downstream, Normal_Max}) {
     SCOPED_TRACE(style);
     const Calc_Snapshot station = Station(style);
@@ -152,6 +151,7 @@ TEST_F(Two_Stage_End_To_End, EachStyleCalculatesOnTheScreenAsTheCalculationDoes)
 // A red result of a real run marks its page as the calculation names it: an intermediate MAOP
 // below the pressure the second stage holds marks Compliance, and no stage page.
 TEST_F(Two_Stage_End_To_End, ARedResultMarksThePageTheCalculationNames) {
+  using namespace two_stage;
   Calc_Snapshot station = Station(Failed_Single);
   station.Set_Text(Role::DAT, 28, "5");
   const Station_Run expected = Run(station);
@@ -166,6 +166,7 @@ TEST_F(Two_Stage_End_To_End, ARedResultMarksThePageTheCalculationNames) {
 }
 
 TEST_F(Two_Stage_End_To_End, ARefusalShowsItsPageItsStagePageAndItsField) {
+  using namespace two_stage;
   struct Case {
     int style;
     Control_Ref broken;
@@ -209,6 +210,7 @@ TEST_F(Two_Stage_End_To_End, ARefusalShowsItsPageItsStagePageAndItsField) {
 // the screen, and Calculate shows what the calculation of that station gives, with the
 // capacities the style reports.
 TEST_F(Two_Stage_End_To_End, EachStyleOpensFromItsFileAndCalculates) {
+  using namespace two_stage;
   struct Case {
     int style;
     const char* file;
@@ -343,6 +345,7 @@ class Two_Stage_Sample : public ::testing::Test {
 };
 
 TEST_F(Two_Stage_Sample, EveryStyleIsAPossibleStateOrAFailureText) {
+  using namespace two_stage;
   const std::vector<std::string> failures = {
       "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...",
       "Unacceptable Minimum Downstream Flow Value...",

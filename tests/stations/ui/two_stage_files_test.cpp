@@ -34,8 +34,6 @@
 namespace kx {
 namespace {
 
-using namespace two_stage;
-
 using test::Joined;
 using test::Lines_Of;
 
@@ -93,6 +91,7 @@ class Two_Stage_Files : public ::testing::Test {
 };
 
 TEST_F(Two_Stage_Files, GoldenFileRoundTrip) {
+  using namespace two_stage;
   // A two-stage station file as the program has always written it, opened as a user opens it:
   // saved again it is the same to the byte but for the revision line.
   CalcRegRlf2Cut* s = Open();
@@ -143,6 +142,7 @@ TEST_F(Two_Stage_Files, GoldenFileRoundTrip) {
 }
 
 TEST_F(Two_Stage_Files, TheLinesOfANewStationAndWhatTheyReadBackAs) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open();
   ASSERT_TRUE(s);
   s->Run_Command(Command::Clear);
@@ -184,6 +184,7 @@ TEST_F(Two_Stage_Files, TheLinesOfANewStationAndWhatTheyReadBackAs) {
 }
 
 TEST_F(Two_Stage_Files, ALargerOutletBoundGrowsTheDecimalsAndTheLinesStayInPlace) {
+  using namespace two_stage;
   std::vector<std::string> lines = Lines_Of(test::Read_Bytes(Fixture("kx52.rr2")));
   lines[2] = " 330 ";
   lines.insert(lines.begin() + 118, {" 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 1 ", " 6 "});
@@ -202,6 +203,7 @@ TEST_F(Two_Stage_Files, ALargerOutletBoundGrowsTheDecimalsAndTheLinesStayInPlace
 }
 
 TEST_F(Two_Stage_Files, AFileReopensOnThePagesItWasSavedOn) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open();
   s->Show_Page(Two_Stage_Second + 3);
   ASSERT_EQ(Shown(s), std::make_pair(2, 3));
@@ -233,6 +235,7 @@ TEST_F(Two_Stage_Files, AFileReopensOnThePagesItWasSavedOn) {
 }
 
 TEST_F(Two_Stage_Files, TheOlderLayoutsWithoutTheReviewDateAndWithEquationNames) {
+  using namespace two_stage;
   for (const char* name : {"kx51.rr2", "kx50.rr2"}) {
     SCOPED_TRACE(name);
     CalcRegRlf2Cut* s = Open();
@@ -282,6 +285,7 @@ TEST_F(Two_Stage_Files, TheOlderLayoutsWithoutTheReviewDateAndWithEquationNames)
 }
 
 TEST_F(Two_Stage_Files, TheVersion4FileFillsWhatItStoresOnceAndTheSectionsItLacks) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open();
   s->Field_Decimals[2] = 1;
   s->Field_Decimals[27] = 0;
@@ -337,6 +341,7 @@ TEST_F(Two_Stage_Files, TheVersion4FileFillsWhatItStoresOnceAndTheSectionsItLack
 }
 
 TEST_F(Two_Stage_Files, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open();
   const std::string path = dir.File("files/old.rr2");
   ASSERT_TRUE(s->Save_Calc_File(path));
@@ -371,6 +376,7 @@ TEST_F(Two_Stage_Files, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
 }
 
 TEST_F(Two_Stage_Files, TheLastInputsComeBackInTheNextStation) {
+  using namespace two_stage;
   CalcRegRlf2Cut* a = Open();
   a->DAT(Station_Id)->setText("ST-9");
   a->Show_Page(Two_Stage_First + 2);

@@ -51,8 +51,6 @@
 namespace kx {
 namespace {
 
-using namespace two_stage;
-
 using two_stage::Failed_Double;
 using two_stage::Failed_Downstream;
 using two_stage::Failed_Single;
@@ -138,6 +136,7 @@ class Two_Stage_Reports : public ::testing::Test {
 };
 
 TEST_F(Two_Stage_Reports, StandardReportBlocksByStyle) {
+  using namespace two_stage;
   for (int style : All_Styles) {
     SCOPED_TRACE(style);
     CalcRegRlf2Cut* s = Calculated(style);
@@ -177,6 +176,7 @@ TEST_F(Two_Stage_Reports, StandardReportBlocksByStyle) {
 }
 
 TEST_F(Two_Stage_Reports, ShortReportValveFactorsByStyle) {
+  using namespace two_stage;
   struct Case {
     int style;
     int first, second;  // the DAT each stage's "Valve Factor" prints
@@ -208,6 +208,7 @@ TEST_F(Two_Stage_Reports, ShortReportValveFactorsByStyle) {
 }
 
 TEST_F(Two_Stage_Reports, ShortReportCapacityLinesFollowTheStyle) {
+  using namespace two_stage;
   struct Case {
     int style;
     std::vector<std::string> first_of_pairs;  // the lines' left labels
@@ -232,6 +233,7 @@ TEST_F(Two_Stage_Reports, ShortReportCapacityLinesFollowTheStyle) {
 }
 
 TEST_F(Two_Stage_Reports, InspectionFooterCountsAndColumns) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
   s->DAT_LST(Second_Stage.valves)->setCurrentIndex(s->DAT_LST(Second_Stage.valves)->findText("2"));
@@ -266,6 +268,7 @@ TEST_F(Two_Stage_Reports, InspectionFooterCountsAndColumns) {
 
 // The printed drawing of a 7 in printable width: its scale, height and texts.
 TEST_F(Two_Stage_Reports, SchematicOnASevenInchWidth) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
   s->COMP(Outlet_List)->clear();
@@ -311,6 +314,7 @@ TEST_F(Two_Stage_Reports, SchematicOnASevenInchWidth) {
 // Printed data labels of the schematic never cover each other, and none runs past the right
 // border, here with long piping entries and device names.
 TEST_F(Two_Stage_Reports, SchematicLabelsDoNotOverlap) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
   for (int c = 0; c <= 6; ++c) s->COMP(c)->addItem("P: another long piping entry of the list");
@@ -335,6 +339,7 @@ TEST_F(Two_Stage_Reports, SchematicLabelsDoNotOverlap) {
 // A device code that names no table row prints an empty reference and neither data nor
 // description; a chosen one prints all three.
 TEST_F(Two_Stage_Reports, ADeviceWithoutATableRowPrintsNoData) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
   Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
@@ -360,6 +365,7 @@ TEST_F(Two_Stage_Reports, ADeviceWithoutATableRowPrintsNoData) {
 // error, the rest printed; a fault while ending the document asks once, and Cancel there does
 // not ask again.
 TEST_F(Two_Stage_Reports, FaultsOfTheDrawingAndOfEndingTheDocument) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Calculated(Normal_Both);
   ASSERT_TRUE(s);
   const std::vector<std::string> drawing_failed = {"Error Printing Schematic...", "Error Printing..."};
@@ -403,6 +409,7 @@ std::string Expected(const std::string& name) {
 }
 
 TEST_F(Two_Stage_Reports, EachReportToPdfReadsAsExpected) {
+  using namespace two_stage;
   struct Case {
     int style, report;
     const char* expected;
@@ -456,6 +463,7 @@ std::vector<Pdf_Word> Pdf_Words(const std::string& pdf) {
 // Long titles and style names wrap inside the right border of every station report (one
 // inch margins on Letter: 7.5 in from the page's edge) and keep every word.
 TEST_F(Two_Stage_Reports, TitleAndMethodLinesStayInsideTheRightBorder) {
+  using namespace two_stage;
   const std::string title = "North district two-stage regulator station with the long review title of its owner";
   CalcRegRlf2Cut* s = Calculated(Failed_Downstream);
   ASSERT_TRUE(s);

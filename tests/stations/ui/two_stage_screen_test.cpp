@@ -31,8 +31,6 @@
 namespace kx {
 namespace {
 
-using namespace two_stage;
-
 Relief_Record Valve(const std::string& code, int eq, float area, float factor) {
   Relief_Record r;
   r.code.Set_Plain(code);
@@ -60,7 +58,7 @@ class Red_Two_Stage : public CalcRegRlf2Cut {
     Station_Run out;
     for (int dat : red) out.Show_Value(dat, 99, 3, "", Result_Color::Red);
     if (red_verdict)
-      out.Show({Role::LBL, First_Stage.regulator_capacity}, "Station Capacity Below Required", Result_Color::Red);
+      out.Show({Role::LBL, two_stage::First_Stage.regulator_capacity}, "Station Capacity Below Required", Result_Color::Red);
     out.Show_Value(101, 1000, 3, "");
     out.status = Calc_Outcome::Status::Done;
     return out;
@@ -122,6 +120,7 @@ std::pair<int, int> Shown(CalcRegRlf2Cut* s) {
 }
 
 TEST_F(Two_Stage_Screen, EachPickOpensANewStationWithATabControlPerStage) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   CalcRegRlf2Cut* t = Open_Two_Stage();
   ASSERT_TRUE(s && t);
@@ -155,6 +154,7 @@ TEST_F(Two_Stage_Screen, EachPickOpensANewStationWithATabControlPerStage) {
 }
 
 TEST_F(Two_Stage_Screen, BackAndNextStepThroughBothStages) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   // From a page (two_stage_station.h numbers), a button, the page it shows.
   const struct {
@@ -202,6 +202,7 @@ TEST_F(Two_Stage_Screen, BackAndNextStepThroughBothStages) {
 }
 
 TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   Station_Schematic* sc = s->Schematic();
   constexpr std::uint32_t R = Schematic_Red, B = Schematic_Blue, G = Schematic_Green, Y = Schematic_Yellow;
@@ -246,6 +247,7 @@ TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
 }
 
 TEST_F(Two_Stage_Screen, AStylePickClearsTheResultsAndTheirColours) {
+  using namespace two_stage;
   const test::Stand_In_Inputs stand_in;
   Pref_Options()[5] = 1;
   Red_Two_Stage* s = Open_Red({304});
@@ -266,6 +268,7 @@ TEST_F(Two_Stage_Screen, AStylePickClearsTheResultsAndTheirColours) {
 }
 
 TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   Pick(List(s, Supply_Equation), "Weymouth");
   Pick(s->UNIT_LST(Max_Inlet_Pressure), "kPa");
@@ -302,6 +305,7 @@ TEST_F(Two_Stage_Screen, ClearEmptiesTheInputsAndSetsTheStacksToTheAtmosphere) {
 }
 
 TEST_F(Two_Stage_Screen, TheElevationRowAndTheStackBoxes) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   Pick(s->UNIT_LST(Max_Inlet_Pressure), "Psi");
   s->Set_Patm(11);
@@ -330,6 +334,7 @@ TEST_F(Two_Stage_Screen, TheElevationRowAndTheStackBoxes) {
 }
 
 TEST_F(Two_Stage_Screen, DeviceBoxesShowTheirTableData) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   Pick(List(s, Second_Stage.regulator), "REG-B");
   EXPECT_EQ(s->DAT(Second_Stage.controlling)->text(), "250.000");
@@ -354,6 +359,7 @@ TEST_F(Two_Stage_Screen, DeviceBoxesShowTheirTableData) {
 }
 
 TEST_F(Two_Stage_Screen, DecimalsTravelAsTheStagesLinkThem) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   Decimals(s, 109, 1);
   for (int dat : {101, 106, 109, 114, 117, 201, 206, 209, 214, 217, 301}) EXPECT_EQ(s->Decimals_Of(dat), 1) << dat;
@@ -378,6 +384,7 @@ TEST_F(Two_Stage_Screen, DecimalsTravelAsTheStagesLinkThem) {
 // Close asks only for a named station changed since its last Open or Save, whatever was
 // painted since; a cancelled Save keeps the file the caption names.
 TEST_F(Two_Stage_Screen, CloseAsksAfterAnEditOfASavedStation) {
+  using namespace two_stage;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   QTest::keyClicks(s->DAT(Station_Id), "ST-1");
   s->Run_Command(Command::Close);
@@ -413,6 +420,7 @@ TEST_F(Two_Stage_Screen, ACalculationAloneMarksNothingChanged) {
 }
 
 TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
+  using namespace two_stage;
   const test::Stand_In_Inputs stand_in;
   Pref_Options()[5] = 1;
   const struct {
@@ -461,6 +469,7 @@ TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
 }
 
 TEST_F(Two_Stage_Screen, ASchematicClickShowsItsPageAndBlinksItsItem) {
+  using namespace two_stage;
   Pref_Options()[4] = 1;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   Select_By_Item_Data(List(s, Style_List), 0);
@@ -487,6 +496,7 @@ TEST_F(Two_Stage_Screen, ASchematicClickShowsItsPageAndBlinksItsItem) {
 }
 
 TEST_F(Two_Stage_Screen, ShareRolesFillBothStagesByPublisherKind) {
+  using namespace two_stage;
   const std::vector<Share_Link> links = RegRlf2Cut_Spec().share;
   const Shared_Block values{{"Max_Inlet_Pressure", "100"}, {"Inlet_Pressure", "90"}, {"Elevation", "0"},
                             {"Regulator_Set_Pressure", "40"}, {"Relief_Set_Pressure", "60"},
@@ -543,6 +553,7 @@ TEST_F(Two_Stage_Screen, ShareRolesFillBothStagesByPublisherKind) {
 // A single-relief station left last gives both stages its regulator, intermediate piping,
 // relief valve and stack; the second stage's supply takes the station's supply piping.
 TEST_F(Two_Stage_Screen, ARegulatorStationLeftLastFillsBothStages) {
+  using namespace two_stage;
   Pref_Options()[2] = 1;
   auto* rrs = qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcRegRlf")->create());
   Keep(rrs);
@@ -581,6 +592,7 @@ TEST_F(Two_Stage_Screen, ARegulatorStationLeftLastFillsBothStages) {
 // A new two-stage screen after another one copies its fields, lists and stage pages, not its
 // piping, the regulators' modes or the outer page.
 TEST_F(Two_Stage_Screen, ASecondInstanceCopiesTheFirstsControls) {
+  using namespace two_stage;
   Pref_Options()[2] = 1;
   CalcRegRlf2Cut* s = Open_Two_Stage();
   s->DAT(Station_Id)->setText("ST-1");
