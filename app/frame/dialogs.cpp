@@ -107,16 +107,16 @@ class Decimals_Dialog : public QDialog {
     setWindowTitle(QStringLiteral("Number Of Decimals To Display..."));
     list_ = new QComboBox;
     Keep_Typed_Text(list_);  // Enter presses Apply, the default button
-    Tag_Control(list_, Role::LST, 0);
+    Tag_Control(list_, Role::LST, setdec::Decimals);
     list_->setToolTip(QStringLiteral("Enter Or Select A Value From The List"));
     for (int i = 0; i <= 8; ++i) list_->addItem(QString::number(i), i);
     list_->setEditText(QString::number(Decimals_To_Edit()));
     auto* cancel = new QPushButton(QStringLiteral("Ca&ncel"));
-    Tag_Control(cancel, Role::CMD, 0);
+    Tag_Control(cancel, Role::CMD, setdec::Cancel);
     cancel->setToolTip(QStringLiteral("Click To Exit Without Applying Settings"));
     cancel->setAutoDefault(false);
     auto* apply = new QPushButton(QStringLiteral("&Apply"));
-    Tag_Control(apply, Role::CMD, 1);
+    Tag_Control(apply, Role::CMD, setdec::Apply);
     apply->setToolTip(QStringLiteral("Click To Exit & Apply Settings"));
     apply->setDefault(true);
     auto* layout = new QVBoxLayout(this);

@@ -16,6 +16,12 @@ Notes_Texts& Notes_Exchange();
 // with Close.
 void Edit_Notes(Notes_Texts& notes);
 
+// The decimals dialog's controls: the list of the numbers of decimals, which takes one typed too.
+namespace setdec {
+inline constexpr int Decimals = 0;           // LST
+inline constexpr int Cancel = 0, Apply = 1;  // CMD
+}  // namespace setdec
+
 // Shows the "Number Of Decimals To Display..." dialog for Decimals_To_Edit(); returns and
 // sets Dialog_Flag (0 applied, -1 cancelled).
 int Show_Decimals_Dialog();

@@ -65,7 +65,7 @@ class Set_Prop_Dialog : public QDialog {
     auto* path_frame = new QGroupBox(QStringLiteral("Current Property Path..."));
     auto* path_layout = new QVBoxLayout(path_frame);
     path_ = new QLabel;
-    Tag_Control(path_, Role::LBL, 11);
+    Tag_Control(path_, Role::LBL, setprop::Path);
     path_->setToolTip(QStringLiteral("Current Path Setting - Double Click To Change"));
     path_->installEventFilter(this);
     path_layout->addWidget(path_);

@@ -7,6 +7,10 @@ class QWidget;
 namespace kx {
 
 inline constexpr int Set_Prop_Form = 44;
+// The label of the properties folder the tables are read from; a double click changes it.
+namespace setprop {
+inline constexpr int Path = 11;  // LBL
+}  // namespace setprop
 
 // Shows the dialog modally. On Close all nine chosen files must exist: then the names are
 // stored together and the tables reloaded; a missing one is reported and nothing is stored.
