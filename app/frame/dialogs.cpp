@@ -41,7 +41,7 @@ class Notes_Dialog : public QDialog {
     for (int i = 0; i < 4; ++i) {
       grid->addWidget(new QLabel(QString::fromLatin1(captions[i])), i, 0);
       fields_[i] = new QLineEdit(QString::fromStdString(*values[i]));
-      Tag_Control(fields_[i], Role::DAT, i);
+      Tag_Control(fields_[i], Role::DAT, calcnotes::Calc_Title + i);
       fields_[i]->setToolTip(QStringLiteral("Enter Information"));
       Enter_Moves_Focus(fields_[i]);
       grid->addWidget(fields_[i], i, 1);
@@ -49,9 +49,9 @@ class Notes_Dialog : public QDialog {
     notes_ = new QPlainTextEdit(QString::fromStdString(x.Notes_Text));
     notes_->setObjectName(QStringLiteral("NOTES"));
     notes_->setToolTip(QStringLiteral("Calculation Notes - Enter Information Using Standard Text Editing Commands"));
-    auto* close = Button(0, "&Close", "Click To Exit & Save Changes");
-    auto* cancel = Button(1, "Ca&ncel", "Click To Exit Without Saving Changes");
-    auto* clear = Button(2, "Clea&r", "Click To Clear All Current Information");
+    auto* close = Button(calcnotes::Close, "&Close", "Click To Exit & Save Changes");
+    auto* cancel = Button(calcnotes::Cancel, "Ca&ncel", "Click To Exit Without Saving Changes");
+    auto* clear = Button(calcnotes::Clear, "Clea&r", "Click To Clear All Current Information");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cancel);
     buttons->addWidget(clear);
@@ -107,16 +107,16 @@ class Decimals_Dialog : public QDialog {
     setWindowTitle(QStringLiteral("Number Of Decimals To Display..."));
     list_ = new QComboBox;
     Keep_Typed_Text(list_);  // Enter presses Apply, the default button
-    Tag_Control(list_, Role::LST, 0);
+    Tag_Control(list_, Role::LST, setdec::Decimals);
     list_->setToolTip(QStringLiteral("Enter Or Select A Value From The List"));
     for (int i = 0; i <= 8; ++i) list_->addItem(QString::number(i), i);
     list_->setEditText(QString::number(Decimals_To_Edit()));
     auto* cancel = new QPushButton(QStringLiteral("Ca&ncel"));
-    Tag_Control(cancel, Role::CMD, 0);
+    Tag_Control(cancel, Role::CMD, setdec::Cancel);
     cancel->setToolTip(QStringLiteral("Click To Exit Without Applying Settings"));
     cancel->setAutoDefault(false);
     auto* apply = new QPushButton(QStringLiteral("&Apply"));
-    Tag_Control(apply, Role::CMD, 1);
+    Tag_Control(apply, Role::CMD, setdec::Apply);
     apply->setToolTip(QStringLiteral("Click To Exit & Apply Settings"));
     apply->setDefault(true);
     auto* layout = new QVBoxLayout(this);

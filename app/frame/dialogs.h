@@ -16,6 +16,19 @@ Notes_Texts& Notes_Exchange();
 // with Close.
 void Edit_Notes(Notes_Texts& notes);
 
+// The notes dialog's controls: DAT 0 to 3 the title, project, preparer and reviewer (the order
+// of Notes_Texts), and its buttons.
+namespace calcnotes {
+inline constexpr int Calc_Title = 0, Project_ID = 1, Prepared_By = 2, Reviewed_By = 3;  // DAT
+inline constexpr int Close = 0, Cancel = 1, Clear = 2;                                  // CMD
+}  // namespace calcnotes
+
+// The decimals dialog's controls: the list of the numbers of decimals, which takes one typed too.
+namespace setdec {
+inline constexpr int Decimals = 0;           // LST
+inline constexpr int Cancel = 0, Apply = 1;  // CMD
+}  // namespace setdec
+
 // Shows the "Number Of Decimals To Display..." dialog for Decimals_To_Edit(); returns and
 // sets Dialog_Flag (0 applied, -1 cancelled).
 int Show_Decimals_Dialog();

@@ -10,14 +10,15 @@
 namespace kx {
 
 // The controls of the component dialog that edits one line of such a list: TB 0 its pipe and
-// fitting pages; LST 0 the pipe code ("?" CMD 14, "i" CMD 15), DAT 0 the length, LST 1 its
-// unit; the fitting code ("?" CMD 2, "i" CMD 3) and DAT_LST 1 its quantity; CMD 0 Cancel,
-// CMD 1 Add/Insert (Apply when editing).
+// fitting pages, each page a frame (FRM 0 the segment's, FRM 1 the fitting's); LST 0 the pipe
+// code ("?" CMD 14, "i" CMD 15), DAT 0 the length, LST 1 its unit; the fitting code ("?" CMD 2,
+// "i" CMD 3) and DAT_LST 1 its quantity; CMD 0 Cancel, CMD 1 Add/Insert (Apply when editing).
 namespace setcomp {
-inline constexpr int Pages = 0;                        // TB
-inline constexpr int Pipe_Code = 0, Length_Units = 1;  // LST
-inline constexpr int Length = 0;                       // DAT
-inline constexpr int Quantity = 1;                     // DAT_LST
+inline constexpr int Pages = 0;                             // TB
+inline constexpr int Segment_Frame = 0, Fitting_Frame = 1;  // FRM, each its page's index too
+inline constexpr int Pipe_Code = 0, Length_Units = 1;       // LST
+inline constexpr int Length = 0;                            // DAT
+inline constexpr int Quantity = 1;                          // DAT_LST
 inline constexpr int Cancel = 0, Add = 1, Pick_Fitting = 2, Fitting_Data = 3, Pick_Pipe = 14,
                      Pipe_Data = 15;  // CMD
 }  // namespace setcomp

@@ -457,7 +457,7 @@ Find_State& Find_Globals() {
 int FIND_VAL(const Table_Grid& g, const std::string& box_text, int button, Notices& notices) {
   Find_State& f = Find_Globals();
   int first = 1;
-  if (button == 2) first = f.Found_Row + 1 < 1 ? 1 : f.Found_Row + 1;
+  if (button == findval::Find_Next) first = f.Found_Row + 1 < 1 ? 1 : f.Found_Row + 1;
   f.Find_Text = Trim_Null_Text(box_text);
   std::string key = Upper_Case(f.Find_Text);
   bool like = key.size() >= 5 && key.substr(0, 5) == "LIKE ";

@@ -123,7 +123,14 @@ struct Find_State {
   int Found_Row = 0;
 };
 Find_State& Find_Globals();
-// The search of the find dialog: button 0 from row 1, button 2 from the row after Found_Row,
+// The find dialog's controls: its frame, the box of the code looked for and its buttons, whose
+// number FIND_VAL takes.
+namespace findval {
+inline constexpr int Frame = 0;                                  // FRM
+inline constexpr int Code = 0;                                   // DAT
+inline constexpr int Find_First = 0, Cancel = 1, Find_Next = 2;  // CMD
+}  // namespace findval
+// The search of the find dialog: Find_First from row 1, Find_Next from the row after Found_Row,
 // wrapping once. Returns the row found (also kept in Found_Row), or 0 after "No Matching
 // Record Found..." (a warning in `found`).
 int FIND_VAL(const Table_Grid& grid, const std::string& box_text, int button, Notices& found);

@@ -38,34 +38,35 @@ FindValue::FindValue(QWidget* editor, std::function<const Table_Grid&(int tab)> 
   setObjectName("FindValue");
   setWindowTitle("Find...");
   FRM = new QGroupBox(this);
-  Tag_Control(FRM, Role::FRM, 0);
+  Tag_Control(FRM, Role::FRM, findval::Frame);
   TXT = new QLineEdit(" ", FRM);
-  Tag_Control(TXT, Role::DAT, 0);
+  Tag_Control(TXT, Role::DAT, findval::Code);
   TXT->setToolTip("Enter A Value To Find");
   (new QVBoxLayout(FRM))->addWidget(TXT);
-  CMD[0] = Button(this, 0, "&Find First", "Click To Find A Value");
-  CMD[1] = Button(this, 1, "Ca&ncel", "Click To Exit The Search");
-  CMD[2] = Button(this, 2, "Find Ne&xt", "Click To Find The Next Value");  // "Ca&ncel" has the N
+  using namespace findval;
+  CMD[Find_First] = Button(this, Find_First, "&Find First", "Click To Find A Value");
+  CMD[Cancel] = Button(this, Cancel, "Ca&ncel", "Click To Exit The Search");
+  CMD[Find_Next] = Button(this, Find_Next, "Find Ne&xt", "Click To Find The Next Value");  // "Ca&ncel" has the N
   auto* row = new QHBoxLayout;
-  for (int i : {0, 2, 1}) row->addWidget(CMD[static_cast<size_t>(i)]);
+  for (int i : {Find_First, Find_Next, Cancel}) row->addWidget(CMD[static_cast<size_t>(i)]);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FRM);
   layout->addLayout(row);
 
   connect(TXT, &QLineEdit::textChanged, this, [this](const QString& text) {
-    CMD[2]->setEnabled(text.toStdString() == Find_Globals().Find_Text);
+    CMD[findval::Find_Next]->setEnabled(text.toStdString() == Find_Globals().Find_Text);
   });
-  connect(CMD[0], &QPushButton::clicked, this, [this] { Find(0); });
-  connect(CMD[2], &QPushButton::clicked, this, [this] { Find(2); });
-  connect(CMD[1], &QPushButton::clicked, this, [this] {
+  connect(CMD[Find_First], &QPushButton::clicked, this, [this] { Find(findval::Find_First); });
+  connect(CMD[Find_Next], &QPushButton::clicked, this, [this] { Find(findval::Find_Next); });
+  connect(CMD[Cancel], &QPushButton::clicked, this, [this] {
     Dialog_Flag() = -1;
     reject();
   });
 
   TXT->installEventFilter(this);
-  Set_Dialog_Keys(*this, CMD[0], CMD[1]);
+  Set_Dialog_Keys(*this, CMD[Find_First], CMD[Cancel]);
   Dialog_Flag() = 0;
-  if (Find_Globals().Found_Row == 0) CMD[2]->setEnabled(false);
+  if (Find_Globals().Found_Row == 0) CMD[Find_Next]->setEnabled(false);
   if (!Find_Globals().Find_Text.empty()) TXT->setText(QString::fromStdString(Find_Globals().Find_Text));
   Center_Form(this, 41, 0.5f, 0.5f, editor);
 }
@@ -91,27 +92,27 @@ SetColumns::SetColumns(QWidget* editor, Table_Grid* grid, Table_Kind kind, Text_
   setObjectName("SetColumns");
   setWindowTitle("Select Columns To Display...");
   LST = new QListWidget(this);
-  Tag_Control(LST, Role::LST, 0);
+  Tag_Control(LST, Role::LST, setcols::Columns);
   LST->setToolTip("Check Next To The Columns To Be Displayed");
-  CMD[0] = Button(this, 0, "&Apply", "Click To Exit & Apply Settings");
-  CMD[1] = Button(this, 1, "Ca&ncel", "Click To Exit Without Applying Settings");
+  CMD[setcols::Apply] = Button(this, setcols::Apply, "&Apply", "Click To Exit & Apply Settings");
+  CMD[setcols::Cancel] = Button(this, setcols::Cancel, "Ca&ncel", "Click To Exit Without Applying Settings");
   auto* row = new QHBoxLayout;
-  row->addWidget(CMD[0]);
-  row->addWidget(CMD[1]);
+  row->addWidget(CMD[setcols::Apply]);
+  row->addWidget(CMD[setcols::Cancel]);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LST);
   layout->addLayout(row);
-  connect(CMD[0], &QPushButton::clicked, this, [this] {
+  connect(CMD[setcols::Apply], &QPushButton::clicked, this, [this] {
     Apply();
     Close_Form(this, 88, 0, 0);
     accept();
   });
-  connect(CMD[1], &QPushButton::clicked, this, [this] {
+  connect(CMD[setcols::Cancel], &QPushButton::clicked, this, [this] {
     Close_Form(this, 88, 0, 0);
     reject();
   });
 
-  Set_Dialog_Keys(*this, CMD[0], CMD[1]);
+  Set_Dialog_Keys(*this, CMD[setcols::Apply], CMD[setcols::Cancel]);
   if (Columns_Caller() == 40 && grid_) {
     for (int c = 1; c < grid_->Cols(); ++c) {
       auto* item = new QListWidgetItem(QString::fromStdString(grid_->Cell(0, c)), LST);

@@ -36,6 +36,12 @@ class FindValue : public QDialog {
   std::function<const Table_Grid&(int)> grid_of_;
 };
 
+// The column dialog's controls: the list of the tab's columns, a check beside each one shown.
+namespace setcols {
+inline constexpr int Columns = 0;            // LST
+inline constexpr int Apply = 0, Cancel = 1;  // CMD
+}  // namespace setcols
+
 class SetColumns : public QDialog {
   Q_OBJECT
  public:

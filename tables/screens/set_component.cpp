@@ -185,9 +185,10 @@ bool Set_Component_Dialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Set_Component_Dialog::Build_Segment_Tab() {
-  frames_[0] = new QGroupBox(QStringLiteral("Segment Data..."));
-  Tag_Control(frames_[0], Role::FRM, 0);
-  auto* seg = new QVBoxLayout(frames_[0]);
+  QGroupBox*& frame = frames_[setcomp::Segment_Frame];
+  frame = new QGroupBox(QStringLiteral("Segment Data..."));
+  Tag_Control(frame, Role::FRM, setcomp::Segment_Frame);
+  auto* seg = new QVBoxLayout(frame);
   pipe_ = Combo(Role::LST, setcomp::Pipe_Code, true);
   auto* pipe_row = new QHBoxLayout;
   pipe_row->addWidget(new QLabel(QStringLiteral("Size/Type:")));
@@ -204,13 +205,14 @@ void Set_Component_Dialog::Build_Segment_Tab() {
   length_row->addWidget(length_);
   length_row->addWidget(unit_);
   seg->addLayout(length_row);
-  tabs_->addTab(frames_[0], QStringLiteral("Segment Data..."));
+  tabs_->addTab(frame, QStringLiteral("Segment Data..."));
 }
 
 void Set_Component_Dialog::Build_Fitting_Tab() {
-  frames_[1] = new QGroupBox(QStringLiteral("Fitting Data..."));
-  Tag_Control(frames_[1], Role::FRM, 1);
-  auto* fit = new QVBoxLayout(frames_[1]);
+  QGroupBox*& frame = frames_[setcomp::Fitting_Frame];
+  frame = new QGroupBox(QStringLiteral("Fitting Data..."));
+  Tag_Control(frame, Role::FRM, setcomp::Fitting_Frame);
+  auto* fit = new QVBoxLayout(frame);
   fitting_ = new QComboBox;
   fitting_->setObjectName(QStringLiteral("FIT_LST"));
   Keep_Typed_Text(fitting_);
@@ -225,7 +227,7 @@ void Set_Component_Dialog::Build_Fitting_Tab() {
   qty_row->addWidget(new QLabel(QStringLiteral("Quantity:")));
   qty_row->addWidget(quantity_);
   fit->addLayout(qty_row);
-  tabs_->addTab(frames_[1], QStringLiteral("Fitting Data..."));
+  tabs_->addTab(frame, QStringLiteral("Fitting Data..."));
   tabs_->tabBar()->installEventFilter(this);
 }
 
@@ -308,8 +310,7 @@ void Set_Component_Dialog::Show_Data(int kind, int row) {
 
 void Set_Component_Dialog::Enable_Frames() {
   int current = tabs_->currentIndex();
-  frames_[0]->setEnabled(current == 0);
-  frames_[1]->setEnabled(current == 1);
+  for (int frame : {setcomp::Segment_Frame, setcomp::Fitting_Frame}) frames_[frame]->setEnabled(current == frame);
 }
 
 void Set_Component_Dialog::Prefill(const std::string& entry) {

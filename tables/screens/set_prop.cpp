@@ -65,7 +65,7 @@ class Set_Prop_Dialog : public QDialog {
     auto* path_frame = new QGroupBox(QStringLiteral("Current Property Path..."));
     auto* path_layout = new QVBoxLayout(path_frame);
     path_ = new QLabel;
-    Tag_Control(path_, Role::LBL, 11);
+    Tag_Control(path_, Role::LBL, setprop::Path);
     path_->setToolTip(QStringLiteral("Current Path Setting - Double Click To Change"));
     path_->installEventFilter(this);
     path_layout->addWidget(path_);
@@ -92,10 +92,10 @@ class Set_Prop_Dialog : public QDialog {
     layout->addWidget(tables_frame);
 
     auto* buttons = new QHBoxLayout;
-    auto* close = Button(0, "&Close", "Click To Exit & Save Changes");
-    auto* cancel = Button(1, "Ca&ncel", "Click To Exit Without Saving Changes");
-    auto* path = Button(2, "Change &Path Setting", "Click To Set Property Tables Location");
-    help_ = Button(10, "&Help", "Click To View Information For This Calculation");
+    auto* close = Button(setprop::Close, "&Close", "Click To Exit & Save Changes");
+    auto* cancel = Button(setprop::Cancel, "Ca&ncel", "Click To Exit Without Saving Changes");
+    auto* path = Button(setprop::Change_Path, "Change &Path Setting", "Click To Set Property Tables Location");
+    help_ = Button(setprop::Help, "&Help", "Click To View Information For This Calculation");
     for (auto* b : {close, cancel, path, help_}) buttons->addWidget(b);
     layout->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, [this] { Close(); });

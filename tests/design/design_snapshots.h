@@ -28,7 +28,7 @@ inline Calc_Snapshot Snap(const Cells& cells, int solve_for, int solve_for_2, st
 
 constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref U(int i) { return {Role::UNIT_LST, i}; }
-constexpr Control_Ref Pipe{Role::DAT_LST, 0};
+constexpr Control_Ref Pipe{Role::DAT_LST, stress_pipe::Pipe};
 
 inline std::string Text(const Calc_Outcome& out, Control_Ref c) {
   const Result_Text* r = out.Result(c.role, c.index);

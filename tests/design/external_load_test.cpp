@@ -20,7 +20,7 @@
 namespace kx {
 namespace {
 
-constexpr Control_Ref Pipe{Role::DAT_LST, 0};
+constexpr Control_Ref Pipe{Role::DAT_LST, ext_load::Pipe};
 
 std::string Text(const Calc_Outcome& out, Control_Ref c) {
   const Result_Text* r = out.Result(c.role, c.index);

@@ -27,8 +27,8 @@ TEST(Design_Hostile_Inputs, EveryResultIsUsable) {
   const std::vector<Control_Ref> bending_inputs = {Pipe, D(1), D(2), D(3), D(4), D(5), D(8), D(10), D(12)};
   const Calc_Snapshot span = With(Bending(2, 11), {{D(10), "20000"}});
   std::vector<test::Hostile_Case> cases = {
-      {"buoyancy", Buoyancy("12.75", "0.375", "1.00"), outcome(Run_Buoyancy), {Pipe, D(1), D(2), {Role::DAT_LST, 3}},
-       {}},
+      {"buoyancy", Buoyancy("12.75", "0.375", "1.00"), outcome(Run_Buoyancy),
+       {Pipe, D(1), D(2), {Role::DAT_LST, buoy::Specific_Gravity}}, {}},
       {"bending stress", Bending(10, 11), outcome(Run_Bending), bending_inputs, {}},
       {"bending span", span, outcome(Run_Bending), bending_inputs, {D(2)}},
       {"bending span, point load", With(span, {{D(4), "100"}, {D(5), "5"}}), outcome(Run_Bending), bending_inputs,
@@ -84,8 +84,8 @@ TEST(Design_Hostile_Inputs, AHugeStressEndsTheSpanSearchInItsTrials) {
   using namespace design_test;
   for (const auto& [a, b] : {std::pair{2, 2}, std::pair{0, 0}, std::pair{2, 0}, std::pair{0, 1}}) {
     Calc_Snapshot s = With(Bending(2, 11), {{D(10), "3e38"}, {D(4), "100"}, {D(5), "5"}});
-    s.controls[{Role::LST, 6}].code = a;
-    s.controls[{Role::LST, 7}].code = b;
+    s.controls[{Role::LST, bend::End_A}].code = a;
+    s.controls[{Role::LST, bend::End_B}].code = b;
     try {
       const Bending_Run out = Run_Bending(s);
       ASSERT_TRUE(out.Done()) << a << b;

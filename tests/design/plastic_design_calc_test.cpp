@@ -14,7 +14,7 @@ namespace kx {
 namespace {
 
 constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Pipe{Role::DAT_LST, 0};
+constexpr Control_Ref Pipe{Role::DAT_LST, pdesign::Pipe};
 
 class Recorded : public Calc_Dialogue {
  public:

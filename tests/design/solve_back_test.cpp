@@ -27,7 +27,7 @@ namespace kx {
 namespace solve_back {
 namespace {
 
-constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, ext_load::Pipe};
 
 std::string Number_Text(double v) {
   char b[40];
@@ -61,7 +61,7 @@ struct Crossing {
     Calc_Snapshot s;
     s.decimals.assign(102, 3);
     s.solve_for = target;
-    s.controls[{Role::LST, 0}].code = method;
+    s.controls[{Role::LST, ext_load::Method}].code = method;
     const std::vector<std::pair<Control_Ref, std::string>> texts = {
         {Pipe_Field, Number_Text(D)}, {Dat(1), Number_Text(t)},      {Dat(4), Number_Text(P)},
         {Dat(5), "35000"},            {Dat(6), Number_Text(W)},      {Dat(7), Number_Text(H)},
@@ -70,20 +70,20 @@ struct Crossing {
     for (const auto& [ref, text] : texts) s.Set_Text(ref.role, ref.index, text);
     // The unknown's own value is not the solver's to read.
     if (target != 100) s.Set_Text(target == 0 ? Role::DAT_LST : Role::DAT, target, "");
-    s.controls[{Role::DAT_LST, 8}].code = index8;
-    s.controls[{Role::DAT_LST, 9}].code = soil;
-    s.controls[{Role::DAT_LST, 10}].code = crossing;
-    s.controls[{Role::DAT_LST, 2}].code = 100;
-    s.controls[{Role::DAT_LST, 3}].code = 12000;
-    s.controls[{Role::OPT, 0}].checked = bored;
-    s.controls[{Role::OPT, 2}].checked = roadway;
+    s.controls[{Role::DAT_LST, ext_load::Support}].code = index8;
+    s.controls[{Role::DAT_LST, ext_load::Soil}].code = soil;
+    s.controls[{Role::DAT_LST, ext_load::Crossing}].code = crossing;
+    s.controls[{Role::DAT_LST, ext_load::Specification}].code = 100;
+    s.controls[{Role::DAT_LST, ext_load::Grade}].code = 12000;
+    s.controls[{Role::OPT, ext_load::Bored}].checked = bored;
+    s.controls[{Role::OPT, ext_load::Roadway}].checked = roadway;
     return s;
   }
   // The combined (GPTC) or effective (API RP 1102) stress, as the screen shows it.
   std::optional<double> Stress() const {
     const External_Run run = Run_External(Snapshot(100));
     if (!run.Done()) return std::nullopt;
-    return Text_To_Value(run.Result(Role::DAT, 100)->text);
+    return Text_To_Value(run.Result(Role::DAT, ext_load::Combined_Stress)->text);
   }
   // The case as its fields hold it: each value as typed, to six digits.
   Crossing Typed() const {
@@ -236,7 +236,7 @@ void Solve_Every_Unknown_Back(const std::vector<Crossing>& crossings) {
     const External_Run forward = Run_External(c.Snapshot(100));
     if (!forward.Done()) continue;
     ++calculated;
-    const std::string stress = forward.Result(Role::DAT, 100)->text;
+    const std::string stress = forward.Result(Role::DAT, ext_load::Combined_Stress)->text;
     for (int target : {0, 1, 4, 6, 7, 13}) {
       const std::string fault = Solve_Back_Fault(c, target, stress);
       EXPECT_EQ(fault, "") << c.Describe() << ", stress " << stress;
@@ -282,7 +282,7 @@ TEST(Solve_Back, WallAndDiameterThatTheWrittenIterationMisses) {
   for (const Row& r : rows) {
     const External_Run forward = Run_External(r.c.Snapshot(100));
     ASSERT_TRUE(forward.Done());
-    EXPECT_EQ(forward.Result(Role::DAT, 100)->text, r.stress);
+    EXPECT_EQ(forward.Result(Role::DAT, ext_load::Combined_Stress)->text, r.stress);
     const External_Run back = Run_External(r.c.Snapshot(r.target, r.stress));
     ASSERT_TRUE(back.Done()) << back.message;
     const Control_Ref field = r.target == 0 ? Pipe_Field : Dat(r.target);
@@ -308,7 +308,7 @@ TEST(Solve_Back, ApiWidthOfThePipeItselfCalculatesTypedBack) {
   ASSERT_TRUE(S);
   const External_Run run = Run_External(c.Snapshot(6, Number_Text(*S + 1000)));
   ASSERT_TRUE(run.Done()) << run.message;
-  const std::string width = run.Result(Role::DAT, 6)->text;
+  const std::string width = run.Result(Role::DAT, ext_load::Width)->text;
   EXPECT_EQ(width, "0.553");
   c.W = Text_To_Value(width);
   EXPECT_TRUE(c.Stress());

@@ -39,7 +39,7 @@ class Gas_Prop_Calc : public ::testing::Test {
     in.Set_Text(Role::UNIT_LST, gprop::Heating_Value, "Btu/cf");
     in.Set_Text(Role::UNIT_LST, gprop::Viscosity, "Micropoise");
     Method(HV_GPSA_1998);
-    in.Set_Text(Role::DAT, 0, "100");
+    in.Set_Text(Role::DAT, gprop::First_Component + SC_Methane, "100");
   }
   void Method(int code) {
     Control_State list;
@@ -94,44 +94,46 @@ TEST_F(Gas_Prop_Calc, PureMethane) {
 }
 
 TEST_F(Gas_Prop_Calc, EveryHeatingValueMethodOnPublishedPureGases) {
+  using namespace gprop;
   // GPA 2145 (and ISO 6976) ideal gross heating values at 14.696 psia and 60 F: methane
   // 1010.0, ethane 1769.7 Btu/ft3.
   for (int code : {HV_GPSA_1998, HV_GPA2172_86, HV_GPA2172_09, HV_GPA2172_C6_1, HV_GPA2172_C6_2, HV_AGA8_1992}) {
     Method(code);
-    in.Set_Text(Role::DAT, 0, "100");
-    in.Set_Text(Role::DAT, 2, "");
-    EXPECT_NEAR(Value(Run(), 100), 1010.0, 0.5) << code;
-    in.Set_Text(Role::DAT, 0, "");
-    in.Set_Text(Role::DAT, 2, "100");
-    EXPECT_NEAR(Value(Run(), 100), 1769.7, 1.5) << code;
+    in.Set_Text(Role::DAT, First_Component + SC_Methane, "100");
+    in.Set_Text(Role::DAT, First_Component + SC_Ethane, "");
+    EXPECT_NEAR(Value(Run(), Heating_Value), 1010.0, 0.5) << code;
+    in.Set_Text(Role::DAT, First_Component + SC_Methane, "");
+    in.Set_Text(Role::DAT, First_Component + SC_Ethane, "100");
+    EXPECT_NEAR(Value(Run(), Heating_Value), 1769.7, 1.5) << code;
   }
   // Heats of combustion at 25 C carried to the base temperature.
   Method(HV_AGA8_1992);
-  in.Set_Text(Role::DAT, 0, "100");
-  in.Set_Text(Role::DAT, 2, "");
+  in.Set_Text(Role::DAT, First_Component + SC_Methane, "100");
+  in.Set_Text(Role::DAT, First_Component + SC_Ethane, "");
   gas.Base_Temperature = 536.67f;
-  EXPECT_NEAR(Value(Run(), 100), 977.07, 0.01);
+  EXPECT_NEAR(Value(Run(), Heating_Value), 977.07, 0.01);
   gas.Base_Temperature = 519.67f;
-  EXPECT_NEAR(Value(Run(), 100), 1010.03, 0.01);
+  EXPECT_NEAR(Value(Run(), Heating_Value), 1010.03, 0.01);
 }
 
 TEST_F(Gas_Prop_Calc, TotalMustRoundToHundredAtTheCompositionDecimals) {
+  using namespace gprop;
   in.decimals[0] = 4;
-  in.Set_Text(Role::DAT, 0, "99.99996");
+  in.Set_Text(Role::DAT, First_Component + SC_Methane, "99.99996");
   EXPECT_TRUE(Run().Done());
-  in.Set_Text(Role::DAT, 0, "99.9999");
+  in.Set_Text(Role::DAT, First_Component + SC_Methane, "99.9999");
   const Gas_Prop_Run short_run = Run();
   EXPECT_FALSE(short_run.Done());
   ASSERT_EQ(dialogue.told.size(), 1u);
   EXPECT_EQ(dialogue.told[0], "Composition Does Not Total 100 Percent (Total = 99.9999)...");
   // With no decimals the total only has to round to "100".
   in.decimals[0] = 0;
-  in.Set_Text(Role::DAT, 0, "99.6");
+  in.Set_Text(Role::DAT, First_Component + SC_Methane, "99.6");
   EXPECT_TRUE(Run().Done());
   // Empty fields count 0; the total counts in single precision.
   in.decimals[0] = 3;
-  in.Set_Text(Role::DAT, 0, "60");
-  in.Set_Text(Role::DAT, 21, "40");
+  in.Set_Text(Role::DAT, First_Component + SC_Methane, "60");
+  in.Set_Text(Role::DAT, First_Component + SC_Nitrogen, "40");
   EXPECT_TRUE(Run().Done());
 }
 
@@ -146,12 +148,13 @@ TEST_F(Gas_Prop_Calc, ChecksStopInOrder) {
   const Case cases[] = {
       {"the first negative component, even in a total of 100",
        [](Gas_Prop_Calc& t) {
-         t.in.Set_Text(Role::DAT, 0, "110");
-         t.in.Set_Text(Role::DAT, 8, "-5");
-         t.in.Set_Text(Role::DAT, 9, "-5");
+         t.in.Set_Text(Role::DAT, First_Component + SC_Methane, "110");
+         t.in.Set_Text(Role::DAT, First_Component + SC_Hexane, "-5");
+         t.in.Set_Text(Role::DAT, First_Component + SC_Heptane, "-5");
        },
        "Unacceptable Component Value For Hexane (C6H14):...", ""},
-      {"a composition short of 100", [](Gas_Prop_Calc& t) { t.in.Set_Text(Role::DAT, 0, "90"); },
+      {"a composition short of 100",
+       [](Gas_Prop_Calc& t) { t.in.Set_Text(Role::DAT, First_Component + SC_Methane, "90"); },
        "Composition Does Not Total 100 Percent (Total = 90.000)...", ""},
       {"no method", [](Gas_Prop_Calc& t) { t.Method(-1); }, "", "Unacceptable Heating Calculation Method..."},
       {"a code without a method", [](Gas_Prop_Calc& t) { t.Method(7); }, "", "Unacceptable Heating Calculation Method..."},
@@ -167,9 +170,9 @@ TEST_F(Gas_Prop_Calc, ChecksStopInOrder) {
     EXPECT_EQ(dialogue.told.empty() ? "" : dialogue.told[0], c.told) << c.what;
   }
   // The field of the negative component, and the method list, get the focus.
-  in.Set_Text(Role::DAT, 8, "-1");
-  EXPECT_EQ(Run().focus, (Control_Ref{Role::DAT, 8}));
-  in.Set_Text(Role::DAT, 8, "");
+  in.Set_Text(Role::DAT, First_Component + SC_Hexane, "-1");
+  EXPECT_EQ(Run().focus, (Control_Ref{Role::DAT, First_Component + SC_Hexane}));
+  in.Set_Text(Role::DAT, First_Component + SC_Hexane, "");
   Method(-1);
   EXPECT_EQ(Run().focus, (Control_Ref{Role::LST, Heating_Method}));
   // A method is not needed while the heating value is entered by hand.
@@ -194,8 +197,8 @@ TEST_F(Gas_Prop_Calc, ValuesEnteredByHandAreKeptAndOnlyWarnedAbout) {
 
 TEST_F(Gas_Prop_Calc, OtherAloneHasNoProperties) {
   using namespace gprop;
-  in.Set_Text(Role::DAT, 0, "");
-  in.Set_Text(Role::DAT, 23, "100");
+  in.Set_Text(Role::DAT, First_Component + SC_Methane, "");
+  in.Set_Text(Role::DAT, First_Component + SC_Other, "100");
   for (int code : {HV_GPSA_1998, HV_AGA8_1992}) {
     Method(code);
     const Gas_Prop_Run run = Run();
@@ -261,6 +264,7 @@ TEST_F(Gas_Prop_Calc, RealGasWithAnotherMethodAsksFirst) {
 }
 
 TEST_F(Gas_Prop_Calc, NumericFaultsAreNoResults) {
+  using namespace gprop;
   // A zero base temperature divides, a value beyond a Single overflows: both must reach the
   // screen as a calculation fault, never as a number.
   for (int code : {HV_GPSA_1998, HV_AGA8_1992}) {
@@ -278,10 +282,10 @@ TEST_F(Gas_Prop_Calc, NumericFaultsAreNoResults) {
     EXPECT_TRUE(faulted) << code;
   }
   gas.Base_Temperature = 519.67f;
-  in.Set_Text(Role::DAT, 0, "1e39");
+  in.Set_Text(Role::DAT, First_Component + SC_Methane, "1e39");
   EXPECT_THROW(Run(), Calc_Fault);
-  in.Set_Text(Role::DAT, 0, "3e38");
-  in.Set_Text(Role::DAT, 2, "3e38");  // each a Single, their sum not
+  in.Set_Text(Role::DAT, First_Component + SC_Methane, "3e38");
+  in.Set_Text(Role::DAT, First_Component + SC_Ethane, "3e38");  // each a Single, their sum not
   EXPECT_THROW(Run(), Calc_Fault);
 }
 

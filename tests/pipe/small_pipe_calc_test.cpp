@@ -492,23 +492,23 @@ TEST_F(Small_Pipe_Calc, HostileInputsNeverShowAnUnusableResult) {
   const Gas_Record gas = Gas();
   auto velocity = [this, gas](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Velocity(s, gas, dialogue); };
   auto reynolds = [gas](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Reynolds(s, gas); };
-  const Control_Ref size{Role::DAT_LST, 0};
+  const Control_Ref size{Role::DAT_LST, small_pipe::Size};
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   std::vector<test::Hostile_Case> cases;
   for (int mode : {0, 1, 2, 5}) {
     Calc_Snapshot s = Velocity_Case();
     s.solve_for = mode;
     cases.push_back({"velocity solving " + std::to_string(mode), s, velocity, {size, dat(1), dat(2), dat(3), dat(4), dat(5)}, {}});
-    s.Set(Role::LST, 0, {.text = "Area Based", .code = 2});
-    s.Set_Text(Role::DAT_LST, 0, "12.73");
-    s.Set_Text(Role::UNIT_LST, 0, "Inches sq");
+    s.Set(Role::LST, vel::Method, {.text = "Area Based", .code = 2});
+    s.Set_Text(Role::DAT_LST, vel::Size, "12.73");
+    s.Set_Text(Role::UNIT_LST, vel::Size, "Inches sq");
     cases.push_back({"velocity by area solving " + std::to_string(mode), s, velocity, {size, dat(1), dat(2), dat(5)}, {}});
   }
   const Control_Ref reynolds_solved[] = {size, dat(1), dat(5)};
   for (int k = 0; k < 3; ++k) {
     Calc_Snapshot s = Reynolds_Case();
     s.solve_for = k == 2 ? 5 : k;
-    s.Set_Text(Role::DAT, 5, "1000000");
+    s.Set_Text(Role::DAT, rey::Reynolds, "1000000");
     cases.push_back({"reynolds solving " + std::to_string(s.solve_for), s, reynolds,
                      {size, dat(1), dat(2), dat(3), dat(4), dat(5)}, {reynolds_solved[k]}});
   }
@@ -538,24 +538,24 @@ TEST_F(Small_Pipe_Calc, InfinitiesZerosAndUnsettledSearchesAreTheCalculationErro
   // Velocity by area: the area that carries 1e30 cfh at 1e-30 ft/s.
   Calc_Snapshot area = Velocity_Case();
   area.solve_for = 0;
-  area.Set(Role::LST, 0, {.text = "Area Based", .code = 2});
-  area.Set_Text(Role::UNIT_LST, 0, "Inches sq");
-  area.Set_Text(Role::DAT, 1, "1e30");
-  area.Set_Text(Role::DAT, 5, "1e-30");
+  area.Set(Role::LST, vel::Method, {.text = "Area Based", .code = 2});
+  area.Set_Text(Role::UNIT_LST, vel::Size, "Inches sq");
+  area.Set_Text(Role::DAT, vel::Flow, "1e30");
+  area.Set_Text(Role::DAT, vel::Velocity, "1e-30");
   EXPECT_THROW(Velocity(area), Calc_Fault);
   // Reynolds: the diameter of a Reynolds number of 1e-30, and any solve with a record that has
   // no viscosity.
   Calc_Snapshot tiny = Reynolds_Case();
   tiny.solve_for = 0;
-  tiny.Set_Text(Role::DAT, 1, "1e8");
-  tiny.Set_Text(Role::DAT, 5, "1e-30");
+  tiny.Set_Text(Role::DAT, rey::Flow, "1e8");
+  tiny.Set_Text(Role::DAT, rey::Reynolds, "1e-30");
   EXPECT_THROW(Run_Reynolds(tiny, Gas()), Calc_Fault);
   Gas_Record no_viscosity = Gas();
   no_viscosity.Viscosity = 0;
   for (int mode : {0, 1, 5}) {
     Calc_Snapshot s = Reynolds_Case();
     s.solve_for = mode;
-    s.Set_Text(Role::DAT, 5, "1000000");
+    s.Set_Text(Role::DAT, rey::Reynolds, "1000000");
     EXPECT_THROW(Run_Reynolds(s, no_viscosity), Calc_Fault) << mode;
   }
   // Velocity's pressure solve with the GPSA compressibility: 1,000,000 cfh through 4.026 in at
@@ -565,16 +565,16 @@ TEST_F(Small_Pipe_Calc, InfinitiesZerosAndUnsettledSearchesAreTheCalculationErro
   gpsa.ZF_Method = 8;
   Calc_Snapshot p = Velocity_Case();
   p.solve_for = 2;
-  p.Set_Text(Role::DAT, 1, "1000000");
-  p.Set_Text(Role::DAT, 5, "20");
+  p.Set_Text(Role::DAT, vel::Flow, "1000000");
+  p.Set_Text(Role::DAT, vel::Velocity, "20");
   const Velocity_Run settled = Velocity(p, gpsa);
   ASSERT_TRUE(settled.Done()) << settled.message;
   Calc_Snapshot back = Velocity_Case();
-  back.Set_Text(Role::DAT, 1, "1000000");
-  back.Set_Text(Role::DAT, 2, settled.Result(Role::DAT, 2)->text);
-  EXPECT_NEAR(Number_Of(Velocity(back, gpsa), Role::DAT, 5), 20, 0.01);
+  back.Set_Text(Role::DAT, vel::Flow, "1000000");
+  back.Set_Text(Role::DAT, vel::Pressure, settled.Result(Role::DAT, vel::Pressure)->text);
+  EXPECT_NEAR(Number_Of(Velocity(back, gpsa), Role::DAT, vel::Velocity), 20, 0.01);
   // (Its passes reach beyond the correlation's 1500 psia, which the user accepts here.)
-  p.Set_Text(Role::DAT, 5, "10");
+  p.Set_Text(Role::DAT, vel::Velocity, "10");
   dialogue.accept = true;
   EXPECT_THROW(Velocity(p, gpsa), Calc_Fault);
 }

@@ -78,17 +78,17 @@ class Volume_Calc : public ::testing::Test {
   static Calc_Snapshot Container(int shape, const std::string& size, const std::string& size_unit) {
     Calc_Snapshot s;
     s.decimals.assign(102, 3);
-    s.Set(Role::LST, 0, {.text = "shape", .code = shape});
-    s.Set_Text(Role::DAT_LST, 0, size);
-    s.Set_Text(Role::UNIT_LST, 0, size_unit);
-    s.Set_Text(Role::UNIT_LST, 1, "Feet");
-    s.Set_Text(Role::DAT, 3, "14.73");
-    s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
-    s.Set_Text(Role::DAT, 4, "0");
-    s.Set_Text(Role::UNIT_LST, 4, "Psi");
-    s.Set_Text(Role::DAT, 5, "60");
-    s.Set_Text(Role::UNIT_LST, 5, "Fahrenheit");
-    s.Set_Text(Role::UNIT_LST, 100, "Cf");
+    s.Set(Role::LST, container::Shape, {.text = "shape", .code = shape});
+    s.Set_Text(Role::DAT_LST, container::Size, size);
+    s.Set_Text(Role::UNIT_LST, container::Size, size_unit);
+    s.Set_Text(Role::UNIT_LST, container::Length, "Feet");
+    s.Set_Text(Role::DAT, container::Elevation, "14.73");
+    s.Set_Text(Role::UNIT_LST, container::Elevation, "Psi (Abs)");
+    s.Set_Text(Role::DAT, container::Pressure, "0");
+    s.Set_Text(Role::UNIT_LST, container::Pressure, "Psi");
+    s.Set_Text(Role::DAT, container::Temperature, "60");
+    s.Set_Text(Role::UNIT_LST, container::Temperature, "Fahrenheit");
+    s.Set_Text(Role::UNIT_LST, container::Physical_Volume, "Cf");
     return s;
   }
   Quiet_Dialogue dialogue;
@@ -181,44 +181,45 @@ TEST_F(Volume_Calc, PipeVolumeChecksInOrder) {
 
 TEST_F(Volume_Calc, ContainerShapes) {
   Calc_Snapshot box = Container(Shape_Box, "2", "Feet");
-  box.Set_Text(Role::DAT, 1, "3");
-  box.Set_Text(Role::DAT, 2, "4");
+  box.Set_Text(Role::DAT, container::Length, "3");
+  box.Set_Text(Role::DAT, container::Depth, "4");
   Volume_Run out = Run_Container_Volume(box, Gas(), dialogue);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Text_Of(out, 100), "24.000");
-  EXPECT_EQ(Text_Of(out, 101), "24.000 Cf");  // at Pf = Pb and T = Tb the content is the volume
+  EXPECT_EQ(Text_Of(out, container::Physical_Volume), "24.000");
+  EXPECT_EQ(Text_Of(out, container::Content_Volume), "24.000 Cf");  // at Pf = Pb and T = Tb the content is the volume
 
   // A box's width in a length unit counts as that length: 0.001 Miles is 5.28 ft.
-  box.Set_Text(Role::DAT_LST, 0, "0.001");
-  box.Set_Text(Role::UNIT_LST, 0, "Miles");
-  box.Set_Text(Role::DAT, 1, "1");
-  box.Set_Text(Role::DAT, 2, "1");
+  box.Set_Text(Role::DAT_LST, container::Size, "0.001");
+  box.Set_Text(Role::UNIT_LST, container::Size, "Miles");
+  box.Set_Text(Role::DAT, container::Length, "1");
+  box.Set_Text(Role::DAT, container::Depth, "1");
   out = Run_Container_Volume(box, Gas(), dialogue);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Text_Of(out, 100), "5.280");
+  EXPECT_EQ(Text_Of(out, container::Physical_Volume), "5.280");
 
   Calc_Snapshot sphere = Container(Shape_Sphere, "12", "Inches");
   sphere.decimals[100] = 8;
-  sphere.Set_Text(Role::DAT, 1, "-5");  // no length for a sphere: never checked
+  sphere.Set_Text(Role::DAT, container::Length, "-5");  // no length for a sphere: never checked
   out = Run_Container_Volume(sphere, Gas(), dialogue);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_NEAR(Text_To_Value(Text_Of(out, 100)), 0.5235987757, 1e-8);
+  EXPECT_NEAR(Text_To_Value(Text_Of(out, container::Physical_Volume)), 0.5235987757, 1e-8);
 
   // A pipe code of the table gives its inside diameter whatever the unit shows.
   Calc_Snapshot pipe = Container(Shape_Pipe, "4 STD", "Feet");
-  pipe.Set_Text(Role::DAT, 1, "100");
+  pipe.Set_Text(Role::DAT, container::Length, "100");
   out = Run_Container_Volume(pipe, Gas(), dialogue);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Text_Of(out, 100), "8.840");
+  EXPECT_EQ(Text_Of(out, container::Physical_Volume), "8.840");
 
   Calc_Snapshot ends = Container(Shape_Spherical_Ends, "1", "Feet");
-  ends.Set_Text(Role::DAT, 1, "2");
+  ends.Set_Text(Role::DAT, container::Length, "2");
   out = Run_Container_Volume(ends, Gas(), dialogue);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_NEAR(Text_To_Value(Text_Of(out, 100)), 3.141592654 / 4 * 2 + 3.141592654 / 6, 1e-3);
+  EXPECT_NEAR(Text_To_Value(Text_Of(out, container::Physical_Volume)), 3.141592654 / 4 * 2 + 3.141592654 / 6, 1e-3);
 }
 
 TEST_F(Volume_Calc, ContainerChecksInOrder) {
+  using namespace container;
   struct Case {
     const char* what;
     std::function<void(Calc_Snapshot&, Gas_Record&)> change;
@@ -226,30 +227,30 @@ TEST_F(Volume_Calc, ContainerChecksInOrder) {
     std::optional<Control_Ref> focus;
   };
   const Case cases[] = {
-      {"no shape", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, 0, {}); },
-       "Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, 0}},
-      {"no diameter", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, ""); },
-       "Unacceptable Diameter/Width Value...", Control_Ref{Role::DAT_LST, 0}},
-      {"no cylinder length", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "0"); },
-       "Unacceptable Length/Height Value...", Control_Ref{Role::DAT, 1}},
-      {"negative gauge pressure", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "-1"); },
-       "Unacceptable Filled Pressure Value...", Control_Ref{Role::DAT, 4}},
-      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 5, "-460"); },
-       "Unacceptable Filled Temperature Value...", Control_Ref{Role::DAT, 5}},
-      {"negative atmosphere", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "-1"); },
-       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 3}},
+      {"no shape", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, Shape, {}); },
+       "Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, Shape}},
+      {"no diameter", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, Size, ""); },
+       "Unacceptable Diameter/Width Value...", Control_Ref{Role::DAT_LST, Size}},
+      {"no cylinder length", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Length, "0"); },
+       "Unacceptable Length/Height Value...", Control_Ref{Role::DAT, Length}},
+      {"negative gauge pressure", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Pressure, "-1"); },
+       "Unacceptable Filled Pressure Value...", Control_Ref{Role::DAT, Pressure}},
+      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Temperature, "-460"); },
+       "Unacceptable Filled Temperature Value...", Control_Ref{Role::DAT, Temperature}},
+      {"negative atmosphere", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, Elevation, "-1"); },
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, Elevation}},
       {"entered Zb missing", [](Calc_Snapshot&, Gas_Record& g) { g.ZF_Method = 11; },
-       "Unacceptable Base Compressibility Value...", Control_Ref{Role::DAT, 6}},
+       "Unacceptable Base Compressibility Value...", Control_Ref{Role::DAT, Z_Base}},
       {"entered Zf missing",
        [](Calc_Snapshot& s, Gas_Record& g) {
          g.ZF_Method = 11;
-         s.Set_Text(Role::DAT, 6, "1");
+         s.Set_Text(Role::DAT, Z_Base, "1");
        },
-       "Unacceptable Flowing Compressibility Value...", Control_Ref{Role::DAT, 7}},
+       "Unacceptable Flowing Compressibility Value...", Control_Ref{Role::DAT, Z_Filled}},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Container(Shape_Spherical_Ends, "1", "Feet");
-    s.Set_Text(Role::DAT, 1, "2");
+    s.Set_Text(Role::DAT, Length, "2");
     Gas_Record g = Gas();
     c.change(s, g);
     const Volume_Run out = Run_Container_Volume(s, g, dialogue);

@@ -34,7 +34,7 @@ Case_Run Calculate(const Calc_Snapshot& s) {
   Station_Solvers solvers;
   const Gas_Record gas = test::Sample_Gas();
   dual::Dual_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
-  const int style = s.Code(Role::LST, 0);
+  const int style = s.Code(Role::LST, dual_rlf::Style);
   run.result = dual::Run_Case(style, env, run.v);
   run.refusal = env.refusal;
   run.patm = env.Station_Patm;

@@ -249,7 +249,7 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   EXPECT_EQ(cleared.result, -5);
   // A declined question stops without a message; a gatherer's refusal focuses its field.
   Calc_Snapshot empty = Monitor_Snapshot(0, 0);
-  empty.controls[{Role::COMP, 1}].lines.clear();
+  empty.controls[{Role::COMP, Intermediate_List}].lines.clear();
   Scripted_Dialogue no;
   const Station_Run stopped = Run_Monitor(empty, test::Station_Gas(), no, stubs);
   EXPECT_EQ(stopped.status, Calc_Outcome::Status::Stopped);
@@ -443,7 +443,7 @@ TEST(Monitor_Display, OperationalLimits) {
   limits.lines[1 * 6 + 2] = "4000";
   limits.lines[2 * 6 + 2] = "200";
   limits.lines[3 * 6 + 2] = "0";
-  s.Set(Role::GRD, 0, limits);
+  s.Set(Role::GRD, Limits_Grid, limits);
   Case_Args a = Hand_Set();
   a.Q_Out = 1500;
   // The capacity found, the one the Compliance tab shows, whatever the station's marker: the
@@ -471,11 +471,11 @@ TEST(Monitor_Design, BarlowOfTheWeakestPipe) {
   // 42000 of API 5L X42.
   test::Monitor_Tables tables;
   Calc_Snapshot s = Monitor_Snapshot(0, 0);
-  s.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("4 STD", 100)};
-  s.controls[{Role::COMP, 1}].lines = {test::Pipe_Line("PE 2", 100)};  // plastic counts not here
-  s.controls[{Role::COMP, 2}].lines = {Make_Fitting_Entry("ELL 2", 2)};  // fittings only
-  s.controls[{Role::COMP, 3}].lines = {Make_Fitting_Entry("TEE 2", 1)};
-  s.Set(Role::GRD, 1,
+  s.controls[{Role::COMP, Supply_List}].lines = {test::Pipe_Line("4 STD", 100)};
+  s.controls[{Role::COMP, Intermediate_List}].lines = {test::Pipe_Line("PE 2", 100)};  // plastic counts not here
+  s.controls[{Role::COMP, Outlet_List}].lines = {Make_Fitting_Entry("ELL 2", 2)};  // fittings only
+  s.controls[{Role::COMP, Downstream_List}].lines = {Make_Fitting_Entry("TEE 2", 1)};
+  s.Set(Role::GRD, Requirements_Grid,
         Design_Grid({{1, "0.5", "API 5L - Grade X42"}, {2, "", ""}, {3, "0.5", "ANSI 300"}, {4, "", "N/A"},
                      {5, "0.5", "API 5L - Grade B"}, {8, "", "API 5L - Grade B"}, {9, "", ""}, {10, "", "ANSI 150"},
                      {12, "2", ""}}));
@@ -498,13 +498,13 @@ TEST(Monitor_Design, BarlowOfTheWeakestPipe) {
   EXPECT_EQ(Cell(run, 1, 12, 5), "(none)");
 
   // The greater D/t governs (two of equal D/t need the same strength, whichever is kept).
-  s.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("DT19", 10), test::Pipe_Line("DT25", 10),
+  s.controls[{Role::COMP, Supply_List}].lines = {test::Pipe_Line("DT19", 10), test::Pipe_Line("DT25", 10),
                                        test::Pipe_Line("SS 2", 10)};
   run.grid_cells = Calc_Monitor_Design(s, p);
   EXPECT_EQ(Cell(run, 1, 1, 4), Format_Value(720.0 * 6.25 / (2 * 0.25 * 0.5), 3) + " Psi");
   // The outlet's and the downstream piping's steel together.
-  s.controls[{Role::COMP, 2}].lines = {test::Pipe_Line("DT19", 10)};
-  s.controls[{Role::COMP, 3}].lines = {test::Pipe_Line("DT25", 10)};
+  s.controls[{Role::COMP, Outlet_List}].lines = {test::Pipe_Line("DT19", 10)};
+  s.controls[{Role::COMP, Downstream_List}].lines = {test::Pipe_Line("DT25", 10)};
   run.grid_cells = Calc_Monitor_Design(s, p);
   EXPECT_EQ(Cell(run, 1, 8, 4), Format_Value(45.0 * 25 / 2, 3) + " Psi");
 }

@@ -30,12 +30,13 @@ struct Case_Run {
 
 Case_Run Run_Monitor_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc_Dialogue& dialogue, float p1 = 100,
              const Gas_Record& gas = test::Station_Gas()) {
+  using namespace monitor;
   Case_Run run;
-  run.a.Monitor_Config = s.Code(Role::DAT_LST, 6);
-  run.a.Min_Diff_Location = std::max(0, static_cast<int>(s.Code(Role::LST, 1)));
+  run.a.Monitor_Config = s.Code(Role::DAT_LST, Configuration_List);
+  run.a.Min_Diff_Location = std::max(0, static_cast<int>(s.Code(Role::LST, Min_Diff_Location)));
   run.a.P1 = p1;
   monitor::Monitor_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0);
-  run.result = monitor::Run_Case(s.Code(Role::LST, 0), env, run.a);
+  run.result = monitor::Run_Case(s.Code(Role::LST, Style_List), env, run.a);
   run.refusal = env.refusal;
   run.patm = env.Station_Patm;
   return run;
@@ -98,42 +99,43 @@ TEST(Monitor_Gatherers, ReadInBaseUnits) {
 TEST(Monitor_Gatherers, ChecksInOrderAndZeroFailsEach) {
   using namespace monitor;
   test::Monitor_Tables tables;
+  // Each refusal focuses the field it finds wrong.
   struct Check {
-    Role role;
-    int index;
+    Control_Ref field;
     const char* text;
     const char* message;
-    Control_Ref focus;
     int tab;
   } checks[] = {
-      {Role::DAT, 4, "-459.67", "Unacceptable Average Temperature Value...", {Role::DAT, 4}, Supply_Page},
-      {Role::COMP, 0, "", "Unacceptable Supply Piping Length Value...", {Role::COMP, 0}, Supply_Page},
-      {Role::DAT, 0, "0", "Unacceptable Supply Efficiency Value...", {Role::DAT, 0}, Supply_Page},
-      {Role::DAT_LST, 5, "NONE", "Unacceptable Upstream Regulator Size/Type Value...", {Role::DAT_LST, 5}, Upstream_Page},
-      {Role::DAT, 7, "0", "Unacceptable Upstream Set Pressure Value...", {Role::DAT, 7}, Upstream_Page},
-      {Role::COMP, 1, "", "Unacceptable Intermediate Piping Length Value...", {Role::COMP, 1}, Intermediate_Page},
-      {Role::DAT, 24, "0", "Unacceptable Intermediate Efficiency Value...", {Role::DAT, 24}, Intermediate_Page},
-      {Role::DAT_LST, 8, "NONE", "Unacceptable Downstream Regulator Size/Type Value...", {Role::DAT_LST, 8}, Downstream_Page},
-      {Role::DAT, 9, "0", "Unacceptable Downstream Set Pressure Value...", {Role::DAT, 9}, Downstream_Page},
-      {Role::COMP, 3, "", "Unacceptable Downstream Piping Length Value...", {Role::COMP, 3}, Down_Piping_Page},
-      {Role::DAT, 26, "0", "Unacceptable Downstream Efficiency Value...", {Role::DAT, 26}, Down_Piping_Page},
-      {Role::COMP, 2, "", "Unacceptable Outlet Piping Length Value...", {Role::COMP, 2}, Outlet_Page},
-      {Role::DAT, 11, "0", "Unacceptable Downstream Flow Value...", {Role::DAT, 11}, Outlet_Page},
-      {Role::DAT, 3, "-1", "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}, Supply_Page},
+      {{Role::DAT, Temperature}, "-459.67", "Unacceptable Average Temperature Value...", Supply_Page},
+      {{Role::COMP, Supply_List}, "", "Unacceptable Supply Piping Length Value...", Supply_Page},
+      {{Role::DAT, Supply_Efficiency}, "0", "Unacceptable Supply Efficiency Value...", Supply_Page},
+      {{Role::DAT_LST, Upstream_Regulator}, "NONE", "Unacceptable Upstream Regulator Size/Type Value...",
+       Upstream_Page},
+      {{Role::DAT, Upstream_Set_Pressure}, "0", "Unacceptable Upstream Set Pressure Value...", Upstream_Page},
+      {{Role::COMP, Intermediate_List}, "", "Unacceptable Intermediate Piping Length Value...", Intermediate_Page},
+      {{Role::DAT, Intermediate_Efficiency}, "0", "Unacceptable Intermediate Efficiency Value...", Intermediate_Page},
+      {{Role::DAT_LST, Downstream_Regulator}, "NONE", "Unacceptable Downstream Regulator Size/Type Value...",
+       Downstream_Page},
+      {{Role::DAT, Downstream_Set_Pressure}, "0", "Unacceptable Downstream Set Pressure Value...", Downstream_Page},
+      {{Role::COMP, Downstream_List}, "", "Unacceptable Downstream Piping Length Value...", Down_Piping_Page},
+      {{Role::DAT, Downstream_Efficiency}, "0", "Unacceptable Downstream Efficiency Value...", Down_Piping_Page},
+      {{Role::COMP, Outlet_List}, "", "Unacceptable Outlet Piping Length Value...", Outlet_Page},
+      {{Role::DAT, Required_Flow}, "0", "Unacceptable Downstream Flow Value...", Outlet_Page},
+      {{Role::DAT, Elevation}, "-1", "Unacceptable Atmospheric Pressure Value...", Supply_Page},
   };
   for (int style = 0; style < 4; ++style)
     for (const Check& c : checks) {
       Calc_Snapshot s = Monitor_Snapshot(style, 0);
-      if (c.role == Role::COMP)  // a pipe of no length
-        s.controls[{Role::COMP, c.index}].lines = {"P: 2 STD  L: 0 Feet"};
+      if (c.field.role == Role::COMP)  // a pipe of no length
+        s.controls[c.field].lines = {"P: 2 STD  L: 0 Feet"};
       else
-        s.Set_Text(c.role, c.index, c.text);
+        s.Set_Text(c.field.role, c.field.index, c.text);
       Monitor_Stubs stubs;
       Scripted_Dialogue dialogue;
       const Case_Run r = Run_Monitor_Case(s, stubs, dialogue);
       EXPECT_EQ(r.result, -99) << c.message;
       EXPECT_EQ(r.refusal.message, c.message) << style;
-      EXPECT_EQ(r.refusal.focus, c.focus) << c.message;
+      EXPECT_EQ(r.refusal.focus, c.field) << c.message;
       EXPECT_EQ(r.refusal.tab, c.tab) << c.message;
       EXPECT_TRUE(stubs.calls.empty()) << c.message;  // nothing is solved before the checks pass
     }
@@ -182,8 +184,10 @@ TEST(Monitor_Gatherers, EmptyListsAndFaults) {
     Role role;
     int index;
     int code;
-  } faults[] = {{Role::DAT, 0, -98}, {Role::DAT, 7, -97}, {Role::DAT, 24, -96},
-                {Role::DAT, 9, -95}, {Role::DAT, 26, -94}, {Role::COMP, 2, -93}};
+  } faults[] = {{Role::DAT, Supply_Efficiency, -98}, {Role::DAT, Upstream_Set_Pressure, -97},
+                {Role::DAT, Intermediate_Efficiency, -96},
+                {Role::DAT, Downstream_Set_Pressure, -95}, {Role::DAT, Downstream_Efficiency, -94},
+                {Role::COMP, Outlet_List, -93}};
   for (const Fault& f : faults) {
     Calc_Snapshot s = Monitor_Snapshot(0, 0);
     if (f.role == Role::COMP)
@@ -271,7 +275,7 @@ TEST(Monitor_Normal, ThreeConfigurations) {
   EXPECT_EQ(std::count(stubs.calls.begin(), stubs.calls.end(), "reg CG"), 1);
   // Configuration 0 measures the upstream differential where the location says.
   Calc_Snapshot s = Monitor_Snapshot(0, 0);
-  s.controls[{Role::LST, 1}].code = 1;
+  s.controls[{Role::LST, Min_Diff_Location}].code = 1;
   Monitor_Stubs across = Sound();
   Scripted_Dialogue dialogue;
   EXPECT_EQ(Run_Monitor_Case(s, across, dialogue).result, 1);
@@ -664,7 +668,7 @@ TEST(Monitor_Max, VelocityLimitOfTheSupply) {
     Calc_Snapshot s = Monitor_Snapshot(style, 0);
     s.Set_Text(Role::DAT, Elevation, "14.73");
     s.Set_Text(Role::DAT, Required_Flow, flow);
-    s.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("2 STD", 50)};
+    s.controls[{Role::COMP, Supply_List}].lines = {test::Pipe_Line("2 STD", 50)};
     for (int comp = 1; comp < 4; ++comp) s.controls[{Role::COMP, comp}].lines.clear();
     return s;
   };

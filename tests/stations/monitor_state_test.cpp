@@ -84,7 +84,7 @@ TEST(Monitor_State, EachFaultRefusedOrShownPossible) {
       ASSERT_TRUE(run.Done()) << run.message;
       ASSERT_EQ(dialogue.told.size(), 1u);
       EXPECT_EQ(dialogue.told[0], st.message);
-      Expect_Possible(run, Number(s.Text(Role::DAT, 2)));
+      Expect_Possible(run, Number(s.Text(Role::DAT, Inlet_Pressure)));
       // The strength grid is designed only to a state the case reached.
       for (const Station_Grid_Cell& c : run.grid_cells) EXPECT_NE(c.grid, 1);
     } else {

@@ -139,7 +139,7 @@ TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
   grid.lines[1 * 6 + 2] = "2500";
   grid.lines[2 * 6 + 2] = "100";
   grid.lines[3 * 6 + 2] = "80";
-  s.Set(Role::GRD, 0, grid);
+  s.Set(Role::GRD, Limits_Grid, grid);
   Station_Vars v = Hand_Set();
   v.CG_Required = -1;
   v.P_Failed_Max = 65;
@@ -199,10 +199,12 @@ Control_State Design_Grid(std::vector<std::tuple<int, std::string, std::string>>
 TEST(Station_Design, WorkedExample) {
   test::Station_Tables tables;
   Calc_Snapshot s = test::Station_Snapshot(0);
-  s.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("4 STD", 100)};
-  s.controls[{Role::COMP, 1}].lines = {test::Pipe_Line("PE 2", 100)};  // plastic counts only in supply and outlet
-  s.Set(Role::GRD, 1, Design_Grid({{1, "0.5", "API 5L - Grade B"}, {3, "0.5", "ANSI 150"}, {4, "", "N/A"},
-                                   {5, "72%", "API 5L - Grade B"}, {2, "", ""}}));
+  s.controls[{Role::COMP, regrlf::Supply_Piping}].lines = {test::Pipe_Line("4 STD", 100)};
+  // Plastic counts only in the supply and the outlet.
+  s.controls[{Role::COMP, regrlf::Intermediate_Piping}].lines = {test::Pipe_Line("PE 2", 100)};
+  s.Set(Role::GRD, Requirements_Grid,
+        Design_Grid({{1, "0.5", "API 5L - Grade B"}, {3, "0.5", "ANSI 150"}, {4, "", "N/A"},
+                     {5, "72%", "API 5L - Grade B"}, {2, "", ""}}));
   const Design_Pressures p{100, 40, 38, 3, 150, 0, 60};
   std::vector<Station_Grid_Cell> cells = Calc_Design(s, p);
   Station_Run run;
@@ -224,13 +226,13 @@ TEST(Station_Design, WorkedExample) {
   EXPECT_EQ(Cell(run, 1, 15, 4), "150.000 Psi");  // instrument piping at the supply's design pressure
 
   // The greater D/t governs: 19 then 25.
-  s.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("DT19", 10), test::Pipe_Line("DT25", 10),
+  s.controls[{Role::COMP, regrlf::Supply_Piping}].lines = {test::Pipe_Line("DT19", 10), test::Pipe_Line("DT25", 10),
                                        test::Pipe_Line("SS 2", 10)};
   run.grid_cells = Calc_Design(s, p);
   EXPECT_EQ(Cell(run, 1, 1, 4), Format_Value(150.0 * 6.25 / (2 * 0.25 * 0.5), 3) + " Psi");
   // A design factor typed as 72 % is 0.72, and kPa shows every column in kPa.
-  s.controls[{Role::COMP, 1}].lines = {test::Pipe_Line("4 STD", 10)};
-  s.Set_Text(Role::UNIT_LST, 2, "kPa");
+  s.controls[{Role::COMP, regrlf::Intermediate_Piping}].lines = {test::Pipe_Line("4 STD", 10)};
+  s.Set_Text(Role::UNIT_LST, regrlf::Max_Inlet_Pressure, "kPa");
   run.grid_cells = Calc_Design(s, p);
   const float kpa = Get_Unit_Factor("PUS", std::string_view("kPa"));
   const float S5 = 40 * 4.5f / (2 * 0.237f * 0.72f);

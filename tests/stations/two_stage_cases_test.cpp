@@ -307,58 +307,60 @@ TEST_F(Two_Stage_Test, EachCaseReportsItsFirstBrokenCheckWithPageAndFocus) {
     Control_Ref focus;
   };
   const Case cases[] = {
-      {Failed_Single, {{4, "-500"}, {-5, "NONE"}}, "Unacceptable Average Temperature...", 1, 0, {Role::DAT, 4}},
-      {Failed_Single, {{-8, "NONE"}, {13, "-20"}}, "Unacceptable Relief Size/Type Value...", 1, 3, {Role::DAT_LST, 8}},
+      {Failed_Single, {{4, "-500"}, {-5, "NONE"}}, "Unacceptable Average Temperature...", 1, 0,
+       {Role::DAT, Temperature}},
+      {Failed_Single, {{-8, "NONE"}, {13, "-20"}}, "Unacceptable Relief Size/Type Value...", 1, 3,
+       {Role::DAT_LST, First_Stage.relief}},
       {Failed_Single,
        {{9, "-10"}, {6, "130"}},
        "The First Stage Relief Set Pressure  + Minimum Build-Up Pressure Is Less Than The Stack Outlet Pressure "
        "Value...",
        1,
        3,
-       {Role::DAT, 9}},
+       {Role::DAT, First_Stage.relief_set}},
       // The second stage after a successful first.
       {Failed_Single,
        {{-14, "NONE"}, {-17, "NONE"}},
        "Unacceptable Regulator Size/Type Value...",
        2,
        1,
-       {Role::DAT_LST, 14}},
+       {Role::DAT_LST, Second_Stage.regulator}},
       {Failed_Single,
        {{22, "45"}, {18, "30"}},
        "Inlet Pressure Value Less Than Minimum Stack Pressure...",
        1,
        1,
-       {Role::DAT, 6}},
+       {Role::DAT, First_Stage.set_pressure}},
       {Normal_Both,
        {{15, "50"}, {24, "-1"}},
        "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...",
        2,
        1,
-       {Role::DAT, 15}},
+       {Role::DAT, Second_Stage.set_pressure}},
       {Normal_Max,
        {{-5, "NONE"}, {7, "0"}},
        "Unacceptable Upstream Regulator Size/Type Value...",
        1,
        1,
-       {Role::DAT_LST, 5}},
+       {Role::DAT_LST, First_Stage.regulator}},
       {Failed_Upstream,
        {{-11, "0"}, {15, "130"}},
        "Unacceptable First Stage Relief Valve Count...",
        1,
        3,
-       {Role::DAT_LST, 11}},
+       {Role::DAT_LST, First_Stage.valves}},
       {Failed_Downstream,
        {{-17, "NONE"}, {22, "-20"}},
        "Unacceptable Relief Size/Type Value...",
        2,
        3,
-       {Role::DAT_LST, 17}},
+       {Role::DAT_LST, Second_Stage.relief}},
       {Failed_Downstream,
        {{15, "50"}, {23, "-1"}},
        "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...",
        2,
        1,
-       {Role::DAT, 15}},
+       {Role::DAT, Second_Stage.set_pressure}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -848,7 +850,7 @@ TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
     Control_Ref focus;
     bool first_stage_kept;  // a stage-2 refusal leaves the first stage's own case shown
   };
-  const Control_Ref demand{Role::DAT, 23};
+  const Control_Ref demand{Role::DAT, Min_Flow};
   const char* const over_first = "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...";
   const Case cases[] = {
       // The failed first stage passes 120 / (2 pk + gk) = 20000 at most; the second 5000.
@@ -861,10 +863,10 @@ TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
       // A regulator asked for more than it passes holds no pressure at all.
       {"regulator past its capacity", Normal_Both, {}, 1500,
        "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure", 1, 1,
-       {Role::DAT_LST, 5}, false},
+       {Role::DAT_LST, First_Stage.regulator}, false},
       // Regulator 2 set below the atmosphere: the outlet piping would deliver under a vacuum.
       {"outlet below zero absolute", Normal_Both, {{15, "-10"}, {24, "2400"}}, 1e12,
-       "Error Calculating Outlet Piping Values...", 3, -1, {Role::COMP, 6}, false},
+       "Error Calculating Outlet Piping Values...", 3, -1, {Role::COMP, Outlet_List}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -324,14 +324,14 @@ TEST(Prop_Find, ExactLikeWrapAndShortTabs) {
   for (int r = 1; r <= 10; ++r) g.Cell(r, table_col::Code) = Code("P", r);
   g.Cell(4, table_col::Code) = "4 sch 40";
   g.Cell(8, table_col::Code) = "6 sch 80";
-  EXPECT_EQ(FIND_VAL(g, "4 SCH 40  ", 0, test::Show_Found().notices()), 4);
+  EXPECT_EQ(FIND_VAL(g, "4 SCH 40  ", findval::Find_First, test::Show_Found().notices()), 4);
   EXPECT_EQ(Find_Globals().Find_Text, "4 SCH 40");
-  EXPECT_EQ(FIND_VAL(g, "like sch", 0, test::Show_Found().notices()), 4);
-  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", 2, test::Show_Found().notices()), 8);
-  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", 2, test::Show_Found().notices()), 4);  // rows 9, 10, then 1 to 8
+  EXPECT_EQ(FIND_VAL(g, "like sch", findval::Find_First, test::Show_Found().notices()), 4);
+  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", findval::Find_Next, test::Show_Found().notices()), 8);
+  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", findval::Find_Next, test::Show_Found().notices()), 4);  // rows 9, 10, then 1 to 8
   Find_Globals().Found_Row = 5;
-  EXPECT_EQ(FIND_VAL(g, "P3", 2, test::Show_Found().notices()), 3);        // rows 6 to 10 first, then 1 to 5
-  EXPECT_EQ(FIND_VAL(g, " P3", 0, test::Show_Found().notices()), 0);       // leading blanks count
+  EXPECT_EQ(FIND_VAL(g, "P3", findval::Find_Next, test::Show_Found().notices()), 3);  // rows 6 to 10, then 1 to 5
+  EXPECT_EQ(FIND_VAL(g, " P3", findval::Find_First, test::Show_Found().notices()), 0);  // leading blanks count
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"No Matching Record Found..."}));
   EXPECT_EQ(msg.Last().title, Title_Warning);
   EXPECT_EQ(Find_Globals().Found_Row, 3);
@@ -339,7 +339,7 @@ TEST(Prop_Find, ExactLikeWrapAndShortTabs) {
   Table_Grid small = Grid_Of(Table_Kind::Valve, 2);
   small.Cell(1, table_col::Code) = "P3";
   Find_Globals().Found_Row = 40;  // from a longer tab
-  EXPECT_EQ(FIND_VAL(small, "P3", 2, test::Show_Found().notices()), 1);
+  EXPECT_EQ(FIND_VAL(small, "P3", findval::Find_Next, test::Show_Found().notices()), 1);
 }
 
 TEST(Prop_Highlight, RowAndColumnColoursComeAndGo) {

@@ -54,7 +54,7 @@ Calc_Snapshot Compressor(int method, int solve_for, std::initializer_list<std::p
   Calc_Snapshot in;
   in.solve_for = solve_for;
   in.decimals.assign(103, 3);
-  in.Set(Role::LST, 0, {.code = method});
+  in.Set(Role::LST, comp_duty::Method, {.code = method});
   const std::pair<int, const char*> units[] = {{0, "Cfh"}, {1, "Psi (Abs)"}, {3, "Rankine"}, {4, "Psi (Abs)"},
                                                {5, "Decimal"}, {6, "Hp"}, {7, "Cfh/hp"}};
   for (const auto& [list, text] : units) in.Set_Text(Role::UNIT_LST, list, text);
@@ -81,10 +81,10 @@ TEST_F(Duty, CompressorResultsInTheirUnits) {
 
   // 13.41 Cfh/kW is the same fuel rate as 10 Cfh/hp.
   Calc_Snapshot per_kw = Compressor(0, 6, {{7, "13.41"}});
-  per_kw.Set_Text(Role::UNIT_LST, 7, "Cfh/kW");
+  per_kw.Set_Text(Role::UNIT_LST, comp_duty::Fuel_Rate, "Cfh/kW");
   EXPECT_EQ(Result(Run_Compressor(per_kw, Gas(), d), 101), Result(hp, 101));
   Calc_Snapshot kwh = Compressor(0, 6);
-  kwh.Set_Text(Role::UNIT_LST, 7, "kWh/hp");
+  kwh.Set_Text(Role::UNIT_LST, comp_duty::Fuel_Rate, "kWh/hp");
   EXPECT_NE(Result(Run_Compressor(kwh, Gas(), d), 101).find(" kW"), std::string::npos);
 
   // The rule of thumb's outlet temperature has neither the efficiency nor the 90 %: at r 4.
@@ -169,7 +169,7 @@ Calc_Snapshot Heater(int method, int solve_for, std::initializer_list<std::pair<
   Calc_Snapshot in;
   in.solve_for = solve_for;
   in.decimals.assign(103, 3);
-  in.Set(Role::LST, 0, {.code = method});
+  in.Set(Role::LST, line_heater::Method, {.code = method});
   const std::pair<int, const char*> units[] = {{0, "Cfh"}, {1, "Psi"}, {3, "Fahrenheit"}, {5, "Psi (Abs)"},
                                                {6, "Btu/hr"}, {7, "Decimal"}, {8, "Btu/Lbm-F"}, {10, "F/Psi"}};
   for (const auto& [list, text] : units) in.Set_Text(Role::UNIT_LST, list, text);
@@ -194,7 +194,7 @@ TEST_F(Duty, LineHeaterResultsAndChecks) {
   EXPECT_LT(rate.Compressibility, 1.0f);
   // The same specific heat typed in J/kg-K gives the same rating.
   Calc_Snapshot si = Heater(2, 6, {{8, "2302.74"}});
-  si.Set_Text(Role::UNIT_LST, 8, "J/kg-K");
+  si.Set_Text(Role::UNIT_LST, line_heater::Specific_Heat, "J/kg-K");
   EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(si, Gas(ZF_GPSA), test::Boxes()), 6)), hr, hr * 1e-5);
   // Flow and efficiency solved from that rating give back their inputs.
   const std::string rating = Result(rate, 6);
@@ -244,9 +244,9 @@ TEST_F(Duty, LineHeaterResultsAndChecks) {
 Calc_Snapshot Heater_Case(int method, int solve_for, std::initializer_list<std::pair<int, const char*>> values) {
   Calc_Snapshot in = Heater(method, solve_for);
   if (method == 1) {
-    in.Set_Text(Role::UNIT_LST, 8, "Btu/Lbm");
-    in.Set_Text(Role::DAT, 8, "10");
-    in.Set_Text(Role::DAT, 9, "30");
+    in.Set_Text(Role::UNIT_LST, line_heater::Enthalpy_In, "Btu/Lbm");
+    in.Set_Text(Role::DAT, line_heater::Enthalpy_In, "10");
+    in.Set_Text(Role::DAT, line_heater::Enthalpy_Out, "30");
   }
   for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
   return in;
@@ -332,13 +332,13 @@ TEST_F(Duty, LineHeaterAnswersRoundTrip) {
     for (int dat : {6, 100, 101}) EXPECT_GT(Text_To_Value(Result(rate, dat)), 0) << where << ": " << dat;
     EXPECT_GT(Text_To_Value(Result(rate, 102)), row.inlet_f) << where;
     const std::string rating = Result(rate, 6);
-    const double flow = Text_To_Value(asked.Text(Role::DAT, 0));
+    const double flow = Text_To_Value(asked.Text(Role::DAT, line_heater::Flow));
 
     // The rating put back as an input, the quantity in DAT(unknown) emptied and solved for.
     auto solve_back = [&](int unknown) {
       Calc_Snapshot back = asked;
       back.solve_for = unknown;
-      back.Set_Text(Role::DAT, 6, rating);
+      back.Set_Text(Role::DAT, line_heater::Rating, rating);
       back.Set_Text(Role::DAT, unknown, "");
       return Run_Line_Heater(back, Gas(ZF_GPSA), test::Boxes());
     };

@@ -27,7 +27,7 @@ class Utilities : public ::testing::Test {
 
 Calc_Snapshot Grid(int style, std::initializer_list<std::pair<int, const char*>> values) {
   Calc_Snapshot in;
-  in.Set(Role::LST, 0, {.code = style});
+  in.Set(Role::LST, value_grid::Style, {.code = style});
   for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
   return in;
 }
@@ -163,7 +163,7 @@ Calc_Snapshot Well(int solve_for, std::initializer_list<std::pair<int, const cha
   Calc_Snapshot in;
   in.solve_for = solve_for;
   in.decimals = {3, 3, 3, 3, 3, 3, 3, 3};
-  in.Set_Text(Role::UNIT_LST, 1, "Psi");
+  in.Set_Text(Role::UNIT_LST, well::Shut_In_Pressure, "Psi");
   const std::pair<int, const char*> base[] = {{0, "8970"}, {1, "100"}, {2, "50"}, {3, "14.7"},
                                               {4, "1"},    {5, "1"},   {6, "1"},  {7, "1"}};
   for (const auto& [dat, text] : base) in.Set_Text(Role::DAT, dat, text);
@@ -190,7 +190,7 @@ TEST_F(Utilities, WellBackPressureEquation) {
   }
   // Absolute pressures take no atmospheric pressure: another site's atmosphere changes nothing.
   Calc_Snapshot abs = Well(0, {{1, "114.7"}, {2, "64.7"}, {3, "20"}});
-  abs.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+  abs.Set_Text(Role::UNIT_LST, well::Shut_In_Pressure, "Psi (Abs)");
   EXPECT_EQ(Result(Run_Well_Flow(abs, 11), 0), "8970.000");
 
   EXPECT_EQ(Well_Count(2.5), 2);
@@ -308,8 +308,8 @@ TEST_F(Utilities, HostileInputsNeverShowAnUnusableResult) {
                                         {4, "1"}, {5, "2"}, {7, "3"}, {8, "4"}});
   for (int style : {0, 1, 2}) {
     Calc_Snapshot i = inside, e = beyond;
-    i.Set(Role::LST, 0, {.code = style});
-    e.Set(Role::LST, 0, {.code = style});
+    i.Set(Role::LST, value_grid::Style, {.code = style});
+    e.Set(Role::LST, value_grid::Style, {.code = style});
     cases.push_back({"interpolation " + std::to_string(style), i, Run_Interpolate, grid_fields, {}});
     cases.push_back({"extrapolation " + std::to_string(style), e, Run_Extrapolate, grid_fields, {}});
   }
@@ -318,11 +318,11 @@ TEST_F(Utilities, HostileInputsNeverShowAnUnusableResult) {
                      [](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Well_Flow(s, 11); },
                      {dat(0), dat(1), dat(2), dat(3), dat(4), dat(5), dat(6), dat(7)}, {}});
   Calc_Snapshot energy;
-  energy.Set_Text(Role::DAT, 0, "1");
+  energy.Set_Text(Role::DAT, energy_conv::Known_Quantity, "1");
   cases.push_back({"energy", energy,
                    [](const Calc_Snapshot& s) {
                      Calc_Outcome out;
-                     out.Show(Control_Ref{Role::DAT, 100},
+                     out.Show(Control_Ref{Role::DAT, energy_conv::Converted_Quantity},
                               Convert_Energy(s.Value(0), "Electricity", "kWh", "Generic Energy", "Btu", 0));
                      out.status = Calc_Outcome::Status::Done;
                      return out;

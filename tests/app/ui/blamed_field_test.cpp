@@ -22,6 +22,14 @@
 #include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "design/engine/stress_calc.h"
+#include "gas/engine/atmo_calc.h"
+#include "meters/engine/cone_calc.h"
+#include "meters/engine/ultrasonic_calc.h"
+#include "pipe/engine/blowdown_calc.h"
+#include "pipe/engine/pipe_flow_calc.h"
+#include "pipe/engine/volume_calc.h"
+#include "stations/engine/monitor_calc.h"
 #include "support/catalogue_cases.h"
 
 namespace kx {
@@ -61,28 +69,34 @@ constexpr const char* Cone_Relation =
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       // A modulus a rubber has, typed as people type it: the span sags past its length.
-      {"CalcBendStress", "modulus +5", Type(8, "+5"), Modulus, {Role::DAT, 8}},
-      {"CalcBendStress", "modulus 2.", Type(8, "2."), Modulus, {Role::DAT, 8}},
-      {"CalcBendStress", "modulus .5", Type(8, ".5"), Modulus, {Role::DAT, 8}},
-      {"CalcBendStress", "modulus 5%", Type(8, "5%"), Modulus, {Role::DAT, 8}},
+      {"CalcBendStress", "modulus +5", Type(bend::Modulus, "+5"), Modulus, {Role::DAT, bend::Modulus}},
+      {"CalcBendStress", "modulus 2.", Type(bend::Modulus, "2."), Modulus, {Role::DAT, bend::Modulus}},
+      {"CalcBendStress", "modulus .5", Type(bend::Modulus, ".5"), Modulus, {Role::DAT, bend::Modulus}},
+      {"CalcBendStress", "modulus 5%", Type(bend::Modulus, "5%"), Modulus, {Role::DAT, bend::Modulus}},
       // The station's own words for its required flow, not a heading's.
-      {"CalcMonitor", "required flow -5", Type(11, "-5"), Downstream_Flow, {Role::DAT, 11}},
-      {"CalcMonitor", "required flow 1,000", Type(11, "1,000"), Downstream_Flow, {Role::DAT, 11}},
+      {"CalcMonitor", "required flow -5", Type(monitor::Required_Flow, "-5"), Downstream_Flow,
+       {Role::DAT, monitor::Required_Flow}},
+      {"CalcMonitor", "required flow 1,000", Type(monitor::Required_Flow, "1,000"), Downstream_Flow,
+       {Role::DAT, monitor::Required_Flow}},
       // No method has an atmosphere that high.
-      {"CalcAtmoP", "elevation 188,500 ft", Type(0, "188500"), "Unacceptable Elevation Value...", {Role::DAT, 0}},
-      {"CalcAtmoP", "elevation 5,000,000 ft", Type(0, "5000000"), "Unacceptable Elevation Value...", {Role::DAT, 0}},
+      {"CalcAtmoP", "elevation 188,500 ft", Type(atmp::Elevation, "188500"), "Unacceptable Elevation Value...",
+       {Role::DAT, atmp::Elevation}},
+      {"CalcAtmoP", "elevation 5,000,000 ft", Type(atmp::Elevation, "5000000"), "Unacceptable Elevation Value...",
+       {Role::DAT, atmp::Elevation}},
       // A differential the static pressure cannot hold, either way round.
-      {"CalcCone", "differential 50,000 in H2O", Type(2, "50000"), Cone_Relation, {Role::DAT, 2}},
-      {"CalcCone", "static 0.3 psia", Pick_Unit(4, "Psi (Abs)", Type(4, "0.3")), Cone_Relation, {Role::DAT, 2}},
+      {"CalcCone", "differential 50,000 in H2O", Type(cone::Differential, "50000"), Cone_Relation,
+       {Role::DAT, cone::Differential}},
+      {"CalcCone", "static 0.3 psia", Pick_Unit(cone::Pressure, "Psi (Abs)", Type(cone::Pressure, "0.3")),
+       Cone_Relation, {Role::DAT, cone::Differential}},
       // Sizes a slip of the grouping symbol gives: results no field can show, of the size.
-      {"CalcVolume", "sphere of 10,000 ft", Type_List(0, "10000"), "Unacceptable Diameter/Width Value...",
-       {Role::DAT_LST, 0}},
-      {"CalcUltraSonic", "bore of 7,981 in", Type_List(0, "7981"), "Unacceptable Inside Diameter Value...",
-       {Role::DAT_LST, 0}},
+      {"CalcVolume", "sphere of 10,000 ft", Type_List(container::Size, "10000"), "Unacceptable Diameter/Width Value...",
+       {Role::DAT_LST, container::Size}},
+      {"CalcUltraSonic", "bore of 7,981 in", Type_List(usm::Diameter, "7981"), "Unacceptable Inside Diameter Value...",
+       {Role::DAT_LST, usm::Diameter}},
       // A percent sign after a percent is a hundredth of what was meant, or the percent again:
       // it is refused rather than guessed.
-      {"CalcPipeFlow", "efficiency 95% Percent", Pick_Unit(2, "Percent", Type(2, "95%")),
-       "Unacceptable Efficiency Value...", {Role::DAT, 2}},
+      {"CalcPipeFlow", "efficiency 95% Percent", Pick_Unit(pf::Efficiency, "Percent", Type(pf::Efficiency, "95%")),
+       "Unacceptable Efficiency Value...", {Role::DAT, pf::Efficiency}},
   };
   return rows;
 }
@@ -237,19 +251,20 @@ TEST_F(Typed_Atmosphere, TheDigitsTypedAreTheFinalPressureWhateverTheDecimals) {
   Calc_Screen* s = Calculated_Sample();
   ASSERT_TRUE(s);
   const auto time_at = [&](const char* unit, const char* typed, int decimals) {
-    const int k = s->UNIT_LST(0)->findText(QString::fromLatin1(unit));
+    using namespace blowdown;
+    const int k = s->UNIT_LST(Initial_Pressure)->findText(QString::fromLatin1(unit));
     EXPECT_GE(k, 0) << unit;
-    test::Pick_Entry(*s, Role::UNIT_LST, 0, k);
+    test::Pick_Entry(*s, Role::UNIT_LST, Initial_Pressure, k);
     // 150 psig at the sea-level atmosphere, in the unit picked.
     const double initial = Is_Abs_Unit(unit) != 0 ? 150 + 14.7317946 : 150;
-    test::Type_Value(*s, 0, false, test::Number_Text(initial / Get_Unit_Factor("PUS", unit)));
-    test::Type_Value(*s, 1, false, typed);
-    s->Field_Decimals[1] = static_cast<std::int16_t>(decimals);
+    test::Type_Value(*s, Initial_Pressure, false, test::Number_Text(initial / Get_Unit_Factor("PUS", unit)));
+    test::Type_Value(*s, Final_Pressure, false, typed);
+    s->Field_Decimals[Final_Pressure] = static_cast<std::int16_t>(decimals);
     messenger.Clear();
     s->Calculate();
     EXPECT_TRUE(s->Results_Shown) << unit << " " << typed << ": "
                                   << (messenger.Shown().empty() ? "" : messenger.Last().text);
-    return Control_Text(s->DAT(8));
+    return Control_Text(s->DAT(Elapsed_Time));
   };
   const std::string to_air = time_at("Psi", "0", 3);
   for (const auto& [unit, typed] : {std::pair{"MPa (Abs)", "0.5"}, std::pair{"Psi (Abs)", "15.2"}}) {

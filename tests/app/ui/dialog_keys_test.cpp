@@ -290,7 +290,7 @@ TEST(Notes_Dialog, EnterIsANewLineInTheNotesAndCtrlEnterCloses) {
   dialogs.Answer([&](QDialog& d) {
     d.show();
     QApplication::processEvents();
-    QWidget* reviewed = Find_Control(&d, Role::DAT, 3);
+    QWidget* reviewed = Find_Control(&d, Role::DAT, calcnotes::Reviewed_By);
     EXPECT_TRUE(reviewed);
     if (reviewed) {
       reviewed->setFocus();

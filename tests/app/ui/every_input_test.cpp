@@ -38,6 +38,10 @@
 #include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "design/engine/maop_calc.h"
+#include "pipe/engine/pipe_dims_calc.h"
+#include "pipe/engine/pipe_flow_calc.h"
+#include "pipe/engine/transient.h"
 #include "support/calc_file_fixtures.h"
 #include "support/catalogue_cases.h"
 #include "support/catalogue_screens.h"
@@ -701,14 +705,14 @@ const std::vector<Input_Row>& Input_Rows() {
       {"Diaphragm_Flow_1e308", "CalcMeter", {Typed(3, "1e308")}, -1, D(3)},
       {"Vent_Count_1e308", "CalcPipeVent", {Typed(0, "1e308")}, -1, D(0)},
       {"Velocity_Diameter_1e308", "CalcVelocity", {Typed_List(0, "1e308")}, -1, L(0)},
-      {"Pipe_Flow_Efficiency_1e_300", "CalcPipeFlow", {Typed(2, "1e-300")}, -1, D(2)},
-      {"Pipe_Flow_Length_1e_300", "CalcPipeFlow", {Typed(1, "1e-300")}, -1, D(1)},
+      {"Pipe_Flow_Efficiency_1e_300", "CalcPipeFlow", {Typed(pf::Efficiency, "1e-300")}, -1, D(pf::Efficiency)},
+      {"Pipe_Flow_Length_1e_300", "CalcPipeFlow", {Typed(pf::Length, "1e-300")}, -1, D(pf::Length)},
       // Typed texts that are not wholly a number, and those that are.
-      {"Pipe_Flow_Length_1_000", "CalcPipeFlow", {Typed(1, "1,000")}, -1, D(1)},
-      {"Pipe_Flow_Length_12abc", "CalcPipeFlow", {{H::Set, Role::DAT, 1, "12abc"}}, -1, D(1)},
-      {"Pipe_Flow_Length_Blanks_2", "CalcPipeFlow", {Typed(1, "  2  ")}, -1, std::nullopt},
-      {"Pipe_Flow_Length_2_Point", "CalcPipeFlow", {Typed(1, "2.")}, -1, std::nullopt},
-      {"Pipe_Flow_Length_Point_5", "CalcPipeFlow", {Typed(1, ".5")}, -1, std::nullopt},
+      {"Pipe_Flow_Length_1_000", "CalcPipeFlow", {Typed(pf::Length, "1,000")}, -1, D(pf::Length)},
+      {"Pipe_Flow_Length_12abc", "CalcPipeFlow", {{H::Set, Role::DAT, pf::Length, "12abc"}}, -1, D(pf::Length)},
+      {"Pipe_Flow_Length_Blanks_2", "CalcPipeFlow", {Typed(pf::Length, "  2  ")}, -1, std::nullopt},
+      {"Pipe_Flow_Length_2_Point", "CalcPipeFlow", {Typed(pf::Length, "2.")}, -1, std::nullopt},
+      {"Pipe_Flow_Length_Point_5", "CalcPipeFlow", {Typed(pf::Length, ".5")}, -1, std::nullopt},
       // The field at fault, and no other.
       {"Bending_Modulus_1e_300", "CalcBendStress", {Typed(8, "1e-300")}, -1, D(8)},
       {"Bending_Uniform_Load_1e308", "CalcBendStress", {Typed(3, "1e308")}, -1, D(3)},
@@ -738,10 +742,14 @@ const std::vector<Input_Row>& Input_Rows() {
        std::nullopt},
       {"Average_Temperature_Below_Absolute_Zero", "CalcTAve", {Unit(0, "Rankine"), Typed(0, "-1")}, -1, D(0)},
       // Editable lists take no text that is not wholly a number.
-      {"Transient_Display_Increment_Hex", "CalcPipeTran", {{H::Set, Role::DAT_LST, 4, "&H10"}}, -1, L(4)},
-      {"Transient_Maximum_Time_Step_0x10", "CalcPipeTran", {{H::Set, Role::DAT_LST, 0, "0x10"}}, -1, L(0)},
-      {"MAOP_Outside_Diameter_1_000", "CalcMAOP", {{H::Set, Role::DAT_LST, 0, "1,000"}}, -1, L(0)},
-      {"MAOP_Outside_Diameter_12abc", "CalcMAOP", {{H::Set, Role::DAT_LST, 0, "12abc"}}, -1, L(0)},
+      {"Transient_Display_Increment_Hex", "CalcPipeTran",
+       {{H::Set, Role::DAT_LST, pipe_tran::Display_Increment, "&H10"}}, -1, L(pipe_tran::Display_Increment)},
+      {"Transient_Maximum_Time_Step_0x10", "CalcPipeTran", {{H::Set, Role::DAT_LST, pipe_tran::Max_Time_Step, "0x10"}},
+       -1, L(pipe_tran::Max_Time_Step)},
+      {"MAOP_Outside_Diameter_1_000", "CalcMAOP", {{H::Set, Role::DAT_LST, maop::Diameter, "1,000"}}, -1,
+       L(maop::Diameter)},
+      {"MAOP_Outside_Diameter_12abc", "CalcMAOP", {{H::Set, Role::DAT_LST, maop::Diameter, "12abc"}}, -1,
+       L(maop::Diameter)},
   };
   return rows;
 }
@@ -817,15 +825,15 @@ TEST_F(Every_Input_Frame, ADimensionRatioHasNoUnit) {
   ASSERT_TRUE(s->Results_Shown);
   const Field_Spec* ratio = nullptr;
   for (const Field_Spec& f : s->Spec().fields)
-    if (f.dat == 1) ratio = &f;
+    if (f.dat == pid::Wall) ratio = &f;
   ASSERT_TRUE(ratio);
   EXPECT_EQ(s->Input_Unit(*ratio), "");
   EXPECT_EQ(s->Input_Kind(*ratio), Value_Kind::Any);
   // Under a wall-thickness method the row is a length in the diameter's unit again.
-  auto* methods = s->LST(0);
+  auto* methods = s->LST(pid::Method);
   const int wall = methods->findText(QStringLiteral("Outside Diameter & Wall Thickness - Customary"));
   ASSERT_GE(wall, 0);
-  test::Pick_Entry(*s, Role::LST, 0, wall);
+  test::Pick_Entry(*s, Role::LST, pid::Method, wall);
   EXPECT_EQ(s->Input_Unit(*ratio), "Inches");
   EXPECT_EQ(s->Input_Kind(*ratio), Value_Kind::Not_Negative);
 }

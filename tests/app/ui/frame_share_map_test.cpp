@@ -10,6 +10,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
+#include "pipe/engine/fill_vent_calc.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -126,8 +127,10 @@ TEST(Share_Map, LinksByNameFollowTheSharingRules) {
     EXPECT_EQ(named[i].fallback, expected[i].fallback);
   }
   EXPECT_EQ(named[3].constant, "2");
-  EXPECT_FALSE(Share_Links("CalcPipeVent", {Share_Value("Elapsed_Time", {Role::DAT, 8})})[0].take);
-  EXPECT_FALSE(Share_Links("CalcPipeFill", {Share_Value("Elapsed_Time", {Role::DAT, 8})})[0].take);
+  EXPECT_FALSE(Share_Links("CalcPipeVent",
+                           {Share_Value("Elapsed_Time", {Role::DAT, fill_vent::Elapsed_Time})})[0].take);
+  EXPECT_FALSE(Share_Links("CalcPipeFill",
+                           {Share_Value("Elapsed_Time", {Role::DAT, fill_vent::Elapsed_Time})})[0].take);
 }
 
 }  // namespace

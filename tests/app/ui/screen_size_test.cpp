@@ -33,6 +33,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/shell_state.h"
 #include "common/globals.h"
+#include "gas/engine/gas_prop_calc.h"
 #include "support/catalogue_screens.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
@@ -148,8 +149,8 @@ TEST_F(Screen_Size, PhysicalPropertiesShowsItsResultsBesideTheComposition) {
   ASSERT_TRUE(s);
   test::Show_And_Keep(open_, s);
   QApplication::processEvents();
-  const QWidget* composition = Find_Control(s, Role::FRM, 0);
-  const QWidget* properties = Find_Control(s, Role::FRM, 1);
+  const QWidget* composition = Find_Control(s, Role::FRM, gprop::Composition_Frame);
+  const QWidget* properties = Find_Control(s, Role::FRM, gprop::Property_Frame);
   ASSERT_TRUE(composition && properties);
   EXPECT_EQ(properties->y(), composition->y());
   EXPECT_GE(properties->x(), composition->x() + composition->width());

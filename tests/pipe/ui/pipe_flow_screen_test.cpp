@@ -35,6 +35,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/pipe_flow_calc.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/select_pipe.h"
 #include "support/open_screens.h"
@@ -828,13 +829,21 @@ TEST_F(Pipe_Flow_Screen, AbsolutePressuresAskTheSampleAgain) {
     const char* flow;
   };
   for (const Row& r : {Row{"Weymouth", nullptr}, Row{"Mueller - Low Pressure", "74984.671"}}) {
-    test::Asked_Both_Ways row{std::string("Weymouth Line - Flow Rate by ") + r.equation, "CalcPipeFlow",
-                              {{{Role::LST, 0}, r.equation}},
-                              {{{Role::UNIT_LST, 5}, "Psi (Abs)"}, {{Role::DAT, 5}, "74.73179"}, {{Role::DAT, 6}, "64.73179"}},
-                              {{Role::DAT, 4}, {Role::DAT, 102}, {Role::DAT, 104}, {Role::DAT, 105}, {Role::DAT, 106}},
+    using namespace pf;
+    test::Asked_Both_Ways row{std::string("Weymouth Line - Flow Rate by ") + r.equation,
+                              "CalcPipeFlow",
+                              {{{Role::LST, Equation}, r.equation}},
+                              {{{Role::UNIT_LST, In_Pressure}, "Psi (Abs)"},
+                               {{Role::DAT, In_Pressure}, "74.73179"},
+                               {{Role::DAT, Out_Pressure}, "64.73179"}},
+                              {{Role::DAT, Flow},
+                               {Role::DAT, Pressure_Drop},
+                               {Role::DAT, Compressibility},
+                               {Role::DAT, Line_Volume},
+                               {Role::DAT, Velocity}},
                               {},
-                              {{Role::DAT, 103}}};
-    if (r.flow) row.shown.push_back({{Role::DAT, 4}, r.flow});
+                              {{Role::DAT, Ave_Pressure}}};
+    if (r.flow) row.shown.push_back({{Role::DAT, Flow}, r.flow});
     test::Expect_Same_Answer(row, messenger);
   }
 }

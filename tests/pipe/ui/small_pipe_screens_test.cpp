@@ -168,7 +168,7 @@ TEST_F(Small_Pipe_Screens, VelocityMethodSwitchRecalculatesInTheNewUnits) {
   ASSERT_TRUE(s->Results_Shown) << "a calculated screen recalculates on a method switch";
   Messenger_Dialogue quiet;
   const Velocity_Run expected = Run_Velocity(s->Snapshot(false), s->Screen_Gas_Record, quiet);
-  EXPECT_EQ(s->DAT(vel::Velocity)->text().toStdString(), expected.Result(Role::DAT, 5)->text);
+  EXPECT_EQ(s->DAT(vel::Velocity)->text().toStdString(), expected.Result(Role::DAT, vel::Velocity)->text);
   EXPECT_NE(s->DAT(vel::Velocity)->text(), by_diameter);
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
@@ -355,24 +355,33 @@ struct Share_Case {
   std::vector<Share_Row> rows;
 };
 
+// A screen's rows: its size and the size's unit, the flow data and the atmosphere's method
+// (which both screens number alike), then its own velocity rows.
+std::vector<Share_Row> Flow_Data_Rows(const char* size, const char* size_unit, const std::vector<Share_Row>& velocity) {
+  using namespace flow_data;
+  std::vector<Share_Row> rows = {{"Code", Role::DAT_LST, small_pipe::Size, size},
+                                 {"Thickness", Role::DAT, -1, ""},
+                                 {"Diameter_Units", Role::UNIT_LST, small_pipe::Size, size_unit},
+                                 {"Flow_Rate", Role::DAT, Flow, "100000"},
+                                 {"Flow_Rate_Units", Role::UNIT_LST, Flow, "Cfh"},
+                                 {"Inlet_Pressure", Role::DAT, Pressure, "60"},
+                                 {"Pressure_Units", Role::UNIT_LST, Pressure, "Psi"},
+                                 {"Inlet_Elevation", Role::DAT, Elevation, "500"},
+                                 {"Elevation_Units", Role::UNIT_LST, Elevation, "Feet"},
+                                 {"Patm_Method", Role::DAT, -1, "1"},
+                                 {"Inlet_Temperature", Role::DAT, Temperature, "60"},
+                                 {"Temperature_Units", Role::UNIT_LST, Temperature, "Fahrenheit"}};
+  rows.insert(rows.end(), velocity.begin(), velocity.end());
+  return rows;
+}
+
 const Share_Case Small_Pipe_Sharing[] = {
     // A new velocity screen is area based: its size is an area.
     {"mnuMisc", 24,
-     {{"Code", Role::DAT_LST, 0, "12.73"}, {"Thickness", Role::DAT, -1, ""},
-      {"Diameter_Units", Role::UNIT_LST, 0, "Inches sq"}, {"Flow_Rate", Role::DAT, 1, "100000"},
-      {"Flow_Rate_Units", Role::UNIT_LST, 1, "Cfh"}, {"Inlet_Pressure", Role::DAT, 2, "60"},
-      {"Pressure_Units", Role::UNIT_LST, 2, "Psi"}, {"Inlet_Elevation", Role::DAT, 3, "500"},
-      {"Elevation_Units", Role::UNIT_LST, 3, "Feet"}, {"Patm_Method", Role::DAT, -1, "1"},
-      {"Inlet_Temperature", Role::DAT, 4, "60"}, {"Temperature_Units", Role::UNIT_LST, 4, "Fahrenheit"},
-      {"Maximum_Velocity", Role::DAT, 5, "40"}, {"Velocity_Units", Role::UNIT_LST, 5, "Ft/sec"}}},
-    {"mnuMisc", 26,
-     {{"Code", Role::DAT_LST, 0, "4.026"}, {"Thickness", Role::DAT, -1, ""},
-      {"Diameter_Units", Role::UNIT_LST, 0, "Inches"}, {"Flow_Rate", Role::DAT, 1, "100000"},
-      {"Flow_Rate_Units", Role::UNIT_LST, 1, "Cfh"}, {"Inlet_Pressure", Role::DAT, 2, "60"},
-      {"Pressure_Units", Role::UNIT_LST, 2, "Psi"}, {"Inlet_Elevation", Role::DAT, 3, "500"},
-      {"Elevation_Units", Role::UNIT_LST, 3, "Feet"}, {"Patm_Method", Role::DAT, -1, "1"},
-      {"Inlet_Temperature", Role::DAT, 4, "60"}, {"Temperature_Units", Role::UNIT_LST, 4, "Fahrenheit"},
-      {"Velocity_Units", Role::UNIT_LST, 100, "Ft/sec"}}},
+     Flow_Data_Rows("12.73", "Inches sq",
+                    {{"Maximum_Velocity", Role::DAT, vel::Velocity, "40"},
+                     {"Velocity_Units", Role::UNIT_LST, vel::Velocity, "Ft/sec"}})},
+    {"mnuMisc", 26, Flow_Data_Rows("4.026", "Inches", {{"Velocity_Units", Role::UNIT_LST, rey::Velocity, "Ft/sec"}})},
 };
 
 // The elevation row comes with the method it was entered under: an elevation as one, an

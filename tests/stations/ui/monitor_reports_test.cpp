@@ -59,34 +59,34 @@ Station_Print_Data Monitor(int style, int config) {
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 29; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat) + ".0");
   for (int dat = 100; dat <= 154; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
-  s.Set_Text(Role::DAT, 13, "MON-1");
-  s.Set_Text(Role::DAT, 14, "District monitor");
-  s.Set_Text(Role::DAT, 800, "mon-1.pdf");
+  s.Set_Text(Role::DAT, Station_Id, "MON-1");
+  s.Set_Text(Role::DAT, Station_Description, "District monitor");
+  s.Set_Text(Role::DAT, Drawing, "mon-1.pdf");
   s.Set_Text(Role::DAT, Monitor_Capacity_Basis, "0");
   for (auto [u, text] : std::vector<std::pair<int, const char*>>{{0, "Decimal"}, {2, "Psi"}, {3, "Feet"},
                                                                  {4, "Fahrenheit"}, {7, "Psi"}, {9, "Psi"},
                                                                  {10, "In-WC"}, {11, "Cfh"}, {139, "Ft/sec"}})
     s.Set_Text(Role::UNIT_LST, u, text);
-  s.Set(Role::LST, 0, {.text = style >= 0 ? Styles[style] : "", .code = style});
-  s.Set(Role::DAT_LST, 6, {.text = config >= 0 ? Configurations[config] : "", .code = config});
-  s.Set(Role::LST, 1, {.text = "Intermediate", .code = 0});
-  s.Set(Role::DAT_LST, 1, {.text = "Weymouth", .code = 4});
-  s.Set(Role::DAT_LST, 25, {.text = "Weymouth", .code = 4});
-  s.Set(Role::DAT_LST, 12, {.text = "Weymouth", .code = 4});
-  s.Set(Role::DAT_LST, 5, {.text = "REG-A", .code = 1});
-  s.Set(Role::DAT_LST, 8, {.text = "REG-B", .code = 2});
+  s.Set(Role::LST, Style_List, {.text = style >= 0 ? Styles[style] : "", .code = style});
+  s.Set(Role::DAT_LST, Configuration_List, {.text = config >= 0 ? Configurations[config] : "", .code = config});
+  s.Set(Role::LST, Min_Diff_Location, {.text = "Intermediate", .code = 0});
+  s.Set(Role::DAT_LST, Supply_Equation, {.text = "Weymouth", .code = 4});
+  s.Set(Role::DAT_LST, Intermediate_Equation, {.text = "Weymouth", .code = 4});
+  s.Set(Role::DAT_LST, Downstream_Equation, {.text = "Weymouth", .code = 4});
+  s.Set(Role::DAT_LST, Upstream_Regulator, {.text = "REG-A", .code = 1});
+  s.Set(Role::DAT_LST, Downstream_Regulator, {.text = "REG-B", .code = 2});
   s.Set(Role::LBL, Elevation, {.text = "Elevation:"});
-  s.Set(Role::COMP, 0, {.lines = {"P: supply one", "P: supply two"}});
-  s.Set(Role::COMP, 2, {.lines = {"P: outlet"}});
+  s.Set(Role::COMP, Supply_List, {.lines = {"P: supply one", "P: supply two"}});
+  s.Set(Role::COMP, Outlet_List, {.lines = {"P: outlet"}});
   Control_State limits{.code = 6};
   limits.lines = {"Item", "Minimum", "Maximum", "Calculated", "Units", "% of Maximum",
                   "Maximum Station Capacity:", "1000", "5000", "2000", "Cfh", "40.00",
                   "Inlet Pressure:", "", "", "", "Psi", ""};
-  s.Set(Role::GRD, 0, limits);
+  s.Set(Role::GRD, Limits_Grid, limits);
   Control_State design{.code = 7};
   design.lines = {"Segment", "Item", "Design Factor", "Specification", "Min", "Rating", "Ratio",
                   "Supply-Inlet:", "Pipe, Steel", "0.500", "API 5L - X42", "2848", "42000", "6.78 %"};
-  s.Set(Role::GRD, 1, design);
+  s.Set(Role::GRD, Requirements_Grid, design);
   d.notes = {"Monitor 1", "P-1", "A. Engineer", "B. Reviewer", "A note."};
   d.data_labels = Monitor_Data_Labels();
   d.schematic = Station_Schematic(Monitor_Schematic()).State();
@@ -264,8 +264,9 @@ TEST_F(Monitor_Reports, ElevationLineByMethod) {
 }
 
 TEST_F(Monitor_Reports, RegulatorTextsByConfigurationAndStyle) {
+  using namespace monitor;
   Station_Print_Data d = Monitor(1, 1);
-  d.shown.Set(Role::LST, 1, {.text = "", .code = -1});  // no minimum-differential location
+  d.shown.Set(Role::LST, Min_Diff_Location, {.text = "", .code = -1});  // no minimum-differential location
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
   EXPECT_TRUE(In_Order({"Upstream Regulator Data...", "Regulator Configuration: Controlling Regulator",
                         "Regulator Operating Mode: Failed Wide-Open", "Minimum Differential Measured At  Location ",
@@ -338,8 +339,9 @@ TEST_F(Monitor_Reports, NotesByStyleAndCompletion) {
 // A regulator list without a selection names no row: its lines are left out, and the report
 // prints through without a prompt.
 TEST_F(Monitor_Reports, ARegulatorWithoutASelectionPrintsNoLinesOfItsOwn) {
+  using namespace monitor;
   Station_Print_Data d = Monitor(0, 0);
-  d.shown.Set(Role::DAT_LST, 5, {.text = "", .code = -1});
+  d.shown.Set(Role::DAT_LST, Upstream_Regulator, {.text = "", .code = -1});
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   EXPECT_TRUE(surface.Last_Kept());

@@ -402,6 +402,7 @@ TEST_F(Monitor_Screen, AConfigurationChangeLeavesOnePictureInEachBox) {
 }
 
 TEST_F(Monitor_Screen, ShareRolesAreTakenOnlyFromThePublishersThatHaveThem) {
+  using namespace monitor;
   const std::vector<Share_Link> links = Monitor_Spec().share;
   const Shared_Block values{{"Inlet_Pressure", "100"}, {"Elevation", "0"}, {"Temperature", "60"},
                             {"Regulator_Set_Pressure", "40"}, {"Flow_Rate", "9"}, {"Supply_Efficiency", "1"}};
@@ -417,27 +418,27 @@ TEST_F(Monitor_Screen, ShareRolesAreTakenOnlyFromThePublishersThatHaveThem) {
   // Publisher kinds 1 to 5: the monitor station, the relief-valve stations, the relief system,
   // the regulator screens, relief valve values.
   const std::tuple<const char*, Control_Ref, const char*> table[] = {
-      {"Inlet_Pressure", {Role::DAT, 2}, "11111"},
-      {"Pressure_Units", {Role::UNIT_LST, 2}, "11111"},
-      {"Elevation", {Role::DAT, 3}, "11111"},
-      {"Temperature", {Role::DAT, 4}, "11111"},
-      {"Velocity_Units", {Role::UNIT_LST, 139}, "11111"},
-      {"Supply_Components", {Role::COMP, 0}, "11100"},
-      {"Supply_Efficiency", {Role::DAT, 0}, "11100"},
-      {"Supply_Flow_Equation", {Role::DAT_LST, 1}, "11100"},
-      {"Regulator_Code", {Role::DAT_LST, 5}, "11111"},
-      {"Regulator_Code", {Role::DAT_LST, 8}, "01010"},
-      {"Regulator_Set_Pressure", {Role::DAT, 7}, "11111"},
-      {"Regulator_Set_Pressure", {Role::DAT, 9}, "01010"},
-      {"Set_Pressure_Units", {Role::UNIT_LST, 9}, "01010"},
-      {"Intermediate_Components", {Role::COMP, 1}, "11000"},
-      {"Intermediate_Efficiency", {Role::DAT, 24}, "11000"},
-      {"Intermediate_Flow_Equation", {Role::DAT_LST, 25}, "11000"},
-      {"Outlet_Components", {Role::COMP, 2}, "11111"},
-      {"Flow_Rate", {Role::DAT, 11}, "11111"},
-      {"Supply_MAOP", {Role::DAT, 21}, "11000"},
-      {"Intermediate_MAOP", {Role::DAT, 22}, "11000"},
-      {"Outlet_MAOP", {Role::DAT, 29}, "11000"},
+      {"Inlet_Pressure", {Role::DAT, Inlet_Pressure}, "11111"},
+      {"Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}, "11111"},
+      {"Elevation", {Role::DAT, Elevation}, "11111"},
+      {"Temperature", {Role::DAT, Temperature}, "11111"},
+      {"Velocity_Units", {Role::UNIT_LST, Supply_Velocity}, "11111"},
+      {"Supply_Components", {Role::COMP, Supply_List}, "11100"},
+      {"Supply_Efficiency", {Role::DAT, Supply_Efficiency}, "11100"},
+      {"Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}, "11100"},
+      {"Regulator_Code", {Role::DAT_LST, Upstream_Regulator}, "11111"},
+      {"Regulator_Code", {Role::DAT_LST, Downstream_Regulator}, "01010"},
+      {"Regulator_Set_Pressure", {Role::DAT, Upstream_Set_Pressure}, "11111"},
+      {"Regulator_Set_Pressure", {Role::DAT, Downstream_Set_Pressure}, "01010"},
+      {"Set_Pressure_Units", {Role::UNIT_LST, Downstream_Set_Pressure}, "01010"},
+      {"Intermediate_Components", {Role::COMP, Intermediate_List}, "11000"},
+      {"Intermediate_Efficiency", {Role::DAT, Intermediate_Efficiency}, "11000"},
+      {"Intermediate_Flow_Equation", {Role::DAT_LST, Intermediate_Equation}, "11000"},
+      {"Outlet_Components", {Role::COMP, Outlet_List}, "11111"},
+      {"Flow_Rate", {Role::DAT, Required_Flow}, "11111"},
+      {"Supply_MAOP", {Role::DAT, Supply_Compliance.maop}, "11000"},
+      {"Intermediate_MAOP", {Role::DAT, Intermediate_Compliance.maop}, "11000"},
+      {"Outlet_MAOP", {Role::DAT, Outlet_Compliance.maop}, "11000"},
   };
   for (const auto& [field, into, kinds] : table)
     for (int k = 1; k <= 5; ++k)
@@ -459,10 +460,10 @@ TEST_F(Monitor_Screen, ARegulatorStationLeftLastFillsBothRegulators) {
   Pref_Options()[2] = 1;
   auto* rrs = qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcRegRlf")->create());
   Keep(rrs);
-  rrs->DAT(Previous_Review)->setText("80");
-  Pick(rrs->UNIT_LST(Inlet_Pressure), "Psi");
-  Pick(qobject_cast<QComboBox*>(Find_Control(rrs, Role::DAT_LST, 5)), "REG-B");
-  rrs->DAT(6)->setText("40");
+  rrs->DAT(regrlf::Min_Inlet_Pressure)->setText("80");
+  Pick(rrs->UNIT_LST(regrlf::Max_Inlet_Pressure), "Psi");
+  Pick(qobject_cast<QComboBox*>(Find_Control(rrs, Role::DAT_LST, regrlf::Regulator_Code)), "REG-B");
+  rrs->DAT(regrlf::Regulator_Set_Pressure)->setText("40");
   Pick(rrs->UNIT_LST(6), "kPa");
   rrs->COMP(Intermediate_List)->addItem("P: 3 STD  L: 20 Feet");
   rrs->DAT(Station_Id)->setText("60");

@@ -185,7 +185,7 @@ Station_Form Form_Of(std::string window, Control_Ref style, std::vector<int> sty
 }
 
 Station_Form Monitor_Form() {
-  Station_Form f = Form_Of("CalcMonitor", {Role::LST, 0}, {0, 1, 2, 3},
+  Station_Form f = Form_Of("CalcMonitor", {Role::LST, monitor::Style_List}, {0, 1, 2, 3},
                            [](const Calc_Snapshot& s, const Gas_Record& g, Calc_Dialogue& d) { return Run_Monitor(s, g, d); },
                            {7, 9}, {2}, {11});
   f.configs = {0, 1, 2};
@@ -218,7 +218,7 @@ bool At_Set(const Calc_Snapshot& s, const Station_Run& run, int box, int set) {
 }
 
 Station_Form RegRlf_Form() {
-  Station_Form f = Form_Of("CalcRegRlf", {Role::LST, 0}, {0, 1, 2, 3},
+  Station_Form f = Form_Of("CalcRegRlf", {Role::LST, regrlf::Style}, {0, 1, 2, 3},
                            [](const Calc_Snapshot& s, const Gas_Record& g, Calc_Dialogue& d) { return Run_Station(s, g, d); },
                            {6, 9}, {1, 2}, {7, 24});
   f.paths = [](int style) {
@@ -247,7 +247,7 @@ Station_Form RegRlf_Form() {
 }
 
 Station_Form Dual_Form() {
-  Station_Form f = Form_Of("CalcRegRlfRlf", {Role::LST, 0}, {0, 1},
+  Station_Form f = Form_Of("CalcRegRlfRlf", {Role::LST, dual_rlf::Style}, {0, 1},
                            [](const Calc_Snapshot& s, const Gas_Record& g, Calc_Dialogue& d) { return Run_Dual_Relief(s, g, d); },
                            {6, 9, 33}, {1, 2}, {7, 24});
   f.paths = [](int style) {
@@ -275,7 +275,7 @@ Station_Form Dual_Form() {
 }
 
 Station_Form Two_Stage_Form() {
-  Station_Form f = Form_Of("CalcRegRlf2Cut", {Role::DAT_LST, 30}, {0, 1, 2, 3, 4, 5},
+  Station_Form f = Form_Of("CalcRegRlf2Cut", {Role::DAT_LST, two_stage::Style_List}, {0, 1, 2, 3, 4, 5},
                            [](const Calc_Snapshot& s, const Gas_Record& g, Calc_Dialogue& d) { return Run_Two_Stage(s, g, d); },
                            {6, 15, 9, 18}, {1, 2}, {23, 24});
   f.velocity_units = 102;
@@ -296,7 +296,7 @@ Station_Form Two_Stage_Form() {
   };
   f.holds = [](const Calc_Snapshot&, const Station_Run& run, int) {
     if (!run.Done()) return false;
-    const Result_Text* sentence = run.Result(Role::LBL, 304);
+    const Result_Text* sentence = run.Result(Role::LBL, two_stage::First_Stage.regulator_capacity);
     return sentence && sentence->color != Result_Color::Red;
   };
   return f;
@@ -609,7 +609,7 @@ Calc_Snapshot In_Style(const Station_Form& form, const Sample& sample, int i, in
   s.controls[form.style].code = style;
   what = form.window + " style " + std::to_string(style);
   if (config >= 0) {
-    s.controls[{Role::DAT_LST, 6}].code = config;
+    s.controls[{Role::DAT_LST, monitor::Configuration_List}].code = config;
     what += " config " + std::to_string(config);
   }
   return s;
@@ -858,10 +858,10 @@ TEST_F(Generated_Stations, AWideOpenRegulatorAtItsCapacityNeedsTheSameFactorInEv
       for (const char* site : {"0", "2000"}) {
         Calc_Snapshot s = sample.snapshot;
         s.controls[monitor.style].code = style;
-        s.controls[{Role::DAT_LST, 6}].code = 1;
-        s.Set_Text(Role::DAT, 7, "40");
-        s.Set_Text(Role::DAT, 9, "45");
-        s.Set_Text(Role::DAT, 2, supply);
+        s.controls[{Role::DAT_LST, monitor::Configuration_List}].code = 1;
+        s.Set_Text(Role::DAT, monitor::Upstream_Set_Pressure, "40");
+        s.Set_Text(Role::DAT, monitor::Downstream_Set_Pressure, "45");
+        s.Set_Text(Role::DAT, monitor::Inlet_Pressure, supply);
         s.Set_Text(Role::DAT, 1, supply);
         if (std::string(site) != "0") {
           ASSERT_TRUE(At_2000_M(sample, s));
@@ -927,7 +927,7 @@ TEST_F(Generated_Stations, ADeliveryAtTheAtmosphereIsTheSameInEveryUnit) {
   };
   auto outlet = [](const char* feet) -> Change_Of {
     return [feet](Calc_Snapshot& s) {
-      s.controls[{Role::COMP, 2}].lines = {std::string("P: 1/2 STL STD  L: ") + feet + " Feet"};
+      s.controls[{Role::COMP, monitor::Outlet_List}].lines = {std::string("P: 1/2 STL STD  L: ") + feet + " Feet"};
     };
   };
   auto decimals = [](int box, int count) -> Change_Of { return [box, count](Calc_Snapshot& s) { Set_Decimals(s, box, count); }; };
@@ -942,8 +942,9 @@ TEST_F(Generated_Stations, ADeliveryAtTheAtmosphereIsTheSameInEveryUnit) {
       {monitor, 2, 2, {dat(9, "39.9"), outlet("2000")}},
       {monitor, 2, 1, {dat(7, "40"), dat(9, "45"), outlet("8000")}},
       {monitor, 2, 1, {dat(7, "14.4422"), decimals(101, 1), dat(11, "703671")}},
-      {regrlf, 3, -1, {dat(7, "0"), dat(6, "1.2484"), [](Calc_Snapshot& s) { s.controls[{Role::COMP, 0}].lines.clear(); },
-                       [](Calc_Snapshot& s) { s.Set_Text(Role::UNIT_LST, 0, "Percent - %"); }},
+      {regrlf, 3, -1, {dat(7, "0"), dat(6, "1.2484"),
+                       [](Calc_Snapshot& s) { s.controls[{Role::COMP, regrlf::Supply_Piping}].lines.clear(); },
+                       [](Calc_Snapshot& s) { s.Set_Text(Role::UNIT_LST, regrlf::Supply_Efficiency, "Percent - %"); }},
        true},
   };
   Pref_Options()[1] = 1;
@@ -1200,7 +1201,9 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // The dearest station the generator found (0.45 s on one core): both regulators failed, a
       // small demand and no supply piping, the repetition of the two stages swinging between two
       // flows a hundred passes long. The swing is seen at once, and the balance between it found.
-      {two, 1, -1, true, {[](Calc_Snapshot& s) { s.controls[{Role::COMP, 0}].lines.clear(); }, dat(23, "48.6267")},
+      {two, 1, -1, true,
+       {[](Calc_Snapshot& s) { s.controls[{Role::COMP, two_stage::First_Stage.supply_list}].lines.clear(); },
+        dat(23, "48.6267")},
        ""},
       // Regulator 2 short of its set point gave a capacity of 0 as a success.
       {two, 5, -1, true, {dat(6, "12")},
@@ -1250,7 +1253,7 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
     }
     Calc_Snapshot s = sample.snapshot;
     s.controls[r.form.style].code = r.style;
-    if (r.config >= 0) s.controls[{Role::DAT_LST, 6}].code = r.config;
+    if (r.config >= 0) s.controls[{Role::DAT_LST, monitor::Configuration_List}].code = r.config;
     for (const auto& change : r.changes) change(s);
     Pref_Options()[1] = r.sonic ? 1 : 0;
     std::ostringstream what;
@@ -1289,7 +1292,7 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
 void Expect_Stages_Share_Their_Flow(const Calc_Snapshot& s, const Station_Run& run) {
   const Result_Text *f1 = Shown(run, 101), *q1 = Shown(run, 114), *f2 = Shown(run, 201);
   ASSERT_TRUE(f1 && q1 && f2);
-  const double valves = Number(s.Text(Role::DAT_LST, 11));
+  const double valves = Number(s.Text(Role::DAT_LST, two_stage::First_Stage.valves));
   const double passed_on = Number(f1->text) - valves * Number(q1->text);
   const double room = Tol_Flow / s.Factor("QUS", 23) + Resolution(s, 101) + valves * Resolution(s, 114) +
                       Resolution(s, 201);
@@ -1332,7 +1335,7 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
       continue;
     }
     EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
-    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 8}));
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, two_stage::First_Stage.relief}));
     EXPECT_EQ(run.focus_tab, 1);
     EXPECT_EQ(run.stage_tab, 3);
     EXPECT_TRUE(run.results.empty());
@@ -1357,14 +1360,14 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
       SCOPED_TRACE("monitor config " + std::to_string(config) + " " + o.pipe + " at " + o.cfh);
       Calc_Snapshot s = monitor_sample.snapshot;
       s.controls[monitor.style].code = 1;
-      s.controls[{Role::DAT_LST, 6}].code = config;
-      if (o.supply) s.Set_Text(Role::DAT, 2, o.supply);
-      s.controls[{Role::COMP, 2}].lines = {o.pipe};
-      s.Set_Text(Role::DAT, 11, o.cfh);
+      s.controls[{Role::DAT_LST, monitor::Configuration_List}].code = config;
+      if (o.supply) s.Set_Text(Role::DAT, monitor::Inlet_Pressure, o.supply);
+      s.controls[{Role::COMP, monitor::Outlet_List}].lines = {o.pipe};
+      s.Set_Text(Role::DAT, monitor::Required_Flow, o.cfh);
       const Station_Run run = run_of(monitor, monitor_sample, s);
       EXPECT_EQ(run.message, "Insuficent Outlet Piping Capacity...");
       EXPECT_EQ(run.focus_tab, 6);
-      EXPECT_EQ(run.focus, (Control_Ref{Role::COMP, 2}));
+      EXPECT_EQ(run.focus, (Control_Ref{Role::COMP, monitor::Outlet_List}));
       EXPECT_TRUE(run.results.empty());
     }
   }
@@ -1382,7 +1385,7 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
     std::ostringstream what;
     what << "style " << style;
     const std::string supply = Text_Of(real(65, 143));
-    s.Set_Text(Role::DAT, 2, supply);
+    s.Set_Text(Role::DAT, two_stage::Max_Inlet_Pressure, supply);
     what << " DAT 2=" << supply;
     if ((i / 6) % 2 == 1) {
       for (auto& [ref, state] : s.controls)
@@ -1391,7 +1394,7 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
     }
     if (rng() % 3 == 0) {
       const std::string least = Text_Of(real(0, s.Value(24)));
-      s.Set_Text(Role::DAT, 23, least);
+      s.Set_Text(Role::DAT, two_stage::Min_Flow, least);
       what << " DAT 23=" << least;
     }
     SCOPED_TRACE(what.str());

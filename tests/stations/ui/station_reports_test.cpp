@@ -31,7 +31,7 @@ Station_Print_Data Station(int style) {
   for (int dat = 100; dat <= 147; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
   s.Set_Text(Role::DAT, Station_Id, "STA-9");
   s.Set_Text(Role::DAT, Relief_Status, "Continuously Closed.");
-  s.Set_Text(Role::DAT, 800, "sta-9.pdf");
+  s.Set_Text(Role::DAT, Drawing_File, "sta-9.pdf");
   for (auto [u, text] : std::vector<std::pair<int, const char*>>{
            {0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {6, "In-WC"}, {7, "Cfh"}, {9, "Psi"},
            {109, "Inches sq"}, {131, "Ft/sec"}})

@@ -153,7 +153,7 @@ TEST_F(Two_Stage_End_To_End, EachStyleCalculatesOnTheScreenAsTheCalculationDoes)
 TEST_F(Two_Stage_End_To_End, ARedResultMarksThePageTheCalculationNames) {
   using namespace two_stage;
   Calc_Snapshot station = Station(Failed_Single);
-  station.Set_Text(Role::DAT, 28, "5");
+  station.Set_Text(Role::DAT, Second_Stage.intermediate_compliance.maop, "5");
   const Station_Run expected = Run(station);
   ASSERT_TRUE(expected.Done()) << expected.message;
   EXPECT_EQ(expected.error_tabs, std::vector<int>{Compliance_Page});
@@ -175,15 +175,18 @@ TEST_F(Two_Stage_End_To_End, ARefusalShowsItsPageItsStagePageAndItsField) {
     std::pair<int, int> page;  // outer page, stage page (-1 none)
   };
   const Case cases[] = {
-      {Failed_Single, {Role::DAT, 111}, "0", "Unacceptable First Stage Relief Factor...", {1, 3}},
-      {Failed_Single, {Role::DAT, 40}, "0", "Unacceptable Stack Efficiency Value...", {1, 4}},
-      {Failed_Single, {Role::DAT, 0}, "0", "Unacceptable Supply Efficiency Value...", {1, 0}},
-      {Normal_Both, {Role::DAT_LST, 14}, "", "Unacceptable Downstream Regulator Size/Type Value...", {2, 1}},
-      {Failed_Double, {Role::DAT, 211}, "0", "Unacceptable Relief Factor...", {2, 3}},
-      {Normal_Both, {Role::DAT, 7}, "0", "Unacceptable Intermediate Efficiency Value...", {2, 2}},
-      {Failed_Single, {Role::DAT, 23}, "-1", "Unacceptable Minimum Downstream Flow Value...", {3, -1}},
-      {Normal_Max, {Role::DAT, 4}, "1000", "Unacceptable Average Temperature...", {1, 0}},
-      {Failed_Single, {Role::DAT, 26}, "-1", "Unacceptable Intermediate MAOP Value...", {4, -1}},
+      {Failed_Single, {Role::DAT, First_Stage.sizing}, "0", "Unacceptable First Stage Relief Factor...", {1, 3}},
+      {Failed_Single, {Role::DAT, Stack_Efficiency}, "0", "Unacceptable Stack Efficiency Value...", {1, 4}},
+      {Failed_Single, {Role::DAT, Supply_Efficiency}, "0", "Unacceptable Supply Efficiency Value...", {1, 0}},
+      {Normal_Both, {Role::DAT_LST, Second_Stage.regulator}, "", "Unacceptable Downstream Regulator Size/Type Value...",
+       {2, 1}},
+      {Failed_Double, {Role::DAT, Second_Stage.sizing}, "0", "Unacceptable Relief Factor...", {2, 3}},
+      {Normal_Both, {Role::DAT, Second_Stage.intermediate_efficiency}, "0",
+       "Unacceptable Intermediate Efficiency Value...", {2, 2}},
+      {Failed_Single, {Role::DAT, Min_Flow}, "-1", "Unacceptable Minimum Downstream Flow Value...", {3, -1}},
+      {Normal_Max, {Role::DAT, Temperature}, "1000", "Unacceptable Average Temperature...", {1, 0}},
+      {Failed_Single, {Role::DAT, First_Stage.intermediate_compliance.maop}, "-1",
+       "Unacceptable Intermediate MAOP Value...", {4, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -355,7 +358,7 @@ TEST_F(Two_Stage_Sample, EveryStyleIsAPossibleStateOrAFailureText) {
   auto* s = test::Open_Menu_Screen<CalcRegRlf2Cut>(open_, "mnuV", 8);
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample());
-  auto* styles = qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, 30));
+  auto* styles = qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, Style_List));
   ASSERT_TRUE(styles);
   for (int i = 0; i < styles->count(); ++i) {
     SCOPED_TRACE(styles->itemText(i).toStdString());
@@ -387,8 +390,8 @@ TEST_F(Two_Stage_Sample, EveryStyleIsAPossibleStateOrAFailureText) {
     Calc_Snapshot station = s->Snapshot(true);
     Control_State normal;
     normal.code = two_stage::Normal_Both;
-    station.Set(Role::DAT_LST, 30, normal);
-    station.Set_Text(Role::DAT, 24, Format_Value(capacity * share, 3));
+    station.Set(Role::DAT_LST, Style_List, normal);
+    station.Set_Text(Role::DAT, Max_Flow, Format_Value(capacity * share, 3));
     judged.clear();
     const Station_Run run = Run_Two_Stage(station, s->Screen_Gas_Record, dialogue, real);
     const Result_Text* sentence = run.Result(Role::LBL, First_Stage.regulator_capacity);

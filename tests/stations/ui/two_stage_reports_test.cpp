@@ -201,7 +201,7 @@ TEST_F(Two_Stage_Reports, ShortReportValveFactorsByStyle) {
   }
   // No style chosen: both regulators wide-open.
   Station_Print_Data d = Two_Stage_Print_Data_Of(*open_.back());
-  d.shown.Set(Role::DAT_LST, 30, {.text = "", .code = -1});
+  d.shown.Set(Role::DAT_LST, Style_List, {.text = "", .code = -1});
   EXPECT_EQ(Print_Two_Stage_Calc_Short(d), Status_Printed);
   EXPECT_TRUE(Has("Valve Factor: 103.5") && Has("Valve Factor: 203.5"));
   EXPECT_TRUE(Has("Operating Mode: "));
@@ -244,7 +244,7 @@ TEST_F(Two_Stage_Reports, InspectionFooterCountsAndColumns) {
   EXPECT_TRUE(Has("(2) Valves"));
   EXPECT_TRUE(Has("First Stage Regulator - Initial: __________  Final: __________ Psi "));
   EXPECT_TRUE(Has("Second Stage Relief Valve - Initial: __________  Final: __________ Psi "));
-  d.shown.Set(Role::DAT_LST, 11, {.text = "", .code = -1});
+  d.shown.Set(Role::DAT_LST, First_Stage.valves, {.text = "", .code = -1});
   EXPECT_EQ(Print_Two_Stage_Calc_Inspection(d), Status_Printed);
   EXPECT_TRUE(Has("() Valve"));
   // The check list's columns: items from the second indent, each row's two sets of three
@@ -349,8 +349,8 @@ TEST_F(Two_Stage_Reports, ADeviceWithoutATableRowPrintsNoData) {
   EXPECT_TRUE(Has("Second Stage Relief Valve Description - One inch relief valve"));
   for (int code : {-1, 0, 99}) {
     SCOPED_TRACE(code);
-    d.shown.Set(Role::DAT_LST, 5, {.text = "", .code = code});
-    d.shown.Set(Role::DAT_LST, 17, {.text = "", .code = code});
+    d.shown.Set(Role::DAT_LST, First_Stage.regulator, {.text = "", .code = code});
+    d.shown.Set(Role::DAT_LST, Second_Stage.relief, {.text = "", .code = code});
     EXPECT_EQ(Print_Two_Stage_Calc(d), Status_Printed);
     EXPECT_TRUE(Has("Regulator 1 Flow - "));
     EXPECT_TRUE(Has("Relief 2 Valve Flow - "));
@@ -471,7 +471,7 @@ TEST_F(Two_Stage_Reports, TitleAndMethodLinesStayInsideTheRightBorder) {
   Station_Print_Data two_stage = Two_Stage_Print_Data_Of(*s);
   // The regulator and relief-valve station, as its screen shows it.
   Station_Print_Data station;
-  station.shown.Set(Role::LST, 0,
+  station.shown.Set(Role::LST, regrlf::Style,
                     {.text = "Maximum Capacity - Maximum Station Capacity Based On Inlet Pressure And "
                              "Piping Limits",
                      .code = 2});
@@ -485,8 +485,9 @@ TEST_F(Two_Stage_Reports, TitleAndMethodLinesStayInsideTheRightBorder) {
   const std::string two_stage_method = s->DAT_LST(Style_List)->currentText().toStdString();
   for (const Case& c :
        {Case{&two_stage, true, 0, two_stage_method}, Case{&two_stage, true, 1, ""},
-        Case{&two_stage, true, 2, two_stage_method}, Case{&station, false, 0, station.shown.Text(Role::LST, 0)},
-        Case{&station, false, 2, station.shown.Text(Role::LST, 0)}}) {
+        Case{&two_stage, true, 2, two_stage_method},
+        Case{&station, false, 0, station.shown.Text(Role::LST, regrlf::Style)},
+        Case{&station, false, 2, station.shown.Text(Role::LST, regrlf::Style)}}) {
     SCOPED_TRACE(std::to_string(c.two_stage) + " " + std::to_string(c.report));
     const std::string pdf = dir.File("border" + std::to_string(c.two_stage) + std::to_string(c.report) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));

@@ -513,19 +513,31 @@ TEST_F(Two_Stage_Screen, ShareRolesFillBothStagesByPublisherKind) {
   // Publisher kinds 1 to 5: the monitor station, the relief-valve stations, the relief system,
   // the regulator screens, relief valve values.
   const std::tuple<const char*, Control_Ref, const char*> table[] = {
-      {"Max_Inlet_Pressure", {Role::DAT, 2}, "11111"},   {"Inlet_Pressure", {Role::DAT, 1}, "11111"},
-      {"Supply_Components", {Role::COMP, 0}, "11100"},   {"Supply_Components", {Role::COMP, 3}, "11100"},
-      {"Supply_Efficiency", {Role::DAT, 0}, "11100"},    {"Regulator_Code", {Role::DAT_LST, 5}, "11010"},
-      {"Regulator_Code", {Role::DAT_LST, 14}, "11010"},  {"Regulator_Set_Pressure", {Role::DAT, 15}, "11010"},
-      {"Set_Pressure_Units", {Role::UNIT_LST, 15}, "11010"}, {"Intermediate_Efficiency", {Role::DAT, 7}, "11000"},
-      {"Intermediate_Flow_Equation", {Role::DAT_LST, 16}, "11000"}, {"Relief_Code", {Role::DAT_LST, 17}, "01101"},
-      {"Sizing_Factor_Units", {Role::UNIT_LST, 211}, "01101"}, {"Relief_Pressure_Units", {Role::UNIT_LST, 18}, "01101"},
-      {"Relief_Valve_Count", {Role::DAT_LST, 20}, "01101"}, {"Stack_Components", {Role::COMP, 5}, "01100"},
-      {"Stack_Efficiency", {Role::DAT, 40}, "01100"},    {"Outlet_Set_Pressure", {Role::DAT, 13}, "11111"},
-      {"Outlet_Set_Pressure", {Role::DAT, 22}, "01100"}, {"Outlet_Components", {Role::COMP, 6}, "11000"},
-      {"Flow_Rate", {Role::DAT, 24}, "11111"},           {"Flow_Rate_Units", {Role::UNIT_LST, 23}, "11111"},
-      {"Supply_MAOP", {Role::DAT, 27}, "11000"},         {"Intermediate_MAOP", {Role::DAT, 28}, "11000"},
-      {"Outlet_MAOP", {Role::DAT, 29}, "11000"},
+      {"Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}, "11111"},
+      {"Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}, "11111"},
+      {"Supply_Components", {Role::COMP, First_Stage.supply_list}, "11100"},
+      {"Supply_Components", {Role::COMP, Second_Stage.supply_list}, "11100"},
+      {"Supply_Efficiency", {Role::DAT, Supply_Efficiency}, "11100"},
+      {"Regulator_Code", {Role::DAT_LST, First_Stage.regulator}, "11010"},
+      {"Regulator_Code", {Role::DAT_LST, Second_Stage.regulator}, "11010"},
+      {"Regulator_Set_Pressure", {Role::DAT, Second_Stage.set_pressure}, "11010"},
+      {"Set_Pressure_Units", {Role::UNIT_LST, Second_Stage.set_pressure}, "11010"},
+      {"Intermediate_Efficiency", {Role::DAT, Second_Stage.intermediate_efficiency}, "11000"},
+      {"Intermediate_Flow_Equation", {Role::DAT_LST, Second_Stage.intermediate_equation}, "11000"},
+      {"Relief_Code", {Role::DAT_LST, Second_Stage.relief}, "01101"},
+      {"Sizing_Factor_Units", {Role::UNIT_LST, Second_Stage.sizing}, "01101"},
+      {"Relief_Pressure_Units", {Role::UNIT_LST, Second_Stage.relief_set}, "01101"},
+      {"Relief_Valve_Count", {Role::DAT_LST, Second_Stage.valves}, "01101"},
+      {"Stack_Components", {Role::COMP, Second_Stage.stack_list}, "01100"},
+      {"Stack_Efficiency", {Role::DAT, Stack_Efficiency}, "01100"},
+      {"Outlet_Set_Pressure", {Role::DAT, First_Stage.stack_pressure}, "11111"},
+      {"Outlet_Set_Pressure", {Role::DAT, Second_Stage.stack_pressure}, "01100"},
+      {"Outlet_Components", {Role::COMP, Outlet_List}, "11000"},
+      {"Flow_Rate", {Role::DAT, Max_Flow}, "11111"},
+      {"Flow_Rate_Units", {Role::UNIT_LST, Min_Flow}, "11111"},
+      {"Supply_MAOP", {Role::DAT, Second_Stage.supply_compliance.maop}, "11000"},
+      {"Intermediate_MAOP", {Role::DAT, Second_Stage.intermediate_compliance.maop}, "11000"},
+      {"Outlet_MAOP", {Role::DAT, Outlet_Compliance.maop}, "11000"},
   };
   for (const auto& [field, into, kinds] : table)
     for (int k = 1; k <= 5; ++k)
@@ -558,7 +570,7 @@ TEST_F(Two_Stage_Screen, ARegulatorStationLeftLastFillsBothStages) {
   auto* rrs = qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcRegRlf")->create());
   Keep(rrs);
   rrs->DAT(Min_Inlet_Pressure)->setText("80");
-  Pick(qobject_cast<QComboBox*>(Find_Control(rrs, Role::DAT_LST, 5)), "REG-B");
+  Pick(qobject_cast<QComboBox*>(Find_Control(rrs, Role::DAT_LST, regrlf::Regulator_Code)), "REG-B");
   rrs->DAT(First_Stage.set_pressure)->setText("40");
   Pick(rrs->UNIT_LST(First_Stage.set_pressure), "kPa");
   rrs->COMP(First_Stage.supply_list)->addItem("P: 4 STD  L: 30 Feet");

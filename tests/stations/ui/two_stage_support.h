@@ -20,10 +20,10 @@ namespace kx::test {
 
 inline Calc_Snapshot Two_Stage_Station(int style) {
   Calc_Snapshot s = Two_Stage_Snapshot(style);
-  s.Set_Text(Role::DAT, 3, "0");
-  s.Set_Text(Role::UNIT_LST, 3, "Feet");
-  s.Set_Text(Role::UNIT_LST, 111, "Inches sq");
-  s.Set_Text(Role::UNIT_LST, 211, "Inches sq");
+  s.Set_Text(Role::DAT, two_stage::Elevation, "0");
+  s.Set_Text(Role::UNIT_LST, two_stage::Elevation, "Feet");
+  s.Set_Text(Role::UNIT_LST, two_stage::First_Stage.sizing, "Inches sq");
+  s.Set_Text(Role::UNIT_LST, two_stage::Second_Stage.sizing, "Inches sq");
   return s;
 }
 

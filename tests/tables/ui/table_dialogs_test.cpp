@@ -65,7 +65,7 @@ TEST_F(Table_Dialogs, SelectionStoresAllNineNamesOrNone) {
   // Pipe missing: compressor and fitting come first in the check but are not stored.
   dialogs.Answer([](QDialog& d) {
     for (int k = 0; k < Table_Kind_Count; ++k) Control<QComboBox>(d, Role::LST, k)->setEditText("alt");
-    Click(d, 0);
+    Click(d, setprop::Close);
     EXPECT_FALSE(d.result() == QDialog::Accepted);
     return QDialog::Rejected;
   });
@@ -76,9 +76,10 @@ TEST_F(Table_Dialogs, SelectionStoresAllNineNamesOrNone) {
   Write_Table(Table_Kind::Pipe, "alt");
   msg.Clear();
   dialogs.Answer([](QDialog& d) {
-    EXPECT_GE(Control<QComboBox>(d, Role::LST, 0)->findText("alt"), 0);  // the folder's files are listed
+    auto* pipe = Control<QComboBox>(d, Role::LST, static_cast<int>(Table_Kind::Pipe));
+    EXPECT_GE(pipe->findText("alt"), 0);  // the folder's files are listed
     for (int k = 0; k < Table_Kind_Count; ++k) Control<QComboBox>(d, Role::LST, k)->setEditText("alt  ");
-    Click(d, 0);
+    Click(d, setprop::Close);
     return d.result();
   });
   Show_Set_Prop();
@@ -118,8 +119,8 @@ TEST_F(Table_Dialogs, EditableListsKeepWhatIsTyped) {
 
 TEST_F(Table_Dialogs, CancelStoresNothing) {
   dialogs.Answer([](QDialog& d) {
-    Control<QComboBox>(d, Role::LST, 0)->setEditText("other");
-    Click(d, 1);
+    Control<QComboBox>(d, Role::LST, static_cast<int>(Table_Kind::Pipe))->setEditText("other");
+    Click(d, setprop::Cancel);
     return d.result();
   });
   Show_Set_Prop();

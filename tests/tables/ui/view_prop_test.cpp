@@ -483,9 +483,9 @@ TEST_F(View_Prop, FindScrollsToTheRowAndColumnsDialogHidesAndShows) {
   dialogs.Answer([](QDialog& d) {
     auto& f = static_cast<FindValue&>(d);
     EXPECT_EQ(f.FRM->title().toStdString(), "Size/Type Code Value...");
-    EXPECT_FALSE(f.CMD[2]->isEnabled());
+    EXPECT_FALSE(f.CMD[findval::Find_Next]->isEnabled());
     f.TXT->setText("c7");
-    f.CMD[0]->click();
+    f.CMD[findval::Find_First]->click();
     return d.result();
   });
   w.Image_Click(2);
@@ -493,8 +493,8 @@ TEST_F(View_Prop, FindScrollsToTheRowAndColumnsDialogHidesAndShows) {
   dialogs.Answer([](QDialog& d) {
     auto& f = static_cast<FindValue&>(d);
     EXPECT_EQ(f.TXT->text().toStdString(), "c7");
-    EXPECT_TRUE(f.CMD[2]->isEnabled());
-    f.CMD[1]->click();
+    EXPECT_TRUE(f.CMD[findval::Find_Next]->isEnabled());
+    f.CMD[findval::Cancel]->click();
     return d.result();
   });
   w.Image_Click(2);
@@ -504,7 +504,7 @@ TEST_F(View_Prop, FindScrollsToTheRowAndColumnsDialogHidesAndShows) {
     auto& s = static_cast<SetColumns&>(d);
     EXPECT_EQ(s.LST->count(), 12);
     s.LST->item(1)->setCheckState(Qt::Unchecked);  // column 2
-    s.CMD[0]->click();
+    s.CMD[setcols::Apply]->click();
     return d.result();
   });
   w.Image_Click(14);
