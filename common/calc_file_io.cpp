@@ -320,9 +320,9 @@ Own_Temp Make_Temporary(const std::string& folder, const std::string& name) {
 }
 
 // The new contents go to the save's own temporary, written whole, given the mode of the file
-// it replaces and flushed to the disk before anything else happens. A write that fails (a
-// full disk, the process's file-size limit) leaves nothing behind.
-Own_Temp Write_Beside(const std::string& path, const std::string& bytes) {
+// it replaces and (durable) flushed to the disk before anything else happens. A write that
+// fails (a full disk, the process's file-size limit) leaves nothing behind.
+Own_Temp Write_Beside(const std::string& path, const std::string& bytes, bool durable) {
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -334,7 +334,7 @@ Own_Temp Write_Beside(const std::string& path, const std::string& bytes) {
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(temp.fd, old.st_mode & 0777);
   bool ok = Write_All(temp.fd, bytes);
-  ok = ok && ::fsync(temp.fd) == 0;
+  ok = ok && (!durable || ::fsync(temp.fd) == 0);
   if (!ok) {
     ::unlink(temp.path.c_str());
     ::close(temp.fd);
@@ -356,14 +356,14 @@ void Sync_Folder_Of(const std::string& path) {
 
 // The one step that replaces the file: an atomic rename, so that the path holds the old
 // file or the new one at every moment. The temporary stays locked until it has its new name.
-bool Put_In_Place(const Own_Temp& temp, const std::string& path) {
+bool Put_In_Place(const Own_Temp& temp, const std::string& path, bool durable) {
   if (std::rename(temp.path.c_str(), path.c_str()) != 0) {
     ::unlink(temp.path.c_str());
     ::close(temp.fd);
     return false;
   }
   ::close(temp.fd);
-  Sync_Folder_Of(path);
+  if (durable) Sync_Folder_Of(path);
   return true;
 }
 
@@ -393,19 +393,28 @@ bool Read_Only_File(const std::string& path) {
   return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-}  // namespace
-
-bool Write_File_Safely(const std::string& given, const std::string& bytes,
-                       const std::function<void(const std::string& path)>& keep_old) {
+bool Write_Whole(const std::string& given, const std::string& bytes,
+                 const std::function<void(const std::string& path)>& keep_old, bool durable) {
   const std::optional<std::string> target = Link_Target(given);
   if (!target) return false;
   const std::string& path = *target;
   if (Read_Only_File(path)) return false;
-  const Own_Temp temp = Write_Beside(path, bytes);
+  const Own_Temp temp = Write_Beside(path, bytes, durable);
   if (temp.fd < 0) return false;
   std::error_code ec;
   if (keep_old && std::filesystem::is_regular_file(path, ec)) keep_old(path);
-  return Put_In_Place(temp, path);
+  return Put_In_Place(temp, path, durable);
+}
+
+}  // namespace
+
+bool Write_File_Safely(const std::string& path, const std::string& bytes,
+                       const std::function<void(const std::string& path)>& keep_old) {
+  return Write_Whole(path, bytes, keep_old, true);
+}
+
+bool Write_Scratch_File(const std::string& path, const std::string& bytes) {
+  return Write_Whole(path, bytes, {}, false);
 }
 
 bool Replace_Keeping_Old(const std::string& path, const std::string& bytes) {

@@ -57,6 +57,12 @@ class Calc_Writer {
 // part-way goes at the next save of the file.
 bool Write_File_Safely(const std::string& path, const std::string& bytes,
                        const std::function<void(const std::string& path)>& keep_old = {});
+// The same for a scratch file the program writes again at each calculation and reads back
+// itself (a purge's results, a fill's or vent's history, a composition for the compressibility
+// methods): replaced in one step, but not flushed to the disk first, which costs more than the
+// calculation on a disk. After a power failure it may be found cut, as any file not yet
+// flushed; the next calculation writes it again.
+bool Write_Scratch_File(const std::string& path, const std::string& bytes);
 // The same for a file the user saves over: the old file's contents go to the desktop's trash
 // (as a link or a copy, the file staying in place) before the one rename. False, leaving the
 // old file as it was, for a folder, a read-only or locked file, or a failed write.

@@ -264,7 +264,7 @@ void CalcGasProp::Run_Calculation(bool report) {
     // The compressibility methods read the composition on the screen from a file; writing it
     // changes neither the screen's own file nor its changed mark.
     const std::string path = Temp_File_Path();
-    if (!Write_File_Safely(path, File_Bytes())) return Gas_Prop_Temp_File{path, false};
+    if (!Write_Scratch_File(path, File_Bytes())) return Gas_Prop_Temp_File{path, false};
     Gas_Prop_File_Changed(path);
     return Gas_Prop_Temp_File{path, true};
   });

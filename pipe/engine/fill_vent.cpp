@@ -217,7 +217,7 @@ void File_History_Log::Line(const std::string& text) {
 void File_History_Log::Close() {
   if (!open_) return;
   open_ = false;
-  if (!Write_File_Safely(path_, bytes_)) throw std::runtime_error("history not written: " + path_);
+  if (!Write_Scratch_File(path_, bytes_)) throw std::runtime_error("history not written: " + path_);
 }
 
 void Write_History_Trailer(History_Log& log, double dt, const History_Units& units) {

@@ -727,7 +727,7 @@ void Purge_Run::Finish(int code) {
   Write(a_.Tran_Summary + "\r\n");
   // Written as every file of the program is, whole or not at all. One that cannot be written
   // leaves the summary to show, never the results of an earlier run.
-  if (!Write_File_Safely(Purge_Result_Path(), file_)) {
+  if (!Write_Scratch_File(Purge_Result_Path(), file_)) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(Purge_Result_Path(), ec)) std::filesystem::remove(Purge_Result_Path(), ec);
   }

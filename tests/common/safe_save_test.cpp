@@ -281,7 +281,8 @@ TEST_F(Safe_Save, AReadOnlyFileIsKeptAndAFileSavedOverKeepsItsMode) {
   namespace fs = std::filesystem;
   const std::function<bool(const std::string&, const std::string&)> writers[] = {
       [](const std::string& p, const std::string& b) { return Write_File_Safely(p, b); },
-      [](const std::string& p, const std::string& b) { return Replace_Keeping_Old(p, b); }};
+      [](const std::string& p, const std::string& b) { return Replace_Keeping_Old(p, b); },
+      [](const std::string& p, const std::string& b) { return Write_Scratch_File(p, b); }};
   auto mode_of = [](const std::string& p) {
     struct stat st {};
     ::stat(p.c_str(), &st);
@@ -289,7 +290,7 @@ TEST_F(Safe_Save, AReadOnlyFileIsKeptAndAFileSavedOverKeepsItsMode) {
   };
   const mode_t mask = ::umask(022);
   ::umask(mask);
-  for (int w = 0; w < 2; ++w) {
+  for (int w = 0; w < 3; ++w) {
     const std::string name = dir.File("w" + std::to_string(w) + "_");
     for (const mode_t mode : {0444, 0400, 0555}) {
       const std::string path = name + std::to_string(mode);
