@@ -8,6 +8,8 @@
 
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
+#include "app/base/style_icons.h"
+#include "app/catalogue.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
@@ -17,6 +19,9 @@
 namespace kx {
 
 namespace {
+
+// Every file dialog asks the style for the same dozen icons: they are made once.
+const Service_Registration style_icons(&Keep_Style_Icons);
 
 // Runs a file dialog through the program's dialog runner; the chosen file, or empty.
 std::string Run_File_Dialog(QFileDialog& dialog) {
