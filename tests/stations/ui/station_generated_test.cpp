@@ -862,7 +862,6 @@ TEST_F(Generated_Stations, AWideOpenRegulatorAtItsCapacityNeedsTheSameFactorInEv
         s.Set_Text(Role::DAT, monitor::Upstream_Set_Pressure, "40");
         s.Set_Text(Role::DAT, monitor::Downstream_Set_Pressure, "45");
         s.Set_Text(Role::DAT, monitor::Inlet_Pressure, supply);
-        s.Set_Text(Role::DAT, 1, supply);
         if (std::string(site) != "0") {
           ASSERT_TRUE(At_2000_M(sample, s));
         }
