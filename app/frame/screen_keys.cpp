@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -189,10 +190,19 @@ std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter) {
       return;
     if (Usable(w, window) && Access_Letter(caption) == letter) found.push_back({w, -1});
   };
-  // The focus chain holds every widget of the main window once; the window's own are in it in
-  // the order Tab visits them.
-  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-    if (window->isAncestorOf(w)) add(w);
+  // The window's own controls with the letter, found among its widgets (those of a dialog it
+  // opened are the dialog's) ...
+  QSet<QWidget*> own;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const size_t before = found.size();
+    add(w);
+    if (found.size() > before && window->isAncestorOf(w)) own.insert(w);
+    found.resize(before);
+  }
+  // ... in the order Tab visits them: that of the focus chain, which holds every widget of the
+  // main window once (every open window's), so it is walked only as far as the last of them.
+  for (QWidget* w = window->nextInFocusChain(); w && w != window && !own.isEmpty(); w = w->nextInFocusChain())
+    if (own.remove(w)) add(w);
   return found;
 }
 
