@@ -88,10 +88,6 @@ Placed_Text Find_Text(const std::vector<Recorded_Page>& pages, const std::string
   return {-1, 0, 0, {}, false};
 }
 
-std::string Program_Dir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
-}
-
 void Default_Print_Settings() {
   auto& s = Print_Settings();
   s[0] = std::string("Arial");

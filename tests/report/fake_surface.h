@@ -4,6 +4,7 @@
 // the left and 0.2 inch from the top edge.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ bool Has_Start(const std::vector<std::string>& texts, const std::string& start);
 Placed_Text Find_Text(const std::vector<Recorded_Page>& pages, const std::string& text);
 
 // The folder of the running test program, where the build puts kxprnt.
-std::string Program_Dir();
+inline std::string Program_Dir() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+}
 
 // Print settings as the dialog leaves them by default (1-inch margins, Arial 10, border on).
 void Default_Print_Settings();

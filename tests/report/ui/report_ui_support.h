@@ -10,13 +10,9 @@
 #include "common/globals.h"
 #include "report/engine/print_settings.h"
 #include "report/qt/printers.h"
+#include "report/fake_surface.h"
 
 namespace kx::test {
-
-// The folder of the running test program, where the build puts kxprnt.
-inline std::string Program_Dir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
-}
 
 // The text of a PDF file as pdftotext reads it (with -layout when asked).
 inline std::string Pdf_Text(const std::string& path, bool layout = false) {
