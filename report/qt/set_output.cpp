@@ -26,6 +26,7 @@ std::int16_t& Report_Style() {
 
 SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
     : QDialog(parent), choices_(std::move(choices)) {
+  using namespace setout;
   setObjectName("SetOutput");
   setWindowTitle("Output Options...");
   auto* frame = new QGroupBox("Select Output Style...", this);
@@ -37,8 +38,8 @@ SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
     OPT[i]->installEventFilter(this);
     options->addWidget(OPT[i]);
   }
-  CMD[0] = new QPushButton("&Continue", this);
-  CMD[1] = new QPushButton("Ca&ncel", this);
+  CMD[Continue_Button] = new QPushButton("&Continue", this);
+  CMD[Cancel_Button] = new QPushButton("Ca&ncel", this);
   auto* buttons = new QHBoxLayout;
   for (size_t i = 0; i < CMD.size(); ++i) {
     CMD[i]->setObjectName(QString("CMD_%1").arg(i));
@@ -59,7 +60,7 @@ SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
   for (size_t i = 0; i < OPT.size(); ++i)
     if (choices_[i].style == remembered) OPT[i]->setChecked(true);
 
-  connect(CMD[0], &QPushButton::clicked, this, [this] {
+  connect(CMD[Continue_Button], &QPushButton::clicked, this, [this] {
     for (size_t i = 0; i < OPT.size(); ++i) {
       if (OPT[i]->isChecked()) {
         Report_Style() = static_cast<std::int16_t>(choices_[i].style);
@@ -70,8 +71,8 @@ SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
     Unload();
     accept();
   });
-  connect(CMD[1], &QPushButton::clicked, this, [this] { reject(); });
-  Set_Dialog_Keys(*this, CMD[0], CMD[1]);
+  connect(CMD[Cancel_Button], &QPushButton::clicked, this, [this] { reject(); });
+  Set_Dialog_Keys(*this, CMD[Continue_Button], CMD[Cancel_Button]);
 }
 
 void SetOutput::reject() {
@@ -91,7 +92,7 @@ void SetOutput::showEvent(QShowEvent* event) {
   // The dialog opens with Continue, its default, holding the focus: the first Enter prints the
   // style shown, as the button's look says it will. Enter on an option the user went to still
   // moves on to the next control.
-  CMD[0]->setFocus(Qt::OtherFocusReason);
+  CMD[setout::Continue_Button]->setFocus(Qt::OtherFocusReason);
 }
 
 bool SetOutput::eventFilter(QObject* watched, QEvent* event) {

@@ -20,6 +20,12 @@ namespace kx {
 // standard, 1 inspection form, 2 short report).
 std::int16_t& Report_Style();
 
+namespace setout {
+// CMD. OPT holds one option a report style choice, at the choice's place in the list given.
+inline constexpr int Continue_Button = 0, Cancel_Button = 1;
+inline constexpr int Command_Count = 2;
+}  // namespace setout
+
 class SetOutput : public QDialog {
   Q_OBJECT
  public:
@@ -27,7 +33,7 @@ class SetOutput : public QDialog {
   explicit SetOutput(QWidget* parent = nullptr,
                      std::vector<Report_Style_Choice> choices = Standard_Report_Styles());
   std::vector<QRadioButton*> OPT;
-  std::array<QPushButton*, 2> CMD{};
+  std::array<QPushButton*, setout::Command_Count> CMD{};
   void reject() override;  // Cancel, also by the window's frame
 
  protected:

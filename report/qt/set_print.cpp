@@ -60,6 +60,7 @@ std::string& Print_Window_Name() {
 }
 
 SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
+  using namespace setprn;
   setObjectName("SetPrint");
   setWindowTitle("Print Specifications");
   for (size_t i = 0; i < DAT.size(); ++i) {
@@ -71,9 +72,10 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
   UNIT_LST_0->setObjectName("UNIT_LST_0");
   Fill_Unit_List(UNIT_LST_0, "PRINTUS", true);
   UNIT_LST_0->installEventFilter(this);
-  for (size_t i = 1; i < UNITS.size(); ++i) {
-    UNITS[i] = new QLabel("Units", this);
-    UNITS[i]->setObjectName(QString("UNITS_%1").arg(i));
+  for (int field : Margins) {
+    if (field == Top_Margin) continue;
+    UNITS[field] = new QLabel("Units", this);
+    UNITS[field]->setObjectName(QString("UNITS_%1").arg(field));
   }
   LST_0 = new QComboBox(this);
   LST_0->setObjectName("LST_0");
@@ -92,7 +94,7 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
   }
   for (size_t i = 0; i < FONT_CMD.size(); ++i) {
     FONT_CMD[i] = new QPushButton("?", this);
-    FONT_CMD[i]->setObjectName(QString("CMD_%1").arg(14 + i));
+    FONT_CMD[i]->setObjectName(QString("CMD_%1").arg(Font_Button_Number + static_cast<int>(i)));
     FONT_CMD[i]->setAutoDefault(false);
     connect(FONT_CMD[i], &QPushButton::clicked, this, [this] { Font_Dialog(); });
   }
@@ -100,36 +102,37 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
   // One access key a command: "&Print" has the P, so Alt+P prints rather than only moving into
   // the page layout.
   auto* page = new QGroupBox("Page &Layout...", this);
-  page->setObjectName("FRM_0");
+  page->setObjectName(QString("FRM_%1").arg(Page_Frame));
   auto* pg = new QGridLayout(page);
   const char* const margin_labels[] = {"Top Margin:", "Bottom Margin:", "Left Margin:",
                                        "Right Margin:"};
-  for (int i = 0; i < 4; ++i) {
-    pg->addWidget(new QLabel(margin_labels[i], page), i, 0);
-    pg->addWidget(DAT[static_cast<size_t>(i)], i, 1);
-    if (i == 0) pg->addWidget(UNIT_LST_0, i, 2);
-    else pg->addWidget(UNITS[static_cast<size_t>(i)], i, 2);
+  for (int row = 0; row < static_cast<int>(Margins.size()); ++row) {
+    const int field = Margins[static_cast<size_t>(row)];
+    pg->addWidget(new QLabel(margin_labels[row], page), row, 0);
+    pg->addWidget(DAT[field], row, 1);
+    if (field == Top_Margin) pg->addWidget(UNIT_LST_0, row, 2);
+    else pg->addWidget(UNITS[field], row, 2);
   }
   auto* font = new QGroupBox("&Font Settings...", this);
-  font->setObjectName("FRM_1");
+  font->setObjectName(QString("FRM_%1").arg(Font_Frame));
   auto* fg = new QGridLayout(font);
   fg->addWidget(new QLabel("Name:", font), 0, 0);
-  fg->addWidget(DAT[4], 0, 1);
-  fg->addWidget(FONT_CMD[0], 0, 2);
+  fg->addWidget(DAT[Font_Name], 0, 1);
+  fg->addWidget(FONT_CMD[Font_Name_Button], 0, 2);
   fg->addWidget(new QLabel("Size:", font), 1, 0);
-  fg->addWidget(DAT[5], 1, 1);
+  fg->addWidget(DAT[Font_Size], 1, 1);
   fg->addWidget(new QLabel("points", font), 1, 2);
-  fg->addWidget(FONT_CMD[1], 1, 3);
+  fg->addWidget(FONT_CMD[Font_Size_Button], 1, 3);
   auto* other = new QGroupBox("Other Settings...", this);
-  other->setObjectName("FRM_3");
+  other->setObjectName(QString("FRM_%1").arg(Other_Frame));
   auto* og = new QGridLayout(other);
   og->addWidget(new QLabel("Printer...", other), 0, 0);
   og->addWidget(LST_0, 0, 1, 1, 2);
   og->addWidget(new QLabel("Number Of Copies:", other), 1, 0);
-  og->addWidget(DAT[6], 1, 1);
-  og->addWidget(CK[0], 2, 0);
-  og->addWidget(CK[1], 2, 1);
-  og->addWidget(CK[2], 2, 2);
+  og->addWidget(DAT[Copy_Count], 1, 1);
+  og->addWidget(CK[Print_Border], 2, 0);
+  og->addWidget(CK[Landscape_Orientation], 2, 1);
+  og->addWidget(CK[Collate_Pages], 2, 2);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : CMD) buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
@@ -139,18 +142,34 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   connect(UNIT_LST_0, &QComboBox::currentTextChanged, this, [this](const QString& unit) {
-    for (size_t i = 1; i < UNITS.size(); ++i) UNITS[i]->setText(unit);
+    for (QLabel* caption : UNITS)
+      if (caption) caption->setText(unit);
   });
-  connect(CMD[0], &QPushButton::clicked, this, [this] { Cancel_Clicked(); });
-  connect(CMD[1], &QPushButton::clicked, this, [this] { Print_Clicked(); });
-  connect(CMD[2], &QPushButton::clicked, this, [this] { Setup_Clicked(); });
-  connect(CMD[3], &QPushButton::clicked, this, [this] { Close_Clicked(); });
-  Set_Dialog_Keys(*this, CMD[1], CMD[0]);
+  connect(CMD[Cancel_Button], &QPushButton::clicked, this, [this] { Cancel_Clicked(); });
+  connect(CMD[Print_Button], &QPushButton::clicked, this, [this] { Print_Clicked(); });
+  connect(CMD[Setup_Button], &QPushButton::clicked, this, [this] { Setup_Clicked(); });
+  connect(CMD[Close_Button], &QPushButton::clicked, this, [this] { Close_Clicked(); });
+  Set_Dialog_Keys(*this, CMD[Print_Button], CMD[Cancel_Button]);
   // Enter moves from field to field down the dialog, past the check boxes, onto Print, which it
   // then presses; the font pickers and the other commands follow.
-  QWidget* order[] = {DAT[0], UNIT_LST_0, DAT[1],      DAT[2],      DAT[3], DAT[4], DAT[5],      LST_0,
-                      DAT[6], CK[0],      CK[1],       CK[2],       CMD[1], CMD[2], CMD[3],      CMD[0],
-                      FONT_CMD[0], FONT_CMD[1]};
+  QWidget* order[] = {DAT[Top_Margin],
+                      UNIT_LST_0,
+                      DAT[Bottom_Margin],
+                      DAT[Left_Margin],
+                      DAT[Right_Margin],
+                      DAT[Font_Name],
+                      DAT[Font_Size],
+                      LST_0,
+                      DAT[Copy_Count],
+                      CK[Print_Border],
+                      CK[Landscape_Orientation],
+                      CK[Collate_Pages],
+                      CMD[Print_Button],
+                      CMD[Setup_Button],
+                      CMD[Close_Button],
+                      CMD[Cancel_Button],
+                      FONT_CMD[Font_Name_Button],
+                      FONT_CMD[Font_Size_Button]};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   Load();
 }
@@ -161,21 +180,25 @@ void SetPrint::done(int result) {
 }
 
 void SetPrint::Load() {
+  using namespace setprn;
   Place_Form(this, Form_Number, 0.5f, 0.5f, 0);
   // Placed again once the layout has its size: a position kept from this run, else centred.
   Place_When_Shown(this, [this] { Reposition_Form(this, Form_Number, 0.5f, 0.5f); });
   Notices found;
   Print_Settings_IO(0, found);
   Show_Notices(found);
-  for (int i = 0; i < 4; ++i) DAT[static_cast<size_t>(i)]->setText(Number_Text(i + 2, 2));
-  DAT[4]->setText(QString::fromStdString(Setting_Text(0)));
-  DAT[5]->setText(Number_Text(1, 1));
-  DAT[6]->setText(Number_Text(7, 0));
-  const int check_slots[] = {6, 9, 10};
-  for (size_t i = 0; i < CK.size(); ++i) {
-    double value = Setting_Number(check_slots[i]);
+  // The margins keep settings 2 to 5, in the order of their rows.
+  for (size_t i = 0; i < Margins.size(); ++i) DAT[Margins[i]]->setText(Number_Text(static_cast<int>(i) + 2, 2));
+  DAT[Font_Name]->setText(QString::fromStdString(Setting_Text(0)));
+  DAT[Font_Size]->setText(Number_Text(1, 1));
+  DAT[Copy_Count]->setText(Number_Text(7, 0));
+  const struct {
+    int box, slot;
+  } checks[] = {{Print_Border, 6}, {Landscape_Orientation, 9}, {Collate_Pages, 10}};
+  for (const auto& check : checks) {
+    double value = Setting_Number(check.slot);
     // A value a check box cannot show leaves it as it was.
-    if (value == 0 || value == 1) CK[i]->setChecked(value == 1);
+    if (value == 0 || value == 1) CK[check.box]->setChecked(value == 1);
   }
   LST_0->clear();
   LST_0->addItem(QString());
@@ -186,18 +209,19 @@ void SetPrint::Load() {
 }
 
 void SetPrint::Save_Data() {
+  using namespace setprn;
   auto& s = Print_Settings();
-  s[0] = Text_Of(DAT[4]);
-  s[1] = Text_Of(DAT[5]);
-  s[2] = Text_Of(DAT[0]);
-  s[3] = Text_Of(DAT[1]);
-  s[4] = Text_Of(DAT[2]);
-  s[5] = Text_Of(DAT[3]);
-  s[6] = CK[0]->isChecked() ? 1.0 : 0.0;
-  s[7] = Text_Of(DAT[6]);
+  s[0] = Text_Of(DAT[Font_Name]);
+  s[1] = Text_Of(DAT[Font_Size]);
+  s[2] = Text_Of(DAT[Top_Margin]);
+  s[3] = Text_Of(DAT[Bottom_Margin]);
+  s[4] = Text_Of(DAT[Left_Margin]);
+  s[5] = Text_Of(DAT[Right_Margin]);
+  s[6] = CK[Print_Border]->isChecked() ? 1.0 : 0.0;
+  s[7] = Text_Of(DAT[Copy_Count]);
   s[8] = UNIT_LST_0->currentText().toStdString();
-  s[9] = CK[1]->isChecked() ? 1.0 : 0.0;
-  s[10] = CK[2]->isChecked() ? 1.0 : 0.0;
+  s[9] = CK[Landscape_Orientation]->isChecked() ? 1.0 : 0.0;
+  s[10] = CK[Collate_Pages]->isChecked() ? 1.0 : 0.0;
   Settings().Printer_Name = LST_0->currentText().toStdString();
   Notices found;
   Print_Settings_IO(1, found);
@@ -211,24 +235,25 @@ void SetPrint::Refuse(const std::string& text, QLineEdit* field) {
 }
 
 bool SetPrint::Check_Fields() {
-  if (Text_To_Value(Text_Of(DAT[1])) < 0) {
-    Refuse("Unacceptable Bottom Margin Value - Please Enter An Appropriate...", DAT[1]);
+  using namespace setprn;
+  if (Text_To_Value(Text_Of(DAT[Bottom_Margin])) < 0) {
+    Refuse("Unacceptable Bottom Margin Value - Please Enter An Appropriate...", DAT[Bottom_Margin]);
     return false;
   }
-  if (Text_To_Value(Text_Of(DAT[3])) < 0) {
-    Refuse("Unacceptable Right Margin Value - Please Enter An Appropriate...", DAT[3]);
+  if (Text_To_Value(Text_Of(DAT[Right_Margin])) < 0) {
+    Refuse("Unacceptable Right Margin Value - Please Enter An Appropriate...", DAT[Right_Margin]);
     return false;
   }
-  if (DAT[4]->text().isEmpty()) {
-    Refuse("Unacceptable Font Name - Please Enter An Appropriate...", DAT[4]);
+  if (DAT[Font_Name]->text().isEmpty()) {
+    Refuse("Unacceptable Font Name - Please Enter An Appropriate...", DAT[Font_Name]);
     return false;
   }
-  if (!(Text_To_Value(Text_Of(DAT[5])) > 0)) {
-    Refuse("Unacceptable Font Size Value - Please Enter An Appropriate...", DAT[5]);
+  if (!(Text_To_Value(Text_Of(DAT[Font_Size])) > 0)) {
+    Refuse("Unacceptable Font Size Value - Please Enter An Appropriate...", DAT[Font_Size]);
     return false;
   }
-  if (!(Text_To_Value(Text_Of(DAT[6])) > 0)) {
-    Refuse("Unacceptable Copy Count Value - Please Enter An Appropriate...", DAT[6]);
+  if (!(Text_To_Value(Text_Of(DAT[Copy_Count])) > 0)) {
+    Refuse("Unacceptable Copy Count Value - Please Enter An Appropriate...", DAT[Copy_Count]);
     return false;
   }
   return true;
@@ -246,13 +271,13 @@ bool SetPrint::Margin_Test() {
   if (left > factor * Setting_Number(4)) {
     Refuse("The Left Margin Is Less Than The Built-in Printer Margin - Please Enter A Value "
            "Greater Than " + Format_Value(left / factor, 2),
-           DAT[2]);
+           DAT[setprn::Left_Margin]);
     return false;
   }
   if (top > factor * Setting_Number(2)) {
     Refuse("The Top Margin Is Less Than The Built-in Printer Margin - Please Reset To A Value "
            "Greater Than " + Format_Value(top / factor, 2),
-           DAT[0]);
+           DAT[setprn::Top_Margin]);
     return false;
   }
   return true;
@@ -353,10 +378,11 @@ void SetPrint::Select_Printer() {
 }
 
 void SetPrint::Font_Dialog() {
-  DAT[4]->deselect();
-  DAT[5]->deselect();
-  QFont preset(DAT[4]->text());
-  double size = Text_To_Value(Text_Of(DAT[5]));
+  using namespace setprn;
+  DAT[Font_Name]->deselect();
+  DAT[Font_Size]->deselect();
+  QFont preset(DAT[Font_Name]->text());
+  double size = Text_To_Value(Text_Of(DAT[Font_Size]));
   if (size > 0) preset.setPointSizeF(size);
   QFontDialog dialog(preset, this);
   dialog.setObjectName("FontDialog");
@@ -365,8 +391,8 @@ void SetPrint::Font_Dialog() {
   int flag = Dialog_Flag();
   if (Run_Modal(dialog) == QDialog::Accepted) {
     QFont chosen = dialog.currentFont();
-    DAT[5]->setText(QString::fromStdString(General_Text(chosen.pointSizeF())));
-    DAT[4]->setText(chosen.family());
+    DAT[Font_Size]->setText(QString::fromStdString(General_Text(chosen.pointSizeF())));
+    DAT[Font_Name]->setText(chosen.family());
   }
   Dialog_Flag() = flag;
 }
@@ -384,7 +410,8 @@ bool SetPrint::eventFilter(QObject* watched, QEvent* event) {
     for (QLineEdit* field : DAT)
       if (watched == field) QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
   }
-  if (event->type() == QEvent::MouseButtonDblClick && (watched == DAT[4] || watched == DAT[5])) {
+  if (event->type() == QEvent::MouseButtonDblClick &&
+      (watched == DAT[setprn::Font_Name] || watched == DAT[setprn::Font_Size])) {
     Font_Dialog();
     return true;
   }

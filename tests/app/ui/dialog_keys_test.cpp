@@ -400,7 +400,7 @@ TEST(Print_Dialogs, ACheckBoxReachedByEnterShowsItsFocus) {
     d.show();
     d.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    auto* copies = d.findChild<QLineEdit*>(QStringLiteral("DAT_6"));
+    auto* copies = d.findChild<QLineEdit*>(QString("DAT_%1").arg(setprn::Copy_Count));
     EXPECT_TRUE(copies);
     if (!copies) return int(QDialog::Rejected);
     copies->setFocus();

@@ -86,10 +86,10 @@ class Frame_Report_Styles : public ::testing::Test {
       auto& style = static_cast<SetOutput&>(d);
       for (QRadioButton* option : style.OPT) captions.push_back(option->text().toStdString());
       if (step == Step::Style_Cancel) {
-        style.CMD[1]->click();
+        style.CMD[setout::Cancel_Button]->click();
       } else {
         style.OPT[step == Step::Style_0 ? 0 : 1]->setChecked(true);
-        style.CMD[0]->click();
+        style.CMD[setout::Continue_Button]->click();
       }
       return d.result();
     });
@@ -153,7 +153,7 @@ TEST_F(Frame_Report_Styles, TheDialogOffersTheDeclaredStylesAndOpensOnTheOneChos
   dialogs.Answer([&second_checked](QDialog& d) {
     auto& style = static_cast<SetOutput&>(d);
     second_checked = style.OPT[1]->isChecked();
-    style.CMD[0]->click();
+    style.CMD[setout::Continue_Button]->click();
     return d.result();
   });
   s->Run_Command(Command::Print);

@@ -27,6 +27,7 @@
 #include "app/frame/screen_keys.h"
 #include "app/shell/main_window.h"
 #include "app/shell/set_pref.h"
+#include "report/qt/set_print.h"
 #include "shell_fixture.h"
 #include "support/open_screens.h"
 
@@ -122,7 +123,7 @@ TEST_F(ScreenKeys, AModalDialogTakesTheKeysNotItsScreen) {
     d.show();
     d.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    auto* field = d.findChild<QLineEdit*>(QStringLiteral("DAT_0"));
+    auto* field = d.findChild<QLineEdit*>(QString("DAT_%1").arg(setprn::Top_Margin));
     EXPECT_TRUE(field);
     if (!field) return int(QDialog::Rejected);
     for (Qt::Key key : {Qt::Key_L, Qt::Key_L, Qt::Key_R, Qt::Key_H}) {

@@ -397,7 +397,7 @@ TEST_F(Rlf_Sys_Screen, ThePrintCommandAsksTheReportStyleAsTheButtonDoes) {
     auto& style = static_cast<SetOutput&>(d);
     for (QRadioButton* option : style.OPT) options.push_back(option->text().toStdString());
     style.OPT[2]->setChecked(true);
-    style.CMD[0]->click();
+    style.CMD[setout::Continue_Button]->click();
     return d.result();
   });
   s->Run_Command(Command::Print);

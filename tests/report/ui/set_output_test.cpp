@@ -41,7 +41,7 @@ class Set_Output_Dialog : public ::testing::Test {
   void Settings_Answer(bool print) {
     dialogs.Answer([print](QDialog& d) {
       if (!print) {
-        static_cast<SetPrint&>(d).CMD[0]->click();
+        static_cast<SetPrint&>(d).CMD[setprn::Cancel_Button]->click();
         return d.result();
       }
       Dialog_Flag() = 0;
@@ -52,7 +52,7 @@ class Set_Output_Dialog : public ::testing::Test {
     dialogs.Answer([option, proceed](QDialog& d) {
       auto& style = static_cast<SetOutput&>(d);
       if (option >= 0) style.OPT[static_cast<size_t>(option)]->setChecked(true);
-      style.CMD[proceed ? 0 : 1]->click();
+      style.CMD[proceed ? setout::Continue_Button : setout::Cancel_Button]->click();
       return d.result();
     });
   }
@@ -62,7 +62,7 @@ class Set_Output_Dialog : public ::testing::Test {
       auto& style = static_cast<SetOutput&>(d);
       for (size_t i = 0; i < style.OPT.size(); ++i)
         if (style.OPT[i]->isChecked()) checked = static_cast<int>(i);
-      style.CMD[1]->click();
+      style.CMD[setout::Cancel_Button]->click();
       return d.result();
     });
     SetOutput dialog;
@@ -93,7 +93,7 @@ TEST_F(Set_Output_Dialog, TheFirstEnterContinuesWithTheStyleShown) {
   again.show();
   again.activateWindow();
   QApplication::processEvents();
-  ASSERT_EQ(QApplication::focusWidget(), again.CMD[0]);
+  ASSERT_EQ(QApplication::focusWidget(), again.CMD[setout::Continue_Button]);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(again.result(), QDialog::Accepted);
   EXPECT_EQ(Dialog_Flag(), 0);
@@ -114,7 +114,7 @@ TEST_F(Set_Output_Dialog, ContinueRemembersTheStyleAcrossRuns) {
   Reset_Form_Registry();
   dialogs.Answer([](QDialog& d) {
     EXPECT_TRUE(static_cast<SetOutput&>(d).OPT[2]->isChecked());
-    static_cast<SetOutput&>(d).CMD[0]->click();
+    static_cast<SetOutput&>(d).CMD[setout::Continue_Button]->click();
     return d.result();
   });
   SetOutput again;

@@ -71,21 +71,22 @@ class Set_Print_Dialog : public ::testing::Test {
 };
 
 TEST_F(Set_Print_Dialog, FirstOpeningShowsDefaultsAndCloseWritesThem) {
+  using namespace setprn;
   bool printed = Show([](SetPrint& d) {
     EXPECT_EQ(d.windowTitle(), "Print Specifications");
-    EXPECT_EQ(d.DAT[0]->text(), "1.00");
-    EXPECT_EQ(d.DAT[3]->text(), "1.00");
-    EXPECT_EQ(d.DAT[4]->text(), "Arial");
-    EXPECT_EQ(d.DAT[5]->text(), "10.0");
-    EXPECT_EQ(d.DAT[6]->text(), "1");
-    EXPECT_TRUE(d.CK[0]->isChecked());
-    EXPECT_FALSE(d.CK[1]->isChecked());
-    EXPECT_FALSE(d.CK[2]->isChecked());
+    EXPECT_EQ(d.DAT[Top_Margin]->text(), "1.00");
+    EXPECT_EQ(d.DAT[Right_Margin]->text(), "1.00");
+    EXPECT_EQ(d.DAT[Font_Name]->text(), "Arial");
+    EXPECT_EQ(d.DAT[Font_Size]->text(), "10.0");
+    EXPECT_EQ(d.DAT[Copy_Count]->text(), "1");
+    EXPECT_TRUE(d.CK[Print_Border]->isChecked());
+    EXPECT_FALSE(d.CK[Landscape_Orientation]->isChecked());
+    EXPECT_FALSE(d.CK[Collate_Pages]->isChecked());
     EXPECT_EQ(d.UNIT_LST_0->currentText(), "Inches");
-    EXPECT_EQ(d.UNITS[2]->text(), "Inches");
+    EXPECT_EQ(d.UNITS[Left_Margin]->text(), "Inches");
     EXPECT_EQ(d.LST_0->currentText().toStdString(), Pdf_Printer_Name);
     EXPECT_EQ(d.UNIT_LST_0->count(), 6);
-    d.CMD[3]->click();  // Close
+    d.CMD[Close_Button]->click();
   });
   EXPECT_FALSE(printed);
   EXPECT_EQ(Dialog_Flag(), -1);
@@ -96,24 +97,25 @@ TEST_F(Set_Print_Dialog, FirstOpeningShowsDefaultsAndCloseWritesThem) {
 }
 
 TEST_F(Set_Print_Dialog, PrintRefusesBadFieldsAndStoresNothing) {
+  using namespace setprn;
   struct Case {
     int field;
     const char* text;
     const char* message;
   } cases[] = {
-      {1, "-0.1", "Unacceptable Bottom Margin Value - Please Enter An Appropriate..."},
-      {3, "-0.1", "Unacceptable Right Margin Value - Please Enter An Appropriate..."},
-      {4, "", "Unacceptable Font Name - Please Enter An Appropriate..."},
-      {5, "0", "Unacceptable Font Size Value - Please Enter An Appropriate..."},
-      {6, "0", "Unacceptable Copy Count Value - Please Enter An Appropriate..."},
+      {Bottom_Margin, "-0.1", "Unacceptable Bottom Margin Value - Please Enter An Appropriate..."},
+      {Right_Margin, "-0.1", "Unacceptable Right Margin Value - Please Enter An Appropriate..."},
+      {Font_Name, "", "Unacceptable Font Name - Please Enter An Appropriate..."},
+      {Font_Size, "0", "Unacceptable Font Size Value - Please Enter An Appropriate..."},
+      {Copy_Count, "0", "Unacceptable Copy Count Value - Please Enter An Appropriate..."},
   };
   for (const Case& c : cases) {
     messages.Clear();
     bool printed = Show([&](SetPrint& d) {
       d.DAT[static_cast<size_t>(c.field)]->setText(c.text);
-      d.CMD[1]->click();
+      d.CMD[Print_Button]->click();
       EXPECT_NE(d.result(), QDialog::Accepted);
-      d.CMD[0]->click();  // Cancel
+      d.CMD[Cancel_Button]->click();
     });
     EXPECT_FALSE(printed);
     ASSERT_EQ(messages.Texts(), std::vector<std::string>{c.message});
@@ -123,6 +125,7 @@ TEST_F(Set_Print_Dialog, PrintRefusesBadFieldsAndStoresNothing) {
 }
 
 TEST_F(Set_Print_Dialog, MarginsInsideThePrintersStripAreRefused) {
+  using namespace setprn;
   // A printer whose printable area starts a quarter inch from the sheet's edges.
   Current_Printer().setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
   struct Case {
@@ -131,26 +134,26 @@ TEST_F(Set_Print_Dialog, MarginsInsideThePrintersStripAreRefused) {
     const char* value;
     std::string message;  // empty: accepted
   } cases[] = {
-      {"Inches", 2, "0.2",
+      {"Inches", Left_Margin, "0.2",
        "The Left Margin Is Less Than The Built-in Printer Margin - Please Enter A Value "
        "Greater Than 0.25"},
-      {"Millimeter", 2, "5",
+      {"Millimeter", Left_Margin, "5",
        "The Left Margin Is Less Than The Built-in Printer Margin - Please Enter A Value "
        "Greater Than 6.35"},
-      {"Inches", 0, "-0.1",
+      {"Inches", Top_Margin, "-0.1",
        "The Top Margin Is Less Than The Built-in Printer Margin - Please Reset To A Value "
        "Greater Than 0.25"},
-      {"Millimeter", 2, "6.4", ""},
+      {"Millimeter", Left_Margin, "6.4", ""},
   };
   for (const Case& c : cases) {
     messages.Clear();
     bool printed = Show([&](SetPrint& d) {
       if (c.message.empty()) Save_Pdf_As(files.File("out.pdf"));
       d.UNIT_LST_0->setCurrentText(c.unit);
-      for (int i = 0; i < 4; ++i) d.DAT[static_cast<size_t>(i)]->setText("10");
+      for (int field : Margins) d.DAT[field]->setText("10");
       d.DAT[static_cast<size_t>(c.field)]->setText(c.value);
-      d.CMD[1]->click();
-      if (d.result() != QDialog::Accepted) d.CMD[0]->click();
+      d.CMD[Print_Button]->click();
+      if (d.result() != QDialog::Accepted) d.CMD[Cancel_Button]->click();
     });
     if (c.message.empty()) {
       EXPECT_TRUE(printed) << c.unit << " " << c.value;
@@ -165,12 +168,13 @@ TEST_F(Set_Print_Dialog, MarginsInsideThePrintersStripAreRefused) {
 }
 
 TEST_F(Set_Print_Dialog, WithoutThePrinterLibraryPrintStaysOpenSilently) {
+  using namespace setprn;
   test::Temp_Dir empty;
   DLL_PRINT::Set_Library_Dir(empty.Path());
   bool printed = Show([](SetPrint& d) {
-    d.CMD[1]->click();
+    d.CMD[Print_Button]->click();
     EXPECT_NE(d.result(), QDialog::Accepted);
-    d.CMD[0]->click();
+    d.CMD[Cancel_Button]->click();
   });
   EXPECT_FALSE(printed);
   EXPECT_TRUE(messages.Shown().empty());
@@ -178,6 +182,7 @@ TEST_F(Set_Print_Dialog, WithoutThePrinterLibraryPrintStaysOpenSilently) {
 }
 
 TEST_F(Set_Print_Dialog, PrintToPdfAsksForTheFileAndAnswersZero) {
+  using namespace setprn;
   Print_Window_Name() = "CalcTAve";
   bool printed = Show([&](SetPrint& d) {
     dialogs.Answer([&](QDialog& f) {
@@ -185,9 +190,9 @@ TEST_F(Set_Print_Dialog, PrintToPdfAsksForTheFileAndAnswersZero) {
       EXPECT_EQ(file.selectedFiles().value(0).toStdString(), files.File("CalcTAve.pdf"));
       return int(QDialog::Accepted);
     });
-    d.CK[2]->setChecked(true);
-    d.DAT[6]->setText("2");
-    d.CMD[1]->click();
+    d.CK[Collate_Pages]->setChecked(true);
+    d.DAT[Copy_Count]->setText("2");
+    d.CMD[Print_Button]->click();
   });
   EXPECT_TRUE(printed);
   EXPECT_EQ(Dialog_Flag(), 0);
@@ -199,31 +204,33 @@ TEST_F(Set_Print_Dialog, PrintToPdfAsksForTheFileAndAnswersZero) {
   // Cancelling the file dialog keeps the print settings dialog open.
   printed = Show([&](SetPrint& d) {
     dialogs.Reject();
-    d.CMD[1]->click();
+    d.CMD[Print_Button]->click();
     EXPECT_NE(d.result(), QDialog::Accepted);
-    d.CMD[0]->click();
+    d.CMD[Cancel_Button]->click();
   });
   EXPECT_FALSE(printed);
 }
 
 TEST_F(Set_Print_Dialog, CancelKeepsTheStoredSettings) {
+  using namespace setprn;
   Show([](SetPrint& d) {
-    d.DAT[0]->setText("2.5");
-    d.CMD[3]->click();
+    d.DAT[Top_Margin]->setText("2.5");
+    d.CMD[Close_Button]->click();
   });
   Show([](SetPrint& d) {
-    EXPECT_EQ(d.DAT[0]->text(), "2.50");
-    d.DAT[0]->setText("3");
-    d.CMD[0]->click();
+    EXPECT_EQ(d.DAT[Top_Margin]->text(), "2.50");
+    d.DAT[Top_Margin]->setText("3");
+    d.CMD[Cancel_Button]->click();
   });
   EXPECT_EQ(Dialog_Flag(), -1);
   Show([](SetPrint& d) {
-    EXPECT_EQ(d.DAT[0]->text(), "2.50");
-    d.CMD[0]->click();
+    EXPECT_EQ(d.DAT[Top_Margin]->text(), "2.50");
+    d.CMD[Cancel_Button]->click();
   });
 }
 
 TEST_F(Set_Print_Dialog, FontDialogFromTheFontFieldsOnly) {
+  using namespace setprn;
   Show([&](SetPrint& d) {
     dialogs.Answer([](QDialog& f) {
       auto& font = static_cast<QFontDialog&>(f);
@@ -233,31 +240,32 @@ TEST_F(Set_Print_Dialog, FontDialogFromTheFontFieldsOnly) {
       font.setCurrentFont(chosen);
       return int(QDialog::Accepted);
     });
-    QTest::mouseDClick(d.DAT[4], Qt::LeftButton);
-    EXPECT_EQ(d.DAT[5]->text(), "12");
-    QString family = d.DAT[4]->text();
+    QTest::mouseDClick(d.DAT[Font_Name], Qt::LeftButton);
+    EXPECT_EQ(d.DAT[Font_Size]->text(), "12");
+    QString family = d.DAT[Font_Name]->text();
     EXPECT_FALSE(family.isEmpty());
     // A cancelled font dialog changes nothing; the margin fields open none.
     dialogs.Reject();
-    d.FONT_CMD[0]->click();
-    EXPECT_EQ(d.DAT[5]->text(), "12");
-    QTest::mouseDClick(d.DAT[0], Qt::LeftButton);
-    d.CMD[0]->click();
+    d.FONT_CMD[Font_Name_Button]->click();
+    EXPECT_EQ(d.DAT[Font_Size]->text(), "12");
+    QTest::mouseDClick(d.DAT[Top_Margin], Qt::LeftButton);
+    d.CMD[Cancel_Button]->click();
   });
   EXPECT_EQ(dialogs.Shown(),
             (std::vector<std::string>{"SetPrint", "FontDialog", "FontDialog"}));
 }
 
 TEST_F(Set_Print_Dialog, PrinterSetupForARemovedPrinterUsesTheCurrentOne) {
+  using namespace setprn;
   Settings().Printer_Name = "Removed Printer";
   Show([&](SetPrint& d) {
     dialogs.Answer([](QDialog& setup) {
       EXPECT_EQ(setup.objectName(), "PrintSetupDialog");
       return int(QDialog::Accepted);
     });
-    d.CMD[2]->click();
+    d.CMD[Setup_Button]->click();
     EXPECT_EQ(d.LST_0->currentText().toStdString(), Pdf_Printer_Name);
-    d.CMD[0]->click();
+    d.CMD[Cancel_Button]->click();
   });
   EXPECT_EQ(Settings().Printer_Name, Pdf_Printer_Name);
   EXPECT_EQ(Setting_Number(7), 1);
@@ -269,8 +277,8 @@ TEST_F(Set_Print_Dialog, PrinterSetupForARemovedPrinterUsesTheCurrentOne) {
   Show([&](SetPrint& d) {
     dialogs.Reject();
     dialogs.Reject();
-    d.CMD[2]->click();
-    d.CMD[0]->click();
+    d.CMD[Setup_Button]->click();
+    d.CMD[Cancel_Button]->click();
   });
   EXPECT_EQ(dialogs.Shown(),
             (std::vector<std::string>{"SetPrint", "PrintSetupDialog", "SetPrint",

@@ -57,7 +57,7 @@ class Tave_Report : public ::testing::Test {
         static_cast<QFileDialog&>(f).selectFile(QString::fromStdString(pdf));
         return int(QDialog::Accepted);
       });
-      static_cast<SetPrint&>(d).CMD[1]->click();
+      static_cast<SetPrint&>(d).CMD[setprn::Print_Button]->click();
       return d.result();
     });
     screen->Run_Command(Command::Print);
@@ -105,7 +105,7 @@ TEST_F(Tave_Report, ReportBeforeCalculatingSaysSo) {
 
 TEST_F(Tave_Report, CancelledSettingsPrintNothing) {
   dialogs.Answer([](QDialog& d) {
-    static_cast<SetPrint&>(d).CMD[0]->click();
+    static_cast<SetPrint&>(d).CMD[setprn::Cancel_Button]->click();
     return d.result();
   });
   screen->Run_Command(Command::Print);

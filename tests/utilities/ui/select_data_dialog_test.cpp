@@ -293,10 +293,10 @@ class Select_Data_Print : public Select_Data_Window {
         return int(QDialog::Accepted);
       });
       auto& settings = static_cast<SetPrint&>(d);
-      settings.DAT[4]->setText(QStringLiteral("DejaVu Sans"));
-      settings.DAT[5]->setText(QString::fromLatin1(font_size));
-      settings.DAT[0]->setText(QString::fromLatin1(top_margin));
-      settings.CMD[1]->click();
+      settings.DAT[setprn::Font_Name]->setText(QStringLiteral("DejaVu Sans"));
+      settings.DAT[setprn::Font_Size]->setText(QString::fromLatin1(font_size));
+      settings.DAT[setprn::Top_Margin]->setText(QString::fromLatin1(top_margin));
+      settings.CMD[setprn::Print_Button]->click();
       return d.result();
     });
   }
@@ -356,7 +356,7 @@ TEST_F(Select_Data_Print, TwoPointTablesPrintWithoutTheReferenceColumn) {
 TEST_F(Select_Data_Print, CancelledSettingsPrintNothing) {
   Answer([this](SelectData& p) {
     dialogs.Answer([](QDialog& d) {
-      static_cast<SetPrint&>(d).CMD[0]->click();
+      static_cast<SetPrint&>(d).CMD[setprn::Cancel_Button]->click();
       return d.result();
     });
     p.CMD(sdata::Print_Button)->click();
