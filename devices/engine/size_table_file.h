@@ -29,6 +29,9 @@ inline constexpr int Inlet_Min_Label = 6, Inlet_Max_Label = 5, Outlet_Min_Label 
                      Droop_Label = 10, Flow_Units_Label = 9, Capacity_Heading = 11;
 inline constexpr int Add_Row = 8, Insert_Row = 9, Delete_Row = 10, Move_Row = 13;
 inline constexpr int Editor_Frame = 5;
+// The commands (CMD): "Help", "Open", "Save", "Print", "Close", "Clear" and "Cancel".
+inline constexpr int Help_Button = 0, Open_Button = 1, Save_Button = 2, Print_Button = 3, Close_Button = 4,
+                     Clear_Button = 8, Cancel_Button = 9;
 // The capacity grid's columns, in the order each of the document's rows holds them.
 inline constexpr int Inlet_Col = 0, Outlet_Col = 1, Flow_Col = 2;
 }  // namespace rtb

@@ -247,13 +247,13 @@ void Table_Reg::Build() {
 
   auto* commands = new QHBoxLayout;
   const std::tuple<int, const char*, const char*> buttons[] = {
-      {0, "&Help", "Click To View Information For This Calculation"},
-      {1, "&Open", "Click To Open A Saved File"},
-      {2, "&Save", "Click To Save Current Data"},
-      {3, "&Print", "Click To Print Current Data & Results"},
-      {4, "&Close", "Click To Exit & Save Changes"},
-      {8, "Clea&r", "Click To Clear Data Values"},
-      {9, "Ca&ncel", "Click To Exit Without Saving Changes"}};
+      {rtb::Help_Button, "&Help", "Click To View Information For This Calculation"},
+      {rtb::Open_Button, "&Open", "Click To Open A Saved File"},
+      {rtb::Save_Button, "&Save", "Click To Save Current Data"},
+      {rtb::Print_Button, "&Print", "Click To Print Current Data & Results"},
+      {rtb::Close_Button, "&Close", "Click To Exit & Save Changes"},
+      {rtb::Clear_Button, "Clea&r", "Click To Clear Data Values"},
+      {rtb::Cancel_Button, "Ca&ncel", "Click To Exit Without Saving Changes"}};
   for (const auto& [index, caption, tip] : buttons) {
     auto* b = new QPushButton(QString::fromLatin1(caption));
     Tag_Control(b, Role::CMD, index);
@@ -262,25 +262,25 @@ void Table_Reg::Build() {
     commands->addWidget(b);
   }
   outer->addLayout(commands);
-  connect(CMD(0), &QPushButton::clicked, this, Guarded_Command([] { Show_Help(Window_Name); }));
-  connect(CMD(1), &QPushButton::clicked, this, Guarded_Command([this] { Open_Command(); }));
-  connect(CMD(2), &QPushButton::clicked, this, Guarded_Command([this] { Save_Command(); }));
-  connect(CMD(3), &QPushButton::clicked, this, Guarded_Command([this] {
+  connect(CMD(rtb::Help_Button), &QPushButton::clicked, this, Guarded_Command([] { Show_Help(Window_Name); }));
+  connect(CMD(rtb::Open_Button), &QPushButton::clicked, this, Guarded_Command([this] { Open_Command(); }));
+  connect(CMD(rtb::Save_Button), &QPushButton::clicked, this, Guarded_Command([this] { Save_Command(); }));
+  connect(CMD(rtb::Print_Button), &QPushButton::clicked, this, Guarded_Command([this] {
     Dialog_Flag() = 0;
     Print_Window_Name() = Window_Name;
     if (!Show_Print_Settings(this)) Dialog_Flag() = -1;
     if (Dialog_Flag() == 0) Print_Calc();
   }));
-  connect(CMD(4), &QPushButton::clicked, this, Guarded_Command([this] { Close_Command(); }));
-  connect(CMD(8), &QPushButton::clicked, this, Guarded_Command([this] { Clear_All(); }));
-  connect(CMD(9), &QPushButton::clicked, this, Guarded_Command([this] { Cancel_Command(); }));
+  connect(CMD(rtb::Close_Button), &QPushButton::clicked, this, Guarded_Command([this] { Close_Command(); }));
+  connect(CMD(rtb::Clear_Button), &QPushButton::clicked, this, Guarded_Command([this] { Clear_All(); }));
+  connect(CMD(rtb::Cancel_Button), &QPushButton::clicked, this, Guarded_Command([this] { Cancel_Command(); }));
 }
 
 void Table_Reg::Form_Load() {
   Base_Cond_Screen_Open() = true;  // the base conditions stay put while a table is edited
   Build();
   Place_Form(this, Table_Reg_Form, 0.5f, 0.5f, 1);
-  Enable_Help(Window_Name, CMD(0));
+  Enable_Help(Window_Name, CMD(rtb::Help_Button));
   Slot_Of(Table_Reg_Form).Share_Group = 2;
   Field_Decimals.fill(3);
   State_Folder = Folders().Ini_Dir;

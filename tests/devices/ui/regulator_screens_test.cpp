@@ -561,7 +561,7 @@ TEST_F(Sizing_Editor, RowsMoveInsertAndRefuseCommas) {
 TEST_F(Sizing_Editor, FilesAndTheSaveQuestion) {
   Table_Reg* e = Editor();
   Choose_File(Fixture("old_kx51.rtb"));
-  e->CMD(1)->click();
+  e->CMD(rtb::Open_Button)->click();
   EXPECT_EQ(e->UNIT_LST(rtb::Base_Pressure)->currentText(), "Psi (Abs)");
   EXPECT_EQ(e->UNIT_LST(rtb::Base_Temperature)->currentText(), "Rankine");
   EXPECT_EQ(e->GRD()->rowCount(), 4);
@@ -588,14 +588,14 @@ TEST_F(Sizing_Editor, FilesAndTheSaveQuestion) {
   e->Clear_Form();
   messenger.Answer(Msg_Answer::Yes);
   dialogs.Reject();
-  e->CMD(4)->click();
+  e->CMD(rtb::Close_Button)->click();
   QApplication::processEvents();
   ASSERT_TRUE(e->isVisible());
   EXPECT_TRUE(e->Table_Changed);
   // Opened by name from a regulator's data view.
   Size_Table_To_Open() = "edited";
   e->Table_Changed = false;
-  e->CMD(9)->click();
+  e->CMD(rtb::Cancel_Button)->click();
   QApplication::processEvents();
   Table_Reg* f = Editor();
   EXPECT_EQ(f->DAT(rtb::Description)->text(), "Edited");
