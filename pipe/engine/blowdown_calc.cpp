@@ -16,7 +16,6 @@ namespace kx {
 
 namespace {
 
-constexpr Control_Ref Lst(int i) { return {Role::DAT_LST, i}; }
 constexpr Control_Ref Segment_List{Role::COMP, blowdown::Segments};
 
 float Stack_Diameter_Of(const Calc_Snapshot& in, int list, float factor) {
@@ -77,10 +76,10 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
     return out;
   };
   if (quantity != Stack_Diameter && !(a.d1 > 0))
-    return refuse("Unacceptable Stack Diameter Value...", Lst(Stack_Diameter));
-  if (stack2 && !(a.d2 > 0)) return refuse("Unacceptable Stack 2 Diameter Value...", Lst(Stack2_Diameter));
+    return refuse("Unacceptable Stack Diameter Value...", Dat_Lst(Stack_Diameter));
+  if (stack2 && !(a.d2 > 0)) return refuse("Unacceptable Stack 2 Diameter Value...", Dat_Lst(Stack2_Diameter));
   if (stack3 && stack3_enabled && !(a.d3 > 0))
-    return refuse("Unacceptable Stack 3 Diameter Value...", Lst(Stack3_Diameter));
+    return refuse("Unacceptable Stack 3 Diameter Value...", Dat_Lst(Stack3_Diameter));
   // The relation takes the pressures as read, under cube roots: a vacuum gauge pressure has none.
   // Equal pressures blow nothing down, and leave no stack or choke that does it in a time.
   if (quantity != Initial_Pressure && !(a.P1 >= 0))
@@ -91,9 +90,9 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
       !(static_cast<float>(a.P1 + pa) > static_cast<float>(a.P2 + pa)))
     return refuse("Final Pressure Must Be Less Than Initial Pressure...", Dat(Final_Pressure));
   if (!(t >= 0)) return refuse("Unacceptable Temperature Value...", Dat(Temperature));
-  if (quantity != Choke_Factor && !(a.F1 > 0)) return refuse("Unacceptable Choke Factor Value...", Lst(Choke_Factor));
-  if (!(a.F2 > 0)) return refuse("Unacceptable Choke Factor 2 Value...", Lst(Stack2_Choke));
-  if (!(a.F3 > 0)) return refuse("Unacceptable Choke Factor 3 Value...", Lst(Stack3_Choke));
+  if (quantity != Choke_Factor && !(a.F1 > 0)) return refuse("Unacceptable Choke Factor Value...", Dat_Lst(Choke_Factor));
+  if (!(a.F2 > 0)) return refuse("Unacceptable Choke Factor 2 Value...", Dat_Lst(Stack2_Choke));
+  if (!(a.F3 > 0)) return refuse("Unacceptable Choke Factor 3 Value...", Dat_Lst(Stack3_Choke));
   if (quantity != Elapsed_Time && !(a.t > 0)) return refuse("Unacceptable Elapsed Time Value...", Dat(Elapsed_Time));
   if (!(a.D > 0)) return refuse("Unacceptable Segment Diameter Value...", Segment_List);
   if (!(a.L > 0)) return refuse("Unacceptable Segment Length Value...", Segment_List);
@@ -164,8 +163,8 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
     case Final_Pressure:
       out.Show_Value(Final_Pressure, Shown_From_Gauge(a.P2, p_unit, pa) / fp, in.Decimals(Final_Pressure));
       break;
-    case Stack_Diameter: out.Show(Lst(Stack_Diameter), Result_Value_Text(a.d1 / fd, 3)); break;
-    case Choke_Factor: out.Show(Lst(Choke_Factor), Result_Value_Text(a.F1, 2)); break;
+    case Stack_Diameter: out.Show(Dat_Lst(Stack_Diameter), Result_Value_Text(a.d1 / fd, 3)); break;
+    case Choke_Factor: out.Show(Dat_Lst(Choke_Factor), Result_Value_Text(a.F1, 2)); break;
     case Elapsed_Time: out.Show(Dat(Elapsed_Time), Positive_Result_Text(a.t / ft, in.Decimals(Elapsed_Time))); break;
     default: break;
   }

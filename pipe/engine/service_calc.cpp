@@ -22,7 +22,6 @@ namespace kx {
 
 namespace {
 
-constexpr Control_Ref Code_Field(int i) { return {Role::DAT_LST, i}; }
 constexpr Control_Ref Component_List{Role::COMP, svc::Components};
 constexpr float No_Limit = 9999999.0f;
 const std::string Not_Calculated = "*Not Calculated*";
@@ -157,13 +156,13 @@ bool Service_Calc::Check_Inputs() {
   const float abs1 = c.P1 + c.Supply_Patm, abs2 = c.P2 + c.Term_Patm;
   const bool pressure_solved = mode == Supply_Pressure || mode == Term_Pressure;
   const Check checks[] = {
-      {c.Pipe.D > 0 || mode == Pipe, "Unacceptable Diameter Value...", Code_Field(Pipe)},
+      {c.Pipe.D > 0 || mode == Pipe, "Unacceptable Diameter Value...", Dat_Lst(Pipe)},
       {c.Fittings.D >= 0, "Unacceptable Fitting/Component Diameter Value...", Component_List},
       {c.Fittings.L >= 0, "Unacceptable Fitting/Component Length Value...", Component_List},
-      {c.Tap.D == 0 || c.Tap.L > 0, "Unacceptable Tap Value...", Code_Field(Tap)},
-      {c.Valve.D == 0 || c.Valve.L > 0, "Unacceptable EFV Value...", Code_Field(Valve)},
+      {c.Tap.D == 0 || c.Tap.L > 0, "Unacceptable Tap Value...", Dat_Lst(Tap)},
+      {c.Valve.D == 0 || c.Valve.L > 0, "Unacceptable EFV Value...", Dat_Lst(Valve)},
       {c.Pipe.L > 0 || mode == Length, "Unacceptable Length Value...", Dat(Length)},
-      {c.Riser.D == 0 || c.Riser.L >= 0, "Unacceptable Termination Length Value...", Code_Field(Riser)},
+      {c.Riser.D == 0 || c.Riser.L >= 0, "Unacceptable Termination Length Value...", Dat_Lst(Riser)},
       {e > 0, "Unacceptable Efficiency Value...", Dat(Efficiency)},
       {c.Q > 0 || mode == Load, "Unacceptable Flow Value...", Dat(Load)},
       {c.T > 0, "Unacceptable Flowing Temperature Value...", Dat(Temperature)},
@@ -369,7 +368,7 @@ void Service_Calc::Show_Solved() {
   using namespace svc;
   switch (mode) {
     case Pipe:
-      out.Show(Code_Field(Pipe), Result_Value_Text(d3 / fd, in.Decimals(Pipe)));
+      out.Show(Dat_Lst(Pipe), Result_Value_Text(d3 / fd, in.Decimals(Pipe)));
       out.Show(Dat(Selected_Sizes), sizing_text);
       break;
     // A solved length or load that is not above zero at its decimals is no answer.

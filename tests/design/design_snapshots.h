@@ -26,7 +26,6 @@ inline Calc_Snapshot Snap(const Cells& cells, int solve_for, int solve_for_2, st
   return s;
 }
 
-constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref U(int i) { return {Role::UNIT_LST, i}; }
 constexpr Control_Ref Pipe{Role::DAT_LST, stress_pipe::Pipe};
 
@@ -41,11 +40,11 @@ inline Result_Color Color(const Calc_Outcome& out, Control_Ref c) {
 
 inline Calc_Snapshot Hoop(int barlow, int strength, const std::string& percent = "") {
   return Snap({{{Role::DAT_LST, hoop::Pipe}, "20"},
-               {D(hoop::Wall), "0.25"},
-               {D(hoop::Pressure), "1000"},
-               {D(hoop::Hoop_Stress), ""},
-               {D(hoop::SMYS), "52000"},
-               {D(hoop::Percent_SMYS), percent},
+               {Dat(hoop::Wall), "0.25"},
+               {Dat(hoop::Pressure), "1000"},
+               {Dat(hoop::Hoop_Stress), ""},
+               {Dat(hoop::SMYS), "52000"},
+               {Dat(hoop::Percent_SMYS), percent},
                {U(hoop::Pipe), "Inches"},
                {U(hoop::Pressure), "Psi"},
                {U(hoop::Hoop_Stress), "Psi"},
@@ -55,16 +54,16 @@ inline Calc_Snapshot Hoop(int barlow, int strength, const std::string& percent =
 
 inline Calc_Snapshot Bending(int span, int strength, const std::string& load_unit = "Lbf/ft") {
   return Snap({{{Role::DAT_LST, bend::Pipe}, "6.625"},
-               {D(bend::Wall), "0.28"},
-               {D(bend::Span), "20"},
-               {D(bend::Uniform_Load), "0"},
-               {D(bend::Point_Load), "0"},
-               {D(bend::Load_Location), "0"},
-               {D(bend::Modulus), "29000"},
-               {D(bend::SMYS), "35000"},
-               {D(bend::Bending_Stress), ""},
-               {D(bend::Percent_SMYS), ""},
-               {D(bend::Density), "490"},
+               {Dat(bend::Wall), "0.28"},
+               {Dat(bend::Span), "20"},
+               {Dat(bend::Uniform_Load), "0"},
+               {Dat(bend::Point_Load), "0"},
+               {Dat(bend::Load_Location), "0"},
+               {Dat(bend::Modulus), "29000"},
+               {Dat(bend::SMYS), "35000"},
+               {Dat(bend::Bending_Stress), ""},
+               {Dat(bend::Percent_SMYS), ""},
+               {Dat(bend::Density), "490"},
                {U(bend::Pipe), "Inches"},
                {U(bend::Span), "Feet"},
                {U(bend::Uniform_Load), load_unit},
@@ -84,20 +83,20 @@ inline Calc_Snapshot Thermal(const Cells& cells) {
 }
 
 inline Calc_Snapshot Total(int method) {
-  return Snap({{D(total_stress::Hoop_Stress), "2550"},
-               {D(total_stress::Pressure_Stress), "765"},
-               {D(total_stress::Bending_Stress), "7230"},
-               {D(total_stress::Axial_Stress), "0"},
-               {D(total_stress::Thermal_Stress), "15810"},
-               {D(total_stress::Temperature), "80"},
-               {D(total_stress::SMYS), "35000"}},
+  return Snap({{Dat(total_stress::Hoop_Stress), "2550"},
+               {Dat(total_stress::Pressure_Stress), "765"},
+               {Dat(total_stress::Bending_Stress), "7230"},
+               {Dat(total_stress::Axial_Stress), "0"},
+               {Dat(total_stress::Thermal_Stress), "15810"},
+               {Dat(total_stress::Temperature), "80"},
+               {Dat(total_stress::SMYS), "35000"}},
               -1, -1, {{{Role::LST, total_stress::Method}, method}, {{Role::LST, total_stress::Duration}, 0}});
 }
 
 inline Calc_Snapshot Buoyancy(const std::string& od, const std::string& wall, const std::string& sg) {
   return Snap({{{Role::DAT_LST, buoy::Pipe}, od},
-               {D(buoy::Wall), wall},
-               {D(buoy::Density), "490"},
+               {Dat(buoy::Wall), wall},
+               {Dat(buoy::Density), "490"},
                {{Role::DAT_LST, buoy::Specific_Gravity}, sg},
                {U(buoy::Pipe), "Inches"},
                {U(buoy::Density), "Lbf/cf"},
@@ -113,9 +112,9 @@ inline Calc_Snapshot Steel(int unknown, int design_code = Steel_Code_DOT, int cl
   s.solve_for = unknown;
   for (auto [ref, text] :
        std::vector<std::pair<Control_Ref, std::string>>{{Pipe, "12.75"},
-                                                        {D(sdesign::Wall), "0.25"},
-                                                        {D(sdesign::SMYS), "35000"},
-                                                        {D(sdesign::Pressure), "686.27451"},
+                                                        {Dat(sdesign::Wall), "0.25"},
+                                                        {Dat(sdesign::SMYS), "35000"},
+                                                        {Dat(sdesign::Pressure), "686.27451"},
                                                         {{Role::UNIT_LST, sdesign::Pipe}, "Inches"},
                                                         {{Role::UNIT_LST, sdesign::SMYS}, "Psi"},
                                                         {{Role::UNIT_LST, sdesign::Pressure}, "Psi"}})

@@ -13,7 +13,6 @@
 namespace kx {
 namespace {
 
-constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe{Role::DAT_LST, pdesign::Pipe};
 
 class Recorded : public Calc_Dialogue {
@@ -32,9 +31,9 @@ Calc_Snapshot Plastic(int method, int unknown, const std::string& d, const std::
   in.controls[{Role::LST, pdesign::Method}].code = method;
   for (auto [ref, text] :
        std::vector<std::pair<Control_Ref, std::string>>{{Pipe, d},
-                                                        {D(pdesign::Wall), t},
-                                                        {D(pdesign::Strength), s},
-                                                        {D(pdesign::Pressure), p},
+                                                        {Dat(pdesign::Wall), t},
+                                                        {Dat(pdesign::Strength), s},
+                                                        {Dat(pdesign::Pressure), p},
                                                         {{Role::DAT_LST, pdesign::Temperature_Factor}, factor_2},
                                                         {{Role::DAT_LST, pdesign::Design_Factor}, factor_3},
                                                         {{Role::UNIT_LST, pdesign::Pipe}, "Inches"},
@@ -56,25 +55,25 @@ TEST(Plastic_Design, EachMethodSolvesItsRelation) {
   // ... which the US DOT limit holds to 100 psi only under regulatory code 1.
   Calc_Outcome dot = Run_Plastic_Design(Plastic(0, 5, "2.375", "0.216", "1600", ""), false, d);
   ASSERT_TRUE(dot.Done()) << dot.message;
-  EXPECT_EQ(Text(dot, D(pdesign::Pressure)), "102.447");
+  EXPECT_EQ(Text(dot, Dat(pdesign::Pressure)), "102.447");
   // DR 11, HDB 1600 psi, F 0.32: 102.4 psi; the ratio back from it, always three decimals.
-  EXPECT_EQ(Text(Run_Plastic_Design(Plastic(1, 5, "11", "", "1600", ""), false, d), D(pdesign::Pressure)), "102.400");
+  EXPECT_EQ(Text(Run_Plastic_Design(Plastic(1, 5, "11", "", "1600", ""), false, d), Dat(pdesign::Pressure)), "102.400");
   EXPECT_EQ(Text(Run_Plastic_Design(Plastic(1, 0, "", "", "1600", "102.4"), false, d), Pipe), "11.000");
   // PPI: HDS 800 psi, DR 11, factors 1.0: 160 psi.
-  EXPECT_EQ(Text(Run_Plastic_Design(Plastic(2, 5, "11", "", "800", "", "1.0"), false, d), D(pdesign::Pressure)),
+  EXPECT_EQ(Text(Run_Plastic_Design(Plastic(2, 5, "11", "", "800", "", "1.0"), false, d), Dat(pdesign::Pressure)),
             "160.000");
   // API 15LE: factors by their first word, 0.90 x 1.0.
   EXPECT_EQ(
       Text(Run_Plastic_Design(
                Plastic(4, 5, "11", "", "800", "", "1.0 - Water Containing < 2% HCL", "0.90 81 <= 90F / 32C"), false, d),
-           D(pdesign::Pressure)),
+           Dat(pdesign::Pressure)),
       "144.000");
   EXPECT_EQ(
       Text(Run_Plastic_Design(Plastic(3, 4, "2.375", "0.216", "", "144", "1.0", "0.90 81 <= 90F / 32C"), false, d),
-           D(pdesign::Strength)),
+           Dat(pdesign::Strength)),
       "799.630");
   // B31.8: P = 2 S t / (D - t) x 0.32.
-  EXPECT_EQ(Text(Run_Plastic_Design(Plastic(5, 5, "4.5", "0.5", "600", ""), false, d), D(pdesign::Pressure)), "48.000");
+  EXPECT_EQ(Text(Run_Plastic_Design(Plastic(5, 5, "4.5", "0.5", "600", ""), false, d), Dat(pdesign::Pressure)), "48.000");
   EXPECT_TRUE(d.told.empty());
 }
 
@@ -88,18 +87,18 @@ TEST(Plastic_Design, CodeLimitsWarnAndHold) {
   };
   const std::vector<Case> cases = {
       // 192.121 wall: a computed 0.050 in becomes 0.062 in only under regulatory code 1.
-      {Plastic(0, 1, "1.315", "", "1600", "40.47"), true, D(pdesign::Wall), "0.062", true},
-      {Plastic(0, 1, "1.315", "", "1600", "40.47"), false, D(pdesign::Wall), "0.050", false},
+      {Plastic(0, 1, "1.315", "", "1600", "40.47"), true, Dat(pdesign::Wall), "0.062", true},
+      {Plastic(0, 1, "1.315", "", "1600", "40.47"), false, Dat(pdesign::Wall), "0.050", false},
       // 192.123: polyamide 250 psi becomes 200, polyethylene 150 becomes 100, 100 stays.
-      {Plastic(1, 5, "5", "", "1250", "", ".40 - Polyamide 11"), true, D(pdesign::Pressure), "200.000", true},
-      {Plastic(1, 5, "5", "", "937.5", ""), true, D(pdesign::Pressure), "100.000", true},
-      {Plastic(1, 5, "5", "", "625", ""), true, D(pdesign::Pressure), "100.000", false},
+      {Plastic(1, 5, "5", "", "1250", "", ".40 - Polyamide 11"), true, Dat(pdesign::Pressure), "200.000", true},
+      {Plastic(1, 5, "5", "", "937.5", ""), true, Dat(pdesign::Pressure), "100.000", true},
+      {Plastic(1, 5, "5", "", "625", ""), true, Dat(pdesign::Pressure), "100.000", false},
       // B31.8: thermoplastic 4.5 in 0.150 becomes 0.173; 12.75 in gives 0.062; thermosetting
       // 6.625 in 0.100; a pressure above 100 psi is held whatever the regulatory code.
-      {Plastic(5, 1, "4.5", "", "1000", "22.07"), false, D(pdesign::Wall), "0.173", true},
-      {Plastic(5, 1, "12.75", "", "1000", "1"), false, D(pdesign::Wall), "0.062", true},
-      {Plastic(5, 1, "6.625", "", "1000", "5", "Thermosetting", "1.0", 1), false, D(pdesign::Wall), "0.100", true},
-      {Plastic(5, 5, "4.5", "0.5", "1500", ""), false, D(pdesign::Pressure), "100.000", true},
+      {Plastic(5, 1, "4.5", "", "1000", "22.07"), false, Dat(pdesign::Wall), "0.173", true},
+      {Plastic(5, 1, "12.75", "", "1000", "1"), false, Dat(pdesign::Wall), "0.062", true},
+      {Plastic(5, 1, "6.625", "", "1000", "5", "Thermosetting", "1.0", 1), false, Dat(pdesign::Wall), "0.100", true},
+      {Plastic(5, 5, "4.5", "0.5", "1500", ""), false, Dat(pdesign::Pressure), "100.000", true},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     Recorded d;
@@ -173,15 +172,15 @@ TEST(Plastic_Design, ArithmeticFaultsAreCalculationErrors) {
 // pressure above zero.
 TEST(Plastic_Design, HostileInputsNeverShowAnUnusableResult) {
   Recorded d;
-  const std::vector<Control_Ref> inputs = {Pipe, D(pdesign::Wall), D(pdesign::Strength), D(pdesign::Pressure)};
+  const std::vector<Control_Ref> inputs = {Pipe, Dat(pdesign::Wall), Dat(pdesign::Strength), Dat(pdesign::Pressure)};
   std::vector<test::Hostile_Case> cases;
   auto run = [&d](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Plastic_Design(s, false, d); };
   cases.push_back(
-      {"pressure by the wall", Plastic(0, 5, "2.375", "0.216", "1600", ""), run, inputs, {D(pdesign::Pressure)}});
-  cases.push_back({"wall", Plastic(0, 1, "2.375", "", "1600", "102.447"), run, inputs, {D(pdesign::Wall)}});
-  cases.push_back({"pressure by the ratio", Plastic(1, 5, "11", "", "1600", ""), run, inputs, {D(pdesign::Pressure)}});
+      {"pressure by the wall", Plastic(0, 5, "2.375", "0.216", "1600", ""), run, inputs, {Dat(pdesign::Pressure)}});
+  cases.push_back({"wall", Plastic(0, 1, "2.375", "", "1600", "102.447"), run, inputs, {Dat(pdesign::Wall)}});
+  cases.push_back({"pressure by the ratio", Plastic(1, 5, "11", "", "1600", ""), run, inputs, {Dat(pdesign::Pressure)}});
   cases.push_back({"ratio", Plastic(1, 0, "", "", "1600", "102.4"), run, inputs, {Pipe}});
-  cases.push_back({"strength", Plastic(1, 4, "11", "", "", "102.4"), run, inputs, {D(pdesign::Strength)}});
+  cases.push_back({"strength", Plastic(1, 4, "11", "", "", "102.4"), run, inputs, {Dat(pdesign::Strength)}});
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 

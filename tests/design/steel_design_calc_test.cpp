@@ -19,11 +19,11 @@ TEST(Steel_Design, Cfr192105WorkedCaseSolvesEachUnknown) {
   using namespace design_test;
   const Calc_Outcome p = Run_Steel_Design(Steel(3));
   ASSERT_TRUE(p.Done());
-  EXPECT_EQ(Text(p, D(sdesign::Pressure)), "686.275");
-  EXPECT_EQ(Text(p, D(sdesign::Overall_Factor)), "0.500");
+  EXPECT_EQ(Text(p, Dat(sdesign::Pressure)), "686.275");
+  EXPECT_EQ(Text(p, Dat(sdesign::Overall_Factor)), "0.500");
   EXPECT_EQ(Text(Run_Steel_Design(Steel(0)), Pipe), "12.750");
-  EXPECT_EQ(Text(Run_Steel_Design(Steel(1)), D(sdesign::Wall)), "0.250");
-  EXPECT_EQ(Text(Run_Steel_Design(Steel(2)), D(sdesign::SMYS)), "35000.000");
+  EXPECT_EQ(Text(Run_Steel_Design(Steel(1)), Dat(sdesign::Wall)), "0.250");
+  EXPECT_EQ(Text(Run_Steel_Design(Steel(2)), Dat(sdesign::SMYS)), "35000.000");
 }
 
 // The overall factor is the product of the selected entries' factors, whatever decimals the
@@ -37,8 +37,8 @@ TEST(Steel_Design, FactorsComeFromTheSelectedEntriesNotTheFieldTexts) {
   s.controls[{Role::LST, sdesign::Operating_Temperature}].code = 967;
   const Calc_Outcome out = Run_Steel_Design(s);
   ASSERT_TRUE(out.Done());
-  EXPECT_EQ(Text(out, D(sdesign::Overall_Factor)), "0.696");  // 0.72 x 1.00 x 0.967
-  EXPECT_EQ(Text(out, D(sdesign::Pressure)), "955.624");
+  EXPECT_EQ(Text(out, Dat(sdesign::Overall_Factor)), "0.696");  // 0.72 x 1.00 x 0.967
+  EXPECT_EQ(Text(out, Dat(sdesign::Pressure)), "955.624");
 }
 
 // The factor tables against 192.111, 192.113, 192.115 and B31.8 Tables 841.114B and 841.116A.
@@ -58,7 +58,7 @@ TEST(Steel_Design, FactorTablesAndLookups) {
   }
   Calc_Snapshot furnace = Steel(3);
   furnace.controls[{Role::LST, sdesign::Joint}].code = 60;  // furnace butt welded, E 0.60
-  EXPECT_EQ(Text(Run_Steel_Design(furnace), D(sdesign::Overall_Factor)), "0.300");
+  EXPECT_EQ(Text(Run_Steel_Design(furnace), Dat(sdesign::Overall_Factor)), "0.300");
 }
 
 TEST(Steel_Design, ChecksInOrderAndFaults) {
@@ -70,12 +70,12 @@ TEST(Steel_Design, ChecksInOrderAndFaults) {
   };
   const std::vector<Case> cases = {
       {3, Pipe, "", "Unacceptable Diameter Value..."},
-      {0, D(sdesign::Pressure), "0", "Unacceptable Pressure Value..."},
-      {3, D(sdesign::SMYS), "-1", "Unacceptable SMYS Value..."},
-      {3, D(sdesign::Wall), "abc", "Unacceptable Wall Thickness Value..."},
-      {3, D(sdesign::Wall), "6.375", "Unacceptable Wall Thickness Value..."},  // half the diameter: no bore
-      {2, D(sdesign::Wall), "7", "Unacceptable Wall Thickness Value..."},
-      {4, D(sdesign::Wall), "0.25", "No Item Selected For Calculation..."},
+      {0, Dat(sdesign::Pressure), "0", "Unacceptable Pressure Value..."},
+      {3, Dat(sdesign::SMYS), "-1", "Unacceptable SMYS Value..."},
+      {3, Dat(sdesign::Wall), "abc", "Unacceptable Wall Thickness Value..."},
+      {3, Dat(sdesign::Wall), "6.375", "Unacceptable Wall Thickness Value..."},  // half the diameter: no bore
+      {2, Dat(sdesign::Wall), "7", "Unacceptable Wall Thickness Value..."},
+      {4, Dat(sdesign::Wall), "0.25", "No Item Selected For Calculation..."},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Steel(c.unknown);

@@ -18,16 +18,16 @@ TEST(Hoop_Stress, WorkedCaseOnTheOutsideDiameter) {
   using namespace design_test;
   const Calc_Outcome out = Run_Hoop_Stress(Hoop(3, 5));
   ASSERT_TRUE(out.Done());
-  EXPECT_EQ(Text(out, D(hoop::Hoop_Stress)), "40000.000");
-  EXPECT_EQ(Text(out, D(hoop::Percent_SMYS)), "76.923");
-  EXPECT_EQ(Color(out, D(hoop::Percent_SMYS)), Result_Color::Red);
-  EXPECT_EQ(Text(out, D(hoop::Long_Restrained)), "12000.000");
-  EXPECT_EQ(Text(out, D(hoop::Long_Unrestrained)), "20000.000");
-  EXPECT_EQ(Text(out, D(hoop::Radial)), "1000.000");
+  EXPECT_EQ(Text(out, Dat(hoop::Hoop_Stress)), "40000.000");
+  EXPECT_EQ(Text(out, Dat(hoop::Percent_SMYS)), "76.923");
+  EXPECT_EQ(Color(out, Dat(hoop::Percent_SMYS)), Result_Color::Red);
+  EXPECT_EQ(Text(out, Dat(hoop::Long_Restrained)), "12000.000");
+  EXPECT_EQ(Text(out, Dat(hoop::Long_Unrestrained)), "20000.000");
+  EXPECT_EQ(Text(out, Dat(hoop::Radial)), "1000.000");
 
   Calc_Snapshot smys = Hoop(3, 4, "80");
   const Calc_Outcome s = Run_Hoop_Stress(smys);
-  EXPECT_EQ(Text(s, D(hoop::SMYS)), "50000.000");
+  EXPECT_EQ(Text(s, Dat(hoop::SMYS)), "50000.000");
 }
 
 TEST(Hoop_Stress, PercentLimitIsNotInclusive) {
@@ -38,8 +38,8 @@ TEST(Hoop_Stress, PercentLimitIsNotInclusive) {
     s.Set_Text(Role::DAT, hoop::Pressure, pressure);
     s.Set_Text(Role::DAT, hoop::SMYS, "50000");
     const Calc_Outcome out = Run_Hoop_Stress(s);
-    EXPECT_EQ(Color(out, D(hoop::Percent_SMYS)), red ? Result_Color::Red : Result_Color::Normal)
-        << pressure << " " << Text(out, D(hoop::Percent_SMYS));
+    EXPECT_EQ(Color(out, Dat(hoop::Percent_SMYS)), red ? Result_Color::Red : Result_Color::Normal)
+        << pressure << " " << Text(out, Dat(hoop::Percent_SMYS));
   }
 }
 
@@ -52,11 +52,11 @@ TEST(Hoop_Stress, ChecksInOrder) {
     std::string message;
   } rows[] = {
       {{Role::DAT_LST, hoop::Pipe}, "0", 3, 5, "Unacceptable Outside Diameter Value..."},
-      {D(hoop::Wall), "", 3, 5, "Unacceptable Wall Thickness Value..."},
-      {D(hoop::Hoop_Stress), "0", 2, 5, "Unacceptable Hoop Stress Value..."},
-      {D(hoop::Pressure), "-1", 3, 5, "Unacceptable Gauge Pressure Value..."},
-      {D(hoop::SMYS), "", 3, 5, "Unacceptable SMYS Value..."},
-      {D(hoop::Percent_SMYS), "", 3, 4, "Unacceptable Percent SMYS Value..."},
+      {Dat(hoop::Wall), "", 3, 5, "Unacceptable Wall Thickness Value..."},
+      {Dat(hoop::Hoop_Stress), "0", 2, 5, "Unacceptable Hoop Stress Value..."},
+      {Dat(hoop::Pressure), "-1", 3, 5, "Unacceptable Gauge Pressure Value..."},
+      {Dat(hoop::SMYS), "", 3, 5, "Unacceptable SMYS Value..."},
+      {Dat(hoop::Percent_SMYS), "", 3, 4, "Unacceptable Percent SMYS Value..."},
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Hoop(row.barlow, row.strength, "50");
@@ -93,7 +93,7 @@ TEST(Hoop_Stress, AWallOfHalfTheDiameterOrMoreIsRefused) {
     const Calc_Outcome out = Run_Hoop_Stress(s);
     EXPECT_EQ(out.message, row.refused ? "Unacceptable Wall Thickness Value..." : "") << row.barlow << " " << row.wall;
     if (row.refused) {
-      EXPECT_EQ(out.focus, D(hoop::Wall));
+      EXPECT_EQ(out.focus, Dat(hoop::Wall));
     }
   }
 }
@@ -105,10 +105,10 @@ TEST(Hoop_Stress, EachBarlowUnknownRecoversItsInput) {
   EXPECT_EQ(Text(Run_Hoop_Stress(s), {Role::DAT_LST, hoop::Pipe}), "20.000");
   s = Hoop(1, 5);
   s.Set_Text(Role::DAT, hoop::Hoop_Stress, "40000");
-  EXPECT_EQ(Text(Run_Hoop_Stress(s), D(hoop::Wall)), "0.250");
+  EXPECT_EQ(Text(Run_Hoop_Stress(s), Dat(hoop::Wall)), "0.250");
   s = Hoop(2, 5);
   s.Set_Text(Role::DAT, hoop::Hoop_Stress, "40000");
-  EXPECT_EQ(Text(Run_Hoop_Stress(s), D(hoop::Pressure)), "1000.000");
+  EXPECT_EQ(Text(Run_Hoop_Stress(s), Dat(hoop::Pressure)), "1000.000");
 }
 
 TEST(Bending, PipeWeightOfASimpleSpan) {
@@ -116,11 +116,11 @@ TEST(Bending, PipeWeightOfASimpleSpan) {
   const Bending_Run out = Run_Bending(Bending(10, 11));
   ASSERT_TRUE(out.Done());
   EXPECT_FALSE(out.failed);
-  EXPECT_EQ(Text(out, D(bend::Weight_Of_Pipe)), "379.842 Lbf - 18.992 Lbf/ft");
+  EXPECT_EQ(Text(out, Dat(bend::Weight_Of_Pipe)), "379.842 Lbf - 18.992 Lbf/ft");
   // Both ends pinned: M = w L^2 / 8 in ft-lbf and the reactions w L / 2.
-  EXPECT_NEAR(Text_To_Value(Text(out, D(bend::Max_Moment))), 18.992 * 20 * 20 / 8, 0.01);
-  EXPECT_NE(Text(out, D(bend::Max_Moment)).find(" Ft-Lbf"), std::string::npos);
-  EXPECT_EQ(Text(out, D(bend::Reaction_A)), "189.921");
+  EXPECT_NEAR(Text_To_Value(Text(out, Dat(bend::Max_Moment))), 18.992 * 20 * 20 / 8, 0.01);
+  EXPECT_NE(Text(out, Dat(bend::Max_Moment)).find(" Ft-Lbf"), std::string::npos);
+  EXPECT_EQ(Text(out, Dat(bend::Reaction_A)), "189.921");
   EXPECT_NEAR(Pipe_Weight_Per_Foot(Bending(10, 11)), 18.992, 0.001);
 }
 
@@ -152,14 +152,14 @@ TEST(Bending, AFailedSolveShowsErrorForEveryUnknown) {
   s.Set_Text(Role::DAT, bend::Bending_Stress, "20000");
   const Bending_Run w = Run_Bending(s);
   EXPECT_TRUE(w.failed);
-  EXPECT_EQ(Text(w, D(bend::Uniform_Load)), "Error");
+  EXPECT_EQ(Text(w, Dat(bend::Uniform_Load)), "Error");
   Calc_Snapshot p = Bending(4, 11);
   p.Set_Text(Role::DAT, bend::Uniform_Load, "100000");
   p.Set_Text(Role::DAT, bend::Load_Location, "10");
   p.Set_Text(Role::DAT, bend::Bending_Stress, "20000");
   const Bending_Run pl = Run_Bending(p);
   EXPECT_TRUE(pl.failed);
-  EXPECT_EQ(Text(pl, D(bend::Point_Load)), "Error");
+  EXPECT_EQ(Text(pl, Dat(bend::Point_Load)), "Error");
 }
 
 // The sample's 6.625 in pipe with walls around half its diameter, for every unknown of the span
@@ -187,7 +187,7 @@ TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
       const std::string where = std::to_string(unknown) + " " + row.od + " x " + row.wall;
       if (row.refused) {
         EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << where;
-        EXPECT_EQ(out.focus, D(bend::Wall)) << where;
+        EXPECT_EQ(out.focus, Dat(bend::Wall)) << where;
         EXPECT_TRUE(out.results.empty()) << where;
         continue;
       }
@@ -196,10 +196,10 @@ TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
       // A nearly solid bar still weighs its metal: 3.1416 / 4 x (6.625^2 - 0.005^2) in2 at
       // 490 lbf/cf is 117.30 lbf/ft, and every reaction and moment is of the right sign.
       EXPECT_NEAR(
-          Text_To_Value(Text(out, D(bend::Weight_Of_Pipe)).substr(Text(out, D(bend::Weight_Of_Pipe)).find(" - ") + 3)),
+          Text_To_Value(Text(out, Dat(bend::Weight_Of_Pipe)).substr(Text(out, Dat(bend::Weight_Of_Pipe)).find(" - ") + 3)),
           117.30, 0.01)
           << where;
-      for (int r : {100, 102, 105}) EXPECT_GT(Text_To_Value(Text(out, D(r))), 0) << where << " " << r;
+      for (int r : {100, 102, 105}) EXPECT_GT(Text_To_Value(Text(out, Dat(r))), 0) << where << " " << r;
     }
   }
 }
@@ -213,18 +213,18 @@ TEST(Bending, NoSpanSagsAsFarAsItIsLongOrEndsBeforeItsLoad) {
   beyond.Set_Text(Role::DAT, bend::Bending_Stress, "20000");
   beyond.Set_Text(Role::DAT, bend::Load_Location, "1000000");
   EXPECT_EQ(Run_Bending(beyond).message, "Unacceptable Location Value...");
-  EXPECT_EQ(Run_Bending(beyond).focus, D(bend::Load_Location));
+  EXPECT_EQ(Run_Bending(beyond).focus, Dat(bend::Load_Location));
   Calc_Snapshot long_span = Bending(10, 11);
   long_span.Set_Text(Role::DAT, bend::Span, "20000000");
   const Bending_Run sag = Run_Bending(long_span);
-  EXPECT_EQ(sag.message, "Unacceptable Length Value...") << Text(sag, D(bend::Deflection));
-  EXPECT_EQ(sag.focus, D(bend::Span));
+  EXPECT_EQ(sag.message, "Unacceptable Length Value...") << Text(sag, Dat(bend::Deflection));
+  EXPECT_EQ(sag.focus, Dat(bend::Span));
   Calc_Snapshot stress = Bending(2, 11);
   stress.Set_Text(Role::DAT, bend::Bending_Stress, "2e12");
   const Bending_Run solved = Run_Bending(stress);
   EXPECT_EQ(solved.message, "Unacceptable Bending Stress Value...")
-      << Text(solved, D(bend::Span)) << " " << Text(solved, D(bend::Deflection));
-  EXPECT_EQ(solved.focus, D(bend::Bending_Stress));
+      << Text(solved, Dat(bend::Span)) << " " << Text(solved, Dat(bend::Deflection));
+  EXPECT_EQ(solved.focus, Dat(bend::Bending_Stress));
   // Nor is there a span, load or uniform load that reaches a bending stress of 0 or below.
   for (int unknown : {2, 3, 4}) {
     Calc_Snapshot none = Bending(unknown, 11);
@@ -236,9 +236,9 @@ TEST(Bending, NoSpanSagsAsFarAsItIsLongOrEndsBeforeItsLoad) {
 TEST(Bending, DeflectionInMilsUsesTheDiameterUnits) {
   using namespace design_test;
   Calc_Snapshot s = Bending(10, 11);
-  const double inches = Text_To_Value(Text(Run_Bending(s), D(bend::Deflection)));
+  const double inches = Text_To_Value(Text(Run_Bending(s), Dat(bend::Deflection)));
   s.Set_Text(Role::UNIT_LST, bend::Deflection, "mil");
-  EXPECT_NEAR(Text_To_Value(Text(Run_Bending(s), D(bend::Deflection))), inches * 1000, 1);
+  EXPECT_NEAR(Text_To_Value(Text(Run_Bending(s), Dat(bend::Deflection))), inches * 1000, 1);
 }
 
 TEST(Bending, AnUnknownLoadUnitIsACalculationFault) {
@@ -248,12 +248,12 @@ TEST(Bending, AnUnknownLoadUnitIsACalculationFault) {
 
 TEST(Thermal, ShippedSamples) {
   using namespace design_test;
-  const Calc_Outcome us = Run_Thermal(Thermal({{D(thermal_exp::Length), "150"},
-                                               {D(thermal_exp::Coefficient), ".0000062"},
-                                               {D(thermal_exp::Install_Temperature), "70"},
-                                               {D(thermal_exp::Check_Temperature), "-15"},
-                                               {D(thermal_exp::SMYS), "35000"},
-                                               {D(thermal_exp::Modulus), "30000"},
+  const Calc_Outcome us = Run_Thermal(Thermal({{Dat(thermal_exp::Length), "150"},
+                                               {Dat(thermal_exp::Coefficient), ".0000062"},
+                                               {Dat(thermal_exp::Install_Temperature), "70"},
+                                               {Dat(thermal_exp::Check_Temperature), "-15"},
+                                               {Dat(thermal_exp::SMYS), "35000"},
+                                               {Dat(thermal_exp::Modulus), "30000"},
                                                {U(thermal_exp::Length), "Feet"},
                                                {U(thermal_exp::Change), "Inches"},
                                                {U(thermal_exp::Coefficient), "In/in-F"},
@@ -261,16 +261,16 @@ TEST(Thermal, ShippedSamples) {
                                                {U(thermal_exp::SMYS), "Psi"},
                                                {U(thermal_exp::Modulus), "Ksi"}}));
   ASSERT_TRUE(us.Done());
-  EXPECT_EQ(Text(us, D(thermal_exp::Change)), "-0.95");
-  EXPECT_EQ(Text(us, D(thermal_exp::Restrained_Stress)), "15810 Psi");
-  EXPECT_EQ(Text(us, D(thermal_exp::Percent_SMYS)), "45.17");
-  EXPECT_EQ(Color(us, D(thermal_exp::Percent_SMYS)), Result_Color::Normal);
-  const Calc_Outcome si = Run_Thermal(Thermal({{D(thermal_exp::Length), "45"},
-                                               {D(thermal_exp::Coefficient), ".00001116"},
-                                               {D(thermal_exp::Install_Temperature), "21"},
-                                               {D(thermal_exp::Check_Temperature), "-26"},
-                                               {D(thermal_exp::SMYS), "241"},
-                                               {D(thermal_exp::Modulus), "206843"},
+  EXPECT_EQ(Text(us, Dat(thermal_exp::Change)), "-0.95");
+  EXPECT_EQ(Text(us, Dat(thermal_exp::Restrained_Stress)), "15810 Psi");
+  EXPECT_EQ(Text(us, Dat(thermal_exp::Percent_SMYS)), "45.17");
+  EXPECT_EQ(Color(us, Dat(thermal_exp::Percent_SMYS)), Result_Color::Normal);
+  const Calc_Outcome si = Run_Thermal(Thermal({{Dat(thermal_exp::Length), "45"},
+                                               {Dat(thermal_exp::Coefficient), ".00001116"},
+                                               {Dat(thermal_exp::Install_Temperature), "21"},
+                                               {Dat(thermal_exp::Check_Temperature), "-26"},
+                                               {Dat(thermal_exp::SMYS), "241"},
+                                               {Dat(thermal_exp::Modulus), "206843"},
                                                {U(thermal_exp::Length), "Metres"},
                                                {U(thermal_exp::Change), "Centimeter"},
                                                {U(thermal_exp::Coefficient), "cm/cm-C"},
@@ -278,8 +278,8 @@ TEST(Thermal, ShippedSamples) {
                                                {U(thermal_exp::SMYS), "MPa"},
                                                {U(thermal_exp::Modulus), "MPa"}}));
   ASSERT_TRUE(si.Done()) << si.message;
-  EXPECT_EQ(Text(si, D(thermal_exp::Change)), "-2.36");
-  EXPECT_EQ(Text(si, D(thermal_exp::Percent_SMYS)), "45.02");
+  EXPECT_EQ(Text(si, Dat(thermal_exp::Change)), "-2.36");
+  EXPECT_EQ(Text(si, Dat(thermal_exp::Percent_SMYS)), "45.02");
 }
 
 // Each quantity solved for gives the sample's change back, and a length or temperature no pipe
@@ -287,12 +287,12 @@ TEST(Thermal, ShippedSamples) {
 // short pipe that the temperature it needs is below absolute zero.
 TEST(Thermal, SolvedQuantitiesGiveTheChangeBackAndImpossibleOnesAreRefused) {
   using namespace design_test;
-  const Cells sample = {{D(thermal_exp::Length), "150"},
-                        {D(thermal_exp::Coefficient), ".0000062"},
-                        {D(thermal_exp::Install_Temperature), "70"},
-                        {D(thermal_exp::Check_Temperature), "-15"},
-                        {D(thermal_exp::SMYS), "35000"},
-                        {D(thermal_exp::Modulus), "30000"},
+  const Cells sample = {{Dat(thermal_exp::Length), "150"},
+                        {Dat(thermal_exp::Coefficient), ".0000062"},
+                        {Dat(thermal_exp::Install_Temperature), "70"},
+                        {Dat(thermal_exp::Check_Temperature), "-15"},
+                        {Dat(thermal_exp::SMYS), "35000"},
+                        {Dat(thermal_exp::Modulus), "30000"},
                         {U(thermal_exp::Length), "Feet"},
                         {U(thermal_exp::Change), "Inches"},
                         {U(thermal_exp::Coefficient), "In/in-F"},
@@ -302,14 +302,14 @@ TEST(Thermal, SolvedQuantitiesGiveTheChangeBackAndImpossibleOnesAreRefused) {
   Calc_Snapshot s = Thermal(sample);
   s.decimals[0] = s.decimals[3] = s.decimals[4] = 3;
   s.decimals[1] = 4;
-  const std::string change = Text(Run_Thermal(s), D(thermal_exp::Change));
+  const std::string change = Text(Run_Thermal(s), Dat(thermal_exp::Change));
   s.Set_Text(Role::DAT, thermal_exp::Change, change);
   const std::pair<int, double> back[] = {{0, 150}, {3, 70}, {4, -15}};
   for (auto [solve_for, value] : back) {
     s.solve_for = solve_for;
     const Calc_Outcome out = Run_Thermal(s);
     ASSERT_TRUE(out.Done()) << solve_for << ": " << out.message;
-    EXPECT_NEAR(Text_To_Value(Text(out, D(solve_for))), value, std::fabs(value) * 1e-3) << solve_for;
+    EXPECT_NEAR(Text_To_Value(Text(out, Dat(solve_for))), value, std::fabs(value) * 1e-3) << solve_for;
   }
   struct Row {
     int solve_for;
@@ -324,21 +324,21 @@ TEST(Thermal, SolvedQuantitiesGiveTheChangeBackAndImpossibleOnesAreRefused) {
     t.Set_Text(Role::DAT, thermal_exp::Change, r.change);
     const Calc_Outcome out = Run_Thermal(t);
     EXPECT_EQ(out.message, r.message) << r.solve_for << " " << r.change;
-    EXPECT_EQ(out.focus, D(thermal_exp::Change));
+    EXPECT_EQ(out.focus, Dat(thermal_exp::Change));
   }
 }
 
 TEST(Thermal, EqualTemperaturesAndNoResults) {
   using namespace design_test;
-  Calc_Snapshot s = Thermal({{D(thermal_exp::Length), "150"},
-                             {D(thermal_exp::Coefficient), ".0000062"},
-                             {D(thermal_exp::Install_Temperature), "70"},
-                             {D(thermal_exp::Check_Temperature), "70"},
-                             {D(thermal_exp::SMYS), "35000"},
-                             {D(thermal_exp::Modulus), "30000"}});
+  Calc_Snapshot s = Thermal({{Dat(thermal_exp::Length), "150"},
+                             {Dat(thermal_exp::Coefficient), ".0000062"},
+                             {Dat(thermal_exp::Install_Temperature), "70"},
+                             {Dat(thermal_exp::Check_Temperature), "70"},
+                             {Dat(thermal_exp::SMYS), "35000"},
+                             {Dat(thermal_exp::Modulus), "30000"}});
   const Calc_Outcome out = Run_Thermal(s);
   EXPECT_EQ(out.message, "Unacceptable Temperature Difference...");
-  EXPECT_EQ(out.focus, D(thermal_exp::Install_Temperature));
+  EXPECT_EQ(out.focus, Dat(thermal_exp::Install_Temperature));
   s.solve_for = 4;
   s.Set_Text(Role::DAT, thermal_exp::Change, "1");
   s.Set_Text(Role::DAT, thermal_exp::SMYS, "0");
@@ -373,13 +373,13 @@ TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
   using namespace design_test;
   const Calc_Outcome out = Run_Total_Stress(Total(0));
   ASSERT_TRUE(out.Done());
-  EXPECT_EQ(Text(out, D(total_stress::Long_Stress)), "23805.000");
-  EXPECT_EQ(Text(out, D(total_stress::Long_Allowable)), "31500.000");
-  EXPECT_EQ(Color(out, D(total_stress::Long_Stress)), Result_Color::Normal);
+  EXPECT_EQ(Text(out, Dat(total_stress::Long_Stress)), "23805.000");
+  EXPECT_EQ(Text(out, Dat(total_stress::Long_Allowable)), "31500.000");
+  EXPECT_EQ(Color(out, Dat(total_stress::Long_Stress)), Result_Color::Normal);
   // SL equal to its allowable is red.
   Calc_Snapshot at = Total(0);
   at.Set_Text(Role::DAT, total_stress::Bending_Stress, "14925");
-  EXPECT_EQ(Color(Run_Total_Stress(at), D(total_stress::Long_Stress)), Result_Color::Red);
+  EXPECT_EQ(Color(Run_Total_Stress(at), Dat(total_stress::Long_Stress)), Result_Color::Red);
   // A negative value left in the thermal field of unrestrained pipe takes no part.
   Calc_Snapshot un = Total(1);
   un.Set_Text(Role::DAT, total_stress::Thermal_Stress, "-5");
@@ -389,7 +389,7 @@ TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
   EXPECT_EQ(Run_Total_Stress(re).message, "Unacceptable Stress Value...");
   Calc_Snapshot solve = Total(0);
   solve.solve_for = 1;
-  EXPECT_EQ(Text(Run_Total_Stress(solve), D(total_stress::Pressure_Stress)), "765.000");
+  EXPECT_EQ(Text(Run_Total_Stress(solve), Dat(total_stress::Pressure_Stress)), "765.000");
   Calc_Snapshot no_duration = Total(0);
   no_duration.controls[{Role::LST, total_stress::Duration}].code = -1;
   EXPECT_EQ(Run_Total_Stress(no_duration).message, "Unacceptable Load Duration Option...");
@@ -399,24 +399,24 @@ TEST(Buoyancy, WorkedCases) {
   using namespace design_test;
   const Calc_Outcome floats = Run_Buoyancy(Buoyancy("12.75", "0.375", "1.00 - Fresh Water"));
   ASSERT_TRUE(floats.Done());
-  EXPECT_EQ(Text(floats, D(buoy::Weight_In_Air)), "49.609");
-  EXPECT_EQ(Text(floats, D(buoy::Net_Buoyancy)), "5.806 Lbf/ft (floats)");
-  EXPECT_EQ(Text(floats, D(buoy::No_Buoyancy)), "5.806 Lbf/ft (in fluid)");
-  EXPECT_EQ(Text(floats, D(buoy::Ten_Percent)), "11.348 Lbf/ft (in fluid)");
-  EXPECT_EQ(Text(floats, D(buoy::Twenty_Percent)), "16.889 Lbf/ft (in fluid)");
+  EXPECT_EQ(Text(floats, Dat(buoy::Weight_In_Air)), "49.609");
+  EXPECT_EQ(Text(floats, Dat(buoy::Net_Buoyancy)), "5.806 Lbf/ft (floats)");
+  EXPECT_EQ(Text(floats, Dat(buoy::No_Buoyancy)), "5.806 Lbf/ft (in fluid)");
+  EXPECT_EQ(Text(floats, Dat(buoy::Ten_Percent)), "11.348 Lbf/ft (in fluid)");
+  EXPECT_EQ(Text(floats, Dat(buoy::Twenty_Percent)), "16.889 Lbf/ft (in fluid)");
   const Calc_Outcome sinks = Run_Buoyancy(Buoyancy("6.625", "0.280", "1.00"));
-  EXPECT_EQ(Text(sinks, D(buoy::Weight_In_Air)), "18.992");
-  EXPECT_EQ(Text(sinks, D(buoy::Net_Buoyancy)), "-4.030 Lbf/ft (sinks)");
-  EXPECT_EQ(Text(sinks, D(buoy::No_Buoyancy)), " N/A - Pipe Naturally Sinks");
+  EXPECT_EQ(Text(sinks, Dat(buoy::Weight_In_Air)), "18.992");
+  EXPECT_EQ(Text(sinks, Dat(buoy::Net_Buoyancy)), "-4.030 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(sinks, Dat(buoy::No_Buoyancy)), " N/A - Pipe Naturally Sinks");
   // A pipe as heavy as the water it displaces (6 in by 1 in, 112.5 lbf/cf: 20/36 of the
   // section is metal): the net is exactly 0 and counts as sinking, while 10 % and 20 % negative
   // buoyancy still need weight.
   Calc_Snapshot level = Buoyancy("6", "1", "1");
   level.Set_Text(Role::DAT, buoy::Density, "112.5");
   const Calc_Outcome zero = Run_Buoyancy(level);
-  EXPECT_EQ(Text(zero, D(buoy::Net_Buoyancy)), "0.000 Lbf/ft (sinks)");
-  EXPECT_EQ(Text(zero, D(buoy::No_Buoyancy)), " N/A - Pipe Naturally Sinks");
-  EXPECT_NE(Text(zero, D(buoy::Ten_Percent)).find("(in fluid)"), std::string::npos);
+  EXPECT_EQ(Text(zero, Dat(buoy::Net_Buoyancy)), "0.000 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(zero, Dat(buoy::No_Buoyancy)), " N/A - Pipe Naturally Sinks");
+  EXPECT_NE(Text(zero, Dat(buoy::Ten_Percent)).find("(in fluid)"), std::string::npos);
 }
 
 TEST(Buoyancy, ChecksAndOverflow) {
@@ -432,7 +432,7 @@ TEST(Buoyancy, ChecksAndOverflow) {
   for (const char* wall : {"3", "5"}) {
     const Calc_Outcome out = Run_Buoyancy(Buoyancy("6", wall, "1"));
     EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << wall;
-    EXPECT_EQ(out.focus, D(buoy::Wall)) << wall;
+    EXPECT_EQ(out.focus, Dat(buoy::Wall)) << wall;
   }
   EXPECT_TRUE(Run_Buoyancy(Buoyancy("6", "2.99", "1")).Done());
   // No fluid chosen at all is refused on the fluid; a typed gravity of 0 is a fluid that holds
@@ -442,7 +442,7 @@ TEST(Buoyancy, ChecksAndOverflow) {
     EXPECT_EQ(out.message, "Unacceptable Specific Gravity Value...") << "[" << none << "]";
     EXPECT_EQ(out.focus, (Control_Ref{Role::DAT_LST, buoy::Specific_Gravity}));
   }
-  EXPECT_EQ(Text(Run_Buoyancy(Buoyancy("12.75", "0.375", "0")), D(buoy::Net_Buoyancy)), "-49.609 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(Run_Buoyancy(Buoyancy("12.75", "0.375", "0")), Dat(buoy::Net_Buoyancy)), "-49.609 Lbf/ft (sinks)");
 }
 
 }  // namespace

@@ -73,7 +73,6 @@ void Bad(Calc_Snapshot& s, int comp) {
   c.lines = {test::Pipe_Line("NO SUCH PIPE", 10)};
   s.Set(Role::COMP, comp, c);
 }
-constexpr Control_Ref Lst(int i) { return {Role::DAT_LST, i}; }
 
 TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
   using namespace dual_rlf;
@@ -85,7 +84,7 @@ TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
       {"A", 0, [](auto& s, auto&) { Set(s, 4, "-460"); }, "Unacceptable Average Temperature Value...", Dat(4),
        Supply_Page},
       {"B", 0, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, Regulator_Code, "NONE"); },
-       "Unacceptable Regulator Size/Type Value...", Lst(5), Regulator_Page},
+       "Unacceptable Regulator Size/Type Value...", Dat_Lst(5), Regulator_Page},
       {"C", 0, [](auto& s, auto&) { Empty(s, 0); }, "", Comp(0), Supply_Page},
       {"D", 0, [](auto& s, auto&) { Bad(s, 0); }, "Unacceptable Supply Component List...", Comp(0), Supply_Page},
       {"E", 0, [](auto& s, auto&) { Empty(s, 1); }, "", Comp(1), Intermediate_Page},
@@ -98,7 +97,7 @@ TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
       {"J", 0, [](auto& s, auto&) { Set(s, 8, "0"); }, "Unacceptable Intermediate Efficiency Value...", Dat(8),
        Intermediate_Page},
       {"K", 0, [](auto& s, auto&) { Set(s, 1, "-14.8"); }, "Unacceptable Inlet Pressure Value...", Dat(1), Supply_Page},
-      {"L", 0, reg(&Reg_Record::valve_factor), "Unacceptable Regulator Factor...", Lst(5), Regulator_Page},
+      {"L", 0, reg(&Reg_Record::valve_factor), "Unacceptable Regulator Factor...", Dat_Lst(5), Regulator_Page},
       {"M", 0, [](auto& s, auto&) { Set(s, 6, "-14.8"); }, "Unacceptable Regulator Set Pressure Value...", Dat(6),
        Regulator_Page},
       {"N", 0, [](auto& s, auto&) { Set(s, 7, "-1"); }, "Unacceptable Minimum Flow Rate Value...", Dat(7), Outlet_Page},
@@ -127,11 +126,11 @@ TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
       {"1", 1, [](auto& s, auto&) { Set(s, 4, "-460"); }, "Unacceptable Supply Temperature Value...", Dat(4),
        Supply_Page},
       {"2", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, Regulator_Code, ""); },
-       "Unacceptable Regulator Size/Type Value...", Lst(5), 2},
+       "Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2},
       {"4", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, Relief_Code, "NONE"); },
-       "Unacceptable Relief Size/Type Value...", Lst(8), 4},
+       "Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4},
       {"5", 1, [](auto& s, auto&) { s.Set_Text(Role::DAT_LST, Relief_2_Code, "NONE"); },
-       "Unacceptable Relief Size/Type Value...", Lst(3), 7},
+       "Unacceptable Relief Size/Type Value...", Dat_Lst(3), 7},
       {"6", 1, [](auto& s, auto&) { Empty(s, 0); }, "", Comp(0), Supply_Page},
       {"7", 1, [](auto& s, auto&) { Bad(s, 0); }, "Unacceptable Supply Component List...", Comp(0), Supply_Page},
       {"8", 1, [](auto& s, auto&) { Empty(s, 1); }, "", Comp(1), Intermediate_Page},
@@ -149,7 +148,7 @@ TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
        Stack_Page},
       {"17", 1, [](auto& s, auto&) { Set(s, 2, "-14.8"); }, "Unacceptable Inlet Pressure Value...", Dat(2),
        Supply_Page},
-      {"18", 1, reg(&Reg_Record::wide_open_factor), "Unacceptable Regulator Rated Valve Factor...", Lst(5),
+      {"18", 1, reg(&Reg_Record::wide_open_factor), "Unacceptable Regulator Rated Valve Factor...", Dat_Lst(5),
        Regulator_Page},
       {"19", 1, [](auto& s, auto&) { Set(s, 14, "-1"); }, "Unacceptable Outlet MAOP Value...", Dat(14),
        Compliance_Page},

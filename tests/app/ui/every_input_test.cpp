@@ -692,40 +692,38 @@ using H = Row_Step::How;
 Row_Step Typed(int dat, std::string text) { return {H::Type, Role::DAT, dat, std::move(text)}; }
 Row_Step Typed_List(int dat, std::string text) { return {H::Type, Role::DAT_LST, dat, std::move(text)}; }
 Row_Step Unit(int list, std::string text) { return {H::Pick, Role::UNIT_LST, list, std::move(text)}; }
-Control_Ref D(int dat) { return {Role::DAT, dat}; }
-Control_Ref L(int dat) { return {Role::DAT_LST, dat}; }
 
 const std::vector<Input_Row>& Input_Rows() {
   static const std::vector<Input_Row> rows = {
       // Nothing ends the program: a MatchMaker's lists run through the frame's rules and guard.
-      {"MatchMeter_Elevation_1e308_List_Matching", "MatchMeter", {Typed(6, "1e308")}, 6, D(6)},
-      {"MatchMeter_Elevation_1e308_List_All", "MatchMeter", {Typed(6, "1e308")}, 0, D(6)},
-      {"MatchMeter_Upper_Limit_1e308", "MatchMeter", {Typed(4, "1e308")}, 6, D(4)},
+      {"MatchMeter_Elevation_1e308_List_Matching", "MatchMeter", {Typed(6, "1e308")}, 6, Dat(6)},
+      {"MatchMeter_Elevation_1e308_List_All", "MatchMeter", {Typed(6, "1e308")}, 0, Dat(6)},
+      {"MatchMeter_Upper_Limit_1e308", "MatchMeter", {Typed(4, "1e308")}, 6, Dat(4)},
       // Sizes no engineer could mean.
-      {"Diaphragm_Flow_1e308", "CalcMeter", {Typed(3, "1e308")}, -1, D(3)},
-      {"Vent_Count_1e308", "CalcPipeVent", {Typed(0, "1e308")}, -1, D(0)},
-      {"Velocity_Diameter_1e308", "CalcVelocity", {Typed_List(0, "1e308")}, -1, L(0)},
-      {"Pipe_Flow_Efficiency_1e_300", "CalcPipeFlow", {Typed(pf::Efficiency, "1e-300")}, -1, D(pf::Efficiency)},
-      {"Pipe_Flow_Length_1e_300", "CalcPipeFlow", {Typed(pf::Length, "1e-300")}, -1, D(pf::Length)},
+      {"Diaphragm_Flow_1e308", "CalcMeter", {Typed(3, "1e308")}, -1, Dat(3)},
+      {"Vent_Count_1e308", "CalcPipeVent", {Typed(0, "1e308")}, -1, Dat(0)},
+      {"Velocity_Diameter_1e308", "CalcVelocity", {Typed_List(0, "1e308")}, -1, Dat_Lst(0)},
+      {"Pipe_Flow_Efficiency_1e_300", "CalcPipeFlow", {Typed(pf::Efficiency, "1e-300")}, -1, Dat(pf::Efficiency)},
+      {"Pipe_Flow_Length_1e_300", "CalcPipeFlow", {Typed(pf::Length, "1e-300")}, -1, Dat(pf::Length)},
       // Typed texts that are not wholly a number, and those that are.
-      {"Pipe_Flow_Length_1_000", "CalcPipeFlow", {Typed(pf::Length, "1,000")}, -1, D(pf::Length)},
-      {"Pipe_Flow_Length_12abc", "CalcPipeFlow", {{H::Set, Role::DAT, pf::Length, "12abc"}}, -1, D(pf::Length)},
+      {"Pipe_Flow_Length_1_000", "CalcPipeFlow", {Typed(pf::Length, "1,000")}, -1, Dat(pf::Length)},
+      {"Pipe_Flow_Length_12abc", "CalcPipeFlow", {{H::Set, Role::DAT, pf::Length, "12abc"}}, -1, Dat(pf::Length)},
       {"Pipe_Flow_Length_Blanks_2", "CalcPipeFlow", {Typed(pf::Length, "  2  ")}, -1, std::nullopt},
       {"Pipe_Flow_Length_2_Point", "CalcPipeFlow", {Typed(pf::Length, "2.")}, -1, std::nullopt},
       {"Pipe_Flow_Length_Point_5", "CalcPipeFlow", {Typed(pf::Length, ".5")}, -1, std::nullopt},
       // The field at fault, and no other.
-      {"Bending_Modulus_1e_300", "CalcBendStress", {Typed(8, "1e-300")}, -1, D(8)},
-      {"Bending_Uniform_Load_1e308", "CalcBendStress", {Typed(3, "1e308")}, -1, D(3)},
-      {"Bending_Density_1e308", "CalcBendStress", {Typed(12, "1e308")}, -1, D(12)},
-      {"Cone_Expansion_Factor_2", "CalcCone", {Typed(11, "2")}, -1, D(11)},
-      {"Plastic_Design_Hydrostatic_Strength_800000", "CalcPDesign", {Typed(4, "800000")}, -1, D(4)},
-      {"Steel_Design_SMYS_35000000", "CalcSDesign", {Typed(2, "35000000")}, -1, D(2)},
-      {"Joule_Thomson_Coefficient_Point_5", "CalcJTTemp", {Typed(0, ".5")}, -1, D(0)},
+      {"Bending_Modulus_1e_300", "CalcBendStress", {Typed(8, "1e-300")}, -1, Dat(8)},
+      {"Bending_Uniform_Load_1e308", "CalcBendStress", {Typed(3, "1e308")}, -1, Dat(3)},
+      {"Bending_Density_1e308", "CalcBendStress", {Typed(12, "1e308")}, -1, Dat(12)},
+      {"Cone_Expansion_Factor_2", "CalcCone", {Typed(11, "2")}, -1, Dat(11)},
+      {"Plastic_Design_Hydrostatic_Strength_800000", "CalcPDesign", {Typed(4, "800000")}, -1, Dat(4)},
+      {"Steel_Design_SMYS_35000000", "CalcSDesign", {Typed(2, "35000000")}, -1, Dat(2)},
+      {"Joule_Thomson_Coefficient_Point_5", "CalcJTTemp", {Typed(0, ".5")}, -1, Dat(0)},
       // A droop is a part of the set point.
-      {"Regulator_Droop_1000_Percent", "CalcRegulator", {Unit(8, "Percent"), Typed_List(8, "1000")}, -1, L(8)},
-      {"Regulator_Droop_Below_Zero", "CalcRegulator", {Unit(8, "Percent"), Typed_List(8, "-0.5")}, -1, L(8)},
-      {"Capacity_Table_Droop_1e308", "CalcRegCap", {Unit(8, "Percent"), Typed_List(8, "1e308")}, -1, L(8)},
-      {"Capacity_Table_Droop_Below_Zero", "CalcRegCap", {Unit(8, "Percent"), Typed_List(8, "-0.5")}, -1, L(8)},
+      {"Regulator_Droop_1000_Percent", "CalcRegulator", {Unit(8, "Percent"), Typed_List(8, "1000")}, -1, Dat_Lst(8)},
+      {"Regulator_Droop_Below_Zero", "CalcRegulator", {Unit(8, "Percent"), Typed_List(8, "-0.5")}, -1, Dat_Lst(8)},
+      {"Capacity_Table_Droop_1e308", "CalcRegCap", {Unit(8, "Percent"), Typed_List(8, "1e308")}, -1, Dat_Lst(8)},
+      {"Capacity_Table_Droop_Below_Zero", "CalcRegCap", {Unit(8, "Percent"), Typed_List(8, "-0.5")}, -1, Dat_Lst(8)},
       {"Regulator_Droop_Ten_Percent", "CalcRegulator", {Unit(8, "Percent"), Typed_List(8, "10")}, -1, std::nullopt},
       // A screen that runs no gas method takes any temperature above absolute zero.
       {"Average_Temperature_0_R", "CalcTAve", {Unit(0, "Rankine"), Typed(0, "0"), Typed(1, "0")}, -1, std::nullopt},
@@ -740,16 +738,16 @@ const std::vector<Input_Row>& Input_Rows() {
        {Unit(0, "Fahrenheit"), Typed(0, "760"), Typed(1, "800")},
        -1,
        std::nullopt},
-      {"Average_Temperature_Below_Absolute_Zero", "CalcTAve", {Unit(0, "Rankine"), Typed(0, "-1")}, -1, D(0)},
+      {"Average_Temperature_Below_Absolute_Zero", "CalcTAve", {Unit(0, "Rankine"), Typed(0, "-1")}, -1, Dat(0)},
       // Editable lists take no text that is not wholly a number.
       {"Transient_Display_Increment_Hex", "CalcPipeTran",
-       {{H::Set, Role::DAT_LST, pipe_tran::Display_Increment, "&H10"}}, -1, L(pipe_tran::Display_Increment)},
+       {{H::Set, Role::DAT_LST, pipe_tran::Display_Increment, "&H10"}}, -1, Dat_Lst(pipe_tran::Display_Increment)},
       {"Transient_Maximum_Time_Step_0x10", "CalcPipeTran", {{H::Set, Role::DAT_LST, pipe_tran::Max_Time_Step, "0x10"}},
-       -1, L(pipe_tran::Max_Time_Step)},
+       -1, Dat_Lst(pipe_tran::Max_Time_Step)},
       {"MAOP_Outside_Diameter_1_000", "CalcMAOP", {{H::Set, Role::DAT_LST, maop::Diameter, "1,000"}}, -1,
-       L(maop::Diameter)},
+       Dat_Lst(maop::Diameter)},
       {"MAOP_Outside_Diameter_12abc", "CalcMAOP", {{H::Set, Role::DAT_LST, maop::Diameter, "12abc"}}, -1,
-       L(maop::Diameter)},
+       Dat_Lst(maop::Diameter)},
   };
   return rows;
 }
