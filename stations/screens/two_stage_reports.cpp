@@ -10,6 +10,7 @@
 #include "report/engine/report_steps.h"
 #include "report/qt/qt_surface.h"
 #include "stations/engine/two_stage_calc.h"
+#include "stations/engine/two_stage_cases.h"
 #include "stations/screens/station_report_rows.h"
 #include "stations/screens/station_screen.h"
 #include "tables/engine/prop_tables.h"
@@ -229,8 +230,15 @@ Station_Rows Standard_Rows() {
 
        Row_Heading("Compliance Data..."), Row_Blank(), Row_Wrapped("Capacity Comparision..."),
        Row_When(Row_Wrapped("  Upstream Devices:"), shown(s1.regulator_capacity)),
-       Row_When(Row_Two("    Regulator Capacity", Dat(s1.regulator_capacity), "Total Relief Valve Capacity",
-                        Dat(s1.relief_capacity)),
+       Row_When(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+                  const int reg = First_Stage.regulator_capacity, rlf = First_Stage.relief_capacity;
+                  // The normal maximum style sets the station's whole capacity beside the
+                  // maximum flow required of it, no relief valve's capacity.
+                  if (Style(d) == two_stage::Normal_Max)
+                    p.Two("    Total Station Capacity", v.Dat(reg), "Maximum Required Capacity", v.Dat(rlf));
+                  else
+                    p.Two("    Regulator Capacity", v.Dat(reg), "Total Relief Valve Capacity", v.Dat(rlf));
+                }),
                 shown(s1.regulator_capacity)),
        Row_When(Row_Blank(),
                 [](const Station_Print_Data& d) {

@@ -145,8 +145,15 @@ TEST_F(Two_Stage_Reports, StandardReportBlocksByStyle) {
     const bool both = style == Failed_Single || style == Failed_Double;
     EXPECT_EQ(Has("  Upstream Devices:"), style != Normal_Both);
     EXPECT_EQ(Has("  Downstream Devices:"), both);
-    if (style != Normal_Both) {
+    // The normal maximum style's pair is the station's capacity and the flow required of it:
+    // no relief valve's capacity stands under that caption.
+    if (style == Normal_Max) {
+      EXPECT_TRUE(Has("    Total Station Capacity: " + Dat(s, 304))) << Dat(s, 304);
+      EXPECT_TRUE(Has("Maximum Required Capacity: " + Dat(s, 305))) << Dat(s, 305);
+      EXPECT_FALSE(Has_Start("Total Relief Valve Capacity"));
+    } else if (style != Normal_Both) {
       EXPECT_TRUE(Has("    Regulator Capacity: " + Dat(s, 304))) << Dat(s, 304);
+      EXPECT_TRUE(Has("Total Relief Valve Capacity: " + Dat(s, 305))) << Dat(s, 305);
     }
     const bool first_failed = both || style == Failed_Upstream, second_failed = both || style == Failed_Downstream;
     EXPECT_TRUE(Has(std::string("Operating Mode: ") + (first_failed ? "Failed Wide-Open" : "Normal Controlling")));
