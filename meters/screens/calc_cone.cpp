@@ -14,10 +14,6 @@ namespace kx {
 
 namespace {
 
-// The unit lists the meter's file writes after its values (the elevation row's among them).
-const std::vector<int> Cone_Unit_Lists = {cone::Tube,      cone::Differential, cone::Flow,          cone::Pressure,
-                                          cone::Elevation, cone::Temperature,  cone::Cone_Ref_Temp, cone::Cone_Expansion};
-
 Screen_Spec Cone_Spec() {
   using namespace cone;
   Screen_Spec s = Catalogue_Spec("CalcCone");  // 23, "Cone Meter Values...", "vcm", "KX51_VCONE"
@@ -78,7 +74,10 @@ Screen_Spec Cone_Spec() {
   for (int dat = Coefficient; dat <= Meter_Factor; ++dat)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
   // Then the meter's lines.
-  for (const File_Line& l : DP_Meter_Lines(Cone_Unit_Lists, Elevation)) s.file_lines.push_back(l);
+  // The unit lists the meter's file writes after its values (the elevation row's among them).
+  const std::vector<int> unit_lists = {Tube,      Differential, Flow,          Pressure,
+                                       Elevation, Temperature,  Cone_Ref_Temp, Cone_Expansion};
+  for (const File_Line& l : DP_Meter_Lines(unit_lists, Elevation)) s.file_lines.push_back(l);
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;

@@ -22,10 +22,6 @@ namespace kx {
 
 namespace {
 
-// The unit lists written after the values; UNIT_LST(Elevation) is the elevation row's.
-const std::vector<int> Orifice_Unit_Lists = {
-    orf::Tube, orf::Differential, orf::Flow, orf::Pressure, orf::Elevation, orf::Temperature, orf::Orifice_Ref_Temp, orf::Orifice_Expansion};
-
 // The first layout: the counts of seven values and the orifice velocity each an item (the
 // tube temperature takes the orifice's), seven values, the tube size as its whole line, the
 // compressibility method by its name in the unit lists, one temperature unit for both
@@ -133,7 +129,10 @@ Screen_Spec Orifice_Spec() {
   for (int dat = Orifice_Size; dat <= Z_Flowing; ++dat)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
   // Then the meter's lines and the two tap choices.
-  for (const File_Line& l : DP_Meter_Lines(Orifice_Unit_Lists, Elevation)) s.file_lines.push_back(l);
+  // The unit lists written after the values; UNIT_LST(Elevation) is the elevation row's.
+  const std::vector<int> unit_lists = {
+      Tube, Differential, Flow, Pressure, Elevation, Temperature, Orifice_Ref_Temp, Orifice_Expansion};
+  for (const File_Line& l : DP_Meter_Lines(unit_lists, Elevation)) s.file_lines.push_back(l);
   s.file_lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Orifice_Flange_Taps,
                           .option_count = 3});
   s.file_lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Orifice_Static_Upstream,
