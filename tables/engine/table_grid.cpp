@@ -417,63 +417,66 @@ void Fitting_To(const Fitting_Record& rec, Table_Grid& g, int r) {
   g.Cell(r, Specification) = rec.specification.Value();
 }
 
+// The relief valve, meter and EFV tables keep their cells as typed: a flag as "Yes", a number in
+// its general form, a text as it stands. One list of a kind's columns serves both directions.
+void Read_Plain(const std::string& cell, std::int16_t& v) { v = Flag_Exact(cell); }
+void Read_Plain(const std::string& cell, float& v) { v = Single_Of(cell); }
+template <int W> void Read_Plain(const std::string& cell, Fixed_Text<W>& t) { t.Set_Plain(cell); }
+std::string Plain_Cell(std::int16_t v) { return Yes_No(v); }
+std::string Plain_Cell(float v) { return General_Number_Cell(v); }
+template <int W> std::string Plain_Cell(const Fixed_Text<W>& t) { return t.Value(); }
+
+template <class R, class F>
+R Plain_From(const Table_Grid& g, int r, F&& fields) {
+  R rec;
+  fields(rec, [&](int col, auto& v) { Read_Plain(g.Cell(r, col), v); });
+  return rec;
+}
+template <class R, class F>
+void Plain_To(const R& rec, Table_Grid& g, int r, F&& fields) {
+  fields(rec, [&](int col, const auto& v) { g.Cell(r, col) = Plain_Cell(v); });
+}
+
+// The relief valve's columns but its equation, which is stored by its code.
+struct Relief_Fields {
+  template <class R, class F>
+  void operator()(R& rec, F&& f) const {
+    using namespace relief_col;
+    f(Display, rec.display);
+    f(Code, rec.code);
+    f(Manufacturer, rec.manufacturer);
+    f(Model, rec.model);
+    f(Body_Size, rec.body_size);
+    f(Inlet_Dia, rec.inlet_dia);
+    f(Outlet_Dia, rec.outlet_dia);
+    f(Orifice_Size, rec.orifice_size);
+    f(Orifice_Area, rec.orifice_area);
+    f(ADS_Units, rec.ads_units);
+    f(Valve_Factor, rec.valve_factor);
+    f(P1, rec.p1);
+    f(P2, rec.p2);
+    f(P3, rec.p3);
+    f(Min_Differential, rec.min_differential);
+    f(Reset_Differential, rec.reset_differential);
+    f(Max_Inlet, rec.max_inlet);
+    f(Max_Set, rec.max_set);
+    f(Min_Set, rec.min_set);
+    f(P_Units, rec.p_units);
+    f(Description, rec.description);
+    f(Reference, rec.reference);
+    f(Specification, rec.specification);
+  }
+};
+
 Relief_Record Relief_From(const Table_Grid& g, int r) {
-  using namespace relief_col;
-  auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
-  Relief_Record rec;
-  rec.display = Flag_Exact(c(Display));
-  rec.code.Set_Plain(c(Code));
-  rec.manufacturer.Set_Plain(c(Manufacturer));
-  rec.model.Set_Plain(c(Model));
-  rec.body_size.Set_Plain(c(Body_Size));
-  rec.inlet_dia = Single_Of(c(Inlet_Dia));
-  rec.outlet_dia = Single_Of(c(Outlet_Dia));
-  rec.orifice_size.Set_Plain(c(Orifice_Size));
-  rec.orifice_area = Single_Of(c(Orifice_Area));
-  rec.ads_units.Set_Plain(c(ADS_Units));
-  rec.equation = static_cast<std::int16_t>(Get_Rlf_Eq_Code(c(Equation)));
-  rec.valve_factor = Single_Of(c(Valve_Factor));
-  rec.p1 = Single_Of(c(P1));
-  rec.p2 = Single_Of(c(P2));
-  rec.p3 = Single_Of(c(P3));
-  rec.min_differential = Single_Of(c(Min_Differential));
-  rec.reset_differential = Single_Of(c(Reset_Differential));
-  rec.max_inlet = Single_Of(c(Max_Inlet));
-  rec.max_set = Single_Of(c(Max_Set));
-  rec.min_set = Single_Of(c(Min_Set));
-  rec.p_units.Set_Plain(c(P_Units));
-  rec.description.Set_Plain(c(Description));
-  rec.reference.Set_Plain(c(Reference));
-  rec.specification.Set_Plain(c(Specification));
+  Relief_Record rec = Plain_From<Relief_Record>(g, r, Relief_Fields{});
+  rec.equation = static_cast<std::int16_t>(Get_Rlf_Eq_Code(g.Cell(r, relief_col::Equation)));
   return rec;
 }
 
 void Relief_To(const Relief_Record& rec, Table_Grid& g, int r) {
-  using namespace relief_col;
-  g.Cell(r, Display) = Yes_No(rec.display);
-  g.Cell(r, Code) = rec.code.Value();
-  g.Cell(r, Manufacturer) = rec.manufacturer.Value();
-  g.Cell(r, Model) = rec.model.Value();
-  g.Cell(r, Body_Size) = rec.body_size.Value();
-  g.Cell(r, Inlet_Dia) = General_Number_Cell(rec.inlet_dia);
-  g.Cell(r, Outlet_Dia) = General_Number_Cell(rec.outlet_dia);
-  g.Cell(r, Orifice_Size) = rec.orifice_size.Value();
-  g.Cell(r, Orifice_Area) = General_Number_Cell(rec.orifice_area);
-  g.Cell(r, ADS_Units) = rec.ads_units.Value();
-  g.Cell(r, Equation) = Get_Rlf_Eq_Name(rec.equation, "KX.5.3");
-  g.Cell(r, Valve_Factor) = General_Number_Cell(rec.valve_factor);
-  g.Cell(r, P1) = General_Number_Cell(rec.p1);
-  g.Cell(r, P2) = General_Number_Cell(rec.p2);
-  g.Cell(r, P3) = General_Number_Cell(rec.p3);
-  g.Cell(r, Min_Differential) = General_Number_Cell(rec.min_differential);
-  g.Cell(r, Reset_Differential) = General_Number_Cell(rec.reset_differential);
-  g.Cell(r, Max_Inlet) = General_Number_Cell(rec.max_inlet);
-  g.Cell(r, Max_Set) = General_Number_Cell(rec.max_set);
-  g.Cell(r, Min_Set) = General_Number_Cell(rec.min_set);
-  g.Cell(r, P_Units) = rec.p_units.Value();
-  g.Cell(r, Description) = rec.description.Value();
-  g.Cell(r, Reference) = rec.reference.Value();
-  g.Cell(r, Specification) = rec.specification.Value();
+  Plain_To(rec, g, r, Relief_Fields{});
+  g.Cell(r, relief_col::Equation) = Get_Rlf_Eq_Name(rec.equation, "KX.5.3");
 }
 
 // Meter fields by field number: texts, Singles and the two Integers.
@@ -530,8 +533,8 @@ struct Meter_Setter {
   void operator()(std::int16_t& v) const {
     v = static_cast<std::int16_t>(field == mf::Display ? Flag_Exact(cell) : Get_Meter_Type_Code(cell));
   }
-  void operator()(float& v) const { v = Single_Of(cell); }
-  template <int W> void operator()(Fixed_Text<W>& t) const { t.Set_Plain(cell); }
+  void operator()(float& v) const { Read_Plain(cell, v); }
+  template <int W> void operator()(Fixed_Text<W>& t) const { Read_Plain(cell, t); }
 };
 
 struct Meter_Getter {
@@ -541,7 +544,7 @@ struct Meter_Getter {
   void operator()(float& v) const {
     cell = (field == mf::Max_Velocity || field == mf::Inside_Dia) ? Gen_Or_Empty(v) : General_Number_Cell(v);
   }
-  template <int W> void operator()(Fixed_Text<W>& t) const { cell = t.Value(); }
+  template <int W> void operator()(Fixed_Text<W>& t) const { cell = Plain_Cell(t); }
 };
 
 Meter_Record Meter_From(const Table_Grid& g, int r) {
@@ -562,50 +565,32 @@ void Meter_To(Meter_Record rec, Table_Grid& g, int r) {
   }
 }
 
-EFV_Record EFV_From(const Table_Grid& g, int r) {
-  using namespace efv_col;
-  auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
-  EFV_Record rec;
-  rec.display = Flag_Exact(c(Display));
-  rec.code.Set_Plain(c(Code));
-  rec.manufacturer.Set_Plain(c(Manufacturer));
-  rec.model.Set_Plain(c(Model));
-  rec.body_size.Set_Plain(c(Body_Size));
-  rec.equiv_dia = Single_Of(c(Equiv_Dia));
-  rec.d_units.Set_Plain(c(D_Units));
-  rec.equiv_length = Single_Of(c(Equiv_Length));
-  rec.l_units.Set_Plain(c(L_Units));
-  rec.rated_capacity = Single_Of(c(Rated_Capacity));
-  rec.q_units.Set_Plain(c(Q_Units));
-  rec.pressure_rating = Single_Of(c(Pressure_Rating));
-  rec.p_units.Set_Plain(c(P_Units));
-  rec.data_table.Set_Plain(c(Data_Table));
-  rec.description.Set_Plain(c(Description));
-  rec.reference.Set_Plain(c(Reference));
-  rec.specification.Set_Plain(c(Specification));
-  return rec;
-}
+struct EFV_Fields {
+  template <class R, class F>
+  void operator()(R& rec, F&& f) const {
+    using namespace efv_col;
+    f(Display, rec.display);
+    f(Code, rec.code);
+    f(Manufacturer, rec.manufacturer);
+    f(Model, rec.model);
+    f(Body_Size, rec.body_size);
+    f(Equiv_Dia, rec.equiv_dia);
+    f(D_Units, rec.d_units);
+    f(Equiv_Length, rec.equiv_length);
+    f(L_Units, rec.l_units);
+    f(Rated_Capacity, rec.rated_capacity);
+    f(Q_Units, rec.q_units);
+    f(Pressure_Rating, rec.pressure_rating);
+    f(P_Units, rec.p_units);
+    f(Data_Table, rec.data_table);
+    f(Description, rec.description);
+    f(Reference, rec.reference);
+    f(Specification, rec.specification);
+  }
+};
 
-void EFV_To(const EFV_Record& rec, Table_Grid& g, int r) {
-  using namespace efv_col;
-  g.Cell(r, Display) = Yes_No(rec.display);
-  g.Cell(r, Code) = rec.code.Value();
-  g.Cell(r, Manufacturer) = rec.manufacturer.Value();
-  g.Cell(r, Model) = rec.model.Value();
-  g.Cell(r, Body_Size) = rec.body_size.Value();
-  g.Cell(r, Equiv_Dia) = General_Number_Cell(rec.equiv_dia);
-  g.Cell(r, D_Units) = rec.d_units.Value();
-  g.Cell(r, Equiv_Length) = General_Number_Cell(rec.equiv_length);
-  g.Cell(r, L_Units) = rec.l_units.Value();
-  g.Cell(r, Rated_Capacity) = General_Number_Cell(rec.rated_capacity);
-  g.Cell(r, Q_Units) = rec.q_units.Value();
-  g.Cell(r, Pressure_Rating) = General_Number_Cell(rec.pressure_rating);
-  g.Cell(r, P_Units) = rec.p_units.Value();
-  g.Cell(r, Data_Table) = rec.data_table.Value();
-  g.Cell(r, Description) = rec.description.Value();
-  g.Cell(r, Reference) = rec.reference.Value();
-  g.Cell(r, Specification) = rec.specification.Value();
-}
+EFV_Record EFV_From(const Table_Grid& g, int r) { return Plain_From<EFV_Record>(g, r, EFV_Fields{}); }
+void EFV_To(const EFV_Record& rec, Table_Grid& g, int r) { Plain_To(rec, g, r, EFV_Fields{}); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "tables/engine/table_import.h"
 #include "tables/screens/prop_grid.h"
 #include "tables/screens/view_prop.h"
+#include "table_ui_fixture.h"
 
 namespace kx {
 namespace {
@@ -32,22 +33,8 @@ struct Old_Tables_In_Editor : ::testing::Test {
     Folders().Properties_Dir = dir.File("");
     Folders().Ini_Dir = dir.File("");
     Install_Table_Importers();
-    Set_Table_File_Chooser([this](int, Table_Kind, const std::string&, const std::string&) -> std::optional<std::string> {
-      if (chosen.empty()) {
-        Dialog_Flag() = -1;
-        return std::nullopt;
-      }
-      std::string path = chosen.front();
-      chosen.erase(chosen.begin());
-      Dialog_Flag() = 0;
-      return path;
-    });
-    // Empty current tables, so that the editor loads without a message.
-    for (int k = 0; k < Table_Kind_Count; ++k) {
-      Table_Tab tab;
-      Make_Header(static_cast<Table_Kind>(k), tab.grid);
-      test::Write_Bytes(Prop_Table_Path(static_cast<Table_Kind>(k)), Table_File_Bytes(static_cast<Table_Kind>(k), tab, 1, 0));
-    }
+    test::Choose_Table_Files_From(chosen);
+    test::Write_Empty_Tables();
   }
   void TearDown() override {
     if (auto* w = Open_ViewProp()) delete w;

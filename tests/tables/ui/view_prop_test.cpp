@@ -33,6 +33,7 @@
 #include "tables/screens/prop_dialogs.h"
 #include "tables/screens/prop_grid.h"
 #include "tables/screens/view_prop.h"
+#include "table_ui_fixture.h"
 
 namespace kx {
 namespace {
@@ -75,18 +76,7 @@ struct View_Prop : ::testing::Test {
     Folders().Ini_Dir = dir.File("");
     Folders().Specifications_Dir = dir.File("spec/");
     Find_Globals() = Find_State{};
-    Set_Table_File_Chooser([this](int, Table_Kind, const std::string&, const std::string&) -> std::optional<std::string> {
-      ++dialogs_shown;
-      if (chosen.empty() || chosen.front().empty()) {
-        if (!chosen.empty()) chosen.erase(chosen.begin());
-        Dialog_Flag() = -1;
-        return std::nullopt;
-      }
-      std::string path = chosen.front();
-      chosen.erase(chosen.begin());
-      Dialog_Flag() = 0;
-      return path;
-    });
+    test::Choose_Table_Files_From(chosen, &dialogs_shown);
     for (int k = 0; k < Table_Kind_Count; ++k) Write_Table(static_cast<Table_Kind>(k), Prop_Table_Path(static_cast<Table_Kind>(k)), 0);
   }
   void TearDown() override {
