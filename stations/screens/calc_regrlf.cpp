@@ -102,20 +102,11 @@ Screen_Spec RegRlf_Spec() {
   });
   Append_Fields(s.fields, Relief_Station_Regulator_Results());
   Append_Fields(s.fields, Relief_Station_Intermediate_Fields());
-  Append_Fields(s.fields, {
-      // Relief.
-      {.dat = Sizing_Factor,
-       .caption = "Sizing Factor:",
-       .unit_list = "AUS",
-       .unit_entry = 2,
-       .frame = Relief_Valve_Frame},  // Inches sq
-      {.dat = Relief_Set_Pressure,
-       .caption = "Set Pressure:",
-       .unit_list = "PUS",
-       .unit_entry = 23,
-       .frame = Relief_Frame},
-      {.dat = Min_Buildup, .caption = "Minimum Build-Up:", .units_of = Relief_Set_Pressure, .frame = Relief_Frame},
-  });
+  Append_Fields(s.fields, Relief_Station_Valve_Fields({.sizing = Sizing_Factor,
+                                                       .set = Relief_Set_Pressure,
+                                                       .build_up = Min_Buildup,
+                                                       .valve_frame = Relief_Valve_Frame,
+                                                       .frame = Relief_Frame}));
   Append_Fields(s.fields, Relief_Station_Relief_Results());
   s.fields.push_back({.dat = Relief_Status, .caption = "Operating Status...", .frame = Relief_Frame, .text_box = true});
   Append_Fields(s.fields, Relief_Station_Stack_Fields());
@@ -467,6 +458,23 @@ std::vector<Field_Spec> Relief_Station_Relief_Results() {
       Result(Relief_Flow, "Flow Rate:", Relief_Frame),
       Result(Relief_Velocity, "Outlet Velocity:", Relief_Frame),
       Result(Relief_Sound, "Sound Level:", Relief_Frame)
+  };
+}
+
+std::vector<Field_Spec> Relief_Station_Valve_Fields(const Relief_Valve_Inputs& v) {
+  return {
+      {.dat = v.sizing,
+       .caption = "Sizing Factor:",
+       .unit_list = "AUS",
+       .unit_entry = 2,  // square inches
+       .frame = v.valve_frame},
+      {.dat = v.set,
+       .caption = "Set Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = v.frame,
+       .refusal = v.refusal},
+      {.dat = v.build_up, .caption = "Minimum Build-Up:", .units_of = v.set, .frame = v.frame, .tooltip = v.tooltip},
   };
 }
 

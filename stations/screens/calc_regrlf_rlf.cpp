@@ -26,6 +26,17 @@ namespace {
 
 Field_Spec Result(int dat, const char* caption, int frame) { return {.dat = dat, .caption = caption, .frame = frame}; }
 
+// Each of this station's relief valves has all three inputs on its valve's frame.
+Relief_Valve_Inputs Valve_Inputs(int sizing, int set, int build_up, int frame) {
+  return {.sizing = sizing,
+          .set = set,
+          .build_up = build_up,
+          .valve_frame = frame,
+          .frame = frame,
+          .refusal = "Unacceptable Relief Valve Set Pressure Value...",
+          .tooltip = "Enter A Value Above The Set Pressure"};
+}
+
 Field_Spec Status(int dat, int frame) {
   return {.dat = dat, .caption = "Operating Status...", .frame = frame, .number = false, .text_box = true};
 }
@@ -159,25 +170,9 @@ Screen_Spec RegRlfRlf_Spec() {
   });
   Append_Fields(s.fields, Relief_Station_Regulator_Results());
   Append_Fields(s.fields, Relief_Station_Intermediate_Fields());
-  Append_Fields(s.fields, {
-      // Relief 1.
-      {.dat = Sizing_Factor,
-       .caption = "Sizing Factor:",
-       .unit_list = "AUS",
-       .unit_entry = 2,
-       .frame = Relief_Valve_Frame},  // Inches sq
-      {.dat = Relief_Set_Pressure,
-       .caption = "Set Pressure:",
-       .unit_list = "PUS",
-       .unit_entry = 23,
-       .frame = Relief_Valve_Frame,
-       .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
-      {.dat = Min_Buildup,
-       .caption = "Minimum Build-Up:",
-       .units_of = Relief_Set_Pressure,
-       .frame = Relief_Valve_Frame,
-       .tooltip = "Enter A Value Above The Set Pressure"},
-  });
+  // Relief 1.
+  Append_Fields(s.fields, Relief_Station_Valve_Fields(Valve_Inputs(Sizing_Factor, Relief_Set_Pressure, Min_Buildup,
+                                                                   Relief_Valve_Frame)));
   Append_Fields(s.fields, Relief_Station_Relief_Results());
   s.fields.push_back(Status(Relief_Status, Relief_Frame));
   Append_Fields(s.fields, Relief_Station_Stack_Fields());
@@ -188,23 +183,11 @@ Screen_Spec RegRlfRlf_Spec() {
       Result(Intermediate_2_Temperature, "Flowing Temperature:", Intermediate_2_Frame),
       Result(Intermediate_2_Flow, "Flow Rate:", Intermediate_2_Frame),
       Result(Intermediate_2_Velocity, "Maximum Velocity:", Intermediate_2_Frame),
-      // Relief 2.
-      {.dat = Sizing_Factor_2,
-       .caption = "Sizing Factor:",
-       .unit_list = "AUS",
-       .unit_entry = 2,
-       .frame = Relief_2_Valve_Frame},
-      {.dat = Relief_2_Set_Pressure,
-       .caption = "Set Pressure:",
-       .unit_list = "PUS",
-       .unit_entry = 23,
-       .frame = Relief_2_Valve_Frame,
-       .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
-      {.dat = Min_Buildup_2,
-       .caption = "Minimum Build-Up:",
-       .units_of = Relief_2_Set_Pressure,
-       .frame = Relief_2_Valve_Frame,
-       .tooltip = "Enter A Value Above The Set Pressure"},
+  });
+  // Relief 2.
+  Append_Fields(s.fields, Relief_Station_Valve_Fields(Valve_Inputs(Sizing_Factor_2, Relief_2_Set_Pressure,
+                                                                   Min_Buildup_2, Relief_2_Valve_Frame)));
+  Append_Fields(s.fields, {
       Result(Relief_2_Inlet_Pressure, "In (Build-Up) Pressure:", Relief_2_Frame),
       Result(Relief_2_Outlet_Pressure, "Out (Back) Pressure:", Relief_2_Frame),
       Result(Relief_2_Outlet_Temperature, "Outlet Temperature:", Relief_2_Frame),
