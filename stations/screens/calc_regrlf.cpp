@@ -272,24 +272,7 @@ Station_Parts RegRlf_Parts() {
   p.limit_rows = Relief_Station_Limit_Rows();
   // The failed regulator's captions, pictures and pipe colours; any other style (none chosen
   // included) the normal station's.
-  const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
-  auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
-                 std::vector<int> pictures, const Schematic_Colours& c) {
-    return Station_Look{.styles = std::move(styles),
-                        .texts = {{{Role::LBL, Regulator_Factor}, factor},
-                                  {{Role::LBL, Capacity}, capacity},
-                                  {{Role::LBL, Required_Capacity}, required}},
-                        .sets_pictures = true,
-                        .pictures = std::move(pictures),
-                        .colours = {{Supply_Pipe, c.supply},
-                                    {Intermediate_Pipe, c.intermediate},
-                                    {Outlet_Pipe, c.outlet},
-                                    {Stack_Pipe, c.stack}}};
-  };
-  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Relief Valve:",
-                  {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
-             look({-1, 0, 2, 3}, "Controlling Valve Factor:", "Maximum Station:", "Required:",
-                  {Regulator_Picture, Relief_Picture}, normal)};
+  p.looks = Relief_Station_Looks({-1, 0, 2, 3}, "Relief Valve:");
   p.refusals = Relief_Station_Refusals();
   return p;
 }
@@ -459,6 +442,28 @@ std::vector<Field_Spec> Relief_Station_Relief_Results() {
       Result(Relief_Velocity, "Outlet Velocity:", Relief_Frame),
       Result(Relief_Sound, "Sound Level:", Relief_Frame)
   };
+}
+
+std::vector<Station_Look> Relief_Station_Looks(std::vector<int> normal_styles, const char* failed_required) {
+  using namespace regrlf;
+  const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
+  auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
+                 std::vector<int> pictures, const Schematic_Colours& c) {
+    return Station_Look{.styles = std::move(styles),
+                        .texts = {{{Role::LBL, Regulator_Factor}, factor},
+                                  {{Role::LBL, Capacity}, capacity},
+                                  {{Role::LBL, Required_Capacity}, required}},
+                        .sets_pictures = true,
+                        .pictures = std::move(pictures),
+                        .colours = {{Supply_Pipe, c.supply},
+                                    {Intermediate_Pipe, c.intermediate},
+                                    {Outlet_Pipe, c.outlet},
+                                    {Stack_Pipe, c.stack}}};
+  };
+  return {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", failed_required,
+               {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
+          look(std::move(normal_styles), "Controlling Valve Factor:", "Maximum Station:", "Required:",
+               {Regulator_Picture, Relief_Picture}, normal)};
 }
 
 std::vector<Field_Spec> Relief_Station_Valve_Fields(const Relief_Valve_Inputs& v) {

@@ -40,6 +40,9 @@ std::vector<Field_Spec> Relief_Station_Supply_Results();
 std::vector<Field_Spec> Relief_Station_Regulator_Results();
 std::vector<Field_Spec> Relief_Station_Intermediate_Fields();
 std::vector<Field_Spec> Relief_Station_Relief_Results();
+// The failed regulator's look (its captions, pictures and pipe colours, the relief capacity
+// captioned `failed_required`) and the normal station's in `normal_styles`.
+std::vector<Station_Look> Relief_Station_Looks(std::vector<int> normal_styles, const char* failed_required);
 // A relief valve's sizing factor (on its valve's frame), set pressure and minimum build-up
 // (on `frame`, the build-up in the set pressure's units), with the set pressure's refusal and
 // the build-up's tooltip where a station gives them.

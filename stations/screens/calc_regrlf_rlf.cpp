@@ -360,24 +360,7 @@ Station_Parts RegRlfRlf_Parts() {
   p.limit_rows = Relief_Station_Limit_Rows();
   // The failed regulator's captions, pictures and pipe colours; the normal station's otherwise
   // (none chosen included). The second branch keeps its design look in both.
-  const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
-  auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
-                 std::vector<int> pictures, const Schematic_Colours& c) {
-    return Station_Look{.styles = std::move(styles),
-                        .texts = {{{Role::LBL, Regulator_Factor}, factor},
-                                  {{Role::LBL, Capacity}, capacity},
-                                  {{Role::LBL, Required_Capacity}, required}},
-                        .sets_pictures = true,
-                        .pictures = std::move(pictures),
-                        .colours = {{Supply_Pipe, c.supply},
-                                    {Intermediate_Pipe, c.intermediate},
-                                    {Outlet_Pipe, c.outlet},
-                                    {Stack_Pipe, c.stack}}};
-  };
-  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Total Relief Valves:",
-                  {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
-             look({-1, 0}, "Controlling Valve Factor:", "Maximum Station:", "Required:",
-                  {Regulator_Picture, Relief_Picture}, normal)};
+  p.looks = Relief_Station_Looks({-1, 0}, "Total Relief Valves:");
   p.refusals = Relief_Station_Refusals();
   return p;
 }
