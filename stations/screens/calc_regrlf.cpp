@@ -102,20 +102,11 @@ Screen_Spec RegRlf_Spec() {
   });
   Append_Fields(s.fields, Relief_Station_Regulator_Results());
   Append_Fields(s.fields, Relief_Station_Intermediate_Fields());
-  Append_Fields(s.fields, {
-      // Relief.
-      {.dat = Sizing_Factor,
-       .caption = "Sizing Factor:",
-       .unit_list = "AUS",
-       .unit_entry = 2,
-       .frame = Relief_Valve_Frame},  // Inches sq
-      {.dat = Relief_Set_Pressure,
-       .caption = "Set Pressure:",
-       .unit_list = "PUS",
-       .unit_entry = 23,
-       .frame = Relief_Frame},
-      {.dat = Min_Buildup, .caption = "Minimum Build-Up:", .units_of = Relief_Set_Pressure, .frame = Relief_Frame},
-  });
+  Append_Fields(s.fields, Relief_Station_Valve_Fields({.sizing = Sizing_Factor,
+                                                       .set = Relief_Set_Pressure,
+                                                       .build_up = Min_Buildup,
+                                                       .valve_frame = Relief_Valve_Frame,
+                                                       .frame = Relief_Frame}));
   Append_Fields(s.fields, Relief_Station_Relief_Results());
   s.fields.push_back({.dat = Relief_Status, .caption = "Operating Status...", .frame = Relief_Frame, .text_box = true});
   Append_Fields(s.fields, Relief_Station_Stack_Fields());
@@ -281,24 +272,7 @@ Station_Parts RegRlf_Parts() {
   p.limit_rows = Relief_Station_Limit_Rows();
   // The failed regulator's captions, pictures and pipe colours; any other style (none chosen
   // included) the normal station's.
-  const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
-  auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
-                 std::vector<int> pictures, const Schematic_Colours& c) {
-    return Station_Look{.styles = std::move(styles),
-                        .texts = {{{Role::LBL, Regulator_Factor}, factor},
-                                  {{Role::LBL, Capacity}, capacity},
-                                  {{Role::LBL, Required_Capacity}, required}},
-                        .sets_pictures = true,
-                        .pictures = std::move(pictures),
-                        .colours = {{Supply_Pipe, c.supply},
-                                    {Intermediate_Pipe, c.intermediate},
-                                    {Outlet_Pipe, c.outlet},
-                                    {Stack_Pipe, c.stack}}};
-  };
-  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Relief Valve:",
-                  {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
-             look({-1, 0, 2, 3}, "Controlling Valve Factor:", "Maximum Station:", "Required:",
-                  {Regulator_Picture, Relief_Picture}, normal)};
+  p.looks = Relief_Station_Looks({-1, 0, 2, 3}, "Relief Valve:");
   p.refusals = Relief_Station_Refusals();
   return p;
 }
@@ -467,6 +441,45 @@ std::vector<Field_Spec> Relief_Station_Relief_Results() {
       Result(Relief_Flow, "Flow Rate:", Relief_Frame),
       Result(Relief_Velocity, "Outlet Velocity:", Relief_Frame),
       Result(Relief_Sound, "Sound Level:", Relief_Frame)
+  };
+}
+
+std::vector<Station_Look> Relief_Station_Looks(std::vector<int> normal_styles, const char* failed_required) {
+  using namespace regrlf;
+  const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
+  auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
+                 std::vector<int> pictures, const Schematic_Colours& c) {
+    return Station_Look{.styles = std::move(styles),
+                        .texts = {{{Role::LBL, Regulator_Factor}, factor},
+                                  {{Role::LBL, Capacity}, capacity},
+                                  {{Role::LBL, Required_Capacity}, required}},
+                        .sets_pictures = true,
+                        .pictures = std::move(pictures),
+                        .colours = {{Supply_Pipe, c.supply},
+                                    {Intermediate_Pipe, c.intermediate},
+                                    {Outlet_Pipe, c.outlet},
+                                    {Stack_Pipe, c.stack}}};
+  };
+  return {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", failed_required,
+               {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
+          look(std::move(normal_styles), "Controlling Valve Factor:", "Maximum Station:", "Required:",
+               {Regulator_Picture, Relief_Picture}, normal)};
+}
+
+std::vector<Field_Spec> Relief_Station_Valve_Fields(const Relief_Valve_Inputs& v) {
+  return {
+      {.dat = v.sizing,
+       .caption = "Sizing Factor:",
+       .unit_list = "AUS",
+       .unit_entry = 2,  // square inches
+       .frame = v.valve_frame},
+      {.dat = v.set,
+       .caption = "Set Pressure:",
+       .unit_list = "PUS",
+       .unit_entry = 23,
+       .frame = v.frame,
+       .refusal = v.refusal},
+      {.dat = v.build_up, .caption = "Minimum Build-Up:", .units_of = v.set, .frame = v.frame, .tooltip = v.tooltip},
   };
 }
 

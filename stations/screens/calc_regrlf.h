@@ -40,6 +40,18 @@ std::vector<Field_Spec> Relief_Station_Supply_Results();
 std::vector<Field_Spec> Relief_Station_Regulator_Results();
 std::vector<Field_Spec> Relief_Station_Intermediate_Fields();
 std::vector<Field_Spec> Relief_Station_Relief_Results();
+// The failed regulator's look (its captions, pictures and pipe colours, the relief capacity
+// captioned `failed_required`) and the normal station's in `normal_styles`.
+std::vector<Station_Look> Relief_Station_Looks(std::vector<int> normal_styles, const char* failed_required);
+// A relief valve's sizing factor (on its valve's frame), set pressure and minimum build-up
+// (on `frame`, the build-up in the set pressure's units), with the set pressure's refusal and
+// the build-up's tooltip where a station gives them.
+struct Relief_Valve_Inputs {
+  int sizing = 0, set = 0, build_up = 0;
+  int valve_frame = 0, frame = 0;
+  std::string refusal, tooltip;
+};
+std::vector<Field_Spec> Relief_Station_Valve_Fields(const Relief_Valve_Inputs& v);
 std::vector<Field_Spec> Relief_Station_Stack_Fields();
 std::vector<Field_Spec> Relief_Station_Outlet_Fields(int frame);
 void Append_Fields(std::vector<Field_Spec>& to, const std::vector<Field_Spec>& more);

@@ -26,6 +26,17 @@ namespace {
 
 Field_Spec Result(int dat, const char* caption, int frame) { return {.dat = dat, .caption = caption, .frame = frame}; }
 
+// Each of this station's relief valves has all three inputs on its valve's frame.
+Relief_Valve_Inputs Valve_Inputs(int sizing, int set, int build_up, int frame) {
+  return {.sizing = sizing,
+          .set = set,
+          .build_up = build_up,
+          .valve_frame = frame,
+          .frame = frame,
+          .refusal = "Unacceptable Relief Valve Set Pressure Value...",
+          .tooltip = "Enter A Value Above The Set Pressure"};
+}
+
 Field_Spec Status(int dat, int frame) {
   return {.dat = dat, .caption = "Operating Status...", .frame = frame, .number = false, .text_box = true};
 }
@@ -159,25 +170,9 @@ Screen_Spec RegRlfRlf_Spec() {
   });
   Append_Fields(s.fields, Relief_Station_Regulator_Results());
   Append_Fields(s.fields, Relief_Station_Intermediate_Fields());
-  Append_Fields(s.fields, {
-      // Relief 1.
-      {.dat = Sizing_Factor,
-       .caption = "Sizing Factor:",
-       .unit_list = "AUS",
-       .unit_entry = 2,
-       .frame = Relief_Valve_Frame},  // Inches sq
-      {.dat = Relief_Set_Pressure,
-       .caption = "Set Pressure:",
-       .unit_list = "PUS",
-       .unit_entry = 23,
-       .frame = Relief_Valve_Frame,
-       .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
-      {.dat = Min_Buildup,
-       .caption = "Minimum Build-Up:",
-       .units_of = Relief_Set_Pressure,
-       .frame = Relief_Valve_Frame,
-       .tooltip = "Enter A Value Above The Set Pressure"},
-  });
+  // Relief 1.
+  Append_Fields(s.fields, Relief_Station_Valve_Fields(Valve_Inputs(Sizing_Factor, Relief_Set_Pressure, Min_Buildup,
+                                                                   Relief_Valve_Frame)));
   Append_Fields(s.fields, Relief_Station_Relief_Results());
   s.fields.push_back(Status(Relief_Status, Relief_Frame));
   Append_Fields(s.fields, Relief_Station_Stack_Fields());
@@ -188,23 +183,11 @@ Screen_Spec RegRlfRlf_Spec() {
       Result(Intermediate_2_Temperature, "Flowing Temperature:", Intermediate_2_Frame),
       Result(Intermediate_2_Flow, "Flow Rate:", Intermediate_2_Frame),
       Result(Intermediate_2_Velocity, "Maximum Velocity:", Intermediate_2_Frame),
-      // Relief 2.
-      {.dat = Sizing_Factor_2,
-       .caption = "Sizing Factor:",
-       .unit_list = "AUS",
-       .unit_entry = 2,
-       .frame = Relief_2_Valve_Frame},
-      {.dat = Relief_2_Set_Pressure,
-       .caption = "Set Pressure:",
-       .unit_list = "PUS",
-       .unit_entry = 23,
-       .frame = Relief_2_Valve_Frame,
-       .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
-      {.dat = Min_Buildup_2,
-       .caption = "Minimum Build-Up:",
-       .units_of = Relief_2_Set_Pressure,
-       .frame = Relief_2_Valve_Frame,
-       .tooltip = "Enter A Value Above The Set Pressure"},
+  });
+  // Relief 2.
+  Append_Fields(s.fields, Relief_Station_Valve_Fields(Valve_Inputs(Sizing_Factor_2, Relief_2_Set_Pressure,
+                                                                   Min_Buildup_2, Relief_2_Valve_Frame)));
+  Append_Fields(s.fields, {
       Result(Relief_2_Inlet_Pressure, "In (Build-Up) Pressure:", Relief_2_Frame),
       Result(Relief_2_Outlet_Pressure, "Out (Back) Pressure:", Relief_2_Frame),
       Result(Relief_2_Outlet_Temperature, "Outlet Temperature:", Relief_2_Frame),
@@ -377,24 +360,7 @@ Station_Parts RegRlfRlf_Parts() {
   p.limit_rows = Relief_Station_Limit_Rows();
   // The failed regulator's captions, pictures and pipe colours; the normal station's otherwise
   // (none chosen included). The second branch keeps its design look in both.
-  const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
-  auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
-                 std::vector<int> pictures, const Schematic_Colours& c) {
-    return Station_Look{.styles = std::move(styles),
-                        .texts = {{{Role::LBL, Regulator_Factor}, factor},
-                                  {{Role::LBL, Capacity}, capacity},
-                                  {{Role::LBL, Required_Capacity}, required}},
-                        .sets_pictures = true,
-                        .pictures = std::move(pictures),
-                        .colours = {{Supply_Pipe, c.supply},
-                                    {Intermediate_Pipe, c.intermediate},
-                                    {Outlet_Pipe, c.outlet},
-                                    {Stack_Pipe, c.stack}}};
-  };
-  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Total Relief Valves:",
-                  {Failed_Regulator_Picture, Open_Relief_Picture}, failed),
-             look({-1, 0}, "Controlling Valve Factor:", "Maximum Station:", "Required:",
-                  {Regulator_Picture, Relief_Picture}, normal)};
+  p.looks = Relief_Station_Looks({-1, 0}, "Total Relief Valves:");
   p.refusals = Relief_Station_Refusals();
   return p;
 }
