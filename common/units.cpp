@@ -321,15 +321,7 @@ constexpr auto Class_Keywords = [] {
   return keywords;
 }();
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
-
-std::string Upper_Case(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Upper(c);
-  return out;
-}
 
 std::span<const Unit_Spelling> Unit_Table(Unit_Class unit_class) {
   for (const Class_Table& entry : Class_Tables) {
@@ -375,8 +367,8 @@ float Feet_Per_Length_Unit(std::string_view unit_name) {
 
 float Convert_Temp(std::string_view from_unit, std::string_view to_unit, float value) {
   if (from_unit.empty() || to_unit.empty()) return value;
-  const char from = Upper(from_unit[0]);
-  const char to = Upper(to_unit[0]);
+  const char from = Ascii_Upper(from_unit[0]);
+  const char to = Ascii_Upper(to_unit[0]);
   const auto known = [](char c) { return c == 'F' || c == 'C' || c == 'K' || c == 'R'; };
   if (!known(from) || !known(to) || from == to) return value;
   const double v = value;

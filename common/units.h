@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/ascii_case.h"
+
 namespace kx {
 
 // A unit class is named by its keyword ("LUS", "PUS", "WT/LUS" ...), always in upper case.
@@ -74,8 +76,5 @@ std::string Abs_Unit_Label(std::string_view unit);
 // The length unit whose square an area unit is, spelled as a DUS list entry ("cm sq" -> "cm");
 // "Inches" for anything else.
 std::string Area_To_Length_Unit(std::string_view area_unit);
-
-// Upper-cases the ASCII letters of a text.
-std::string Upper_Case(std::string_view text);
 
 }  // namespace kx

@@ -19,6 +19,7 @@
 #include "app/shell/desktop.h"
 #include "app/shell/help_docs.h"
 #include "app/shell/shell_paths.h"
+#include "common/ascii_case.h"
 #include "common/file_utils.h"
 #include "app/shell/shell_services.h"
 #include "app/shell/shell_widgets.h"
@@ -63,8 +64,8 @@ void Launch_App_Entry(int n) {
     return;
   }
   const std::string& path = e.path;
-  std::string ext = Upper(File_Ext_Of(path));
-  std::string upper = Upper(path);
+  std::string ext = Upper_Case(File_Ext_Of(path));
+  std::string upper = Upper_Case(path);
   QString location = QString::fromStdString(path);
   if (ext == "EXE" || ext == "BAT" || ext.empty()) {
     // The path is the program itself, started directly: it never passes through a shell.

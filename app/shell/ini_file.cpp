@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/shell_paths.h"
+#include "common/ascii_case.h"
 #include "common/file_utils.h"
 #include "app/shell/shell_services.h"
 #include "common/calc_file_io.h"
@@ -180,7 +181,7 @@ std::string Check_Folder(const std::string& kind, const std::string& folder) {
   };
   if (f.empty() || !Is_Folder(f)) f = fallback();
   if (!Is_Folder(f)) {
-    const std::string upper = Upper(kind);
+    const std::string upper = Upper_Case(kind);
     const char* name = upper == "FILES"            ? "Data Files"
                        : upper == "INI"            ? "Initialization Files"
                        : upper == "PROPERTIES"     ? "Property Tables"

@@ -1,9 +1,9 @@
 #include "app/shell/shell_paths.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "common/ascii_case.h"
 #include "common/file_utils.h"
 
 namespace kx {
@@ -24,19 +24,14 @@ bool Make_Folder(const std::string& folder) {
   return Is_Folder(folder);
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string Find_Any_Case(const std::string& folder, const std::string& name) {
   std::string exact = folder + name;
   if (Is_File(exact) || !Is_Folder(folder)) return exact;
-  std::string want = Upper(name);
+  std::string want = Upper_Case(name);
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::string file = it->path().filename().string();
-    if (Upper(file) == want && Is_File(folder + file)) return folder + file;
+    if (Upper_Case(file) == want && Is_File(folder + file)) return folder + file;
   }
   return exact;
 }

@@ -16,6 +16,5 @@ bool Make_Folder(const std::string& folder);
 std::string Find_Any_Case(const std::string& folder, const std::string& name);
 // Trims blanks at both ends.
 std::string Trim_Blanks(const std::string& text);
-std::string Upper(std::string text);
 
 }  // namespace kx

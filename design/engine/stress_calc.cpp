@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/engineering.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr double Pi_As_Written = 3.141592654;
 constexpr Control_Ref Pipe_Field{Role::DAT_LST, stress_pipe::Pipe};
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The modulus of elasticity of the stiffest pipe metal, ksi: steel's, about 30 million psi.
 constexpr double Stiffest_Pipe_Modulus_Ksi = 30000;
@@ -121,7 +117,7 @@ Calc_Outcome Run_Hoop_Stress(const Calc_Snapshot& in) {
 }
 
 Load_Units Load_Units_Of(const std::string& unit) {
-  const std::string u = Upper(unit);
+  const std::string u = Upper_Case(unit);
   if (u == "LBF/FT") return {"Lbf", "Lbf", "Ft-Lbf", 1.0 / 1000, 12.0 / 1000};
   if (u == "KIP/FT") return {"Kip", "Kip", "Ft-Kip", 1, 12};
   if (u == "KIP/IN") return {"Kip", "Kip", "In-Kip", 1, 1};
@@ -408,7 +404,7 @@ Calc_Outcome Run_Total_Stress(const Calc_Snapshot& in) {
 namespace {
 
 float Buoyancy_Display_Factor(const std::string& unit) {
-  const std::string u = Upper(unit);
+  const std::string u = Upper_Case(unit);
   if (u == "KGF/M") return static_cast<float>(0.4536 / 0.3048);
   if (u == "N/M" || u == "NEWTON/M") return static_cast<float>(4.448222 / 0.3048);
   if (u == "KNEWTON/M") return static_cast<float>(4.448222 / 0.3048 / 1000);

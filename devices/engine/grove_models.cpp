@@ -3,11 +3,11 @@
 // 520 degrees Rankine.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <string_view>
 
+#include "common/ascii_case.h"
 #include "common/globals.h"
 #include "devices/engine/capacity_search.h"
 #include "devices/engine/device_kinds.h"
@@ -132,8 +132,7 @@ double Grove_Z_Poly(double p) { return 1 - 0.0002229 * p + 0.00000006816 * p * p
 }  // namespace
 
 int Get_Grove_Size_Index(const std::string& code) {
-  std::string text = code;
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::string text = Upper_Case(code);
   const auto first = text.find_first_not_of(' ');
   const auto last = text.find_last_not_of(' ');
   text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);

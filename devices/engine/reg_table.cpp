@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/ascii_case.h"
 #include "common/atmosphere.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
@@ -99,8 +100,7 @@ bool Read_Size_Table(const std::string& path, int version, float p_atm, float gr
   double droop = 0;
   if (version > 0) {
     const double d = Text_To_Value(droop_text);
-    std::string unit = Trim_Blanks(droop_unit);
-    std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string unit = Upper_Case(Trim_Blanks(droop_unit));
     if (unit == "DECIMAL" || unit == "%" || unit == "PERCENT") {
       droop = 1 - Get_Unit_Factor("EUS", unit) * d;
       rule = Droop_Rule::Percent;

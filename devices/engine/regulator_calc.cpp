@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/atmosphere.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
@@ -67,8 +68,7 @@ struct Set_Point_Droop {
 
 Set_Point_Droop Droop_Of(const Calc_Snapshot& in) {
   using namespace reg;
-  std::string unit = in.Unit(Droop);
-  std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  const std::string unit = Upper_Case(in.Unit(Droop));
   Set_Point_Droop out;
   float factor = 0.01f;
   if (unit == "PERCENT") {

@@ -3,20 +3,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
+#include "common/ascii_case.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 
 namespace kx::gas {
 
 namespace {
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 bool Is_Ordinary_File(const std::string& path) {
   struct stat st {};
@@ -28,11 +23,11 @@ bool Is_Ordinary_File(const std::string& path) {
 std::string Find_File_No_Case(const std::string& folder, const std::string& name) {
   if (Is_Ordinary_File(folder + name)) return folder + name;
   std::error_code ec;
-  std::string want = Lower(name);
+  std::string want = Lower_Case(name);
   std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     std::string n = it->path().filename().string();
-    if (Lower(n) == want && Is_Ordinary_File(folder + n)) return folder + n;
+    if (Lower_Case(n) == want && Is_Ordinary_File(folder + n)) return folder + n;
   }
   return {};
 }
@@ -59,7 +54,7 @@ bool Names_A_File(const std::string& name) {
   if (n == 0) return false;
   if (n != 4) return true;
   for (size_t i = 0; i < 4; ++i)
-    if (std::tolower(static_cast<unsigned char>(name[i])) != "none"[i]) return true;
+    if (Ascii_Lower(name[i]) != "none"[i]) return true;
   return false;
 }
 

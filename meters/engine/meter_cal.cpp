@@ -1,7 +1,6 @@
 #include "meters/engine/meter_cal.h"
 
-#include <cctype>
-
+#include "common/ascii_case.h"
 #include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
@@ -17,9 +16,7 @@ namespace {
 // No file: "None", or an empty list (a Files folder without gas-properties files offers none).
 bool Is_None(const std::string& name) {
   if (name.empty()) return true;
-  std::string upper = name;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper == "NONE";
+  return Same_Ignoring_Case(name, "NONE");
 }
 
 // The composition of a gas-properties file in equation order; false when it cannot be read.

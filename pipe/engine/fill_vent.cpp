@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "common/ascii_case.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "common/globals.h"
@@ -106,9 +107,7 @@ class Open_History {
 };
 
 bool Is_Metric_Volume(const std::string& unit) {
-  std::string upper;
-  for (char c : unit) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper == "M3";
+  return Same_Ignoring_Case(unit, "M3");
 }
 
 // How an elapsed-time step ended.

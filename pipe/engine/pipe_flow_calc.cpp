@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
@@ -25,8 +26,7 @@ std::string Upper(std::string s) {
   const auto b = s.find_first_not_of(" \t");
   const auto e = s.find_last_not_of(" \t");
   s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
+  return Upper_Case(s);
 }
 
 const char* const Unknown_Keys[7] = {"D", "L", "E", "R", "Q", "P1", "P2"};

@@ -1,7 +1,6 @@
 #include "report/engine/grid_print.h"
 
-#include <cctype>
-
+#include "common/ascii_case.h"
 #include "common/dll_print.h"
 #include "common/globals.h"
 #include "common/notices.h"
@@ -79,7 +78,7 @@ float Set_Grid_Columns(const std::string& title_word, const Print_Grid_Source& g
     std::string unit_name = Setting_Text(8);
     char letter = unit_name.empty()
                       ? ' '
-                      : static_cast<char>(std::toupper(static_cast<unsigned char>(unit_name[0])));
+                      : Ascii_Upper(unit_name[0]);
     std::string unit = "in";
     double factor = 1.0;
     int decimals = 2;

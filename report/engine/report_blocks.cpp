@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/ascii_case.h"
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_record.h"
@@ -28,12 +29,6 @@ void Bold_Heading_With_Rule(const std::string& heading, std::int16_t& page) {
   s.Set_Bold(false);
   double y = s.Y;
   s.Draw_Line(G().Margin_Left, y, G().Margin_Left + G().Print_Width, y);
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
 }
 
 Pipe_Lookup_Fn& Pipe_Lookup() {
@@ -125,7 +120,7 @@ void Print_Gas_Texts(const std::optional<Gas_Block_Texts>& texts, const Gas_Prin
   // An entered atmospheric pressure is printed with the inputs instead; a calculation without an
   // atmosphere ("None") has none to print (its 0 is no pressure).
   if (f.Atm_Pressure != 0 && !t.Atm_Pressure.empty() &&
-      Upper(t.Atm_Method).find("ENTERED") == std::string::npos)
+      Upper_Case(t.Atm_Method).find("ENTERED") == std::string::npos)
     Print_Field("Atmospheric Pressure", t.Atm_Pressure, page, 0);
   if (f.Atm_Method != 0) Print_Field("Atmospheric Pressure Method", t.Atm_Method, page, 0);
 
@@ -225,7 +220,7 @@ void Print_Component_List(const std::vector<std::string>& entries, const std::st
   int number = 0;
   for (const std::string& entry : entries) {
     std::string line = std::to_string(++number) + ") " + entry;
-    if (!entry.empty() && std::toupper(static_cast<unsigned char>(entry[0])) == 'P') {
+    if (!entry.empty() && Ascii_Upper(entry[0]) == 'P') {
       size_t length_at = entry.find("  L: ");
       std::string code = entry.size() > 3 ? entry.substr(3, length_at == std::string::npos
                                                                 ? std::string::npos

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/ascii_case.h"
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -15,11 +16,6 @@
 namespace kx {
 
 namespace {
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 bool Finite_Single(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
 
@@ -138,11 +134,11 @@ std::vector<Station_Listed> List_Stations(const std::string& folder, const Stati
   std::vector<std::string> names;
   std::error_code ec;
   std::string wanted;
-  if (!duty.Extension.empty()) wanted = '.' + Lower(duty.Extension);
+  if (!duty.Extension.empty()) wanted = '.' + Lower_Case(duty.Extension);
   for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code type_ec;
     if (!it->is_regular_file(type_ec)) continue;
-    if (Lower(it->path().extension().string()) == wanted) names.push_back(it->path().filename().string());
+    if (Lower_Case(it->path().extension().string()) == wanted) names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());
   const double qs = duty.Q * Standard_Factor(duty.Pb, duty.Tb);
@@ -178,7 +174,7 @@ std::vector<std::string> Station_Grid_Cells(const Station_Listed& s, const Stati
 
 std::string Drawing_Path(const std::string& files_dir, const std::string& name) {
   if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..") return {};
-  const std::string ext = Lower(std::filesystem::path(name).extension().string());
+  const std::string ext = Lower_Case(std::filesystem::path(name).extension().string());
   if (ext != ".pdf" && ext != ".dwg" && ext != ".dxf" && ext != ".dgn") return {};
   return files_dir + name;
 }

@@ -19,7 +19,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "app/base/app_context.h"
@@ -28,6 +27,7 @@
 #include "app/frame/form_registry.h"
 #include "app/frame/review_date.h"
 #include "app/shell/desktop.h"
+#include "common/ascii_case.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -67,8 +67,7 @@ bool Is_Drawing_Name(const std::string& name) {
   if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..") return false;
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos) return false;
-  std::string ext = name.substr(dot);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string ext = Lower_Case(name.substr(dot));
   return ext == ".pdf" || ext == ".dwg" || ext == ".dxf" || ext == ".dgn";
 }
 

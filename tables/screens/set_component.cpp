@@ -22,6 +22,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "common/ascii_case.h"
 #include "common/calc_file_io.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -419,7 +420,7 @@ int Edit_Component(QListWidget* list, int segments_flag, int fittings_flag) {
   std::string text = list->item(row)->text().toStdString();
   Component_Entry_Text() = Trim_Null(text);
   if (Component_Entry_Text().empty()) return -1;
-  Component_Entry_Text()[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Component_Entry_Text()[0])));
+  Component_Entry_Text()[0] = Ascii_Upper(Component_Entry_Text()[0]);
   bool fitting = Component_Entry_Text()[0] == 'F';
   bool segments = !fitting && segments_flag != 0;
   bool fittings = fitting && fittings_flag != 0;

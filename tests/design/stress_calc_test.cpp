@@ -10,6 +10,7 @@
 #include "common/number_entry.h"
 #include "design/engine/stress_calc.h"
 #include "design_snapshots.h"
+#include "support/comma_locale.h"
 
 namespace kx {
 namespace {
@@ -443,6 +444,36 @@ TEST(Buoyancy, ChecksAndOverflow) {
     EXPECT_EQ(out.focus, (Control_Ref{Role::DAT_LST, buoy::Specific_Gravity}));
   }
   EXPECT_EQ(Text(Run_Buoyancy(Buoyancy("12.75", "0.375", "0")), Dat(buoy::Net_Buoyancy)), "-49.609 Lbf/ft (sinks)");
+}
+
+// A Turkish desktop turns no "i" into "I": the load and result units with an "i" in them (Kip/ft,
+// Kip/in) are read as on any other desktop, not as a unit of no list (the weight in air a
+// thousand times too large, a bending calculation that fails).
+TEST(Stress_Units, KipUnitsReadTheSameOnATurkishDesktop) {
+  using namespace design_test;
+  auto buoyancy = [](const char* unit) {
+    Calc_Snapshot s = Buoyancy("12.75", "0.375", "1.00 - Fresh Water");
+    s.Set_Text(Role::UNIT_LST, buoy::Weight_In_Air, unit);
+    const Calc_Outcome out = Run_Buoyancy(s);
+    return out.Done() ? Text(out, Dat(buoy::Weight_In_Air)) : out.message;
+  };
+  auto bending = [](const char* unit) {
+    const Bending_Run out = Run_Bending(Bending(10, 11, unit));
+    return out.Done() ? Text(out, Dat(bend::Max_Moment)) : out.message;
+  };
+  struct Case {
+    const char* unit;
+    std::string buoyancy, bending;
+  };
+  std::vector<Case> cases;
+  for (const char* unit : {"Kip/ft", "Kip/in", "kgf/m", "Lbf/ft"}) cases.push_back({unit, buoyancy(unit), bending(unit)});
+  EXPECT_EQ(cases[0].buoyancy, "0.050");
+  test::Comma_Locale turkish(test::Turkish);
+  ASSERT_TRUE(turkish.Active());
+  for (const Case& c : cases) {
+    EXPECT_EQ(Text_To_Value(buoyancy(c.unit)), Text_To_Value(c.buoyancy)) << c.unit;
+    EXPECT_EQ(Text_To_Value(bending(c.unit)), Text_To_Value(c.bending)) << c.unit;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "pipe/weymouth_line.h"
 #include "tables/engine/prop_tables.h"
 #include "tests/support/scripted_dialogue.h"
+#include "tests/support/comma_locale.h"
 #include "tests/support/hostile_inputs.h"
 
 namespace kx {
@@ -327,6 +328,18 @@ TEST_F(Pipe_Flow_Calc, HostileInputsNeverShowAnUnusableResult) {
                      positive});
   }
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
+}
+
+// The volume a flow unit totals in is found by its name on a Turkish desktop too, where "i"
+// turns into no "I" (Liters/min would total in cubic feet).
+TEST(Pipe_Flow_Units, VolumeUnitsOfATurkishDesktop) {
+  const char* units[] = {"Liters/min", "Mcfh", "MMcfd", "m3/hr", "gpm", "Cfh"};
+  std::vector<std::pair<double, std::string>> c;
+  for (const char* u : units) c.push_back(Volume_Unit_Of(u));
+  EXPECT_EQ(c[0], (std::pair<double, std::string>{35.31, "M3"}));
+  test::Comma_Locale turkish(test::Turkish);
+  ASSERT_TRUE(turkish.Active());
+  for (size_t i = 0; i < std::size(units); ++i) EXPECT_EQ(Volume_Unit_Of(units[i]), c[i]) << units[i];
 }
 
 }  // namespace

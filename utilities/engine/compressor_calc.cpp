@@ -1,8 +1,8 @@
 #include "utilities/engine/compressor_calc.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "common/ascii_case.h"
 #include "common/atmosphere.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -20,15 +20,10 @@ double Divide(double a, double b) {
   return a / b;
 }
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
-
 }  // namespace
 
 std::string Fuel_Consumption_Unit(const std::string& fuel_rate_unit) {
-  const std::string u = Upper(fuel_rate_unit);
+  const std::string u = Upper_Case(fuel_rate_unit);
   if (u == "CFH/HP" || u == "CFH/KW") return "Cfh";
   if (u == "MCFH/HP" || u == "MCFH/KW") return "Mcfh";
   if (u == "KWH/HP" || u == "KWH/KW") return "kW";
@@ -58,7 +53,7 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
 
   out.Atm_Pressure = d.Patm;
   // A rate per kilowatt is brought to one per horsepower.
-  const std::string fuel_unit = Upper(in.Unit(Fuel_Rate));
+  const std::string fuel_unit = Upper_Case(in.Unit(Fuel_Rate));
   if (fuel_unit.ends_with("KW"))
     fuel_rate = static_cast<float>(Divide(fuel_rate, Get_Unit_Factor("POWER", "KW")));
 
