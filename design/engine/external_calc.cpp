@@ -114,7 +114,8 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
   }
 
   const float f_D = in.Factor("DUS", Pipe);
-  std::string stress_text = in.Text(Role::DAT, Combined_Stress);
+  // The combined stress typed, or the one calculated (not the digits it is shown with).
+  double combined = in.Value(Combined_Stress);
   switch (in.solve_for) {
     case Pipe: out.Show(Pipe_Field, Number(D / f_D, in.Decimals(Wall))); break;
     case Wall: out.Show(Dat(Wall), Number(t / f_D, in.Decimals(Wall))); break;
@@ -133,8 +134,8 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
     case Depth: out.Show(Dat(Depth), Number(H / f_H, in.Decimals(Depth))); break;
     case Load: out.Show(Dat(Load), Number(load / f_L, in.Decimals(Load))); break;
     default:
-      stress_text = Number(S_T / f_P, in.Decimals(Combined_Stress));
-      out.Show(Dat(Combined_Stress), stress_text);
+      combined = S_T / f_P;
+      out.Show(Dat(Combined_Stress), Number(combined, in.Decimals(Combined_Stress)));
       break;
   }
 
@@ -155,7 +156,7 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
     if (in.solve_for == Width) {
       external = value(S_He);
     } else {
-      const double x = Text_To_Value(stress_text) - S_Hi / f_P;
+      const double x = combined - S_Hi / f_P;
       external = x >= 0 ? Number(x, dec) : "*Error*";
     }
     out.grid = {{{"Hoop Stress - Due To Internal Pressure", value(S_Hi), included}},

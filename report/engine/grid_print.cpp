@@ -1,5 +1,7 @@
 #include "report/engine/grid_print.h"
 
+#include <cmath>
+
 #include "common/ascii_case.h"
 #include "common/dll_print.h"
 #include "common/globals.h"
@@ -215,17 +217,13 @@ void Print_Grid_Footer(const std::string& page_text) {
   s.Print(page_text, false);
 }
 
+// Both take the whole part of the value rounded to two (one) decimals, as a number written
+// with those decimals and cut at its decimal symbol reads.
 std::int32_t Round_Up(double value) {
-  std::string text = Format_Value(value, 2);
-  text.resize(text.size() >= 3 ? text.size() - 3 : 0);
-  double n = Text_To_Value(text);
+  const double n = std::trunc(std::round(value * 100) / 100);
   return static_cast<std::int32_t>(value > n ? n + 1 : n);
 }
 
-std::int16_t Whole_Part(double value) {
-  std::string text = Format_Value(value, 1);
-  text.resize(text.size() >= 2 ? text.size() - 2 : 0);
-  return static_cast<std::int16_t>(Text_To_Value(text));
-}
+std::int16_t Whole_Part(double value) { return static_cast<std::int16_t>(std::trunc(std::round(value * 10) / 10)); }
 
 }  // namespace kx

@@ -218,13 +218,11 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
         break;
     }
   }
-  // The required valve factor and its share of the rated factor shown on the tab ("N/A" for a
-  // regulator sized by a table, "*Not Found*": no ratio).
+  // The required valve factor and its share of the regulator's rated factor.
   if (v.CG_Required >= 0) {
     d.Text(Required_Factor, d.Number(Required_Factor, v.CG_Required));
-    const double rated = Leading_Number(in.Text(Role::DAT, Regulator_Factor));
-    if (rated != 0 && std::isfinite(rated))
-      d.Text(Factor_Ratio, d.Number(Factor_Ratio, v.CG_Required / rated * 100) + "%");
+    if (const std::optional<double> rated = Rated_Valve_Factor(in, Regulator_Code))
+      d.Text(Factor_Ratio, d.Number(Factor_Ratio, v.CG_Required / *rated * 100) + "%");
   } else {
     d.Text(Required_Factor, Not_Calculated);
     d.Text(Factor_Ratio, Not_Calculated);

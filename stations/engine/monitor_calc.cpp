@@ -151,7 +151,7 @@ enum class What {
   Text_Of,      // the text of DAT(ref), its own colour kept
   Colour_Of,    // the colour of DAT(ref), its text kept
   Factor,       // a valve factor, number only
-  Ratio,        // that factor over the rated factor shown in DAT(ref), in percent
+  Ratio,        // that factor over the rated factor of the regulator of DAT_LST(ref), in percent
 };
 
 // When a box shows red.
@@ -196,7 +196,7 @@ const Box_Row Box_Rows[] = {
     {Up_Velocity, What::Velocity, &Case_Args::V_Up_Reg, 0, &Case_Args::T3, Red::Velocity_Limit},
     {Up_Temperature, What::Temperature, nullptr, 0, &Case_Args::T3},
     {Up_Required_Factor, What::Factor, &Case_Args::Up_Cg},
-    {Up_Factor_Ratio, What::Ratio, &Case_Args::Up_Cg, Up_Rated_Factor},
+    {Up_Factor_Ratio, What::Ratio, &Case_Args::Up_Cg, Upstream_Regulator},
     {Inter_Outlet, What::Pressure, &Case_Args::P4, Upstream_Set_Pressure, nullptr, Red::Downstream_Differential},
     {Dn_Inlet, What::Colour_Of, nullptr, Inter_Outlet},
     {Inter_Inlet, What::Text_Of, nullptr, Up_Outlet},
@@ -210,7 +210,7 @@ const Box_Row Box_Rows[] = {
     {Dn_Flow, What::Text_Of, nullptr, Supply_Flow},
     {Dn_Temperature, What::Temperature, nullptr, 0, &Case_Args::T5},
     {Dn_Required_Factor, What::Factor, &Case_Args::Dn_Cg},
-    {Dn_Factor_Ratio, What::Ratio, &Case_Args::Dn_Cg, Dn_Rated_Factor},
+    {Dn_Factor_Ratio, What::Ratio, &Case_Args::Dn_Cg, Downstream_Regulator},
     {Down_Inlet, What::Text_Of, nullptr, Dn_Outlet},
     {Down_Outlet, What::Pressure, &Case_Args::P6, Downstream_Set_Pressure, nullptr, Red::Not_Positive},
     {Down_Flow, What::Text_Of, nullptr, Supply_Flow},
@@ -344,15 +344,11 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
         // A required factor the regulator solve could not give stays empty.
         if (a.*r.value >= 0) boxes.Text(r.dat, d.Number(r.dat, a.*r.value));
         break;
-      case What::Ratio: {
-        // Nor is there a ratio to a rated factor that is no number or 0 ("N/A" for a regulator
-        // sized by a table).
-        const double rated = Text_To_Value(in.Text(Role::DAT, r.ref));
-        const float factor = a.*r.value;
-        if (factor >= 0 && rated > 0 && std::isfinite(rated))
-          boxes.Text(r.dat, d.Number(r.dat, double(factor) / rated * 100) + "%");
+      case What::Ratio:
+        // Nor is there a ratio to a regulator sized by a table ("N/A").
+        if (const std::optional<double> rated = Rated_Valve_Factor(in, r.ref); rated && a.*r.value >= 0)
+          boxes.Text(r.dat, d.Number(r.dat, double(a.*r.value) / *rated * 100) + "%");
         break;
-      }
     }
   }
 
@@ -382,10 +378,8 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   for (const Maop_Row& r : rows) {
     const std::string& unit = in.Unit(r.unit_list);
     float m = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.c.maop)));
-    if (r.overpressure) {
-      const float f = in.Factor("PUS", r.unit_list);
-      m = Calc_Overpressure_Limit(m * f) / f;
-    }
+    const float f = in.Factor("PUS", r.unit_list);
+    if (r.overpressure) m = Calc_Overpressure_Limit(m * f) / f;
     // A part the case never reached has no calculated pressure to compare: only its allowable
     // value is shown.
     if (r.at >= 0 && !boxes.Of(r.at).written) {
@@ -394,15 +388,13 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     }
     // The pressure calculated, in the MAOP's unit: a box's own pressure, not the digits its unit
     // shows (a set pressure in GPa shows 0.000).
-    double calculated_v = Text_To_Value(in.Text(Role::DAT, Inlet_Pressure));
-    if (r.at >= 0) {
-      const Boxes::Box& calculated = boxes.Of(r.at);
-      calculated_v = calculated.psi ? *calculated.psi / in.Factor("PUS", r.unit_list) : Text_To_Value(calculated.text);
-    }
+    double calculated_v = in.Value(Inlet_Pressure);
+    if (r.at >= 0) calculated_v = boxes.Of(r.at).psi.value_or(0) / f;
     const float v = static_cast<float>(calculated_v);
     const Result_Color c = Red_When(v > m);
     boxes.Text(r.c.allowable, d.Number(r.c.allowable, m) + " " + unit, c);
     boxes.Text(r.c.calculated, d.Number(r.c.calculated, v) + " " + unit, c);
+    boxes.Pressure(r.c.calculated, double(v) * f);
     boxes.Text(r.c.percent, m > 0 ? d.Number(r.c.percent, double(v) / m * 100) : std::string(25, 'X'), c);
   }
 
@@ -427,10 +419,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   const int units[] = {Required_Flow, Inlet_Pressure, Downstream_Set_Pressure};
   // Each row's share of its maximum is worked out from the value calculated, not from the
   // digits its box shows in the unit chosen.
-  auto pressure_of = [&](int dat, int unit_list) {
-    const Boxes::Box& b = boxes.Of(dat);
-    return b.psi ? *b.psi / in.Factor("PUS", unit_list) : Text_To_Value(b.text);
-  };
+  auto pressure_of = [&](int dat, int unit_list) { return boxes.Of(dat).psi.value_or(0) / in.Factor("PUS", unit_list); };
   const double values[] = {a.Q_Out / in.Factor("QUS", Required_Flow), pressure_of(supply_at, Inlet_Pressure),
                            pressure_of(downstream_at, Downstream_Set_Pressure)};
   for (int row = 1; row <= 3; ++row) {

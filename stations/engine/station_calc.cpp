@@ -1,7 +1,7 @@
 #include "stations/engine/station_calc.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 
 #include "common/engineering.h"
 #include "common/file_utils.h"
@@ -12,6 +12,7 @@
 #include "stations/engine/station_design.h"
 #include "stations/engine/station_state.h"
 #include "stations/engine/station_texts.h"
+#include "tables/engine/prop_tables.h"
 
 namespace kx {
 
@@ -20,16 +21,6 @@ namespace {
 const char* const Not_Calculated = "*Not Calculated*";
 
 Result_Color Color_Of(Color_Value c) { return c == Color_Red ? Result_Color::Red : Result_Color::Normal; }
-
-// The leading number of a text, "." its decimal symbol whatever the locale (the rated valve
-// factor shown from the device record); 0 when the text starts with none.
-double Leading_Number(const std::string& text) {
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0;
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-  return ec == std::errc() ? value : 0;
-}
 
 }  // namespace
 
@@ -74,6 +65,15 @@ void Station_Display::Velocity(int dat, float v, float t, float addend) {
   out_.Show(Dat(dat), std::move(text), Velocity_Color(v, t, addend));
 }
 
+std::optional<double> Rated_Valve_Factor(const Calc_Snapshot& in, int code_list) {
+  const int row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, code_list));
+  if (row <= 0 || row >= static_cast<int>(Regulator_Table().size())) return std::nullopt;
+  const Reg_Record& r = Regulator_Table()[static_cast<size_t>(row)];
+  const double rated = r.valve_factor;
+  if (r.control_eq == 9 || !(rated > 0) || !std::isfinite(rated)) return std::nullopt;
+  return rated;
+}
+
 void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Station_Vars& v,
                           Station_Run& out) {
   using namespace single_rlf;
@@ -95,8 +95,8 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     d.Text(Regulator_Outlet_Temperature, Not_Calculated);
   if (v.CG_Required >= 0) {
     d.Text(Required_Factor, d.Number(Required_Factor, v.CG_Required));
-    const double rated = Leading_Number(in.Text(Role::DAT, Regulator_Factor));
-    if (rated != 0) d.Text(Factor_Ratio, d.Number(Factor_Ratio, v.CG_Required / rated * 100) + "%");
+    if (const std::optional<double> rated = Rated_Valve_Factor(in, Regulator_Code))
+      d.Text(Factor_Ratio, d.Number(Factor_Ratio, v.CG_Required / *rated * 100) + "%");
   } else {
     d.Text(Required_Factor, Not_Calculated);
     d.Text(Factor_Ratio, Not_Calculated);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,12 @@ class Station_Display {
   Station_Run& out_;
   const int temperature_units_, velocity_units_;
 };
+
+// The rated valve factor of the regulator chosen in DAT_LST(code_list), which a required
+// factor's ratio is taken to: the number the regulator's record holds (its box shows it in the
+// desktop's notation, and a ratio never reads that text back). Nothing for a code of no row, a
+// regulator sized by a table (its box shows "N/A") or a factor of 0.
+std::optional<double> Rated_Valve_Factor(const Calc_Snapshot& in, int code_list);
 
 struct Station_Vars;
 class Station_Solvers;

@@ -515,6 +515,12 @@ TEST(External_Calc, GptcGridDerivesTheExternalStressFromTheAllowedOne) {
   EXPECT_EQ(run.grid[1].cells[1], "17250.000");
   EXPECT_EQ(run.grid[1].cells[2], "N/A - Included In Combined Stress");
   EXPECT_NE(Text(run, Dat(ext_load::Load)), "<none>");
+  // Solved for, the combined stress gives the external one as calculated, not as the digits
+  // its field shows.
+  Calc_Snapshot solved = Steel_Screen(Gptc_Method, ext_load::Combined_Stress);
+  const std::string external = Run_External(solved).grid.at(1).cells.at(1);
+  solved.decimals[ext_load::Combined_Stress] = 0;
+  EXPECT_EQ(Run_External(solved).grid.at(1).cells.at(1), external);
 }
 
 TEST(External_Calc, UnmetAllowedStressEmptiesTheUnknown) {

@@ -10,6 +10,7 @@
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "dual_relief_fixture.h"
+#include "support/comma_locale.h"
 #include "support/scripted_dialogue.h"
 #include "stations/engine/station_design.h"
 
@@ -175,6 +176,26 @@ TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowSaysSo) {
   EXPECT_EQ(Text(short_of, 117), "1500.000 Cfh");
   EXPECT_TRUE(Red(short_of, 117));
   EXPECT_EQ(Cell(short_of, 0, 1, 3), "1500.000");
+}
+
+// The factor ratio is taken to the regulator's own rated factor, not to the digits its box
+// shows in the desktop's notation.
+TEST(Dual_Relief_Driver, TheFactorRatioIsTheSameOnEveryDesktop) {
+  using namespace dual_rlf;
+  test::Dual_Tables tables;
+  Prop_Tables().regulator[1].valve_factor = 1.7f;
+  Calc_Snapshot s = Dual_Snapshot(0);
+  auto ratio = [&](const char* shown) {
+    s.Set_Text(Role::DAT, Regulator_Factor, shown);
+    Dual_Stubs stubs;
+    return Text(Calculate(s, stubs), Factor_Ratio);
+  };
+  EXPECT_EQ(ratio("1.700"), "147.059%");
+  for (const test::Desktop_Locale_Name& locale : test::Comma_Locales) {
+    test::Comma_Locale desktop(locale);
+    ASSERT_TRUE(desktop.Active());
+    EXPECT_EQ(ratio("1,700"), "147,059%") << locale.name;
+  }
 }
 
 TEST(Dual_Relief_Driver, TableSizedRegulatorHasNoRequiredFactor) {

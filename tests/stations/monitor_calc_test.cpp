@@ -374,15 +374,23 @@ TEST(Monitor_Display, Colours) {
 TEST(Monitor_Display, FactorsThatCannotBeShown) {
   using namespace monitor;
   test::Monitor_Tables tables;
-  // A rated factor of 0, "N/A" or nothing leaves the ratio empty, and the display goes on.
-  for (const char* rated : {"0", "N/A", "", "*Not Found*"}) {
+  // The ratio is taken to the regulator's rated factor, whatever its box shows; a factor of 0,
+  // a regulator sized by a table ("N/A"), no code or a code of no row leave the ratio empty,
+  // and the display goes on.
+  Reg_Record none = Prop_Tables().regulator[1];
+  none.code.Set_Plain("REG 0");
+  none.valve_factor = 0;
+  Prop_Tables().regulator.push_back(none);
+  ++Prop_Tables().reg_count;
+  for (const char* code : {"REG 3", "REG 0", "REG TABLE", "", "REG 9"}) {
     Calc_Snapshot s = Monitor_Snapshot(0, 0);
-    s.Set_Text(Role::DAT, Dn_Rated_Factor, rated);
+    s.Set_Text(Role::DAT_LST, Downstream_Regulator, code);
+    s.Set_Text(Role::DAT, Dn_Rated_Factor, "1,5");
     const Station_Run run = Shown(Hand_Set(), 0, s);
-    EXPECT_EQ(Text(run, Dn_Required_Factor), "2.500") << rated;
-    EXPECT_EQ(Text(run, Dn_Factor_Ratio), "(none)") << rated;
-    EXPECT_EQ(Text(run, Outlet_Outlet), "38.000 Psi") << rated;
-    EXPECT_EQ(Text(run, Outlet_Compliance.percent), "26.667") << rated;
+    EXPECT_EQ(Text(run, Dn_Required_Factor), "2.500") << code;
+    EXPECT_EQ(Text(run, Dn_Factor_Ratio), code == std::string("REG 3") ? "3.125%" : "(none)") << code;
+    EXPECT_EQ(Text(run, Outlet_Outlet), "38.000 Psi") << code;
+    EXPECT_EQ(Text(run, Outlet_Compliance.percent), "26.667") << code;
   }
   // A required factor the solver could not give: neither factor nor ratio.
   Case_Args a = Hand_Set();
@@ -457,6 +465,15 @@ TEST(Monitor_Display, OperationalLimits) {
     EXPECT_EQ(Cell(found, 0, 2, 3), "100.000");
     EXPECT_EQ(Cell(found, 0, 2, 5), "50.00");
     EXPECT_EQ(Cell(found, 0, 3, 5), "N/C");
+  }
+  // A share is worked out from the pressure calculated, not from the digits the compliance
+  // box shows it with.
+  limits.lines[3 * 6 + 2] = "50";
+  s.Set(Role::GRD, Limits_Grid, limits);
+  a.P5 = 42.4f;
+  for (int decimals : {3, 0}) {
+    s.decimals[Downstream_Compliance.calculated] = static_cast<std::int16_t>(decimals);
+    EXPECT_EQ(Cell(Shown(a, 2, s), 0, 3, 5), "84.80") << decimals;
   }
 }
 

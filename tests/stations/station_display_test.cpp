@@ -15,6 +15,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "station_fixture.h"
+#include "support/comma_locale.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/selection_lists.h"
@@ -128,6 +129,31 @@ TEST(Station_Display, EveryFieldOfANormalCase) {
   EXPECT_EQ(Cell(run, 0, 2, 3), "120");
   EXPECT_EQ(Cell(run, 0, 2, 4), "Psi");
   EXPECT_EQ(Cell(run, 0, 3, 3), "40");
+}
+
+// The factor ratio is taken to the regulator's own rated factor, not to the digits its box
+// shows in the desktop's notation ("31,400" on a German, Turkish or French desktop).
+TEST(Station_Display, TheFactorRatioIsTheSameOnEveryDesktop) {
+  test::Station_Tables tables;
+  Prop_Tables().regulator[1].valve_factor = 31.4f;
+  Calc_Snapshot s = test::Station_Snapshot(0);
+  auto ratio = [&](const char* shown) {
+    s.Set_Text(Role::DAT, 102, shown);
+    Station_Run run;
+    Show_Station_Results(s, test::Station_Gas(), 0, Hand_Set(), run);
+    return Text(run, 145);
+  };
+  EXPECT_EQ(ratio("31.400"), "127.389%");
+  for (const test::Desktop_Locale_Name& locale : test::Comma_Locales) {
+    test::Comma_Locale desktop(locale);
+    ASSERT_TRUE(desktop.Active());
+    EXPECT_EQ(ratio("31,400"), "127,389%") << locale.name;
+  }
+  // No ratio to a regulator sized by a table, nor to a code of no row.
+  for (const char* code : {"REG TABLE", "REG 9"}) {
+    s.Set_Text(Role::DAT_LST, regrlf::Regulator_Code, code);
+    EXPECT_EQ(ratio("31.400"), "(none)") << code;
+  }
 }
 
 TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
