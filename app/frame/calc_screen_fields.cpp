@@ -135,9 +135,12 @@ bool Calc_Screen::Fill_Sample() {
           return l.minus_index && l.role == ref.role && l.index == ref.index;
         });
       };
-      const int entry = by_place(spec_.file_lines) || by_place(spec_.file_lines_after_gas)
-                            ? combo->findText(QString::fromStdString(text))
-                            : -1;
+      // The sample's text is in the program's own notation; the entry shows its number in the
+      // desktop's ("1,00 - Fresh Water").
+      int entry = -1;
+      if (by_place(spec_.file_lines) || by_place(spec_.file_lines_after_gas))
+        for (int i = 0; i < combo->count() && entry < 0; ++i)
+          if (Normalize_Number_Text(combo->itemText(i).toStdString()) == text) entry = i;
       if (entry >= 0)
         combo->setCurrentIndex(entry);
       else

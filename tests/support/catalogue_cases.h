@@ -184,6 +184,19 @@ inline bool Is_Result_Of_Case(const Calc_Screen& s, const Field_Spec& f, QWidget
   return w && (s.Clears_Result(f.dat) || solved || w->property("kxCalculated").toBool());
 }
 
+// Every result a case shows, on every page, by its DAT, each decimal comma read as a point: one
+// case's answers on two desktops, the one writing commas, compare equal.
+inline std::map<int, std::string> Results_In_Points(const Calc_Screen& s) {
+  std::map<int, std::string> texts;
+  for (const Field_Spec& f : s.Spec().fields)
+    if (QWidget* w = nullptr; Is_Result_Of_Case(s, f, w)) {
+      std::string text = Control_Text(w);
+      std::replace(text.begin(), text.end(), ',', '.');
+      texts[f.dat] = text;
+    }
+  return texts;
+}
+
 // What a success shows that no engineer could use: a number a field cannot show, an absolute
 // pressure below zero, a temperature below absolute zero.
 inline std::vector<std::string> Result_Faults(const Calc_Screen& s, const Screen_Spec& spec) {

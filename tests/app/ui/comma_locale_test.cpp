@@ -1,9 +1,10 @@
 // A desktop whose locale writes a decimal comma (German, French, Russian, Brazilian): the
 // program's files keep its own notation ("." decimals, no grouping) whatever the locale, while
 // what the user types and sees takes the locale's symbols. Each sample a new install carries,
-// opened, calculated, saved and closed under the comma locale, is the sample's own bytes and
-// leaves the last inputs the C locale leaves; the files written under it read under C as their
-// own, and so do the settings and the property tables.
+// opened, calculated, saved and closed under a German, a Turkish (no "I" for "i") and a French
+// (a narrow no-break space for grouping) desktop, is the sample's own bytes and leaves the last
+// inputs the C locale leaves; the files written under it read under C as their own, and so do
+// the settings and the property tables.
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -11,13 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
 #include "app/shell/ini_file.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "support/catalogue_cases.h"
 #include "support/catalogue_screens.h"
 #include "support/comma_locale.h"
 #include "support/new_install_screens.h"
@@ -32,20 +36,30 @@ namespace {
 const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
 const std::filesystem::path Shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
 
-class Comma_Locale_Sample : public test::New_Install_Screens, public ::testing::TestWithParam<std::string> {
+// The locale's name as a test's name may carry it ("de_DE").
+std::string Short_Name(const test::Desktop_Locale_Name& locale) {
+  const std::string name = locale.name;
+  return name.substr(0, name.find('.'));
+}
+
+class Comma_Locale_Sample : public test::New_Install_Screens,
+                            public ::testing::TestWithParam<std::tuple<std::string, test::Desktop_Locale_Name>> {
  protected:
   Comma_Locale_Sample() : New_Install_Screens(Shipped, Samples_Dir) {}
+  const std::string& Screen() const { return std::get<0>(GetParam()); }
+  const test::Desktop_Locale_Name& Locale() const { return std::get<1>(GetParam()); }
 
   struct Worked {
     std::string saved;        // the file saved after calculating
     std::string last_inputs;  // what closing the screen left
+    std::map<int, std::string> results;  // every result shown, its commas read as points
   };
 
   // The screen opens `file` through Open, calculates it and saves it to `target`, then closes
   // by its Close command, writing its last inputs.
   Worked Work(const std::string& file, const std::string& target) {
     Worked w;
-    Calc_Screen* s = Open_Window(GetParam());
+    Calc_Screen* s = Open_Window(Screen());
     EXPECT_TRUE(s);
     if (!s) return w;
     const Screen_Spec& spec = s->Spec();
@@ -70,6 +84,7 @@ class Comma_Locale_Sample : public test::New_Install_Screens, public ::testing::
       s->Calculate();
       QApplication::processEvents();
       EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+      w.results = test::Results_In_Points(*s);
     }
     // What the user sees follows the locale: no number a field shows has a "." under it.
     if (Decimal_Symbol() == ",")
@@ -94,7 +109,7 @@ TEST_P(Comma_Locale_Sample, WorkedUnderACommaLocaleWritesTheBytesOfTheCLocale) {
   // The sample's name, from a screen closed as Cancel leaves it (no last inputs written).
   std::string extension, title;
   {
-    Calc_Screen* probe = Open_Window(GetParam());
+    Calc_Screen* probe = Open_Window(Screen());
     ASSERT_TRUE(probe);
     const bool opens = probe->Command_Button(Command::Open) && probe->Command_Button(Command::Close);
     extension = probe->Spec().extension;
@@ -112,7 +127,7 @@ TEST_P(Comma_Locale_Sample, WorkedUnderACommaLocaleWritesTheBytesOfTheCLocale) {
 
   Worked comma;
   {
-    test::Comma_Locale locale;
+    test::Comma_Locale locale(Locale());
     ASSERT_TRUE(locale.Active());
     comma = Work(copy, dir.File("files/comma." + extension));
   }
@@ -124,10 +139,13 @@ TEST_P(Comma_Locale_Sample, WorkedUnderACommaLocaleWritesTheBytesOfTheCLocale) {
   const Worked c = Work(dir.File("files/comma." + extension), dir.File("files/c." + extension));
   EXPECT_EQ(c.saved, bytes) << "saved under C";
   EXPECT_EQ(c.last_inputs, comma.last_inputs) << "last inputs";
+  EXPECT_EQ(comma.results, c.results) << "the results shown under the comma locale are those of C";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, Comma_Locale_Sample, ::testing::ValuesIn(test::Calculation_Screens()),
-                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+INSTANTIATE_TEST_SUITE_P(Catalogue, Comma_Locale_Sample,
+                         ::testing::Combine(::testing::ValuesIn(test::Calculation_Screens()),
+                                            ::testing::ValuesIn(test::Comma_Locales)),
+                         [](const auto& p) { return std::get<0>(p.param) + "_" + Short_Name(std::get<1>(p.param)); });
 
 // The new install's world outside the screens: its property tables, their exchange lists and
 // the settings file.

@@ -20,7 +20,9 @@
 // A case of an engine that took the atmosphere as 0 under an absolute unit would be held in
 // Known_Atmosphere_Cases; it is empty. An entry of any list that no case needs fails the test,
 // so the lists only shrink. The stations and the
-// transient screens run in shards of their unit lists, each a few seconds at the most.
+// transient screens run in shards of their unit lists, each a few seconds at the most. Every
+// case runs on a C-locale desktop, and again on a Turkish and on a French one, where the
+// sample's answers are the same.
 //
 // KX_UNITS_DEBUG=1 names every case with its inputs as it is calculated.
 #include <QApplication>
@@ -59,6 +61,7 @@
 #include "support/calc_file_fixtures.h"
 #include "support/catalogue_cases.h"
 #include "support/catalogue_screens.h"
+#include "support/comma_locale.h"
 #include "support/open_screens.h"
 #include "support/sample_world.h"
 #include "support/scripted_messenger.h"
@@ -833,8 +836,13 @@ std::vector<std::string> Entries_Of(const QComboBox* c) {
 struct Shard {
   std::string screen;
   int part = 0, parts = 1;
+  // The desktop the cases run on: the C locale, or a Turkish (no "I" for "i") or French one
+  // (decimal commas, a narrow no-break space for grouping).
+  const test::Desktop_Locale_Name* locale = nullptr;
 };
-void PrintTo(const Shard& s, std::ostream* os) { *os << s.screen << " (" << s.part + 1 << " of " << s.parts << ")"; }
+void PrintTo(const Shard& s, std::ostream* os) {
+  *os << s.screen << " (" << s.part + 1 << " of " << s.parts << ")" << (s.locale ? " " : "") << (s.locale ? s.locale->name : "");
+}
 
 std::vector<Shard> Shards() {
   // Each a few seconds at the most on four jobs.
@@ -842,11 +850,12 @@ std::vector<Shard> Shards() {
       {"CalcRegRlf", 2}, {"CalcMonitor", 2}, {"CalcRegRlfRlf", 3}, {"CalcRegRlf2Cut", 4}, {"CalcPurgeTest", 2},
       {"CalcPipeTran", 2}};
   std::vector<Shard> out;
-  for (const std::string& name : test::Calculation_Screens()) {
-    const auto it = parts.find(name);
-    const int n = it == parts.end() ? 1 : it->second;
-    for (int p = 0; p < n; ++p) out.push_back({name, p, n});
-  }
+  for (const test::Desktop_Locale_Name* locale : {static_cast<const test::Desktop_Locale_Name*>(nullptr), &test::Turkish, &test::French})
+    for (const std::string& name : test::Calculation_Screens()) {
+      const auto it = parts.find(name);
+      const int n = it == parts.end() ? 1 : it->second;
+      for (int p = 0; p < n; ++p) out.push_back({name, p, n, locale});
+    }
   return out;
 }
 
@@ -1019,6 +1028,21 @@ struct Per_Unit {
 const Per_Unit Per_Unit_Inputs[] = {{"CalcPulse", 0}};
 
 TEST_P(Unit_Systems, EveryUnitAndEveryAbsolutePressureGivesTheSampleAnswer) {
+  // On another desktop, the sample's answers are first those of the C locale, but for the
+  // decimal symbol: every result, on every page.
+  std::map<int, std::string> in_c;
+  std::optional<test::Comma_Locale> desktop;
+  if (GetParam().locale) {
+    Calc_Screen* c = GetParam().part == 0 ? Calculated_Sample() : nullptr;
+    if (c) {
+      in_c = test::Results_In_Points(*c);
+      c->Cancel_Pressed = true;
+      c->close();
+      QApplication::processEvents();
+    }
+    desktop.emplace(*GetParam().locale);
+    ASSERT_TRUE(desktop->Active());
+  }
   Calc_Screen* s = Calculated_Sample();
   if (!s) GTEST_SKIP() << "calculates nothing";
   const Screen_Spec spec = s->Spec();
@@ -1026,6 +1050,9 @@ TEST_P(Unit_Systems, EveryUnitAndEveryAbsolutePressureGivesTheSampleAnswer) {
   const bool debug = std::getenv("KX_UNITS_DEBUG") != nullptr;
 
   const std::map<int, Shown_Result> sample = Results_Of(*s, spec);
+  if (!in_c.empty()) {
+    EXPECT_EQ(test::Results_In_Points(*s), in_c) << "the sample's results on this desktop";
+  }
 
   // ---- The unit choices the sample shows ----
   std::vector<Unit_Choice> choices;
@@ -1398,9 +1425,11 @@ TEST_P(Unit_Systems, EveryUnitAndEveryAbsolutePressureGivesTheSampleAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Unit_Systems, ::testing::ValuesIn(Shards()),
                          [](const ::testing::TestParamInfo<Shard>& p) {
-                           return p.param.parts == 1 ? p.param.screen
-                                                     : p.param.screen + "_" + std::to_string(p.param.part + 1) + "of" +
-                                                           std::to_string(p.param.parts);
+                           std::string name = p.param.screen;
+                           if (p.param.parts != 1)
+                             name += "_" + std::to_string(p.param.part + 1) + "of" + std::to_string(p.param.parts);
+                           if (p.param.locale) name += "_" + std::string(p.param.locale->name).substr(0, 5);
+                           return name;
                          });
 
 }  // namespace
