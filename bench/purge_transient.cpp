@@ -41,7 +41,7 @@ void Run_Purge(benchmark::State& state, const kx::Tran_Args& line) {
     kx::Tran_Args a = line;
     a.Status_Box = &no_op;
     code = kx::Calc_Purge_Transient(a);
-    benchmark::DoNotOptimize(a.Tran_Results.data());
+    benchmark::DoNotOptimize(a.Tran_Results.size());
   }
   state.SetLabel("code " + std::to_string(code));
 }

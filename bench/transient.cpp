@@ -54,7 +54,7 @@ void Run_Line(benchmark::State& state, const kx::Tran_Args& line) {
     a.Status_Box = &hook;
     code = kx::Calc_Transient(a);
     steps = hook.steps;
-    benchmark::DoNotOptimize(a.Tran_Results.data());
+    benchmark::DoNotOptimize(a.Tran_Results.size());
   }
   state.SetLabel("code " + std::to_string(code) + ", " + std::to_string(steps) + " steps");
 }
