@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_check.h"
 #include "common/calc_outcome.h"
 #include "common/globals.h"
 #include "devices/engine/regulator_calc.h"
@@ -82,7 +83,9 @@ void BM_Sweep(benchmark::State& state) {
   const kx::Gas_Record gas = Gas();
   for (auto _ : state) {
     const kx::Sweep_Run run = kx::Run_Reg_Sweep(s, c, gas, quiet, path);
-    benchmark::DoNotOptimize(run.lines);
+    // Every point computed and written.
+    kx::bench::Expect(state, run.Done() && run.lines == state.range(0) * state.range(0),
+                      run.message + " " + std::to_string(run.lines) + " points");
   }
   std::filesystem::remove(path);
 }
@@ -94,7 +97,7 @@ void BM_Match_500_Rows(benchmark::State& state) {
   const kx::Reg_Conditions c{100, 50, 519.67f, 14.7f};
   for (auto _ : state) {
     const kx::Match_Result m = kx::Match_Regulators(4000, c, gas);
-    benchmark::DoNotOptimize(m.matches.size());
+    kx::bench::Expect(state, !m.matches.empty(), "no regulator matched");
   }
 }
 BENCHMARK(BM_Match_500_Rows)->Unit(benchmark::kMillisecond);
