@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/bench_check.h"
 #include "design/engine/beams.h"
 
 namespace {
@@ -26,7 +27,7 @@ void Pinned_Pinned_Span(benchmark::State& state) {
   for (auto _ : state) {
     kx::Beam_Case c = Case(0.0002, 0.05, 60);
     kx::Beam_Result r;
-    benchmark::DoNotOptimize(kx::Calc_Pinned_Pinned("L", c, r));
+    kx::bench::Expect_Code(state, kx::Calc_Pinned_Pinned("L", c, r), 1, "the span");
     benchmark::DoNotOptimize(c.L);
   }
 }
@@ -36,7 +37,7 @@ void Fixed_Fixed_Span(benchmark::State& state) {
   for (auto _ : state) {
     kx::Beam_Case c = Case(0.0002, 0.05, 60);
     kx::Beam_Result r;
-    benchmark::DoNotOptimize(kx::Calc_Fixed_Fixed("L", c, r));
+    kx::bench::Expect_Code(state, kx::Calc_Fixed_Fixed("L", c, r), 1, "the span");
     benchmark::DoNotOptimize(c.L);
   }
 }
@@ -49,7 +50,7 @@ void Pinned_Pinned_Uniform_Load(benchmark::State& state) {
     c.t = 2;
     c.L = 24;
     kx::Beam_Result r;
-    benchmark::DoNotOptimize(kx::Calc_Pinned_Pinned("W", c, r));
+    kx::bench::Expect_Code(state, kx::Calc_Pinned_Pinned("W", c, r), 1, "the uniform load");
     benchmark::DoNotOptimize(c.w);
   }
 }
@@ -66,6 +67,8 @@ void Span_Search_Huge_Stress(benchmark::State& state) {
     status = arrangement == 0   ? kx::Calc_Pinned_Pinned("L", c, r)
              : arrangement == 1 ? kx::Calc_Fixed_Fixed("L", c, r)
                                 : kx::Calc_Pinned_Fixed("L", false, c, r);
+    // Its trials run out: the search gives up.
+    kx::bench::Expect_Code(state, status, -1, "the span search");
     benchmark::DoNotOptimize(c.L);
   }
   state.SetLabel("status " + std::to_string(status));
@@ -82,9 +85,10 @@ void Longest_Span_Scans(benchmark::State& state) {
       c.L = 1e9;
       c.S = 1e14;  // ksi: an allowable moment above the known loads', so that each unknown is scanned
       kx::Beam_Result r;
-      benchmark::DoNotOptimize(arrangement == 0   ? kx::Calc_Pinned_Pinned(unknown, c, r)
-                               : arrangement == 1 ? kx::Calc_Fixed_Fixed(unknown, c, r)
-                                                  : kx::Calc_Pinned_Fixed(unknown, false, c, r));
+      const int status = arrangement == 0   ? kx::Calc_Pinned_Pinned(unknown, c, r)
+                         : arrangement == 1 ? kx::Calc_Fixed_Fixed(unknown, c, r)
+                                            : kx::Calc_Pinned_Fixed(unknown, false, c, r);
+      kx::bench::Expect_Code(state, status, 1, std::string("the scan for ") + unknown);
       benchmark::DoNotOptimize(r.Max_Deflection);
     }
   }

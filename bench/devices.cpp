@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_check.h"
 #include "common/globals.h"
 #include "devices/engine/reg_capacity.h"
 #include "devices/engine/relief_capacity.h"
@@ -86,8 +87,10 @@ void Solve(benchmark::State& state, const Call& c) {
     float p2 = c.p2;
     float z = 1;
     int mode = 0;
-    benchmark::DoNotOptimize(kx::Calc_Reg_Capacity(c.key, c.row, vf, q, p1, p2, 14.7f, 14.73f, 519.67f, 0.6f,
-                                                   519.67f, 1.3f, z, mode, 0, 0));
+    const int result = kx::Calc_Reg_Capacity(c.key, c.row, vf, q, p1, p2, 14.7f, 14.73f, 519.67f, 0.6f, 519.67f, 1.3f,
+                                             z, mode, 0, 0);
+    // Solved, the sizing table's rows by the table itself.
+    kx::bench::Expect_Code(state, result, kx::Calc_Done, std::string("the regulator's ") + c.key);
     benchmark::DoNotOptimize(q);
     benchmark::DoNotOptimize(p1);
     benchmark::DoNotOptimize(p2);
@@ -120,7 +123,8 @@ void BM_Relief(benchmark::State& state) {
     float p2 = 80;
     float z = 1;
     int mode = 0;
-    benchmark::DoNotOptimize(kx::Calc_RV_Capacity(key, row, vf, q, p1, p2, 520, 14.7f, 520, 14.7f, 0.6f, 1.4f, z, mode));
+    const int result = kx::Calc_RV_Capacity(key, row, vf, q, p1, p2, 520, 14.7f, 520, 14.7f, 0.6f, 1.4f, z, mode);
+    kx::bench::Expect_Code(state, result, kx::Calc_Done, std::string("the relief valve's ") + key);
     benchmark::DoNotOptimize(p1);
   }
 }
@@ -137,8 +141,9 @@ void BM_Max_Capacity_With_Pipe(benchmark::State& state) {
   for (auto _ : state) {
     double flow = 0;
     float z = 1;
-    benchmark::DoNotOptimize(
-        kx::Calc_Reg_Max_Capacity(dialogue, 100, 60, 14.7f, 1, 100, flow, 519.67f, gas, z, 1, 0.5f, 100, 1, 0.0018f, 0));
+    const int result =
+        kx::Calc_Reg_Max_Capacity(dialogue, 100, 60, 14.7f, 1, 100, flow, 519.67f, gas, z, 1, 0.5f, 100, 1, 0.0018f, 0);
+    kx::bench::Expect(state, result == 0 && flow > 0, "the maximum capacity: " + std::to_string(result));
     benchmark::DoNotOptimize(flow);
   }
 }

@@ -2,8 +2,9 @@
 // tests/stations/dual_relief_fixture.h: a failed-regulator run (search A with two branch
 // searches at every inner trial, then searches B and C), one branch search, and a normal run;
 // and on the shipped sample over the shipped tables: its failed mode, the same with a supply of
-// 2,872 psig, and the dearest failed stations the tests' generator finds (both set pressures
-// crossed, no stack 2, a least flow of 15.8 Cfh, the sonic preference off; relief valve 2 set
+// 2,872 psig, and the dearest failed stations the tests' generator finds (no stack 2, a least
+// flow of 15.8 Cfh, the sonic preference off, with the sample's set pressures: the generator
+// had them crossed, which is now refused on relief valve 1's set pressure; relief valve 2 set
 // at 60 psig with an area of 0.110 sq m and 169,101 Cfh out; the supply in MPa without its
 // piping, its pressures crossed with the set pressures, whose cooling takes the gas out of the
 // methods' range; a supply of 120 atm with 770,122 Cfh out), each to be within
@@ -105,9 +106,6 @@ void BM_Dual_Relief_Sample_High_Supply(benchmark::State& state) {
 }
 void BM_Dual_Relief_Sample_Dearest(benchmark::State& state) {
   Run_Sample(state, 1, false, [](kx::Calc_Snapshot& s) {
-    const std::string set = s.Text(kx::Role::DAT, 9);
-    Set(s, 9, s.Text(kx::Role::DAT, 6).c_str());
-    Set(s, 6, set.c_str());
     s.controls[{kx::Role::COMP, 5}].lines.clear();
     Set(s, 7, "15.7579");
     Set(s, 12, "14915.2");

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_check.h"
 #include "bench/bench_gases.h"
 #include "gas/engine/calc_zf.h"
 
@@ -53,7 +54,7 @@ void BM_Calc_Vent(benchmark::State& state) {
     kx::Step_Flow flow;
     Discard_Log log;
     Quiet quiet;
-    benchmark::DoNotOptimize(kx::Calc_Vent(a, flow, log, quiet));
+    kx::bench::Expect_Code(state, kx::Calc_Vent(a, flow, log, quiet), kx::Fill_Vent_Done, "the vent");
     state.counters["seconds"] = a.ET;
   }
 }
@@ -71,7 +72,7 @@ void BM_Calc_Fill(benchmark::State& state) {
     a.Pf = 99;
     kx::Step_Flow flow;
     Discard_Log log;
-    benchmark::DoNotOptimize(kx::Calc_Fill(a, flow, log));
+    kx::bench::Expect_Code(state, kx::Calc_Fill(a, flow, log), kx::Fill_Vent_Done, "the fill");
     state.counters["seconds"] = a.ET;
   }
 }
@@ -109,7 +110,7 @@ void BM_Full_Run(benchmark::State& state) {
     if (vent) {
       kx::Vent_Args a = Long_Vent();
       Quiet quiet;
-      benchmark::DoNotOptimize(kx::Calc_Vent(a, flow, log, quiet));
+      kx::bench::Expect_Code(state, kx::Calc_Vent(a, flow, log, quiet), kx::Fill_Vent_Time_Exceeded, "the vent");
     } else {
       kx::Fill_Args a;
       Common(a);
@@ -119,7 +120,7 @@ void BM_Full_Run(benchmark::State& state) {
       a.L2 = 10;
       a.Ps = 1000;
       a.Pf = 999;
-      benchmark::DoNotOptimize(kx::Calc_Fill(a, flow, log));
+      kx::bench::Expect_Code(state, kx::Calc_Fill(a, flow, log), kx::Fill_Vent_Time_Exceeded, "the fill");
     }
   }
 }
@@ -151,6 +152,7 @@ void Vent_Sample_At(benchmark::State& state, float efficiency, bool elapsed) {
     kx::File_History_Log log(path);
     Quiet quiet;
     code = kx::Calc_Vent(a, flow, log, quiet);
+    kx::bench::Expect_Code(state, code, elapsed ? kx::Fill_Vent_Time_Exceeded : kx::Fill_Vent_Done, "the vent");
   }
   std::filesystem::remove(path);
   state.SetLabel("code " + std::to_string(code));
@@ -181,6 +183,7 @@ void BM_Vent_Final_Pressure_After_110000_s(benchmark::State& state) {
     Discard_Log log;
     Quiet quiet;
     code = kx::Calc_Vent(a, flow, log, quiet);
+    kx::bench::Expect_Code(state, code, kx::Fill_Vent_Done, "the vent");
     pf = a.Pf;
   }
   state.SetLabel("code " + std::to_string(code) + ", " + std::to_string(pf) + " psig");

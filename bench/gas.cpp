@@ -4,15 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "bench/bench_check.h"
 #include "bench/bench_gases.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/calc_zf.h"
 
 namespace {
+
+// A compressibility a pipeline gas at 1000 psia and 60 F can have (a method's failure codes are
+// none).
+bool Pipeline_Z(double z) { return z > 0.7 && z <= 1; }
 
 // A benchmark's questions take their default answers unseen, as with no messenger set.
 kx::Calc_Dialogue& kx_boxes() {
@@ -25,14 +31,18 @@ const std::string& Gas_File() { return kx::bench::Amarillo_Gas_File(); }
 
 void BM_Calc_ZF(benchmark::State& state) {
   auto method = static_cast<std::int16_t>(state.range(0));
-  const std::string& file = Gas_File();
+  // The NX-19 methane-gravity method is for gases of a gravity of 0.75 and more: a rich gas of
+  // 12 % ethane and 8 % propane.
+  static const std::string rich = kx::bench::Write_Gas_File(
+      "kx_bench_rich.prp", {74, 1, 1, 12, 8, 1.5f, 1.5f, 0.5f, 0.3f, 0.2f}, 1300, 0.0105f, 0.767f);
+  const std::string& file = method == kx::ZF_NX19_Methane_Gravity ? rich : Gas_File();
   for (auto _ : state) {
     float sg = 0.605f, density = 0;
     std::int16_t flag = 0;
     // The simple GPA variant is meant for near-atmospheric states and would ask first.
     float patm = method == kx::ZF_GPA2172_Simple ? 0.0f : 14.7f;
     float z = kx::Calc_ZF(method, 1000, patm, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1, kx_boxes());
-    benchmark::DoNotOptimize(z);
+    kx::bench::Expect(state, Pipeline_Z(z), "Z " + std::to_string(z));
   }
   state.SetLabel(std::to_string(method));
 }
@@ -53,7 +63,8 @@ void BM_Calc_AGA10(benchmark::State& state) {
     const float p = 1000.0f + 0.01f * static_cast<float>(step);
     step = (step + 1) % 1000;
     double w = kx::Calc_AGA10(p, 519.67f, Z, 14.7f, rec, text, kx_boxes());
-    benchmark::DoNotOptimize(w);
+    kx::bench::Expect(state, w > 1000 && w < 2000 && Pipeline_Z(Z) && !text.empty(),
+                      "the speed of sound " + std::to_string(w) + " ft/s");
   }
 }
 BENCHMARK(BM_Calc_AGA10)->Unit(benchmark::kMicrosecond);
@@ -67,7 +78,8 @@ void BM_Calc_Therm_Props(benchmark::State& state) {
     float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
     std::string props, summary;
     float r = kx::Calc_Therm_Props(1, 99, 1000, 519.67f, 0.87f, 1, 3.3f, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, kx_boxes());
-    benchmark::DoNotOptimize(r);
+    kx::bench::Expect(state, std::isfinite(r) && Cp > Cv && Cv > 0 && std::isfinite(H + S + JT) && !props.empty(),
+                      "the properties: " + std::to_string(r));
   }
 }
 BENCHMARK(BM_Calc_Therm_Props)->Unit(benchmark::kMicrosecond);
@@ -85,7 +97,7 @@ void BM_AGA8_Density(benchmark::State& state) {
     double d = 0;
     const double p = 6.894757 + 1E-04 * step;  // a new state every call
     step = (step + 1) % 1000;
-    benchmark::DoNotOptimize(kx::Calc_AGA8_Density(*mix, tt, p, d));
+    kx::bench::Expect(state, kx::Calc_AGA8_Density(*mix, tt, p, d) && d > 0, "the density did not settle");
     benchmark::DoNotOptimize(d);
   }
 }
@@ -138,7 +150,8 @@ void BM_AGA8_Z_One_Gas(benchmark::State& state) {
     const float p = 1000.0f + 0.01f * static_cast<float>(step);
     step = (step + 1) % 1000;
     float density = 0;
-    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(p, 519.67f, c.data(), density, 1, kx_boxes()));
+    const double z = kx::Calc_AGA8_Detail_Composition(p, 519.67f, c.data(), density, 1, kx_boxes());
+    kx::bench::Expect(state, Pipeline_Z(z), "Z " + std::to_string(z));
   }
 }
 BENCHMARK(BM_AGA8_Z_One_Gas);
@@ -149,7 +162,8 @@ void BM_AGA8_Z_Same_State(benchmark::State& state) {
   auto c = Amarillo_Composition();
   for (auto _ : state) {
     float density = 0;
-    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes()));
+    const double z = kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes());
+    kx::bench::Expect(state, Pipeline_Z(z), "Z " + std::to_string(z));
   }
 }
 BENCHMARK(BM_AGA8_Z_Same_State);
@@ -163,7 +177,8 @@ void BM_AGA8_Z_New_Composition(benchmark::State& state) {
     c[kx::EC_Methane] = methane - 1E-04f * static_cast<float>(step);
     step = (step + 1) % 1000;
     float density = 0;
-    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes()));
+    const double z = kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes());
+    kx::bench::Expect(state, Pipeline_Z(z), "Z " + std::to_string(z));
   }
 }
 BENCHMARK(BM_AGA8_Z_New_Composition)->ArgName("components")->Arg(2)->Arg(11)->Arg(21);

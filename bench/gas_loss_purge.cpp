@@ -2,8 +2,10 @@
 // the real Weymouth equation: a typical case, and a search that runs all its passes.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
+#include "bench/bench_check.h"
 #include "common/globals.h"
 #include "pipe/engine/gas_loss.h"
 #include "pipe/engine/purge.h"
@@ -28,7 +30,11 @@ kx::Gas_Loss_Case Puncture() {
 void BM_Puncture_Search(benchmark::State& state) {
   const kx::Gas_Loss_Case c = Puncture();
   const kx::Loss_Flows flows = kx::Real_Loss_Flows();
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Solve_Gas_Loss(c, flows).p_break);
+  for (auto _ : state) {
+    const kx::Gas_Loss_Solution solved = kx::Solve_Gas_Loss(c, flows);
+    kx::bench::Expect(state, solved.end == kx::Gas_Loss_Solution::End::Converged && solved.p_break > 0,
+                      "the break pressure was not found");
+  }
 }
 BENCHMARK(BM_Puncture_Search)->Unit(benchmark::kMillisecond);
 
@@ -52,7 +58,7 @@ void BM_Puncture_Search_All_Passes(benchmark::State& state) {
       benchmark::DoNotOptimize(q - flows.puncture(c, static_cast<float>(x)));
       return ++n % 11 == 0 ? kx::Scan_Trial::Over : kx::Scan_Trial::Next;
     });
-    benchmark::DoNotOptimize(r.passes);
+    kx::bench::Expect(state, r.end == kx::Scan_End::Pass_Limit && r.passes == 100, "the search ended before its passes");
     trials = n;
   }
   state.counters["trials"] = static_cast<double>(trials);
@@ -80,7 +86,8 @@ void BM_Purge_Set_Velocity(benchmark::State& state) {
   const kx::Purge_Args a = Purge_Case();
   for (auto _ : state) {
     kx::Purge_Args run = a;
-    benchmark::DoNotOptimize(kx::Calc_Purge_Vorn_Set_Velocity(run));
+    const int code = kx::Calc_Purge_Vorn_Set_Velocity(run);
+    kx::bench::Expect(state, code == 0 || code == 2, "the purge: " + std::to_string(code));
   }
 }
 BENCHMARK(BM_Purge_Set_Velocity)->Unit(benchmark::kMillisecond);
@@ -96,7 +103,7 @@ void BM_Purge_Set_Velocity_Unmet(benchmark::State& state) {
   a.last = 3000;
   for (auto _ : state) {
     kx::Purge_Args run = a;
-    benchmark::DoNotOptimize(kx::Calc_Purge_Vorn_Set_Velocity(run));
+    kx::bench::Expect_Code(state, kx::Calc_Purge_Vorn_Set_Velocity(run), -3, "the unmet velocity");
   }
   kx::Pref_Options() = saved;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_check.h"
 #include "common/units.h"
 #include "devices/engine/device_matchmaker.h"
 #include "devices/engine/valve_values_calc.h"
@@ -66,14 +67,14 @@ kx::Device_Duty Duty() {
 void BM_Match_Regulators(benchmark::State& state) {
   Fill_Tables();
   const kx::Device_Duty d = Duty();
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Match_Reg(d));
+  for (auto _ : state) kx::bench::Expect(state, !kx::Match_Reg(d).empty(), "no regulator matched");
 }
 BENCHMARK(BM_Match_Regulators)->Unit(benchmark::kMillisecond);
 
 void BM_Match_Relief_Valves(benchmark::State& state) {
   Fill_Tables();
   const kx::Device_Duty d = Duty();
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Match_RV(d));
+  for (auto _ : state) kx::bench::Expect(state, !kx::Match_RV(d).empty(), "no relief valve matched");
 }
 BENCHMARK(BM_Match_Relief_Valves)->Unit(benchmark::kMillisecond);
 
@@ -97,7 +98,8 @@ void BM_Match_Valves(benchmark::State& state) {
   }
   const float pa = 14.7f;
   const kx::Valve_Conditions c{60 + pa, 50 + pa, kx::Convert_Temp("Fahrenheit", "R", 60), pa};
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Match_Valves(20000, c, 0.6f, 1.3f, 10, 100).matches);
+  for (auto _ : state)
+    kx::bench::Expect(state, !kx::Match_Valves(20000, c, 0.6f, 1.3f, 10, 100).matches.empty(), "no valve matched");
 }
 BENCHMARK(BM_Match_Valves)->Unit(benchmark::kMillisecond);
 
@@ -118,7 +120,8 @@ void BM_List_Stations(benchmark::State& state) {
   duty.P_Min = 60;
   duty.P_Max = 100;
   duty.P_Out = 10;
-  for (auto _ : state) benchmark::DoNotOptimize(kx::List_Stations(folder.string() + "/", duty));
+  for (auto _ : state)
+    kx::bench::Expect(state, !kx::List_Stations(folder.string() + "/", duty).empty(), "no station listed");
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_List_Stations)->Unit(benchmark::kMillisecond);

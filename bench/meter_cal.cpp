@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "bench/bench_check.h"
 #include "common/engineering.h"
 #include "meters/engine/meter_cal.h"
 
@@ -20,7 +21,10 @@ void BM_Test_Pressure_Search(benchmark::State& state) {
   const std::array<float, 24> gas = Methane();
   const float tc = 519.67f;
   const float rho_c = static_cast<float>(state.range(0)) * kx::Calc_Density_From_Composition(1, tc, 1, gas);
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Test_Pressure_Search(rho_c, tc, gas));
+  for (auto _ : state) {
+    const float p = kx::Test_Pressure_Search(rho_c, tc, gas);
+    kx::bench::Expect(state, p > 0, "no test pressure found");
+  }
 }
 BENCHMARK(BM_Test_Pressure_Search)->Arg(14)->Arg(700)->Arg(9500)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/bench_check.h"
 #include "bench/bench_gases.h"
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/cone_meter.h"
@@ -63,7 +64,8 @@ void BM_Orifice(benchmark::State& state, std::int16_t method) {
   in.Solve_For = Selectors[state.range(0)];
   for (auto _ : state) {
     kx::Orifice_Outcome out = Eq(in, kx_boxes());
-    benchmark::DoNotOptimize(out);
+    kx::bench::Expect(state, out.Status == kx::Meter_Status::Completed && out.Q > 0 && out.d > 0 && out.hw > 0,
+                      "the orifice did not solve " + in.Solve_For);
   }
   state.SetLabel(in.Solve_For);
 }
@@ -92,7 +94,8 @@ void BM_Eq_McCrometer(benchmark::State& state) {
   in.Solve_For = static_cast<int>(state.range(0));
   for (auto _ : state) {
     kx::Cone_Outcome out = kx::Eq_McCrometer(in, kx_boxes());
-    benchmark::DoNotOptimize(out);
+    kx::bench::Expect(state, out.Status == kx::Meter_Status::Completed && out.Q > 0 && out.d > 0 && out.DP > 0,
+                      "the cone meter did not solve");
   }
   state.SetLabel(Selectors[3 - in.Solve_For]);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_check.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/pipe_sizing.h"
 #include "tables/engine/prop_tables.h"
@@ -36,7 +37,7 @@ void BM_Calc_Pipe_Flow(benchmark::State& state) {
   a.Unknown = Unknowns[state.range(1)];
   for (auto _ : state) {
     kx::Pipe_Flow_Args run = a;
-    benchmark::DoNotOptimize(kx::Calc_Pipe_Flow(run));
+    kx::bench::Expect_Code(state, kx::Calc_Pipe_Flow(run), 0, "the pipe flow");
     benchmark::DoNotOptimize(run.Q);
   }
   state.SetLabel(a.Unknown);
@@ -44,7 +45,12 @@ void BM_Calc_Pipe_Flow(benchmark::State& state) {
 
 void Equations_And_Unknowns(benchmark::internal::Benchmark* b) {
   for (const kx::Flow_Eq_Info& e : kx::Flow_Eq_Table()) {
-    for (int u = 0; u < 7; ++u) b->Args({e.Code, u});
+    for (int u = 0; u < 7; ++u) {
+      // The tubing equation, with no diameter exponent, refuses to solve for the size or the
+      // roughness: nothing of it to measure.
+      const bool refused = e.M == 0 && (Unknowns[u] == std::string("D") || Unknowns[u] == std::string("R"));
+      if (!refused) b->Args({e.Code, u});
+    }
   }
 }
 BENCHMARK(BM_Calc_Pipe_Flow)->Apply(Equations_And_Unknowns);
@@ -90,7 +96,8 @@ void BM_Pick_Pipe_Size_Two_Sizes(benchmark::State& state) {
   r.Two_Sizes = 1;
   for (auto _ : state) {
     kx::Pipe_Size_Request run = r;
-    benchmark::DoNotOptimize(kx::Pick_Pipe_Size(run, rows));
+    const std::string picked = kx::Pick_Pipe_Size(run, rows);
+    kx::bench::Expect(state, run.D1 > 0 && run.D2 > 0 && run.D2 < run.D1, "two sizes were not picked: " + picked);
   }
 }
 BENCHMARK(BM_Pick_Pipe_Size_Two_Sizes)->Unit(benchmark::kMillisecond);

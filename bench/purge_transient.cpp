@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_check.h"
 #include "bench/bench_lines.h"
 #include "common/globals.h"
 #include "pipe/engine/purge_transient.h"
@@ -41,7 +42,8 @@ void Run_Purge(benchmark::State& state, const kx::Tran_Args& line) {
     kx::Tran_Args a = line;
     a.Status_Box = &no_op;
     code = kx::Calc_Purge_Transient(a);
-    benchmark::DoNotOptimize(a.Tran_Results.data());
+    kx::bench::Expect_Code(state, code, kx::Tran_Ok, "the purge");
+    benchmark::DoNotOptimize(a.Tran_Results.size());
   }
   state.SetLabel("code " + std::to_string(code));
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/bench_check.h"
 #include "meters/engine/rated_meters.h"
 #include "tables/engine/prop_tables.h"
 
@@ -57,7 +58,7 @@ void BM_Match_Meter(benchmark::State& state) {
   r.Lower_Fraction = 0.1f;
   r.Upper_Fraction = 0.9f;
   r.Max_Velocity = 100;
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Match_Meter(r));
+  for (auto _ : state) kx::bench::Expect(state, !kx::Match_Meter(r).empty(), "no meter listed");
 }
 BENCHMARK(BM_Match_Meter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,16 +1,21 @@
 // The regulator calculators: a capacity table sweep through an equation model, its file
 // written, of 100 x 100 points and of about the most points a sweep may have (316 x 316), and the
-// matching regulators list over a 500-row regulator table.
+// matching regulators list over a 500-row regulator table; and the capacity table screen's
+// shipped sample over the shipped tables (to be within 30 ms on one core).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 
+#include "bench/bench_check.h"
 #include "common/calc_outcome.h"
 #include "common/globals.h"
 #include "devices/engine/regulator_calc.h"
 #include "gas/engine/gas_record.h"
 #include "tables/engine/prop_tables.h"
+#include "tests/stations/dual_relief_sample.h"
 
 namespace {
 
@@ -82,11 +87,60 @@ void BM_Sweep(benchmark::State& state) {
   const kx::Gas_Record gas = Gas();
   for (auto _ : state) {
     const kx::Sweep_Run run = kx::Run_Reg_Sweep(s, c, gas, quiet, path);
-    benchmark::DoNotOptimize(run.lines);
+    // Every point computed and written.
+    kx::bench::Expect(state, run.Done() && run.lines == state.range(0) * state.range(0),
+                      run.message + " " + std::to_string(run.lines) + " points");
   }
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_Sweep)->Arg(100)->Arg(316)->Unit(benchmark::kMillisecond);
+
+// "Capacity Table Of A Two Inch District Regulator": EXAMPLE REG 2IN (31.4) controlling, 1000
+// Cfh, inlets of 45 to 50 psig by 1 psi into outlets of 30 to 40 psig by 5 psi at 60 F at sea
+// level, the gas of a new install's base conditions: 18 points, each written.
+void BM_Sample_Capacity_Table(benchmark::State& state) {
+  kx::test::Shipped_Tables tables;
+  const int row = kx::Find_Device_Index(kx::Table_Kind::Regulator, "EXAMPLE REG 2IN");
+  if (!tables.Loaded() || row < 1) {
+    state.SkipWithError("the shipped tables did not load");
+    return;
+  }
+  using namespace kx::reg;
+  kx::Calc_Snapshot s;
+  s.decimals.assign(107, 3);
+  for (const auto& [role, index, text] : std::initializer_list<std::tuple<kx::Role, int, const char*>>{
+           {kx::Role::DAT_LST, Regulator, "EXAMPLE REG 2IN"},
+           {kx::Role::DAT, Required_Factor, "31.4"},
+           {kx::Role::UNIT_LST, Flow, "Cfh"},
+           {kx::Role::DAT, Flow, "1000"},
+           {kx::Role::UNIT_LST, Inlet_Pressure, "Psi"},
+           {kx::Role::DAT, Inlet_Pressure, "45"},
+           {kx::Role::DAT, Max_Inlet_Pressure, "50"},
+           {kx::Role::DAT, Inlet_Increment, "1"},
+           {kx::Role::UNIT_LST, Outlet_Pressure, "Psi"},
+           {kx::Role::DAT, Set_Pressure, "40"},
+           {kx::Role::DAT, Outlet_Pressure, "30"},
+           {kx::Role::DAT, Max_Outlet_Pressure, "40"},
+           {kx::Role::DAT, Outlet_Increment, "5"},
+           {kx::Role::UNIT_LST, Temperature, "Fahrenheit"},
+           {kx::Role::DAT, Temperature, "60"},
+           {kx::Role::UNIT_LST, Elevation, "Feet"},
+           {kx::Role::DAT, Elevation, "0"},
+           {kx::Role::UNIT_LST, Velocity, "Ft/sec"}})
+    s.Set_Text(role, index, text);
+  kx::Reg_Choices c;
+  c.row = row;
+  kx::Gas_Record gas = kx::test::Sample_Gas();
+  gas.Specific_Gravity = 0.58f;
+  Quiet quiet;
+  const std::string path = (std::filesystem::temp_directory_path() / "bench_calc_reg_cap_sample.csv").string();
+  for (auto _ : state) {
+    const kx::Sweep_Run run = kx::Run_Reg_Sweep(s, c, gas, quiet, path);
+    kx::bench::Expect(state, run.Done() && run.lines == 18, run.message + " " + std::to_string(run.lines) + " points");
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_Sample_Capacity_Table)->Unit(benchmark::kMillisecond);
 
 void BM_Match_500_Rows(benchmark::State& state) {
   Table_Of(500);
@@ -94,7 +148,7 @@ void BM_Match_500_Rows(benchmark::State& state) {
   const kx::Reg_Conditions c{100, 50, 519.67f, 14.7f};
   for (auto _ : state) {
     const kx::Match_Result m = kx::Match_Regulators(4000, c, gas);
-    benchmark::DoNotOptimize(m.matches.size());
+    kx::bench::Expect(state, !m.matches.empty(), "no regulator matched");
   }
 }
 BENCHMARK(BM_Match_500_Rows)->Unit(benchmark::kMillisecond);

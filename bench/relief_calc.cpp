@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bench/bench_check.h"
 #include "common/calc_outcome.h"
 #include "devices/engine/relief_calc.h"
 #include "gas/engine/gas_record.h"
@@ -38,7 +39,7 @@ void BM_Match_Relief_500_Rows(benchmark::State& state) {
   const kx::Relief_Conditions c{114.7f, 14.7f, 519.67f, 14.7f};
   for (auto _ : state) {
     const kx::Match_Result m = kx::Match_Relief_Valves(200000, c, gas);
-    benchmark::DoNotOptimize(m.matches.size());
+    kx::bench::Expect(state, !m.matches.empty(), "no relief valve matched");
   }
 }
 BENCHMARK(BM_Match_Relief_500_Rows)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // notes and page breaks, without a printer.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_check.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report.h"
 
@@ -48,7 +49,7 @@ void BM_Long_Report(benchmark::State& state) {
       }
       run.Step([&] { kx::Print_Wrapped(notes, 0.1, run.Page()); });
     }
-    benchmark::DoNotOptimize(run.Finish());
+    kx::bench::Expect(state, run.Finish() == 0, "the report did not print");
   }
   kx::Set_Current_Surface(nullptr);
 }

@@ -2,6 +2,7 @@
 // valve of 0.503 in2 and 10 ft of 2 in stack at a 150 psig inlet.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_check.h"
 #include "common/calc_outcome.h"
 #include "common/globals.h"
 #include "devices/engine/rlf_sys_calc.h"
@@ -68,7 +69,7 @@ void BM_Rlf_Sys_Flow_Mode(benchmark::State& state) {
   No_Questions dialogue;
   for (auto _ : state) {
     const kx::Rlf_Sys_Run out = kx::Run_Rlf_Sys(s, gas, dialogue);
-    benchmark::DoNotOptimize(out.results.size());
+    kx::bench::Expect(state, out.Done() && !out.no_solution, "the relief system: " + out.message);
   }
 }
 BENCHMARK(BM_Rlf_Sys_Flow_Mode)->Unit(benchmark::kMillisecond);

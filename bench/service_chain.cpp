@@ -2,6 +2,9 @@
 // time of a tripped excess-flow valve refilling the line through its by-pass.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bench/bench_check.h"
 #include "pipe/engine/efv_curve.h"
 #include "pipe/engine/service_chain.h"
 
@@ -26,14 +29,15 @@ void BM_Calc_Service(benchmark::State& state) {
   const char* unknown = state.range(0) == 0 ? "Q" : "D";
   for (auto _ : state) {
     kx::Service_Case c = Residential();
-    benchmark::DoNotOptimize(kx::Calc_Service(unknown, c));
+    kx::bench::Expect_Code(state, kx::Calc_Service(unknown, c), kx::Service_Solved, std::string("the service's ") + unknown);
   }
 }
 BENCHMARK(BM_Calc_Service)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Calc_EFV_Check(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(kx::Calc_EFV_Check(20, 60, 519.67f, 0.5f, 14.73f, 14.73f, 519.67f, 0.6f, 1.3f));
+    kx::bench::Expect(state, kx::Calc_EFV_Check(20, 60, 519.67f, 0.5f, 14.73f, 14.73f, 519.67f, 0.6f, 1.3f) > 0,
+                      "the valve's reset time was not worked out");
 }
 BENCHMARK(BM_Calc_EFV_Check)->Unit(benchmark::kMicrosecond);
 

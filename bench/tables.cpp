@@ -1,11 +1,13 @@
 // Table loading, lookups and component totals on a pipe table of realistic size.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include <unistd.h>
 
+#include "bench/bench_check.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "tables/engine/component_list.h"
@@ -51,14 +53,20 @@ struct Pipe_Folder {
 
 void BM_Load_Pipe_Table(benchmark::State& state) {
   Pipe_Folder folder;
-  for (auto _ : state) (void)kx::Load_Pipe_Table();
+  for (auto _ : state) {
+    const kx::Notices notices = kx::Load_Pipe_Table();
+    kx::bench::Expect(state, notices.Empty() && kx::Pipe_Count() == 2000, "the table did not load whole");
+  }
 }
 BENCHMARK(BM_Load_Pipe_Table);
 
 // A large company table: the start-up loader and the table editor's open.
 void BM_Load_Pipe_Table_10000(benchmark::State& state) {
   Pipe_Folder folder(10000);
-  for (auto _ : state) (void)kx::Load_Pipe_Table();
+  for (auto _ : state) {
+    const kx::Notices notices = kx::Load_Pipe_Table();
+    kx::bench::Expect(state, notices.Empty() && kx::Pipe_Count() == 10000, "the table did not load whole");
+  }
 }
 BENCHMARK(BM_Load_Pipe_Table_10000)->Unit(benchmark::kMillisecond);
 
@@ -67,7 +75,7 @@ void BM_Open_Pipe_Table_10000(benchmark::State& state) {
   const std::string path = kx::Prop_Table_Path(kx::Table_Kind::Pipe);
   for (auto _ : state) {
     kx::Table_Tab tab;
-    benchmark::DoNotOptimize(kx::Read_Table_File(kx::Table_Kind::Pipe, tab, 0, path));
+    kx::bench::Expect_Code(state, kx::Read_Table_File(kx::Table_Kind::Pipe, tab, 0, path), 10000, "the rows read");
   }
 }
 BENCHMARK(BM_Open_Pipe_Table_10000)->Unit(benchmark::kMillisecond);
@@ -75,7 +83,7 @@ BENCHMARK(BM_Open_Pipe_Table_10000)->Unit(benchmark::kMillisecond);
 void BM_Find_Pipe_Index_Last_Row(benchmark::State& state) {
   Pipe_Folder folder;
   (void)kx::Load_Pipe_Table();
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Find_Pipe_Index("PIPE 2000"));
+  for (auto _ : state) kx::bench::Expect_Code(state, kx::Find_Pipe_Index("PIPE 2000"), 2000, "the row found");
 }
 BENCHMARK(BM_Find_Pipe_Index_Last_Row);
 
@@ -84,13 +92,19 @@ void BM_Sum_Component_List(benchmark::State& state) {
   (void)kx::Load_Pipe_Table();
   std::vector<std::string> lines;
   for (int i = 0; i < 20; ++i) lines.push_back("P: PIPE " + std::to_string(100 * i + 1) + "  L: 100 Feet");
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Sum_Component_List(lines, 14));
+  for (auto _ : state) {
+    const kx::Component_Sums sums = kx::Sum_Component_List(lines, 14);
+    // Twenty rows of 100 ft of 4.026 in.
+    kx::bench::Expect(state, sums.diameter > 4.02f && sums.diameter < 4.03f && std::abs(sums.main_length - 2000) < 1,
+                      "the lengths summed to " + std::to_string(sums.main_length));
+  }
 }
 BENCHMARK(BM_Sum_Component_List);
 
 void BM_Write_Pipe_Grid(benchmark::State& state) {
   auto tab = Pipe_Tab(2000);
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Table_File_Bytes(kx::Table_Kind::Pipe, tab, 1, 2000));
+  for (auto _ : state)
+    kx::bench::Expect(state, kx::Table_File_Bytes(kx::Table_Kind::Pipe, tab, 1, 2000).size() > 2000 * 40, "the table was not written");
 }
 BENCHMARK(BM_Write_Pipe_Grid);
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bench/bench_check.h"
 #include "bench/bench_lines.h"
 #include "pipe/engine/transient.h"
 
@@ -53,8 +54,10 @@ void Run_Line(benchmark::State& state, const kx::Tran_Args& line) {
     Step_Count hook;
     a.Status_Box = &hook;
     code = kx::Calc_Transient(a);
+    kx::bench::Expect_Code(state, code, kx::Tran_Ok, "the run");
     steps = hook.steps;
-    benchmark::DoNotOptimize(a.Tran_Results.data());
+    // What the stored levels take: their values, a few bytes a node value.
+    state.counters["stored_MB"] = static_cast<double>(a.Tran_Results.Bytes()) / 1e6;
   }
   state.SetLabel("code " + std::to_string(code) + ", " + std::to_string(steps) + " steps");
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bench/bench_check.h"
 #include "devices/engine/valve_flow.h"
 #include "tables/engine/prop_tables.h"
 
@@ -34,7 +35,8 @@ void BM_Calc_Valve_Flow(benchmark::State& state) {
   for (auto _ : state) {
     float f = factor, p1 = 100, p2 = 80;
     double q = q0;
-    benchmark::DoNotOptimize(kx::Calc_Valve_Flow(key, row, f, q, p1, p2, 520, 0.6f, 1.3f));
+    kx::bench::Expect_Code(state, kx::Calc_Valve_Flow(key, row, f, q, p1, p2, 520, 0.6f, 1.3f), kx::Valve_Flow_Done,
+                           std::string("the valve's ") + key);
     benchmark::DoNotOptimize(f + p1 + p2 + q);
   }
   state.SetLabel(std::string(row == 1 ? "Crane " : "Rockwell ") + key);

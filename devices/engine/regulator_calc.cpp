@@ -358,8 +358,10 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
   std::string code = in.Text(Role::DAT_LST, Regulator);
   std::string csv = "Capacity Table For: " + Trim_Null(code) + "\r\n\r\n";
   csv += "P1 (" + in.Unit(Inlet_Pressure) + "),P2(" + in.Unit(Outlet_Pressure) + "),Q (" + in.Unit(Flow) + "),A Factor,Z Factor,Y Factor,Q/A\r\n";
+  // The table is written again at every calculation: replaced in one step, without waiting for
+  // the disk to flush it, which took longer than the whole calculation.
   auto finish = [&]() {
-    if (!Write_File_Safely(csv_path, csv)) throw Calc_Fault{};
+    if (!Write_Scratch_File(csv_path, csv)) throw Calc_Fault{};
   };
   const int dec3 = in.Decimals(Inlet_Pressure), dec2 = in.Decimals(Flow);
   const std::string& t_unit = in.Unit(Temperature);

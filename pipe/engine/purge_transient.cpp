@@ -215,7 +215,7 @@ void Purge_Run::Setup() {
   n_ = pieces_ + 1;
   const long long upper = static_cast<long long>(a_.Profile_Count) * n_ * 10;
   a_.Tran_Results.assign(static_cast<size_t>(upper) + 1, Tran_Result_Record{});
-  a_.Tran_Results[0].Res_Time = static_cast<float>(n_);
+  a_.Tran_Results.Update(0, [&](Tran_Result_Record& r) { r.Res_Time = static_cast<float>(n_); });
 
   z_.assign(n_ + 1, 0);
   pa_.assign(n_ + 1, 0);
@@ -254,7 +254,7 @@ void Purge_Run::Setup() {
   }
   for (int u = 1; u <= n_; ++u) {
     pa_[u] = Calc_Patm(z_[u], z_[u], a_.Patm_Method);
-    a_.Tran_Results[u].Res_Node_Elevation = z_[u];
+    a_.Tran_Results.Update(static_cast<size_t>(u), [&](Tran_Result_Record& r) { r.Res_Node_Elevation = z_[u]; });
   }
   const double vent_head = pb / (tb * 117.38);
   c_vent_ = Tran_Checked(vent_head * vent_head * a_.Gas_Temp * Purge_Vent_Length / std::pow(Purge_Vent_Dia, 5));
@@ -282,12 +282,12 @@ void Purge_Run::Setup() {
 }
 
 void Purge_Run::Store_Block(bool initial) {
-  std::vector<Tran_Result_Record>& res = a_.Tran_Results;
+  Tran_Result_Table& res = a_.Tran_Results;
   for (int i = 1; i <= n_; ++i) {
     const long long idx = static_cast<long long>(blocks_) * n_ + i;
     const long long upper = static_cast<long long>(res.size()) - 1;
     if (idx == upper) res.resize(static_cast<size_t>(std::nearbyint(static_cast<double>(upper) * 1.5)) + 1);
-    Tran_Result_Record& rec = res[static_cast<size_t>(idx)];
+    Tran_Result_Record rec = res[static_cast<size_t>(idx)];
     rec.Res_Time = t_;
     rec.Res_Pressure = static_cast<float>((p_[i] - pa_[i]) / a_.Pressure_Unit_Factor);
     rec.Res_Flow = static_cast<float>(q_[i] / a_.Flow_Unit_Factor);
@@ -296,6 +296,7 @@ void Purge_Run::Store_Block(bool initial) {
     rec.Res_Velocity = Velocity(q_[i], d_[i < n_ ? i : n_ - 1], a_.Base_Pressure, p_[i], a_.Gas_Temp, a_.Base_Temp);
     rec.Res_Arrived = i < n_ ? arrived_[i] : 0;
     rec.Res_Position = x_[i];
+    res.Set(static_cast<size_t>(idx), rec);
     last_index_ = idx;
   }
   ++blocks_;
@@ -310,7 +311,7 @@ void Purge_Run::Append_Node_Table(std::string& s, int block) const {
     Append_Value(s, v, decimals);
   };
   for (int i = 1; i <= n_; ++i) {
-    const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(block) * n_ + i)];
+    const Tran_Result_Record rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(block) * n_ + i)];
     s += row_heads_[static_cast<size_t>(i)];
     value(rec.Res_Pressure, 2);
     value(rec.Res_Flow, 3);
@@ -388,21 +389,15 @@ void Purge_Run::Period_Start() {
 }
 
 void Purge_Run::Reserve_Blocks(double until) {
-  // A slow purge at its finest display stores every step: room made for the blocks up to
-  // `until` keeps the table and the file from being copied again and again as they grow.
-  // Only capacity: what the run stores is what it would store anyway; a long run past the caps,
-  // or a machine that cannot give the room at once, grows as before.
-  constexpr double Max_Records = 1 << 21, Max_Bytes = 1 << 25;
+  // A slow purge at its finest display stores every step: room made for the file's blocks up to
+  // `until` keeps it from being copied again and again as it grows (the results table grows by
+  // blocks of its own and is never copied). Only capacity: what the run stores is what it would
+  // store anyway; a long run past the cap, or a machine that cannot give the room at once, grows
+  // as before.
+  constexpr double Max_Bytes = 1 << 25;
   const double blocks = std::max(0.0, (until - t_) / dt_) / std::max(1, a_.Display_Increment) + 2;
-  std::vector<Tran_Result_Record>& res = a_.Tran_Results;
-  // The table grows by half when its last record is reached (Store_Block): room for the size it
-  // will have grown to.
-  const double last = static_cast<double>(last_index_) + blocks * n_;
-  double size = static_cast<double>(res.size());
-  while (size - 1 <= last && size < Max_Records) size = std::max(size + 1, std::nearbyint((size - 1) * 1.5) + 1);
   const double bytes = std::min(static_cast<double>(file_.size()) + blocks * (n_ * 64.0 + 320), Max_Bytes);
   try {
-    if (size > static_cast<double>(res.capacity())) res.reserve(static_cast<size_t>(std::min(size, Max_Records)));
     if (bytes > static_cast<double>(file_.capacity())) file_.reserve(static_cast<size_t>(bytes));
   } catch (const std::bad_alloc&) {
   }

@@ -14,6 +14,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
+#include "pipe/engine/tran_summary.h"
 
 namespace kx {
 
@@ -66,10 +67,10 @@ class Transient_Run {
     double G, dP, dQ;
   };
   // pu: the pressure of node u at the new level.
-  Relation Relate(int c, int u, int b, bool forward, double w, double pu) const;
+  // Inline: a small step solves it twice a node some fifty million times.
+  [[gnu::always_inline]] inline Relation Relate(int c, int u, int b, bool forward, double w, double pu) const;
 
   std::string Time_Text(float seconds) const { return Fmt(seconds * time_recip_, 1) + " " + a_.Time_Unit; }
-  void Node_Lines(std::string& out, int level) const;
 
   Tran_Args& a_;
   Tran_Hook& hook_;
@@ -128,14 +129,14 @@ void Transient_Run::Geometry() {
   m_ = pieces_ + 1;
   initial_upper_ = static_cast<long long>(a_.Profile_Count) * m_ * 10;
   a_.Tran_Results.assign(static_cast<size_t>(initial_upper_) + 1, Tran_Result_Record{});
-  a_.Tran_Results[0].Res_Time = static_cast<float>(m_);
+  a_.Tran_Results.Update(0, [&](Tran_Result_Record& r) { r.Res_Time = static_cast<float>(m_); });
 
   z_.assign(m_ + 1, 0);
   pa_.assign(m_ + 1, 0);
   seg_of_.assign(m_, 0);
   z_[1] = a_.Seg_Inlet_Elev[1];
   pa_[1] = Calc_Patm(z_[1], z_[1], a_.Patm_Method);
-  a_.Tran_Results[1].Res_Node_Elevation = z_[1];
+  a_.Tran_Results.Update(1, [&](Tran_Result_Record& r) { r.Res_Node_Elevation = z_[1]; });
   int k = 1;
   lt_ = 0;
   for (int g = 1; g <= a_.Seg_Count; ++g) {
@@ -144,7 +145,7 @@ void Transient_Run::Geometry() {
       seg_of_[k] = g;
       z_[k + 1] = z_[k] + dz;
       pa_[k + 1] = Calc_Patm(z_[k + 1], z_[k + 1], a_.Patm_Method);
-      a_.Tran_Results[k + 1].Res_Node_Elevation = z_[k + 1];
+      a_.Tran_Results.Update(static_cast<size_t>(k) + 1, [&](Tran_Result_Record& r) { r.Res_Node_Elevation = z_[k + 1]; });
     }
     lt_ += a_.Seg_Length[g];
   }
@@ -206,7 +207,7 @@ int Transient_Run::Steady() {
 }
 
 void Transient_Run::Store_Level(bool steady) {
-  std::vector<Tran_Result_Record>& res = a_.Tran_Results;
+  Tran_Result_Table& res = a_.Tran_Results;
   const double q_factor = Cfh_To_MMscfd * a_.Flow_Unit_Factor;
   for (int i = 1; i <= m_; ++i) {
     const long long idx = static_cast<long long>(levels_) * m_ + i;
@@ -216,37 +217,17 @@ void Transient_Run::Store_Level(bool steady) {
                                      : static_cast<long long>(std::nearbyint(static_cast<double>(upper) * 1.5));
       res.resize(static_cast<size_t>(grown) + 1);
     }
-    Tran_Result_Record& rec = res[static_cast<size_t>(idx)];
+    // The steady level's elements hold the node elevations written before it.
+    Tran_Result_Record rec = steady ? res[static_cast<size_t>(idx)] : Tran_Result_Record{};
     rec.Res_Time = t_;
     rec.Res_Pressure = (static_cast<float>(p_new_[i]) - pa_[i]) / a_.Pressure_Unit_Factor;
     rec.Res_Flow = static_cast<float>(q_new_[i] / q_factor);
     rec.Res_Elevation = z_[i];
     if (steady) rec.Res_Piece_Length = i < m_ ? static_cast<float>(dx_[i]) : 0.0f;
+    res.Set(static_cast<size_t>(idx), rec);
     last_index_ = idx;
   }
   ++levels_;
-}
-
-void Transient_Run::Node_Lines(std::string& out, int level) const {
-  out += TAB;
-  out += "   Node";
-  out += TAB;
-  out += TAB;
-  out += "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " + a_.Flow_Unit + CRLF;
-  // Appended piece by piece: a long run at its finest display writes hundreds of thousands.
-  for (int i = 1; i <= m_; ++i) {
-    const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(level) * m_ + i)];
-    out += TAB;
-    out += "   ";
-    out += std::to_string(i);
-    out += TAB;
-    out += TAB;
-    out += Fmt(rec.Res_Pressure, 2);
-    out += TAB;
-    out += TAB;
-    out += Fmt(rec.Res_Flow, 3);
-    out += CRLF;
-  }
 }
 
 // Written before any step, so it heads the summary as it should.
@@ -265,7 +246,7 @@ void Transient_Run::Steady_Summary() {
        Fmt(a_.Profile_Flows[1] / a_.Flow_Unit_Factor, 3) + " " + a_.Flow_Unit + CRLF + CRLF;
   s += std::string("Steady/Intial State Results...") + CRLF + CRLF;
   s += "Time Step = 0, T = " + Time_Text(0) + CRLF;
-  Node_Lines(s, 0);
+  Append_Level_Lines(s, a_.Tran_Results, m_, 0, Tran_Units_Of(a_));
   s += std::string(CRLF) + CRLF;
   s += std::string("UnSteady/Transient State Results...") + CRLF + CRLF;
   s += "Time Step Display Increment = " + std::to_string(a_.Display_Increment) + CRLF;
@@ -328,7 +309,7 @@ double Transient_Run::Demand_At(float t) const {
   return qd_[r] + (t - T[r]) * (qd_[r + 1] - qd_[r]) / (static_cast<double>(T[r + 1]) - T[r]);
 }
 
-Transient_Run::Relation Transient_Run::Relate(int c, int u, int b, bool forward, double w, double pu) const {
+inline Transient_Run::Relation Transient_Run::Relate(int c, int u, int b, bool forward, double w, double pu) const {
   const double pb = p_old_[b];
   const double ps = pu + pb;
   const double qs = q_new_[u] + q_old_[b];
@@ -545,9 +526,12 @@ int Transient_Run::Run() {
     if ((p_ + 1 < pc && t_ == T[p_ + 1]) || Is_Whole_Multiple(n_steps_, a_.Display_Increment)) {
       if (static_cast<double>(levels_ + 1) * m_ > Tran_Table_Limit) return Tran_Results_Full;
       Store_Level(false);
-      std::string& s = a_.Tran_Summary;
-      s += std::string(CRLF) + "Time Step = " + std::to_string(levels_ - 1) + ", T = " + Time_Text(t_) + CRLF;
-      Node_Lines(s, levels_ - 1);
+      // Its lines are made when the summary is read.
+      std::vector<Tran_Level_Run>& runs = a_.Tran_Level_Runs;
+      if (!runs.empty() && runs.back().At == a_.Tran_Summary.size())
+        ++runs.back().Count;
+      else
+        runs.push_back({a_.Tran_Summary.size(), levels_ - 1, 1});
     }
   }
   return Tran_Ok;
@@ -622,10 +606,11 @@ void Tran_No_Result() { throw Engineering_Fault("transient: arithmetic without a
 void Tran_Complete(Tran_Args& a, Tran_Hook& hook, int code, long long last_index, int levels, double length,
                    std::int32_t steps) {
   if (!a.Tran_Results.empty()) {
-    Tran_Result_Record& head = a.Tran_Results[0];
-    head.Res_Pressure = static_cast<float>(last_index);
-    head.Res_Flow = static_cast<float>(levels);
-    head.Res_Piece_Length = static_cast<float>(length);
+    a.Tran_Results.Update(0, [&](Tran_Result_Record& head) {
+      head.Res_Pressure = static_cast<float>(last_index);
+      head.Res_Flow = static_cast<float>(levels);
+      head.Res_Piece_Length = static_cast<float>(length);
+    });
   }
   a.Seg_Inside_Dia.clear();
   a.Steps_Used = steps;
@@ -756,6 +741,7 @@ int Calc_Transient(Tran_Args& args) {
   Tran_Hook silent;
   Tran_Hook& hook = args.Status_Box ? *args.Status_Box : silent;
   args.Tran_Summary.clear();
+  args.Tran_Level_Runs.clear();
   const Tran_Pointer_Guard pointer(hook);
   Transient_Run run(args, hook);
   try {

@@ -19,25 +19,9 @@
 #include <vector>
 
 #include "common/calc_outcome.h"
+#include "pipe/engine/tran_result_table.h"
 
 namespace kx {
-
-// One element of the results table. Element 0 is the header: Res_Time the node count,
-// Res_Pressure the index of the last element written, Res_Flow the number of stored time
-// levels (the steady state included), Res_Piece_Length the total pipe length in feet.
-// Stored level L (0 the steady state) occupies elements L * N + 1 to (L + 1) * N, N the node
-// count, in node order from the inlet.
-struct Tran_Result_Record {
-  float Res_Time = 0;            // s
-  float Res_Pressure = 0;        // gauge, display pressure unit
-  float Res_Flow = 0;            // display flow unit
-  float Res_Elevation = 0;       // ft
-  float Res_Piece_Length = 0;    // ft, steady level only: the piece that begins at the node
-  float Res_Node_Elevation = 0;  // ft, elements 1 to N only
-  float Res_Velocity = 0;        // written by the purge engine only
-  std::int16_t Res_Arrived = 0;  // purge engine only
-  double Res_Position = 0;       // purge engine only
-};
 
 // Set by the window's Cancel Calculation command; cleared by the caller before a run. The
 // engine reads it once per time step, after letting pending events run.
@@ -70,6 +54,14 @@ class Tran_Hook {
   Default_Answers quiet_;
 };
 
+// Stored levels First to First + Count - 1, whose lines stand at byte At of the summary text:
+// for each, a line end, "Time Step = " L ", T = " its time, a line end and its node lines.
+struct Tran_Level_Run {
+  std::size_t At = 0;
+  int First = 0;
+  int Count = 0;
+};
+
 // The engine's arguments in their call order (1 to 36). Those marked "not read" keep their
 // place for the shape both transient engines share.
 struct Tran_Args {
@@ -95,7 +87,7 @@ struct Tran_Args {
   std::int16_t ZF_Method = 0;              // 20; 0 compressibility not considered
   std::string Prop_File_Name;              // 21
   std::int16_t Patm_Method = 0;            // 22
-  std::string Tran_Summary;                // 23 out
+  std::string Tran_Summary;                // 23 out, without the stored levels' lines (Tran_Level_Runs)
   float Flow_Unit_Factor = 1;              // 24
   std::string Flow_Unit;                   // 25
   float Pressure_Unit_Factor = 1;          // 26
@@ -103,13 +95,17 @@ struct Tran_Args {
   float Length_Unit_Factor = 1;            // 28
   std::string Length_Unit;                 // 29
   int Display_Increment = 1;               // 30 store every n-th step, 1 to 30000
-  std::vector<Tran_Result_Record> Tran_Results;  // 31 out
+  Tran_Result_Table Tran_Results;          // 31 out
   std::string Time_Unit;                   // 32
   std::int16_t Spare_Flag = 1;             // 33 not read
   std::int16_t End_At_Steady = 0;          // 34 not read: the run always ends once settled
   Tran_Hook* Status_Box = nullptr;         // 35 status, events and cancel; none: silent, Tran_Cancel
   std::int16_t Violation_Ignored = 0;      // 36 in, out
   std::int32_t Steps_Used = 0;             // out: the time steps the run took
+  // out: where the lines of the stored levels stand in Tran_Summary. They are made from the
+  // results when the summary is read (Tran_Summary_Lines): a run at a small step stores
+  // hundreds of thousands of levels, whose lines would take ten times the room of their values.
+  std::vector<Tran_Level_Run> Tran_Level_Runs;
 };
 
 // Result codes.

@@ -1,6 +1,8 @@
 #include "pipe/engine/transient_plot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -12,8 +14,9 @@ namespace {
 double Time_Factor(const std::string& time_unit) { return Get_Unit_Factor("TIMESUS", time_unit, 0); }
 double Length_Factor(const std::string& length_unit) { return Get_Unit_Factor("LUS", length_unit, 0); }
 
-const Tran_Result_Record* Element(const std::vector<Tran_Result_Record>& res, long long i) {
-  return i >= 0 && i < static_cast<long long>(res.size()) ? &res[static_cast<size_t>(i)] : nullptr;
+std::optional<Tran_Result_Record> Element(const Tran_Result_Table& res, long long i) {
+  if (i >= 0 && i < static_cast<long long>(res.size())) return res[static_cast<size_t>(i)];
+  return std::nullopt;
 }
 
 double Field_Of(const Tran_Result_Record& r, Plot_Field field) {
@@ -28,20 +31,34 @@ double Field_Of(const Tran_Result_Record& r, Plot_Field field) {
   return 0;
 }
 
-void Take_Switched(Plot_Extremes& x, const Tran_Result_Record& r, const Plot_Switches& sw) {
-  if (sw.Show_Pressure) x.Pressure.Take(r.Res_Pressure);
-  if (sw.Show_Flow) x.Flow.Take(r.Res_Flow);
-  if (sw.Show_Velocity) x.Velocity.Take(r.Res_Velocity);
+double Field_At(const Tran_Result_Table& res, std::size_t i, Plot_Field field) {
+  switch (field) {
+    case Plot_Field::Pressure:
+      return res.Pressure(i);
+    case Plot_Field::Flow:
+      return res.Flow(i);
+    case Plot_Field::Velocity:
+      return res.Velocity(i);
+  }
+  return 0;
+}
+
+void Take_Switched(Plot_Extremes& x, const Tran_Result_Table& res, long long i, const Plot_Switches& sw) {
+  if (i < 0 || i >= static_cast<long long>(res.size())) return;
+  const auto at = static_cast<std::size_t>(i);
+  if (sw.Show_Pressure) x.Pressure.Take(res.Pressure(at));
+  if (sw.Show_Flow) x.Flow.Take(res.Flow(at));
+  if (sw.Show_Velocity) x.Velocity.Take(res.Velocity(at));
 }
 
 // One value of every node of level k - 1 at the node's position.
 template <class Value>
-std::vector<Plot_Point> Frame_Of(const std::vector<Tran_Result_Record>& res, int k, const std::vector<double>& positions,
+std::vector<Plot_Point> Frame_Of(const Tran_Result_Table& res, int k, const std::vector<double>& positions,
                                  Value value) {
   std::vector<Plot_Point> pts;
   const int n = res.empty() ? 0 : static_cast<int>(std::nearbyint(res[0].Res_Time));
   for (int i = 1; i <= n && i < static_cast<int>(positions.size()); ++i) {
-    const Tran_Result_Record* r = Element(res, static_cast<long long>(k - 1) * n + i);
+    const std::optional<Tran_Result_Record> r = Element(res, static_cast<long long>(k - 1) * n + i);
     if (!r) break;
     pts.push_back({positions[static_cast<size_t>(i)], value(*r)});
   }
@@ -125,7 +142,7 @@ Plot_Switches Plot_Switches_For(int plot_style, int node_choice, bool purge) {
   return sw;
 }
 
-Plot_Header Read_Plot_Header(const std::vector<Tran_Result_Record>& res) {
+Plot_Header Read_Plot_Header(const Tran_Result_Table& res) {
   Plot_Header h;
   if (res.empty()) return h;
   h.N = static_cast<int>(std::nearbyint(res[0].Res_Time));
@@ -137,12 +154,12 @@ Plot_Header Read_Plot_Header(const std::vector<Tran_Result_Record>& res) {
   return h;
 }
 
-bool Has_Plot_Data(const std::vector<Tran_Result_Record>& res) {
+bool Has_Plot_Data(const Tran_Result_Table& res) {
   const Plot_Header h = Read_Plot_Header(res);
   return h.N > 0 && h.E > 0 && res[static_cast<size_t>(h.E)].Res_Time != 0;
 }
 
-Plot_Extremes Find_Extremes(const std::vector<Tran_Result_Record>& res, int plot_node, const Plot_Switches& sw,
+Plot_Extremes Find_Extremes(const Tran_Result_Table& res, int plot_node, const Plot_Switches& sw,
                             const std::string& length_unit) {
   Plot_Extremes x;
   const Plot_Header h = Read_Plot_Header(res);
@@ -164,10 +181,10 @@ Plot_Extremes Find_Extremes(const std::vector<Tran_Result_Record>& res, int plot
   }
   for (long long first = 1; first <= h.E; first += h.N) {
     if (plot_node == Node_Combined) {
-      Take_Switched(x, res[static_cast<size_t>(first)], sw);
-      if (const Tran_Result_Record* out = Element(res, first + h.N - 1)) Take_Switched(x, *out, sw);
-    } else if (const Tran_Result_Record* r = Element(res, first + plot_node)) {
-      Take_Switched(x, *r, sw);
+      Take_Switched(x, res, first, sw);
+      Take_Switched(x, res, first + h.N - 1, sw);
+    } else {
+      Take_Switched(x, res, first + plot_node, sw);
     }
   }
   return x;
@@ -193,7 +210,7 @@ Profile_Scale Scale_Profile(double value_hi, double value_lo, const std::string&
   return s;
 }
 
-Plot_Axis Make_Plot_Axis(const std::vector<Tran_Result_Record>& res, bool time_plot, const std::string& time_unit,
+Plot_Axis Make_Plot_Axis(const Tran_Result_Table& res, bool time_plot, const std::string& time_unit,
                          const std::string& length_unit) {
   Plot_Axis axis;
   const Plot_Header h = Read_Plot_Header(res);
@@ -208,12 +225,12 @@ Plot_Axis Make_Plot_Axis(const std::vector<Tran_Result_Record>& res, bool time_p
   return axis;
 }
 
-std::vector<double> Node_Positions(const std::vector<Tran_Result_Record>& res, const std::string& length_unit) {
+std::vector<double> Node_Positions(const Tran_Result_Table& res, const std::string& length_unit) {
   const Plot_Header h = Read_Plot_Header(res);
   std::vector<double> x(static_cast<size_t>(std::max(h.N, 0)) + 1, 0);
   const double factor = Length_Factor(length_unit);
   for (int i = 2; i <= h.N; ++i) {
-    const Tran_Result_Record* r = Element(res, i - 1);
+    const std::optional<Tran_Result_Record> r = Element(res, i - 1);
     x[static_cast<size_t>(i)] = x[static_cast<size_t>(i - 1)] + (r ? r->Res_Piece_Length / factor : 0);
   }
   return x;
@@ -228,18 +245,38 @@ std::vector<double> Profile_Markers(const std::vector<float>& profile_times, int
   return x;
 }
 
-std::vector<Plot_Point> Node_Series(const std::vector<Tran_Result_Record>& res, int node, Plot_Field field,
+std::vector<Plot_Point> Node_Series(const Tran_Result_Table& res, int node, Plot_Field field,
                                     const std::string& time_unit) {
   std::vector<Plot_Point> pts;
   const Plot_Header h = Read_Plot_Header(res);
   if (h.N <= 0 || node < 0 || node >= h.N) return pts;
   const double factor = Time_Factor(time_unit);
   for (long long first = 1; first <= h.E; first += h.N) {
-    const Tran_Result_Record* r = Element(res, first + node);
-    if (!r) break;
-    pts.push_back({r->Res_Time / factor, Field_Of(*r, field)});
+    const long long i = first + node;
+    if (i >= static_cast<long long>(res.size())) break;
+    const auto at = static_cast<std::size_t>(i);
+    pts.push_back({res.Time(at) / factor, Field_At(res, at, field)});
   }
   return pts;
+}
+
+std::vector<Plot_Point> Drawn_Points(const std::vector<Plot_Point>& points, int columns) {
+  const std::size_t n = points.size();
+  if (columns < 1 || n <= 4 * static_cast<std::size_t>(columns)) return points;
+  std::vector<Plot_Point> out;
+  out.reserve(4 * static_cast<std::size_t>(columns));
+  for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c) {
+    const std::size_t from = n * c / columns, to = n * (c + 1) / columns;  // [from, to)
+    std::size_t lo = from, hi = from;
+    for (std::size_t i = from; i < to; ++i) {
+      if (points[i].Y < points[lo].Y) lo = i;
+      if (points[i].Y > points[hi].Y) hi = i;
+    }
+    std::size_t keep[] = {from, std::min(lo, hi), std::max(lo, hi), to - 1};
+    for (std::size_t k = 0; k < 4; ++k)
+      if (k == 0 || keep[k] != keep[k - 1]) out.push_back(points[keep[k]]);
+  }
+  return out;
 }
 
 std::vector<Plot_Point> Letter_Points(const std::vector<Plot_Point>& series, double span) {
@@ -255,24 +292,24 @@ std::vector<Plot_Point> Letter_Points(const std::vector<Plot_Point>& series, dou
   return at;
 }
 
-std::string Frame_Caption(const std::vector<Tran_Result_Record>& res, int k, const std::string& time_unit) {
+std::string Frame_Caption(const Tran_Result_Table& res, int k, const std::string& time_unit) {
   const Plot_Header h = Read_Plot_Header(res);
-  const Tran_Result_Record* r = Element(res, static_cast<long long>(k) * h.N);
+  const std::optional<Tran_Result_Record> r = Element(res, static_cast<long long>(k) * h.N);
   const double t = r ? r->Res_Time / Time_Factor(time_unit) : 0;
   return "Time Step " + std::to_string(k - 1) + ", " + Format_Value(t, 2) + " " + time_unit;
 }
 
-std::vector<Plot_Point> Frame_Series(const std::vector<Tran_Result_Record>& res, int k, Plot_Field field,
+std::vector<Plot_Point> Frame_Series(const Tran_Result_Table& res, int k, Plot_Field field,
                                      const std::vector<double>& positions) {
   return Frame_Of(res, k, positions, [field](const Tran_Result_Record& r) { return Field_Of(r, field); });
 }
 
-std::vector<Plot_Point> Frame_Arrived(const std::vector<Tran_Result_Record>& res, int k,
+std::vector<Plot_Point> Frame_Arrived(const Tran_Result_Table& res, int k,
                                       const std::vector<double>& positions) {
   return Frame_Of(res, k, positions, [](const Tran_Result_Record& r) { return r.Res_Arrived != 0 ? 1.0 : 0.0; });
 }
 
-std::vector<Plot_Point> Front_Series(const std::vector<Tran_Result_Record>& res, const std::string& time_unit,
+std::vector<Plot_Point> Front_Series(const Tran_Result_Table& res, const std::string& time_unit,
                                      const std::string& length_unit) {
   std::vector<Plot_Point> pts;
   const Plot_Header h = Read_Plot_Header(res);
@@ -281,9 +318,9 @@ std::vector<Plot_Point> Front_Series(const std::vector<Tran_Result_Record>& res,
   double height = res[1].Res_Arrived;
   pts.push_back({0, height});
   for (long long first = 1; first <= h.E; first += h.N) {
-    const Tran_Result_Record* last = nullptr;
+    std::optional<Tran_Result_Record> last;
     for (int i = 0; i < h.N; ++i) {
-      const Tran_Result_Record* r = Element(res, first + i);
+      const std::optional<Tran_Result_Record> r = Element(res, first + i);
       if (!r) break;
       last = r;
       if (r->Res_Arrived == 0) break;

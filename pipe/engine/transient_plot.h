@@ -76,12 +76,12 @@ struct Plot_Header {
   long long E = 0;
   int Levels = 0;
 };
-Plot_Header Read_Plot_Header(const std::vector<Tran_Result_Record>& res);
+Plot_Header Read_Plot_Header(const Tran_Result_Table& res);
 // False when a plot would show nothing: no nodes, no elements, or a last stored time of 0
 // (only the steady state): the screen then says "No Data To Plot...".
-bool Has_Plot_Data(const std::vector<Tran_Result_Record>& res);
+bool Has_Plot_Data(const Tran_Result_Table& res);
 
-Plot_Extremes Find_Extremes(const std::vector<Tran_Result_Record>& res, int plot_node, const Plot_Switches& sw,
+Plot_Extremes Find_Extremes(const Tran_Result_Table& res, int plot_node, const Plot_Switches& sw,
                             const std::string& length_unit);
 
 // A curve's vertical scale: Lo on the bottom and Hi on the top edge of the plot area; a zero
@@ -102,11 +102,11 @@ struct Plot_Axis {
   double Span = 0;
   std::array<std::string, 3> Line1, Line2;
 };
-Plot_Axis Make_Plot_Axis(const std::vector<Tran_Result_Record>& res, bool time_plot, const std::string& time_unit,
+Plot_Axis Make_Plot_Axis(const Tran_Result_Table& res, bool time_plot, const std::string& time_unit,
                          const std::string& length_unit);
 
 // Positions of nodes 1 to N along the line in the length unit (element 0 unused).
-std::vector<double> Node_Positions(const std::vector<Tran_Result_Record>& res, const std::string& length_unit);
+std::vector<double> Node_Positions(const Tran_Result_Table& res, const std::string& length_unit);
 // The moments the profile changes (rows 2 to the count) in the time unit.
 std::vector<double> Profile_Markers(const std::vector<float>& profile_times, int profile_count,
                                     const std::string& time_unit);
@@ -116,23 +116,29 @@ struct Plot_Point {
 };
 enum class Plot_Field { Pressure, Flow, Velocity };
 // A time curve of one node (0-based) over the stored levels.
-std::vector<Plot_Point> Node_Series(const std::vector<Tran_Result_Record>& res, int node, Plot_Field field,
+std::vector<Plot_Point> Node_Series(const Tran_Result_Table& res, int node, Plot_Field field,
                                     const std::string& time_unit);
+// The points of a curve that draw it as it is at up to `columns` columns: a curve of more than
+// four points a column keeps, of each of `columns` runs of points in turn, the first, the lowest,
+// the highest and the last (in their order), which span every column as all of them would.
+// A shorter curve is kept whole.
+inline constexpr int Plot_Columns = 8192;
+std::vector<Plot_Point> Drawn_Points(const std::vector<Plot_Point>& points, int columns);
 // Where the combined plot letters a curve: the first point at or beyond 2/50 of the span, then
 // at most one point each time the curve passes a further 2/50.
 std::vector<Plot_Point> Letter_Points(const std::vector<Plot_Point>& series, double span);
 
 // The caption of profile frame k (1 to the level count): "Time Step " k - 1 ", " time unit.
-std::string Frame_Caption(const std::vector<Tran_Result_Record>& res, int k, const std::string& time_unit);
+std::string Frame_Caption(const Tran_Result_Table& res, int k, const std::string& time_unit);
 // One frame's curve along the line: the field of every node of level k - 1 at its position.
-std::vector<Plot_Point> Frame_Series(const std::vector<Tran_Result_Record>& res, int k, Plot_Field field,
+std::vector<Plot_Point> Frame_Series(const Tran_Result_Table& res, int k, Plot_Field field,
                                      const std::vector<double>& positions);
 // The Purge Test's frame line of the arrived flags (0 or 1) of level k - 1.
-std::vector<Plot_Point> Frame_Arrived(const std::vector<Tran_Result_Record>& res, int k,
+std::vector<Plot_Point> Frame_Arrived(const Tran_Result_Table& res, int k,
                                       const std::vector<double>& positions);
 // The Purge Test's front plot: at every stored time the position of the farthest node the
 // front has passed, the nodes being passed in order from the inlet.
-std::vector<Plot_Point> Front_Series(const std::vector<Tran_Result_Record>& res, const std::string& time_unit,
+std::vector<Plot_Point> Front_Series(const Tran_Result_Table& res, const std::string& time_unit,
                                      const std::string& length_unit);
 
 }  // namespace kx

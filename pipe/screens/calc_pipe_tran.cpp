@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -29,6 +30,7 @@
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_files.h"
 #include "pipe/engine/pipe_tran_calc.h"
+#include "pipe/engine/tran_summary.h"
 #include "pipe/engine/transient_plot.h"
 
 namespace kx {
@@ -82,9 +84,18 @@ class Screen_Hook : public Tran_Hook {
   }
   bool Status_Due() override { return status_due_; }
   void Let_Events_Run() override {
+    // While steps come less than a millisecond apart the clock is read only every few of them:
+    // a small step takes less than a reading.
+    if (ran_ && --countdown_ > 0) return;
     const auto now = std::chrono::steady_clock::now();
-    if (ran_ && now - last_run_ < Event_Interval) return;
+    if (ran_) {
+      stride_ = now - last_look_ < std::chrono::milliseconds(1) ? std::min(stride_ * 2, Max_Stride) : 1;
+      countdown_ = stride_;
+      last_look_ = now;
+      if (now - last_run_ < Event_Interval) return;
+    }
     ran_ = true;
+    last_look_ = now;
     last_run_ = now;
     QCoreApplication::processEvents();
     status_due_ = true;
@@ -94,6 +105,9 @@ class Screen_Hook : public Tran_Hook {
 
  private:
   static constexpr std::chrono::milliseconds Event_Interval{20};
+  static constexpr int Max_Stride = 8;
+  int stride_ = 1, countdown_ = 1;
+  std::chrono::steady_clock::time_point last_look_;
   QPointer<QLineEdit> status_;
   Messenger_Dialogue boxes_;
   bool status_due_ = true;
@@ -487,7 +501,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
     } catch (...) {
       // What the engine wrote before the fault stays readable under the fault's message.
       Last_Code = Tran_Node_Failed;
-      if (rtxt_) rtxt_->Set_Text(Run_Text(args));
+      Show_Summary(args, args.Tran_Results);
       throw;
     }
     Last_Code = code;
@@ -511,7 +525,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
     } else {
       Tran_Results = std::move(args.Tran_Results);
       if (code != Tran_Ok && report) Msg().Error(Code_Message(code));
-      if (rtxt_) rtxt_->Set_Text(Run_Text(args));
+      Show_Summary(args, Tran_Results);
     }
   }
   // The controls are live again before the focus goes to the field at fault and the plot takes
@@ -530,6 +544,17 @@ void CalcPipeTran::Run_Calculation(bool report) {
     Draw_Plot(0);
   else
     Set_Play_Cmd(0);
+}
+
+void CalcPipeTran::Show_Summary(const Tran_Args& args, const Tran_Result_Table& results) {
+  if (!rtxt_) return;
+  if (args.Tran_Level_Runs.empty()) {
+    rtxt_->Set_Text(Run_Text(args));
+    return;
+  }
+  // The stored levels' lines are made as they come in sight.
+  auto lines = std::make_shared<const Tran_Summary_Lines>(args, results);
+  rtxt_->Set_Lines(lines->Count(), [lines](int i) { return lines->Line(i); }, lines->Widest_Lines());
 }
 
 QWidget* Create_CalcPipeTran() { return Create_Screen<CalcPipeTran>(); }

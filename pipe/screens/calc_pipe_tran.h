@@ -80,7 +80,7 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
 
   // The last run: its code, results and the profile times it was handed (seconds).
   int Last_Code = 0;
-  std::vector<Tran_Result_Record> Tran_Results;
+  Tran_Result_Table Tran_Results;
   std::vector<float> Profile_Times;
   std::vector<int> Seg_Pieces;
   int Profile_Count = 0;
@@ -101,6 +101,8 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The summary box: the run's text, its stored levels' lines read from `results`.
+  void Show_Summary(const Tran_Args& args, const Tran_Result_Table& results);
   void Make_Node_List();
   void Tab_Changed(int tab);
   void Set_Up_Plot(QWidget* page);

@@ -49,7 +49,13 @@ QLineSeries* Curve(QChart* chart, const QColor& colour, const std::string& name,
   auto* series = new QLineSeries;
   series->setName(QString::fromStdString(name));
   series->setPen(QPen(colour, 2));
-  for (const Plot_Point& p : points) series->append(p.X, p.Y);
+  // Handed over at once (a point at a time, the series tells the chart of each) and no more of
+  // them than the plot can show apart: a long run stores hundreds of thousands of levels.
+  const std::vector<Plot_Point> drawn = Drawn_Points(points, Plot_Columns);
+  QList<QPointF> list;
+  list.reserve(static_cast<qsizetype>(drawn.size()));
+  for (const Plot_Point& p : drawn) list.append(QPointF(p.X, p.Y));
+  series->replace(list);
   chart->addSeries(series);
   series->attachAxis(x);
   series->attachAxis(y);

@@ -47,9 +47,32 @@ Text_View::Text_View(QWidget* parent) : QAbstractScrollArea(parent) {
   setPlainText(QString());
 }
 
+void Text_View::Set_Lines(int count, std::function<std::string(int)> line, const std::vector<std::string>& widest) {
+  text_.clear();
+  lines_.clear();
+  made_ = std::move(line);
+  count_ = std::max(count, 0);
+  widest_ = 0;
+  for (const std::string& w : widest) {
+    const QString l = QString::fromStdString(w);
+    widest_ = std::max(widest_, Columns(l, l.size()));
+  }
+  Reset_View();
+}
+
+void Text_View::Reset_View() {
+  anchor_ = cursor_ = Place{};
+  selecting_ = false;
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+  Update_Scroll_Bars();
+  viewport()->update();
+}
+
 void Text_View::Set_Text(std::string text) {
   text_ = std::move(text);
   lines_.clear();
+  made_ = nullptr;
   widest_ = 0;
   const std::size_t n = text_.size();
   const char* c = text_.data();
@@ -77,17 +100,14 @@ void Text_View::Set_Text(std::string text) {
     }
   }
   end_line(n);
-  anchor_ = cursor_ = Place{};
-  selecting_ = false;
-  verticalScrollBar()->setValue(0);
-  horizontalScrollBar()->setValue(0);
-  Update_Scroll_Bars();
-  viewport()->update();
+  count_ = static_cast<int>(lines_.size());
+  Reset_View();
 }
 
 void Text_View::clear() { Set_Text(std::string()); }
 
 QString Text_View::Line_Text(int index) const {
+  if (made_) return QString::fromStdString(made_(index));
   const Span& s = lines_[static_cast<size_t>(index)];
   return QString::fromUtf8(text_.data() + s.start, static_cast<qsizetype>(s.length));
 }
@@ -102,7 +122,10 @@ QString Text_View::toPlainText() const {
   out.reserve(text_.size());
   for (int i = 0; i < Line_Count(); ++i) {
     if (i > 0) out += '\n';
-    out.append(text_, lines_[static_cast<size_t>(i)].start, lines_[static_cast<size_t>(i)].length);
+    if (made_)
+      out += made_(i);
+    else
+      out.append(text_, lines_[static_cast<size_t>(i)].start, lines_[static_cast<size_t>(i)].length);
   }
   return QString::fromStdString(out);
 }

@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,14 @@ class Text_View : public QAbstractScrollArea {
   // The text in UTF-8, kept as it is: a summary of hundreds of megabytes is not copied into
   // a second form; each line is read as it is drawn.
   void Set_Text(std::string text);
+  // Lines made as they are read (count lines, line(i) the i-th, in UTF-8), for a text too long
+  // to be held whole; no line is wider than the widest of `widest` (tabs counted).
+  void Set_Lines(int count, std::function<std::string(int)> line, const std::vector<std::string>& widest);
   void setPlainText(const QString& text) { Set_Text(text.toStdString()); }
   void clear();
   // The lines joined by LF, as a text box gives its plain text.
   QString toPlainText() const;
-  int Line_Count() const { return static_cast<int>(lines_.size()); }
+  int Line_Count() const { return count_; }
   QString Line(int index) const;
 
   QString Selected_Text() const;
@@ -70,9 +74,12 @@ class Text_View : public QAbstractScrollArea {
   double Column_Width() const;
   int Line_Height() const;
   void Ensure_Shown(int line);
+  void Reset_View();
 
   std::string text_;
   std::vector<Span> lines_;
+  int count_ = 0;
+  std::function<std::string(int)> made_;  // the lines of Set_Lines; empty for a text
   int widest_ = 0;  // columns of the widest line
   Place anchor_, cursor_;
   bool selecting_ = false;

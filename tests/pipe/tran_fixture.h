@@ -29,7 +29,7 @@ inline Tran_Args Level_Line(int segments, float length, int pieces) {
 inline int Nodes(const Tran_Args& a) { return static_cast<int>(a.Tran_Results[0].Res_Time); }
 inline int Levels(const Tran_Args& a) { return static_cast<int>(a.Tran_Results[0].Res_Flow); }
 // Node (1 to N) of stored level (0 the first).
-inline const Tran_Result_Record& At(const Tran_Args& a, int level, int node) {
+inline Tran_Result_Record At(const Tran_Args& a, int level, int node) {
   return a.Tran_Results[static_cast<size_t>(level * Nodes(a) + node)];
 }
 

@@ -3,6 +3,8 @@
 // frames and the gas-front plot of the purge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,15 +17,18 @@ namespace {
 // A results table of `nodes` nodes and `levels` levels, one level every 30 s, pieces of
 // 1000 ft; pressure 100 - node - level, flow 10 node + level, velocity 0; the front passes
 // one node per level (the last node never shows it).
-std::vector<Tran_Result_Record> Table(int nodes, int levels) {
-  std::vector<Tran_Result_Record> res(static_cast<size_t>(nodes * levels) + 1);
-  res[0].Res_Time = static_cast<float>(nodes);
-  res[0].Res_Pressure = static_cast<float>(nodes * levels);
-  res[0].Res_Flow = static_cast<float>(levels);
-  res[0].Res_Piece_Length = 1000.0f * (nodes - 1);
+Tran_Result_Table Table(int nodes, int levels) {
+  Tran_Result_Table res;
+  res.resize(static_cast<size_t>(nodes * levels) + 1);
+  res.Update(0, [&](Tran_Result_Record& r) {
+    r.Res_Time = static_cast<float>(nodes);
+    r.Res_Pressure = static_cast<float>(nodes * levels);
+    r.Res_Flow = static_cast<float>(levels);
+    r.Res_Piece_Length = 1000.0f * (nodes - 1);
+  });
   for (int l = 0; l < levels; ++l) {
     for (int i = 1; i <= nodes; ++i) {
-      Tran_Result_Record& r = res[static_cast<size_t>(l * nodes + i)];
+      Tran_Result_Record r;
       r.Res_Time = 30.0f * l;
       r.Res_Pressure = static_cast<float>(100 - i - l);
       r.Res_Flow = static_cast<float>(10 * i + l);
@@ -31,6 +36,7 @@ std::vector<Tran_Result_Record> Table(int nodes, int levels) {
       r.Res_Arrived = static_cast<std::int16_t>(i < nodes && i <= l ? 1 : 0);
       if (l == 0) r.Res_Piece_Length = i < nodes ? 1000.0f : 0.0f;
       if (l == 0) r.Res_Node_Elevation = 5.0f * i;
+      res.Set(static_cast<size_t>(l * nodes + i), r);
     }
   }
   return res;
@@ -96,10 +102,10 @@ TEST(Transient_Plot, StylesAndSwitches) {
 }
 
 TEST(Transient_Plot, DataExtremesAndScales) {
-  std::vector<Tran_Result_Record> steady = Table(3, 1);
+  Tran_Result_Table steady = Table(3, 1);
   EXPECT_FALSE(Has_Plot_Data(steady));  // only the steady state at time 0
-  EXPECT_FALSE(Has_Plot_Data({}));
-  const std::vector<Tran_Result_Record> res = Table(3, 4);
+  EXPECT_FALSE(Has_Plot_Data(Tran_Result_Table{}));
+  const Tran_Result_Table res = Table(3, 4);
   EXPECT_TRUE(Has_Plot_Data(res));
 
   // The combined plot takes the inlet and the outlet only.
@@ -143,7 +149,7 @@ TEST(Transient_Plot, DataExtremesAndScales) {
 // The axis, its title, the markers and the captions all name the screen's time unit, so the
 // seconds of the results are converted; lengths come in the screen's length unit.
 TEST(Transient_Plot, AxesMarkersAndCaptionsInTheScreensUnits) {
-  const std::vector<Tran_Result_Record> res = Table(3, 5);  // last time 120 s
+  const Tran_Result_Table res = Table(3, 5);  // last time 120 s
   const Plot_Axis time = Make_Plot_Axis(res, true, "Minutes", "Feet");
   EXPECT_DOUBLE_EQ(time.Span, 2);
   EXPECT_EQ(time.Line1, (std::array<std::string, 3>{"0.00", "2.00", "Time, Minutes"}));
@@ -176,8 +182,38 @@ TEST(Transient_Plot, LettersEveryTwoFiftiethsOfTheSpan) {
   EXPECT_EQ(Xs(Letter_Points(line, 50)), (std::vector<double>{2.5, 7, 8, 9}));
 }
 
+// A curve of many more points than columns keeps, of each column's run of points, its first,
+// lowest, highest and last, in order; a shorter curve is kept whole.
+TEST(Transient_Plot, ALongCurveIsDrawnByItsColumnsExtremes) {
+  std::vector<Plot_Point> pts;
+  for (int i = 0; i < 1000; ++i) pts.push_back({static_cast<double>(i), std::sin(i * 0.37) * (i % 7)});
+  EXPECT_EQ(Drawn_Points(pts, 250).size(), 1000u);
+  const std::vector<Plot_Point> drawn = Drawn_Points(pts, 100);  // ten points a column
+  ASSERT_LE(drawn.size(), 400u);
+  for (int c = 0; c < 100; ++c) {
+    double lo = INFINITY, hi = -INFINITY;
+    for (int i = 10 * c; i < 10 * c + 10; ++i) {
+      lo = std::min(lo, pts[static_cast<size_t>(i)].Y);
+      hi = std::max(hi, pts[static_cast<size_t>(i)].Y);
+    }
+    double got_lo = INFINITY, got_hi = -INFINITY;
+    bool first = false, last = false;
+    for (const Plot_Point& p : drawn) {
+      if (p.X < 10 * c || p.X >= 10 * c + 10) continue;
+      got_lo = std::min(got_lo, p.Y);
+      got_hi = std::max(got_hi, p.Y);
+      first = first || p.X == 10 * c;
+      last = last || p.X == 10 * c + 9;
+    }
+    EXPECT_EQ(got_lo, lo) << c;
+    EXPECT_EQ(got_hi, hi) << c;
+    EXPECT_TRUE(first && last) << c;
+  }
+  for (size_t i = 1; i < drawn.size(); ++i) EXPECT_LT(drawn[i - 1].X, drawn[i].X);
+}
+
 TEST(Transient_Plot, ProfileFramesAndTheGasFront) {
-  const std::vector<Tran_Result_Record> res = Table(3, 5);
+  const Tran_Result_Table res = Table(3, 5);
   const std::vector<double> x = Node_Positions(res, "Feet");
   EXPECT_EQ(Ys(Frame_Series(res, 2, Plot_Field::Pressure, x)), (std::vector<double>{98, 97, 96}));
   EXPECT_EQ(Xs(Frame_Series(res, 2, Plot_Field::Pressure, x)), (std::vector<double>{0, 1000, 2000}));

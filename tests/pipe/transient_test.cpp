@@ -3,6 +3,7 @@
 // summary, cancelling through the hook, the refused inputs and the arithmetic faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/transient.h"
+#include "pipe/engine/tran_summary.h"
 #include "tran_fixture.h"
 
 namespace kx {
@@ -167,7 +169,7 @@ TEST(Transient, SmallStepsGiveTheFinerSolutionOfTheSameLine) {
       const int count = static_cast<int>(std::lround(30 / step));
       Tran_Args a = Line(1, 52800, 10, {{0, from}, {60, to}}, 30, step, count);
       ASSERT_EQ(Calc_Transient(a), Tran_Ok) << from << " to " << to << " at " << step;
-      EXPECT_NE(a.Tran_Summary.find("Solution Complete - " + std::to_string(count) + " Time Steps Used..."),
+      EXPECT_NE(Tran_Summary_Text(a).find("Solution Complete - " + std::to_string(count) + " Time Steps Used..."),
                 std::string::npos)
           << step;
       ASSERT_EQ(Levels(a), 2) << step;
@@ -324,16 +326,76 @@ TEST(Transient, SummaryTextAndStatus) {
       "\t   2\t\t" + Format_Value(p2, 2) + "\t\t10.000\r\n\r\n\r\n"
       "UnSteady/Transient State Results...\r\n\r\nTime Step Display Increment = 2\r\n\r\n"
       "Time Step For Period 1 = ";
-  EXPECT_EQ(a.Tran_Summary.substr(0, head.size()), head);
-  EXPECT_NE(a.Tran_Summary.find("\r\nTime Step = 1, T = "), std::string::npos);
+  const std::string summary = Tran_Summary_Text(a);
+  EXPECT_EQ(summary.substr(0, head.size()), head);
+  EXPECT_NE(summary.find("\r\nTime Step = 1, T = "), std::string::npos);
   const std::string tail = "\r\n\r\nSolution Complete - " + std::to_string(hook.passes) + " Time Steps Used...\r\n";
-  ASSERT_GE(a.Tran_Summary.size(), tail.size());
-  EXPECT_EQ(a.Tran_Summary.substr(a.Tran_Summary.size() - tail.size()), tail);
+  ASSERT_GE(summary.size(), tail.size());
+  EXPECT_EQ(summary.substr(summary.size() - tail.size()), tail);
   ASSERT_GE(hook.status.size(), 2u);
   EXPECT_EQ(hook.status.front().rfind("Calculating For Time = ", 0), 0u);
   EXPECT_NE(hook.status.front().find(" Minutes"), std::string::npos);
   EXPECT_EQ(hook.status.back(), "Solution Complete...");
   EXPECT_EQ(hook.pointer, (std::vector<int>{-1, 0}));
+}
+
+// The stored levels' lines are made from their values when the summary is read: each level
+// reads as the engine writes it, the periods' lines stand between them, and the lines a view
+// reads one by one are those of the whole text.
+TEST(Transient, StoredLevelsReadAsTheirLines) {
+  Tran_Args a = Line(2, 2640, 2, {{0, 10}, {30, 25}, {50, 5}}, 80, 1, 3);
+  a.Time_Unit = "Minutes";
+  a.Pressure_Unit = "Kpa";
+  a.Pressure_Unit_Factor = 0.145038f;
+  ASSERT_EQ(Calc_Transient(a), Tran_Ok);
+  ASSERT_GT(a.Tran_Level_Runs.size(), 1u);  // a period's line between runs of levels
+  const std::string text = Tran_Summary_Text(a);
+  std::string level;
+  for (int l = 1; l < Levels(a); ++l) {
+    level = "\r\nTime Step = " + std::to_string(l) + ", T = " + Format_Value(At(a, l, 1).Res_Time * static_cast<float>(1.0 / 60), 1) +
+            " Minutes\r\n\t   Node\t\tP, Kpa\t\tQ, Cfh\r\n";
+    for (int i = 1; i <= Nodes(a); ++i)
+      level += "\t   " + std::to_string(i) + "\t\t" + Format_Value(At(a, l, i).Res_Pressure, 2) + "\t\t" +
+               Format_Value(At(a, l, i).Res_Flow, 3) + "\r\n";
+    EXPECT_NE(text.find(level), std::string::npos) << l;
+  }
+  EXPECT_EQ(text.find("Time Step = " + std::to_string(Levels(a)) + ","), std::string::npos);
+  EXPECT_NE(text.find("Time Step For Period 2 = "), std::string::npos);
+
+  const Tran_Summary_Lines lines(a, a.Tran_Results);
+  std::vector<std::string> split;
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      split.push_back(line);
+      line.clear();
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += text[i];
+    }
+  }
+  split.push_back(line);
+  ASSERT_EQ(lines.Count(), static_cast<int>(split.size()));
+  for (int i = 0; i < lines.Count(); ++i) ASSERT_EQ(lines.Line(i), split[static_cast<size_t>(i)]) << i;
+  EXPECT_EQ(lines.Line(-1), "");
+  EXPECT_EQ(lines.Line(lines.Count()), "");
+}
+
+// A run at a small step keeps its levels as numbers: the summary's text does not grow with the
+// levels stored, and the table holds a time, a pressure and a flow per node value (the fields a
+// transient leaves at zero take no room).
+TEST(Transient, ManyStoredLevelsTakeTheRoomOfTheirValues) {
+  Tran_Args a = Line(2, 26400, 5, {{0, 10}, {60, 20}}, 40, 0.0005f, 1);
+  ASSERT_EQ(Calc_Transient(a), Tran_Ok);
+  const std::size_t values = a.Tran_Results.size();
+  ASSERT_GT(Levels(a), 80000);
+  EXPECT_LT(a.Tran_Summary.size(), 4000u);
+  EXPECT_EQ(a.Tran_Level_Runs.size(), 1u);
+  // Three columns of four bytes, with the steady level's two columns in a block each.
+  EXPECT_LE(a.Tran_Results.Bytes(), 3 * 4 * values + 2 * 4 * 65536 + 3 * 4 * 65536);
+  // The text's own lines and each level's blank line, time, heading and nodes.
+  const long long text_lines = std::count(a.Tran_Summary.begin(), a.Tran_Summary.end(), '\n') + 1;
+  EXPECT_EQ(Tran_Summary_Lines(a, a.Tran_Results).Count(), text_lines + (Levels(a) - 1LL) * (Nodes(a) + 3));
 }
 
 // A demand that never changes: once the last row's period has begun the line has settled, so
@@ -366,7 +428,7 @@ TEST(Transient, CancelThroughTheHook) {
     EXPECT_EQ(Calc_Transient(a), Tran_Cancelled);
     EXPECT_EQ(Levels(a), 6);
     EXPECT_FLOAT_EQ(At(a, 5, 11).Res_Time, 5);
-    EXPECT_NE(a.Tran_Summary.find("***Solution Incomplete - 5 Time Steps Completed..."), std::string::npos);
+    EXPECT_NE(Tran_Summary_Text(a).find("***Solution Incomplete - 5 Time Steps Completed..."), std::string::npos);
   }
   {  // the default hook reads the global flag
     Tran_Args a = Line(1, 52800, 10, {{0, 10}, {60, 20}}, 600);

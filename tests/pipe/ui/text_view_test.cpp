@@ -75,5 +75,31 @@ TEST(Text_View, ALongSummaryIsShownWholeAndCopiedAsSelected) {
   EXPECT_EQ(view.Selected_Text(), QStringLiteral("Time Step = 0, T = 0.0 Seconds\n\t  "));
 }
 
+// Lines made as they are read show, scroll, select and copy as a text of the same lines; the
+// widest line given sets the horizontal scroll.
+TEST(Text_View, LinesMadeAsTheyAreReadActAsTheirText) {
+  auto line = [](int i) { return i % 3 == 0 ? "Time Step = " + std::to_string(i) : "\t   " + std::to_string(i); };
+  std::string text;
+  for (int i = 0; i < 50000; ++i) text += line(i) + (i + 1 < 50000 ? "\r\n" : "");
+  Text_View made, whole;
+  for (Text_View* v : {&made, &whole}) {
+    v->resize(300, 200);
+    v->show();
+  }
+  made.Set_Lines(50000, line, {"\t" + std::string(100, 'x')});
+  whole.Set_Text(text);
+  ASSERT_EQ(made.Line_Count(), whole.Line_Count());
+  EXPECT_EQ(made.Line(49998), whole.Line(49998));
+  EXPECT_EQ(made.toPlainText(), whole.toPlainText());
+  QTest::keyClick(&made, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(made.First_Shown(), made.verticalScrollBar()->maximum());
+  QTest::keyClick(&made, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(made.Selected_Text(), whole.toPlainText());
+  EXPECT_GT(made.horizontalScrollBar()->maximum(), 0);
+  made.Set_Text("one");
+  EXPECT_EQ(made.Line_Count(), 1);
+  EXPECT_EQ(made.Line(0), QStringLiteral("one"));
+}
+
 }  // namespace
 }  // namespace kx

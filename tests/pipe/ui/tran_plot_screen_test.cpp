@@ -416,9 +416,11 @@ TEST_F(Tran_Plot_Screen, AnEditEndsThePlaybackAndAStoredSteadyStateHasNothingToP
   // Only the steady state stored: the last stored time is 0.
   s->Results_Shown = true;
   s->Tran_Results.assign(3, Tran_Result_Record{});
-  s->Tran_Results[0].Res_Time = 2;
-  s->Tran_Results[0].Res_Pressure = 2;
-  s->Tran_Results[0].Res_Flow = 1;
+  s->Tran_Results.Update(0, [](Tran_Result_Record& r) {
+    r.Res_Time = 2;
+    r.Res_Pressure = 2;
+    r.Res_Flow = 1;
+  });
   Select_Combo_Text(s->LST(pipe_tran::Node_List), "Node 1 - Inlet");
   EXPECT_EQ(messenger.Last().text, "No Data To Plot...");
 }

@@ -1,0 +1,20 @@
+// A benchmark measures the case it names: each checks how its case ended (a success, or the
+// refusal it is about) and marks any other end as an error, which fails its smoke run in ctest.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace kx::bench {
+
+inline void Expect(benchmark::State& state, bool as_named, const std::string& what) {
+  if (!as_named && !state.error_occurred()) state.SkipWithError(what.c_str());
+}
+
+// Expects a code the case is named for.
+inline void Expect_Code(benchmark::State& state, long long code, long long named, const std::string& what) {
+  Expect(state, code == named, what + ": ended with " + std::to_string(code) + ", not " + std::to_string(named));
+}
+
+}  // namespace kx::bench
