@@ -199,5 +199,54 @@ TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndLeavesTheLis
   }
 }
 
+// A rule of the frame's that joins two fields (the least of a range at most its greatest, a
+// point on its span) holds in the styles that read both; in a style that leaves one out, the
+// pair in any order calculates as the pair in order. Every style of every station, from the
+// page of the fields, with the sample's values: the failed regulator's styles read no minimum
+// inlet pressure (and were refused on it), the two-stage normal ones no maximum.
+TEST_F(Station_Sample_Damage, ARuleThatJoinsFieldsHoldsOnlyInTheStylesThatReadThemAll) {
+  int refused = 0, taken = 0;
+  for (const char* window : {"CalcRegRlf", "CalcMonitor", "CalcRegRlfRlf", "CalcRegRlf2Cut"}) {
+    Station_Screen* s = Open_Sample(window);
+    ASSERT_TRUE(s) << window;
+    const std::string good = s->Calc_File_Path;
+    auto* styles = qobject_cast<QComboBox*>(Find_Control(s, s->Parts().style_role, s->Parts().style_list));
+    ASSERT_TRUE(styles) << window;
+    for (const Field_Spec& f : s->Spec().fields)
+      for (const int other : {f.at_most, f.within}) {
+        if (other < 0) continue;
+        for (int entry = 0; entry < styles->count(); ++entry) {
+          ASSERT_TRUE(s->Open_Path(good));
+          styles->setCurrentIndex(entry);
+          const int style = styles->currentData().toInt();
+          SCOPED_TRACE(std::string(window) + " style " + std::to_string(style) + ": DAT " + std::to_string(f.dat) +
+                       " and DAT " + std::to_string(other));
+          for (int page = 0; page < s->TB()->count() && !s->DAT(f.dat)->isEnabled(); ++page) s->Select_Tab(page);
+          ASSERT_TRUE(s->DAT(f.dat)->isEnabled());
+          const double least = Text_To_Value(s->DAT(f.dat)->text().toStdString());
+          const double most = Text_To_Value(s->DAT(other)->text().toStdString());
+          const std::string in_order = Outcome(s, messenger);
+          const bool reads_least = s->Reads_Field(f.dat), reads_most = s->Reads_Field(other);
+          // The field the style leaves out crosses the other; with both read, the least rises.
+          QLineEdit* moved = s->DAT(reads_least && !reads_most ? other : f.dat);
+          const double crossed = moved == s->DAT(f.dat) ? most + std::fabs(most) + 10 : least - std::fabs(least) / 2 - 1;
+          moved->setText(QString::number(crossed));
+          const std::string crossed_outcome = Outcome(s, messenger);
+          if (reads_least && reads_most) {
+            ++refused;
+            EXPECT_FALSE(s->Results_Shown) << crossed_outcome;
+            EXPECT_EQ(messenger.Last().text, "Unacceptable Inlet Pressure Value...");
+            EXPECT_EQ(s->focusWidget(), s->DAT(f.dat));
+          } else {
+            ++taken;
+            EXPECT_EQ(crossed_outcome, in_order);
+          }
+        }
+      }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(taken, 0);
+}
+
 }  // namespace
 }  // namespace kx
