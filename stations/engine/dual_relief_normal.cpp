@@ -164,8 +164,9 @@ class Normal_Case : Dual_Case {
         }
         // The capacity as it is shown: the largest flow its box shows that the station carries
         // typed as its flow, the next one it shows failing; none where the box cannot show it
-        // above 0.
+        // above 0. Either is said.
         if (capacity > 0) capacity = Capacity_Shown(capacity, box, carries);
+        capacity = Said_Station_Capacity(env_.dialogue, capacity, box);
       }
     }
     v_.Q_Reg_Capacity = capacity > 0 ? capacity : Not_Calculated;

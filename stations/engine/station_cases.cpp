@@ -7,6 +7,7 @@
 #include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "common/temp_change.h"
 #include "common/units.h"
@@ -150,6 +151,13 @@ double Capacity_Shown(double found, const Capacity_Box& box, const std::function
 std::string Capacity_Too_Small(const Capacity_Box& box) {
   return "The Maximum Station Capacity Is Below " + Format_Value(std::pow(10.0, -box.decimals), box.decimals) + " " +
          box.unit + ", The Least Its Field Shows - Choose A Smaller Flow Unit Or More Decimals...";
+}
+
+double Said_Station_Capacity(Calc_Dialogue& dialogue, double capacity, const Capacity_Box& box) {
+  if (capacity > 0) return capacity;
+  dialogue.Tell(Error_Warning_Request(capacity == 0 ? Capacity_Too_Small(box)
+                                                    : std::string("Unable To Calculate Maximum Regulator Capacity...")));
+  return -1;
 }
 
 float Held_Below(float p, float dp) {

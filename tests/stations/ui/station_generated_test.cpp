@@ -598,7 +598,7 @@ void Expect_Named(const Station_Run& run) {
   if (run.status != Calc_Outcome::Status::Refused) return;
   EXPECT_FALSE(run.message.empty());
   EXPECT_EQ(run.message.find("General Calculation Error"), std::string::npos) << run.message;
-  EXPECT_TRUE(run.focus || run.focus_tab >= 0) << "no focus: " << run.message;
+  EXPECT_TRUE(run.focus) << "no focus: " << run.message;
 }
 
 // The sample in the i-th of its form's styles (each in turn) and, for the monitor, configuration
