@@ -1323,8 +1323,9 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
 
   // The sample's maximum supply from 65 to 143 psig: nine of these swung between the stages'
   // flows and ended in the flow error on no page. Below 77 psig the failed first regulator
-  // cannot pass enough to hold its relief valve open beside what the second stage takes: said
-  // on that valve's page.
+  // cannot pass enough to hold its relief valve open beside what the second stage takes: the
+  // valve, taken fully open or popping and never throttled, pops below its reseat pressure and
+  // the regulator cannot feed its full-open pressure. Said so, on that valve's page.
   for (int psig = 65; psig <= 143; psig += 2) {
     SCOPED_TRACE("maximum supply " + std::to_string(psig) + " psig");
     const Calc_Snapshot s = failed_double(2, std::to_string(psig));
@@ -1333,7 +1334,9 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
       expect_shown(s, run);
       continue;
     }
-    EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
+    EXPECT_EQ(run.message,
+              "The First Stage Relief Valve Pops, And The Failed Regulator Cannot Feed Its Set Pressure Plus Minimum "
+              "Build-Up Pressure From The Inlet Pressure - The Calculation Cannot Be Completed...");
     EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, two_stage::First_Stage.relief}));
     EXPECT_EQ(run.focus_tab, 1);
     EXPECT_EQ(run.stage_tab, 3);
