@@ -70,7 +70,7 @@ void BM_Dual_Relief_Branch_Search(benchmark::State& state) {
 // The shipped sample in the operating mode `style`, changed by `change`, with the sonic
 // preference as given: calculated, or refused with `refusal` when one is given.
 void Run_Sample(benchmark::State& state, int style, bool sonic, const std::function<void(kx::Calc_Snapshot&)>& change,
-                const std::string& refusal = "") {
+                const std::string& refusal = "", int patm_method = 3) {
   kx::test::Shipped_Tables tables;
   if (!tables.Loaded()) {
     state.SkipWithError("the shipped tables did not load");
@@ -85,6 +85,7 @@ void Run_Sample(benchmark::State& state, int style, bool sonic, const std::funct
   gas.Specific_Gravity = 0.58f;
   gas.Heating_Value = 1036.1f;
   gas.ZF_Method = kx::ZF_AGA8_Detail;
+  gas.Patm_Method = static_cast<std::int16_t>(patm_method);
   Quiet quiet;
   for (auto _ : state) {
     const kx::Station_Run run = kx::Run_Dual_Relief(snapshot, gas, quiet);
@@ -168,6 +169,22 @@ void BM_Dual_Relief_Sample_Failed_At_2000_m(benchmark::State& state) {
     Set(s, 3, "2000");
   });
 }
+// A failed regulator that had taken 0.45 s: a supply of 9,191.75 psig set down to 2,140.41,
+// relief valves set at 2,293.28 and 2,924.95 psig, an intermediate MAOP of 60 psig with the
+// first intermediate piping empty, one part of stack 2, twelve outlet parts of 0.1 ft, 82.4 F
+// at an entered 13.0352 psia, refused as the gas relief valve 1 blows down cooled beyond the gas
+// methods: within 0.1 s on one core.
+void BM_Dual_Relief_Sample_Far_Above_Its_Valves(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    for (auto [dat, text] : {std::pair{2, "9191.75"}, {6, "2140.41"}, {9, "2293.28"}, {33, "2924.95"}, {13, "60"},
+                             {4, "82.4"}})
+      Set(s, dat, text);
+    s.Set_Text(kx::Role::UNIT_LST, 3, "Psia");
+    Set(s, 3, "13.0352");
+    s.controls[{kx::Role::COMP, 1}].lines.clear();
+    s.controls[{kx::Role::COMP, 3}].lines.assign(12, kx::test::Pipe_Line("2 STL STD", 0.1));
+  }, "The Temperature Value Is Outside The Limits Of The Calculation Method...", 11);
+}
 void BM_Dual_Relief_Sample_Normal(benchmark::State& state) {
   Run_Sample(state, 0, true, [](kx::Calc_Snapshot&) {});
 }
@@ -181,6 +198,7 @@ BENCHMARK(BM_Dual_Relief_Sample_Mpa_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Atm_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Inches_Hg_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Failed_At_2000_m)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Far_Above_Its_Valves)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Normal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Branch_Search)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dual_Relief_Normal)->Unit(benchmark::kMillisecond);

@@ -58,7 +58,9 @@ std::string Trimmed(const std::string& text) {
 }
 
 // A list box's entries: the count less one, then up to that many items. A count beyond any
-// list a screen holds comes from a damaged file: what is there is read.
+// list a screen holds comes from a damaged file: what is there is read. In this program's own
+// layout an entry that is not whole (a piping segment cut before its length) is damage and
+// stays out of the list, which holds what could be read: no calculation meets half an entry.
 std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l, bool own) {
   std::int32_t n = -1;
   if (!r.Number(n) || n < -1 || n > 32766) r.Mark_Damaged();
@@ -68,7 +70,10 @@ std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l, boo
     std::string item;
     if (!(l.whole ? r.Line(item) : r.Item(item))) continue;
     std::string entry = l.entry_of ? l.entry_of(item) : item;
-    if (own && l.entry_whole && !entry.empty() && !l.entry_whole(entry)) r.Mark_Damaged();
+    if (own && l.entry_whole && !entry.empty() && !l.entry_whole(entry)) {
+      r.Mark_Damaged();
+      continue;
+    }
     if (!entry.empty()) entries.push_back(std::move(entry));
   }
   return entries;

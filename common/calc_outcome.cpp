@@ -1,6 +1,7 @@
 #include "common/calc_outcome.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -135,6 +136,16 @@ const Control_State& Calc_Snapshot::State(Role role, int index) const {
 double Calc_Snapshot::Value(int dat) const { return Text_To_Value(Text(Role::DAT, dat)); }
 
 float Calc_Snapshot::Single_Value(int dat) const { return static_cast<float>(Single_Range(Value(dat))); }
+
+float Calc_Snapshot::Psi_Value(int dat, int unit_list) const {
+  const double psi = Single_Range(Value(dat)) * static_cast<double>(Factor("PUS", unit_list));
+  if (psi == 0 || !std::isfinite(psi)) return static_cast<float>(psi);
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, psi, std::chars_format::scientific, 6).ptr;
+  double rounded = psi;
+  std::from_chars(text, end, rounded);
+  return static_cast<float>(Single_Range(rounded));
+}
 
 int Calc_Snapshot::Decimals(int entry) const {
   if (entry < 0 || entry >= static_cast<int>(decimals.size())) return 3;

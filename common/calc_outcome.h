@@ -148,6 +148,11 @@ class Calc_Snapshot {
   int Decimals(int entry) const;
   // The unit factor of a unit class for the unit shown in UNIT_LST(unit_list).
   float Factor(const char* unit_class, int unit_list) const;
+  // The pressure typed in DAT(dat) in the unit of UNIT_LST(unit_list), in psi, to the seven
+  // digits a Single carries: a station's cases work in psi, and the same pressure typed in kPa
+  // or bar is then the very case it is in psig, not one a rounding of the conversion apart
+  // (which a search at a station's limit tells apart).
+  float Psi_Value(int dat, int unit_list) const;
   const std::string& Unit(int unit_list) const { return Text(Role::UNIT_LST, unit_list); }
   void Set(Role role, int index, Control_State state) { controls[{role, index}] = std::move(state); }
   void Set_Text(Role role, int index, std::string text) { controls[{role, index}].text = std::move(text); }

@@ -213,14 +213,14 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     if (text.ends_with('%') && Is_Percent_Unit(Input_Unit(f))) return Input_Refusal{ref, refusal};
     if (!physical(Input_Kind(f), *number, Input_Unit(f), f.any_magnitude)) return Input_Refusal{ref, refusal};
     // A point on a span lies on it (a span being solved for is not known yet).
-    if (f.within >= 0)
+    if (f.within >= 0 && Reads_Field(f.dat) && Reads_Field(f.within))
       if (const QLineEdit* span = DAT(f.within); span && Shown_As_Input(span, this)) {
         const double length = Text_To_Value(Value_Text(span));
         if (!(*number >= 0 && *number <= length)) return Input_Refusal{ref, refusal};
       }
     // The least of a range lies at or below its greatest: judged once every field is of its
     // kind, so that a greatest typed out of its kind is refused on itself, not on the least.
-    if (f.at_most >= 0 && !range_refusal)
+    if (f.at_most >= 0 && !range_refusal && Reads_Field(f.dat) && Reads_Field(f.at_most))
       if (const QLineEdit* most = DAT(f.at_most); most && Shown_As_Input(most, this))
         if (const std::optional<double> greatest = Whole_Number_Value(Value_Text(most)); greatest && *number > *greatest)
           range_refusal = Input_Refusal{ref, refusal};

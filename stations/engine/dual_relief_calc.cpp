@@ -383,7 +383,7 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
       out.focus_tab = pipe_page(env.ended_by_pipe.comp);
       message = env.ended_by_pipe.outside_methods ? Temperature_Outside_Methods : Dual_Relief_Result_Message(0, -5);
     }
-    out.Refuse(message);
+    out.Refuse(message, dual::Part_Focus(out.focus_tab, message == Temperature_Outside_Methods));
     return out;
   }
   if (Refused_Relief_Set(

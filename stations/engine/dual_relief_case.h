@@ -208,10 +208,9 @@ inline Relief_Valve Read_Relief(const Calc_Snapshot& in, int list, int count_lis
   // screen leaves its text empty while it is hidden.
   v.factor = in.Single_Value(factor_dat);
   if (!in.Unit(factor_dat).empty()) v.factor *= in.Factor("AUS", factor_dat);
-  const float fp = in.Factor("PUS", set_dat);
-  v.set = in.Single_Value(set_dat) * fp;
-  v.build_up = in.Single_Value(build_up_dat) * fp;
-  v.stack_out = in.Single_Value(stack_dat) * fp;
+  v.set = in.Psi_Value(set_dat, set_dat);
+  v.build_up = in.Psi_Value(build_up_dat, set_dat);
+  v.stack_out = in.Psi_Value(stack_dat, set_dat);
   return v;
 }
 

@@ -198,6 +198,21 @@ Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm
   return s;
 }
 
+std::optional<Control_Ref> Part_Focus(int page, bool temperature) {
+  switch (page) {
+    case Supply_Page: return temperature ? Dat(Temperature) : Comp(Supply_Piping);
+    case Regulator_Page: return Dat_Lst(Regulator_Code);
+    case Intermediate_Page: return Comp(Intermediate_Piping);
+    case Relief_Page: return Dat_Lst(Relief_Code);
+    case Stack_Page: return Comp(Stack_Piping);
+    case Intermediate_2_Page: return Comp(Intermediate_2_Piping);
+    case Relief_2_Page: return Dat_Lst(Relief_2_Code);
+    case Stack_2_Page: return Comp(Stack_2_Piping);
+    case Outlet_Page: return Comp(Outlet_Piping);
+    default: return std::nullopt;
+  }
+}
+
 int Run_Case(int calc_style, Dual_Env& env, Dual_Vars& v) {
   int result = 0;
   switch (calc_style) {
@@ -211,12 +226,13 @@ int Run_Case(int calc_style, Dual_Env& env, Dual_Vars& v) {
   if (Reached_State(calc_style, v, env.Station_Patm, env.gas, code, page, &message).Possible()) return 1;
   // A temperature the methods do not cover says so; the failed station's outlet piping that
   // cannot carry the demand from the tee: the demand is more than the station delivers.
+  // Each on the input of the part that reached it.
   if (message)
-    env.refusal = {message, std::nullopt, page};
+    env.refusal = {message, Part_Focus(page, true), page};
   else if (calc_style == 1 && page == 9)
     env.refusal = {Downstream_Exceeds, Dat(Min_Flow), Outlet_Page};
   else
-    env.refusal = {Dual_Relief_Result_Message(calc_style, code), std::nullopt, page};
+    env.refusal = {Dual_Relief_Result_Message(calc_style, code), Part_Focus(page, false), page};
   return -99;
 }
 

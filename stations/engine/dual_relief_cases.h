@@ -141,6 +141,10 @@ Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm
 // A success whose state is not possible (Reached_State) is refused (-99) with the message of
 // its nearest failure, on its page, and nothing is shown.
 int Run_Case(int calc_style, Dual_Env& env, Dual_Vars& v);
+// The input a page's part of the station is refused on when it fails or reaches a state gas
+// cannot be in: its piping list or its device's list; the flowing temperature for a supply
+// temperature the gas methods do not cover.
+std::optional<Control_Ref> Part_Focus(int page, bool temperature = false);
 
 // The policy of the failed case's stepped searches: flows from 0 to 9,999,999,999 scfh settling
 // below Tol_Flow (a failing first sample starting again from 0); the regulator outlet pressure

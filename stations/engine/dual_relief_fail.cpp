@@ -462,8 +462,7 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
   const float fe = in.Factor("EUS", Supply_Efficiency);
   f.supply =
       Section_Of(in, Supply_Piping, in.Code(Role::DAT_LST, Supply_Equation), in.Single_Value(Supply_Efficiency) * fe);
-  const float fp = in.Factor("PUS", Max_Inlet_Pressure);
-  f.p_max = in.Single_Value(Max_Inlet_Pressure) * fp;
+  f.p_max = in.Psi_Value(Max_Inlet_Pressure, Max_Inlet_Pressure);
   f.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
   f.t_supply = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   if (Temperature_Unacceptable(f.t_supply))
@@ -492,7 +491,7 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
   const float fq = in.Factor("QUS", Min_Flow);
   f.q_min = in.Value(Min_Flow) * fq;
   f.q_max = in.Value(Max_Flow) * fq;
-  f.maop_outlet = in.Single_Value(Outlet_MAOP) * fp;
+  f.maop_outlet = in.Psi_Value(Outlet_MAOP, Max_Inlet_Pressure);
 
   if (int r = check.Check_List(f.supply, "Supply", "Unacceptable Supply Component List...", Supply_Piping, Supply_Page))
     return r;

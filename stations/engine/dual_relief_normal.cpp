@@ -22,11 +22,11 @@ Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
   n.supply =
       Section_Of(in, Supply_Piping, in.Code(Role::DAT_LST, Supply_Equation), in.Single_Value(Supply_Efficiency) * fe);
   const float fq = in.Factor("QUS", Min_Flow);
-  n.p_min = in.Single_Value(Min_Inlet_Pressure) * in.Factor("PUS", Max_Inlet_Pressure);
+  n.p_min = in.Psi_Value(Min_Inlet_Pressure, Max_Inlet_Pressure);
   n.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
   n.t_supply = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   n.reg = Read_Regulator(in);
-  n.set_pressure = in.Single_Value(Regulator_Set_Pressure) * in.Factor("PUS", Regulator_Set_Pressure);
+  n.set_pressure = in.Psi_Value(Regulator_Set_Pressure, Regulator_Set_Pressure);
   const int eq = in.Code(Role::DAT_LST, Intermediate_Equation);
   const float e = in.Single_Value(Intermediate_Efficiency) * fe;
   n.inter_1 = Section_Of(in, Intermediate_Piping, eq, e);
@@ -164,8 +164,9 @@ class Normal_Case : Dual_Case {
         }
         // The capacity as it is shown: the largest flow its box shows that the station carries
         // typed as its flow, the next one it shows failing; none where the box cannot show it
-        // above 0.
+        // above 0. Either is said.
         if (capacity > 0) capacity = Capacity_Shown(capacity, box, carries);
+        capacity = Said_Station_Capacity(env_.dialogue, capacity, box);
       }
     }
     v_.Q_Reg_Capacity = capacity > 0 ? capacity : Not_Calculated;

@@ -440,10 +440,10 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
         a.P3,
         a.P5,
         a.P6,
-        static_cast<float>(in.Value(Supply_Compliance.maop)) * in.Factor("PUS", Inlet_Pressure),
-        static_cast<float>(in.Value(Intermediate_Compliance.maop)) * in.Factor("PUS", Upstream_Set_Pressure),
-        static_cast<float>(in.Value(Downstream_Compliance.maop)) * in.Factor("PUS", Downstream_Set_Pressure),
-        static_cast<float>(in.Value(Outlet_Compliance.maop)) * in.Factor("PUS", Downstream_Set_Pressure)};
+        in.Psi_Value(Supply_Compliance.maop, Inlet_Pressure),
+        in.Psi_Value(Intermediate_Compliance.maop, Upstream_Set_Pressure),
+        in.Psi_Value(Downstream_Compliance.maop, Downstream_Set_Pressure),
+        in.Psi_Value(Outlet_Compliance.maop, Downstream_Set_Pressure)};
     for (Station_Grid_Cell& cell : Calc_Monitor_Design(in, dp)) out.grid_cells.push_back(std::move(cell));
   }
 
@@ -571,7 +571,7 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   try {
     const int config = in.Code(Role::DAT_LST, Configuration_List);
     const int location = std::max(0, static_cast<int>(in.Code(Role::LST, Min_Diff_Location)));
-    const float p1 = in.Single_Value(Inlet_Pressure) * in.Factor("PUS", Inlet_Pressure);
+    const float p1 = in.Psi_Value(Inlet_Pressure, Inlet_Pressure);
     const std::pair<int, const char*> maops[] = {
         {Supply_Compliance.maop, "Unacceptable Upstream MAOP Value..."},
         {Intermediate_Compliance.maop, "Unacceptable Intermediate MAOP Value..."},
@@ -579,8 +579,8 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
         {Outlet_Compliance.maop, "Unacceptable Outlet MAOP Value..."}};
     for (const auto& [dat, message] : maops)
       if (in.Value(dat) < 0) return refuse(message, Dat(dat), Compliance_Page);
-    const float up_set = in.Single_Value(Upstream_Set_Pressure) * in.Factor("PUS", Upstream_Set_Pressure);
-    const float dn_set = in.Single_Value(Downstream_Set_Pressure) * in.Factor("PUS", Downstream_Set_Pressure);
+    const float up_set = in.Psi_Value(Upstream_Set_Pressure, Upstream_Set_Pressure);
+    const float dn_set = in.Psi_Value(Downstream_Set_Pressure, Downstream_Set_Pressure);
     const Control_Ref inlet = Dat(Inlet_Pressure);
     if (!(p1 > 0)) return refuse("Unacceptable Inlet Pressure Value...", inlet, Supply_Page);
     if (config == 0 && p1 < dn_set)

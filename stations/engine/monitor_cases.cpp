@@ -91,7 +91,7 @@ int Gatherers::Regulator(Station_Regulator& r, int list, int set_dat, const char
   r.min_dp = Pref_Option(11) != 0 ? 0 : rec.min_differential * Get_Unit_Factor("PUS", rec.p_units.Value());
   r.outlet_dia_raw = rec.outlet_dia != 0 ? rec.outlet_dia * Get_Unit_Factor("DUS", rec.ds_units.Value()) : 0;
   r.outlet_dia = std::max(0.0f, r.outlet_dia_raw);
-  r.set_p = in.Single_Value(set_dat) * in.Factor("PUS", set_dat);
+  r.set_p = in.Psi_Value(set_dat, set_dat);
   if (!(r.set_p > 0)) return Refuse(set_pressure, Dat(set_dat), tab);
   return 1;
 }

@@ -7,6 +7,7 @@
 #include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "common/temp_change.h"
 #include "common/units.h"
@@ -152,6 +153,13 @@ std::string Capacity_Too_Small(const Capacity_Box& box) {
          box.unit + ", The Least Its Field Shows - Choose A Smaller Flow Unit Or More Decimals...";
 }
 
+double Said_Station_Capacity(Calc_Dialogue& dialogue, double capacity, const Capacity_Box& box) {
+  if (capacity > 0) return capacity;
+  dialogue.Tell(Error_Warning_Request(capacity == 0 ? Capacity_Too_Small(box)
+                                                    : std::string("Unable To Calculate Maximum Regulator Capacity...")));
+  return -1;
+}
+
 float Held_Below(float p, float dp) {
   float held = p - dp;
   while (p - held < dp) held = std::nextafter(held, -INFINITY);
@@ -185,11 +193,9 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
   s.inter = Section_Of(in, Intermediate_Piping, eq2, in.Single_Value(Intermediate_Efficiency) * fe);
   s.stack = Section_Of(in, Stack_Piping, eq3, in.Single_Value(Stack_Efficiency) * fe);
   s.outlet = Section_Of(in, Outlet_Piping, eq2, s.inter.e);
-  const float fp2 = in.Factor("PUS", Max_Inlet_Pressure), fp6 = in.Factor("PUS", Regulator_Set_Pressure),
-              fp9 = in.Factor("PUS", Relief_Set_Pressure);
   const float fq = in.Factor("QUS", Min_Flow);
-  s.p_min = in.Single_Value(Min_Inlet_Pressure) * fp2;
-  s.p_max = in.Single_Value(Max_Inlet_Pressure) * fp2;
+  s.p_min = in.Psi_Value(Min_Inlet_Pressure, Max_Inlet_Pressure);
+  s.p_max = in.Psi_Value(Max_Inlet_Pressure, Max_Inlet_Pressure);
   s.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
   s.t_supply = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   const bool ignore_dp = Pref_Option(11) != 0;
@@ -206,7 +212,7 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
     s.reg_min_diff = ignore_dp ? 0 : r.min_differential * Pressure_Unit_Factor(r);
     s.reg_outlet_dia = std::max(0.0f, r.outlet_dia * Get_Unit_Factor("DUS", r.ds_units.Value()));
   }
-  s.set_pressure = in.Single_Value(Regulator_Set_Pressure) * fp6;
+  s.set_pressure = in.Psi_Value(Regulator_Set_Pressure, Regulator_Set_Pressure);
   s.relief_row = Find_Device_Index(Table_Kind::Relief, in.Text(Role::DAT_LST, Relief_Code));
   if (s.relief_row > 0 && s.relief_row < static_cast<int>(Relief_Table().size())) {
     const Relief_Record& r = Relief_Table()[static_cast<size_t>(s.relief_row)];
@@ -221,16 +227,16 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
   // the screen leaves the list's text empty while it is hidden.
   s.sizing_factor = in.Single_Value(Sizing_Factor);
   if (!in.Unit(Sizing_Factor).empty()) s.sizing_factor *= in.Factor("AUS", Sizing_Factor);
-  s.relief_set = in.Single_Value(Relief_Set_Pressure) * fp9;
-  s.build_up = in.Single_Value(Min_Buildup) * fp9;
-  s.stack_out = in.Single_Value(Stack_Set_Outlet) * fp9;
+  s.relief_set = in.Psi_Value(Relief_Set_Pressure, Relief_Set_Pressure);
+  s.build_up = in.Psi_Value(Min_Buildup, Relief_Set_Pressure);
+  s.stack_out = in.Psi_Value(Stack_Set_Outlet, Relief_Set_Pressure);
   s.q_min = in.Value(Min_Flow) * fq;
   s.q_max = in.Value(Max_Flow) * fq;
   s.capacity = {fq, in.Unit(Min_Flow), in.Decimals(Capacity)};
   s.patm = Site_Atmosphere(in, gas.Patm_Method, 3);
-  s.maop_supply = in.Single_Value(Supply_MAOP) * fp2;
-  s.maop_inter = in.Single_Value(Intermediate_MAOP) * fp2;
-  s.maop_outlet = in.Single_Value(Outlet_MAOP) * fp2;
+  s.maop_supply = in.Psi_Value(Supply_MAOP, Max_Inlet_Pressure);
+  s.maop_inter = in.Psi_Value(Intermediate_MAOP, Max_Inlet_Pressure);
+  s.maop_outlet = in.Psi_Value(Outlet_MAOP, Max_Inlet_Pressure);
   return s;
 }
 
@@ -244,8 +250,8 @@ Station_Case::Station_Case(Case_Context& context, float patm, float elevation, i
 const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in,
                                                      std::initializer_list<Relief_Guard> guards) {
   for (const Relief_Guard& g : guards) {
-    const double relief = in.Value(g.relief_set) * in.Factor("PUS", g.relief_set);
-    const double regulator = in.Value(g.regulator_set) * in.Factor("PUS", g.regulator_set);
+    const double relief = in.Psi_Value(g.relief_set, g.relief_set);
+    const double regulator = in.Psi_Value(g.regulator_set, g.regulator_set);
     if (relief <= regulator) return &g;
   }
   return nullptr;

@@ -79,6 +79,10 @@ double Capacity_Shown(double found, const Capacity_Box& box, const std::function
 // What a station says of a capacity its box cannot show above 0: the box's least value, in its
 // unit, and what to change.
 std::string Capacity_Too_Small(const Capacity_Box& box);
+// A normal station's capacity beside its regulator's: where the regulator's was found but the
+// station's search found none (-1) or one its box cannot show (0), the station says why with a
+// notice and the capacity is not calculated (-1); else the capacity itself.
+double Said_Station_Capacity(Calc_Dialogue& dialogue, double capacity, const Capacity_Box& box);
 
 // A pressure held a differential below or above another, as a Single that keeps at least that
 // differential: the plain difference can round below it (above 128 psi for a 5 psi

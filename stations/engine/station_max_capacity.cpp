@@ -124,10 +124,12 @@ class Max_Case : RegRlf_Case {
   int fail_code_ = -2;
 
  public:
-  // The capacity search alone, on inputs the case has checked: the flow, -1 for none.
+  // The capacity search alone, on inputs the case has checked: the flow, -1 for none, 0 for
+  // one its box cannot show.
   double Capacity() {
     try {
-      return Search() == 1 ? v_.Q_Max_Station : -1;
+      const int r = Search();
+      return r == 1 ? v_.Q_Max_Station : r == Too_Small ? 0 : -1;
     } catch (const Case_End&) {
       return -1;
     }

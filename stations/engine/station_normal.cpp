@@ -77,7 +77,7 @@ class Normal_Case : RegRlf_Case {
     // The regulator's capacity is the station's only as far as the piping around it carries
     // it: the station's is the flow at which its first limit is reached, as the capacity style
     // without a velocity limit finds it, so that the capacity shown holds fed back as the flow.
-    if (q_max >= 0) q_max = Station_Capacity(env_, v_);
+    if (q_max >= 0) q_max = Said_Station_Capacity(env_.dialogue, Station_Capacity(env_, v_), in_.capacity);
     v_.Q_Max_Station = q_max;
     {
       float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;

@@ -34,9 +34,8 @@ Station_Relief Read_Relief(const Calc_Snapshot& in, const Stage_Controls& c) {
   Station_Relief r;
   r.row = Find_Device_Index(Table_Kind::Relief, in.Text(Role::DAT_LST, c.relief));
   if (r.row >= static_cast<int>(Relief_Table().size())) r.row = 0;
-  const float fp = in.Factor("PUS", c.relief_set);
-  r.set = in.Single_Value(c.relief_set) * fp;
-  r.build_up = in.Single_Value(c.build_up) * fp;
+  r.set = in.Psi_Value(c.relief_set, c.relief_set);
+  r.build_up = in.Psi_Value(c.build_up, c.relief_set);
   r.full_open = r.set + r.build_up;
   r.factor = in.Single_Value(c.sizing);
   r.count = Relief_Valves(in, c.valves);
@@ -76,9 +75,8 @@ Two_Stage_Station Read_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas)
   const float e_inter1 = in.Single_Value(c1.intermediate_efficiency) * fe,
               e_inter2 = in.Single_Value(c2.intermediate_efficiency) * fe,
               e_stack = in.Single_Value(Stack_Efficiency) * fe;
-  const float fp2 = in.Factor("PUS", Max_Inlet_Pressure);
-  st.p_min = in.Single_Value(Min_Inlet_Pressure) * fp2;
-  st.p_max = in.Single_Value(Max_Inlet_Pressure) * fp2;
+  st.p_min = in.Psi_Value(Min_Inlet_Pressure, Max_Inlet_Pressure);
+  st.p_max = in.Psi_Value(Max_Inlet_Pressure, Max_Inlet_Pressure);
   st.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
   st.t_flow = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   st.patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
@@ -94,9 +92,9 @@ Two_Stage_Station Read_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas)
     s.inter = Section_Of(in, c.intermediate_list, inter_eq[k], inter_e[k]);
     s.stack = Section_Of(in, c.stack_list, eq_stack, e_stack);
     Read_Regulator(in, c, s);
-    s.set_pressure = in.Single_Value(c.set_pressure) * in.Factor("PUS", c.set_pressure);
+    s.set_pressure = in.Psi_Value(c.set_pressure, c.set_pressure);
     s.relief = Read_Relief(in, c);
-    s.stack_out = in.Single_Value(c.stack_pressure) * in.Factor("PUS", c.relief_set);
+    s.stack_out = in.Psi_Value(c.stack_pressure, c.relief_set);
     s.stack_out_typed = in.Checked_Value(c.stack_pressure);
   }
 
@@ -104,8 +102,8 @@ Two_Stage_Station Read_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas)
   const float fq = in.Factor("QUS", Min_Flow);
   st.outlet.q_min = in.Checked_Value(Min_Flow) * fq;
   st.outlet.q_max = in.Checked_Value(Max_Flow) * fq;
-  st.maop_inter1 = in.Single_Value(c1.intermediate_compliance.maop) * in.Factor("PUS", c1.set_pressure);
-  st.maop_inter2 = in.Single_Value(c2.intermediate_compliance.maop) * in.Factor("PUS", c2.set_pressure);
+  st.maop_inter1 = in.Psi_Value(c1.intermediate_compliance.maop, c1.set_pressure);
+  st.maop_inter2 = in.Psi_Value(c2.intermediate_compliance.maop, c2.set_pressure);
   return st;
 }
 

@@ -119,6 +119,18 @@ inline Refusal_Page Regulator_Page(int k, const char* message) {
 inline Refusal_Page Relief_Page(int k) {
   return {Flow_Error, Stages[k].stage + 1, Stage_Relief, Dat_Lst(Stages[k].relief)};
 }
+// A failed stage whose relief valves stand open at the balance below their reseat pressure pop
+// to their full-open pressure, which the failed regulator then cannot feed from the supply: the
+// valve is taken fully open or popping, never throttled between its set and full-open
+// pressures, so such a station has no state. Said as that, on the valve.
+inline Refusal_Page Popping_Page(int k) {
+  static const std::string words[2] = {
+      "The First Stage Relief Valve Pops, And The Failed Regulator Cannot Feed Its Set Pressure Plus Minimum "
+      "Build-Up Pressure From The Inlet Pressure - The Calculation Cannot Be Completed...",
+      "The Second Stage Relief Valve Pops, And The Failed Regulator Cannot Feed Its Set Pressure Plus Minimum "
+      "Build-Up Pressure From The Inlet Pressure - The Calculation Cannot Be Completed..."};
+  return {words[k], Stages[k].stage + 1, Stage_Relief, Dat_Lst(Stages[k].relief)};
+}
 
 // The texts of a case: the demand's message, and each regulator's.
 inline Reach_Texts Texts_Of(const char* demand, const char* reg1, const char* reg2) {
@@ -455,7 +467,7 @@ class Runner : public Station_Case {
   // upstream of it at its full-open pressure, so a rise there is the relief valve's.
   static Reach_Texts Failed_Texts(const char* demand, int k, bool popping) {
     Reach_Texts t = Texts_Of(demand, Regulator_Error_Text[0], Regulator_Error_Text[1]);
-    if (popping) t.regulator[k] = Relief_Page(k);
+    if (popping) t.regulator[k] = Popping_Page(k);
     return t;
   }
   static Refusal_Page Section_Page(int comp) { return Piping_Page(Section_Words[comp], comp); }

@@ -274,6 +274,7 @@ Station_Parts RegRlf_Parts() {
   // included) the normal station's.
   p.looks = Relief_Station_Looks({-1, 0, 2, 3}, "Relief Valve:");
   p.refusals = Relief_Station_Refusals();
+  p.unread = Relief_Station_Unread();
   return p;
 }
 
@@ -317,6 +318,13 @@ std::vector<Share_Link> Relief_Station_Links(std::string_view window_name) {
                            Share_Value("Supply_MAOP", {Role::DAT, Supply_MAOP}),
                            Share_Value("Intermediate_MAOP", {Role::DAT, Intermediate_MAOP}),
                            Share_Value("Outlet_MAOP", {Role::DAT, Outlet_MAOP})});
+}
+
+std::vector<Station_Parts::Unread> Relief_Station_Unread() {
+  using namespace single_rlf;
+  // The failed regulator's case starts from the maximum inlet pressure; the other styles start
+  // from the minimum and show the maximum as the design limits' inlet pressure.
+  return {{{Min_Inlet_Pressure}, {1}}};
 }
 
 std::vector<Station_Parts::Refusal> Relief_Station_Refusals() {

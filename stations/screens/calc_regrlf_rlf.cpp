@@ -362,6 +362,7 @@ Station_Parts RegRlfRlf_Parts() {
   // (none chosen included). The second branch keeps its design look in both.
   p.looks = Relief_Station_Looks({-1, 0}, "Total Relief Valves:");
   p.refusals = Relief_Station_Refusals();
+  p.unread = Relief_Station_Unread();
   return p;
 }
 

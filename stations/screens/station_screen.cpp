@@ -166,6 +166,15 @@ std::string Station_Screen::Input_Refusal_Text(const Field_Spec& f) const {
   return Calc_Screen::Input_Refusal_Text(f);
 }
 
+bool Station_Screen::Reads_Field(int dat) const {
+  const int style = Calc_Style();
+  for (const Station_Parts::Unread& u : parts_.unread)
+    if (std::find(u.dats.begin(), u.dats.end(), dat) != u.dats.end() &&
+        std::find(u.styles.begin(), u.styles.end(), style) != u.styles.end())
+      return false;
+  return true;
+}
+
 Design_Table* Station_Screen::Design(int i) const { return qobject_cast<Design_Table*>(Find_Control(this, Role::GRD, i)); }
 
 QComboBox* Station_Screen::Style_List() const {

@@ -143,6 +143,15 @@ struct Station_Parts {
     std::vector<int> styles;
   };
   std::vector<Refusal> refusals;
+  // The inputs a style does not read (Calc_Style codes): a rule of the frame's that joins
+  // fields holds only in the styles that read every one of them (the failed regulator's case
+  // reads no minimum inlet pressure, so no order of the inlet range refuses it); each field is
+  // still held to its own kind, so that a file never holds what another style then refuses.
+  struct Unread {
+    std::vector<int> dats;
+    std::vector<int> styles;
+  };
+  std::vector<Unread> unread;
 };
 
 class Station_Screen : public Calc_Screen {
@@ -157,6 +166,8 @@ class Station_Screen : public Calc_Screen {
 
   // The item data of the calculation-style list; -1 none chosen.
   int Calc_Style() const;
+  // Whether the style chosen reads DAT(dat) (Station_Parts::unread).
+  bool Reads_Field(int dat) const override;
   // The code of the look list's entry; -1 none chosen or no such list.
   int Look_Code() const;
   void Clear_All() override;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "common/calc_outcome.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 
 namespace kx {
 namespace {
@@ -170,6 +172,27 @@ TEST_F(Result_Writer, AGasFasterThanSoundIsNoResultUnlessChoked) {
   refused.Check_Sonic(3000, 1000, false);
   EXPECT_FALSE(refused.Refuse_Broken_Rules());
   EXPECT_EQ(refused.message, "Unacceptable Pressure Value...");
+}
+
+// A pressure typed in kPa or bar, converted back from its psig value to nine digits, is the
+// very Single in psi the psig value is: a search at a station's limit that tells apart a
+// rounding of the conversion no longer moves with the unit.
+TEST_F(Result_Writer, APressureInAnyUnitIsTheSameValueInPsi) {
+  for (const double psig : {0.1259, 0.6062, 40.0, 827.371, 9191.75, -3.5}) {
+    Calc_Snapshot psi;
+    psi.Set_Text(Role::UNIT_LST, 2, "Psi");
+    psi.Set_Text(Role::DAT, 2, std::to_string(psig));
+    const float expected = psi.Psi_Value(2, 2);
+    EXPECT_FLOAT_EQ(expected, static_cast<float>(psig));
+    for (const char* unit : {"kPa", "Bar", "MPa", "Inches Hg"}) {
+      Calc_Snapshot other;
+      other.Set_Text(Role::UNIT_LST, 2, unit);
+      char text[40];
+      std::snprintf(text, sizeof text, "%.9g", psig / static_cast<double>(Get_Unit_Factor("PUS", unit)));
+      other.Set_Text(Role::DAT, 2, text);
+      EXPECT_EQ(other.Psi_Value(2, 2), expected) << psig << " psig as " << text << " " << unit;
+    }
+  }
 }
 
 }  // namespace

@@ -271,5 +271,71 @@ TEST_F(Dual_Relief_State, FailedRegulatorCapacityReproducesTheReseatPressure) {
   EXPECT_LT(regulator_outlet(run.v.Q_Reg_Capacity * 1.01), reseat);
 }
 
+// A state gas cannot be in is refused on the input of the part that reached it, never on a page
+// alone: a supply of 9,191.75 psig failed through to relief valves set at 2,293.28 and
+// 2,924.95 psig at an entered 13.0352 psia cools the gas that valve 1 blows down beyond the gas
+// methods, said on its valve's list.
+TEST_F(Dual_Relief_State, AStateGasCannotBeInIsRefusedOnTheInputOfItsPart) {
+  Calc_Snapshot s = Sample_Snapshot(1);
+  for (auto [dat, text] : {std::pair{2, "9191.75"}, {6, "2140.41"}, {9, "2293.28"}, {33, "2924.95"}, {13, "60"}, {4, "82.4"}})
+    Set(s, dat, text);
+  s.Set_Text(Role::UNIT_LST, 3, "Psia");
+  Set(s, 3, "13.0352");
+  s.controls[{Role::COMP, 1}].lines.clear();
+  s.controls[{Role::COMP, 3}].lines.assign(12, test::Pipe_Line("2 STL STD", 0.1));
+  Gas_Record gas = test::Sample_Gas();
+  gas.Patm_Method = 11;
+  struct Yes : Calc_Dialogue {
+    bool Ask(const Msg_Request&) override { return true; }
+    void Tell(const Msg_Request&) override {}
+  } yes;
+  const Station_Run run = Run_Dual_Relief(s, gas, yes);
+  ASSERT_FALSE(run.Done());
+  EXPECT_EQ(run.message, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
+  EXPECT_EQ(run.focus_tab, dual_rlf::Relief_Page);
+  ASSERT_TRUE(run.focus);
+  EXPECT_EQ(*run.focus, Dat_Lst(dual_rlf::Relief_Code));
+}
+
+// A normal station's capacity that is not calculated says why: the regulator's own solve says
+// so, and so does a station whose capacity its box cannot show above 0 (the sample's capacity in
+// MMm3/d with no decimals, which had shown "*Not Calculated*" and said nothing).
+TEST_F(Dual_Relief_State, ANormalCapacityNotCalculatedSaysWhy) {
+  struct Told : Calc_Dialogue {
+    std::vector<std::string> told;
+    bool Ask(const Msg_Request&) override { return true; }
+    void Tell(const Msg_Request& m) override { told.push_back(m.text); }
+  };
+  struct Row {
+    const char* what;
+    std::function<void(Calc_Snapshot&)> change;
+    const char* said;
+  } rows[] = {
+      {"a supply barely above the set pressure", [](Calc_Snapshot& s) { Set(s, dual_rlf::Min_Inlet_Pressure, "41"); },
+       "Unable To Calculate Maximum Regulator Capacity..."},
+      {"a capacity its box cannot show",
+       [](Calc_Snapshot& s) {
+         s.Set_Text(Role::UNIT_LST, dual_rlf::Min_Flow, "MMm3/d");
+         Set(s, dual_rlf::Min_Flow, "0.0002");
+         Set(s, dual_rlf::Max_Flow, "0.0004");
+         s.decimals[dual_rlf::Capacity] = 0;
+       },
+       "The Maximum Station Capacity Is Below 1 MMm3/d, The Least Its Field Shows - Choose A Smaller Flow Unit Or More "
+       "Decimals..."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Calc_Snapshot s = Sample_Snapshot(0);
+    row.change(s);
+    Told dialogue;
+    const Station_Run run = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
+    ASSERT_TRUE(run.Done()) << run.message;
+    const Result_Text* capacity = run.Result(Role::DAT, dual_rlf::Capacity);
+    ASSERT_TRUE(capacity);
+    EXPECT_EQ(capacity->text, "*Not Calculated*");
+    EXPECT_EQ(dialogue.told, std::vector<std::string>{row.said});
+  }
+}
+
 }  // namespace
 }  // namespace kx

@@ -3,14 +3,19 @@
 // is damaged, and never takes the file's name for inputs it did not fill, so Save cannot write
 // them over it.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
+#include "common/number_entry.h"
 #include "stations/screens/calc_monitor.h"
 #include "stations/screens/calc_regrlf.h"
 #include "stations/screens/calc_regrlf_2cut.h"
@@ -126,16 +131,27 @@ TEST_F(Station_Damaged_Files, OpenSaysSoAndKeepsNoNameForWhatItDidNotFill) {
   }
 }
 
-// A piping line cut before its length ("P: 2 STL STD") read silently, and Calculate then said
-// only "A General Calculation Error Has Occured..."; and a station whose minimum inlet pressure
-// lay above its maximum (120 and 100, the two lines swapped) read whole and calculated. The cut
-// line is damage, in every piping list of every station's sample; the range is refused on the
-// minimum at Calculate.
+// A piping line cut before its length ("P: 2 STL STD") in every piping list of every station's
+// sample: the file opens with the damaged-file notice, and the list holds what could be read,
+// so that Calculate then says what it says of the station without that segment, never the
+// general calculation error (the cut segment had stayed in the list and reached the case).
 class Station_Sample_Damage : public test::Station_Sample_World, public ::testing::Test {};
 
-TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndAnInletRangeUpsideDownIsRefused) {
-  for (const auto& [window, inlet_range] : {std::pair{"CalcRegRlf", true}, std::pair{"CalcMonitor", false},
-                                            std::pair{"CalcRegRlfRlf", true}, std::pair{"CalcRegRlf2Cut", true}}) {
+// The messages Calculate shows and the results it leaves, for comparing two calculations.
+std::string Outcome(Station_Screen* s, test::Scripted_Messenger& messenger) {
+  messenger.Clear();
+  s->Run_Command(Command::Calculate);
+  std::string said;
+  for (const Msg_Request& m : messenger.Shown()) said += m.text + "\n";
+  if (!s->Results_Shown) return said + "(no results)";
+  for (const Field_Spec& f : s->Spec().fields)
+    if (f.dat >= 100)
+      if (const QLineEdit* box = s->DAT(f.dat)) said += std::to_string(f.dat) + "=" + box->text().toStdString() + " ";
+  return said;
+}
+
+TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndLeavesTheListWithoutIt) {
+  for (const char* window : {"CalcRegRlf", "CalcMonitor", "CalcRegRlfRlf", "CalcRegRlf2Cut"}) {
     SCOPED_TRACE(window);
     Station_Screen* s = Open_Sample(window);
     ASSERT_TRUE(s);
@@ -146,41 +162,90 @@ TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndAnInletRange
       const size_t length = lines[i].find("  L: ");
       if (lines[i].rfind("P: ", 0) != 0 || length == std::string::npos) continue;
       ++segments;
+      const std::string entry = lines[i].substr(0, lines[i].find_last_not_of("\r\n") + 1);
+      SCOPED_TRACE(entry);
+      // The same station with the segment taken out of its list, as the user would have it.
+      std::vector<std::string> without = lines;
+      without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+      size_t count_line = i;
+      while (count_line > 0 && lines[count_line - 1].rfind("P: ", 0) == 0) --count_line;
+      while (count_line > 0 && lines[count_line - 1].rfind("F: ", 0) == 0) --count_line;
+      ASSERT_GT(count_line, 0u);
+      const int count = std::atoi(lines[count_line - 1].c_str());
+      without[count_line - 1] = " " + std::to_string(count - 1) + " \r\n";
+      const std::string whole_path = dir.File("files/without." + s->Spec().extension);
+      test::Write_Bytes(whole_path, Joined(without));
+      ASSERT_TRUE(s->Open_Path(whole_path)) << "the list written without the segment";
+      const std::string expected = Outcome(s, messenger);
+
       std::vector<std::string> cut = lines;
       cut[i] = lines[i].substr(0, length) + "\r\n";
       const std::string path = dir.File("files/cut." + s->Spec().extension);
       test::Write_Bytes(path, Joined(cut));
       messenger.Clear();
-      EXPECT_FALSE(s->Open_Path(path)) << cut[i];
-      EXPECT_FALSE(messenger.Shown().empty() || messenger.Last().text != Damaged_File_Notice(path)) << cut[i];
+      EXPECT_FALSE(s->Open_Path(path));
+      EXPECT_FALSE(messenger.Shown().empty() || messenger.Last().text != Damaged_File_Notice(path));
       EXPECT_EQ(s->Calc_File_Path, "");
+      const std::string cut_entry = lines[i].substr(0, length);
+      for (const auto& [ref, state] : s->Snapshot(false).controls) {
+        if (ref.role != Role::COMP) continue;
+        for (const std::string& line : state.lines) EXPECT_NE(line, cut_entry) << "COMP " << ref.index;
+      }
+      const std::string calculated = Outcome(s, messenger);
+      EXPECT_EQ(calculated.find("Calculation Error Has Occured"), std::string::npos) << calculated;
+      EXPECT_EQ(calculated, expected);
     }
     EXPECT_GE(segments, 2) << "the sample's piping";
-    if (!inlet_range) continue;
-    // The range upside down, as a file holds it: it reads whole, and Calculate refuses it.
-    ASSERT_TRUE(s->Open_Path(good));
-    s->DAT(1)->setText(QStringLiteral("120"));
-    s->DAT(2)->setText(QStringLiteral("100"));
-    const std::string upside_down = dir.File("files/upside_down." + s->Spec().extension);
-    test::Write_Bytes(upside_down, s->File_Bytes());
-    ASSERT_TRUE(s->Open_Path(upside_down)) << "a file of values this program writes";
-    // Calculate on the page of the inlet pressures, as a user who typed them would.
-    for (int page = 0; page < s->TB()->count() && !s->DAT(1)->isEnabled(); ++page) s->Select_Tab(page);
-    ASSERT_TRUE(s->DAT(1)->isEnabled());
-    messenger.Clear();
-    s->Run_Command(Command::Calculate);
-    ASSERT_FALSE(messenger.Shown().empty());
-    // In the stations' own words for either inlet pressure.
-    EXPECT_EQ(messenger.Last().text, "Unacceptable Inlet Pressure Value...");
-    EXPECT_FALSE(s->Results_Shown);
-    EXPECT_EQ(s->focusWidget(), s->DAT(1));
-    // The same station with its range the right way up is not refused on it.
-    s->DAT(1)->setText(QStringLiteral("100"));
-    s->DAT(2)->setText(QStringLiteral("120"));
-    messenger.Clear();
-    s->Run_Command(Command::Calculate);
-    for (const Msg_Request& m : messenger.Shown()) EXPECT_NE(m.text, "Unacceptable Min Inlet Pressure Value...");
   }
+}
+
+// A rule of the frame's that joins two fields (the least of a range at most its greatest, a
+// point on its span) holds in the styles that read both; in a style that leaves one out, the
+// pair in any order calculates as the pair in order. Every style of every station, from the
+// page of the fields, with the sample's values: the failed regulator's styles read no minimum
+// inlet pressure (and were refused on it), the two-stage normal ones no maximum.
+TEST_F(Station_Sample_Damage, ARuleThatJoinsFieldsHoldsOnlyInTheStylesThatReadThemAll) {
+  int refused = 0, taken = 0;
+  for (const char* window : {"CalcRegRlf", "CalcMonitor", "CalcRegRlfRlf", "CalcRegRlf2Cut"}) {
+    Station_Screen* s = Open_Sample(window);
+    ASSERT_TRUE(s) << window;
+    const std::string good = s->Calc_File_Path;
+    auto* styles = qobject_cast<QComboBox*>(Find_Control(s, s->Parts().style_role, s->Parts().style_list));
+    ASSERT_TRUE(styles) << window;
+    for (const Field_Spec& f : s->Spec().fields)
+      for (const int other : {f.at_most, f.within}) {
+        if (other < 0) continue;
+        for (int entry = 0; entry < styles->count(); ++entry) {
+          ASSERT_TRUE(s->Open_Path(good));
+          styles->setCurrentIndex(entry);
+          const int style = styles->currentData().toInt();
+          SCOPED_TRACE(std::string(window) + " style " + std::to_string(style) + ": DAT " + std::to_string(f.dat) +
+                       " and DAT " + std::to_string(other));
+          for (int page = 0; page < s->TB()->count() && !s->DAT(f.dat)->isEnabled(); ++page) s->Select_Tab(page);
+          ASSERT_TRUE(s->DAT(f.dat)->isEnabled());
+          const double least = Text_To_Value(s->DAT(f.dat)->text().toStdString());
+          const double most = Text_To_Value(s->DAT(other)->text().toStdString());
+          const std::string in_order = Outcome(s, messenger);
+          const bool reads_least = s->Reads_Field(f.dat), reads_most = s->Reads_Field(other);
+          // The field the style leaves out crosses the other; with both read, the least rises.
+          QLineEdit* moved = s->DAT(reads_least && !reads_most ? other : f.dat);
+          const double crossed = moved == s->DAT(f.dat) ? most + std::fabs(most) + 10 : least - std::fabs(least) / 2 - 1;
+          moved->setText(QString::number(crossed));
+          const std::string crossed_outcome = Outcome(s, messenger);
+          if (reads_least && reads_most) {
+            ++refused;
+            EXPECT_FALSE(s->Results_Shown) << crossed_outcome;
+            EXPECT_EQ(messenger.Last().text, "Unacceptable Inlet Pressure Value...");
+            EXPECT_EQ(s->focusWidget(), s->DAT(f.dat));
+          } else {
+            ++taken;
+            EXPECT_EQ(crossed_outcome, in_order);
+          }
+        }
+      }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(taken, 0);
 }
 
 }  // namespace

@@ -598,7 +598,7 @@ void Expect_Named(const Station_Run& run) {
   if (run.status != Calc_Outcome::Status::Refused) return;
   EXPECT_FALSE(run.message.empty());
   EXPECT_EQ(run.message.find("General Calculation Error"), std::string::npos) << run.message;
-  EXPECT_TRUE(run.focus || run.focus_tab >= 0) << "no focus: " << run.message;
+  EXPECT_TRUE(run.focus) << "no focus: " << run.message;
 }
 
 // The sample in the i-th of its form's styles (each in turn) and, for the monitor, configuration
@@ -796,12 +796,21 @@ std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, co
 // Every generated station asked again in kPa and in bar (every pressure list and its values
 // converted), at its own site and at 2,000 m: each outcome is its psig twin's, a success's every
 // number that twin's converted back to its printed digits, and a refusal its message.
-// The twins run on the first seed alone: each case is asked five times over.
+// The twins run on the first seed alone: each case is asked five times over, with the devices'
+// minimum differentials heeded and ignored ("Ignore Minimum Differential Pressure In Device
+// Calculations"), where a wide-open regulator's drop and the delivery at the capacity are
+// found to the psi, whatever unit shows them.
 std::vector<unsigned> Seeds();
 TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
-  std::mt19937 rng(Seeds().front() + 96u);
   const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
   const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 36;
+  struct Restore {
+    int was;
+    ~Restore() { Pref_Options()[11] = was; }
+  } restore{Pref_Options()[11]};
+  for (const int ignored : {0, 1}) {
+    Pref_Options()[11] = ignored;
+    std::mt19937 rng(Seeds().front() + 96u + static_cast<unsigned>(ignored));
   for (const Station_Form& form : forms) {
     Sample sample;
     ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
@@ -811,7 +820,7 @@ TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
       std::string what;
       Calc_Snapshot s = In_Style(form, sample, i, form.configs[round % form.configs.size()], what);
       Pref_Options()[1] = 1;
-      what += ':';
+      what += ignored ? " minimum differentials ignored:" : ":";
       if (i >= static_cast<int>(form.styles.size() * form.configs.size())) what += Change(form, sample, s, rng);
       const bool high = i % 2 == 1;
       if (high && !At_2000_M(sample, s)) continue;
@@ -831,8 +840,10 @@ TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
         if (base.Done()) ++shown;
       }
     }
-    std::printf("%s: %d twins, %d of them shown\n", form.window.c_str(), compared, shown);
+    std::printf("%s%s: %d twins, %d of them shown\n", form.window.c_str(), ignored ? " (minimum differentials ignored)" : "",
+                compared, shown);
     EXPECT_GT(shown, 0) << form.window;
+  }
   }
 }
 
@@ -1323,8 +1334,9 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
 
   // The sample's maximum supply from 65 to 143 psig: nine of these swung between the stages'
   // flows and ended in the flow error on no page. Below 77 psig the failed first regulator
-  // cannot pass enough to hold its relief valve open beside what the second stage takes: said
-  // on that valve's page.
+  // cannot pass enough to hold its relief valve open beside what the second stage takes: the
+  // valve, taken fully open or popping and never throttled, pops below its reseat pressure and
+  // the regulator cannot feed its full-open pressure. Said so, on that valve's page.
   for (int psig = 65; psig <= 143; psig += 2) {
     SCOPED_TRACE("maximum supply " + std::to_string(psig) + " psig");
     const Calc_Snapshot s = failed_double(2, std::to_string(psig));
@@ -1333,7 +1345,9 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
       expect_shown(s, run);
       continue;
     }
-    EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
+    EXPECT_EQ(run.message,
+              "The First Stage Relief Valve Pops, And The Failed Regulator Cannot Feed Its Set Pressure Plus Minimum "
+              "Build-Up Pressure From The Inlet Pressure - The Calculation Cannot Be Completed...");
     EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, two_stage::First_Stage.relief}));
     EXPECT_EQ(run.focus_tab, 1);
     EXPECT_EQ(run.stage_tab, 3);
@@ -1410,6 +1424,51 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
     }
   }
   std::printf("two-stage stations drawn: %d shown, %d of them double failures\n", shown, balanced);
+}
+
+// A monitor station at its capacity on 40 to 65 miles of supply pipe at 3,000 m, its set points
+// a few tenths of a psig, the downstream regulator in control: the supply pipe nears the most
+// it carries, and the valve factor the controlling regulator needs moves by a twentieth for a
+// thousandth of a Cfh. A pressure typed in kPa or bar had entered the case a rounding of its
+// conversion off the psig one, which moved the capacity by its last digit and the factor
+// needed there from 29.823 to 31.391: each pressure is taken in psi to the digits a Single
+// carries, so that the same station is the same case in every unit, with the minimum
+// differentials heeded and ignored.
+TEST_F(Generated_Stations, AMonitorAtItsCapacityOnALongSupplyGivesTheSameAnswerInEveryUnit) {
+  const Station_Form monitor = Monitor_Form();
+  Sample sample;
+  ASSERT_TRUE(Open_Sample(monitor.window, sample));
+  Pref_Options()[1] = 1;
+  struct Restore {
+    int was;
+    ~Restore() { Pref_Options()[11] = was; }
+  } restore{Pref_Options()[11]};
+  for (const int ignored : {0, 1})
+    for (const int style : {2, 3})
+      for (const char* feet : {"200000", "208655", "274433", "303860", "319439", "345404"}) {
+        Pref_Options()[11] = ignored;
+        Calc_Snapshot s = sample.snapshot;
+        s.controls[monitor.style].code = style;
+        s.controls[{Role::DAT_LST, monitor::Configuration_List}].code = 0;
+        s.Set_Text(Role::DAT, monitor::Upstream_Set_Pressure, "0.2259");
+        s.Set_Text(Role::DAT, monitor::Downstream_Set_Pressure, "0.1259");
+        s.Set_Text(Role::DAT, monitor::Inlet_Pressure, "0.6062");
+        s.controls[{Role::COMP, monitor::Supply_List}].lines = {std::string("P: 2 STL STD  L: ") + feet + " Feet"};
+        s.Set_Text(Role::UNIT_LST, monitor::Elevation, "m");
+        s.Set_Text(Role::DAT, monitor::Elevation, "3000");
+        Calc_Snapshot psig = s;
+        ASSERT_TRUE(In_Pressure_Unit(sample, psig, "Psi"));
+        Yes_Dialogue said;
+        const Station_Run base = monitor.run(psig, sample.gas, said);
+        for (const char* unit : {"kPa", "Bar"}) {
+          SCOPED_TRACE(std::string("style ") + std::to_string(style) + ", " + feet + " ft of supply" +
+                       (ignored ? ", minimum differentials ignored" : "") + ", in " + unit);
+          Calc_Snapshot twin = psig;
+          ASSERT_TRUE(In_Pressure_Unit(sample, twin, unit));
+          Yes_Dialogue dialogue;
+          EXPECT_EQ(Twin_Difference(base, monitor.run(twin, sample.gas, dialogue), unit), "");
+        }
+      }
 }
 
 }  // namespace
