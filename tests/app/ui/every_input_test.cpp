@@ -429,21 +429,6 @@ void Bring_To_Front(QWidget* w) {
   for (auto p = pages.rbegin(); p != pages.rend(); ++p) p->first->setCurrentWidget(p->second);
 }
 
-// Screens whose pages lock the other pages' frames by hand, so that the frame's rules do not
-// reach a field while Calculate is pressed from another page: each screen's own checks word
-// those fields in texts of their own, which their rows must carry (`refusal`), before the locks
-// can become `Lock_With_Page`. The list only shrinks: a screen it no longer needs fails the test.
-const std::set<std::string> Page_Locked_By_Hand = {"CalcLoss"};
-
-// The innermost tab page that holds `w`.
-const QWidget* Own_Page(const QWidget* w) {
-  for (const QWidget* at = w; at && at->parentWidget(); at = at->parentWidget())
-    if (qobject_cast<const QStackedWidget*>(at->parentWidget()) &&
-        qobject_cast<const QTabWidget*>(at->parentWidget()->parentWidget()))
-      return at;
-  return nullptr;
-}
-
 // Every page of every tab control of a screen, as a user shows it: the outer pages first.
 std::vector<std::pair<QWidget*, std::string>> Every_Page(Calc_Screen* s) {
   std::vector<std::pair<QWidget*, std::string>> pages;
@@ -479,8 +464,7 @@ TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
       if (rng() % 2) v.push_back({dat, std::uniform_int_distribution<int>(0, count - 1)(rng)});
     variations.push_back(std::move(v));
   }
-  int held = 0, excused_faults = 0;
-  const bool excused = Page_Locked_By_Hand.count(GetParam()) > 0;
+  int held = 0;
   std::vector<std::string> faults;
   for (const auto& variation : variations) {
     std::string name = "sample";
@@ -533,21 +517,13 @@ TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
         if (pages.empty()) pressed(c);
         for (const auto& [page, caption] : pages) {
           Bring_To_Front(page);
-          const size_t before = faults.size();
           pressed(c + ", Calculate on the page " + caption);
-          // On another page than the field's own, a listed screen's miss is counted, not failed.
-          if (excused && page != Own_Page(w) && faults.size() > before) {
-            faults.resize(before);
-            ++excused_faults;
-          }
         }
         ++held;
       }
     }
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
-  if (excused && excused_faults == 0)
-    ADD_FAILURE() << "listed in Page_Locked_By_Hand, but every field is refused from every page";
   if (held == 0) GTEST_SKIP() << "no input of a physics kind";
 }
 
