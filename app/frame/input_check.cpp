@@ -245,7 +245,7 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
                                col};
       }
   }
-  return std::nullopt;
+  return Own_Table_Refusal();
 }
 
 std::string Calc_Screen::Cell_Unit(const Input_Grid_Spec& g, int col) const {

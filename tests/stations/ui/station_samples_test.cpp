@@ -60,6 +60,52 @@ TEST_P(Station_Samples, CalculatesAStationThatHoldsAndWorksItsSteelPipe) {
   EXPECT_GT(steel_rows, 0);
 }
 
+// A white cell of the design grids is held to the rules of a field, from whichever page
+// Calculate is pressed: a text that is not wholly one number, a magnitude no field shows, a flow
+// or a design factor below zero and a pressure below zero absolute are refused with the cell
+// selected and named, never read as the number they start with; a number with blanks is one.
+TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
+  if (GetParam() == "CalcRegRlf2Cut") GTEST_SKIP() << "a station without a design page";
+  Station_Screen* s = Open_Sample();
+  ASSERT_TRUE(s);
+  struct Cell {
+    int grid, row, col;
+    const char* below;  // just outside its kind: a flow or factor below zero, a pressure below zero absolute
+  };
+  const Cell cells[] = {{0, 1, 1, "-1"}, {0, 1, 2, "-1"}, {0, 2, 1, "-20"}, {0, 3, 2, "-20"}, {1, 1, 2, "-1"},
+                        {1, -1, 2, "-1"}};  // -1: the last row
+  for (Cell c : cells) {
+    Design_Table* table = s->Design(c.grid);
+    ASSERT_TRUE(table);
+    if (c.row < 0) c.row = table->rowCount() - 1;
+    ASSERT_EQ(s->Design(0)->Cell(2, 4), "Psi");  // the pressures' unit, gauge, as the sample has it
+    for (const std::string text : {"1,5", "12abc", "1e308", "1e400", "0x10", c.below, " 2 "}) {
+      for (const int page : {0, s->Parts().design_tab}) {
+        SCOPED_TRACE("GRD " + std::to_string(c.grid) + " row " + std::to_string(c.row) + " column " +
+                     std::to_string(c.col) + " = \"" + text + "\", Calculate on page " + std::to_string(page));
+        s->Fill_Sample();
+        const std::string was = table->Cell(c.row, c.col);
+        table->Set_Cell(c.row, c.col, text);
+        s->Show_Page(page);
+        messenger.Clear();
+        s->Calculate();
+        if (text == " 2 ") {
+          EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+        } else {
+          EXPECT_FALSE(s->Results_Shown);
+          ASSERT_FALSE(messenger.Shown().empty());
+          EXPECT_EQ(messenger.Last().text.rfind("Unacceptable " + table->Cell(0, c.col) + " Value - ", 0), 0u)
+              << messenger.Last().text;
+          EXPECT_EQ(s->focusWidget(), table);
+          EXPECT_EQ(table->currentRow(), c.row);
+          EXPECT_EQ(table->currentColumn(), c.col);
+        }
+        table->Set_Cell(c.row, c.col, was);
+      }
+    }
+  }
+}
+
 // The two-stage sample's pages marked in error as its styles are calculated one after another
 // (a new install flashes them): Failed Single marks none; Failed Double marks Compliance alone,
 // where its red values are (relief valve 2's 55,786.4 Cfh under regulator 2's 57,960.1, the
