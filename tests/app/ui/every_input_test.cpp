@@ -74,7 +74,46 @@ struct Case {
   int typed_list = -1;     // DAT_LST typed into
   std::string typed;
   std::optional<Control_Ref> refused_on;  // no engineer could mean it: refused, on this field
+  std::optional<Control_Ref> pushed;      // the one field the case changed: a refusal names it
 };
+
+// The innermost tab page that holds `w`.
+const QWidget* Own_Page(const QWidget* w) {
+  for (const QWidget* at = w; at && at->parentWidget(); at = at->parentWidget())
+    if (qobject_cast<const QStackedWidget*>(at->parentWidget()) &&
+        qobject_cast<const QTabWidget*>(at->parentWidget()->parentWidget()))
+      return at;
+  return nullptr;
+}
+
+// A field's unit list, or a list of components or a grid on the field's own page.
+bool Beside_On_Its_Page(const QWidget* focus, const QWidget* field) {
+  if (!focus || !field) return false;
+  const std::optional<Role> role = Role_Of(focus->objectName().toStdString());
+  if (!role) return false;
+  if (*role == Role::UNIT_LST && Control_Index(focus) == Control_Index(field)) return true;
+  return (*role == Role::COMP || *role == Role::GRD || *role == Role::CK_LST) && Own_Page(focus) == Own_Page(field);
+}
+
+// Refusals of a relation of two inputs, each focused on the input its words name, whichever of
+// the two was changed; and a station's failure codes, which name the part that falls short (an
+// inlet at zero absolute passes its check and starves the piping after it).
+bool Is_Relation_Text(const std::string& said) {
+  static const char* const relations[] = {
+      "Insufficent ",
+      "Unacceptable Cone Diameter Size Value",  // at or above the run size
+      "Final Pressure Must Be Less Than",
+      "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure",
+      "Unacceptable Pressure Value - Discharge Pressure Must Be Greater Than Suction Pressure",
+      "Unacceptable X Value - X Must Be",
+      "Unacceptable Y Value - Y Must Be",
+      "Second Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure",
+      "Unacceptable Inlet Temperature Value - The Gas Needs No Heating",
+      "Unacceptable Minimum Or Maximum Flow Rate Value",
+  };
+  return std::any_of(std::begin(relations), std::end(relations),
+                     [&](const char* r) { return said.rfind(r, 0) == 0; });
+}
 
 class Every_Input : public test::Catalogue_Screen_Test {};
 
@@ -97,6 +136,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     if (Is_Number_Entry_Text(text)) {
       const double v = Text_To_Value(text);
       values = {{"0", false}, {Number_Text(v == 0 ? -1 : -v), false}};
+      if (!list) values.push_back({"", false});
       if (v != 0) values.insert(values.end(), {{Number_Text(v * 1e-6), true}, {Number_Text(v * 1e6), true}});
     }
     // A temperature below absolute zero, in the unit shown.
@@ -117,6 +157,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
         c.typed = value;
       }
       c.apply = [dat, list, value = value](Calc_Screen& t) { test::Type_Value(t, dat, list, value); };
+      if (!far) c.pushed = Control_Ref{list ? Role::DAT_LST : Role::DAT, dat};
       cases.push_back(std::move(c));
     }
     // The ends of a double, and a text as people type it: a number ("  2  ", "2.", ".5"), or one
@@ -249,6 +290,16 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     messenger.Clear();
     current->Calculate();
     const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
+    // A field pushed to 0, below zero or left empty that the screen refuses is the field the
+    // refusal names by the focus, or a list or grid of its page the screen words it by (a
+    // section's piping); a state of several inputs the screen words as such is its own.
+    if (c.pushed && !current->Results_Shown && !messenger.Shown().empty() &&
+        messenger.Last().icon == Msg_Icon::Error && !test::Is_Own_Text(said) && !Is_Relation_Text(said)) {
+      const QWidget* field = Find_Control(current, c.pushed->role, c.pushed->index);
+      const QWidget* focus = test::Focused_Control(current);
+      if (focus != field && !Beside_On_Its_Page(focus, field))
+        fault(c, "refused with \"" + said + "\" and the focus on " + Name_Of(focus) + ", not on the field at fault");
+    }
     if (c.refused_on) {
       const QWidget* field = Find_Control(current, c.refused_on->role, c.refused_on->index);
       if (current->Results_Shown)

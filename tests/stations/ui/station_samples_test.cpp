@@ -4,6 +4,7 @@
 // works its Barlow row in every section that has one.
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/frame/controls.h"
@@ -102,6 +103,69 @@ TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
         }
         table->Set_Cell(c.row, c.col, was);
       }
+    }
+  }
+}
+
+// A regulator set at or below the atmosphere drives no flow through the piping after it: in
+// every style that reads it, its refusal is its own, on its field, never a shortage of the piping
+// it starves.
+TEST(Station_Set_Pressure, ARegulatorSetAtOrBelowTheAtmosphereIsRefusedOnItsSetPressure) {
+  test::Station_Sample_World world;
+  const std::pair<int, const char*> fields[] = {{6, "Unacceptable Regulator Set Pressure Value..."}};
+  for (const char* station : {"CalcRegRlf", "CalcRegRlfRlf"}) {
+    Station_Screen* s = world.Open_Sample(station);
+    ASSERT_TRUE(s);
+    QComboBox* style = s->Style_List();
+    ASSERT_TRUE(style);
+    for (int k = 0; k < style->count(); ++k)
+      for (const auto& [dat, refusal] : fields)
+        for (const char* value : {"0", "-1", ""}) {
+          SCOPED_TRACE(std::string(station) + ", " + style->itemText(k).toStdString() + ", DAT " +
+                       std::to_string(dat) + " \"" + value + "\"");
+          s->Fill_Sample();
+          style->setCurrentIndex(k);
+          s->DAT(dat)->setText(QString::fromLatin1(value));
+          world.messenger.Clear();
+          s->Calculate();
+          if (s->Results_Shown) continue;  // a style that does not read it
+          ASSERT_FALSE(world.messenger.Shown().empty());
+          EXPECT_EQ(world.messenger.Last().text, refusal);
+          EXPECT_EQ(s->focusWidget(), s->DAT(dat));
+        }
+  }
+}
+
+// An inlet pressure range typed the wrong way round is refused on the end the user typed: the
+// maximum typed under the sample's minimum, the minimum typed over its maximum; both typed, the
+// minimum.
+TEST(Station_Inlet_Range, ARangeTheWrongWayRoundIsRefusedOnTheEndTyped) {
+  test::Station_Sample_World world;
+  for (const char* station : {"CalcRegRlf", "CalcRegRlfRlf", "CalcRegRlf2Cut"}) {
+    Station_Screen* s = world.Open_Sample(station);
+    ASSERT_TRUE(s);
+    const auto type = [&](int dat, const char* text) {
+      // On its page, as the user types it: a station takes input on its shown page only.
+      for (QWidget* at = s->DAT(dat); at && at->parentWidget(); at = at->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(at->parentWidget() ? at->parentWidget()->parentWidget() : nullptr))
+          tabs->setCurrentWidget(at);
+      s->DAT(dat)->selectAll();
+      QTest::keyClicks(s->DAT(dat), QString::fromLatin1(text));
+    };
+    struct Row {
+      std::vector<std::pair<int, const char*>> typed;
+      int focus;
+    };
+    for (const Row& r : {Row{{{2, "0"}}, 2}, Row{{{1, "100000"}}, 1}, Row{{{2, "0"}, {1, "1"}}, 1}}) {
+      SCOPED_TRACE(std::string(station) + ", " + std::to_string(r.typed.size()) + " typed, focus DAT " +
+                   std::to_string(r.focus));
+      s->Fill_Sample();
+      for (const auto& [dat, text] : r.typed) type(dat, text);
+      world.messenger.Clear();
+      s->Calculate();
+      EXPECT_FALSE(s->Results_Shown);
+      ASSERT_FALSE(world.messenger.Shown().empty());
+      EXPECT_EQ(s->focusWidget(), s->DAT(r.focus)) << world.messenger.Last().text;
     }
   }
 }
