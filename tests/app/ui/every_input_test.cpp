@@ -651,19 +651,33 @@ TEST_P(Every_Input, EveryGridCellAndEditableListIsHeldToTheRulesOfAField) {
     std::vector<std::pair<std::string, std::function<void()>>> edits;
     for (int row = 1; row <= rows; ++row)
       edits.push_back({"row " + std::to_string(row) + " deleted", [grid, row] {
-                         grid->Set_Current(row, 1);
+                         grid->Set_Current(row, 1);  // a click on its first cell, whose editor opens
                          grid->Del_Record();
                        }});
+    for (int row = 2; row <= rows; ++row)
+      for (const int to : {row - 1, row + 1})
+        if (to <= rows)
+          edits.push_back({"row " + std::to_string(row) + " moved to " + std::to_string(to), [grid, row, to] {
+                             grid->Set_Current(row, 1);
+                             grid->Move_Record();
+                             grid->Set_Current(to, 1);
+                           }});
     edits.push_back({"a row added", [grid] { grid->Add_Record(0); }});
     edits.push_back({"a row inserted before the first", [grid] {
                        grid->Set_Current(1, 1);
                        grid->Add_Record(1);
                      }});
+    // A refusal of the rows as edited is the grid's: the focus on it, never on a field it spares.
     for (const auto& [what, edit] : edits) {
       s->Fill_Sample();
       edit();
       grid->Hide_Edit(true);
-      usable(name + " " + what, calculate());
+      const std::string said = calculate();
+      usable(name + " " + what, said);
+      if (!s->Results_Shown && !messenger.Shown().empty() && messenger.Last().icon == Msg_Icon::Error &&
+          !test::Is_Own_Text(said) && test::Focused_Control(s) != grid)
+        faults.push_back(name + " " + what + ": refused with \"" + said + "\" and the focus on " +
+                         Name_Of(test::Focused_Control(s)));
       ++doors;
     }
   }
