@@ -110,6 +110,15 @@ bool Is_Relation_Text(const std::string& said) {
       "Second Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure",
       "Unacceptable Inlet Temperature Value - The Gas Needs No Heating",
       "Unacceptable Minimum Or Maximum Flow Rate Value",
+      "Unacceptable Pipe Weight Or Uniform Load Value",
+      "The Segment Is Blown Down To Atmospheric Pressure Before The Elapsed Time Ends",
+      "Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required",
+      "Calculation Error - Negative Inlet Pressure Calculated. Invalid Differential Pressure Or Flow Rate",
+      "First Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure",
+      "Unacceptable Flow Value - The Gas Velocity Would Exceed The Sonic Velocity",
+      "Unacceptable Flow Rate Value - The Valve Cannot Pass This Flow",
+      "Unacceptable Flow Rate Value - The Well Cannot Deliver This Flow",
+      "No Trench/Bore Width Meets The Allowed Combined Stress",  // the width solved for: none holds
   };
   return std::any_of(std::begin(relations), std::end(relations),
                      [&](const char* r) { return said.rfind(r, 0) == 0; });
@@ -701,6 +710,72 @@ TEST_P(Every_Input, EveryGridCellAndEditableListIsHeldToTheRulesOfAField) {
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
   if (doors == 0) GTEST_SKIP() << "no input grid or editable list";
+}
+
+// Each numeric input set to 0 and left empty, whichever quantity the screen solves for: a
+// refusal of it puts the focus on it, or on a list or grid of its page, unless the refusal's
+// words name a relation of it with another field, or a state of several inputs.
+TEST_P(Every_Input, AFieldAtZeroOrEmptyIsRefusedOnItselfWhateverIsSolvedFor) {
+  Calc_Screen* s = Calculated_Sample();
+  if (!s) GTEST_SKIP() << "calculates nothing";
+  const Screen_Spec spec = s->Spec();
+  std::vector<int> solves = {-1};
+  for (const std::vector<int>* group : {&spec.solve_for, &spec.solve_for_2})
+    for (int i : *group) solves.push_back(i);
+  std::vector<std::string> faults;
+  bool excused_seen = false;
+  for (int solve : solves) {
+    // From the sample's answer, as a user solves the same case for another quantity.
+    const auto restore = [&] {
+      s->Fill_Sample();
+      s->Calculate();
+      if (solve >= 0 && s->CALC(solve) && s->CALC(solve)->isEnabled()) s->Solve_For_Click(solve);
+    };
+    restore();
+    messenger.Clear();
+    s->Calculate();
+    if (!s->Results_Shown) continue;  // a quantity the sample's method does not solve
+    for (const Field_Spec& f : spec.fields) {
+      if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only || !f.number) continue;
+      const bool list = !f.code_list.empty() || !f.choices.empty();
+      for (const char* value : {"0", ""}) {
+        if (list && *value == 0) continue;
+        restore();
+        QWidget* w = Find_Control(s, list ? Role::DAT_LST : Role::DAT, f.dat);
+        Bring_To_Front(w);
+        if (!w || !Shown_As_Input(w, s)) continue;
+        if (list && !qobject_cast<QComboBox*>(w)->isEditable()) continue;
+        if (*value == 0)
+          Set_Control_Text(w, "");
+        else
+          test::Type_Value(*s, f.dat, list, value);
+        s->Command_Button(Command::Calculate)->setFocus();
+        messenger.Clear();
+        s->Calculate();
+        if (s->Results_Shown || messenger.Shown().empty() || messenger.Last().icon != Msg_Icon::Error) continue;
+        const std::string said = messenger.Last().text;
+        if (test::Is_Own_Text(said) || Is_Relation_Text(said)) continue;
+        // No answer the quantity solved for could take: the frame's error names that quantity.
+        const QWidget* focus = test::Focused_Control(s);
+        const bool solved = focus && std::any_of(spec.fields.begin(), spec.fields.end(), [&](const Field_Spec& g) {
+          return g.calc >= 0 && (g.calc == s->Solve_For_Index || g.calc == s->Solve_For_Index_2) &&
+                 Find_Control(s, Role::DAT, g.dat) == focus;
+        });
+        if (said == s->Calc_Error_Message() && solved) continue;
+        const std::string name = "solve for " + std::to_string(solve) + ", " + (list ? "DAT_LST " : "DAT ") +
+                                 std::to_string(f.dat);
+        if (GetParam() == "CalcExternal" && name == "solve for 1, DAT 4") {
+          excused_seen = true;  // the wall solved for no internal pressure faults inside the load engine
+          continue;
+        }
+        if (focus != w && !Beside_On_Its_Page(focus, w))
+          faults.push_back(name + " = \"" + value + "\": refused with \"" + said + "\" and the focus on " +
+                           Name_Of(focus));
+      }
+    }
+  }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  if (GetParam() == "CalcExternal" && !excused_seen) ADD_FAILURE() << "the excused wall case no longer needs it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Input, ::testing::ValuesIn(Calculation_Screens()),
