@@ -10,6 +10,7 @@
 #include "app/frame/controls.h"
 #include "common/input_rules.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 
 namespace kx {
 
@@ -184,13 +185,20 @@ std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmospher
       const std::string text = trimmed(Cell(row, col));
       if (text.empty() || Yellow(row, col) || Fixed(row, col)) continue;
       const std::string unit = index_ == Limits_Grid ? trimmed(Cell(row, 4)) : "";
-      Typed_Value v{index_ == Limits_Grid ? Kind_Of_Unit_Class(Unit_Class_Of({"QUS", "PUS", "PUS_ABS"}, unit))
-                                          : Value_Kind::Not_Negative,
-                    0, unit, atmosphere};
+      const Value_Kind kind = index_ == Limits_Grid
+                                  ? Kind_Of_Unit_Class(Unit_Class_Of({"QUS", "PUS", "PUS_ABS"}, unit))
+                                  : Value_Kind::Not_Negative;
+      // A pressure limit is typed in its row's unit and stays as typed when that unit changes:
+      // held above zero absolute and to the magnitudes a field takes, not to the gas methods'
+      // highest pressure, which a limit of 20 becomes in GPa.
+      Typed_Value v{kind == Value_Kind::Pressure ? Value_Kind::Any : kind, 0, unit, atmosphere};
       v.gas_method = gas_method;
       const std::optional<double> number = Is_Number_Entry_Text(text) ? Whole_Number_Value(text) : std::nullopt;
       if (number) v.value = *number;
-      if (number && Physical_Value(v)) continue;
+      const float factor = kind == Value_Kind::Pressure ? Get_Unit_Factor("PUS", unit) : 1.0f;
+      const bool above_zero_absolute =
+          kind != Value_Kind::Pressure || v.value * factor + (Is_Abs_Unit(unit) != 0 ? 0 : atmosphere) > 0;
+      if (number && Physical_Value(v) && above_zero_absolute) continue;
       std::string named;
       if (index_ == Limits_Grid) {
         named = caption(Cell(row, 0));
