@@ -1,5 +1,5 @@
 // Every screen the catalogue lists, worked as a new user works it: its sample, then each input
-// in turn set to 0, to a negative value, to a millionth and to a million times its value (a code
+// in turn set to 0, to a negative value, left empty, to a millionth and to a million times its value (a code
 // list's typed number among them), to the ends of a double (1e308, 1e-300: refused on it) and to a
 // text as people type it ("  2  ", "2.", ".5", and "1,000" or "12abc", refused on it), each entry
 // of its lists and unit lists, and each quantity it solves for. Every case ends in results an engineer can use (no number a field cannot show, no
