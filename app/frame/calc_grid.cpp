@@ -30,6 +30,10 @@ constexpr int Grid_Shown_Rows = 6;
 
 Grid_Delegate::Grid_Delegate(Calc_Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
+namespace {
+const char* const Picked = "kxPicked";  // a list editor's entry chosen since it opened
+}  // namespace
+
 QWidget* Grid_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
   const int col = index.column();
@@ -41,6 +45,7 @@ QWidget* Grid_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     Fill_Equip_List(list, c.code_list, true);
     // A choice is taken at once.
     connect(list, &QComboBox::activated, this, [this, list] {
+      list->setProperty(Picked, true);
       emit const_cast<Grid_Delegate*>(this)->commitData(list);
       emit const_cast<Grid_Delegate*>(this)->closeEditor(list);
     });
@@ -56,6 +61,10 @@ void Grid_Delegate::setEditorData(QWidget* editor, const QModelIndex& index) con
   const std::string text = index.data().toString().toStdString();
   if (auto* list = qobject_cast<QComboBox*>(editor)) {
     Select_List_Text(list, text);  // the cell's code, else the first
+    // Only a choice made in the list replaces the cell: one closed without a choice keeps a text
+    // no entry holds (a number for a pipe's size) rather than take the first entry in its place.
+    list->setProperty(Picked, false);
+    connect(list, &QComboBox::currentIndexChanged, list, [list] { list->setProperty(Picked, true); });
     return;
   }
   if (auto* box = qobject_cast<QLineEdit*>(editor)) {
@@ -68,8 +77,10 @@ void Grid_Delegate::setEditorData(QWidget* editor, const QModelIndex& index) con
 
 void Grid_Delegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   QString text;
-  if (auto* list = qobject_cast<QComboBox*>(editor))
+  if (auto* list = qobject_cast<QComboBox*>(editor)) {
+    if (!list->property(Picked).toBool() && list->findText(index.data().toString()) < 0) return;
     text = list->currentText();
+  }
   else if (auto* box = qobject_cast<QLineEdit*>(editor))
     text = box->text();
   else

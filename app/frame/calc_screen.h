@@ -240,6 +240,10 @@ class Calc_Screen : public QWidget {
     int row = 0, col = 0;  // the cell of a grid (GRD) at fault
   };
   std::optional<Input_Refusal> Frame_Input_Refusal() const;
+  // The first value refused in a table of inputs the screen builds itself (a station's design
+  // grids), held to the same rules after the declared grids; its cell (row, col) is the table's
+  // own row and column.
+  virtual std::optional<Input_Refusal> Own_Table_Refusal() const { return std::nullopt; }
   // The kind and unit a grid column's cells are held to (1-based column).
   Value_Kind Cell_Kind(const Input_Grid_Spec& g, int col) const;
   std::string Cell_Unit(const Input_Grid_Spec& g, int col) const;

@@ -245,6 +245,8 @@ void Calc_Screen::Run_Checked(const std::function<void()>& run) {
       Focus_Control(Find_Control(this, refused->control.role, refused->control.index));
       if (Calc_Grid* grid = refused->control.role == Role::GRD ? GRD(refused->control.index) : nullptr)
         grid->Set_Current(refused->row, refused->col);
+      else if (auto* table = qobject_cast<QTableWidget*>(Find_Control(this, refused->control.role, refused->control.index)))
+        table->setCurrentCell(refused->row, refused->col);
       return;
     }
   // A quantity solved for is held to what its row takes as an input: a temperature solved at

@@ -220,10 +220,19 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
       }
     // The least of a range lies at or below its greatest: judged once every field is of its
     // kind, so that a greatest typed out of its kind is refused on itself, not on the least.
+    // Of the two, the one the user typed is at fault: the greatest when it alone was typed since
+    // a file, the sample or a share set them, else the least.
     if (f.at_most >= 0 && !range_refusal && Reads_Field(f.dat) && Reads_Field(f.at_most))
       if (const QLineEdit* most = DAT(f.at_most); most && Shown_As_Input(most, this))
-        if (const std::optional<double> greatest = Whole_Number_Value(Value_Text(most)); greatest && *number > *greatest)
-          range_refusal = Input_Refusal{ref, refusal};
+        if (const std::optional<double> greatest = Whole_Number_Value(Value_Text(most)); greatest && *number > *greatest) {
+          const auto* least = qobject_cast<const QLineEdit*>(control);
+          const auto greatest_row = std::find_if(spec_.fields.begin(), spec_.fields.end(),
+                                                 [&](const Field_Spec& g) { return g.dat == f.at_most; });
+          if (most->isModified() && !(least && least->isModified()) && greatest_row != spec_.fields.end())
+            range_refusal = Input_Refusal{{Role::DAT, f.at_most}, Input_Refusal_Text(*greatest_row)};
+          else
+            range_refusal = Input_Refusal{ref, refusal};
+        }
   }
   if (range_refusal) return range_refusal;
   // Every cell of a grid by the rules of its column, row by row.
@@ -245,7 +254,7 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
                                col};
       }
   }
-  return std::nullopt;
+  return Own_Table_Refusal();
 }
 
 std::string Calc_Screen::Cell_Unit(const Input_Grid_Spec& g, int col) const {

@@ -126,7 +126,9 @@ struct Field_Spec {
   // location of a point load on its span).
   int within = -1;
   // A least value of a range: at most the value of DAT(at_most), its greatest, in the unit they
-  // share (a station's minimum inlet pressure, under its maximum).
+  // share (a station's minimum inlet pressure, under its maximum). A range the wrong way round
+  // is refused on the greatest when it alone was typed since the values were last set, else on
+  // the least.
   int at_most = -1;
   // The refusal of a value outside the row's kind where the screen's own text for it is not
   // "Unacceptable <caption without its colon> Value...".

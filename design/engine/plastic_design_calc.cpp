@@ -1,6 +1,7 @@
 #include "design/engine/plastic_design_calc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/number_entry.h"
 #include "design/engine/pipe_design.h"
@@ -27,6 +28,12 @@ std::string Strength_Text(double value, int decimals, double pressure) {
   }
   return Positive_Result_Text(value, decimals);
 }
+
+// A design, service or environmental factor derates a strength: above zero and at most 1, as
+// every entry of its lists. The PPI temperature factor rises above 1 in the cold, to 1.25 at
+// 40 F, the coldest its list offers.
+bool Derating(float factor) { return factor > 0 && factor <= 1; }
+constexpr float PPI_Coldest_Temperature_Factor = 1.25f;
 
 // A solved value that is no finite number is the calculation error: nothing is shown.
 float Finite(float v) {
@@ -116,8 +123,15 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
     FF = static_cast<float>(Text_To_Value(text_3));
   }
   if (api) {
-    FT = First_Word(in.Text(Role::DAT_LST, Temperature_Factor));
-    FF = First_Word(text_3);
+    // An entry carries its number in its first word; a text that is wholly one number is that
+    // number ("1 000" is a thousand, never 1).
+    const auto factor = [&](int dat) {
+      const std::string& text = in.Text(Role::DAT_LST, dat);
+      const std::optional<double> whole = Whole_Number_Value(text);
+      return whole ? static_cast<float>(*whole) : First_Word(text);
+    };
+    FT = factor(Temperature_Factor);
+    FF = factor(Design_Factor);
   }
   const int material = in.Code(Role::DAT_LST, Design_Factor);
 
@@ -136,10 +150,10 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
     if (unknown != Wall && !(t > 0)) return refuse(Wall, Dat(Wall));
     // With the diameter unknown, the diameter the field holds as it stands (0 when empty).
     if (unknown != Wall && static_cast<float>(2 * t) >= D) return refuse(Wall, Dat(Wall));
-    if (method == PD_DOT_Wall && !(F > 0)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
+    if (method == PD_DOT_Wall && !Derating(F)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
     if (method == PD_API_Wall) {
-      if (!(FF > 0)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
-      if (!(FT > 0)) return out.Refuse("Unacceptable Temperature Service Factor Value...", Factor_2), out;
+      if (!Derating(FF)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
+      if (!Derating(FT)) return out.Refuse("Unacceptable Temperature Service Factor Value...", Factor_2), out;
     }
     if (method == PD_B318 && material < 0) return out.Refuse("Unacceptable Material Type...", Factor_3), out;
   } else {
@@ -149,16 +163,17 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
     }
     if (unknown != Pressure && (method == PD_API_DR ? P == 0 : !(P > 0))) return refuse(Pressure, Dat(Pressure));
     if (unknown != Strength && !(S > 0)) return refuse(Strength, Dat(Strength));
-    if (method == PD_DOT_DR && !(F > 0)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
+    if (method == PD_DOT_DR && !Derating(F)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
     // The PPI factors multiply the strength: a factor of 0 or below leaves no ratio, strength
     // or pressure to solve.
     if (method == PD_PPI) {
-      if (!(FF > 0)) return out.Refuse("Unacceptable Environmental Factor Value...", Factor_3), out;
-      if (!(FT > 0)) return out.Refuse("Unacceptable Temperature Factor Value...", Factor_2), out;
+      if (!Derating(FF)) return out.Refuse("Unacceptable Environmental Factor Value...", Factor_3), out;
+      if (!(FT > 0 && FT <= PPI_Coldest_Temperature_Factor))
+        return out.Refuse("Unacceptable Temperature Factor Value...", Factor_2), out;
     }
     if (method == PD_API_DR) {
-      if (!(FF > 0)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
-      if (!(FT > 0)) return out.Refuse("Unacceptable Temperature Service Factor Value...", Factor_2), out;
+      if (!Derating(FF)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
+      if (!Derating(FT)) return out.Refuse("Unacceptable Temperature Service Factor Value...", Factor_2), out;
     }
   }
 

@@ -21,6 +21,11 @@ constexpr Control_Ref Pipe_Field{Role::DAT_LST, stress_pipe::Pipe};
 
 // The modulus of elasticity of the stiffest pipe metal, ksi: steel's, about 30 million psi.
 constexpr double Stiffest_Pipe_Modulus_Ksi = 30000;
+// The densest of materials, lb/ft3: osmium, 22.59 g/cm3. A pipe material's density above it
+// (490000 for steel's 490) is no material, refused on its field rather than left to a pipe too
+// heavy for any result to show.
+constexpr double Densest_Material_Lb_Ft3 = 1410.3;
+bool Material_Density(double lb_ft3) { return lb_ft3 > 0 && lb_ft3 <= Densest_Material_Lb_Ft3; }
 
 // A number with its decimals; a value that is no finite number is a calculation fault.
 std::string Number(double value, int decimals) {
@@ -196,7 +201,7 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
     return out.Refuse("Unacceptable End Conditions. One End Must Be Fixed Or Both Ends Must Be Supported...",
                       Control_Ref{Role::LST, End_A}),
            out;
-  if (!(density > 0)) return out.Refuse("Unacceptable Material Density Value...", Dat(Density)), out;
+  if (!Material_Density(density)) return out.Refuse("Unacceptable Material Density Value...", Dat(Density)), out;
   // A span, a load or a uniform load solved from a bending stress needs a stress to reach.
   if (sel != "S" && !(c.S > 0)) return out.Refuse("Unacceptable Bending Stress Value...", Dat(Bending_Stress)), out;
   if (sel != "L" && c.a > c.L) return out.Refuse("Unacceptable Location Value...", location), out;
@@ -425,7 +430,7 @@ Calc_Outcome Run_Buoyancy(const Calc_Snapshot& in) {
   // A wall of half the diameter or more leaves no bore: no pipe to weigh or float.
   if (!(pipe.wall > 0) || !(2 * pipe.wall < pipe.od))
     return out.Refuse("Unacceptable Wall Thickness Value...", Dat(Wall)), out;
-  if (!(rho > 0)) return out.Refuse("Unacceptable Pipe Material Density Value...", Dat(Density)), out;
+  if (!Material_Density(rho)) return out.Refuse("Unacceptable Pipe Material Density Value...", Dat(Density)), out;
   // No fluid at all (a damaged file picked none) is no gravity of 0: nothing to float the pipe in.
   if (in.Text(Role::DAT_LST, Specific_Gravity).find_first_not_of(" 	") == std::string::npos)
     return out.Refuse("Unacceptable Specific Gravity Value...", Control_Ref{Role::DAT_LST, Specific_Gravity}), out;

@@ -65,7 +65,7 @@ class Normal_Case : Dual_Case {
     if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), Supply_Page);
     if (!(n_.reg.control_factor > 0))
       return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), Regulator_Page);
-    if (n_.set_pressure < -patm_)
+    if (!Drives_Flow(n_.set_pressure))
       return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), Regulator_Page);
     if (n_.q_min < 0 || Flow_Too_High(n_.q_min))
       return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(Min_Flow), Outlet_Page);

@@ -52,6 +52,10 @@ inline constexpr double Station_Max_Flow = 9999999999.0;
 inline bool Efficiency_Acceptable(float e) { return Fraction_Within_Unity(e); }
 inline bool Temperature_Acceptable(float t_rankine) { return Gas_Temperature_Within_Methods(t_rankine); }
 inline bool Flow_Within_Bound(double q) { return q <= Station_Max_Flow; }
+// A regulator's set point that can drive a flow on through the piping after it to a delivery at
+// or above the atmosphere: above 0 gauge. One at or below the atmosphere starves that piping and
+// is refused on itself, never as the piping's shortage.
+inline bool Drives_Flow(float psig) { return psig > 0; }
 // A capacity (cfh) as its box shows it: in a flow unit of `factor` cfh, cut to `decimals`
 // decimals (never rounded up), and read back as a typed flow is read. A capacity shown is then
 // a flow the station carries when it is typed as the flow.

@@ -28,7 +28,7 @@ class Max_Case : RegRlf_Case {
     if (in_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), Supply_Page);
     if (!(in_.reg_rated_factor > 0))
       return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), Regulator_Page);
-    if (in_.set_pressure < -patm_)
+    if (!Drives_Flow(in_.set_pressure))
       return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), Regulator_Page);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;

@@ -31,7 +31,7 @@ class Normal_Case : RegRlf_Case {
       return Refuse("Unacceptable Inlet Pressure Value...", Dat(Min_Inlet_Pressure), Supply_Page);
     if (!(in_.reg_rated_factor > 0))
       return Refuse("Unacceptable Regulator Factor...", Dat_Lst(Regulator_Code), Regulator_Page);
-    if (in_.set_pressure + patm_ < 0)
+    if (!Drives_Flow(in_.set_pressure))
       return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(Regulator_Set_Pressure), Regulator_Page);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;

@@ -4,9 +4,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <vector>
 
 #include "app/base/combo_lists.h"
 #include "app/frame/controls.h"
+#include "common/input_rules.h"
+#include "common/number_entry.h"
+#include "common/units.h"
 
 namespace kx {
 
@@ -168,6 +172,43 @@ QTableWidgetItem* Design_Table::Item(int row, int col) {
     setItem(row, col, it);
   }
   return it;
+}
+
+std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmosphere, bool gas_method) const {
+  const auto trimmed = [](const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); };
+  const auto caption = [&](std::string text) {
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+    return text;
+  };
+  for (int row = 1; row < rowCount(); ++row)
+    for (const int col : index_ == Limits_Grid ? std::vector<int>{1, 2} : std::vector<int>{2}) {
+      const std::string text = trimmed(Cell(row, col));
+      if (text.empty() || Yellow(row, col) || Fixed(row, col)) continue;
+      const std::string unit = index_ == Limits_Grid ? trimmed(Cell(row, 4)) : "";
+      const Value_Kind kind = index_ == Limits_Grid
+                                  ? Kind_Of_Unit_Class(Unit_Class_Of({"QUS", "PUS", "PUS_ABS"}, unit))
+                                  : Value_Kind::Not_Negative;
+      // A pressure limit is typed in its row's unit and stays as typed when that unit changes:
+      // held above zero absolute and to the magnitudes a field takes, not to the gas methods'
+      // highest pressure, which a limit of 20 becomes in GPa.
+      Typed_Value v{kind == Value_Kind::Pressure ? Value_Kind::Any : kind, 0, unit, atmosphere};
+      v.gas_method = gas_method;
+      const std::optional<double> number = Is_Number_Entry_Text(text) ? Whole_Number_Value(text) : std::nullopt;
+      if (number) v.value = *number;
+      const float factor = kind == Value_Kind::Pressure ? Get_Unit_Factor("PUS", unit) : 1.0f;
+      const bool above_zero_absolute =
+          kind != Value_Kind::Pressure || v.value * factor + (Is_Abs_Unit(unit) != 0 ? 0 : atmosphere) > 0;
+      if (number && Physical_Value(v) && above_zero_absolute) continue;
+      std::string named;
+      if (index_ == Limits_Grid) {
+        named = caption(Cell(row, 0));
+      } else if (const Design_Row* r = rows_.Row(row)) {
+        named = caption(r->segment);
+        if (!r->item.empty()) named += " " + r->item;
+      }
+      return Refused_Cell{row, col, "Unacceptable " + caption(Cell(0, col)) + " Value - " + named + "..."};
+    }
+  return std::nullopt;
 }
 
 std::string Design_Table::Cell(int row, int col) const {

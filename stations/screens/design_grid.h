@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,15 @@ class Design_Table : public QTableWidget {
   QWidget* Open_Editor() const { return delegate_->Open_Editor(); }
   // Blanks the calculated columns (GRD(0) 3 and 5; GRD(1) 4 to 6).
   void Clear_Calculated();
+  // The first white cell whose text no engineer could mean, held to the rules of a field: a
+  // text wholly one number of its kind, a limit in its row's unit (a flow not below zero, a
+  // pressure above zero absolute with the screen's atmosphere, psia), a design factor not below
+  // zero (an empty one, or 0, counts as 1). Its row, column and the refusal that names them.
+  struct Refused_Cell {
+    int row = 0, col = 0;
+    std::string message;
+  };
+  std::optional<Refused_Cell> Refused(double atmosphere, bool gas_method) const;
 
  signals:
   // An edit was taken into a cell: the results follow (recalculated or cleared).

@@ -175,6 +175,15 @@ bool Station_Screen::Reads_Field(int dat) const {
   return true;
 }
 
+// The design grids' white cells are inputs as a field is, whichever page Calculate is pressed from.
+std::optional<Calc_Screen::Input_Refusal> Station_Screen::Own_Table_Refusal() const {
+  for (int i = 0; i < parts_.design.grids; ++i)
+    if (const Design_Table* table = Design(i); table && Shown_As_Input(table, this))
+      if (const auto cell = table->Refused(Input_Atmosphere(), Spec().gas_record))
+        return Input_Refusal{{Role::GRD, i}, cell->message, cell->row, cell->col};
+  return std::nullopt;
+}
+
 Design_Table* Station_Screen::Design(int i) const { return qobject_cast<Design_Table*>(Find_Control(this, Role::GRD, i)); }
 
 QComboBox* Station_Screen::Style_List() const {

@@ -222,6 +222,7 @@ class Station_Screen : public Calc_Screen {
   void Build_Own() override;
   void Set_Up() override;
   std::string Input_Refusal_Text(const Field_Spec& f) const override;
+  std::optional<Input_Refusal> Own_Table_Refusal() const override;
   void Results_Cleared() override;
   bool Keeps_Result(int dat) const override;
   void Code_Picked(int dat) override;

@@ -68,7 +68,9 @@ float Fitting_Dia(int row) {
 }  // namespace
 
 std::string Make_Pipe_Entry(const std::string& code, double length, const std::string& unit) {
-  if (!(length > 0)) length = 1;
+  // A length no Single holds would read back as none (a pipe of no length): such a length is
+  // as much no length as an empty one.
+  if (!(length > 0) || !To_Single(length)) length = 1;
   // The entry is saved as it stands in the calculation and station files: its length in the
   // program's own notation, which reads back under any locale.
   return "P: " + Trim_Both(code) + Length_Sep + Normalize_Number_Text(General_Number(static_cast<float>(length))) +

@@ -26,6 +26,7 @@
 #include "common/calc_file_io.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "common/input_rules.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "tables/engine/component_list.h"
@@ -135,6 +136,8 @@ class Set_Component_Dialog : public QDialog {
   void Enable_Frames();
   void Prefill(const std::string& entry);
   void Build();
+  // The length typed on the segment tab (0 when empty), or none after its refusal.
+  std::optional<double> Typed_Length();
 
   // Last inputs as read, put on the dialog's fields.
   void Apply_Last_Inputs(const Component_Inputs& last);
@@ -334,12 +337,26 @@ void Set_Component_Dialog::Prefill(const std::string& entry) {
   }
 }
 
+std::optional<double> Set_Component_Dialog::Typed_Length() {
+  // What is typed is the length: a text that is not wholly one number ("12abc", "1,5" where the
+  // decimal symbol is a period) or a length no pipe has (below zero, 1e308) is refused on the
+  // field, never read as the number it starts with. An empty length is a 1 in the entry.
+  const std::string typed = length_->text().trimmed().toStdString();
+  if (typed.empty()) return 0.0;
+  const std::optional<double> number = Is_Number_Entry_Text(typed) ? Whole_Number_Value(typed) : std::nullopt;
+  if (number && Physical_Value(Typed_Value{Value_Kind::Not_Negative, *number, Text_Of(unit_), 0})) return number;
+  Msg().Error("Unacceptable Length Value...");
+  length_->setFocus();
+  length_->selectAll();
+  return std::nullopt;
+}
+
 void Set_Component_Dialog::Build() {
+  std::optional<double> length;
+  if (tabs_->currentIndex() == 0 && !(length = Typed_Length())) return;
   Dialog_Flag() = 0;
   if (tabs_->currentIndex() == 0) {
-    std::string unit = Text_Of(unit_);
-    Component_Entry_Text() =
-        Make_Pipe_Entry(Text_Of(pipe_), Text_To_Value(length_->text().toStdString()), unit);
+    Component_Entry_Text() = Make_Pipe_Entry(Text_Of(pipe_), *length, Text_Of(unit_));
   } else if (tabs_->currentIndex() == 1) {
     std::string code = Text_Of(fitting_);
     // A typed code that is no entry of the list counts as no selection (-1), not as the

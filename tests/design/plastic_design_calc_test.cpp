@@ -164,7 +164,34 @@ TEST(Plastic_Design, ArithmeticFaultsAreCalculationErrors) {
   // 2 S F / P = -1 solving the wall: 2 x 640 x 0.5 / -640.
   EXPECT_THROW(Run_Plastic_Design(Plastic(3, 1, "4.5", "", "640", "-640", "1", "0.5"), false, d), Calc_Fault);
   // Overflow.
-  EXPECT_THROW(Run_Plastic_Design(Plastic(2, 5, "3e38", "", "3e38", "", "3e38", "3e38"), false, d), Calc_Fault);
+  EXPECT_THROW(Run_Plastic_Design(Plastic(2, 5, "1.0001", "", "3e38", "", "1", "1"), false, d), Calc_Fault);
+}
+
+// A factor derates a strength: one typed above what its list offers ("1 000", a thousand, never
+// the 1 its first word reads as) is refused on its own field in the method's words, not left to
+// a pressure no field can show.
+TEST(Plastic_Design, AFactorBeyondItsListIsRefusedOnItsField) {
+  struct Row {
+    int method;
+    std::string factor_3, factor_2, message;
+    int focus;
+  };
+  const Row rows[] = {
+      {0, "1 000", "1.0", "Unacceptable Design Factor Value...", pdesign::Design_Factor},
+      {2, "1 000", "1.0", "Unacceptable Environmental Factor Value...", pdesign::Design_Factor},
+      {2, "1.0", "1 000", "Unacceptable Temperature Factor Value...", pdesign::Temperature_Factor},
+      {3, "1 000", "1.00 <= 80F / 27C", "Unacceptable Fluid Service Factor Value...", pdesign::Design_Factor},
+      {4, "1.0", "1 000", "Unacceptable Temperature Service Factor Value...", pdesign::Temperature_Factor},
+  };
+  for (const Row& r : rows) {
+    Recorded d;
+    const bool wall = r.method == 0 || r.method == 3;
+    const Calc_Outcome out = Run_Plastic_Design(
+        Plastic(r.method, pdesign::Pressure, wall ? "4.5" : "11", wall ? "0.5" : "", "1600", "", r.factor_3, r.factor_2),
+        false, d);
+    EXPECT_EQ(out.message, r.message) << r.method;
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT_LST, r.focus})) << r.method;
+  }
 }
 
 // Hostile values in each input of each method and quantity solved for: a refusal, the

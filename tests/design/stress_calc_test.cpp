@@ -234,6 +234,26 @@ TEST(Bending, NoSpanSagsAsFarAsItIsLongOrEndsBeforeItsLoad) {
   }
 }
 
+// A pipe material denser than any material (490000 lb/ft3 for steel's 490) is refused on its
+// density, in each screen's words, not left to a pipe too heavy for a result to show.
+TEST(Bending, ADensityNoMaterialHasIsRefusedOnItsField) {
+  using namespace design_test;
+  for (const char* density : {"490000", "1500"}) {
+    Calc_Snapshot s = Bending(10, 11);
+    s.Set_Text(Role::DAT, bend::Density, density);
+    const Bending_Run out = Run_Bending(s);
+    EXPECT_EQ(out.message, "Unacceptable Material Density Value...") << density;
+    EXPECT_EQ(out.focus, Dat(bend::Density)) << density;
+    Calc_Snapshot b = Buoyancy("6.625", "0.28", "1");
+    b.Set_Text(Role::DAT, buoy::Density, density);
+    EXPECT_EQ(Run_Buoyancy(b).message, "Unacceptable Pipe Material Density Value...") << density;
+  }
+  // Lead, the densest of pipe materials, is one.
+  Calc_Snapshot lead = Bending(10, 11);
+  lead.Set_Text(Role::DAT, bend::Density, "708");
+  EXPECT_TRUE(Run_Bending(lead).Done());
+}
+
 TEST(Bending, DeflectionInMilsUsesTheDiameterUnits) {
   using namespace design_test;
   Calc_Snapshot s = Bending(10, 11);

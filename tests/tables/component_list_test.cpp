@@ -38,6 +38,7 @@ TEST_F(Components, EntriesAreBuiltInTheirLineForms) {
   EXPECT_EQ(Make_Pipe_Entry(" 1/2P-S7 CTS ", 100, "ft"), "P: 1/2P-S7 CTS  L: 100 ft");
   EXPECT_EQ(Make_Pipe_Entry("A", 12.5, "ft"), "P: A  L: 12.5 ft");
   EXPECT_EQ(Make_Pipe_Entry("A", 0, "ft"), "P: A  L: 1 ft");
+  EXPECT_EQ(Make_Pipe_Entry("A", 1e308, "ft"), "P: A  L: 1 ft");  // would read back as no length
   EXPECT_EQ(Make_Fitting_Entry("1/2 L-45 Thd", 2.6), "F: 1/2 L-45 Thd  Qty: 3");
   EXPECT_EQ(Make_Fitting_Entry("X", 0), "F: X  Qty: 1");
   EXPECT_EQ(Make_Marker_Entry(Relief_Branch_First), "F: Relief Branch - First  Qty: N/A");

@@ -1,5 +1,5 @@
 // Every screen the catalogue lists, worked as a new user works it: its sample, then each input
-// in turn set to 0, to a negative value, to a millionth and to a million times its value (a code
+// in turn set to 0, to a negative value, left empty, to a millionth and to a million times its value (a code
 // list's typed number among them), to the ends of a double (1e308, 1e-300: refused on it) and to a
 // text as people type it ("  2  ", "2.", ".5", and "1,000" or "12abc", refused on it), each entry
 // of its lists and unit lists, and each quantity it solves for. Every case ends in results an engineer can use (no number a field cannot show, no
@@ -74,7 +74,55 @@ struct Case {
   int typed_list = -1;     // DAT_LST typed into
   std::string typed;
   std::optional<Control_Ref> refused_on;  // no engineer could mean it: refused, on this field
+  std::optional<Control_Ref> pushed;      // the one field the case changed: a refusal names it
 };
+
+// The innermost tab page that holds `w`.
+const QWidget* Own_Page(const QWidget* w) {
+  for (const QWidget* at = w; at && at->parentWidget(); at = at->parentWidget())
+    if (qobject_cast<const QStackedWidget*>(at->parentWidget()) &&
+        qobject_cast<const QTabWidget*>(at->parentWidget()->parentWidget()))
+      return at;
+  return nullptr;
+}
+
+// A field's unit list, or a list of components or a grid on the field's own page.
+bool Beside_On_Its_Page(const QWidget* focus, const QWidget* field) {
+  if (!focus || !field) return false;
+  const std::optional<Role> role = Role_Of(focus->objectName().toStdString());
+  if (!role) return false;
+  if (*role == Role::UNIT_LST && Control_Index(focus) == Control_Index(field)) return true;
+  return (*role == Role::COMP || *role == Role::GRD || *role == Role::CK_LST) && Own_Page(focus) == Own_Page(field);
+}
+
+// Refusals of a relation of two inputs, each focused on the input its words name, whichever of
+// the two was changed; and a station's failure codes, which name the part that falls short (an
+// inlet at zero absolute passes its check and starves the piping after it).
+bool Is_Relation_Text(const std::string& said) {
+  static const char* const relations[] = {
+      "Insufficent ",
+      "Unacceptable Cone Diameter Size Value",  // at or above the run size
+      "Final Pressure Must Be Less Than",
+      "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure",
+      "Unacceptable Pressure Value - Discharge Pressure Must Be Greater Than Suction Pressure",
+      "Unacceptable X Value - X Must Be",
+      "Unacceptable Y Value - Y Must Be",
+      "Second Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure",
+      "Unacceptable Inlet Temperature Value - The Gas Needs No Heating",
+      "Unacceptable Minimum Or Maximum Flow Rate Value",
+      "Unacceptable Pipe Weight Or Uniform Load Value",
+      "The Segment Is Blown Down To Atmospheric Pressure Before The Elapsed Time Ends",
+      "Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required",
+      "Calculation Error - Negative Inlet Pressure Calculated. Invalid Differential Pressure Or Flow Rate",
+      "First Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure",
+      "Unacceptable Flow Value - The Gas Velocity Would Exceed The Sonic Velocity",
+      "Unacceptable Flow Rate Value - The Valve Cannot Pass This Flow",
+      "Unacceptable Flow Rate Value - The Well Cannot Deliver This Flow",
+      "No Trench/Bore Width Meets The Allowed Combined Stress",  // the width solved for: none holds
+  };
+  return std::any_of(std::begin(relations), std::end(relations),
+                     [&](const char* r) { return said.rfind(r, 0) == 0; });
+}
 
 class Every_Input : public test::Catalogue_Screen_Test {};
 
@@ -97,6 +145,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     if (Is_Number_Entry_Text(text)) {
       const double v = Text_To_Value(text);
       values = {{"0", false}, {Number_Text(v == 0 ? -1 : -v), false}};
+      if (!list) values.push_back({"", false});
       if (v != 0) values.insert(values.end(), {{Number_Text(v * 1e-6), true}, {Number_Text(v * 1e6), true}});
     }
     // A temperature below absolute zero, in the unit shown.
@@ -117,6 +166,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
         c.typed = value;
       }
       c.apply = [dat, list, value = value](Calc_Screen& t) { test::Type_Value(t, dat, list, value); };
+      if (!far) c.pushed = Control_Ref{list ? Role::DAT_LST : Role::DAT, dat};
       cases.push_back(std::move(c));
     }
     // The ends of a double, and a text as people type it: a number ("  2  ", "2.", ".5"), or one
@@ -249,6 +299,16 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     messenger.Clear();
     current->Calculate();
     const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
+    // A field pushed to 0, below zero or left empty that the screen refuses is the field the
+    // refusal names by the focus, or a list or grid of its page the screen words it by (a
+    // section's piping); a state of several inputs the screen words as such is its own.
+    if (c.pushed && !current->Results_Shown && !messenger.Shown().empty() &&
+        messenger.Last().icon == Msg_Icon::Error && !test::Is_Own_Text(said) && !Is_Relation_Text(said)) {
+      const QWidget* field = Find_Control(current, c.pushed->role, c.pushed->index);
+      const QWidget* focus = test::Focused_Control(current);
+      if (focus != field && !Beside_On_Its_Page(focus, field))
+        fault(c, "refused with \"" + said + "\" and the focus on " + Name_Of(focus) + ", not on the field at fault");
+    }
     if (c.refused_on) {
       const QWidget* field = Find_Control(current, c.refused_on->role, c.refused_on->index);
       if (current->Results_Shown)
@@ -429,21 +489,6 @@ void Bring_To_Front(QWidget* w) {
   for (auto p = pages.rbegin(); p != pages.rend(); ++p) p->first->setCurrentWidget(p->second);
 }
 
-// Screens whose pages lock the other pages' frames by hand, so that the frame's rules do not
-// reach a field while Calculate is pressed from another page: each screen's own checks word
-// those fields in texts of their own, which their rows must carry (`refusal`), before the locks
-// can become `Lock_With_Page`. The list only shrinks: a screen it no longer needs fails the test.
-const std::set<std::string> Page_Locked_By_Hand = {"CalcLoss"};
-
-// The innermost tab page that holds `w`.
-const QWidget* Own_Page(const QWidget* w) {
-  for (const QWidget* at = w; at && at->parentWidget(); at = at->parentWidget())
-    if (qobject_cast<const QStackedWidget*>(at->parentWidget()) &&
-        qobject_cast<const QTabWidget*>(at->parentWidget()->parentWidget()))
-      return at;
-  return nullptr;
-}
-
 // Every page of every tab control of a screen, as a user shows it: the outer pages first.
 std::vector<std::pair<QWidget*, std::string>> Every_Page(Calc_Screen* s) {
   std::vector<std::pair<QWidget*, std::string>> pages;
@@ -479,8 +524,7 @@ TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
       if (rng() % 2) v.push_back({dat, std::uniform_int_distribution<int>(0, count - 1)(rng)});
     variations.push_back(std::move(v));
   }
-  int held = 0, excused_faults = 0;
-  const bool excused = Page_Locked_By_Hand.count(GetParam()) > 0;
+  int held = 0;
   std::vector<std::string> faults;
   for (const auto& variation : variations) {
     std::string name = "sample";
@@ -533,21 +577,13 @@ TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
         if (pages.empty()) pressed(c);
         for (const auto& [page, caption] : pages) {
           Bring_To_Front(page);
-          const size_t before = faults.size();
           pressed(c + ", Calculate on the page " + caption);
-          // On another page than the field's own, a listed screen's miss is counted, not failed.
-          if (excused && page != Own_Page(w) && faults.size() > before) {
-            faults.resize(before);
-            ++excused_faults;
-          }
         }
         ++held;
       }
     }
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
-  if (excused && excused_faults == 0)
-    ADD_FAILURE() << "listed in Page_Locked_By_Hand, but every field is refused from every page";
   if (held == 0) GTEST_SKIP() << "no input of a physics kind";
 }
 
@@ -624,19 +660,33 @@ TEST_P(Every_Input, EveryGridCellAndEditableListIsHeldToTheRulesOfAField) {
     std::vector<std::pair<std::string, std::function<void()>>> edits;
     for (int row = 1; row <= rows; ++row)
       edits.push_back({"row " + std::to_string(row) + " deleted", [grid, row] {
-                         grid->Set_Current(row, 1);
+                         grid->Set_Current(row, 1);  // a click on its first cell, whose editor opens
                          grid->Del_Record();
                        }});
+    for (int row = 2; row <= rows; ++row)
+      for (const int to : {row - 1, row + 1})
+        if (to <= rows)
+          edits.push_back({"row " + std::to_string(row) + " moved to " + std::to_string(to), [grid, row, to] {
+                             grid->Set_Current(row, 1);
+                             grid->Move_Record();
+                             grid->Set_Current(to, 1);
+                           }});
     edits.push_back({"a row added", [grid] { grid->Add_Record(0); }});
     edits.push_back({"a row inserted before the first", [grid] {
                        grid->Set_Current(1, 1);
                        grid->Add_Record(1);
                      }});
+    // A refusal of the rows as edited is the grid's: the focus on it, never on a field it spares.
     for (const auto& [what, edit] : edits) {
       s->Fill_Sample();
       edit();
       grid->Hide_Edit(true);
-      usable(name + " " + what, calculate());
+      const std::string said = calculate();
+      usable(name + " " + what, said);
+      if (!s->Results_Shown && !messenger.Shown().empty() && messenger.Last().icon == Msg_Icon::Error &&
+          !test::Is_Own_Text(said) && test::Focused_Control(s) != grid)
+        faults.push_back(name + " " + what + ": refused with \"" + said + "\" and the focus on " +
+                         Name_Of(test::Focused_Control(s)));
       ++doors;
     }
   }
@@ -660,6 +710,72 @@ TEST_P(Every_Input, EveryGridCellAndEditableListIsHeldToTheRulesOfAField) {
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
   if (doors == 0) GTEST_SKIP() << "no input grid or editable list";
+}
+
+// Each numeric input set to 0 and left empty, whichever quantity the screen solves for: a
+// refusal of it puts the focus on it, or on a list or grid of its page, unless the refusal's
+// words name a relation of it with another field, or a state of several inputs.
+TEST_P(Every_Input, AFieldAtZeroOrEmptyIsRefusedOnItselfWhateverIsSolvedFor) {
+  Calc_Screen* s = Calculated_Sample();
+  if (!s) GTEST_SKIP() << "calculates nothing";
+  const Screen_Spec spec = s->Spec();
+  std::vector<int> solves = {-1};
+  for (const std::vector<int>* group : {&spec.solve_for, &spec.solve_for_2})
+    for (int i : *group) solves.push_back(i);
+  std::vector<std::string> faults;
+  bool excused_seen = false;
+  for (int solve : solves) {
+    // From the sample's answer, as a user solves the same case for another quantity.
+    const auto restore = [&] {
+      s->Fill_Sample();
+      s->Calculate();
+      if (solve >= 0 && s->CALC(solve) && s->CALC(solve)->isEnabled()) s->Solve_For_Click(solve);
+    };
+    restore();
+    messenger.Clear();
+    s->Calculate();
+    if (!s->Results_Shown) continue;  // a quantity the sample's method does not solve
+    for (const Field_Spec& f : spec.fields) {
+      if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only || !f.number) continue;
+      const bool list = !f.code_list.empty() || !f.choices.empty();
+      for (const char* value : {"0", ""}) {
+        if (list && *value == 0) continue;
+        restore();
+        QWidget* w = Find_Control(s, list ? Role::DAT_LST : Role::DAT, f.dat);
+        Bring_To_Front(w);
+        if (!w || !Shown_As_Input(w, s)) continue;
+        if (list && !qobject_cast<QComboBox*>(w)->isEditable()) continue;
+        if (*value == 0)
+          Set_Control_Text(w, "");
+        else
+          test::Type_Value(*s, f.dat, list, value);
+        s->Command_Button(Command::Calculate)->setFocus();
+        messenger.Clear();
+        s->Calculate();
+        if (s->Results_Shown || messenger.Shown().empty() || messenger.Last().icon != Msg_Icon::Error) continue;
+        const std::string said = messenger.Last().text;
+        if (test::Is_Own_Text(said) || Is_Relation_Text(said)) continue;
+        // No answer the quantity solved for could take: the frame's error names that quantity.
+        const QWidget* focus = test::Focused_Control(s);
+        const bool solved = focus && std::any_of(spec.fields.begin(), spec.fields.end(), [&](const Field_Spec& g) {
+          return g.calc >= 0 && (g.calc == s->Solve_For_Index || g.calc == s->Solve_For_Index_2) &&
+                 Find_Control(s, Role::DAT, g.dat) == focus;
+        });
+        if (said == s->Calc_Error_Message() && solved) continue;
+        const std::string name = "solve for " + std::to_string(solve) + ", " + (list ? "DAT_LST " : "DAT ") +
+                                 std::to_string(f.dat);
+        if (GetParam() == "CalcExternal" && name == "solve for 1, DAT 4") {
+          excused_seen = true;  // the wall solved for no internal pressure faults inside the load engine
+          continue;
+        }
+        if (focus != w && !Beside_On_Its_Page(focus, w))
+          faults.push_back(name + " = \"" + value + "\": refused with \"" + said + "\" and the focus on " +
+                           Name_Of(focus));
+      }
+    }
+  }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  if (GetParam() == "CalcExternal" && !excused_seen) ADD_FAILURE() << "the excused wall case no longer needs it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Input, ::testing::ValuesIn(Calculation_Screens()),

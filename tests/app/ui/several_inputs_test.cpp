@@ -164,7 +164,8 @@ std::map<int, Shown_Result> Results_Of(const Calc_Screen& s, const Screen_Spec& 
     QWidget* w = nullptr;
     // A text of several lines lists values in units of its own, some from the inputs' units.
     if (f.text_box || !test::Is_Result_Of_Case(s, f, w) || Control_Text(w).find('\n') != std::string::npos) continue;
-    if (!w->isVisibleTo(&s)) continue;  // a row of another method (a critical orifice's plate)
+    // A row of another method (a critical orifice's plate) is none; one on a page not in front is.
+    if (!Shown_On_Page(w, &s)) continue;
     Shown_Result r{Control_Text(w), Unit_Shown(s, f)};
     double value = 0;
     std::string unit;

@@ -72,6 +72,27 @@ TEST_F(Pipe_Tran_Screen, AddedRowsCopyTheRowAboveAndExtendTheTimes) {
   EXPECT_EQ(Column(pro, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
+// A click on a size cell opens its list; closed without a choice (a click elsewhere, a row
+// command) it leaves a text no entry holds as it was (a number for the pipe's size), where it had
+// put the list's first entry in its place, and a run of the line to that pipe failed.
+TEST_F(Pipe_Tran_Screen, ASizeListClosedWithoutAChoiceKeepsTheCell) {
+  CalcPipeTran* s = Open();
+  Calc_Grid* seg = s->GRD(Tran_Segment_Grid);
+  seg->Set_Rows({"12", "5", "0", "0", "100", "5", "12", "5", "0", "0", "100", "5"}, 6);
+  const auto editor = [seg] {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed editor goes
+    return seg->viewport()->findChild<QComboBox*>();
+  };
+  seg->Set_Current(2, 1);
+  QComboBox* list = editor();
+  ASSERT_TRUE(list);
+  seg->Hide_Edit(true);
+  EXPECT_EQ(seg->Cell(2, 1), "12");
+  seg->Set_Current(1, 1);
+  seg->Del_Record();
+  EXPECT_EQ(seg->Cell(1, 1), "12");
+}
+
 TEST_F(Pipe_Tran_Screen, MoveIsAPickThatRelinksTheElevations) {
   CalcPipeTran* s = Open();
   Calc_Grid* seg = s->GRD(Tran_Segment_Grid);

@@ -4,6 +4,7 @@
 // works its Barlow row in every section that has one.
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/frame/controls.h"
@@ -58,6 +59,115 @@ TEST_P(Station_Samples, CalculatesAStationThatHoldsAndWorksItsSteelPipe) {
     }
   }
   EXPECT_GT(steel_rows, 0);
+}
+
+// A white cell of the design grids is held to the rules of a field, from whichever page
+// Calculate is pressed: a text that is not wholly one number, a magnitude no field shows, a flow
+// or a design factor below zero and a pressure below zero absolute are refused with the cell
+// selected and named, never read as the number they start with; a number with blanks is one.
+TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
+  if (GetParam() == "CalcRegRlf2Cut") GTEST_SKIP() << "a station without a design page";
+  Station_Screen* s = Open_Sample();
+  ASSERT_TRUE(s);
+  struct Cell {
+    int grid, row, col;
+    const char* below;  // just outside its kind: a flow or factor below zero, a pressure below zero absolute
+  };
+  const Cell cells[] = {{0, 1, 1, "-1"}, {0, 1, 2, "-1"}, {0, 2, 1, "-20"}, {0, 3, 2, "-20"}, {1, 1, 2, "-1"},
+                        {1, -1, 2, "-1"}};  // -1: the last row
+  for (Cell c : cells) {
+    Design_Table* table = s->Design(c.grid);
+    ASSERT_TRUE(table);
+    if (c.row < 0) c.row = table->rowCount() - 1;
+    ASSERT_EQ(s->Design(0)->Cell(2, 4), "Psi");  // the pressures' unit, gauge, as the sample has it
+    for (const std::string text : {"1,5", "12abc", "1e308", "1e400", "0x10", c.below, " 2 "}) {
+      for (const int page : {0, s->Parts().design_tab}) {
+        SCOPED_TRACE("GRD " + std::to_string(c.grid) + " row " + std::to_string(c.row) + " column " +
+                     std::to_string(c.col) + " = \"" + text + "\", Calculate on page " + std::to_string(page));
+        s->Fill_Sample();
+        const std::string was = table->Cell(c.row, c.col);
+        table->Set_Cell(c.row, c.col, text);
+        s->Show_Page(page);
+        messenger.Clear();
+        s->Calculate();
+        if (text == " 2 ") {
+          EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+        } else {
+          EXPECT_FALSE(s->Results_Shown);
+          ASSERT_FALSE(messenger.Shown().empty());
+          EXPECT_EQ(messenger.Last().text.rfind("Unacceptable " + table->Cell(0, c.col) + " Value - ", 0), 0u)
+              << messenger.Last().text;
+          EXPECT_EQ(s->focusWidget(), table);
+          EXPECT_EQ(table->currentRow(), c.row);
+          EXPECT_EQ(table->currentColumn(), c.col);
+        }
+        table->Set_Cell(c.row, c.col, was);
+      }
+    }
+  }
+}
+
+// A regulator set at or below the atmosphere drives no flow through the piping after it: in
+// every style that reads it, its refusal is its own, on its field, never a shortage of the piping
+// it starves.
+TEST(Station_Set_Pressure, ARegulatorSetAtOrBelowTheAtmosphereIsRefusedOnItsSetPressure) {
+  test::Station_Sample_World world;
+  const std::pair<int, const char*> fields[] = {{6, "Unacceptable Regulator Set Pressure Value..."}};
+  for (const char* station : {"CalcRegRlf", "CalcRegRlfRlf"}) {
+    Station_Screen* s = world.Open_Sample(station);
+    ASSERT_TRUE(s);
+    QComboBox* style = s->Style_List();
+    ASSERT_TRUE(style);
+    for (int k = 0; k < style->count(); ++k)
+      for (const auto& [dat, refusal] : fields)
+        for (const char* value : {"0", "-1", ""}) {
+          SCOPED_TRACE(std::string(station) + ", " + style->itemText(k).toStdString() + ", DAT " +
+                       std::to_string(dat) + " \"" + value + "\"");
+          s->Fill_Sample();
+          style->setCurrentIndex(k);
+          s->DAT(dat)->setText(QString::fromLatin1(value));
+          world.messenger.Clear();
+          s->Calculate();
+          if (s->Results_Shown) continue;  // a style that does not read it
+          ASSERT_FALSE(world.messenger.Shown().empty());
+          EXPECT_EQ(world.messenger.Last().text, refusal);
+          EXPECT_EQ(s->focusWidget(), s->DAT(dat));
+        }
+  }
+}
+
+// An inlet pressure range typed the wrong way round is refused on the end the user typed: the
+// maximum typed under the sample's minimum, the minimum typed over its maximum; both typed, the
+// minimum.
+TEST(Station_Inlet_Range, ARangeTheWrongWayRoundIsRefusedOnTheEndTyped) {
+  test::Station_Sample_World world;
+  for (const char* station : {"CalcRegRlf", "CalcRegRlfRlf", "CalcRegRlf2Cut"}) {
+    Station_Screen* s = world.Open_Sample(station);
+    ASSERT_TRUE(s);
+    const auto type = [&](int dat, const char* text) {
+      // On its page, as the user types it: a station takes input on its shown page only.
+      for (QWidget* at = s->DAT(dat); at && at->parentWidget(); at = at->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(at->parentWidget() ? at->parentWidget()->parentWidget() : nullptr))
+          tabs->setCurrentWidget(at);
+      s->DAT(dat)->selectAll();
+      QTest::keyClicks(s->DAT(dat), QString::fromLatin1(text));
+    };
+    struct Row {
+      std::vector<std::pair<int, const char*>> typed;
+      int focus;
+    };
+    for (const Row& r : {Row{{{2, "0"}}, 2}, Row{{{1, "100000"}}, 1}, Row{{{2, "0"}, {1, "1"}}, 1}}) {
+      SCOPED_TRACE(std::string(station) + ", " + std::to_string(r.typed.size()) + " typed, focus DAT " +
+                   std::to_string(r.focus));
+      s->Fill_Sample();
+      for (const auto& [dat, text] : r.typed) type(dat, text);
+      world.messenger.Clear();
+      s->Calculate();
+      EXPECT_FALSE(s->Results_Shown);
+      ASSERT_FALSE(world.messenger.Shown().empty());
+      EXPECT_EQ(s->focusWidget(), s->DAT(r.focus)) << world.messenger.Last().text;
+    }
+  }
 }
 
 // The two-stage sample's pages marked in error as its styles are calculated one after another

@@ -189,6 +189,34 @@ TEST_F(Table_Dialogs, ComponentDialogBuildsSegmentsFittingsAndMarkers) {
   EXPECT_EQ(list.count(), 2);
 }
 
+// A length that is not wholly one number, or that no pipe has, is refused on its field and the
+// dialog stays open; it is never read as the number it starts with nor stored as another.
+TEST_F(Table_Dialogs, ComponentDialogRefusesALengthItCannotTakeOnItsField) {
+  QListWidget list;
+  dialogs.Answer([this](QDialog& d) {
+    auto* length = Control<QLineEdit>(d, Role::DAT, setcomp::Length);
+    Control<QComboBox>(d, Role::LST, setcomp::Pipe_Code)->setEditText("1/2P-S7 CTS");
+    Control<QComboBox>(d, Role::LST, setcomp::Length_Units)->setCurrentText("Feet");
+    for (const char* typed : {"12abc", "1,5", "1e308", "1e400", "-1", "0x10", "inf"}) {
+      msg.Clear();
+      length->setText(QString::fromLatin1(typed));
+      Click(d, setcomp::Add);
+      EXPECT_EQ(d.result(), QDialog::Rejected) << typed;
+      EXPECT_EQ(msg.Texts(), std::vector<std::string>{"Unacceptable Length Value..."}) << typed;
+      EXPECT_EQ(d.focusWidget(), length) << typed;
+      EXPECT_EQ(length->text().toStdString(), typed);  // left as typed
+    }
+    msg.Clear();
+    length->setText(" 2.5 ");
+    Click(d, setcomp::Add);
+    EXPECT_TRUE(msg.Shown().empty());
+    return d.result();
+  });
+  EXPECT_EQ(Add_Component(&list, 1, 0), 0);
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(list.item(0)->text().toStdString(), "P: 1/2P-S7 CTS  L: 2.5 Feet");
+}
+
 TEST_F(Table_Dialogs, ComponentLastInputsRestoreTheLengthAndOlderFilesSetQuantityOne) {
   test::Write_Bytes(dir.File("SetComponent.ini"),
                     "KX50_COMP\r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n12.4\r\n4\r\nP1\r\nFeet\r\n 0 \r\n-1 \r\n 0 \r\n");
