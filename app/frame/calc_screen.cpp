@@ -462,6 +462,7 @@ void Calc_Screen::Form_Load() {
   for (const Component_List_Spec& c : spec_.component_lists)
     if (QWidget* frame = Find_Control(this, Role::FRM, c.frame); c.after_own_rows && frame)
       Build_Component_List(c, qobject_cast<QGridLayout*>(frame->layout()));
+  Free_Page_Keys(this);  // the screen's own buttons too
   Tab_Component_Lists();
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;

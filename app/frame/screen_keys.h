@@ -41,4 +41,15 @@ std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter);
 // The letter a caption underlines ("&Print" -> P), none for none ("&&" is a plain ampersand).
 QChar Access_Letter(const QString& caption);
 
+// Every access key once among the controls a window shows together: where a page's tab shares
+// its letter with a command, a frame or another tab shown with it, the command keeps the letter
+// and the tab underlines the first letter of its caption that none of them has ("&Calculated
+// Values" beside "&Close" becomes "C&alculated Values"); a caption with no free letter keeps its
+// own. Controls on another page of the same tabs are never shown with the tab's page, so
+// they may share its letter.
+void Free_Page_Keys(QWidget* window);
+
+// The caption with its access key on the letter at `at` ("&&" kept as it is).
+QString With_Access_Key(const QString& caption, qsizetype at);
+
 }  // namespace kx
