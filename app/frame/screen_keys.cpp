@@ -2,6 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "app/base/app_context.h"
 #include "app/frame/calc_screen.h"
@@ -312,6 +321,116 @@ void Free_Page_Keys(QWidget* window) {
       tabs_done.push_back({here, letter});
     }
   }
+}
+
+namespace {
+
+// A control Tab stops at, rather than a container of such controls; a field out of the Tab
+// order now (the quantity solved for) keeps its place for when it is an input again.
+bool Tab_Stop(const QWidget* w) {
+  if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QScrollArea*>(w) || qobject_cast<const QStackedWidget*>(w))
+    return false;
+  if (w->focusProxy()) return false;
+  return (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+class Place_Order {
+ public:
+  explicit Place_Order(std::vector<QWidget*>& out) : out_(out) {}
+  void Container(QWidget* w) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      Visit(tabs->tabBar());
+      for (int i = 0; i < tabs->count(); ++i) Visit(tabs->widget(i));
+      return;
+    }
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+      if (scroll->widget()) Visit(scroll->widget());
+      return;
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(w)) {
+      for (int i = 0; i < stack->count(); ++i) Visit(stack->widget(i));
+      return;
+    }
+    if (w->layout()) Layout(w->layout());
+    // Children no layout places, by where they stand.
+    std::vector<QWidget*> rest;
+    for (QObject* o : w->children())
+      if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !seen_.contains(c)) rest.push_back(c);
+    std::stable_sort(rest.begin(), rest.end(), [](const QWidget* a, const QWidget* b) {
+      return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (QWidget* c : rest) Visit(c);
+  }
+
+ private:
+  void Visit(QWidget* w) {
+    if (!w || seen_.contains(w)) return;
+    seen_.insert(w);
+    if (Tab_Stop(w))
+      out_.push_back(w);
+    else
+      Container(w);
+  }
+  void Item(QLayoutItem* item) {
+    if (!item) return;
+    if (QWidget* w = item->widget()) Visit(w);
+    else if (QLayout* l = item->layout()) Layout(l);
+  }
+  void Layout(QLayout* layout) {
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+      std::vector<std::tuple<int, int, int>> cells;  // row, column, item
+      for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        cells.emplace_back(row, column, i);
+      }
+      std::stable_sort(cells.begin(), cells.end());
+      for (const auto& [row, column, i] : cells) Item(grid->itemAt(i));
+      return;
+    }
+    const auto* box = qobject_cast<QBoxLayout*>(layout);
+    const bool reversed = box && (box->direction() == QBoxLayout::RightToLeft || box->direction() == QBoxLayout::BottomToTop);
+    const int n = layout->count();
+    for (int k = 0; k < n; ++k) Item(layout->itemAt(reversed ? n - 1 - k : k));
+  }
+
+  std::vector<QWidget*>& out_;
+  QSet<QWidget*> seen_;
+};
+
+bool Takes_Input(const QWidget* w) {
+  if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w) || qobject_cast<const QTabBar*>(w))
+    return false;
+  if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->isReadOnly()) return false;
+  return true;
+}
+
+}  // namespace
+
+void Order_Tabs_By_Place(QWidget* window) {
+  if (!window) return;
+  std::vector<QWidget*> stops;
+  Place_Order(stops).Container(window);
+  // The toolkit links no control out of the Tab order: those are let in while they are placed.
+  std::vector<QWidget*> out_of_order;
+  for (QWidget* w : stops)
+    if (w->focusPolicy() == Qt::NoFocus) {
+      out_of_order.push_back(w);
+      w->setFocusPolicy(Qt::TabFocus);
+    }
+  for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+  for (QWidget* w : out_of_order) w->setFocusPolicy(Qt::NoFocus);
+}
+
+QWidget* First_Input_Of(QWidget* window) {
+  if (!window) return nullptr;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    if (!window->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(window)) continue;
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !Takes_Input(w)) continue;
+    return w;
+  }
+  return nullptr;
 }
 
 QWidget* Keyed_Window_Of(QWidget* focus) {

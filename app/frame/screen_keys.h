@@ -49,6 +49,17 @@ QChar Access_Letter(const QString& caption);
 // they may share its letter.
 void Free_Page_Keys(QWidget* window);
 
+// Tab visits the controls of `window` by their places: top to bottom, left to right, a frame's
+// controls together, the pages of a tab control after its tabs in their order (hidden and
+// disabled controls keep their places for when they are shown). A screen's declared order
+// goes on top of it.
+void Order_Tabs_By_Place(QWidget* window);
+
+// The control the typing goes to when `window` opens: the first input in its Tab order on the
+// pages shown (a field, a list, a check or option button, a grid), never a command or a tab;
+// nullptr when it has none.
+QWidget* First_Input_Of(QWidget* window);
+
 // The caption with its access key on the letter at `at` ("&&" kept as it is).
 QString With_Access_Key(const QString& caption, qsizetype at);
 

@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -285,6 +287,11 @@ TEST_F(ScreenKeys, EveryWindowsAccessKeysReachItsOwnControls) {
   Close_Every_Window();
 }
 
+std::string Keyed_Caption_Of(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
+  return {};
+}
+
 // The pages of every tab control of a window, each shown with the pages that hold it.
 std::vector<std::pair<QTabWidget*, int>> Every_Page(QWidget* w) {
   std::vector<std::pair<QTabWidget*, int>> pages;
@@ -397,6 +404,87 @@ TEST_F(ScreenKeys, TheMenusKeysReachTheMenusFromEveryWindow) {
   }
   Close_Every_Window();
   window->removeEventFilter(&keep_open);
+}
+
+// The controls Tab visits in `w` as it stands (its shown pages), in their order.
+std::vector<QWidget*> Tab_Stops(QWidget* w) {
+  std::vector<QWidget*> stops;
+  for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+    if (w->isAncestorOf(c) && c->isEnabled() && c->isVisible() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
+      stops.push_back(c);
+  return stops;
+}
+
+// Whether `b` stands before `a` as a page is read, top to bottom and left to right, a frame's
+// controls together: compared as the two children of their nearest common container that hold
+// them, wholly above, or beside and wholly to the left.
+bool Reads_Before(QWidget* b, QWidget* a) {
+  QWidget* common = a->parentWidget();
+  while (common && !common->isAncestorOf(b)) common = common->parentWidget();
+  if (!common) return false;
+  auto child_of = [common](QWidget* w) {
+    while (w->parentWidget() != common) w = w->parentWidget();
+    return w;
+  };
+  const QRect ra = child_of(a)->geometry(), rb = child_of(b)->geometry();
+  if (rb.bottom() < ra.top()) return true;
+  const bool beside = rb.top() <= ra.bottom() && ra.top() <= rb.bottom();
+  return beside && rb.right() < ra.left();
+}
+
+// Every screen of the catalogue as it opens: the typing goes to the first input of the page
+// shown (a digit typed at once lands in it), and on every page Tab visits the controls by their
+// places, top to bottom, left to right; only an order a screen declares (its own list of
+// controls, the component lists kept after the commands) stands apart.
+TEST_F(ScreenKeys, EveryScreenOpensOnItsFirstInputAndTabsByPlace) {
+  for (const Screen_Entry& e : Screen_Catalogue()) {
+    if (!e.create) continue;
+    auto* s = qobject_cast<Calc_Screen*>(e.create());
+    if (!s) continue;
+    test::Show_And_Keep(open_, s);
+    const std::string name = e.window_name;
+    std::set<QWidget*> declared;
+    for (const Control_Ref& ref : s->Spec().tab_order) declared.insert(Find_Control(s, ref.role, ref.index));
+    for (const Component_List_Spec& c : s->Spec().component_lists)
+      if (c.tab_after_commands) {
+        declared.insert(s->COMP(c.index));
+        for (int cmd : {c.add, c.remove, c.insert, c.clear})
+          if (cmd >= 0) declared.insert(s->CMD(cmd));
+      }
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && s->isAncestorOf(focus)) << name << ": the focus is on no control";
+    const std::vector<QWidget*> first_stops = Tab_Stops(s);
+    QWidget* first_input = nullptr;
+    for (QWidget* c : first_stops)
+      if (!first_input && !qobject_cast<QPushButton*>(c) && !qobject_cast<QToolButton*>(c) && !qobject_cast<QTabBar*>(c))
+        first_input = c;
+    EXPECT_EQ(focus, first_input) << name << ": the focus is on " << focus->objectName().toStdString();
+    if (auto* field = qobject_cast<QLineEdit*>(focus); field && !field->isReadOnly()) {
+      field->clear();
+      QTest::keyClick(focus, Qt::Key_7);
+      EXPECT_EQ(field->text(), "7") << name;
+    }
+    auto pages = Every_Page(s);
+    if (pages.empty()) pages.emplace_back(nullptr, 0);
+    for (const auto& [tabs, page] : pages) {
+      if (tabs) Show_Page(s, tabs, page);
+      const std::vector<QWidget*> stops = Tab_Stops(s);
+      for (size_t i = 0; i < stops.size(); ++i) {
+        if (declared.count(stops[i])) continue;
+        for (size_t j = i + 1; j < stops.size(); ++j) {
+          if (declared.count(stops[j]) || !Reads_Before(stops[j], stops[i])) continue;
+          ADD_FAILURE() << name << (tabs ? " page \"" + tabs->tabText(page).toStdString() + "\"" : std::string())
+                        << ": Tab reaches " << stops[j]->objectName().toStdString() << " \""
+                        << Keyed_Caption_Of(stops[j]) << "\" after " << stops[i]->objectName().toStdString() << " \""
+                        << Keyed_Caption_Of(stops[i]) << "\", which stands after it";
+          break;
+        }
+      }
+    }
+    s->Cancel_Pressed = true;
+    s->close();
+    QApplication::processEvents();
+  }
 }
 
 // A station's own keys: Alt+G shows General (not the Gas Properties menu); the letters its pages
