@@ -25,6 +25,7 @@
 #include <tuple>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/frame/calc_screen.h"
 
 namespace kx {
@@ -492,6 +493,7 @@ void Install_Screen_Mnemonics() {
   if (installed || !qApp) return;
   installed = true;
   qApp->installEventFilter(new Screen_Mnemonics(qApp));
+  Install_Option_Arrows();
 }
 
 }  // namespace kx
