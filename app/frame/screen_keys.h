@@ -4,9 +4,10 @@
 // menu; Alt+G shows a station's General page, not the Gas Properties menu), as the active
 // window's access keys win over its parent's menu bar on a desktop. The controls are its
 // buttons, check boxes and options, its tabs, its titled frames and labels with a buddy. A letter
-// one control has acts on it (a button is pressed, a tab shown); a letter several share moves to
-// the next of them at each press (a tab is shown, a button only takes the focus), the toolkit's
-// way with an ambiguous key. Ctrl+PageDown and Ctrl+PageUp show the next and the previous page
+// one control has acts on it (a button is pressed, a tab shown); the frame gives a window's pages
+// letters of their own (Free_Page_Keys), and a letter several controls still share moves to the
+// next of them at each press (a tab is shown, a button only takes the focus), the toolkit's way
+// with an ambiguous key. Ctrl+PageDown and Ctrl+PageUp show the next and the previous page
 // of the window's tabs. The menus stay reachable by F10 and by Alt with a letter the window has
 // not.
 #pragma once
