@@ -1,11 +1,15 @@
 #include "app/base/dialog_keys.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVariant>
@@ -62,7 +66,57 @@ bool Is_Command(const QWidget* w) { return qobject_cast<const QPushButton*>(w) |
 
 }  // namespace
 
+namespace {
+
+// An option button of a group only one of which is chosen.
+bool Exclusive_Option(const QWidget* w) {
+  auto* option = qobject_cast<const QRadioButton*>(w);
+  if (!option || !option->isCheckable()) return false;
+  if (const QButtonGroup* group = option->group()) return group->exclusive();
+  return option->autoExclusive();
+}
+
+// An arrow that brings the focus to an option button of a group chooses it, as on every
+// desktop: the toolkit chooses only when the option left was chosen, so the focus could stand
+// on an option other than the chosen one, and Enter then went on with the one chosen before.
+class Option_Arrows : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || delivering_) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const int key = k->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    // Only a button passes the focus on by arrows to an option (an option, Continue beside
+    // the options); fields and lists keep their arrows to themselves.
+    QWidget* before = QApplication::focusWidget();
+    if (!before || watched != before || !qobject_cast<QAbstractButton*>(before)) return false;
+    // The key goes where it was going; what it moved the focus to is then looked at.
+    delivering_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    delivering_ = false;
+    QPointer<QWidget> now = QApplication::focusWidget();
+    if (now && now != before && Exclusive_Option(now))
+      if (auto* option = static_cast<QRadioButton*>(now.data()); !option->isChecked()) option->click();
+    return true;
+  }
+
+ private:
+  bool delivering_ = false;
+};
+
+}  // namespace
+
+void Install_Option_Arrows() {
+  static bool installed = false;
+  if (installed || !qApp) return;
+  installed = true;
+  qApp->installEventFilter(new Option_Arrows(qApp));
+}
+
 void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel) {
+  Install_Option_Arrows();
   // A button with the focus answers Enter itself; elsewhere Enter is the default's.
   for (QPushButton* b : dialog.findChildren<QPushButton*>()) b->setAutoDefault(true);
   if (ok) {

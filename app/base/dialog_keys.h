@@ -20,6 +20,10 @@ void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel);
 // Null when `from` is not in a dialog given its keys.
 QWidget* Dialog_Next_Field(QWidget* from);
 
+// In a group of option buttons an arrow chooses the option it brings the focus to, in every
+// window of the program (installed once; the dialogs given their keys and the screens do so).
+void Install_Option_Arrows();
+
 // Enter moving the focus on is the keyboard's move as much as Tab's: the window of `w` draws the
 // focus mark from then on (a check box reached by Enter shows it has the focus), as after a Tab.
 void Mark_Keyboard_Focus(QWidget* w);

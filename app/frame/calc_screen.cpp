@@ -395,6 +395,15 @@ void Calc_Screen::Build_Component_List(const Component_List_Spec& c, QGridLayout
   grid->addLayout(row, grid->rowCount(), 0, 1, 3);
 }
 
+void Calc_Screen::Declared_Tab_Order() {
+  QWidget* previous = nullptr;
+  for (const Control_Ref& ref : spec_.tab_order) {
+    QWidget* next = Find_Control(this, ref.role, ref.index);
+    if (previous && next) setTabOrder(previous, next);
+    if (next) previous = next;
+  }
+}
+
 void Calc_Screen::Tab_Component_Lists() {
   if (spec_.commands.empty()) return;
   QWidget* previous = CMD(spec_.commands.back().index);
@@ -462,7 +471,7 @@ void Calc_Screen::Form_Load() {
   for (const Component_List_Spec& c : spec_.component_lists)
     if (QWidget* frame = Find_Control(this, Role::FRM, c.frame); c.after_own_rows && frame)
       Build_Component_List(c, qobject_cast<QGridLayout*>(frame->layout()));
-  Tab_Component_Lists();
+  Free_Page_Keys(this);  // the screen's own buttons too
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
   const std::string signature = Find_Last_Inputs(path);
@@ -485,6 +494,12 @@ void Calc_Screen::Form_Load() {
     if (std::find(variant_lists.begin(), variant_lists.end(), v.list) == variant_lists.end()) variant_lists.push_back(v.list);
   for (int list : variant_lists) Show_Variant(list);
   Clear_Tooltips(this);  // those the screen's own set-up gave, unless tooltips are shown
+  // Tab by the controls' places, every control made by now, the declared orders over it; the
+  // typing goes to the first input of the page shown when the window opens.
+  Order_Tabs_By_Place(this);
+  Declared_Tab_Order();
+  Tab_Component_Lists();
+  if (QWidget* first = First_Input_Of(this)) first->setFocus(Qt::OtherFocusReason);
   First_Paint_Pending = true;
   Is_Loading = false;
   if (spec_.live_result) Clear_Form();

@@ -400,6 +400,7 @@ class Calc_Screen : public QWidget {
   // A declared component list with its heading and buttons at the foot of `grid`; then the
   // lists declared to follow the last command in the tab order.
   void Build_Component_List(const Component_List_Spec& c, QGridLayout* grid);
+  void Declared_Tab_Order();   // the declaration's `tab_order`, over the order by place
   void Tab_Component_Lists();
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);

@@ -134,7 +134,6 @@ class Screen_Builder {
     Repeated_Units();
     Commands();
     Build_Device_Picks(s_);
-    Tab_Order();
   }
 
  private:
@@ -145,6 +144,8 @@ class Screen_Builder {
     auto* outer = new QVBoxLayout(&s_);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new Screen_Scroll;
+    // The body scrolls to the control Tab reaches; the area itself is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto* content = new QWidget;
@@ -733,15 +734,6 @@ class Screen_Builder {
       bar->addLayout(own);
     }
     if (auto* outer = qobject_cast<QVBoxLayout*>(s_.layout())) outer->addWidget(command_bar);
-  }
-
-  void Tab_Order() {
-    QWidget* previous = nullptr;
-    for (const Control_Ref& ref : spec_.tab_order) {
-      QWidget* next = Find_Control(&s_, ref.role, ref.index);
-      if (previous && next) QWidget::setTabOrder(previous, next);
-      if (next) previous = next;
-    }
   }
 
   Calc_Screen& s_;

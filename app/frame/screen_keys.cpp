@@ -2,6 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +18,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/frame/calc_screen.h"
 
 namespace kx {
@@ -152,6 +167,273 @@ QChar Access_Letter(const QString& caption) {
   return QChar();
 }
 
+namespace {
+
+// The pages a widget lies on: each tab control above it with the index of its page.
+std::vector<std::pair<const QTabWidget*, int>> Pages_Of(const QWidget* w, const QWidget* window) {
+  std::vector<std::pair<const QTabWidget*, int>> pages;
+  for (const QWidget* c = w; c && c != window; c = c->parentWidget()) {
+    const QWidget* page = c;
+    const QWidget* up = c->parentWidget();
+    // A page is a child of the tab control's stack, which is a child of the tab control.
+    if (up && up->parentWidget())
+      if (auto* tabs = qobject_cast<const QTabWidget*>(up->parentWidget()))
+        if (const int i = tabs->indexOf(const_cast<QWidget*>(page)); i >= 0) pages.emplace_back(tabs, i);
+  }
+  return pages;
+}
+
+// Whether two widgets can be shown at once: no tab control holds them on two of its pages.
+bool Shown_Together(const std::vector<std::pair<const QTabWidget*, int>>& a,
+                    const std::vector<std::pair<const QTabWidget*, int>>& b) {
+  for (const auto& [tabs, page] : a)
+    for (const auto& [other, other_page] : b)
+      if (tabs == other && page != other_page) return false;
+  return true;
+}
+
+// The caption a control shows its access key in, empty for a control with none.
+QString Keyed_Caption(const QWidget* w) {
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  if (auto* l = qobject_cast<const QLabel*>(w); l && l->buddy()) return l->text();
+  return {};
+}
+
+}  // namespace
+
+QString With_Access_Key(const QString& caption, qsizetype at) {
+  QString plain;  // the caption without its single "&", "&&" kept
+  qsizetype target = -1;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&')) {
+      if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+        if (i == at) target = plain.size();
+        plain += QStringLiteral("&&");
+        ++i;
+        continue;
+      }
+      continue;
+    }
+    if (i == at) target = plain.size();
+    plain += caption[i];
+  }
+  if (target < 0) return plain;
+  return plain.left(target) + QLatin1Char('&') + plain.mid(target);
+}
+
+void Free_Page_Keys(QWidget* window) {
+  if (!window) return;
+  struct Keyed {
+    std::vector<std::pair<const QTabWidget*, int>> pages;
+    QChar letter;
+  };
+  std::vector<Keyed> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const QChar letter = Access_Letter(Keyed_Caption(w));
+    if (!letter.isNull()) controls.push_back({Pages_Of(w, window), letter});
+  }
+  // The tab controls from the outermost in: an inner page's tabs give way to the outer ones.
+  const QList<QTabWidget*> found = window->findChildren<QTabWidget*>();
+  std::vector<QTabWidget*> all(found.begin(), found.end());
+  std::stable_sort(all.begin(), all.end(), [window](const QTabWidget* a, const QTabWidget* b) {
+    return Pages_Of(a, window).size() < Pages_Of(b, window).size();
+  });
+  std::vector<Keyed> tabs_done;  // the tabs given their letters, each where its bar is shown
+  for (QTabWidget* tabs : all) {
+    const auto here = Pages_Of(tabs, window);
+    QSet<QChar> taken;
+    for (const Keyed& k : controls)
+      if (Shown_Together(k.pages, here)) taken.insert(k.letter);
+    for (const Keyed& k : tabs_done)
+      if (Shown_Together(k.pages, here)) taken.insert(k.letter);
+    // Each tab its own letter where it is free, else the first free letter of its caption;
+    // where the letters run short a tab gives its letter up for another of its own, so that
+    // as many tabs as the captions allow have one (an assignment by augmenting paths).
+    const int n = tabs->count();
+    std::vector<std::vector<std::pair<QChar, qsizetype>>> choices(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const QString caption = tabs->tabText(i);
+      const QChar own = Access_Letter(caption);
+      if (own.isNull()) continue;
+      auto& c = choices[static_cast<size_t>(i)];
+      std::vector<std::pair<QChar, qsizetype>> rest;
+      for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == QLatin1Char('&')) {
+          if (at + 1 < caption.size() && caption[at + 1] == QLatin1Char('&')) ++at;
+          continue;
+        }
+        const QChar letter = caption[at].toUpper();
+        if (!caption[at].isLetterOrNumber() || taken.contains(letter)) continue;
+        const bool is_own = letter == own && at > 0 && caption[at - 1] == QLatin1Char('&');
+        auto& into = is_own ? c : rest;
+        if (std::none_of(c.begin(), c.end(), [&](const auto& p) { return p.first == letter; }) &&
+            std::none_of(rest.begin(), rest.end(), [&](const auto& p) { return p.first == letter; }))
+          into.emplace_back(letter, at);
+      }
+      c.insert(c.end(), rest.begin(), rest.end());
+    }
+    std::map<QChar, int> holder;            // letter -> tab
+    std::vector<int> pick(static_cast<size_t>(n), -1);  // tab -> index into its choices
+    std::function<bool(int, std::set<QChar>&)> place = [&](int tab, std::set<QChar>& seen) {
+      const auto& c = choices[static_cast<size_t>(tab)];
+      // A letter no tab holds first: a tab takes another's letter only when it has no other.
+      for (size_t k = 0; k < c.size(); ++k)
+        if (!holder.count(c[k].first) && !seen.count(c[k].first)) {
+          holder[c[k].first] = tab;
+          pick[static_cast<size_t>(tab)] = static_cast<int>(k);
+          return true;
+        }
+      for (size_t k = 0; k < c.size(); ++k) {
+        const QChar letter = c[k].first;
+        if (!seen.insert(letter).second) continue;
+        auto it = holder.find(letter);
+        if (it == holder.end() || place(it->second, seen)) {
+          holder[letter] = tab;
+          pick[static_cast<size_t>(tab)] = static_cast<int>(k);
+          return true;
+        }
+      }
+      return false;
+    };
+    // The tabs whose own letter is free keep it first, so that a tab moves only for want of one.
+    for (int i = 0; i < n; ++i) {
+      const auto& c = choices[static_cast<size_t>(i)];
+      const QString caption = tabs->tabText(i);
+      if (!c.empty() && c[0].first == Access_Letter(caption) && !holder.count(c[0].first)) {
+        holder[c[0].first] = i;
+        pick[static_cast<size_t>(i)] = 0;
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      if (pick[static_cast<size_t>(i)] >= 0) continue;
+      std::set<QChar> seen;
+      place(i, seen);
+    }
+    for (int i = 0; i < n; ++i) {
+      const QString caption = tabs->tabText(i);
+      QChar letter = Access_Letter(caption);
+      if (letter.isNull()) continue;
+      if (const int k = pick[static_cast<size_t>(i)]; k >= 0) {
+        const auto& [chosen, at] = choices[static_cast<size_t>(i)][static_cast<size_t>(k)];
+        if (chosen != letter || caption.indexOf(QLatin1Char('&')) + 1 != at) tabs->setTabText(i, With_Access_Key(caption, at));
+        letter = chosen;
+      }
+      tabs_done.push_back({here, letter});
+    }
+  }
+}
+
+namespace {
+
+// A control Tab stops at, rather than a container of such controls; a field out of the Tab
+// order now (the quantity solved for) keeps its place for when it is an input again.
+bool Tab_Stop(const QWidget* w) {
+  if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QScrollArea*>(w) || qobject_cast<const QStackedWidget*>(w))
+    return false;
+  if (w->focusProxy()) return false;
+  return (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+class Place_Order {
+ public:
+  explicit Place_Order(std::vector<QWidget*>& out) : out_(out) {}
+  void Container(QWidget* w) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      Visit(tabs->tabBar());
+      for (int i = 0; i < tabs->count(); ++i) Visit(tabs->widget(i));
+      return;
+    }
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+      if (scroll->widget()) Visit(scroll->widget());
+      return;
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(w)) {
+      for (int i = 0; i < stack->count(); ++i) Visit(stack->widget(i));
+      return;
+    }
+    if (w->layout()) Layout(w->layout());
+    // Children no layout places, by where they stand.
+    std::vector<QWidget*> rest;
+    for (QObject* o : w->children())
+      if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !seen_.contains(c)) rest.push_back(c);
+    std::stable_sort(rest.begin(), rest.end(), [](const QWidget* a, const QWidget* b) {
+      return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (QWidget* c : rest) Visit(c);
+  }
+
+ private:
+  void Visit(QWidget* w) {
+    if (!w || seen_.contains(w)) return;
+    seen_.insert(w);
+    if (Tab_Stop(w))
+      out_.push_back(w);
+    else
+      Container(w);
+  }
+  void Item(QLayoutItem* item) {
+    if (!item) return;
+    if (QWidget* w = item->widget()) Visit(w);
+    else if (QLayout* l = item->layout()) Layout(l);
+  }
+  void Layout(QLayout* layout) {
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+      std::vector<std::tuple<int, int, int>> cells;  // row, column, item
+      for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        cells.emplace_back(row, column, i);
+      }
+      std::stable_sort(cells.begin(), cells.end());
+      for (const auto& [row, column, i] : cells) Item(grid->itemAt(i));
+      return;
+    }
+    const auto* box = qobject_cast<QBoxLayout*>(layout);
+    const bool reversed = box && (box->direction() == QBoxLayout::RightToLeft || box->direction() == QBoxLayout::BottomToTop);
+    const int n = layout->count();
+    for (int k = 0; k < n; ++k) Item(layout->itemAt(reversed ? n - 1 - k : k));
+  }
+
+  std::vector<QWidget*>& out_;
+  QSet<QWidget*> seen_;
+};
+
+bool Takes_Input(const QWidget* w) {
+  if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w) || qobject_cast<const QTabBar*>(w))
+    return false;
+  if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->isReadOnly()) return false;
+  return true;
+}
+
+}  // namespace
+
+void Order_Tabs_By_Place(QWidget* window) {
+  if (!window) return;
+  std::vector<QWidget*> stops;
+  Place_Order(stops).Container(window);
+  // The toolkit links no control out of the Tab order: those are let in while they are placed.
+  std::vector<QWidget*> out_of_order;
+  for (QWidget* w : stops)
+    if (w->focusPolicy() == Qt::NoFocus) {
+      out_of_order.push_back(w);
+      w->setFocusPolicy(Qt::TabFocus);
+    }
+  for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+  for (QWidget* w : out_of_order) w->setFocusPolicy(Qt::NoFocus);
+}
+
+QWidget* First_Input_Of(QWidget* window) {
+  if (!window) return nullptr;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    if (!window->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(window)) continue;
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !Takes_Input(w)) continue;
+    return w;
+  }
+  return nullptr;
+}
+
 QWidget* Keyed_Window_Of(QWidget* focus) {
   QWidget* screen = nullptr;
   for (QWidget* w = focus; w; w = w->parentWidget()) {
@@ -211,6 +493,7 @@ void Install_Screen_Mnemonics() {
   if (installed || !qApp) return;
   installed = true;
   qApp->installEventFilter(new Screen_Mnemonics(qApp));
+  Install_Option_Arrows();
 }
 
 }  // namespace kx

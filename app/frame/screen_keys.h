@@ -4,9 +4,10 @@
 // menu; Alt+G shows a station's General page, not the Gas Properties menu), as the active
 // window's access keys win over its parent's menu bar on a desktop. The controls are its
 // buttons, check boxes and options, its tabs, its titled frames and labels with a buddy. A letter
-// one control has acts on it (a button is pressed, a tab shown); a letter several share moves to
-// the next of them at each press (a tab is shown, a button only takes the focus), the toolkit's
-// way with an ambiguous key. Ctrl+PageDown and Ctrl+PageUp show the next and the previous page
+// one control has acts on it (a button is pressed, a tab shown); the frame gives a window's pages
+// letters of their own (Free_Page_Keys), and a letter several controls still share moves to the
+// next of them at each press (a tab is shown, a button only takes the focus), the toolkit's way
+// with an ambiguous key. Ctrl+PageDown and Ctrl+PageUp show the next and the previous page
 // of the window's tabs. The menus stay reachable by F10 and by Alt with a letter the window has
 // not.
 #pragma once
@@ -40,5 +41,27 @@ std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter);
 
 // The letter a caption underlines ("&Print" -> P), none for none ("&&" is a plain ampersand).
 QChar Access_Letter(const QString& caption);
+
+// Every access key once among the controls a window shows together: where a page's tab shares
+// its letter with a command, a frame or another tab shown with it, the command keeps the letter
+// and the tab underlines the first letter of its caption that none of them has ("&Calculated
+// Values" beside "&Close" becomes "C&alculated Values"); a caption with no free letter keeps its
+// own. Controls on another page of the same tabs are never shown with the tab's page, so
+// they may share its letter.
+void Free_Page_Keys(QWidget* window);
+
+// Tab visits the controls of `window` by their places: top to bottom, left to right, a frame's
+// controls together, the pages of a tab control after its tabs in their order (hidden and
+// disabled controls keep their places for when they are shown). A screen's declared order
+// goes on top of it.
+void Order_Tabs_By_Place(QWidget* window);
+
+// The control the typing goes to when `window` opens: the first input in its Tab order on the
+// pages shown (a field, a list, a check or option button, a grid), never a command or a tab;
+// nullptr when it has none.
+QWidget* First_Input_Of(QWidget* window);
+
+// The caption with its access key on the letter at `at` ("&&" kept as it is).
+QString With_Access_Key(const QString& caption, qsizetype at);
 
 }  // namespace kx

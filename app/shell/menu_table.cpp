@@ -69,7 +69,7 @@ std::vector<Menu_Def> Build_Menu_Bar() {
                   Sep("mnugp", 20), New("mnugp", 22, "P, &V, T", "CalcPVT"),
                   New("mnugp", 24, "&Atmospheric Pressure", "CalcAtmoP"),
                   New("mnugp", 26, "Avera&ge Pressure", "CalcPAve"),
-                  New("mnugp", 28, "Average& Temperature", "CalcTAve"),
+                  New("mnugp", 28, "Average T&emperature", "CalcTAve"),
                   Hidden(New("mnugp", 29, "&Joule-Thompson Temperature", "CalcJTTemp")), Sep("mnugp", 30),
                   Win("mnugp", 32, "&Set Base Conditions", Open_Kind::Single_Modal, "SetBaseCond")}});
   bar.push_back({"mnuMeter", "&Meters",
@@ -86,11 +86,11 @@ std::vector<Menu_Def> Build_Menu_Bar() {
                   Hidden(New("mnuM", 32, "Calib&ration Values", "CalcMeterCal")), Sep("mnuM", 100),
                   Win("mnuM", 102, "&Edit Meter Properties", T, "ViewProp", 7)}});
   bar.push_back({"mnuPipe", "&Pipe",
-                 {New("mnuP", 2, "Pipe &Flow", "CalcPipeFlow"), Win("mnuP", 3, "Purge Test", S, "CalcPurgeTest"),
+                 {New("mnuP", 2, "Pipe &Flow", "CalcPipeFlow"), Win("mnuP", 3, "P&urge Test", S, "CalcPurgeTest"),
                   New("mnuP", 4, "Pipe &Transient Flow", "CalcPipeTran"),
                   New("mnuP", 6, "&Service Line Sizing", "CalcService"), Sep("mnuP", 10),
                   New("mnuP", 12, "&Blowdown Time", "CalcBlowDown"), New("mnuP", 14, "&Volume", "CalcPipeVolume"),
-                  New("mnuP", 16, "Fill Time", "CalcPipeFill"), New("mnuP", 18, "Vent &Time ", "CalcPipeVent"),
+                  New("mnuP", 16, "F&ill Time", "CalcPipeFill"), New("mnuP", 18, "Vent &Time ", "CalcPipeVent"),
                   New("mnuP", 19, "Purging && &Clearing", "CalcPipePurge"), Sep("mnuP", 20),
                   New("mnuP", 22, "Steel Pipe &Design", "CalcSDesign"),
                   New("mnuP", 24, "&Plastic Pipe Design", "CalcPDesign"), Hidden(Inert("mnuP", 26, "&Test Pressure")),
@@ -108,7 +108,7 @@ std::vector<Menu_Def> Build_Menu_Bar() {
                   Win("mnuV", 3, "Regulator Capacity &Table", S, "CalcRegCap"),
                   New("mnuV", 4, "Regulator && &Monitor System", "CalcMonitor"),
                   New("mnuV", 6, "Regulator && Re&lief Valve System", "CalcRegRlf"),
-                  New("mnuV", 7, "Regulator && Dual Relief Valve System", "CalcRegRlfRlf"),
+                  New("mnuV", 7, "Regulator && Du&al Relief Valve System", "CalcRegRlfRlf"),
                   New("mnuV", 8, "Regulator && Re&lief Valve System - 2 Stage", "CalcRegRlf2Cut"),
                   Win("mnuV", 9, "&Edit Regulator Properties", T, "ViewProp", 1), Sep("mnuV", 10),
                   New("mnuV", 12, "&Fitting Values", "CalcFitting"),
@@ -118,8 +118,8 @@ std::vector<Menu_Def> Build_Menu_Bar() {
                   New("mnuV", 24, "Relief Valve Val&ues", "CalcRelief"),
                   New("mnuV", 26, "Relief Valve && Piping &System", "CalcRlfSys"),
                   Win("mnuV", 28, "E&dit Relief Valve Properties", T, "ViewProp", 6), Sep("mnuV", 30),
-                  Win("mnuV", 32, "Station Calculator", S, "CalcStation"),
-                  Win("mnuV", 34, "Station MatchMaker", S, "MatchSta"), New("mnuV", 36, "Device MatchMaker", "MatchDev")}});
+                  Win("mnuV", 32, "Station &Calculator", S, "CalcStation"),
+                  Win("mnuV", 34, "Station Matc&hMaker", S, "MatchSta"), New("mnuV", 36, "Dev&ice MatchMaker", "MatchDev")}});
   bar.push_back({"mnuMiscellaneous", "Mis&cellaneous",
                  {New("mnuMisc", 2, "&Gas Loss From Damage", "CalcLoss"), Sep("mnuMisc", 10),
                   New("mnuMisc", 12, "&Compressor", "CalcCompressor"), New("mnuMisc", 14, "&Well Flow", "CalcWellFlow"),

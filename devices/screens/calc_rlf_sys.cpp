@@ -470,6 +470,9 @@ void CalcRlfSys::Build_Own() {
 
 void CalcRlfSys::Set_Up() {
   using namespace rss;
+  // The captions the pages were built with (their letters free of the commands'), which the
+  // error marks give back.
+  for (int tab = 0; tab < 5 && TB() && tab < TB()->count(); ++tab) tab_captions_[tab] = TB()->tabText(tab);
   // The check boxes apply their rules before the frame recalculates.
   for (int i = Atmospheric_Outlet; i <= Preference_Limit; ++i) {
     disconnect(CK(i), &QCheckBox::toggled, this, nullptr);
@@ -656,7 +659,7 @@ void CalcRlfSys::Ck_Error() {
   error_flash_->Start([this](bool shown) {
     for (int tab = 0; tab < 5; ++tab)
       if (marks_[tab])
-        TB()->setTabText(tab, shown ? QString::fromLatin1(Rlf_Sys_Tabs[tab]) : QStringLiteral("***Error***"));
+        TB()->setTabText(tab, shown ? tab_captions_[tab] : QStringLiteral("***Error***"));
   });
 }
 
@@ -668,7 +671,7 @@ void CalcRlfSys::Reset_Tmr(int index) {
   } else if (index == 1) {
     for (int tab = 0; tab < 5; ++tab) {
       marks_[tab] = false;
-      if (TB()) TB()->setTabText(tab, QString::fromLatin1(Rlf_Sys_Tabs[tab]));
+      if (TB()) TB()->setTabText(tab, tab_captions_[tab]);
     }
   }
 }

@@ -75,6 +75,7 @@ class CalcRlfSys : public Calc_Screen {
   Flasher* blink_ = nullptr;
   Flasher* error_flash_ = nullptr;
   bool marks_[5] = {};
+  QString tab_captions_[5];
 };
 
 QWidget* Create_CalcRlfSys();

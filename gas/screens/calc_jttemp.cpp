@@ -88,7 +88,7 @@ Screen_Spec JTTemp_Spec() {
   s.fields = {
       {.dat = Coefficient, .caption = "Joule-Thompson Coefficient:", .calc = Coefficient, .unit_list = "JTUS",
        .unit_entry = 0, .frame = Gas_Frame, .tooltip_kind = 4,
-       .buttons = {{Coefficient_Button, "Calculate C&oefficient", "Click To Calculate Coefficient Value"},
+       .buttons = {{Coefficient_Button, "Calculate Co&efficient", "Click To Calculate Coefficient Value"},
                    {Coefficient_List_Button, "?", "Click To Display Selection List"}}},
       {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
        .frame = First_Frame},

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -60,6 +61,29 @@ QLineSeries* Curve(QChart* chart, const QColor& colour, const std::string& name,
   series->attachAxis(x);
   series->attachAxis(y);
   return series;
+}
+
+// A horizontal axis shows its figures whole: as many of its divisions carry a figure as the
+// widest figure leaves room for across the plot (ten, five, two or one), fifty small divisions
+// in all; a figure is never cut to "14...".
+void Fit_Axis_Figures(QChart* chart, QValueAxis* axis) {
+  if (!chart || !axis) return;
+  axis->setTruncateLabels(false);
+  const QFontMetricsF metrics(axis->labelsFont());
+  const QString format = axis->labelFormat();
+  double widest = 0;
+  for (double v : {axis->min(), axis->max(), (axis->min() + axis->max()) / 2})
+    widest = std::max(widest, metrics.horizontalAdvance(QString::asprintf(format.toLatin1().constData(), v)));
+  const double room = chart->plotArea().width();
+  const double gap = 2 * metrics.averageCharWidth();
+  for (int divisions : {10, 5, 2, 1}) {
+    if (divisions > 1 && room / divisions < widest + gap) continue;
+    if (axis->tickCount() != divisions + 1) {
+      axis->setTickCount(divisions + 1);
+      axis->setMinorTickCount(50 / divisions - 1);
+    }
+    break;
+  }
 }
 
 void Hide_From_Legend(QChart* chart, QAbstractSeries* series) {
@@ -168,6 +192,8 @@ void CalcPipeTran::Draw_Plot(int play_start) {
   x_axis->setLabelFormat(QStringLiteral("%.2f"));
   x_axis->setTitleText(QString::fromStdString(axis.Line1[2]));
   chart->addAxis(x_axis, Qt::AlignBottom);
+  connect(chart, &QChart::plotAreaChanged, x_axis, [chart, x_axis] { Fit_Axis_Figures(chart, x_axis); });
+  Fit_Axis_Figures(chart, x_axis);
   readout_x_ = axis.Line1[2];
   if (time_plot && head.Levels > 0) {
     auto* steps = new QValueAxis;  // the stored levels under the times
@@ -176,6 +202,7 @@ void CalcPipeTran::Draw_Plot(int play_start) {
     steps->setLabelFormat(QStringLiteral("%d"));
     steps->setTitleText(QString::fromStdString(axis.Line2[2]));
     steps->setGridLineVisible(false);
+    steps->setTruncateLabels(false);
     chart->addAxis(steps, Qt::AlignBottom);
   }
   // Magenta markers over the full height: the moments the profile changes, or the piece

@@ -26,6 +26,7 @@
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/review_date.h"
+#include "app/frame/screen_keys.h"
 #include "app/shell/desktop.h"
 #include "common/ascii_case.h"
 #include "common/engineering.h"
@@ -290,6 +291,7 @@ void Station_Screen::Build_Own() {
                                                                                             : "Calculated Value"));
   blink_ = Add_Flasher(400, false);
   error_flash_ = Add_Flasher(800, true);
+  Free_Page_Keys(this);  // the pages' captions kept below are those with the window's own letters
   if (Nested()) {
     // The outer tab control and the inner ones, each with its captions and marks.
     if (QTabWidget* tb = Outer_Tabs()) {

@@ -65,7 +65,7 @@ Screen_Spec Units_Spec() {
                .refusal = Units_Refusal,
                .any_magnitude = true},
               {.dat = Converted_Value, .caption = "Converted Value:", .lbl = Converted_Value_Label,
-               .frame = Converted_Frame}};
+               .frame = Converted_Frame, .whole_text = true}};
   s.lists = {{.index = Known_Unit,
               .caption = "Unit:",
               .lbl = Known_Unit_Label,
@@ -101,6 +101,12 @@ CalcUnits::CalcUnits() : Calc_Screen(Units_Spec()) {}
 // Before the last inputs are read: a file's known unit refills the converted units.
 void CalcUnits::Build_Own() {
   using namespace unit_conv;
+  // A list of some hundred and fifty units, opened with none chosen, stood taller than the
+  // screen with its entries off it: each drops down under itself, a score of entries at a time.
+  for (QComboBox* list : {LST(Known_Unit), LST(Converted_Unit)}) {
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list->setMaxVisibleItems(20);
+  }
   connect(LST(Known_Unit), &QComboBox::currentIndexChanged, this, Guarded([this] { Known_Unit_Picked(); }));
 }
 

@@ -426,3 +426,52 @@ TEST(Print_Dialogs, ACheckBoxReachedByEnterShowsItsFocus) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+// Output Options by the keyboard: from Continue, where it opens, each arrow brings the focus to
+// a report style and chooses it (Up from Continue the last, Up again the one above, Down back);
+// Enter then moves on to Continue and the next Enter prints the style chosen.
+TEST(Output_Options, ArrowsChooseTheStyleAndEnterPrintsIt) {
+  test::Temp_Dir dir;
+  test::Use_Screen_Folders(dir);
+  Reset_Form_Registry();
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  std::vector<int> chosen;
+  dialogs.Answer([&](QDialog& d) {
+    auto& out = dynamic_cast<SetOutput&>(d);
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    d.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    QApplication::processEvents();
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      QApplication::processEvents();
+      int checked = -1;
+      for (size_t i = 0; i < out.OPT.size(); ++i)
+        if (out.OPT[i]->isChecked()) checked = static_cast<int>(i);
+      EXPECT_EQ(QApplication::focusWidget(), checked >= 0 ? out.OPT[static_cast<size_t>(checked)] : nullptr)
+          << "the focus stands on an option other than the one chosen";
+      chosen.push_back(checked);
+    }
+    for (int i = 0; i < 2 && d.isVisible(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
+    }
+    const bool closed = !d.isVisible();
+    d.hide();
+    return closed ? d.result() : int(QDialog::Rejected);
+  });
+  Report_Style() = 0;
+  SetOutput dialog(nullptr, Standard_Report_Styles());
+  const int result = Run_Modal(dialog);
+  EXPECT_EQ(chosen, (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_EQ(result, int(QDialog::Accepted));
+  EXPECT_EQ(Report_Style(), 1) << "Enter printed another style than the one chosen";
+}
+
+}  // namespace
+}  // namespace kx

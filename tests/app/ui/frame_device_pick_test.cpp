@@ -144,6 +144,8 @@ class Frame_Device_Pick : public ::testing::Test {
 TEST_F(Frame_Device_Pick, PickerFillsRatedAndRequiredValuesInTheScreensUnit) {
   Pick_Screen* s = Open();
   ASSERT_EQ(s->Solve_For_Index, 2);
+  // A code the list holds (not typed in it now, which the click on "?" would take first).
+  s->DAT(1)->setFocus();
   s->DAT_LST(0)->setEditText("VALVE A");
   Pick(s, "VALVE B");
   EXPECT_EQ(picker_opened_on, "VALVE A");

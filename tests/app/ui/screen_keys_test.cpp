@@ -2,6 +2,7 @@
 // Alt with a letter one of the screen's controls underlines reaches that control, though a menu
 // of the main window has the same letter; a letter several share visits each in turn; Alt with
 // another letter and F10 still open the menus.
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -75,8 +78,35 @@ class ScreenKeys : public test::Shell_Test {
     QApplication::processEvents();
   }
 
+  // Every window of the catalogue inside the main window, and Preference Settings.
+  std::vector<QWidget*> Open_Every_Window() {
+    std::vector<QWidget*> windows;
+    for (const Screen_Entry& e : Screen_Catalogue()) {
+      if (!e.create) continue;
+      QWidget* w = e.create();
+      EXPECT_TRUE(w) << e.window_name;
+      if (!w) continue;
+      if (auto* s = qobject_cast<Calc_Screen*>(w)) open_.emplace_back(s);
+      else others_.emplace_back(w);
+      Show_Child(w);
+      QApplication::processEvents();
+      windows.push_back(w);
+    }
+    pref_ = Show_Set_Pref(0);
+    QApplication::processEvents();
+    windows.push_back(pref_);
+    return windows;
+  }
+  void Close_Every_Window() {
+    if (pref_) pref_->Close_Window();
+    for (auto& o : others_)
+      if (o) o->close();
+  }
+
   std::unique_ptr<Main_Window> window;
   std::vector<QPointer<Calc_Screen>> open_;
+  std::vector<QPointer<QWidget>> others_;
+  QPointer<Set_Pref> pref_;
   Calc_Screen* screen = nullptr;
 };
 
@@ -195,21 +225,7 @@ bool Reaches(const std::pair<QWidget*, int>& target, const std::pair<QWidget*, i
 // only is taken from the menus for it (a tab is shown at once); a letter several controls share
 // visits every one of them in turn, each press moving on, a button only taking the focus.
 TEST_F(ScreenKeys, EveryWindowsAccessKeysReachItsOwnControls) {
-  std::vector<QWidget*> windows;
-  std::vector<QPointer<QWidget>> others;
-  for (const Screen_Entry& e : Screen_Catalogue()) {
-    if (!e.create) continue;
-    QWidget* w = e.create();
-    ASSERT_TRUE(w) << e.window_name;
-    if (auto* s = qobject_cast<Calc_Screen*>(w)) open_.emplace_back(s);
-    else others.emplace_back(w);
-    Show_Child(w);
-    QApplication::processEvents();
-    windows.push_back(w);
-  }
-  QPointer<Set_Pref> pref = Show_Set_Pref(0);
-  QApplication::processEvents();
-  windows.push_back(pref);
+  const std::vector<QWidget*> windows = Open_Every_Window();
   ASSERT_GT(windows.size(), 60u);
   for (QWidget* w : windows) {
     const std::string name = w->objectName().toStdString() + " \"" + w->windowTitle().toStdString() + "\"";
@@ -268,14 +284,214 @@ TEST_F(ScreenKeys, EveryWindowsAccessKeysReachItsOwnControls) {
       }
     }
   }
-  if (pref) pref->Close_Window();
-  for (auto& o : others)
-    if (o) o->close();
+  Close_Every_Window();
 }
 
-// A station's own keys: Alt+G shows General (not the Gas Properties menu), Alt+D visits Down Reg
-// and then Down Piping, Alt+T the Outlet tab and the Notes button in turn; Ctrl+PageDown and
-// Ctrl+PageUp step through the pages, Ctrl+PageUp from the first to the last.
+std::string Keyed_Caption_Of(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
+  return {};
+}
+
+// The pages of every tab control of a window, each shown with the pages that hold it.
+std::vector<std::pair<QTabWidget*, int>> Every_Page(QWidget* w) {
+  std::vector<std::pair<QTabWidget*, int>> pages;
+  for (QTabWidget* t : w->findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i)
+      if (t->isTabEnabled(i)) pages.emplace_back(t, i);
+  return pages;
+}
+
+void Show_Page(QWidget* w, QTabWidget* tabs, int page) {
+  // The pages above it first, outermost last set so that its own page stays shown.
+  for (QWidget* c = tabs; c && c != w; c = c->parentWidget())
+    if (auto* outer = qobject_cast<QTabWidget*>(c->parentWidget() ? c->parentWidget()->parentWidget() : nullptr))
+      if (const int i = outer->indexOf(c); i >= 0) outer->setCurrentIndex(i);
+  tabs->setCurrentIndex(page);
+  QApplication::processEvents();
+}
+
+// A caption's "&" stands before a letter or a digit, the one it underlines ("&&" is a plain
+// ampersand): never before a blank, at the end, or before a sign.
+bool Ampersands_Sound(const QString& caption) {
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= caption.size() || !caption[i + 1].isLetterOrNumber()) return false;
+  }
+  return true;
+}
+
+// Every window of the catalogue, on each page of its tabs: no two controls it shows at once
+// underline one letter (a command keeps its letter, a page takes a free one), and every
+// caption's "&" underlines a letter.
+TEST_F(ScreenKeys, NoTwoControlsOfAWindowShareAKey) {
+  const std::vector<QWidget*> windows = Open_Every_Window();
+  for (QWidget* w : windows) {
+    const std::string name = w->objectName().toStdString();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      QString caption;
+      if (auto* b = qobject_cast<QAbstractButton*>(c)) caption = b->text();
+      else if (auto* g = qobject_cast<QGroupBox*>(c)) caption = g->title();
+      else if (auto* l = qobject_cast<QLabel*>(c); l && l->textFormat() != Qt::RichText && l->buddy()) caption = l->text();
+      EXPECT_TRUE(Ampersands_Sound(caption)) << name << ": \"" << caption.toStdString() << "\"";
+    }
+    for (QTabBar* bar : w->findChildren<QTabBar*>())
+      for (int i = 0; i < bar->count(); ++i)
+        EXPECT_TRUE(Ampersands_Sound(bar->tabText(i))) << name << ": \"" << bar->tabText(i).toStdString() << "\"";
+    auto pages = Every_Page(w);
+    if (pages.empty()) pages.emplace_back(nullptr, 0);
+    for (const auto& [tabs, page] : pages) {
+      if (tabs) Show_Page(w, tabs, page);
+      for (const auto& [letter, targets] : Shown_Access_Keys(w)) {
+        if (targets.size() < 2) continue;
+        std::string shared;
+        for (const auto& [c, tab] : targets) {
+          shared += " \"";
+          if (tab >= 0) shared += static_cast<QTabBar*>(c)->tabText(tab).toStdString();
+          else if (auto* g = qobject_cast<QGroupBox*>(c)) shared += g->title().toStdString();
+          else shared += static_cast<QAbstractButton*>(c)->text().toStdString();
+          shared += "\"";
+        }
+        ADD_FAILURE() << name << (tabs ? " page \"" + tabs->tabText(page).toStdString() + "\"" : std::string())
+                      << ": Alt+" << QString(letter).toStdString() << " is" << shared;
+      }
+    }
+  }
+  Close_Every_Window();
+}
+
+// The main window's titles answer their keys from every window of the catalogue whenever the
+// window in front holds no control with that letter: from the control each kind of control of
+// the window first has in its Tab order (a field, a list, a button, a grid ...), Alt with the
+// title's letter opens its menu, and Alt+X is Exit.
+TEST_F(ScreenKeys, TheMenusKeysReachTheMenusFromEveryWindow) {
+  struct Keep_Open : QObject {
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() != QEvent::Close) return false;
+      ++closes;
+      e->ignore();
+      return true;
+    }
+  } keep_open;
+  window->installEventFilter(&keep_open);
+  QString titles;
+  for (QAction* a : window->menuBar()->actions())
+    if (!Access_Letter(a->text()).isNull()) titles += Access_Letter(a->text());
+  ASSERT_EQ(titles, "FGMPVCUAWHX");
+  for (QWidget* w : Open_Every_Window()) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) window->Mdi()->setActiveSubWindow(sub);
+    std::map<std::string, QWidget*> first_of_kind;
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+      if (w->isAncestorOf(c) && c->isEnabled() && c->isVisible() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
+        first_of_kind.emplace(c->metaObject()->className(), c);
+    for (QChar letter : titles) {
+      if (!Access_Targets(w, letter).empty()) continue;
+      const auto key = static_cast<Qt::Key>(QKeySequence::fromString(QString(letter))[0].key());
+      for (const auto& [kind, from] : first_of_kind) {
+        from->setFocus();
+        QApplication::processEvents();
+        const int closes = keep_open.closes;
+        Alt(key);
+        EXPECT_TRUE(Menu_Open() || keep_open.closes > closes)
+            << w->objectName().toStdString() << ": Alt+" << QString(letter).toStdString() << " from a " << kind;
+        Close_Menus();
+      }
+    }
+  }
+  Close_Every_Window();
+  window->removeEventFilter(&keep_open);
+}
+
+// The controls Tab visits in `w` as it stands (its shown pages), in their order.
+std::vector<QWidget*> Tab_Stops(QWidget* w) {
+  std::vector<QWidget*> stops;
+  for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+    if (w->isAncestorOf(c) && c->isEnabled() && c->isVisible() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
+      stops.push_back(c);
+  return stops;
+}
+
+// Whether `b` stands before `a` as a page is read, top to bottom and left to right, a frame's
+// controls together: compared as the two children of their nearest common container that hold
+// them, wholly above, or beside and wholly to the left.
+bool Reads_Before(QWidget* b, QWidget* a) {
+  QWidget* common = a->parentWidget();
+  while (common && !common->isAncestorOf(b)) common = common->parentWidget();
+  if (!common) return false;
+  auto child_of = [common](QWidget* w) {
+    while (w->parentWidget() != common) w = w->parentWidget();
+    return w;
+  };
+  const QRect ra = child_of(a)->geometry(), rb = child_of(b)->geometry();
+  if (rb.bottom() < ra.top()) return true;
+  const bool beside = rb.top() <= ra.bottom() && ra.top() <= rb.bottom();
+  return beside && rb.right() < ra.left();
+}
+
+// Every screen of the catalogue as it opens: the typing goes to the first input of the page
+// shown (a digit typed at once lands in it), and on every page Tab visits the controls by their
+// places, top to bottom, left to right; only an order a screen declares (its own list of
+// controls, the component lists kept after the commands) stands apart.
+TEST_F(ScreenKeys, EveryScreenOpensOnItsFirstInputAndTabsByPlace) {
+  for (const Screen_Entry& e : Screen_Catalogue()) {
+    if (!e.create) continue;
+    auto* s = qobject_cast<Calc_Screen*>(e.create());
+    if (!s) continue;
+    test::Show_And_Keep(open_, s);
+    const std::string name = e.window_name;
+    std::set<QWidget*> declared;
+    for (const Control_Ref& ref : s->Spec().tab_order) declared.insert(Find_Control(s, ref.role, ref.index));
+    for (const Component_List_Spec& c : s->Spec().component_lists)
+      if (c.tab_after_commands) {
+        declared.insert(s->COMP(c.index));
+        for (int cmd : {c.add, c.remove, c.insert, c.clear})
+          if (cmd >= 0) declared.insert(s->CMD(cmd));
+      }
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && s->isAncestorOf(focus)) << name << ": the focus is on no control";
+    const std::vector<QWidget*> first_stops = Tab_Stops(s);
+    QWidget* first_input = nullptr;
+    for (QWidget* c : first_stops)
+      if (!first_input && !qobject_cast<QPushButton*>(c) && !qobject_cast<QToolButton*>(c) && !qobject_cast<QTabBar*>(c))
+        first_input = c;
+    EXPECT_EQ(focus, first_input) << name << ": the focus is on " << focus->objectName().toStdString();
+    if (auto* field = qobject_cast<QLineEdit*>(focus); field && !field->isReadOnly()) {
+      field->clear();
+      QTest::keyClick(focus, Qt::Key_7);
+      EXPECT_EQ(field->text(), "7") << name;
+    }
+    auto pages = Every_Page(s);
+    if (pages.empty()) pages.emplace_back(nullptr, 0);
+    for (const auto& [tabs, page] : pages) {
+      if (tabs) Show_Page(s, tabs, page);
+      const std::vector<QWidget*> stops = Tab_Stops(s);
+      for (size_t i = 0; i < stops.size(); ++i) {
+        if (declared.count(stops[i])) continue;
+        for (size_t j = i + 1; j < stops.size(); ++j) {
+          if (declared.count(stops[j]) || !Reads_Before(stops[j], stops[i])) continue;
+          ADD_FAILURE() << name << (tabs ? " page \"" + tabs->tabText(page).toStdString() + "\"" : std::string())
+                        << ": Tab reaches " << stops[j]->objectName().toStdString() << " \""
+                        << Keyed_Caption_Of(stops[j]) << "\" after " << stops[i]->objectName().toStdString() << " \""
+                        << Keyed_Caption_Of(stops[i]) << "\", which stands after it";
+          break;
+        }
+      }
+    }
+    s->Cancel_Pressed = true;
+    s->close();
+    QApplication::processEvents();
+  }
+}
+
+// A station's own keys: Alt+G shows General (not the Gas Properties menu); the letters its pages
+// share with its commands are the commands' (Alt+S saves the monitor, never shows its Design
+// page; Alt+T is Notes), and the dual relief station's Compliance page is Alt+M, as the other
+// stations' are, not the Meters menu. Ctrl+PageDown and Ctrl+PageUp step through the pages,
+// Ctrl+PageUp from the first to the last.
 TEST_F(ScreenKeys, AStationsTabsAreItsOwnKeys) {
   auto* station = test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcMonitor")->create()));
   ASSERT_TRUE(station);
@@ -289,22 +505,38 @@ TEST_F(ScreenKeys, AStationsTabsAreItsOwnKeys) {
   Alt(Qt::Key_G);
   EXPECT_FALSE(Menu_Open());
   EXPECT_EQ(tabs->currentIndex(), 0);
-  Alt(Qt::Key_D);
-  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Down Reg");
-  Alt(Qt::Key_D);
-  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Down Piping");
-  Alt(Qt::Key_D);
-  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Down Reg") << "the third press comes round again";
-  std::set<QString> t_reached;
-  for (int i = 0; i < 2; ++i) {
-    Alt(Qt::Key_T);
-    if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) t_reached.insert(b->text());
-    else t_reached.insert(tabs->tabText(tabs->currentIndex()));
-  }
-  EXPECT_EQ(t_reached, (std::set<QString>{"Ou&tlet", "No&tes"}));
-  EXPECT_FALSE(Menu_Open());
+  Alt(Qt::Key_M);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Co&mpliance");
+  Alt(Qt::Key_T);
+  auto* pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  EXPECT_TRUE(pressed && pressed->text() == "No&tes") << "Alt+T is the Notes command";
+  const std::string path = root.Path() + "monitor.mon";
+  bool asked = false;
+  dialogs.Answer([&](QDialog& d) {
+    asked = true;
+    if (auto* files = dynamic_cast<QFileDialog*>(&d)) files->selectFile(QString::fromStdString(path));
+    return int(QDialog::Accepted);
+  });
+  First_Focus_Of(tabs->currentWidget())->setFocus();
+  const int page = tabs->currentIndex();
+  Alt(Qt::Key_S);
+  EXPECT_TRUE(asked) << "Alt+S did not save";
+  EXPECT_EQ(tabs->currentIndex(), page) << "Alt+S showed a page";
+
+  auto* dual = test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcRegRlfRlf")->create()));
+  ASSERT_TRUE(dual);
+  auto* dual_tabs = dual->findChild<QTabWidget*>();
+  ASSERT_TRUE(dual_tabs);
+  First_Focus_Of(dual_tabs->currentWidget())->setFocus();
+  QApplication::processEvents();
+  Alt(Qt::Key_M);
+  EXPECT_FALSE(Menu_Open()) << "Alt+M opened the Meters menu";
+  Close_Menus();
+  EXPECT_EQ(Access_Letter(dual_tabs->tabText(dual_tabs->currentIndex())), QChar('M'));
+  EXPECT_EQ(dual_tabs->tabText(dual_tabs->currentIndex()).remove('&'), "Compliance");
 
   tabs->setCurrentIndex(0);
+  window->Mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(station->parentWidget()));
   First_Focus_Of(tabs->currentWidget())->setFocus();
   QApplication::processEvents();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);

@@ -46,7 +46,7 @@ mnugp 20 s -
 mnugp 22 s P, &V, T
 mnugp 24 s &Atmospheric Pressure
 mnugp 26 s Avera&ge Pressure
-mnugp 28 s Average& Temperature
+mnugp 28 s Average T&emperature
 mnugp 29 h &Joule-Thompson Temperature
 mnugp 30 s -
 mnugp 32 s &Set Base Conditions
@@ -70,13 +70,13 @@ mnuM 32 h Calib&ration Values
 mnuM 100 s -
 mnuM 102 s &Edit Meter Properties
 mnuP 2 s Pipe &Flow
-mnuP 3 s Purge Test
+mnuP 3 s P&urge Test
 mnuP 4 s Pipe &Transient Flow
 mnuP 6 s &Service Line Sizing
 mnuP 10 s -
 mnuP 12 s &Blowdown Time
 mnuP 14 s &Volume
-mnuP 16 s Fill Time
+mnuP 16 s F&ill Time
 mnuP 18 s Vent &Time |
 mnuP 19 s Purging && &Clearing
 mnuP 20 s -
@@ -103,7 +103,7 @@ mnuV 2 s &Regulator Values
 mnuV 3 s Regulator Capacity &Table
 mnuV 4 s Regulator && &Monitor System
 mnuV 6 s Regulator && Re&lief Valve System
-mnuV 7 s Regulator && Dual Relief Valve System
+mnuV 7 s Regulator && Du&al Relief Valve System
 mnuV 8 s Regulator && Re&lief Valve System - 2 Stage
 mnuV 9 s &Edit Regulator Properties
 mnuV 10 s -
@@ -117,9 +117,9 @@ mnuV 24 s Relief Valve Val&ues
 mnuV 26 s Relief Valve && Piping &System
 mnuV 28 s E&dit Relief Valve Properties
 mnuV 30 s -
-mnuV 32 s Station Calculator
-mnuV 34 s Station MatchMaker
-mnuV 36 s Device MatchMaker
+mnuV 32 s Station &Calculator
+mnuV 34 s Station Matc&hMaker
+mnuV 36 s Dev&ice MatchMaker
 mnuMisc 2 s &Gas Loss From Damage
 mnuMisc 10 s -
 mnuMisc 12 s &Compressor
@@ -225,6 +225,44 @@ TEST_F(ShellMenus, EveryEntryHasItsIdentityCaptionAndStartState) {
   EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Gas Properties", "&Meters", "&Pipe", "&Valves && Fittings",
                                               "Mis&cellaneous", "&Utilities", "&Applications", "&Window", "&Help",
                                               "E&xit"}));
+}
+
+// Every shown entry of the menus that open the calculations has an access key of its own in
+// its menu where its caption leaves one free, and every "&" of a caption underlines a letter
+// ("&&" is a plain ampersand).
+TEST_F(ShellMenus, EveryCalculationEntryHasAnAccessKey) {
+  auto w = Window();
+  auto letter_of = [](const QString& caption, bool& sound) {
+    QChar letter;
+    sound = true;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+      if (caption[i] != QLatin1Char('&')) continue;
+      if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+        ++i;
+        continue;
+      }
+      if (i + 1 >= caption.size() || !caption[i + 1].isLetterOrNumber()) sound = false;
+      else if (letter.isNull()) letter = caption[i + 1].toUpper();
+    }
+    return letter;
+  };
+  for (const char* name : {"mnuFile", "mnuProp", "mnuMeter", "mnuPipe", "mnuFitting", "mnuMiscellaneous", "mnuUTIL",
+                           "mnuApp", "menuWin", "mnuHelp", "MNUPREF"}) {
+    QMenu* menu = w->Menu(name);
+    ASSERT_TRUE(menu) << name;
+    const bool calculations = std::string(name) != "mnuFile" && std::string(name) != "mnuApp" &&
+                              std::string(name) != "menuWin" && std::string(name) != "mnuHelp" &&
+                              std::string(name) != "MNUPREF";
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible() || a->text().isEmpty()) continue;
+      bool sound = true;
+      const QChar letter = letter_of(a->text(), sound);
+      EXPECT_TRUE(sound) << name << ": \"" << a->text().toStdString() << "\"";
+      if (calculations && !a->menu()) {
+        EXPECT_FALSE(letter.isNull()) << name << ": \"" << a->text().toStdString() << "\"";
+      }
+    }
+  }
 }
 
 TEST_F(ShellMenus, WindowEntriesAreLiveOnlyWhenTheirWindowIsBuilt) {

@@ -376,8 +376,7 @@ TEST_F(Gas_Loss_Screen, AnOlderFileCutShortIsDamaged) {
 }
 
 // Each supply's piping sits on its tab under its heading, with Add, Insert, Delete and Clear
-// in that order; the tab order takes the unit value and the equation after the commands, then
-// each list with its buttons.
+// in that order, and Tab reaches each list and its buttons where they stand.
 TEST_F(Gas_Loss_Screen, ComponentListsShowTheirHeadingButtonsAndTabOrder) {
   CalcLoss* s = Open();
   const int commands[2][4] = {
@@ -404,15 +403,18 @@ TEST_F(Gas_Loss_Screen, ComponentListsShowTheirHeadingButtonsAndTabOrder) {
       EXPECT_EQ(grid->itemAtPosition(row + 1, 0)->layout()->indexOf(b), k) << commands[list][k];
     }
   }
+  // Tab by place: from the equation of supply 1 its list, its buttons in their row, the page's
+  // Back and Next, then supply 2's page with its own list and buttons.
   std::vector<std::string> chain;
-  for (QWidget* w = s->CMD(17)->nextInFocusChain(); w && w != s->CMD(17); w = w->nextInFocusChain()) {
+  QWidget* from = s->DAT_LST(gas_loss::Equation);
+  for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
     const QString role = w->objectName();
-    if ((w->focusPolicy() & Qt::TabFocus) && (role == "COMP" || role == "CMD" || role == "UNIT_LST" || role == "DAT_LST"))
+    if ((w->focusPolicy() & Qt::TabFocus) && (role == "COMP" || role == "CMD"))
       chain.push_back(role.toStdString() + std::to_string(Control_Index(w)));
   }
-  chain.resize(std::min<size_t>(chain.size(), 13));
-  const std::vector<std::string> expected = {"UNIT_LST2", "UNIT_LST4", "DAT_LST9", "COMP0", "CMD7",  "CMD9", "CMD8",
-                                             "CMD10",     "COMP1",     "CMD14",    "CMD12", "CMD13", "CMD11"};
+  chain.resize(std::min<size_t>(chain.size(), 12));
+  const std::vector<std::string> expected = {"COMP0", "CMD7", "CMD9",  "CMD8",  "CMD10", "CMD1001",
+                                             "CMD1002", "COMP1", "CMD14", "CMD12", "CMD13", "CMD11"};
   EXPECT_EQ(chain, expected);
 }
 

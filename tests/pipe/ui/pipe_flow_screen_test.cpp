@@ -135,6 +135,9 @@ class Pipe_Flow_Screen : public ::testing::Test {
     Pick(s->UNIT_LST(pf::In_Temperature), "Fahrenheit");
     s->DAT_LST(pf::Pipe)->setEditText("4 STD");
     s->Pipe_Picked();
+    // The user goes on from the pipe field, where the screen opens: the code typed is taken.
+    s->DAT(pf::Length)->setFocus();
+    QApplication::processEvents();
     Set(s, pf::Length, "1000");
     Set(s, pf::Efficiency, "95");
     Set(s, pf::Flow, "100000");

@@ -5,6 +5,8 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsScene>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
@@ -195,6 +197,35 @@ TEST_F(Tran_Plot_Screen, LabelStacksStandAtTheirLevelsWithoutCoveringEachOther) 
     }
     test::Cancel_Screens(open_);
     open_.clear();
+  }
+}
+
+// The time axis shows its figures whole at any size of the window: no figure is cut short
+// ("14..."), and the figures shown stand apart.
+TEST_F(Tran_Plot_Screen, TheTimeAxisShowsItsFiguresWhole) {
+  CalcPipeTran* s = Run_On_Plot_Tab("Pressure & Flow Rate vs Time", "Node 1 - Inlet");
+  for (const QSize size : {QSize(560, 480), QSize(700, 560), QSize(1100, 820)}) {
+    Frame_Of(s)->resize(size);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QChart* chart = s->Plot_View()->chart();
+    ASSERT_TRUE(chart);
+    std::vector<QRectF> figures;
+    for (QGraphicsItem* item : chart->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (!text || !text->isVisible()) continue;
+      const QString shown = text->toPlainText();
+      EXPECT_FALSE(shown.contains(QLatin1String("...")) || shown.contains(QChar(0x2026)))
+          << "\"" << shown.toStdString() << "\" at " << size.width() << "x" << size.height();
+      bool number = false;
+      shown.toDouble(&number);
+      if (number) figures.push_back(text->sceneBoundingRect());
+    }
+    EXPECT_GE(figures.size(), 2u);
+    for (size_t i = 0; i < figures.size(); ++i)
+      for (size_t j = i + 1; j < figures.size(); ++j)
+        EXPECT_FALSE(figures[i].adjusted(1, 1, -1, -1).intersects(figures[j].adjusted(1, 1, -1, -1)))
+            << "two figures over each other at " << size.width() << "x" << size.height();
   }
 }
 

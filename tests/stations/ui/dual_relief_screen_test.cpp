@@ -65,8 +65,9 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
   EXPECT_NE(s, t);
   EXPECT_TRUE(s->windowTitle().startsWith("Regulator & Dual Relief Valve System..."));
   EXPECT_EQ(s->Spec().title, "Regulator & Dual Relief Valve System") << "its file dialogs and its caption with a file";
-  const char* const captions[] = {"&General", "S&upply", "Re&gulator", "&Int 1",  "Relie&f 1",   "S&tack 1",
-                                  "Int 2",    "Relief 2", "Stack 2",   "Ou&tlet", "&Compliance", "&Design"};
+  // The pages whose letters are the commands' (Save, Notes, Close) or another page's take free ones.
+  const char* const captions[] = {"&General", "Suppl&y", "R&egulator", "&Int 1",  "Relie&f 1",   "St&ack 1",
+                                  "Int 2",    "Relief 2", "Stack 2",   "O&utlet", "Co&mpliance", "&Design"};
   ASSERT_EQ(s->TB()->count(), 12);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(s->TB()->tabText(i), captions[i]);
   EXPECT_EQ(s->Schematic()->width(), 13365 / 15);
@@ -269,7 +270,7 @@ TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
   ASSERT_TRUE(flash && flash->Running());
   flash->Advance();
   EXPECT_EQ(s->TB()->tabText(6), "***Error***");
-  EXPECT_EQ(s->TB()->tabText(10), "&Compliance");
+  EXPECT_EQ(s->TB()->tabText(10), "Co&mpliance");
   flash->Advance();
   EXPECT_EQ(s->TB()->tabText(6), "Int 2");
   flash->Advance();

@@ -138,8 +138,9 @@ TEST_F(Station_Screen_Test, NinePagesUnderTheSchematicWithBackAndNext) {
   CalcRegRlf* s = Open();
   ASSERT_TRUE(s->TB());
   EXPECT_EQ(s->windowTitle().toStdString().substr(0, 33), "Regulator & Relief Valve System..");
-  const char* const captions[] = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f",
-                                  "S&tack",   "Ou&tlet", "Co&mpliance", "&Design"};
+  // The pages whose letters are the commands' (Save, Notes) or another page's take free ones.
+  const char* const captions[] = {"&General", "Suppl&y", "R&egulator", "&Intermediate", "Relie&f",
+                                  "St&ack",   "O&utlet", "Co&mpliance", "&Design"};
   ASSERT_EQ(s->TB()->count(), 9);
   for (int t = 0; t < 9; ++t) EXPECT_EQ(s->TB()->tabText(t), captions[t]);
   EXPECT_EQ(s->Command_Button(Command::Calculate)->text(), "*** Ca&lculate ***");
@@ -448,13 +449,13 @@ TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {
   ASSERT_TRUE(clock && clock->Running());
   clock->Advance();
   EXPECT_EQ(s->TB()->tabText(1), "***Error***");
-  EXPECT_EQ(s->TB()->tabText(2), "Re&gulator");
+  EXPECT_EQ(s->TB()->tabText(2), "R&egulator");
   clock->Advance();
-  EXPECT_EQ(s->TB()->tabText(1), "S&upply");
+  EXPECT_EQ(s->TB()->tabText(1), "Suppl&y");
   clock->Advance();
   s->DAT(Min_Inlet_Pressure)->setText("5");
   emit s->DAT(Min_Inlet_Pressure)->textEdited("5");
-  EXPECT_EQ(s->TB()->tabText(1), "S&upply");
+  EXPECT_EQ(s->TB()->tabText(1), "Suppl&y");
   EXPECT_EQ(s->Tab_Error_Flags[1], 0);
   EXPECT_FALSE(clock->Running());
   // With the preference off nothing is marked.

@@ -133,7 +133,7 @@ TEST_F(Two_Stage_Screen, EachPickOpensANewStationWithATabControlPerStage) {
   ASSERT_EQ(outer->count(), 5);
   const char* const shown[] = {"> General <", "1st Stage", "2nd Stage", "Outlet", "Compliance"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(outer->tabText(i), shown[i]) << i;
-  const char* const second[] = {"S&upply 2", "Re&gulator 2", "&Intermediate 2", "Relie&f 2", "S&tack 2"};
+  const char* const second[] = {"Suppl&y 2", "R&egulator 2", "&Intermediate 2", "Relie&f 2", "St&ack 2"};
   ASSERT_EQ(s->TB(Second_Stage.stage)->count(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s->TB(Second_Stage.stage)->tabText(i), second[i]) << i;
   EXPECT_EQ(outer->indexOf(s->TB(Second_Stage.stage)->parentWidget()), Second_Stage_Page) << "2nd Stage holds TB(1)";
@@ -453,9 +453,9 @@ TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
   flash->Advance();
   EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "***Error***");
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "***Error***");
-  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Supply), "S&upply 1");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Supply), "Suppl&y 1");
   flash->Advance();
-  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "Re&gulator 1");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "R&egulator 1");
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "1st Stage");
   s->Outer_Tabs()->setCurrentIndex(First_Stage_Page);
   flash->Advance();
@@ -464,7 +464,7 @@ TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
   flash->Advance();
   QTest::keyClicks(s->DAT(Max_Inlet_Pressure), "5");
   EXPECT_FALSE(flash->Running());
-  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "Re&gulator 1");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "R&egulator 1");
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <");
 }
 

@@ -1,7 +1,9 @@
 // The Unit Conversions screen: the converted list follows the known unit's family, the result
 // follows every edit, and the older last-inputs versions open.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -117,6 +119,11 @@ TEST_F(Units_Screen, AnyNumberConvertsAndNothingElseDoes) {
     const std::string expected = row.result;
     if (expected.rfind("Unacceptable", 0) == 0) {
       EXPECT_EQ(Result(), expected);
+      // Whole in its box, never "...nacceptable Value...".
+      QLineEdit* box = s->DAT(unit_conv::Converted_Value);
+      QApplication::processEvents();
+      EXPECT_GE(box->contentsRect().width() - box->textMargins().left() - box->textMargins().right(),
+                box->fontMetrics().horizontalAdvance(box->text()));
       messenger.Clear();
       s->Calculate();
       ASSERT_FALSE(messenger.Shown().empty());
@@ -124,6 +131,34 @@ TEST_F(Units_Screen, AnyNumberConvertsAndNothingElseDoes) {
       EXPECT_EQ(Result(), expected);  // the converted value of "1" is gone
     } else {
       EXPECT_EQ(Result(), expected);
+    }
+  }
+}
+
+// Both unit lists opened by the keyboard (Alt+Down, F4) drop down under themselves on the
+// screen, with their entries in view; a list of the 150 units with none chosen once stood
+// taller than the screen.
+TEST_F(Units_Screen, EachUnitListOpensByTheKeyboardWithItsEntries) {
+  Pick(0, "Feet");
+  s->LST(unit_conv::Converted_Unit)->setCurrentIndex(-1);
+  s->LST(unit_conv::Known_Unit)->setCurrentIndex(-1);
+  for (int list : {unit_conv::Known_Unit, unit_conv::Converted_Unit}) {
+    QComboBox* units = s->LST(list);
+    ASSERT_GT(units->count(), 1) << list;
+    for (const auto& [key, modifier] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+      units->setFocus();
+      QApplication::processEvents();
+      QTest::keyClick(units, key, modifier);
+      QApplication::processEvents();
+      QWidget* popup = units->view()->window();
+      ASSERT_TRUE(units->view()->isVisible()) << list << " did not open";
+      const QRect screen = units->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(popup->frameGeometry())) << list << ": the entries stand off the screen";
+      const QRect first = units->view()->visualRect(units->model()->index(0, 0));
+      EXPECT_TRUE(units->view()->viewport()->rect().intersects(first)) << list << ": its first entry is out of view";
+      EXPECT_LT(units->view()->viewport()->rect().top(), units->view()->viewport()->rect().bottom());
+      units->hidePopup();
+      QApplication::processEvents();
     }
   }
 }
