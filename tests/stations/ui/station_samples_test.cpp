@@ -138,10 +138,11 @@ TEST(Station_Set_Pressure, ARegulatorSetAtOrBelowTheAtmosphereIsRefusedOnItsSetP
 
 // An inlet pressure range typed the wrong way round is refused on the end the user typed: the
 // maximum typed under the sample's minimum, the minimum typed over its maximum; both typed, the
-// minimum.
+// minimum. (The samples' styles read both ends; no style of the two-stage station reads both, so
+// there the range takes any order.)
 TEST(Station_Inlet_Range, ARangeTheWrongWayRoundIsRefusedOnTheEndTyped) {
   test::Station_Sample_World world;
-  for (const char* station : {"CalcRegRlf", "CalcRegRlfRlf", "CalcRegRlf2Cut"}) {
+  for (const char* station : {"CalcRegRlf", "CalcRegRlfRlf"}) {
     Station_Screen* s = world.Open_Sample(station);
     ASSERT_TRUE(s);
     const auto type = [&](int dat, const char* text) {
