@@ -119,3 +119,25 @@ inline std::string First_Difference(std::string_view a, std::string_view b) {
 }
 
 }  // namespace kx::fuzz
+
+namespace kx::fuzz {
+
+// Two files of the same lines but for the blanks at the ends of a line, which an unquoted item
+// never keeps (a text saved with them reads back without them).
+inline bool Same_But_Blanks(std::string_view a, std::string_view b) {
+  auto trimmed = [](std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
+    return line;
+  };
+  while (!a.empty() || !b.empty()) {
+    const std::size_t ea = a.find('\n'), eb = b.find('\n');
+    if (trimmed(a.substr(0, ea)) != trimmed(b.substr(0, eb))) return false;
+    if (ea == std::string_view::npos || eb == std::string_view::npos) return ea == eb;
+    a.remove_prefix(ea + 1);
+    b.remove_prefix(eb + 1);
+  }
+  return true;
+}
+
+}  // namespace kx::fuzz

@@ -1,7 +1,8 @@
 // The initialization file KX50.ini, read at start-up as the shell reads it: the folders (each
 // checked, a missing one replaced), the Applications list, the limits, the main window's
 // placement, the printer, the tables, the decimals, the reopen list and the preferences. What
-// it read is written again and reads back to the same file.
+// it read is written again and reads back to the same file (but for the blanks at the ends of a
+// text, which an unquoted item never keeps).
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = kx::Ini_File_Bytes(placement);
   kx::fuzz::Input_File(written, kx::Ini_File_Name);
   const kx::Window_Placement back = kx::Read_Ini_File(kx::Window_Placement{});
-  if (kx::Ini_File_Bytes(back) != written)
+  if (!kx::fuzz::Same_But_Blanks(kx::Ini_File_Bytes(back), written))
     kx::fuzz::Fail("KX50.ini written again reads back as another, " + kx::fuzz::First_Difference(written, kx::Ini_File_Bytes(back)));
   return 0;
 }
