@@ -501,7 +501,9 @@ bool Calc_Reader::Item(std::string& out) {
 std::optional<double> Parse_File_Number(std::string_view item) { return Plain_Value(item); }
 
 std::string Item_Of(std::string_view line) {
-  Calc_Reader r(line);
+  // The line is text the reader already gave: read as it stands, not decoded from the code
+  // page a second time (a "°" or an "é" would become two characters of mojibake).
+  Calc_Reader r(Calc_Reader::Utf8_Text{}, line);
   std::string out;
   r.Item(out);
   return out;

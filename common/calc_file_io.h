@@ -112,6 +112,11 @@ class Calc_Reader {
   void Skip(int n);
 
  private:
+  // From a text already in UTF-8 (a line the reader gave), read again by Item_Of.
+  struct Utf8_Text {};
+  Calc_Reader(Utf8_Text, std::string_view text) : text_(text) {}
+  friend std::string Item_Of(std::string_view line);
+
   std::string text_;  // UTF-8, line ends as in the file
   size_t pos_ = 0;
   int past_end_ = 0;

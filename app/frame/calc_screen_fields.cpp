@@ -114,7 +114,9 @@ bool Calc_Screen::Fill_Sample() {
   // A sample's value is shown with at least the decimals its text carries, so that once saved
   // and opened again it does not show as 0.000 (an expansion coefficient of .0000062) or lose
   // the digits its neighbours need (four-decimal percentages that total 100).
-  for (const auto& [ref, text] : sample.values) {
+  for (const auto& value : sample.values) {
+    const auto& ref = value.first;
+    const auto& text = value.second;
     if (ref.role != Role::DAT && ref.role != Role::DAT_LST) continue;
     const auto f = std::find_if(spec_.fields.begin(), spec_.fields.end(),
                                 [&](const Field_Spec& field) { return field.dat == ref.index; });
@@ -124,7 +126,9 @@ bool Calc_Screen::Fill_Sample() {
     if (entry >= 0 && entry < static_cast<int>(Field_Decimals.size()) && shown > Field_Decimals[static_cast<size_t>(entry)])
       Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(std::min(shown, Max_Decimals));
   }
-  for (const auto& [ref, text] : sample.values) {
+  for (const auto& value : sample.values) {
+    const auto& ref = value.first;
+    const auto& text = value.second;
     QWidget* w = Find_Control(this, ref.role, ref.index);
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) {
       // Where the file tells a pick from a typed text (a pick stored by its place), a sample

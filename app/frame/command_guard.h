@@ -26,9 +26,11 @@ template <class F, class Runner>
 auto Guarded_Slot(F f, Runner run) {
   return [f = std::move(f), run = std::move(run)](auto... args) {
     run([&] {
+      // Only the two calls a slot makes: Qt's count of a slot's arguments also tries lists the
+      // slot takes none of, which must still compile (clang checks them).
       if constexpr (std::is_invocable_v<F&, decltype(args)...>)
         f(args...);
-      else
+      else if constexpr (std::is_invocable_v<F&>)
         f();
     });
   };

@@ -211,6 +211,25 @@ std::string Instance_Tag(const QWidget* window) {
   return window->property(Tag_Property).toString().toStdString();
 }
 
+void Read_Window_File(std::string_view bytes, Form_Slot& slot, bool sizable) {
+  Calc_Reader reader(bytes);
+  std::int32_t last = 0;
+  auto next = [&]() {
+    std::int32_t v = last;
+    if (reader.Number(v)) last = v;
+    return last;
+  };
+  slot.Left = static_cast<float>(next());
+  slot.Top = static_cast<float>(next());
+  const std::int32_t w = next(), h = next();
+  if (sizable) {
+    slot.Width = static_cast<float>(w);
+    slot.Height = static_cast<float>(h);
+  }
+  const std::int32_t tab = next();
+  if (tab >= INT16_MIN && tab <= INT16_MAX) slot.Tab = static_cast<std::int16_t>(tab);
+}
+
 void Place_Form(QWidget* window, int form_number, float x_fraction, float y_fraction, int read_flag) {
   if (!window) return;
   QWidget* frame = Frame_Of(window);
@@ -229,24 +248,7 @@ void Place_Form(QWidget* window, int form_number, float x_fraction, float y_frac
   Form_Slot& slot = Slot_Of(form_number);
   const std::string form_name = window->objectName().toStdString();
   if (read_flag != 0 && File_Exists(Window_File(form_name), 0) != 0) {
-    if (auto reader = Calc_Reader::Open(Window_File(form_name))) {
-      // A short file repeats the last value read for each missing one.
-      std::int32_t last = 0;
-      auto next = [&]() {
-        std::int32_t v = last;
-        if (reader->Number(v)) last = v;
-        return last;
-      };
-      slot.Left = static_cast<float>(next());
-      slot.Top = static_cast<float>(next());
-      const std::int32_t w = next(), h = next();
-      if (sizable) {
-        slot.Width = static_cast<float>(w);
-        slot.Height = static_cast<float>(h);
-      }
-      const std::int32_t tab = next();
-      if (tab >= INT16_MIN && tab <= INT16_MAX) slot.Tab = static_cast<std::int16_t>(tab);
-    }
+    if (const auto bytes = Read_File(Window_File(form_name))) Read_Window_File(*bytes, slot, sizable);
     slot.Form_Name = form_name;
   }
   slot.Open = -1;

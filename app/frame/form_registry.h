@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class QWidget;
 class QLabel;
@@ -32,6 +33,10 @@ void Reset_Form_Registry();
 
 // The window file of a form: Ini_Dir + the form name in lower case + "_frm.ini".
 std::string Window_File(const std::string& form_name);
+// What a window file's bytes give a window's slot: its left, top, width and height (twips) and
+// the page of its tab control (kept as it was when the file's number is no 16-bit one). A
+// short file repeats the last value read for each missing one.
+void Read_Window_File(std::string_view bytes, Form_Slot& slot, bool sizable);
 
 // Twips per pixel of the screen the widget is on (1440 / logical DPI).
 double Twips_Per_Pixel_X(const QWidget* widget);

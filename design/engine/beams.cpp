@@ -358,7 +358,8 @@ int Calc_Pinned_Pinned(const std::string& sel, Beam_Case& c, Beam_Result& r) {
     double P = Start_Load;
     // The load that brings the moment at x (from one end, up to the load) to M.
     const auto load_at = [&](double x, double other) { return (M - c.w * x * (c.L - x) / 2) * c.L / (x * other); };
-    for (const auto& [upto, other] : {std::pair{c.a, b}, std::pair{b, c.a}}) {
+    for (const auto& span : {std::pair{c.a, b}, std::pair{b, c.a}}) {
+      const double upto = span.first, other = span.second;
       std::vector<double> breaks;
       if (Long_Scan(0, 1, 1, upto))
         Quotient_Breaks([&](double x) { return (M - c.w * x * (c.L - x) / 2) * c.L; }, 2,

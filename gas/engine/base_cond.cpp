@@ -91,8 +91,9 @@ std::string Base_Cond_Bytes(const Base_Cond_Data& d) {
   w.Line(Gas_Print_Form(5));
   for (auto dec : d.Decimals) w.Line(Gas_Print_Form(dec));
   for (const auto& v : d.Values) w.Line(Gas_Bare_Form(v.value_or(0)));
-  for (const auto& u : d.Units) w.Line(u.value_or(""));
-  w.Line(d.Gas_File.value_or(""));
+  // Texts as items, which the reader takes back whole: a name with a comma in quotes.
+  for (const auto& u : d.Units) w.Print_Text(u.value_or(""));
+  w.Print_Text(d.Gas_File.value_or(""));
   w.Line(Gas_Print_Form(d.Patm_Method.value_or(-1)));
   w.Line(Gas_Print_Form(d.ZF_Method.value_or(-1)));
   w.Line(Gas_Print_Form(d.Real_Gas_Flag.value_or(0)));

@@ -85,7 +85,8 @@ void Write_Gas_Record(Calc_Writer& file, const Gas_Record& r) {
   file.Line(Gas_Print_Form(r.Specific_Heat_Ratio));
   file.Line(Gas_Print_Form(r.Heating_Value));
   file.Line(r.Heating_Value_Unit);
-  file.Line(r.Gas_Prop_File_Name);
+  // An item, which the reader takes back whole: a file name with a comma in quotes.
+  file.Print_Text(r.Gas_Prop_File_Name);
   file.Line(Gas_Print_Form(r.Patm_Method));
   file.Line(Gas_Print_Form(r.ZF_Method));
 }

@@ -31,7 +31,8 @@ struct Gas_Record {
   bool operator==(const Gas_Record&) const = default;
 };
 
-// Writes the 15 lines of the block: numbers in the print form, texts bare.
+// Writes the 15 lines of the block: numbers in the print form, texts bare (a file name that
+// holds a comma in double quotes, so that it reads back whole).
 void Write_Gas_Record(Calc_Writer& file, const Gas_Record& record);
 
 // Reads the 15 items into the record, then applies the two preferences: 9 (the current base

@@ -19,7 +19,7 @@ using dual::Dual_Vars;
 namespace {
 
 const char* const Not_Calculated = "*Not Calculated*";
-const char* const General_Error =
+constexpr const char* General_Error =
     "A General Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
 const char* const Unknown_Error = "Unknown Calculation Error...";
 

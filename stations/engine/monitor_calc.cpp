@@ -20,7 +20,7 @@ using namespace monitor;
 
 namespace {
 
-const char* const General_Error = "General Calculation Error...";
+constexpr const char* General_Error = "General Calculation Error...";
 const char* const Unknown_Error = "Unknown Calculation Error...";
 
 struct Code_Row {
