@@ -114,26 +114,24 @@ Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Cont
 }
 
 Report_Row Report_Component_List(int index) {
-  return Report_Custom([index](const Calc_Screen& s, std::int16_t& page) {
-    const std::vector<Component_List_Spec>& lists = s.Spec().component_lists;
+  return Report_Custom([index](const Calc_Print_Data& d, std::int16_t& page) {
+    if (!d.component_lists || !d.Has(Role::COMP, index)) return;
+    const std::vector<Component_List_Spec>& lists = *d.component_lists;
     const auto c = std::find_if(lists.begin(), lists.end(), [index](const Component_List_Spec& l) { return l.index == index; });
-    const QListWidget* list = s.COMP(index);
-    if (c == lists.end() || !list) return;
-    std::vector<std::string> entries;
-    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
-    const auto [decimals, unit] = c->report_size ? c->report_size(s) : std::pair<int, std::string>{0, ""};
-    Print_Component_List(entries, c->report_heading, c->report_empty, decimals, unit, c->report_roughness, page);
+    if (c == lists.end()) return;
+    const auto [decimals, unit] = c->report_size ? c->report_size(d) : std::pair<int, std::string>{0, ""};
+    Print_Component_List(d.State(Role::COMP, index).lines, c->report_heading, c->report_empty, decimals, unit,
+                         c->report_roughness, page);
   });
 }
 
 Report_Row Report_Elevation(int row) {
-  return Report_Custom([row](const Calc_Screen& s, std::int16_t& page) {
-    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, Control_Text(s.LBL(row)), Control_Text(s.DAT(row)),
-                         Control_Text(s.UNIT_LST(row)), page);
+  return Report_Custom([row](const Calc_Print_Data& d, std::int16_t& page) {
+    Print_Elevation_Line(d.gas.Patm_Method, d.Text(Role::LBL, row), d.Dat(row), d.Unit(row), page);
   });
 }
 
-Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand, Report_When when) {
+Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Print_Data&)> expand, Report_When when) {
   Report_Row row;
   row.kind = Report_Kind::Rows;
   row.expand = std::move(expand);
@@ -141,7 +139,7 @@ Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Scre
   return row;
 }
 
-Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
+Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Print_Data&)> shown) {
   row.shown = std::move(shown);
   return row;
 }
@@ -151,7 +149,7 @@ Report_Row Report_With_Results(Report_Row row) {
   return row;
 }
 
-Report_Row Report_Custom(std::function<void(const Calc_Screen&, std::int16_t& page)> print) {
+Report_Row Report_Custom(std::function<void(const Calc_Print_Data&, std::int16_t& page)> print) {
   Report_Row row;
   row.kind = Report_Kind::Custom;
   row.print = std::move(print);
@@ -187,17 +185,70 @@ Report_Row Report_Value(std::string label, std::string value) {
   return row;
 }
 
-std::string Field_With_Unit(const Calc_Screen& screen, int dat, int unit_list) {
-  const QLineEdit* field = screen.DAT(dat);
-  const QComboBox* unit = screen.UNIT_LST(unit_list);
-  const std::string value = field ? field->text().toStdString() : std::string();
-  return unit ? Value_With_Unit(value, unit->currentText().toStdString()) : value;
+std::string Field_With_Unit(const Calc_Print_Data& data, int dat, int unit_list) {
+  const std::string& value = data.Dat(dat);
+  return data.Has(Role::UNIT_LST, unit_list) ? Value_With_Unit(value, data.Unit(unit_list)) : value;
+}
+
+Calc_Print_Data Calc_Screen::Print_Record() const {
+  Calc_Print_Data d;
+  d.shown = Snapshot(false);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+    const int index = Control_Index(w);
+    if (!role || index < 0) continue;
+    Control_State& state = d.shown.controls[{*role, index}];
+    // The report prints what the window shows; a number kept beside its digits stays the
+    // calculation's.
+    const std::string text = Control_Text(w);
+    if (text != state.text) state.exact = state.text;
+    state.text = text;
+    state.hidden = w->isHidden();
+    state.visible = w->isVisibleTo(this);
+    state.enabled = w->isEnabled();
+    state.red = w->styleSheet().contains(QStringLiteral("red"));
+    state.marked = w->font().underline();
+    // A list's code is its current entry's, also under a text typed over it.
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && !w->property("kxDate").toBool())
+      state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+    if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* h = table->horizontalHeaderItem(c);
+        state.headings.push_back(h ? h->text().toStdString() : std::string());
+      }
+      for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+          const QTableWidgetItem* it = table->item(r, c);
+          state.table.push_back(it ? it->text().toStdString() : std::string());
+        }
+    }
+    if (*role == Role::CK_LST)
+      if (auto* list = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < list->count(); ++i) state.checks.push_back(Entry_Checked(list, i) ? 1 : 0);
+    if (*role == Role::DAT) d.decimals_of[index] = Decimals_Of(index);
+  }
+  for (const Field_Spec& f : spec_.fields)
+    if (!d.decimals_of.count(f.dat)) d.decimals_of[f.dat] = Decimals_Of(f.dat);
+  d.kept = kept_run_;
+  d.notes = Notes;
+  d.calc_path = Calc_File_Path;
+  d.gas = Screen_Gas_Record;
+  Gas_Block_Values(d.patm, d.z);
+  d.results_shown = Results_Shown;
+  d.report_style = Report_Style();
+  d.report = &spec_.report;
+  d.component_lists = &spec_.component_lists;
+  for (const auto& grid : result_grids_) d.grids[grid->Spec().index] = grid->Listing();
+  Keep_For_Report(d);
+  d.live = this;
+  return d;
 }
 
 void Calc_Screen::Print_Calc() {
   const Report_Spec& spec = spec_.report;
   if (spec.kind.empty()) return;
-  auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
+  const Calc_Print_Data data = Print_Record();
+  auto text = [&data](const Control_Ref& c) { return data.Text(c.role, c.index); };
   auto with_unit = [&](std::string value, const std::optional<Control_Ref>& units) {
     return units ? Value_With_Unit(value, text(*units)) : value;
   };
@@ -210,9 +261,9 @@ void Calc_Screen::Print_Calc() {
   std::int16_t& page = run.Page();
   // Each row is one guarded step, so a retry after a printer fault reprints only that line.
   std::function<void(const Report_Row&)> print_row = [&](const Report_Row& row) {
-    if (row.when == Report_When::Results && !Results_Shown) return;
-    if (row.when == Report_When::No_Results && Results_Shown) return;
-    if (row.shown && !row.shown(*this)) return;
+    if (row.when == Report_When::Results && !data.results_shown) return;
+    if (row.when == Report_When::No_Results && data.results_shown) return;
+    if (row.shown && !row.shown(data)) return;
     switch (row.kind) {
       case Report_Kind::Field:
         if (row.label.empty()) {
@@ -254,9 +305,7 @@ void Calc_Screen::Print_Calc() {
         return;
       case Report_Kind::Gas_Block:
         run.Step([&] {
-          float atm_pressure = 0, compressibility = 1;
-          Gas_Block_Values(atm_pressure, compressibility);
-          Print_Gas_Block(Screen_Gas_Record, row.gas, atm_pressure, compressibility, page);
+          Print_Gas_Block(data.gas, row.gas, data.patm, data.z, page);
         });
         return;
       case Report_Kind::Status:
@@ -264,30 +313,31 @@ void Calc_Screen::Print_Calc() {
         return;
       case Report_Kind::Rows:
         if (row.expand)
-          for (const Report_Row& r : row.expand(*this)) print_row(r);
+          for (const Report_Row& r : row.expand(data)) print_row(r);
         return;
       case Report_Kind::Custom:
-        if (row.print) run.Step([&] { row.print(*this, page); });
+        if (row.print) run.Step([&] { row.print(data, page); });
         return;
       case Report_Kind::Result_Grid:
-        if (const Result_Grid* grid = Result_Grid_Of(row.grid)) Print_Result_Grid(run, *grid);
+        if (const auto grid = data.grids.find(row.grid); grid != data.grids.end())
+          Print_Result_Grid(run, grid->second, grid->second.report);
         return;
     }
   };
   if (run.Begin()) {
-    run.Step([&] { Print_Title(spec.kind, Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    run.Step([&] { Print_Title(spec.kind, data.notes.Calc_Title, page); });
+    run.Step([&] { Print_Project(1, data.notes.Project_ID, data.notes.Prepared_By, data.notes.Reviewed_By, page, 0); });
     for (int i = 0; i < spec.project_blank_lines; ++i) run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
+    run.Step([&] { Print_Filename(data.calc_path, page); });
     run.Step([&] { Print_Empty_Line(); });
     for (const Report_Row& row : spec.rows) print_row(row);
-    const bool notes_shown = !spec.notes_shown || spec.notes_shown(*this);
+    const bool notes_shown = !spec.notes_shown || spec.notes_shown(data);
     if (notes_shown) {
       run.Step([&] { Print_Notes_Heading(page); });
-      if (spec.notes_blank_with_results || !Results_Shown) run.Step([&] { Print_Empty_Line(); });
+      if (spec.notes_blank_with_results || !data.results_shown) run.Step([&] { Print_Empty_Line(); });
       // A report that declares no opening and no notes rows still says when it is not complete.
-      if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(*this, run);
+      if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(data, run);
       for (const Report_Row& row : spec.notes) print_row(row);
     }
     if (spec.references_and_notes) {
@@ -300,7 +350,7 @@ void Calc_Screen::Print_Calc() {
       run.Step([&] { Print_Empty_Line(); });
       run.Step([&] { Print_Wrapped(spec.notes_caption, 0, page); });
       for (const Report_Row& row : spec.user_notes_rows) print_row(row);
-      run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+      run.Step([&] { Print_Wrapped(data.notes.Notes_Text, 0.1, page); });
     }
   }
   run.Finish();

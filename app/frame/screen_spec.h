@@ -242,7 +242,7 @@ struct Component_List_Spec {
   // each pipe's inside diameter (and roughness) from the screen's state (a puncture's size);
   // without it, or with no unit, each pipe's own unit with 3 decimals.
   std::string report_empty;
-  std::function<std::pair<int, std::string>(const Calc_Screen&)> report_size;
+  std::function<std::pair<int, std::string>(const Calc_Print_Data&)> report_size;
 };
 
 // A check list CK_LST(index): entries that can each be checked, with their codes in their

@@ -160,8 +160,8 @@ Screen_Spec Buoyancy_Spec() {
   Report_Spec& r = s.report;
   r.kind = "Bouyancy Calculation";
   // each requirement's value follows its caption on one wrapped line
-  Report_Row weights = Report_Expanded([](const Calc_Screen& c) {
-    auto text = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
+  Report_Row weights = Report_Expanded([](const Calc_Print_Data& c) {
+    auto text = [&c](int dat) { return c.Dat(dat); };
     return std::vector<Report_Row>{Report_Text("For No Negative Buoyancy: " + text(No_Buoyancy), 0.1),
                                    Report_Text("For 10% Negative Buoyancy: " + text(Ten_Percent), 0.1),
                                    Report_Text("For 20% Negative Buoyancy: " + text(Twenty_Percent), 0.1)};

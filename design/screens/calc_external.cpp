@@ -555,6 +555,7 @@ void CalcExternal::Build_Own() {
   // The results grid under the two calculated values.
   grid_ = new QTableWidget(5, 3);
   grid_->setObjectName(QStringLiteral("GRD"));
+  grid_->setProperty("kxIndex", ext_load::Results_Grid);
   grid_->setHorizontalHeaderLabels({QStringLiteral("Value Type"), QStringLiteral("Value"), QStringLiteral("Limit Value")});
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -202,18 +202,17 @@ Screen_Spec Hoop_Spec() {
   Report_Spec& r = s.report;
   r.kind = "Hoop Stress Calculation";
   // The methods 0 to 3 take the diameter as inside, outside, nominal or average.
-  auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)); };
-  auto diameter_based = [method](const Calc_Screen& c) { return method(c) >= 0 && method(c) <= 3; };
+  auto method = [](const Calc_Print_Data& c) { return c.Code(Role::LST, Method); };
+  auto diameter_based = [method](const Calc_Print_Data& c) { return method(c) >= 0 && method(c) <= 3; };
   Report_Row pipe_size;  // the size block, the diameter by the method's basis beside it
   pipe_size.kind = Report_Kind::Custom;
   pipe_size.shown = diameter_based;
-  pipe_size.print = [method](const Calc_Screen& c, std::int16_t& page) {
+  pipe_size.print = [method](const Calc_Print_Data& c, std::int16_t& page) {
     static const int basis[] = {1, 0, 2, 3};
-    const auto& screen = static_cast<const CalcHoopStress&>(c);
     std::string label;
-    Print_Pipe_Size(screen.DAT_LST(Pipe)->currentText().toStdString(), "Pipe Size/Type", label,
-                    screen.UNIT_LST(Pipe)->currentText().toStdString(), basis[method(c)], 0,
-                    Trim_Caption(screen.CALC(Pipe)->text().toStdString()), page);
+    Print_Pipe_Size(c.Text(Role::DAT_LST, Pipe), "Pipe Size/Type", label,
+                    c.Unit(Pipe), basis[method(c)], 0,
+                    Trim_Caption(c.Text(Role::CALC, Pipe)), page);
   };
   auto field = [](std::string label, int dat, int unit) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
@@ -234,7 +233,7 @@ Screen_Spec Hoop_Spec() {
   basis.kind = Report_Kind::Rows;
   basis.when = Report_When::Results;
   basis.shown = diameter_based;
-  basis.expand = [method](const Calc_Screen& c) {
+  basis.expand = [method](const Calc_Print_Data& c) {
     static const char* const bases[] = {"inside", "outside", "nominal", "average"};
     return std::vector<Report_Row>{Report_Text(
         std::string("These calculations are based on the ") + bases[method(c)] + " diameter value.", 0.1)};
@@ -242,7 +241,7 @@ Screen_Spec Hoop_Spec() {
   r.notes = {Report_With_Results(Report_Blank()), Report_With_Results(Report_Text("Comments:")),
              Report_With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1)), basis};
   // the method's source
-  Report_Row reference = Report_Expanded([method](const Calc_Screen& c) {
+  Report_Row reference = Report_Expanded([method](const Calc_Print_Data& c) {
     return std::vector<Report_Row>{Report_Text(
         std::string("Calculation Method - ") +
             (method(c) == 3 ? "Derived. See Calculation Reference For Documentation."

@@ -117,9 +117,9 @@ Report_Spec SDesign_Report() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
   // each factor's entry with its value, under the class location
-  Report_Row factors = Report_Expanded([](const Calc_Screen& c) {
-    auto text = [&c](int lst) { return c.LST(lst)->currentText().toStdString(); };
-    auto value = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
+  Report_Row factors = Report_Expanded([](const Calc_Print_Data& c) {
+    auto text = [&c](int lst) { return c.Text(Role::LST, lst); };
+    auto value = [&c](int dat) { return c.Dat(dat); };
     return std::vector<Report_Row>{
         Report_Text("Design Factors For " + text(Class_Location) + " Locations...", 0),
         Report_Value("  Location Exceptions", text(Exceptions) + " = " + value(Design_Factor)),
@@ -136,8 +136,8 @@ Report_Spec SDesign_Report() {
             Report_Blank(),
             factors};
   // of the design code chosen
-  Report_Row reference = Report_Expanded([](const Calc_Screen& c) {
-    const int code = Get_List_Data(c.LST(Design_Code));
+  Report_Row reference = Report_Expanded([](const Calc_Print_Data& c) {
+    const int code = c.Code(Role::LST, Design_Code);
     std::vector<Report_Row> rows;
     if (code == Steel_Code_DOT)
       rows.push_back(Report_Text(

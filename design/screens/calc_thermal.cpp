@@ -175,10 +175,10 @@ Screen_Spec Thermal_Spec() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
   };
   // the ratio carries its sign, not a unit list
-  Report_Row percent = Report_Expanded([](const Calc_Screen& c) {
+  Report_Row percent = Report_Expanded([](const Calc_Print_Data& c) {
     return std::vector<Report_Row>{Report_Value(
         "Specified Minimum Yield Strength Ratio (Percent SMYS)",
-        c.DAT(Percent_SMYS)->text().isEmpty() ? std::string() : c.DAT(Percent_SMYS)->text().toStdString() + "%")};
+        c.Dat(Percent_SMYS).empty() ? std::string() : c.Dat(Percent_SMYS) + "%")};
   });
   r.rows = {field("Original Length", Length, Length),
             field("Change In Length", Change, Change),

@@ -187,14 +187,14 @@ Screen_Spec Total_Spec() {
   auto stress = [](int dat, Role label = Role::LBL) {
     return Caption_Report_Row(dat, {label, dat}, {Role::UNITS, dat});
   };
-  auto restrained = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)) != 1; };
-  auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)) >= 0; };
+  auto restrained = [](const Calc_Print_Data& c) { return c.Code(Role::LST, Method) != 1; };
+  auto method = [](const Calc_Print_Data& c) { return c.Code(Role::LST, Method) >= 0; };
   Report_Row thermal = stress(Thermal_Stress);
   thermal.shown = restrained;
   Report_Row comment = Report_With_Results(Report_Text("These calculations are only valid for circular steel pipe.", 0.1));
   comment.shown = method;
   // the method's code, when one is chosen
-  Report_Row reference = Report_Expanded([method](const Calc_Screen& c) {
+  Report_Row reference = Report_Expanded([method](const Calc_Print_Data& c) {
     return std::vector<Report_Row>{Report_Text(
         std::string("Calculation Method - ") +
             (method(c) ? "American Society of Mechanical Engineers, ASME B31.8-2007." : ""),

@@ -87,10 +87,9 @@ Screen_Spec AtmoP_Spec() {
               .rows = {Report_Field("Elevation", {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}),
                        Report_Field("Pressure", {Role::DAT, Pressure}, Control_Ref{Role::UNIT_LST, Pressure}),
                        Report_Blank(), Report_Field("Calculation Method", {Role::LST, Method})},
-              .reference_rows = {Reference_Text_Rows([](const Calc_Screen& c) {
-                const QComboBox* method = c.LST(Method);
-                return std::vector<std::string>{"Calculation Method - " +
-                                                Patm_Method_Ref(method->currentIndex() < 0 ? 0 : Get_List_Data(method))};
+              .reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& c) {
+                const int method = c.Code(Role::LST, Method);
+                return std::vector<std::string>{"Calculation Method - " + Patm_Method_Ref(method < 0 ? 0 : method)};
               })},
               .prompt = Prompt_Unknown_Error,
               .solved_sentences = {{Elevation, "Elevation"}, {Pressure, "Pressure"}}};

@@ -118,7 +118,7 @@ Screen_Spec PVT_Spec() {
                                {Pressure2, "Second Pressure"},
                                {Volume2, "The Second Volume was calculated."},
                                {Temperature2, "Second Temperature"}};
-  s.report.violation.holds = [](const Calc_Screen& s) {
+  s.report.violation.holds = [](const Calc_Print_Data& s) {
     const PVT_Run* run = s.Kept_Run<PVT_Run>();
     return run && run->Violation_Ignored != 0;
   };

@@ -33,14 +33,14 @@ Report_Spec Therm_Report() {
           Report_Field("Real Gas Constant Pressure Specific Heat Capacity", {Role::DAT, Heat_Capacity_P},
                        Control_Ref{Role::UNIT_LST, Heat_Capacity_V}),
           Report_Blank(),
-          Text_Lines_Row([](const Calc_Screen& s) { return static_cast<const CalcTherm&>(s).Other_Values; }),
+          Text_Lines_Row([](const Calc_Print_Data& s) { return s.Kept_Text("Other Values"); }),
           gas,
       });
-  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& s) {
     const int code = Average_Method_Code(s);
     return std::vector<std::string>{
         std::string("Calculation Method - ") + (code == 1 ? AGA10_Reference : ""),
-        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method),
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method),
         "Compressibility Factor Method - " + ZF_Method_Ref(code)};
   })};
   return r;

@@ -62,9 +62,9 @@ Report_Spec ZFactor_Report() {
                                  Control_Ref{Role::UNITS, Flowing_Density}),
                     gas,
                 });
-  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& s) {
     return std::vector<std::string>{
-        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method),
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method),
         "Compressibility Factor Method - " + ZF_Method_Ref(Average_Method_Code(s))};
   })};
   return r;

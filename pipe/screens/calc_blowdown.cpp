@@ -244,8 +244,8 @@ Screen_Spec Blowdown_Spec() {
                                {Stack_Diameter, "Stack Diameter"},
                                {Choke_Factor, "Choke Factor"},
                                {Elapsed_Time, "Blowdown Time"}};
-  s.report.violation.holds = [](const Calc_Screen& c) {
-    return static_cast<const CalcBlowDown&>(c).Last_Run().Violation_Ignored != 0;
+  s.report.violation.holds = [](const Calc_Print_Data& c) {
+    return c.Last_Run<Blowdown_Run>().Violation_Ignored != 0;
   };
   return s;
 }

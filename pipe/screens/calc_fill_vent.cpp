@@ -102,8 +102,8 @@ void Common_Rows(Screen_Spec& s, std::string segments_heading, std::string conne
 }
 
 // The report's accepted-violation line follows the last run.
-bool Violation_Ignored_Of_Last_Run(const Calc_Screen& c) {
-  return static_cast<const Fill_Vent_Screen&>(c).Last_Run().Violation_Ignored != 0;
+bool Violation_Ignored_Of_Last_Run(const Calc_Print_Data& c) {
+  return c.Last_Run<Fill_Vent_Run>().Violation_Ignored != 0;
 }
 
 // The connection's equation, last of its rows, and the volumes both screens give as results.

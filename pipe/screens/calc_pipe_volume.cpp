@@ -107,8 +107,8 @@ Screen_Spec Pipe_Volume_Spec() {
             {"Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998: "
              "V = pi D^2 / 576 L P / Pb Tb / T Zb / Z."}};
   s.report = Pipe_Volume_Report();
-  s.report.violation.holds = [](const Calc_Screen& c) {
-    return static_cast<const CalcPipeVolume&>(c).Last_Run().Violation_Ignored != 0;
+  s.report.violation.holds = [](const Calc_Print_Data& c) {
+    return c.Last_Run<Volume_Run>().Violation_Ignored != 0;
   };
   return s;
 }

@@ -126,7 +126,7 @@ Screen_Spec Tap_Spec() {
       {Flow, "Flow Rate"},
       {Pressure_Drop, "Pressure Drop"},
       {Shape_Factor, "Shape Factor / Flow Efficiency"}};
-  s.report.violation.holds = [](const Calc_Screen& c) { return Last_Run_Of<Tap_Run>(c).Violation_Ignored != 0; };
+  s.report.violation.holds = [](const Calc_Print_Data& c) { return c.Last_Run<Tap_Run>().Violation_Ignored != 0; };
   return s;
 }
 

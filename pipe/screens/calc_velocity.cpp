@@ -120,8 +120,8 @@ Screen_Spec Velocity_Spec() {
   s.report = Velocity_Report();
   s.report.solved_sentences = {
       {Size, "Flow Diameter"}, {Flow, "Flow Rate"}, {Pressure, "Static Pressure"}, {Velocity, "Flow Velocity"}};
-  s.report.violation.holds = [](const Calc_Screen& c) {
-    return Last_Run_Of<Velocity_Run>(c).Violation_Ignored != 0;
+  s.report.violation.holds = [](const Calc_Print_Data& c) {
+    return c.Last_Run<Velocity_Run>().Violation_Ignored != 0;
   };
   return s;
 }

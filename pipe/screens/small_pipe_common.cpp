@@ -143,13 +143,13 @@ void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
   connect(list, &QComboBox::currentIndexChanged, this, Guarded([on_change = std::move(on_change)] { on_change(); }));
 }
 
-Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label) {
+Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Print_Data&)> label) {
   using namespace small_pipe;
-  Report_Row row = Report_Custom([label = std::move(label)](const Calc_Screen& s, std::int16_t& page) {
-    const std::string od = s.DAT_LST(Size)->currentText().toStdString();
-    const std::string unit = s.UNIT_LST(Size)->currentText().toStdString();
+  Report_Row row = Report_Custom([label = std::move(label)](const Calc_Print_Data& s, std::int16_t& page) {
+    const std::string od = s.Text(Role::DAT_LST, Size);
+    const std::string unit = s.Unit(Size);
     const std::string caption = label(s);
-    if (s.Solve_For_Index == Size) {
+    if (s.Solve_For() == Size) {
       Print_Field(caption, od + " " + unit, page);
       return;
     }
@@ -168,11 +168,11 @@ std::vector<Report_Row> Circular_Pipe_Comments() {
 
 std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag) {
   using namespace small_pipe;
-  Report_Row size = Report_Custom([size_label = std::move(size_label), roughness_flag](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row size = Report_Custom([size_label = std::move(size_label), roughness_flag](const Calc_Print_Data& s, std::int16_t& page) {
     std::string diameter_label;
-    Print_Pipe_Size(s.DAT_LST(Size)->currentText().toStdString(), size_label, diameter_label,
-                    s.UNIT_LST(Size)->currentText().toStdString(), 1, roughness_flag,
-                    Trim_Caption(s.CALC(Size)->text().toStdString()), page);
+    Print_Pipe_Size(s.Text(Role::DAT_LST, Size), size_label, diameter_label,
+                    s.Unit(Size), 1, roughness_flag,
+                    Trim_Caption(s.Text(Role::CALC, Size)), page);
   });
   using namespace flow_data;
   return {size,
@@ -200,19 +200,19 @@ std::vector<Share_Link> Flow_Data_Links() {
 }
 
 Report_Row ZF_Method_Row() {
-  Report_Row row = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{
-        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
   });
   return row;
 }
 
 Report_Row Gas_Method_References(bool compressibility) {
-  Report_Row row = Report_Expanded([compressibility](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([compressibility](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
     if (compressibility)
-      rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1));
-    rows.push_back(Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1));
+      rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method), 0.1));
+    rows.push_back(Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1));
     return rows;
   });
   return row;

@@ -18,7 +18,7 @@ namespace kx {
 
 // The outside diameter of the dimension reports: the plain value while it is solved for,
 // else the pipe-size block of its text, under the label `label` gives.
-Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label);
+Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Print_Data&)> label);
 // The comment of the reports whose values hold only for circular pipe, with results only.
 std::vector<Report_Row> Circular_Pipe_Comments();
 // The reports of Pipe Flow Area and Pipe Hydraulic Diameter (calc_parea_report.cpp,
