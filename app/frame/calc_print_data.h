@@ -73,9 +73,6 @@ struct Calc_Print_Data {
   std::map<std::string, double> values;
   const Report_Spec* report = nullptr;        // the declared report
   const std::vector<Component_List_Spec>* component_lists = nullptr;
-  // The screen itself, for the rows still to move onto the record.
-  const Calc_Screen* live = nullptr;
-  operator const Calc_Screen&() const { return *live; }
 
   template <class T>
   const T* Kept_Run() const {
@@ -84,7 +81,7 @@ struct Calc_Print_Data {
   // The kept run, or a run's defaults before any.
   template <class T>
   const T& Last_Run() const {
-    static const T none;
+    static const T none{};
     const T* run = Kept_Run<T>();
     return run ? *run : none;
   }

@@ -240,7 +240,6 @@ Calc_Print_Data Calc_Screen::Print_Record() const {
   d.component_lists = &spec_.component_lists;
   for (const auto& grid : result_grids_) d.grids[grid->Spec().index] = grid->Listing();
   Keep_For_Report(d);
-  d.live = this;
   return d;
 }
 

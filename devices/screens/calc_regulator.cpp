@@ -140,13 +140,13 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
   using namespace reg;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  auto record = [](const Calc_Screen& s) { return Reg_Record_At(static_cast<const Reg_Screen&>(s).Reg_Row()); };
+  auto record = [](const Calc_Print_Data& s) { return Reg_Record_At(static_cast<int>(s.Kept_Value("Regulator Row", -1))); };
   r.kind = "Regulator Values Calculation";
   r.rows = {Report_Field("Regulator Size/Type", {Role::DAT_LST, Regulator}),
             Report_Blank(),
-            Report_Expanded([](const Calc_Screen& s) {
+            Report_Expanded([](const Calc_Print_Data& s) {
               return std::vector<Report_Row>{
-                  Report_Value("Valve Factor Type", s.OPT(Normal)->isChecked() ? "Normal Controlling" : "Failed Wide-Open")};
+                  Report_Value("Valve Factor Type", s.Opt(Normal) ? "Normal Controlling" : "Failed Wide-Open")};
             }),
             Report_Blank(),
             Report_Field("Rated Valve Factor", dat(Rated_Factor)),
@@ -181,10 +181,11 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
                          Report_Result_Grid_Lines(0),
                          Capacity_Gas_Block()})
     r.rows.push_back(std::move(row));
-  Report_Row comments = Report_Expanded([sweep](const Calc_Screen& s) {
-    const bool listed = s.Result_Grid_Of(0)->Listed();
+  Report_Row comments = Report_Expanded([sweep](const Calc_Print_Data& s) {
+    const auto grid = s.grids.find(0);
+    const bool listed = grid != s.grids.end() && grid->second.listed;
     // A table whose ranges held no point has no last point to speak of (its flow shows "N/A").
-    const bool last_point = sweep && s.DAT(Flow) && s.DAT(Flow)->text().trimmed() != QStringLiteral("N/A");
+    const bool last_point = sweep && s.Has(Role::DAT, Flow) && Trimmed_Text(s.Dat(Flow)) != "N/A";
     std::vector<Report_Row> lines;
     if (!listed && !last_point) return lines;
     lines = {Report_Blank(), Report_Text("Comments:")};
@@ -198,7 +199,7 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
   }, Report_When::Results);
   r.notes = {comments};
   // A typed code that names no regulator has no equation to cite.
-  r.reference_rows = {Report_Expanded([record](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([record](const Calc_Print_Data& s) {
     std::vector<Report_Row> lines;
     if (const Reg_Record* rec = record(s)) {
       lines.push_back(Report_Text("Flow Equation - " + Reg_Eq_Ref(rec->control_eq), 0.1));
@@ -206,9 +207,9 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
     }
     return lines;
   })};
-  r.user_notes_rows = {Device_Description("Regulator", [record](const Calc_Screen& s) {
+  r.user_notes_rows = {Device_Description("Regulator", [record](const Calc_Print_Data& s) {
     const Reg_Record* rec = record(s);
-    return rec && static_cast<const Reg_Screen&>(s).Reg_Row() != 0 ? rec->description.Value() : std::string();
+    return rec && static_cast<int>(s.Kept_Value("Regulator Row", -1)) != 0 ? rec->description.Value() : std::string();
   })};
 }
 

@@ -104,26 +104,28 @@ void Declare_Relief_Report(Report_Spec& r) {
   using namespace rlf;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  auto record = [](const Calc_Screen& s) {
-    const int row = static_cast<const CalcRelief&>(s).Relief_Row();
+  auto record = [](const Calc_Print_Data& s) {
+    const int row = static_cast<int>(s.Kept_Value("Relief Row", -1));
     return row >= 0 ? Relief_At(row) : nullptr;
   };
   r.kind = "Relief Valve Values Calculation";
   // The captions follow the valve's kind of equation.
-  const Report_Row valve = Report_Expanded([](const Calc_Screen& s) {
-    auto caption = [](const QLabel* l) { return l->text().chopped(l->text().isEmpty() ? 0 : 1).toStdString(); };
+  const Report_Row valve = Report_Expanded([](const Calc_Print_Data& s) {
+    auto caption = [&s](Role role, int i) {
+      std::string text = s.Text(role, i);
+      if (!text.empty()) text.pop_back();
+      return text;
+    };
     auto value = [&s](int dat) {
-      const std::string text = s.DAT(dat)->text().toStdString();
-      return static_cast<const CalcRelief&>(s).Area_Shown()
-                 ? Value_With_Unit(text, s.UNIT_LST(Rated)->currentText().toStdString())
-                 : text;
+      const std::string& text = s.Dat(dat);
+      return !s.Hidden(Role::UNIT_LST, Rated) ? Value_With_Unit(text, s.Unit(Rated)) : text;
     };
     return std::vector<Report_Row>{
-        Report_Value(caption(s.LBL(Rated_Label)), value(Rated)), Report_Value(caption(s.CALC(Required)), value(Required)),
-        Report_Value(s.LBL(Ratio)->text().contains(QLatin1String("Valve"))
+        Report_Value(caption(Role::LBL, Rated_Label), value(Rated)), Report_Value(caption(Role::CALC, Required), value(Required)),
+        Report_Value(s.Text(Role::LBL, Ratio).find("Valve") != std::string::npos
                          ? "Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)"
                          : "Ratio Of Required Area Values (Area Ratio)",
-                     s.DAT(Ratio)->text().toStdString())};
+                     s.Dat(Ratio))};
   });
   r.rows = {Report_Field("Relief Valve Size/Type", {Role::DAT_LST, Valve}),
             Report_Blank(),
@@ -144,8 +146,8 @@ void Declare_Relief_Report(Report_Spec& r) {
             Report_Field("Flow Mode", dat(Flow_Mode_Result)),
             Report_Result_Grid_Lines(0),
             Capacity_Gas_Block()};
-  Report_Row comments = Report_Expanded([](const Calc_Screen& s) {
-    if (!s.Result_Grid_Of(0)->Listed()) return std::vector<Report_Row>{};
+  Report_Row comments = Report_Expanded([](const Calc_Print_Data& s) {
+    if (const auto grid = s.grids.find(0); grid == s.grids.end() || !grid->second.listed) return std::vector<Report_Row>{};
     return std::vector<Report_Row>{
         Report_Blank(), Report_Text("Comments:"),
         Report_Text("Matching Relief Valves were selected by comparing thier flow and pressure ratings to the "
@@ -154,15 +156,15 @@ void Declare_Relief_Report(Report_Spec& r) {
   }, Report_When::Results);
   r.notes = {comments};
   // With no valve chosen there is no equation to cite.
-  r.reference_rows = {Report_Expanded([record](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([record](const Calc_Print_Data& s) {
     std::vector<Report_Row> lines;
     if (const Relief_Record* rec = record(s)) {
-      lines.push_back(Report_Text("Flow Equation - " + Relief_Eq_Ref(static_cast<const CalcRelief&>(s).Relief_Row()), 0.1));
+      lines.push_back(Report_Text("Flow Equation - " + Relief_Eq_Ref(static_cast<int>(s.Kept_Value("Relief Row", -1))), 0.1));
       lines.push_back(Report_Text("Relief Valve Data - " + rec->reference.Value(), 0.1));
     }
     return lines;
   })};
-  r.user_notes_rows = {Device_Description("Relief Valve", [record](const Calc_Screen& s) {
+  r.user_notes_rows = {Device_Description("Relief Valve", [record](const Calc_Print_Data& s) {
     const Relief_Record* rec = record(s);
     return rec ? rec->description.Value() : std::string();
   })};

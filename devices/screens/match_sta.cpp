@@ -233,7 +233,7 @@ Report_Spec Station_Report() {
                   Report_Field("Outlet Pressure", dat(Outlet_Pressure), unit(Outlet_Pressure))},
        .gas = gas,
        .listing = {Report_Result_Grid(0)},
-       .style = [](const Calc_Screen& s) { return static_cast<const MatchSta&>(s).Match_Style; },
+       .style = [](const Calc_Print_Data& s) { return static_cast<int>(s.Kept_Value("Match Style", -1)); },
        .matching = "Matching stations were selected by comparing thier design flow and pressure ratings to the "
                    "specified target values.",
        .all = "All devices associated with the specified station type were listed. No operational values were "

@@ -143,7 +143,7 @@ Screen_Spec Cone_Spec() {
   s.report.solved_sentences = {{Cone_Solve_Diameter, "The Cone Diameter Size was calculated."},
                                {Cone_Solve_Differential, "The Differential Pressure was calculated."},
                                {Cone_Solve_Flow, "Flow Rate"}};
-  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Cone_Run>(s).Violation; };
+  s.report.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Cone_Run>(s).Violation; };
   return s;
 }
 

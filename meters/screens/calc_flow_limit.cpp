@@ -105,7 +105,7 @@ Screen_Spec Flow_Limit_Spec() {
             "orifice, the thickest plate allowed (one eighth of the bore) follow.",
             {"American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."}};
   s.report = FlowLimit_Report();
-  s.report.violation = {.holds = [](const Calc_Screen& s) { return Last_Run<Flow_Limit_Run>(s).Violation; }, .set_off = Violation_Note::Set_Off::None};
+  s.report.violation = {.holds = [](const Calc_Print_Data& s) { return Last_Run<Flow_Limit_Run>(s).Violation; }, .set_off = Violation_Note::Set_Off::None};
   return s;
 }
 

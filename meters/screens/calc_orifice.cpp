@@ -206,7 +206,7 @@ Screen_Spec Orifice_Spec() {
   s.report.solved_sentences = {{Orifice_Solve_Size, "The Orifice Size was calculated."},
                                {Orifice_Solve_Differential, "The Differential Pressure was calculated."},
                                {Orifice_Solve_Flow, "Flow Rate"}};
-  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Orifice_Run>(s).Violation; };
+  s.report.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Orifice_Run>(s).Violation; };
   return s;
 }
 

@@ -88,7 +88,7 @@ Screen_Spec PFactor_Spec() {
   s.report = PFactor_Report();
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{Volume, "Metered Volume"}, {Base_Volume, "Volume at Base Pressure"}};
-  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
+  s.report.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
   return s;
 }
 

@@ -105,7 +105,7 @@ Screen_Spec Qstd_Spec() {
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{Volume, "The Volume At Flowing/Measured Conditions was calculated."},
                                {Base_Volume, "The Volume At Standard/Base Pressure Conditions was calculated."}};
-  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
+  s.report.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
   return s;
 }
 

@@ -365,12 +365,12 @@ Report_Spec Meter_Report() {
   two_p.kind = Report_Kind::Two;
   two_p.columns = {{"Meter Pressure", dat(Pressure), unit(Pressure)},
                    {"Differential Pressure", dat(Differential), unit(Differential)}};
-  Report_Row limits = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row limits = Report_Expanded([](const Calc_Print_Data& s) {
     Report_Row row;
     row.kind = Report_Kind::Two;
     row.columns = {
-        {"Lower Match Limit", {}, {}, Value_With_Unit(s.DAT(Lower_Limit)->text().toStdString(), "% Capacity")},
-        {"Upper Match Limit", {}, {}, Value_With_Unit(s.DAT(Upper_Limit)->text().toStdString(), "% Capacity")}};
+        {"Lower Match Limit", {}, {}, Value_With_Unit(s.Dat(Lower_Limit), "% Capacity")},
+        {"Upper Match Limit", {}, {}, Value_With_Unit(s.Dat(Upper_Limit), "% Capacity")}};
     return std::vector<Report_Row>{row};
   });
   return Match_Report(
@@ -381,7 +381,7 @@ Report_Spec Meter_Report() {
                   Report_Field("Elevation", dat(Elevation), unit(Elevation)), limits},
        .gas = Match_Gas_Rows(),
        .listing = {Report_Result_Grid(0)},
-       .style = [](const Calc_Screen& s) { return static_cast<const MatchMeter&>(s).Match_Style; },
+       .style = [](const Calc_Print_Data& s) { return static_cast<int>(s.Kept_Value("Match Style", -1)); },
        .matching = "Matching meters were selected by comparing thier flow and pressure ratings to the specified "
                    "target values.",
        .all = "All meters associated with the specified meter type and Manufacturer were listed. No operational "

@@ -98,9 +98,9 @@ Screen_Spec Well_Spec() {
   const Report_Row elevation = Report_Elevation(Elevation);
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row atm_reference = Report_Expanded([](const Calc_Screen& w) {
+  Report_Row atm_reference = Report_Expanded([](const Calc_Print_Data& w) {
     return std::vector<Report_Row>{
-        Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(w.Screen_Gas_Record.Patm_Method), 0.1)};
+        Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(w.gas.Patm_Method), 0.1)};
   });
   s.report = {"Well Flow Calculation",
               {{"Volumetric Flow Rate", {Role::DAT, Flow}, Control_Ref{Role::UNIT_LST, Flow}},
