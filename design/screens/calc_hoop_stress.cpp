@@ -114,9 +114,9 @@ Screen_Spec Hoop_Spec() {
        .caption = "Outside Diameter:",
        .calc = Pipe,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Pipe_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "PIPE",
        .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Info, "i", "Click To Display Pipe Data"}}},
@@ -125,23 +125,23 @@ Screen_Spec Hoop_Spec() {
        .caption = "Pressure:",
        .calc = Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
        .refusal = "Unacceptable Gauge Pressure Value..."},
       {.dat = Hoop_Stress,
        .caption = "Hoop Stress:",
        .calc = Hoop_Stress,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
        .kind = Value_Kind::Not_Negative},
       {.dat = SMYS,
        .caption = "Specified Minimum Yield Strength:",
        .calc = SMYS,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Strength_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength,
        .refusal = "Unacceptable SMYS Value..."},
@@ -275,7 +275,7 @@ void CalcHoopStress::Build_Own() {
   Body_Layout()->addLayout(row);  // at the foot of the body, just above the commands
   Take_Method_List([this] { Method_Caption(); });
   connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0);
   });
 }
 
@@ -308,7 +308,7 @@ void CalcHoopStress::Set_Wall_T() {
   using namespace hoop;
   if (Solve_For_Index == Wall) return;
   if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0, 0);
+    Set_Input_Style(DAT(Wall), 0);
     return;
   }
   Show_Table_Wall();

@@ -210,9 +210,9 @@ Screen_Spec PDesign_Spec() {
        .caption = "Outside Diameter:",
        .calc = Pipe,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Pipe_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .decimals = 1,
        .code_list = "PIPE",
        .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
@@ -222,16 +222,16 @@ Screen_Spec PDesign_Spec() {
        .caption = "Hydrostatic Strength:",
        .calc = Strength,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_Strength, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength},
       {.dat = Pressure,
        .caption = "Design Pressure:",
        .calc = Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame},
       {.dat = Temperature_Factor,
        .caption = "Temperature Factor:",
@@ -325,7 +325,7 @@ void CalcPDesign::Build_Own() {
   connect(methods, &QComboBox::currentIndexChanged, this, Guarded([this] { Method_Changed(); }));
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0);
   });
   Method_Changed();
 }
@@ -404,7 +404,7 @@ void CalcPDesign::Set_Wall_T() {
   using namespace pdesign;
   if (Solve_For_Index == Wall || !Plastic_Wall_Method(Get_List_Data(LST(Method)))) return;
   if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0, 0);
+    Set_Input_Style(DAT(Wall), 0);
     return;
   }
   Show_Table_Wall();

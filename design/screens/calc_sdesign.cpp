@@ -202,9 +202,9 @@ Screen_Spec SDesign_Spec() {
        .caption = "Outside Diameter:",
        .calc = Pipe,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Pipe_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .decimals = 1,
        .code_list = "PIPE",
        .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
@@ -215,16 +215,16 @@ Screen_Spec SDesign_Spec() {
        .caption = "SMYS:",
        .calc = SMYS,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength},
       {.dat = Pressure,
        .caption = "Pressure:",
        .calc = Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
@@ -341,7 +341,7 @@ void CalcSDesign::Build_Own() {
   }
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0);
   });
 }
 
@@ -417,7 +417,7 @@ void CalcSDesign::Set_Wall_T() {
   using namespace sdesign;
   if (Solve_For_Index == Wall) return;
   if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0, 0);
+    Set_Input_Style(DAT(Wall), 0);
     return;
   }
   Show_Table_Wall();

@@ -61,7 +61,7 @@ Screen_Spec Total_Spec() {
        .caption = "Hoop Stress:",
        .lbl = Hoop_Stress,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Stress_Frame,
        .buttons = calc_screen(Find_Hoop),
        .kind = Value_Kind::Any},
@@ -91,16 +91,16 @@ Screen_Spec Total_Spec() {
        .caption = "Operating Temperature:",
        .lbl = Temperature,
        .unit_list = "TUS",
-       .unit_entry = 3,
+       .unit = "Fahrenheit",
        .frame = Conditions_Frame,
        .refusal = "Unacceptable Temperature Value..."},
       {.dat = SMYS,
        .caption = "Specified Minimum Yield Strength:",
        .lbl = SMYS,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Strength_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength,
        .refusal = "Unacceptable SMYS Value..."},
@@ -117,7 +117,7 @@ Screen_Spec Total_Spec() {
        .caption = "In Plane Bending Moment:",
        .lbl = In_Plane_Moment,
        .unit_list = "MOMENT",
-       .unit_entry = 0,
+       .unit = "Ft-Lbf",
        .frame = Reserved_Frame},
       {.dat = Out_Plane_Moment,
        .caption = "Out Of Plane Bending Moment:",
@@ -287,7 +287,7 @@ void CalcTotalStress::Mark_Pressure_Stress(int index) {
   font.setUnderline(false);
   CALC(Pressure_Stress)->setFont(font);
   Set_Calc_Tooltip(CALC(Pressure_Stress), 0);
-  Set_Input_Style(DAT(Pressure_Stress), 0, 0);
+  Set_Input_Style(DAT(Pressure_Stress), 0);
   Solve_For_Index = -1;
   Clear_Form();
 }

@@ -178,28 +178,28 @@ Screen_Spec Relief_Spec() {
   s.frames = {{Valve_Frame, "Valve Data..."}, {Operating_Frame, "Operating Data..."},
               {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Valve, .caption = "Size/Type:", .lbl = Valve, .frame = Valve_Frame, .tooltip_kind = 4, .number = false,
+      {.dat = Valve, .caption = "Size/Type:", .lbl = Valve, .frame = Valve_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker, .number = false,
        .code_list = "RLF",
        .buttons = {{Valve_Picker, "?", "Click To Display Relief Valve Selection Screen"},
                    {Valve_Data, "i", "Click To Display Relief Valve Data"}}},
-      {.dat = Rated, .caption = "Rated Valve Factor:", .lbl = Rated_Label, .unit_list = "AUS", .unit_entry = 2,
+      {.dat = Rated, .caption = "Rated Valve Factor:", .lbl = Rated_Label, .unit_list = "AUS", .unit = "Inches sq",
        .frame = Valve_Frame},
       {.dat = Required, .caption = "Required Valve Factor:", .calc = Required, .frame = Valve_Frame},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh",
        .frame = Operating_Frame,
        .refusal = "Unacceptable Flow Value..."},
       {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS",
-       .unit_entry = 23, .frame = Operating_Frame},
+       .unit = "Psi", .frame = Operating_Frame},
       {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure,
        .frame = Operating_Frame},
       {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature_Label, .unit_list = "TUS",
-       .unit_entry = 3, .frame = Operating_Frame,
+       .unit = "Fahrenheit", .frame = Operating_Frame,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Operating_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
       {.dat = Pressure_Drop, .caption = "Differential Pressure:", .lbl = Drop_Label, .frame = Results_Frame},
-      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 2,
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit = "Ft/sec",
        .frame = Results_Frame},
       {.dat = Ratio, .caption = "Valve Factor Ratio:", .lbl = Ratio, .frame = Results_Frame},
       {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Label, .frame = Results_Frame,
@@ -325,7 +325,7 @@ bool CalcRelief::Area_Shown() const {
 
 void CalcRelief::Set_Up() {
   using namespace rlf;
-  Set_Input_Style(DAT(Rated), 1, 0);
+  Set_Input_Style(DAT(Rated), 1);
   if (Solve_For_Index < 0) Solve_For_Click(Flow);
   Show_Valve_Data(Relief_Row());
   Make_Grid();

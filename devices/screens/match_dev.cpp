@@ -57,17 +57,17 @@ Screen_Spec MatchDev_Spec() {
               .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = Flow, .caption = "Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit = "Cfh",
        .frame = Target_Frame},
       {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Pressure, .unit_list = "PUS",
-       .unit_entry = 23, .frame = Target_Frame},
+       .unit = "Psi", .frame = Target_Frame},
       {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Pressure,
        .units_of = Min_Inlet_Pressure, .frame = Target_Frame},
-      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .unit_list = "PUS", .unit_entry = 23,
+      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .unit_list = "PUS", .unit = "Psi",
        .frame = Target_Frame},
-      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit = "Ft/sec",
        .frame = Target_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Target_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Set_Pressure}},
   };

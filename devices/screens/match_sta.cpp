@@ -37,15 +37,15 @@ Screen_Spec MatchSta_Spec() {
               .tooltip = "Station Type - Select The Desired Station Type From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 12,
+      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit = "Mcfh",
        .frame = Target_Frame,
        .initial = " "},
       {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Label, .unit_list = "PUS",
-       .unit_entry = 23, .frame = Target_Frame},
+       .unit = "Psi", .frame = Target_Frame},
       {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Label,
        .units_of = Min_Inlet_Pressure, .frame = Target_Frame},
       {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS",
-       .unit_entry = 23, .frame = Target_Frame},
+       .unit = "Psi", .frame = Target_Frame},
   };
   s.button_row = {{List_All, "List &All Stations", "Click To Display All Stations Associted With The Selected Type"},
                   {List_Matching, "List &Matching Stations", "Click To Display Matching Stations"}};

@@ -26,11 +26,11 @@ Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) 
   method_list.tooltip = "Calculation Method - Select One From The List";
   s.lists = {method_list};
   s.fields = {
-      {.dat = Pressure, .caption = "Average Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure, .caption = "Average Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Conditions_Frame, .refusal = "Unacceptable Pressure Value..."},
-      {.dat = Temperature, .caption = "Average Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Average Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Conditions_Frame, .refusal = "Unacceptable Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = Conditions_Frame,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet", .frame = Conditions_Frame,
        .initial = " ", .atm = {.caption = "Atm Press:", .pressure_list = Pressure}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},

@@ -56,9 +56,9 @@ Screen_Spec AtmoP_Spec() {
   s.lists = {{.index = Method, .keyword = "PATM_METHOD_LONG", .frame = Method_Frame,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = Elevation, .caption = "Elevation:", .calc = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = Data_Frame,
+      {.dat = Elevation, .caption = "Elevation:", .calc = Elevation, .unit_list = "LUS", .unit = "Feet", .frame = Data_Frame,
        .kind = Value_Kind::Elevation},
-      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = Data_Frame},
+      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS_ABS", .unit = "Psi (Abs)", .frame = Data_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Clear},

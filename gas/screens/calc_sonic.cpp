@@ -68,7 +68,7 @@ Screen_Spec Sonic_Spec() {
   s.result_decimals_max = 100;
   s.fields.insert(s.fields.end(),
                   {
-                      {.dat = Velocity, .caption = "Sonic Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 0},
+                      {.dat = Velocity, .caption = "Sonic Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit = "Feet/sec"},
                       {.dat = Values_Text, .caption = "Other Values...", .lbl = Values_Label, .text_box = true},
                   });
   // The method is stored by its text; an older file's "AGA10-2003" selects the first entry, as

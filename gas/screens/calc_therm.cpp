@@ -55,10 +55,10 @@ Screen_Spec Therm_Spec() {
       s.fields.end(),
       {
           {.dat = Enthalpy, .caption = "Real Gas Specific Enthalpy:", .lbl = Enthalpy_Label, .unit_list = "ENTHALPY",
-           .unit_entry = 0},
-          {.dat = Entropy, .caption = "Real Gas Specific Entropy:", .lbl = Entropy_Label, .unit_list = "ENTROPY", .unit_entry = 0},
+           .unit = "Btu/Lbm"},
+          {.dat = Entropy, .caption = "Real Gas Specific Entropy:", .lbl = Entropy_Label, .unit_list = "ENTROPY", .unit = "Btu/Lbm-F"},
           {.dat = Heat_Capacity_V, .caption = "Real Gas Constant Volume Specific Heat Capacity:", .lbl = Heat_Capacity_V_Label,
-           .unit_list = "ENTROPY", .unit_entry = 0},
+           .unit_list = "ENTROPY", .unit = "Btu/Lbm-F"},
           {.dat = Heat_Capacity_P, .caption = "Real Gas Constant Pressure Specific Heat Capacity:", .lbl = Heat_Capacity_P_Label,
            .units_of = Heat_Capacity_V},
           {.dat = Values_Text, .caption = "Other Values...", .lbl = Values_Label, .text_box = true},

@@ -84,7 +84,7 @@ Screen_Spec ZFactor_Spec() {
           {.dat = Z_Flowing, .caption = "Compressibility Factor At Specified Conditions: ( Zf )", .lbl = Z_Flowing_Label},
           {.dat = Supercompressibility, .caption = "Supercompressibility Factor: ( Zbase/Zf )^0.5", .lbl = Supercompressibility_Label},
           {.dat = Base_Density, .caption = "Density At Base Conditions:", .lbl = Base_Density, .unit_list = "DENSITY",
-           .unit_entry = 1},
+           .unit = "Lbm/cf"},
           {.dat = Flowing_Density, .caption = "Density At Specified Conditions:", .lbl = Flowing_Density,
            .units_of = Base_Density},
       });

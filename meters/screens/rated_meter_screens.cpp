@@ -104,8 +104,8 @@ void Rated_Meter_Screen::Set_Patm(int code) {
 
 void Rated_Meter_Screen::Set_ZF(int code) {
   for (int i : {rated::Z_Base, rated::Z_Flowing}) {
-    LBL(i)->setVisible(code == 11);
-    DAT(i)->setVisible(code == 11);
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
   }
 }
 
@@ -166,8 +166,8 @@ void CalcPulse::Set_Patm(int code) {
 
 void CalcPulse::Set_ZF(int code) {
   for (int i : {pulse::Z_Flowing, pulse::Z_Base}) {
-    LBL(i)->setVisible(code == 11);
-    DAT(i)->setVisible(code == 11);
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/calc_zf.h"
 #include "pipe/engine/volume_calc.h"
 #include "pipe/screens/volume_screens.h"
 #include "report/engine/report.h"
@@ -116,7 +117,7 @@ Report_Spec Container_Report() {
   Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
     const Volume_Run& v = s.Last_Run<Volume_Run>();
     const int zf = s.gas.ZF_Method;
-    const bool entered = zf == 11;
+    const bool entered = zf == ZF_Entered;
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor (Base Conditions)",
                      entered ? s.Dat(Z_Base) : Fixed_Six(v.Base_Compressibility)),

@@ -10,6 +10,7 @@
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
 #include "app/shell/literature_refs.h"
+#include "common/atmosphere.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
@@ -83,7 +84,7 @@ void Small_Pipe_Screen::Adapt_Elevation(int code, int row, int pressure_list) {
   for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field), static_cast<QWidget*>(units)})
     w->setEnabled(true);
   const QSignalBlocker block(units);
-  if (code == 11) {
+  if (Patm_Is_Entered(code)) {
     label->setText(QStringLiteral("Atm Pressure:"));
     Fill_Unit_List(units, "PUS_ABS", true);
     Select_Saved(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(pressure_list)->currentText().toStdString()));
@@ -102,9 +103,9 @@ bool Small_Pipe_Screen::Show_Table_Wall() {
   if (found) {
     const float f = Get_Unit_Factor("DUS", UNIT_LST(Size)->currentText().toStdString());
     DAT(Table_Wall)->setText(QString::fromStdString(Format_Value(wall / f, Decimals_Of(Table_Wall))));
-    Set_Input_Style(DAT(Table_Wall), 1, 0);
+    Set_Input_Style(DAT(Table_Wall), 1);
   } else if (Solve_For_Index != Table_Wall) {
-    Set_Input_Style(DAT(Table_Wall), 0, 0);
+    Set_Input_Style(DAT(Table_Wall), 0);
   }
   return found;
 }

@@ -77,16 +77,16 @@ Screen_Spec RegRlf_Spec() {
       {.dat = Max_Inlet_Pressure,
        .caption = "Max Inlet Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Supply_Frame},
       {.dat = Elevation,
        .caption = "Elevation:",
        .unit_list = "LUS",
-       .unit_entry = 3,
+       .unit = "Feet",
        .frame = Supply_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Max_Inlet_Pressure}},
-      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = Supply_Frame},
-      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = Supply_Frame},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit = "Fahrenheit", .frame = Supply_Frame},
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit = "Decimal", .frame = Supply_Frame},
   });
   Append_Fields(s.fields, Relief_Station_Supply_Results());
   Append_Fields(s.fields, {
@@ -97,7 +97,7 @@ Screen_Spec RegRlf_Spec() {
       {.dat = Regulator_Set_Pressure,
        .caption = "Set Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Regulator_Frame},
   });
   Append_Fields(s.fields, Relief_Station_Regulator_Results());
@@ -128,7 +128,7 @@ Screen_Spec RegRlf_Spec() {
   s.fields.insert(s.fields.end(), maops.begin(), maops.end());
   s.field_tables = {Relief_Station_MAOP_Table(Compliance_Frame)};
   for (Field_Spec& f : s.fields) {
-    if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip_kind = 0;
+    if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip_kind = Tooltip_Kind::Value;
     if (f.dat == Relief_Status) f.number = false;
   }
   s.lists = {
@@ -259,6 +259,9 @@ Station_Parts RegRlf_Parts() {
   using namespace single_rlf;
   Station_Parts p;
   p.schematic = &RegRlf_Schematic();
+  p.devices = {{.kind = Station_Device::Kind::Regulator, .list = Regulator_Code, .factor = Regulator_Factor},
+               {.kind = Station_Device::Kind::Relief_Valve, .list = Relief_Code, .factor = Sizing_Factor,
+                .by_style = false}};
   p.design.rows = &RegRlf_Design_Grid();
   p.decimals_groups = Relief_Station_Decimals_Groups();
   p.no_decimals = Relief_Station_No_Decimals();
@@ -400,7 +403,7 @@ std::vector<Field_Spec> Relief_Station_Supply_Results() {
       {.dat = Supply_Velocity,
        .caption = "Maximum Velocity:",
        .unit_list = "VELUS",
-       .unit_entry = 0,
+       .unit = "Feet/sec",
        .frame = Supply_Frame}};
 }
 
@@ -471,12 +474,12 @@ std::vector<Field_Spec> Relief_Station_Valve_Fields(const Relief_Valve_Inputs& v
       {.dat = v.sizing,
        .caption = "Sizing Factor:",
        .unit_list = "AUS",
-       .unit_entry = 2,  // square inches
+       .unit = "Inches sq",  // square inches
        .frame = v.valve_frame},
       {.dat = v.set,
        .caption = "Set Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = v.frame,
        .refusal = v.refusal},
       {.dat = v.build_up, .caption = "Minimum Build-Up:", .units_of = v.set, .frame = v.frame, .tooltip = v.tooltip},
@@ -503,7 +506,7 @@ std::vector<Field_Spec> Relief_Station_Stack_Fields() {
 std::vector<Field_Spec> Relief_Station_Outlet_Fields(int frame) {
   using namespace single_rlf;
   return {
-      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = frame},
+      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit = "Cfh", .frame = frame},
       {.dat = Max_Flow, .caption = "Flow (Maximum):", .units_of = Min_Flow, .frame = frame},
       Result(Outlet_Inlet_Pressure, "Inlet Pressure:", frame),
       Result(Outlet_Outlet_Pressure, "Outlet Pressure:", frame),

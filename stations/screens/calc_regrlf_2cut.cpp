@@ -78,7 +78,7 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
     s.fields.push_back({.dat = st.supply_velocity,
                         .caption = "Maximum Velocity:",
                         .unit_list = "VELUS",
-                        .unit_entry = 0,
+                        .unit = "Feet/sec",
                         .frame = f,
                         .after_options = true});
   else
@@ -97,7 +97,7 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
   s.fields.push_back({.dat = st.set_pressure,
                       .caption = "Set Pressure:",
                       .unit_list = "PUS",
-                      .unit_entry = 23,
+                      .unit = "Psi",
                       .frame = f + Stage_Regulator});
   s.fields.push_back(Result(st.controlling, "Controlling Valve Factor:", f + Stage_Regulator));
   s.fields.push_back(Result(st.wide_open, "Wide-Open Valve Factor:", f + Stage_Regulator));
@@ -139,7 +139,7 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
   Field_Spec build_up = Input(st.build_up, "Minimum Build-Up:", f + Stage_Relief, "", st.relief_set);
   build_up.tooltip = "Enter A Value Above The Set Pressure";
   s.fields.push_back(build_up);
-  s.fields.push_back({.dat = st.sizing, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2,  // Inches sq
+  s.fields.push_back({.dat = st.sizing, .caption = "Sizing Factor:", .unit_list = "AUS", .unit = "Inches sq",  // Inches sq
                       .frame = f + Stage_Relief, .after_options = true});
   s.fields.push_back(Result(st.relief_inlet, "Inlet Pressure:", f + Stage_Relief));
   s.fields.push_back(Result(st.relief_outlet, "Outlet Pressure:", f + Stage_Relief));
@@ -445,16 +445,16 @@ Screen_Spec RegRlf2Cut_Spec() {
       {.dat = Max_Inlet_Pressure,
        .caption = "Max Inlet Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = First_Stage.frame},
       {.dat = Elevation,
        .caption = "Elevation:",
        .lbl = Elevation,
        .unit_list = "LUS",
-       .unit_entry = 3,
+       .unit = "Feet",
        .frame = First_Stage.frame,
        .atm = atm},
-      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = First_Stage.frame},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit = "Fahrenheit", .frame = First_Stage.frame},
       Input(Supply_Efficiency, "Efficiency:", First_Stage.frame, "EUS", -1, 0),
   };
   s.lists.push_back(Equations(Supply_Equation, First_Stage.frame));
@@ -463,7 +463,7 @@ Screen_Spec RegRlf2Cut_Spec() {
   s.frames.push_back({Outlet_Frame, "Downstream Flow Rates...", Outlet_Page});
   s.frames.push_back({Compliance_Frame, "", Compliance_Page});
   Field_Spec minimum{
-      .dat = Min_Flow, .caption = "Minimum Rate:", .unit_list = "QUS", .unit_entry = 1, .frame = Outlet_Frame};
+      .dat = Min_Flow, .caption = "Minimum Rate:", .unit_list = "QUS", .unit = "Cfh", .frame = Outlet_Frame};
   s.fields.push_back(minimum);
   s.fields.push_back({.dat = Max_Flow, .caption = "Maximum Rate:", .units_of = Min_Flow, .frame = Outlet_Frame});
   s.headings.push_back({Outlet_Results_Heading, "Calculated Values...", Outlet_Frame, Outlet_Inlet});
