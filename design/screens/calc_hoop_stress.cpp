@@ -303,22 +303,11 @@ void CalcHoopStress::Method_Caption() {
   if (method >= 0 && method <= 3) CALC(Pipe)->setText(QString::fromLatin1(Diameter_Captions[method]));
 }
 
-// A table pipe's wall is the table's whenever the wall is not the unknown.
-void CalcHoopStress::Set_Wall_T() {
-  using namespace hoop;
-  if (Solve_For_Index == Wall) return;
-  if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0);
-    return;
-  }
-  Show_Table_Wall();
-}
-
-void CalcHoopStress::Code_Picked(int) { Set_Wall_T(); }
+void CalcHoopStress::Code_Picked(int) { Set_Table_Wall(); }
 
 void CalcHoopStress::Unit_Picked(int index) {
   using namespace hoop;
-  if (index == Pipe) Set_Wall_T();
+  if (index == Pipe) Set_Table_Wall();
 }
 
 
@@ -328,7 +317,7 @@ void CalcHoopStress::Solve_For_Changed(int index) {
   if (index >= Pipe && index <= Hoop_Stress) {
     for (int b : {Select_Pipe, Pipe_Info, Select_SMYS}) CMD(b)->setEnabled(index != Pipe);
     if (index != Pipe) CMD(Select_SMYS)->setEnabled(Solve_For_Index_2 != SMYS);
-    Set_Wall_T();
+    Set_Table_Wall();
   } else if (index == SMYS || index == Percent_SMYS) {
     CMD(Select_SMYS)->setEnabled(index == Percent_SMYS && Solve_For_Index != Pipe);
   }
@@ -356,7 +345,7 @@ void CalcHoopStress::Before_Close(Command command) {
 
 void CalcHoopStress::File_Read() {
   Method_Caption();
-  Set_Wall_T();
+  Set_Table_Wall();
 }
 
 QWidget* Create_CalcHoopStress() { return Create_Screen<CalcHoopStress>(); }

@@ -398,16 +398,10 @@ void CalcPDesign::Method_Changed() {
   Clear_Form();
 }
 
-// A table pipe's wall (and a strength it carries) is the table's whenever the wall is not the
-// unknown.
+// A table pipe's wall under the wall-thickness methods, whenever the wall is not the unknown.
 void CalcPDesign::Set_Wall_T() {
   using namespace pdesign;
-  if (Solve_For_Index == Wall || !Plastic_Wall_Method(Get_List_Data(LST(Method)))) return;
-  if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0);
-    return;
-  }
-  Show_Table_Wall();
+  if (Plastic_Wall_Method(Get_List_Data(LST(Method)))) Set_Table_Wall();
 }
 
 void CalcPDesign::Pipe_Strength() {

@@ -412,22 +412,11 @@ void CalcSDesign::Decimals_Changed(int dat) {
   if (dat == Temperature_Factor) Show_Factor(Operating_Temperature);
 }
 
-// A table pipe's wall is the table's whenever the wall is not the unknown.
-void CalcSDesign::Set_Wall_T() {
-  using namespace sdesign;
-  if (Solve_For_Index == Wall) return;
-  if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0);
-    return;
-  }
-  Show_Table_Wall();
-}
-
-void CalcSDesign::Code_Picked(int) { Set_Wall_T(); }
+void CalcSDesign::Code_Picked(int) { Set_Table_Wall(); }
 
 void CalcSDesign::Unit_Picked(int index) {
   using namespace sdesign;
-  if (index == Pipe) Set_Wall_T();
+  if (index == Pipe) Set_Table_Wall();
 }
 
 
@@ -436,7 +425,7 @@ void CalcSDesign::Solve_For_Changed(int index) {
   if (!CMD(Select_Pipe)) return;
   for (int b : {Select_Pipe, Pipe_Info}) CMD(b)->setEnabled(index != Pipe);
   CMD(Select_SMYS)->setEnabled(index != SMYS);
-  Set_Wall_T();
+  Set_Table_Wall();
 }
 
 void CalcSDesign::Run_Calculation(bool report) { Show_Outcome(Run_Steel_Design(Snapshot(report)), report); }
@@ -446,7 +435,7 @@ void CalcSDesign::File_Read() {
   // No design code stored (-1), or one no entry has: the first entry, ASME B31.8.
   if (Get_List_Data(LST(Design_Code)) < 0) LST(Design_Code)->setCurrentIndex(0);
   for (int i = Class_Location; i <= Operating_Temperature; ++i) Show_Factor(i);
-  Set_Wall_T();
+  Set_Table_Wall();
 }
 
 CalcSDesign* Default_SDesign() {

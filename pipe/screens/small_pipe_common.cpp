@@ -110,6 +110,16 @@ bool Small_Pipe_Screen::Show_Table_Wall() {
   return found;
 }
 
+void Small_Pipe_Screen::Set_Table_Wall() {
+  using namespace small_pipe;
+  if (Solve_For_Index == Table_Wall) return;
+  if (Solve_For_Index == Size) {
+    Set_Input_Style(DAT(Table_Wall), 0);
+    return;
+  }
+  Show_Table_Wall();
+}
+
 void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links) {
   using namespace small_pipe;
   const auto code_of = [](const Shared_Block& b) {

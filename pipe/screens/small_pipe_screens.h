@@ -101,6 +101,8 @@ class Small_Pipe_Screen : public Calc_Screen {
   // A pipe code's wall thickness into DAT(1), in the unit of UNIT_LST(0), locked as a table
   // value; a text that is no code unlocks the field. False for no code.
   bool Show_Table_Wall();
+  // The same whenever the wall is not the quantity solved for; solving for the pipe frees it.
+  void Set_Table_Wall();
   // The method list's change runs the screen's own switch instead of the frame's recalculation.
   void Take_Method_List(std::function<void()> on_change);
 };
