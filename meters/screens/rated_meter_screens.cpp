@@ -85,15 +85,6 @@ void Rated_Meter_Screen::Set_Up() {
   // being read in inches of water.
   if (QComboBox* differential = UNIT_LST(Est_Differential); differential && differential->currentIndex() < 0)
     Select_List_Text(differential, "Inches H2O");
-  // Clear leaves the entered compressibilities as they are: they belong to the record's method.
-  QPushButton* clear = Command_Button(Command::Clear);
-  disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, Guarded([this] {
-            const QString zb = DAT(Z_Base)->text(), zf = DAT(Z_Flowing)->text();
-            Clear_All();
-            DAT(Z_Base)->setText(zb);
-            DAT(Z_Flowing)->setText(zf);
-          }));
 }
 
 void Rated_Meter_Screen::Set_Patm(int code) {
@@ -147,15 +138,6 @@ CalcPulse::CalcPulse()
 void CalcPulse::Set_Up() {
   using namespace pulse;
   Set_ZF(Screen_Gas_Record.ZF_Method);
-  // Clear leaves the entered compressibilities as they are: they belong to the record's method.
-  QPushButton* clear = Command_Button(Command::Clear);
-  disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, Guarded([this] {
-            const QString zf = DAT(Z_Flowing)->text(), zb = DAT(Z_Base)->text();
-            Clear_All();
-            DAT(Z_Flowing)->setText(zf);
-            DAT(Z_Base)->setText(zb);
-          }));
 }
 
 void CalcPulse::Set_Patm(int code) {

@@ -30,12 +30,13 @@ std::vector<Field_Spec> Meter_Fields(const char* code_list, bool differential, i
        .frame = Meter_Frame});
   f.push_back({.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
                .frame = Meter_Frame, .refusal = "Unacceptable Flowing Temperature Value..."});
-  // The rotary meter's file keeps no entered compressibilities.
+  // The rotary meter's file keeps no entered compressibilities. Clear leaves them as they are:
+  // they belong to the record's method.
   f.push_back(
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame,
-       .in_file = differential});
+       .kept_by_clear = true, .in_file = differential});
   f.push_back({.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame,
-               .in_file = differential});
+               .kept_by_clear = true, .in_file = differential});
   f.push_back(
       {.dat = Capacity_Factor, .caption = "Rated Capacity Adjustment Factor:", .lbl = result_label,
        .frame = Results_Frame});
@@ -245,8 +246,11 @@ Screen_Spec Pulse_Spec() {
        .frame = Meter_Frame},
       {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Meter_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame},
-      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame},
+      // Clear leaves the entered compressibilities as they are: they belong to the record's method.
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame,
+       .kept_by_clear = true},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame,
+       .kept_by_clear = true},
       {.dat = Pressure_Factor, .caption = "Pressure Adjustment Factor:", .lbl = Pressure_Factor_Label,
        .frame = Results_Frame},
       {.dat = Total_Factor, .caption = "Total (P,T,Z) Adjustment Factor:", .lbl = Total_Factor, .frame = Results_Frame},
