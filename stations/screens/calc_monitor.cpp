@@ -15,15 +15,12 @@
 #include "report/qt/set_output.h"
 #include "stations/screens/monitor_reports.h"
 #include "stations/screens/station_files.h"
+#include "stations/screens/station_general.h"
 #include "stations/screens/station_share.h"
 
 namespace kx {
 
 namespace {
-
-Field_Spec Text(int dat, const char* caption, int frame) {
-  return {.dat = dat, .caption = caption, .frame = frame, .number = false};
-}
 
 Field_Spec Result(int dat, const char* caption, int frame, int lbl = -1) {
   return {.dat = dat, .caption = caption, .lbl = lbl, .frame = frame};
@@ -150,23 +147,12 @@ Screen_Spec Monitor_Spec() {
                 {Capacity_Heading, "Capacity...", Compliance_Frame, Station_Capacity},
                 {Pressure_Heading, "Pressure...", Compliance_Frame, Supply_Compliance.maop}};
   const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure};
-  s.fields = {
-      // General.
-      Text(Station_Id, "Station Identification:", General_Frame),
-      Text(Station_Description, "Station Description:", General_Frame),
-      Text(District_Id, "District Identification:", General_Frame),
-      Text(Legal_Description, "Legal Description:", General_Frame),
-      Text(Location, "Location:", General_Frame),
-      Text(Review_Date, "Review Date:", General_Frame),
-      Text(Reviewed_By, "Reviewed By:", General_Frame),
-      Text(Previous_Review, "Previous Review:", General_Frame),
-      {.dat = Next_Review,
-       .caption = "Next Review:",
-       .frame = General_Frame,
-       .number = false,
-       .buttons = {{Next_Review_Command, "Calculate Next Review Date",
-                    "Click To Calcuate The Next Code Required Check Date",
-                    [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
+  s.fields = Station_General_Fields({.station_id = Station_Id, .station_description = Station_Description,
+                                     .district_id = District_Id, .legal_description = Legal_Description,
+                                     .location = Location, .review_date = Review_Date, .reviewed_by = Reviewed_By,
+                                     .previous_review = Previous_Review, .next_review = Next_Review,
+                                     .next_review_command = Next_Review_Command, .frame = General_Frame});
+  s.fields.insert(s.fields.end(), {
       // Supply.
       {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit = "Decimal", .frame = Supply_Frame},
       Under_Lists({.dat = Inlet_Pressure,
@@ -276,7 +262,7 @@ Screen_Spec Monitor_Spec() {
        .lbl = Required_Capacity_Label,
        .frame = Compliance_Frame,
        .whole_text = true},
-  };
+  });
   // Each MAOP in the unit of the pressures of its section.
   struct Maop_Row {
     const char* caption;       // of the table's row

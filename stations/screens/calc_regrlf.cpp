@@ -9,16 +9,13 @@
 #include "report/qt/set_output.h"
 #include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_files.h"
+#include "stations/screens/station_general.h"
 #include "stations/screens/station_reports.h"
 #include "stations/screens/station_share.h"
 
 namespace kx {
 
 namespace {
-
-Field_Spec Text(int dat, const char* caption, int frame) {
-  return {.dat = dat, .caption = caption, .frame = frame, .number = false};
-}
 
 Field_Spec Result(int dat, const char* caption, int frame) { return {.dat = dat, .caption = caption, .frame = frame}; }
 
@@ -374,23 +371,11 @@ void Append_Fields(std::vector<Field_Spec>& to, const std::vector<Field_Spec>& m
 
 std::vector<Field_Spec> Relief_Station_General_Fields() {
   using namespace single_rlf;
-  return {
-      Text(Station_Id, "Station Identification:", General_Frame),
-      Text(Station_Description, "Station Description:", General_Frame),
-      Text(District_Id, "District Identification:", General_Frame),
-      Text(Legal_Description, "Legal Description:", General_Frame),
-      Text(Location, "Location:", General_Frame),
-      {.dat = Review_Date, .caption = "Review Date:", .frame = General_Frame, .number = false},
-      Text(Reviewed_By, "Reviewed By:", General_Frame),
-      {.dat = Previous_Review, .caption = "Previous Review:", .frame = General_Frame, .number = false},
-      {.dat = Next_Review,
-       .caption = "Next Review:",
-       .frame = General_Frame,
-       .number = false,
-       .buttons = {{Next_Review_Command, "Calculate Next Review Date",
-                    "Click To Calcuate The Next Code Required Check Date",
-                    [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}}
-  };
+  return Station_General_Fields({.station_id = Station_Id, .station_description = Station_Description,
+                                 .district_id = District_Id, .legal_description = Legal_Description,
+                                 .location = Location, .review_date = Review_Date, .reviewed_by = Reviewed_By,
+                                 .previous_review = Previous_Review, .next_review = Next_Review,
+                                 .next_review_command = Next_Review_Command, .frame = General_Frame});
 }
 
 std::vector<Field_Spec> Relief_Station_Supply_Results() {

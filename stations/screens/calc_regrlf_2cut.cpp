@@ -15,6 +15,7 @@
 #include "stations/engine/two_stage_cases.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/station_files.h"
+#include "stations/screens/station_general.h"
 #include "stations/screens/station_share.h"
 #include "stations/screens/two_stage_reports.h"
 
@@ -23,17 +24,6 @@ namespace kx {
 using namespace two_stage;
 
 namespace {
-
-Field_Spec Text(int dat, const char* caption, int lbl) {
-  return {.dat = dat, .caption = caption, .lbl = lbl, .frame = General_Frame, .tooltip = "Enter Information",
-          .number = false, .after_options = true};
-}
-
-Field_Spec Date(int dat, const char* caption, int lbl) {
-  Field_Spec f = Text(dat, caption, lbl);
-  f.tooltip = "Enter A Date - MM/DD/YYYY";
-  return f;
-}
 
 // A result under its page's lists; a second-stage result's caption label keeps clear of the
 // schematic's part labels (Supply_1_Label to Outlet_Label).
@@ -421,21 +411,16 @@ Screen_Spec RegRlf2Cut_Spec() {
               .tooltip = "Select A Mode From The List",
               .data_list = true}};
   const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Max_Inlet_Pressure};
-  s.fields = {
-      Text(Station_Id, "Station Identification:", Station_Id_Label),
-      Text(Station_Description, "Station Description:", Station_Description_Label),
-      Text(District_Id, "District Identification:", District_Id_Label),
-      Text(Legal_Description, "Legal Description:", Legal_Description_Label),
-      Text(Location, "Location:", Location_Label),
-      Date(Review_Date, "Review Date:", Review_Date_Label),
-      Text(Reviewed_By, "Reviewed By:", Reviewed_By_Label),
-      Date(Previous_Review, "Previous Review:", Previous_Review_Label),
-      [] {
-        Field_Spec f = Date(Next_Review, "Next Review:", Next_Review_Label);
-        f.buttons = {{Next_Review_Command, "Next Review Date", "Click To Calcuate The Next Code Required Check Date",
-                      [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}};
-        return f;
-      }(),
+  s.fields = Station_General_Fields(
+      {.station_id = Station_Id, .station_description = Station_Description, .district_id = District_Id,
+       .legal_description = Legal_Description, .location = Location, .review_date = Review_Date,
+       .reviewed_by = Reviewed_By, .previous_review = Previous_Review, .next_review = Next_Review,
+       .next_review_command = Next_Review_Command, .frame = General_Frame,
+       .labels = {Station_Id_Label, Station_Description_Label, District_Id_Label, Legal_Description_Label,
+                  Location_Label, Review_Date_Label, Reviewed_By_Label, Previous_Review_Label, Next_Review_Label},
+       .tooltip = "Enter Information", .date_tooltip = "Enter A Date - MM/DD/YYYY",
+       .next_review_caption = "Next Review Date", .after_options = true});
+  s.fields.insert(s.fields.end(), {
       // The first stage's supply: the station's inlet, elevation and temperature.
       {.dat = Min_Inlet_Pressure,
        .caption = "Min Inlet Pressure:",
@@ -456,7 +441,7 @@ Screen_Spec RegRlf2Cut_Spec() {
        .atm = atm},
       {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit = "Fahrenheit", .frame = First_Stage.frame},
       Input(Supply_Efficiency, "Efficiency:", First_Stage.frame, "EUS", -1, 0),
-  };
+  });
   s.lists.push_back(Equations(Supply_Equation, First_Stage.frame));
   for (const Stage_Controls& stage : Stages) Declare_Stage(s, stage);
   // Outlet.
