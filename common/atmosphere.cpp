@@ -37,7 +37,7 @@ float Calc_Patm(float elevation1, float elevation2, std::int16_t method) {
 }
 
 float Site_Atmosphere(int patm_method, double value, std::string_view unit) {
-  if (patm_method == 11) return static_cast<float>(value * Get_Unit_Factor("PUS", unit));
+  if (Patm_Is_Entered(patm_method)) return static_cast<float>(value * Get_Unit_Factor("PUS", unit));
   const auto feet = static_cast<float>(value * Get_Unit_Factor("LUS", unit));
   return Calc_Patm(feet, feet, static_cast<std::int16_t>(patm_method));
 }
@@ -48,7 +48,7 @@ float Site_Atmosphere(const Calc_Snapshot& in, int patm_method, int row, int uni
 
 float Site_Atmosphere_Between(const Calc_Snapshot& in, int patm_method, int row1, int row2, int unit_list) {
   const std::string& unit = in.Unit(unit_list);
-  if (patm_method == 11)
+  if (Patm_Is_Entered(patm_method))
     return Calc_Avg_Pressure(Site_Atmosphere(11, in.Single_Value(row1), unit),
                              Site_Atmosphere(11, in.Single_Value(row2), unit));
   const float f = Get_Unit_Factor("LUS", unit);

@@ -14,6 +14,11 @@ namespace kx {
 
 class Calc_Snapshot;
 
+// The atmospheric-pressure methods no formula stands behind: "None" (the pressures are absolute)
+// and "None - Entered Value" (the elevation row holds the atmosphere itself).
+inline constexpr int Patm_None = 0, Patm_Entered = 11;
+constexpr bool Patm_Is_Entered(int patm_method) { return patm_method == Patm_Entered; }
+
 // Atmospheric pressure, psia, at the mean of two elevations in feet, by atmospheric-pressure
 // method code (1 to 7); 0 for code 0 ("None"), 11 (entered by the user) and any unknown code. An
 // elevation no formula takes is an Engineering_Fault.

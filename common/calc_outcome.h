@@ -57,6 +57,14 @@ struct Control_State {
   // A list's selected entry by its place (from 0); -1 when none is, or when an editable list
   // shows a text typed over it (the text is then the user's, not the entry's).
   std::int32_t entry = -1;
+  // How the control is shown, for a report that prints a row only while its control is: not
+  // hidden itself, visible within its window (its page and frame shown), enabled; a result shown
+  // in the limit colour; a solve-for label marked as the one solved for; a table's column headings;
+  // every cell of a table as shown, row by row (its column 0 included); a check list's entries
+  // checked (1) or not (0).
+  bool hidden = false, visible = true, enabled = true, red = false, marked = false;
+  std::vector<std::string> headings, table;
+  std::vector<std::int32_t> checks;
 };
 
 // The fault raised for a result that is not a finite number; the frame shows the

@@ -8,6 +8,7 @@
 
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_screen.h"
+#include "common/atmosphere.h"
 #include "common/units.h"
 
 namespace kx {
@@ -15,7 +16,7 @@ namespace kx {
 void Calc_Screen::Hold_Atm_Unit(int list, const std::string& unit) { held_atm_units_[list] = unit; }
 
 void Calc_Screen::Set_Patm(int code) {
-  const bool on = code != 0, atm = code == 11;
+  const bool on = code != 0, atm = Patm_Is_Entered(code);
   std::vector<int> lists;  // the unit lists refilled, for the rows that repeat them
   for (const Field_Spec& f : spec_.fields) {
     if (f.atm.caption.empty()) continue;

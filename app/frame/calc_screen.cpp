@@ -525,11 +525,11 @@ void Calc_Screen::Set_File_Caption() {
                  QString::fromStdString(Calc_File_Path) + QStringLiteral("..."));
 }
 
-Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,
+Report_Row Report_Match_Comments(std::function<int(const Calc_Print_Data&)> style, std::string matching,
                                  std::string all) {
   Report_Row row;
   row.kind = Report_Kind::Rows;
-  row.expand = [style = std::move(style), matching = std::move(matching), all = std::move(all)](const Calc_Screen& s) {
+  row.expand = [style = std::move(style), matching = std::move(matching), all = std::move(all)](const Calc_Print_Data& s) {
     const int kind = style(s);
     if (kind < 0) return std::vector<Report_Row>{Report_Status("*** No Match Performed ***", Report_When::Always)};
     return std::vector<Report_Row>{Report_Text("Comments:"), Report_Text(kind == 0 ? matching : all)};

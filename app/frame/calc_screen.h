@@ -168,6 +168,9 @@ class Calc_Screen : public QWidget {
     atm_pressure = 0;
     compressibility = 1;
   }
+  // What the screen keeps for its report beyond its controls and kept run (Calc_Print_Data's
+  // texts and values), added to the record Print_Record takes.
+  virtual void Keep_For_Report(Calc_Print_Data& /*record*/) const {}
   Q_INVOKABLE void Solve_For_Click(int index);
   // A device pick's code taken as a pick: its declared values, then the screen's Code_Picked.
   void Device_Picked(int dat);
@@ -215,6 +218,10 @@ class Calc_Screen : public QWidget {
   // Every control of the screen as a calculation in the engine reads it, with the decimals
   // and the choice of the quantity solved for.
   Calc_Snapshot Snapshot(bool report) const;
+  // What the report prints from (app/frame/calc_print_data.h): every control as shown, with its
+  // shown and enabled state, the kept run, the notes, the file, the gas record and its block's
+  // values.
+  Calc_Print_Data Print_Record() const;
 
   // The frame's rules for inputs (app/frame/input_check.cpp). The kind of quantity a row holds
   // (Field_Spec::kind resolved: the row's own, that of the row whose unit list it repeats, else

@@ -1,32 +1,9 @@
-// A screen's report: the declared report rows, a value with its unit, and the Print command's
-// report as calculated.
+// A screen's report: the declared report rows, a value with its unit, and Print_Calc printing
+// them from the print record (Print_Record and the Print command's report as calculated, which
+// take that record from the window, are in calc_screen_run.cpp beside the Snapshot).
 #include "app/frame/calc_screen.h"
 #include "app/frame/calc_screen_parts.h"
 
-#include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTableWidget>
-#include <QTabWidget>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -63,42 +40,6 @@
 
 namespace kx {
 
-// The Print command's report. Without a completed calculation the field solved for holds no
-// result of the inputs shown: a file's value, or an earlier run's before a refused or stopped
-// one. The report prints it empty, as it prints the emptied results, beside its "Not
-// Completed" status; the screen keeps showing it, for the next run to start from.
-void Print_As_Calculated(Calc_Screen& s) {
-  if (s.Results_Shown) {
-    s.Print_Calc();
-    return;
-  }
-  std::vector<std::pair<QWidget*, std::string>> held;
-  for (const Field_Spec& f : s.Spec().fields) {
-    if (f.calc < 0 || (f.calc != s.Solve_For_Index && f.calc != s.Solve_For_Index_2)) continue;
-    QWidget* w = s.DAT(f.dat);
-    if (!w) w = s.DAT_LST(f.dat);
-    if (!w) continue;
-    const std::string shown = Control_Text(w);
-    if (!QString::fromStdString(shown).trimmed().isEmpty()) held.emplace_back(w, shown);
-  }
-  const auto set_quietly = [](QWidget* w, const std::string& text) {
-    const QSignalBlocker quiet(w);
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-      combo->setEditText(QString::fromStdString(text));
-    else
-      Set_Control_Text(w, text);
-  };
-  for (const auto& [w, text] : held) set_quietly(w, "");
-  struct Restore {
-    const std::vector<std::pair<QWidget*, std::string>>& held;
-    const decltype(set_quietly)& set;
-    ~Restore() {
-      for (const auto& [w, text] : held) set(w, text);
-    }
-  } restore{held, set_quietly};
-  s.Print_Calc();
-}
-
 Report_Row Report_Blank() {
   Report_Row row;
   row.kind = Report_Kind::Blank;
@@ -114,26 +55,24 @@ Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Cont
 }
 
 Report_Row Report_Component_List(int index) {
-  return Report_Custom([index](const Calc_Screen& s, std::int16_t& page) {
-    const std::vector<Component_List_Spec>& lists = s.Spec().component_lists;
+  return Report_Custom([index](const Calc_Print_Data& d, std::int16_t& page) {
+    if (!d.component_lists || !d.Has(Role::COMP, index)) return;
+    const std::vector<Component_List_Spec>& lists = *d.component_lists;
     const auto c = std::find_if(lists.begin(), lists.end(), [index](const Component_List_Spec& l) { return l.index == index; });
-    const QListWidget* list = s.COMP(index);
-    if (c == lists.end() || !list) return;
-    std::vector<std::string> entries;
-    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
-    const auto [decimals, unit] = c->report_size ? c->report_size(s) : std::pair<int, std::string>{0, ""};
-    Print_Component_List(entries, c->report_heading, c->report_empty, decimals, unit, c->report_roughness, page);
+    if (c == lists.end()) return;
+    const auto [decimals, unit] = c->report_size ? c->report_size(d) : std::pair<int, std::string>{0, ""};
+    Print_Component_List(d.State(Role::COMP, index).lines, c->report_heading, c->report_empty, decimals, unit,
+                         c->report_roughness, page);
   });
 }
 
 Report_Row Report_Elevation(int row) {
-  return Report_Custom([row](const Calc_Screen& s, std::int16_t& page) {
-    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, Control_Text(s.LBL(row)), Control_Text(s.DAT(row)),
-                         Control_Text(s.UNIT_LST(row)), page);
+  return Report_Custom([row](const Calc_Print_Data& d, std::int16_t& page) {
+    Print_Elevation_Line(d.gas.Patm_Method, d.Text(Role::LBL, row), d.Dat(row), d.Unit(row), page);
   });
 }
 
-Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand, Report_When when) {
+Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Print_Data&)> expand, Report_When when) {
   Report_Row row;
   row.kind = Report_Kind::Rows;
   row.expand = std::move(expand);
@@ -141,7 +80,7 @@ Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Scre
   return row;
 }
 
-Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
+Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Print_Data&)> shown) {
   row.shown = std::move(shown);
   return row;
 }
@@ -151,7 +90,7 @@ Report_Row Report_With_Results(Report_Row row) {
   return row;
 }
 
-Report_Row Report_Custom(std::function<void(const Calc_Screen&, std::int16_t& page)> print) {
+Report_Row Report_Custom(std::function<void(const Calc_Print_Data&, std::int16_t& page)> print) {
   Report_Row row;
   row.kind = Report_Kind::Custom;
   row.print = std::move(print);
@@ -187,17 +126,16 @@ Report_Row Report_Value(std::string label, std::string value) {
   return row;
 }
 
-std::string Field_With_Unit(const Calc_Screen& screen, int dat, int unit_list) {
-  const QLineEdit* field = screen.DAT(dat);
-  const QComboBox* unit = screen.UNIT_LST(unit_list);
-  const std::string value = field ? field->text().toStdString() : std::string();
-  return unit ? Value_With_Unit(value, unit->currentText().toStdString()) : value;
+std::string Field_With_Unit(const Calc_Print_Data& data, int dat, int unit_list) {
+  const std::string& value = data.Dat(dat);
+  return data.Has(Role::UNIT_LST, unit_list) ? Value_With_Unit(value, data.Unit(unit_list)) : value;
 }
 
 void Calc_Screen::Print_Calc() {
   const Report_Spec& spec = spec_.report;
   if (spec.kind.empty()) return;
-  auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
+  const Calc_Print_Data data = Print_Record();
+  auto text = [&data](const Control_Ref& c) { return data.Text(c.role, c.index); };
   auto with_unit = [&](std::string value, const std::optional<Control_Ref>& units) {
     return units ? Value_With_Unit(value, text(*units)) : value;
   };
@@ -210,9 +148,9 @@ void Calc_Screen::Print_Calc() {
   std::int16_t& page = run.Page();
   // Each row is one guarded step, so a retry after a printer fault reprints only that line.
   std::function<void(const Report_Row&)> print_row = [&](const Report_Row& row) {
-    if (row.when == Report_When::Results && !Results_Shown) return;
-    if (row.when == Report_When::No_Results && Results_Shown) return;
-    if (row.shown && !row.shown(*this)) return;
+    if (row.when == Report_When::Results && !data.results_shown) return;
+    if (row.when == Report_When::No_Results && data.results_shown) return;
+    if (row.shown && !row.shown(data)) return;
     switch (row.kind) {
       case Report_Kind::Field:
         if (row.label.empty()) {
@@ -254,9 +192,7 @@ void Calc_Screen::Print_Calc() {
         return;
       case Report_Kind::Gas_Block:
         run.Step([&] {
-          float atm_pressure = 0, compressibility = 1;
-          Gas_Block_Values(atm_pressure, compressibility);
-          Print_Gas_Block(Screen_Gas_Record, row.gas, atm_pressure, compressibility, page);
+          Print_Gas_Block(data.gas, row.gas, data.patm, data.z, page);
         });
         return;
       case Report_Kind::Status:
@@ -264,30 +200,31 @@ void Calc_Screen::Print_Calc() {
         return;
       case Report_Kind::Rows:
         if (row.expand)
-          for (const Report_Row& r : row.expand(*this)) print_row(r);
+          for (const Report_Row& r : row.expand(data)) print_row(r);
         return;
       case Report_Kind::Custom:
-        if (row.print) run.Step([&] { row.print(*this, page); });
+        if (row.print) run.Step([&] { row.print(data, page); });
         return;
       case Report_Kind::Result_Grid:
-        if (const Result_Grid* grid = Result_Grid_Of(row.grid)) Print_Result_Grid(run, *grid);
+        if (const auto grid = data.grids.find(row.grid); grid != data.grids.end())
+          Print_Result_Grid(run, grid->second, grid->second.report);
         return;
     }
   };
   if (run.Begin()) {
-    run.Step([&] { Print_Title(spec.kind, Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    run.Step([&] { Print_Title(spec.kind, data.notes.Calc_Title, page); });
+    run.Step([&] { Print_Project(1, data.notes.Project_ID, data.notes.Prepared_By, data.notes.Reviewed_By, page, 0); });
     for (int i = 0; i < spec.project_blank_lines; ++i) run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
+    run.Step([&] { Print_Filename(data.calc_path, page); });
     run.Step([&] { Print_Empty_Line(); });
     for (const Report_Row& row : spec.rows) print_row(row);
-    const bool notes_shown = !spec.notes_shown || spec.notes_shown(*this);
+    const bool notes_shown = !spec.notes_shown || spec.notes_shown(data);
     if (notes_shown) {
       run.Step([&] { Print_Notes_Heading(page); });
-      if (spec.notes_blank_with_results || !Results_Shown) run.Step([&] { Print_Empty_Line(); });
+      if (spec.notes_blank_with_results || !data.results_shown) run.Step([&] { Print_Empty_Line(); });
       // A report that declares no opening and no notes rows still says when it is not complete.
-      if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(*this, run);
+      if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(data, run);
       for (const Report_Row& row : spec.notes) print_row(row);
     }
     if (spec.references_and_notes) {
@@ -300,7 +237,7 @@ void Calc_Screen::Print_Calc() {
       run.Step([&] { Print_Empty_Line(); });
       run.Step([&] { Print_Wrapped(spec.notes_caption, 0, page); });
       for (const Report_Row& row : spec.user_notes_rows) print_row(row);
-      run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+      run.Step([&] { Print_Wrapped(data.notes.Notes_Text, 0.1, page); });
     }
   }
   run.Finish();

@@ -1,5 +1,6 @@
 // The Calculate path of every screen: the commands, the frame's checks before and after a
-// run, the snapshot a calculation reads, its outcome shown, and the results made stale.
+// run, the snapshot a calculation reads, its outcome shown, and the results made stale; and the
+// record a report prints from, taken from the window as the snapshot is.
 #include "app/frame/calc_screen.h"
 #include "app/frame/calc_screen_parts.h"
 #include "app/frame/calc_grid.h"
@@ -519,6 +520,95 @@ void Calc_Screen::CK_Calc() {
     Calculate();
   else
     Clear_Form();
+}
+
+// The Print command's report. Without a completed calculation the field solved for holds no
+// result of the inputs shown: a file's value, or an earlier run's before a refused or stopped
+// one. The report prints it empty, as it prints the emptied results, beside its "Not
+// Completed" status; the screen keeps showing it, for the next run to start from.
+void Print_As_Calculated(Calc_Screen& s) {
+  if (s.Results_Shown) {
+    s.Print_Calc();
+    return;
+  }
+  std::vector<std::pair<QWidget*, std::string>> held;
+  for (const Field_Spec& f : s.Spec().fields) {
+    if (f.calc < 0 || (f.calc != s.Solve_For_Index && f.calc != s.Solve_For_Index_2)) continue;
+    QWidget* w = s.DAT(f.dat);
+    if (!w) w = s.DAT_LST(f.dat);
+    if (!w) continue;
+    const std::string shown = Control_Text(w);
+    if (!QString::fromStdString(shown).trimmed().isEmpty()) held.emplace_back(w, shown);
+  }
+  const auto set_quietly = [](QWidget* w, const std::string& text) {
+    const QSignalBlocker quiet(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      combo->setEditText(QString::fromStdString(text));
+    else
+      Set_Control_Text(w, text);
+  };
+  for (const auto& [w, text] : held) set_quietly(w, "");
+  struct Restore {
+    const std::vector<std::pair<QWidget*, std::string>>& held;
+    const decltype(set_quietly)& set;
+    ~Restore() {
+      for (const auto& [w, text] : held) set(w, text);
+    }
+  } restore{held, set_quietly};
+  s.Print_Calc();
+}
+
+Calc_Print_Data Calc_Screen::Print_Record() const {
+  Calc_Print_Data d;
+  d.shown = Snapshot(false);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+    const int index = Control_Index(w);
+    if (!role || index < 0) continue;
+    Control_State& state = d.shown.controls[{*role, index}];
+    // The report prints what the window shows; a number kept beside its digits stays the
+    // calculation's.
+    const std::string text = Control_Text(w);
+    if (text != state.text) state.exact = state.text;
+    state.text = text;
+    state.hidden = w->isHidden();
+    state.visible = w->isVisibleTo(this);
+    state.enabled = w->isEnabled();
+    state.red = w->styleSheet().contains(QStringLiteral("red"));
+    state.marked = w->font().underline();
+    // A list's code is its current entry's, also under a text typed over it.
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && !w->property("kxDate").toBool())
+      state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+    if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* h = table->horizontalHeaderItem(c);
+        state.headings.push_back(h ? h->text().toStdString() : std::string());
+      }
+      for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+          const QTableWidgetItem* it = table->item(r, c);
+          state.table.push_back(it ? it->text().toStdString() : std::string());
+        }
+    }
+    if (*role == Role::CK_LST)
+      if (auto* list = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < list->count(); ++i) state.checks.push_back(Entry_Checked(list, i) ? 1 : 0);
+    if (*role == Role::DAT) d.decimals_of[index] = Decimals_Of(index);
+  }
+  for (const Field_Spec& f : spec_.fields)
+    if (!d.decimals_of.count(f.dat)) d.decimals_of[f.dat] = Decimals_Of(f.dat);
+  d.kept = kept_run_;
+  d.notes = Notes;
+  d.calc_path = Calc_File_Path;
+  d.gas = Screen_Gas_Record;
+  Gas_Block_Values(d.patm, d.z);
+  d.results_shown = Results_Shown;
+  d.report_style = Report_Style();
+  d.report = &spec_.report;
+  d.component_lists = &spec_.component_lists;
+  for (const auto& grid : result_grids_) d.grids[grid->Spec().index] = grid->Listing();
+  Keep_For_Report(d);
+  return d;
 }
 
 }  // namespace kx

@@ -387,17 +387,19 @@ void Clear_Tooltips(QWidget* window) {
   for (QWidget* w : window->findChildren<QWidget*>()) w->setToolTip(QString());
 }
 
-std::string Tooltip_Of_Kind(int kind) {
+std::string Tooltip_Of_Kind(Tooltip_Kind kind) {
   switch (kind) {
-    case 1: return "Enter A Value Or Select A Value From The List";
-    case 2: return "Dimensional Units - Select One From The List";
-    case 3: return "Enter A Value Or Click ? To Display A Selection List";
-    case 4: return "Enter A Value, Select A Value From The List, Or Click ? To Display Selection Screen";
-    default: return "Enter A Value";
+    case Tooltip_Kind::Value_Or_List: return "Enter A Value Or Select A Value From The List";
+    case Tooltip_Kind::Units: return "Dimensional Units - Select One From The List";
+    case Tooltip_Kind::Value_Or_Picker: return "Enter A Value Or Click ? To Display A Selection List";
+    case Tooltip_Kind::Value_List_Or_Picker:
+      return "Enter A Value, Select A Value From The List, Or Click ? To Display Selection Screen";
+    case Tooltip_Kind::Value: break;
   }
+  return "Enter A Value";
 }
 
-void Set_Input_Style(QWidget* control, int style, int tooltip_kind) {
+void Set_Input_Style(QWidget* control, int style, Tooltip_Kind tooltip_kind) {
   if (!control || (style != 0 && style != 1)) return;
   auto* edit = qobject_cast<QLineEdit*>(control);
   if (style == 0) {

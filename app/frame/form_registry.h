@@ -71,10 +71,19 @@ void Clear_Tooltips(QWidget* window);
 // The instance tag of a window: "1" for the first, n + 1 for the one captioned " (n)".
 std::string Instance_Tag(const QWidget* window);
 
+// An input's entry tooltip by the ways a value comes in.
+enum class Tooltip_Kind {
+  Value,                 // "Enter A Value"
+  Value_Or_List,         // "Enter A Value Or Select A Value From The List"
+  Units,                 // "Dimensional Units - Select One From The List"
+  Value_Or_Picker,       // "Enter A Value Or Click ? To Display A Selection List"
+  Value_List_Or_Picker,  // "Enter A Value, Select A Value From The List, Or Click ? To Display Selection Screen"
+};
+
 // Field styles: 0 input (window colours, editable, in the tab order, entry tooltip by kind),
 // 1 calculated (yellow, read-only, out of the tab order, "Calculated Value").
-void Set_Input_Style(QWidget* control, int style, int tooltip_kind);
-std::string Tooltip_Of_Kind(int kind);
+void Set_Input_Style(QWidget* control, int style, Tooltip_Kind tooltip_kind = Tooltip_Kind::Value);
+std::string Tooltip_Of_Kind(Tooltip_Kind kind);
 void Set_Calc_Tooltip(QLabel* label, int kind);
 void Select_All_Text(QLineEdit* field);
 

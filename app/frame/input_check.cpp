@@ -119,14 +119,14 @@ double Calc_Screen::Input_Atmosphere() const {
     const std::string unit = Input_Unit(f);
     // The calculations' own atmosphere of the row: an absolute unit holds the atmosphere itself.
     const bool entered = Is_Abs_Unit(unit) != 0;
-    if (!entered && method == 11) continue;
+    if (!entered && Patm_Is_Entered(method)) continue;
     try {
       atmosphere = std::max(atmosphere, static_cast<double>(Site_Atmosphere(entered ? 11 : method, value, unit)));
     } catch (...) {  // no atmosphere at such a height: the elevation is refused in its turn
     }
   }
   if (atmosphere < 0) {
-    if (method == 11) return Standard_Atmosphere_Psia;
+    if (Patm_Is_Entered(method)) return Standard_Atmosphere_Psia;
     try {
       atmosphere = Site_Atmosphere(method, 0, "Feet");
     } catch (...) {
@@ -173,7 +173,7 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     v.gas_method = spec_.gas_record;
     if (kind == Value_Kind::Elevation && Is_Abs_Unit(v.unit) == 0) {
       v.atmosphere = Standard_Atmosphere_Psia;  // no formula: any height
-      if (method != 0 && method != 11) {
+      if (method != Patm_None && !Patm_Is_Entered(method)) {
         try {
           v.atmosphere = std::fabs(v.value) > 1e30 ? 0 : Site_Atmosphere(method, v.value, v.unit);
         } catch (...) {

@@ -1,28 +1,26 @@
 #include "app/frame/report_notes.h"
 
-#include <QLabel>
-
-#include "app/frame/calc_screen.h"
+#include "app/frame/report_rows.h"
 
 namespace kx {
 
-std::vector<std::string> Opening_Note_Lines(const Calc_Screen& screen) {
-  if (!screen.Results_Shown) return {"*** Calculation Not Completed ***"};
-  const Report_Spec& spec = screen.Spec().report;
+std::vector<std::string> Opening_Note_Lines(const Calc_Print_Data& data) {
+  if (!data.results_shown) return {"*** Calculation Not Completed ***"};
+  if (!data.report) return {};
+  const Report_Spec& spec = *data.report;
   std::vector<std::string> lines;
   for (const Solved_Sentence& s : spec.solved_sentences) {
-    const int solved = s.second ? screen.Solve_For_Index_2 : screen.Solve_For_Index;
-    if ((s.solve_for && solved != *s.solve_for) || (s.shown && !s.shown(screen))) continue;
+    const int solved = s.second ? data.Solve_For_2() : data.Solve_For();
+    if ((s.solve_for && solved != *s.solve_for) || (s.shown && !s.shown(data))) continue;
     std::string name = s.text;
     if (name.empty() && s.solve_for) {
-      const QLabel* label = screen.CALC(*s.solve_for);
-      name = label ? Trim_Caption(label->text().toStdString()) : std::string();
+      name = data.Has(Role::CALC, *s.solve_for) ? Trim_Caption(data.Text(Role::CALC, *s.solve_for)) : std::string();
       if (!name.empty()) name.pop_back();  // the colon
     }
     lines.push_back(!name.empty() && name.back() == '.' ? name : "The " + name + " value was calculated.");
   }
   const Violation_Note& v = spec.violation;
-  if (v.holds && v.holds(screen)) {
+  if (v.holds && v.holds(data)) {
     if (v.set_off == Violation_Note::Set_Off::Before) lines.emplace_back();
     lines.push_back(v.text);
     if (v.set_off == Violation_Note::Set_Off::After) lines.emplace_back();
@@ -30,8 +28,8 @@ std::vector<std::string> Opening_Note_Lines(const Calc_Screen& screen) {
   return lines;
 }
 
-void Print_Opening_Notes(const Calc_Screen& screen, Report_Run& run) {
-  for (const std::string& line : Opening_Note_Lines(screen)) {
+void Print_Opening_Notes(const Calc_Print_Data& data, Report_Run& run) {
+  for (const std::string& line : Opening_Note_Lines(data)) {
     if (line.empty())
       run.Step([] { Print_Empty_Line(); });
     else

@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/calc_print_data.h"
 #include "report/engine/report.h"
 
 namespace kx {
-
-class Calc_Screen;
 
 // The sentence printed when `solve_for` is the label solved for (none: after every completed
 // run, for a screen that always works out the same quantity). `text` is the whole sentence
@@ -28,29 +27,32 @@ struct Solved_Sentence {
   std::optional<int> solve_for;
   std::string text;
   bool second = false;
-  std::function<bool(const Calc_Screen&)> shown;
+  std::function<bool(const Calc_Print_Data&)> shown;
 };
 
 // The accepted-violation line: printed with current results while `holds` does (no `holds`:
 // the report has none), set off from the lines before or after it by an empty line.
 struct Violation_Note {
   enum class Set_Off { None, Before, After };
-  std::function<bool(const Calc_Screen&)> holds;
+  std::function<bool(const Calc_Print_Data&)> holds;
   Set_Off set_off = Set_Off::Before;
   std::string text = "*** At Least One Calculation Violation Was Ignored ***";
 };
 
-// The usual `holds`: the screen's own record of the last run, `Violation_Ignored`.
-template <class Screen>
-std::function<bool(const Calc_Screen&)> Violation_Ignored_Of() {
-  return [](const Calc_Screen& c) { return static_cast<const Screen&>(c).Violation_Ignored != 0; };
+// The usual `holds`: the run the screen kept, `Violation_Ignored`.
+template <class Run>
+std::function<bool(const Calc_Print_Data&)> Violation_Ignored_Of() {
+  return [](const Calc_Print_Data& d) {
+    const Run* run = d.Kept_Run<Run>();
+    return run && run->Violation_Ignored != 0;
+  };
 }
 
 // The opening lines of `screen`'s notes as its report declares them, an empty text for an
 // empty line.
-std::vector<std::string> Opening_Note_Lines(const Calc_Screen& screen);
+std::vector<std::string> Opening_Note_Lines(const Calc_Print_Data& data);
 
 // Prints them, each line one guarded step: Print_Wrapped flush left, or an empty line.
-void Print_Opening_Notes(const Calc_Screen& screen, Report_Run& run);
+void Print_Opening_Notes(const Calc_Print_Data& data, Report_Run& run);
 
 }  // namespace kx

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/calc_print_data.h"
 #include "app/frame/report_notes.h"
 #include "app/frame/report_styles.h"
 #include "common/calc_outcome.h"
 #include "report/engine/report.h"
 
 namespace kx {
-
-class Calc_Screen;
 
 // What a report row prints.
 enum class Report_Kind {
@@ -59,10 +58,10 @@ struct Report_Row {
   double indent = 0;                 // Text (inches)
   int blank_lines = 1;               // Heading
   Report_When when = Report_When::Always;
-  std::function<bool(const Calc_Screen&)> shown;  // and, when given, only while this holds
+  std::function<bool(const Calc_Print_Data&)> shown;  // and, when given, only while this holds
   Gas_Print_Flags gas;                            // Gas_Block
-  std::function<std::vector<Report_Row>(const Calc_Screen&)> expand;  // Rows
-  std::function<void(const Calc_Screen&, std::int16_t& page)> print;  // Custom
+  std::function<std::vector<Report_Row>(const Calc_Print_Data&)> expand;  // Rows
+  std::function<void(const Calc_Print_Data&, std::int16_t& page)> print;  // Custom
   int grid = -1;                                                       // Result_Grid: its index
 };
 
@@ -74,16 +73,16 @@ Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Re
 Report_Row Report_Value(std::string label, std::string value);
 // The text a report prints for DAT(dat) in the unit UNIT_LST(unit_list) shows: the value and its
 // unit, or nothing where the field is empty (a unit alone reads as a value lost).
-std::string Field_With_Unit(const Calc_Screen& screen, int dat, int unit_list);
+std::string Field_With_Unit(const Calc_Print_Data& data, int dat, int unit_list);
 // A Rows row: the rows `expand(screen)` works out while printing, printed `when` it says.
-Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
+Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Print_Data&)> expand,
                            Report_When when = Report_When::Always);
 // The row, printed only while `shown(screen)` holds.
-Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown);
+Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Print_Data&)> shown);
 // The row, printed only with current results.
 Report_Row Report_With_Results(Report_Row row);
 // A Custom row: `print(screen, page)`, one guarded step.
-Report_Row Report_Custom(std::function<void(const Calc_Screen&, std::int16_t& page)> print);
+Report_Row Report_Custom(std::function<void(const Calc_Print_Data&, std::int16_t& page)> print);
 // The gas-property block with the lines `flags` names, at the atmosphere and compressibility
 // the screen's Gas_Block_Values gives.
 Report_Row Report_Gas_Block(Gas_Print_Flags flags);
@@ -94,7 +93,7 @@ Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Cont
 Report_Row Report_Component_List(int index);
 // A listing screen's closing comment by the style of its list (-1 none, 0 matching, 1 all):
 // "*** No Match Performed ***", or "Comments:" and the text of the style.
-Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,
+Report_Row Report_Match_Comments(std::function<int(const Calc_Print_Data&)> style, std::string matching,
                                  std::string all);
 // A Custom row: the elevation line of DAT(row) under LBL(row)'s caption in the unit
 // UNIT_LST(row) shows, or the atmospheric pressure itself, by the gas record's method.
@@ -128,7 +127,7 @@ struct Report_Spec {
   bool references_and_notes = true;
   // When given and false, the rows are followed by the user's notes alone: no notes heading,
   // opening, notes rows or references (Plastic Pipe Design before a method is chosen).
-  std::function<bool(const Calc_Screen&)> notes_shown;
+  std::function<bool(const Calc_Print_Data&)> notes_shown;
   // False: the empty line under "Calculation Notes..." is printed only while the results are
   // not current, before "*** Calculation Not Completed ***"; with them the notes open with
   // their own lines, a violation line set off before it (Pipe Volume, Permeation, Purging).

@@ -217,6 +217,20 @@ int Result_Grid::Row_Index(int row) const {
 
 bool Result_Grid::Listed() const { return grid_ && grid_->isEnabled(); }
 
+Result_Grid_Listing Result_Grid::Listing() const {
+  Result_Grid_Listing l;
+  l.listed = Listed();
+  l.columns = grid_ ? grid_->columnCount() : 0;
+  for (const Result_Column& c : spec_.columns) l.captions.push_back(c.caption);
+  for (int r = First_Row(); r < Row_Count(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < l.columns; ++c) cells.push_back(Cell(r, c));
+    l.rows.push_back(std::move(cells));
+  }
+  l.report = spec_.report;
+  return l;
+}
+
 std::string Result_Grid::Cell(int row, int col) const {
   const QTableWidgetItem* item = grid_ ? grid_->item(row, col) : nullptr;
   return item ? item->text().toStdString() : std::string();
@@ -311,34 +325,36 @@ namespace {
 
 // The section's lines, each printed through `step`: the empty line, the title, the headings
 // and the rows.
-void Grid_Section(const Result_Grid& grid, const Grid_Print& print, std::int16_t& page,
+void Grid_Section(const Result_Grid_Listing& grid, const Grid_Print& print, std::int16_t& page,
                   const std::function<void(const std::function<void()>&)>& step) {
-  if (!grid.Listed()) return;
+  if (!grid.listed) return;
   // Listed before the list had its columns, or with none to print: the title alone.
-  if (grid.grid()->columnCount() == 0 || (print.columns.empty() && grid.Spec().columns.empty())) {
+  if (grid.columns == 0 || (print.columns.empty() && grid.captions.empty())) {
     step([] { Print_Empty_Line(); });
     step([&] { Print_Wrapped(print.title, 0, page); });
     return;
   }
   std::vector<Grid_Print_Column> printed = print.columns;
   if (printed.empty())
-    for (int c = 0; c < static_cast<int>(grid.Spec().columns.size()); ++c) printed.push_back({"", {c}, 1});
+    for (int c = 0; c < static_cast<int>(grid.captions.size()); ++c) printed.push_back({"", {c}, 1});
   // The table under its title, by the report engine's one rule for tables: values whole,
   // texts wrapped at their blanks, columns as wide as their texts ask.
   Report_Table table;
   table.indent = "   ";
   for (const Grid_Print_Column& p : printed) {
     const int first = p.cells.empty() ? -1 : p.cells.front();
-    table.headings.push_back(p.caption.empty() ? grid.Heading(first) : p.caption);
+    const bool declared = first >= 0 && first < static_cast<int>(grid.captions.size());
+    table.headings.push_back(!p.caption.empty() ? p.caption : declared ? grid.captions[static_cast<size_t>(first)] : std::string());
     table.weights.push_back(p.weight);
   }
-  for (int r = grid.First_Row(); r < grid.Row_Count(); ++r) {
+  for (const std::vector<std::string>& cells : grid.rows) {
     std::vector<std::string> row;
     for (const Grid_Print_Column& p : printed) {
       std::string text;
       for (size_t k = 0; k < p.cells.size(); ++k) {
         if (k > 0) text += '/';
-        text += grid.Cell(r, p.cells[k]);
+        const int c = p.cells[k];
+        if (c >= 0 && c < static_cast<int>(cells.size())) text += cells[static_cast<size_t>(c)];
       }
       row.push_back(text);
     }
@@ -354,10 +370,11 @@ void Grid_Section(const Result_Grid& grid, const Grid_Print& print, std::int16_t
 Report_Row Report_Result_Grid(int index, std::optional<Grid_Print> print) {
   Report_Row row;
   row.kind = Report_Kind::Custom;
-  row.print = [index, print](const Calc_Screen& s, std::int16_t& page) {
-    const Result_Grid* grid = s.Result_Grid_Of(index);
-    if (!grid) return;
-    Grid_Section(*grid, print ? *print : grid->Spec().report, page, [](const std::function<void()>& line) { line(); });
+  row.print = [index, print](const Calc_Print_Data& d, std::int16_t& page) {
+    const auto grid = d.grids.find(index);
+    if (grid == d.grids.end()) return;
+    Grid_Section(grid->second, print ? *print : grid->second.report, page,
+                 [](const std::function<void()>& line) { line(); });
   };
   return row;
 }
@@ -369,11 +386,9 @@ Report_Row Report_Result_Grid_Lines(int index) {
   return row;
 }
 
-void Print_Result_Grid(Report_Run& run, const Result_Grid& grid, const Grid_Print& print) {
+void Print_Result_Grid(Report_Run& run, const Result_Grid_Listing& grid, const Grid_Print& print) {
   Grid_Section(grid, print, run.Page(), [&run](const std::function<void()>& line) { run.Step(line); });
 }
-
-void Print_Result_Grid(Report_Run& run, const Result_Grid& grid) { Print_Result_Grid(run, grid, grid.Spec().report); }
 
 bool Open_Row_Record(int kind, int index, bool select, const std::string& capacity) {
   Show_Device_Dialog(kind, select ? 1 : 0, index, "", "", capacity);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/calc_print_data.h"
 #include "common/calc_outcome.h"
 
 class QGridLayout;
@@ -49,23 +50,6 @@ struct Result_Column {
   int thirds = 1;
   Control_Ref like;
   bool fits_text = false;  // a listing widens the column to its longest text
-};
-
-// One printed column of the report's grid section: the cells of `cells` joined by "/", under
-// `caption` (empty: the first cell's column caption). A column of number cells is as wide as
-// its widest cell; the text columns share the rest of the line by `weight`, each taking no
-// more than its widest text, and wrap inside their cells where it is not enough.
-struct Grid_Print_Column {
-  std::string caption;
-  std::vector<int> cells;
-  float weight = 1;
-};
-
-// The report's grid section, printed only while a listing is shown: an empty line, the title,
-// the headings and one line per row, the first column indented.
-struct Grid_Print {
-  std::string title;
-  std::vector<Grid_Print_Column> columns;  // empty: every grid column, equally weighted
 };
 
 struct Result_Grid_Spec {
@@ -135,6 +119,8 @@ class Result_Grid {
   int Row_Index(int row) const;
   // Whether a listing is shown.
   bool Listed() const;
+  // What the report prints of it.
+  Result_Grid_Listing Listing() const;
   std::string Cell(int row, int col) const;
   std::string Heading(int col) const;
   int Row_Count() const;
@@ -168,8 +154,7 @@ Report_Row Report_Result_Grid(int index, std::optional<Grid_Print> print = {});
 // fault reprints only the line that failed.
 Report_Row Report_Result_Grid_Lines(int index);
 // The same section inside a report a screen prints by hand, a step per line.
-void Print_Result_Grid(Report_Run& run, const Result_Grid& grid, const Grid_Print& print);
-void Print_Result_Grid(Report_Run& run, const Result_Grid& grid);
+void Print_Result_Grid(Report_Run& run, const Result_Grid_Listing& grid, const Grid_Print& print);
 
 // A row's record in the device view (kind as Show_Device_Request's), with its Select/Apply
 // button when `select`; true when the record was taken with it.

@@ -415,7 +415,7 @@ class Screen_Builder {
       auto* units = new QComboBox;
       const int index = f.unit_index >= 0 ? f.unit_index : f.dat;
       Tag_Control(units, Role::UNIT_LST, index);
-      units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
+      units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(Tooltip_Kind::Units)));
       Calc_Screen* screen = &s_;
       if (f.per_units.empty()) {
         grid->addWidget(units, row, col + (f.units_only ? 1 : 2), 1, f.units_only ? 2 : 1);
@@ -427,7 +427,7 @@ class Screen_Builder {
         rate->addWidget(per);
         auto* time = new QComboBox;
         Tag_Control(time, Role::UNIT_LST, f.per_index);
-        time->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
+        time->setToolTip(QString::fromStdString(Tooltip_Of_Kind(Tooltip_Kind::Units)));
         Fill_Frame_List(time, f.per_units);
         time->setCurrentIndex(f.per_entry < time->count() ? f.per_entry : -1);
         const int per_index = f.per_index;
@@ -439,7 +439,10 @@ class Screen_Builder {
       }
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
-      units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
+      if (!f.unit.empty())
+        units->setCurrentIndex(units->findText(QString::fromStdString(f.unit), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+      else
+        units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
       QObject::connect(units, &QComboBox::currentIndexChanged, screen, s_.Guarded([screen, index] { screen->Unit_List_Click(index); }));
       s_.Connect_Input(units);
       if (f.units_label) {

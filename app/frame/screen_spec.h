@@ -15,6 +15,7 @@
 #include "app/frame/calc_grid.h"
 #include "app/frame/controls.h"
 #include "app/frame/device_pick.h"
+#include "app/frame/form_registry.h"
 #include "app/frame/report_notes.h"
 #include "app/frame/report_rows.h"
 #include "app/frame/report_styles.h"
@@ -65,14 +66,16 @@ struct Field_Spec {
   // The unit list's own index when it is not the field's: a unit list beside a result that
   // files and sharing name apart (Pipe Flow's velocity units, UNIT_LST(100) beside DAT 106).
   int unit_index = -1;
-  // The entry the unit list starts at on a new screen (the unit the screen is usually worked
-  // in), until last inputs or a file choose one; -1 none.
+  // The unit the list starts at on a new screen (the unit the screen is usually worked in),
+  // until last inputs or a file choose one: by its text ("Psi"), or by its place in the list
+  // (unit_entry, -1 none) where a declaration works it out.
   int unit_entry = -1;
+  std::string unit;
   int units_of = -1;       // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   // A UNITS(dat) label beside the unit list as well, which a variant shows in its place.
   bool units_label = false;
   int frame = 0;           // FRM index the row sits in
-  int tooltip_kind = 0;    // Tooltip_Kind of the input
+  Tooltip_Kind tooltip_kind = Tooltip_Kind::Value;  // the input's entry tooltip
   std::string tooltip;     // an entry tooltip of its own, in place of the kind's
   std::string initial;     // text at load
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
@@ -244,7 +247,7 @@ struct Component_List_Spec {
   // each pipe's inside diameter (and roughness) from the screen's state (a puncture's size);
   // without it, or with no unit, each pipe's own unit with 3 decimals.
   std::string report_empty;
-  std::function<std::pair<int, std::string>(const Calc_Screen&)> report_size;
+  std::function<std::pair<int, std::string>(const Calc_Print_Data&)> report_size;
 };
 
 // A check list CK_LST(index): entries that can each be checked, with their codes in their

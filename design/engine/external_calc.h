@@ -51,6 +51,8 @@ inline constexpr int Bored = 0, Trenched = 1, Roadway = 2, Railway = 3;
 // one over the results grid.
 inline constexpr int Specification_Label = 302, Grade_Label = 303, Soil_Label = 309, Excavation_Label = 200,
                      Crossing_Type_Label = 201, Other_Values_Label = 24;
+// The grid of the other values under them (GRD).
+inline constexpr int Results_Grid = 0;
 inline constexpr int Select_Pipe = 14, Pipe_Info = 15, Select_Allowable_Stress = 102, Select_Apparent_Modulus = 103,
                      Select_Yield = 105, Select_PE_Backfill_Density = 109, Select_Load = 113,
                      Select_Native_Modulus = 115, Select_Backfill = 116;

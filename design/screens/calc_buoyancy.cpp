@@ -82,9 +82,9 @@ Screen_Spec Buoyancy_Spec() {
        .caption = "Outside Diameter:",
        .lbl = Pipe,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Pipe_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "PIPE",
        .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Info, "i", "Click To Display Pipe Data"}}},
@@ -93,9 +93,9 @@ Screen_Spec Buoyancy_Spec() {
        .caption = "Material Density:",
        .lbl = Density,
        .unit_list = "DENSITY_WT",
-       .unit_entry = 0,
+       .unit = "Lbf/cf",
        .frame = Pipe_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_Density, "?", "Click To Display A Selection List"}},
        .refusal = "Unacceptable Pipe Material Density Value..."},
       // An editable list of fluids (filled at set-up); a typed specific gravity is taken too.
@@ -108,7 +108,7 @@ Screen_Spec Buoyancy_Spec() {
        .caption = "Pipe Weight In Air:",
        .lbl = Weight_In_Air,
        .unit_list = "WT/LUS",
-       .unit_entry = 0,
+       .unit = "Lbf/ft",
        .frame = Results_Frame},
       {.dat = Net_Buoyancy,
        .caption = "Net Buoyancy:",
@@ -160,8 +160,8 @@ Screen_Spec Buoyancy_Spec() {
   Report_Spec& r = s.report;
   r.kind = "Bouyancy Calculation";
   // each requirement's value follows its caption on one wrapped line
-  Report_Row weights = Report_Expanded([](const Calc_Screen& c) {
-    auto text = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
+  Report_Row weights = Report_Expanded([](const Calc_Print_Data& c) {
+    auto text = [&c](int dat) { return c.Dat(dat); };
     return std::vector<Report_Row>{Report_Text("For No Negative Buoyancy: " + text(No_Buoyancy), 0.1),
                                    Report_Text("For 10% Negative Buoyancy: " + text(Ten_Percent), 0.1),
                                    Report_Text("For 20% Negative Buoyancy: " + text(Twenty_Percent), 0.1)};
@@ -211,7 +211,7 @@ void CalcBuoyancy::Set_Up() {
     Connect_Pipe_Buttons();
     Connect_Reference_Picker(Select_Density, Density, 5);
     Connect_Shift_Picker(Density, 5);
-    connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(Wall), 0, 0); });
+    connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(Wall), 0); });
   }
   Show_Table_Wall();
 }

@@ -1,11 +1,5 @@
 // The External Loading report: the method's inputs in three groups, the calculated values, the
 // results grid row by row, the note on the quantity solved for, comments and references.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTableWidget>
-
 #include "design/engine/external_calc.h"
 #include "design/screens/calc_external.h"
 #include "report/engine/report.h"
@@ -15,32 +9,30 @@ namespace kx {
 
 namespace {
 
-const CalcExternal& External(const Calc_Screen& s) { return static_cast<const CalcExternal&>(s); }
-
-std::string T(const QString& s) { return s.toStdString(); }
+int Method_Of(const Calc_Print_Data& s) { return s.Code(Role::LST, ext_load::Method); }
 
 std::string Trim_Colon(std::string caption) {
   while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
   return caption;
 }
 
-std::vector<Report_Row> Body(const Calc_Screen& s) {
+std::vector<Report_Row> Body(const Calc_Print_Data& s) {
   using namespace ext_load;
-  const int m = External(s).Method();
+  const int m = Method_Of(s);
   const bool steel = Is_Steel_Method(m), pe = !steel;
-  auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
-  auto value = [&](int dat, const std::string& unit) { return Value_With_Unit(T(s.DAT(dat)->text()), unit); };
-  auto unit = [&](int i) { return T(s.UNIT_LST(i)->currentText()); };
-  auto units = [&](int i) { return T(s.UNITS(i)->text()); };
+  auto text = [&](Role role, int i) { return s.Text(role, i); };
+  auto value = [&](int dat, const std::string& unit) { return Value_With_Unit(s.Dat(dat), unit); };
+  auto unit = [&](int i) { return s.Unit(i); };
+  auto units = [&](int i) { return s.Text(Role::UNITS, i); };
   std::vector<Report_Row> r;
   auto field = [&](std::string label, std::string v) { r.push_back(Report_Value("  " + label, std::move(v))); };
 
   r.push_back(Report_Text("Pipe Data...", 0));
-  Report_Row pipe = Report_Custom([](const Calc_Screen& sc, std::int16_t& page) {
+  Report_Row pipe = Report_Custom([](const Calc_Print_Data& sc, std::int16_t& page) {
     std::string diameter_label;
-    Print_Pipe_Size(sc.DAT_LST(Pipe)->currentText().toStdString(), "  Pipe Size/Type", diameter_label,
-                    sc.UNIT_LST(Pipe)->currentText().toStdString(), 0, 0,
-                    "  " + Trim_Colon(sc.CALC(Pipe)->text().toStdString()) + ":", page);
+    Print_Pipe_Size(sc.Text(Role::DAT_LST, Pipe), "  Pipe Size/Type", diameter_label,
+                    sc.Unit(Pipe), 0, 0,
+                    "  " + Trim_Colon(sc.Text(Role::CALC, Pipe)) + ":", page);
   });
   r.push_back(pipe);
   field("Pipe Wall Thickness", value(Wall, unit(Pipe)));
@@ -56,7 +48,7 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   r.push_back(Report_Blank());
 
   r.push_back(Report_Text("Trench/Bore Data...", 0));
-  if (m == Api_Method) field("Excavation Type", s.OPT(Bored)->isChecked() ? "Bored" : "Trenched");
+  if (m == Api_Method) field("Excavation Type", s.Opt(Bored) ? "Bored" : "Trenched");
   field(steel ? "Trench/Bore Width" : "Trench Width", value(Width, unit(Width)));
   field("Depth Below Grade", value(Depth, unit(Depth)));
   if (pe) field("Water Table Depth", value(Water_Table, unit(Water_Table)));
@@ -67,7 +59,7 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   else
     field("Backfill Density", value(PE_Backfill_Density, unit(PE_Backfill_Density)));
   if (m == Gptc_Method)
-    field(Trim_Colon(T(s.LBL(Backfill_Density)->text())), value(Backfill_Density, unit(Backfill_Density)));
+    field(Trim_Colon(s.Text(Role::LBL, Backfill_Density)), value(Backfill_Density, unit(Backfill_Density)));
   if (pe) {
     field("Backfill Soil Modulus", value(Backfill_Modulus, unit(Backfill_Modulus)));
     field("Native Soil Modulus", value(Native_Modulus, unit(Backfill_Modulus)));
@@ -75,10 +67,10 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   r.push_back(Report_Blank());
 
   r.push_back(Report_Text("Crossing Data...", 0));
-  const bool opt2 = s.OPT(Roadway)->isChecked();
+  const bool opt2 = s.Opt(Roadway);
   if (m == Api_Method) field("Crossing Type", opt2 ? "Roadway" : "Railway");
   if (m == PE_Method_B) field("Crossing Type", opt2 ? "No Vehicle Passing" : "2 Vehicle Passing");
-  if (m == Api_Method && s.OPT(Railway)->isChecked())
+  if (m == Api_Method && s.Opt(Railway))
     field("Distance To Nearest Girth Weld", value(Separation, units(Separation)));
   if (m == PE_Method_B) field("Vehicle Passing Separation", value(Separation, units(Separation)));
   if (m != PE_Railway) field("Impact Factor", text(Role::DAT_LST, Crossing));
@@ -93,38 +85,39 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
 
   r.push_back(Report_Text("Calculated Values...", 0));
   field(steel ? "Combined Stress" : "Combined Pressure", value(Combined_Stress, units(Combined_Stress)));
-  field(steel ? "Ratio Of Combined Stress To SMYS (Percent SMYS)" : "Safety Factor", T(s.DAT(Percent_SMYS)->text()));
+  field(steel ? "Ratio Of Combined Stress To SMYS (Percent SMYS)" : "Safety Factor", s.Dat(Percent_SMYS));
   r.push_back(Report_Blank());
 
   r.push_back(Report_Text("Other Values...", 0));
-  Report_Row grid = Report_Custom([](const Calc_Screen& sc, std::int16_t& page) {
-    const QTableWidget* g = External(sc).Results_Grid();
-    auto cell = [g](int row, int col) {
-      if (row < 0) return T(g->horizontalHeaderItem(col) ? g->horizontalHeaderItem(col)->text() : QString());
-      const QTableWidgetItem* item = g->item(row, col);
-      return item ? T(item->text()) : std::string();
+  Report_Row grid = Report_Custom([](const Calc_Print_Data& sc, std::int16_t& page) {
+    const Control_State& g = sc.State(Role::GRD, ext_load::Results_Grid);
+    const int columns = g.code;
+    auto cell = [&g, columns](int row, int col) {
+      if (row < 0) return col < static_cast<int>(g.headings.size()) ? g.headings[static_cast<size_t>(col)] : std::string();
+      const size_t at = static_cast<size_t>(row * columns + col);
+      return at < g.lines.size() ? g.lines[at] : std::string();
     };
     // The grid under its headings, as one table.
     Report_Table table;
     table.indent = "  ";
     table.weights = {4, 2, 3};
     table.headings = {cell(-1, 0), cell(-1, 1), cell(-1, 2)};
-    for (int row = 0; row < g->rowCount(); ++row) table.rows.push_back({cell(row, 0), cell(row, 1), cell(row, 2)});
+    for (int row = 0; columns > 0 && row < static_cast<int>(g.lines.size()) / columns; ++row) table.rows.push_back({cell(row, 0), cell(row, 1), cell(row, 2)});
     Print_Table(table, page);
   });
   r.push_back(grid);
   return r;
 }
 
-bool Steel(const Calc_Screen& s) { return Is_Steel_Method(External(s).Method()); }
+bool Steel(const Calc_Print_Data& s) { return Is_Steel_Method(Method_Of(s)); }
 
 // The API method rates a vehicle by its weight unless wheel loads are chosen.
-bool Vehicle_Weight(const Calc_Screen& s) {
+bool Vehicle_Weight(const Calc_Print_Data& s) {
   using namespace ext_load;
-  return External(s).Method() == Api_Method && !s.OPT(Roadway)->isChecked();
+  return Method_Of(s) == Api_Method && !s.Opt(Roadway);
 }
 
-std::vector<Report_Row> Comments_Note(const Calc_Screen& s) {
+std::vector<Report_Row> Comments_Note(const Calc_Print_Data& s) {
   const bool steel = Steel(s);
   std::vector<Report_Row> r;
   r.push_back(Report_Blank());
@@ -139,8 +132,8 @@ std::vector<Report_Row> Comments_Note(const Calc_Screen& s) {
   return r;
 }
 
-std::vector<Report_Row> References(const Calc_Screen& s) {
-  const int m = External(s).Method();
+std::vector<Report_Row> References(const Calc_Print_Data& s) {
+  const int m = Method_Of(s);
   std::vector<Report_Row> r;
   std::string method;
   if (m == Gptc_Method) {
@@ -171,8 +164,8 @@ Screen_Spec External_Report(Screen_Spec s) {
       {Pressure, "Maximum Pressure"},
       {Width, "Trench/Bore Width"},
       {Depth, "Top of Pipe Depth Below Grade"},
-      {Load, "Maximum Vehicle Weight", false, [](const Calc_Screen& c) { return Steel(c) && Vehicle_Weight(c); }},
-      {Load, "Maximum Load Per Wheel Set", false, [](const Calc_Screen& c) { return Steel(c) && !Vehicle_Weight(c); }},
+      {Load, "Maximum Vehicle Weight", false, [](const Calc_Print_Data& c) { return Steel(c) && Vehicle_Weight(c); }},
+      {Load, "Maximum Load Per Wheel Set", false, [](const Calc_Print_Data& c) { return Steel(c) && !Vehicle_Weight(c); }},
       {Combined_Stress, "Combined Stress", false, Steel}};
   s.report.notes = {Report_Expanded(Comments_Note, Report_When::Results)};
   s.report.reference_rows = {Report_Expanded(References)};

@@ -114,9 +114,9 @@ Screen_Spec Hoop_Spec() {
        .caption = "Outside Diameter:",
        .calc = Pipe,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Pipe_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "PIPE",
        .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Info, "i", "Click To Display Pipe Data"}}},
@@ -125,23 +125,23 @@ Screen_Spec Hoop_Spec() {
        .caption = "Pressure:",
        .calc = Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
        .refusal = "Unacceptable Gauge Pressure Value..."},
       {.dat = Hoop_Stress,
        .caption = "Hoop Stress:",
        .calc = Hoop_Stress,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
        .kind = Value_Kind::Not_Negative},
       {.dat = SMYS,
        .caption = "Specified Minimum Yield Strength:",
        .calc = SMYS,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Strength_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength,
        .refusal = "Unacceptable SMYS Value..."},
@@ -202,18 +202,17 @@ Screen_Spec Hoop_Spec() {
   Report_Spec& r = s.report;
   r.kind = "Hoop Stress Calculation";
   // The methods 0 to 3 take the diameter as inside, outside, nominal or average.
-  auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)); };
-  auto diameter_based = [method](const Calc_Screen& c) { return method(c) >= 0 && method(c) <= 3; };
+  auto method = [](const Calc_Print_Data& c) { return c.Code(Role::LST, Method); };
+  auto diameter_based = [method](const Calc_Print_Data& c) { return method(c) >= 0 && method(c) <= 3; };
   Report_Row pipe_size;  // the size block, the diameter by the method's basis beside it
   pipe_size.kind = Report_Kind::Custom;
   pipe_size.shown = diameter_based;
-  pipe_size.print = [method](const Calc_Screen& c, std::int16_t& page) {
+  pipe_size.print = [method](const Calc_Print_Data& c, std::int16_t& page) {
     static const int basis[] = {1, 0, 2, 3};
-    const auto& screen = static_cast<const CalcHoopStress&>(c);
     std::string label;
-    Print_Pipe_Size(screen.DAT_LST(Pipe)->currentText().toStdString(), "Pipe Size/Type", label,
-                    screen.UNIT_LST(Pipe)->currentText().toStdString(), basis[method(c)], 0,
-                    Trim_Caption(screen.CALC(Pipe)->text().toStdString()), page);
+    Print_Pipe_Size(c.Text(Role::DAT_LST, Pipe), "Pipe Size/Type", label,
+                    c.Unit(Pipe), basis[method(c)], 0,
+                    Trim_Caption(c.Text(Role::CALC, Pipe)), page);
   };
   auto field = [](std::string label, int dat, int unit) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
@@ -234,7 +233,7 @@ Screen_Spec Hoop_Spec() {
   basis.kind = Report_Kind::Rows;
   basis.when = Report_When::Results;
   basis.shown = diameter_based;
-  basis.expand = [method](const Calc_Screen& c) {
+  basis.expand = [method](const Calc_Print_Data& c) {
     static const char* const bases[] = {"inside", "outside", "nominal", "average"};
     return std::vector<Report_Row>{Report_Text(
         std::string("These calculations are based on the ") + bases[method(c)] + " diameter value.", 0.1)};
@@ -242,7 +241,7 @@ Screen_Spec Hoop_Spec() {
   r.notes = {Report_With_Results(Report_Blank()), Report_With_Results(Report_Text("Comments:")),
              Report_With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1)), basis};
   // the method's source
-  Report_Row reference = Report_Expanded([method](const Calc_Screen& c) {
+  Report_Row reference = Report_Expanded([method](const Calc_Print_Data& c) {
     return std::vector<Report_Row>{Report_Text(
         std::string("Calculation Method - ") +
             (method(c) == 3 ? "Derived. See Calculation Reference For Documentation."
@@ -276,7 +275,7 @@ void CalcHoopStress::Build_Own() {
   Body_Layout()->addLayout(row);  // at the foot of the body, just above the commands
   Take_Method_List([this] { Method_Caption(); });
   connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0);
   });
 }
 
@@ -304,22 +303,11 @@ void CalcHoopStress::Method_Caption() {
   if (method >= 0 && method <= 3) CALC(Pipe)->setText(QString::fromLatin1(Diameter_Captions[method]));
 }
 
-// A table pipe's wall is the table's whenever the wall is not the unknown.
-void CalcHoopStress::Set_Wall_T() {
-  using namespace hoop;
-  if (Solve_For_Index == Wall) return;
-  if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0, 0);
-    return;
-  }
-  Show_Table_Wall();
-}
-
-void CalcHoopStress::Code_Picked(int) { Set_Wall_T(); }
+void CalcHoopStress::Code_Picked(int) { Set_Table_Wall(); }
 
 void CalcHoopStress::Unit_Picked(int index) {
   using namespace hoop;
-  if (index == Pipe) Set_Wall_T();
+  if (index == Pipe) Set_Table_Wall();
 }
 
 
@@ -329,7 +317,7 @@ void CalcHoopStress::Solve_For_Changed(int index) {
   if (index >= Pipe && index <= Hoop_Stress) {
     for (int b : {Select_Pipe, Pipe_Info, Select_SMYS}) CMD(b)->setEnabled(index != Pipe);
     if (index != Pipe) CMD(Select_SMYS)->setEnabled(Solve_For_Index_2 != SMYS);
-    Set_Wall_T();
+    Set_Table_Wall();
   } else if (index == SMYS || index == Percent_SMYS) {
     CMD(Select_SMYS)->setEnabled(index == Percent_SMYS && Solve_For_Index != Pipe);
   }
@@ -357,7 +345,7 @@ void CalcHoopStress::Before_Close(Command command) {
 
 void CalcHoopStress::File_Read() {
   Method_Caption();
-  Set_Wall_T();
+  Set_Table_Wall();
 }
 
 QWidget* Create_CalcHoopStress() { return Create_Screen<CalcHoopStress>(); }

@@ -121,12 +121,10 @@ std::vector<File_Line> MAOP_Lines() {
 }
 
 // A field's text and unit, or "Unknown" while its Unknown box is checked.
-std::string Value_Text(const Calc_Screen& s, int dat, int unknown_box = -1) {
-  if (unknown_box >= 0 && s.CK(unknown_box)->isChecked()) return "Unknown";
+std::string Value_Text(const Calc_Print_Data& s, int dat, int unknown_box = -1) {
+  if (unknown_box >= 0 && s.Checked(unknown_box)) return "Unknown";
   return Field_With_Unit(s, dat, dat);
 }
-
-bool Shown(const QWidget* w) { return w && !w->isHidden(); }
 
 Report_Spec MAOP_Report() {
   using namespace maop;
@@ -135,66 +133,66 @@ Report_Spec MAOP_Report() {
   Report_Row diameter;
   diameter.kind = Report_Kind::Custom;
   // A diameter that is no pipe (empty, 0) entered no rule: no "0 in" pipe is printed.
-  diameter.shown = [](const Calc_Screen& s) {
-    const std::string code = Control_Text(s.DAT_LST(Diameter));
+  diameter.shown = [](const Calc_Print_Data& s) {
+    const std::string code = s.Text(Role::DAT_LST, Diameter);
     float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-    return Shown(s.DAT_LST(Diameter)) &&
+    return !s.Hidden(Role::DAT_LST, Diameter) &&
            (Get_Pipe_Data(code, od, wall, id, roughness, efficiency, smys) || Text_To_Value(code) > 0);
   };
-  diameter.print = [](const Calc_Screen& s, std::int16_t& page) {
+  diameter.print = [](const Calc_Print_Data& s, std::int16_t& page) {
     std::string label;
-    Print_Pipe_Size(Control_Text(s.DAT_LST(Diameter)), "Outside Diameter", label, Control_Text(s.UNIT_LST(Diameter)), 0,
-                    0, Trim_Caption(Control_Text(s.LBL(Diameter))), page);
+    Print_Pipe_Size(s.Text(Role::DAT_LST, Diameter), "Outside Diameter", label, s.Text(Role::UNIT_LST, Diameter), 0,
+                    0, Trim_Caption(s.Text(Role::LBL, Diameter)), page);
   };
   r.rows = {
       {"Calculation Method", {Role::LST, Calc_Method}},
       Report_Blank(),
       {"Facility Type", {Role::LST, Facility_Type}},
       {"Pipe Material", {Role::LST, Pipe_Material}},
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         std::vector<Report_Row> rows = {
             Report_Value("Design Pressure", Value_Text(s, Design_Pressure, Design_Pressure))};
-        if (Shown(s.DAT(Yield_Test_Pressure)))
+        if (!s.Hidden(Role::DAT, Yield_Test_Pressure))
           rows.push_back(Report_Value("Yield Test Pressure", Value_Text(s, Yield_Test_Pressure, Yield_Test_Pressure)));
         // The caption whole, colon included: one blank then the value.
-        if (Shown(s.DAT(Appliance_Pressure)))
-          rows.push_back(Report_Value(Control_Text(s.LBL(Appliance_Pressure)), Value_Text(s, Appliance_Pressure)));
+        if (!s.Hidden(Role::DAT, Appliance_Pressure))
+          rows.push_back(Report_Value(s.Text(Role::LBL, Appliance_Pressure), Value_Text(s, Appliance_Pressure)));
         return rows;
       }),
       diameter,
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         std::vector<Report_Row> rows = {
-            Report_Value("Test Date", s.CK(Test_Date)->isChecked() ? "Unknown" : Control_Text(s.DAT(Test_Date)))};
+            Report_Value("Test Date", s.Checked(Test_Date) ? "Unknown" : s.Text(Role::DAT, Test_Date))};
         // "Test Pressure" also while the field is captioned as the highest operating pressure.
-        if (Shown(s.DAT(Test_Pressure))) rows.push_back(Report_Value("Test Pressure", Value_Text(s, Test_Pressure)));
-        rows.push_back(Report_Value("Installation Date", s.CK(Installation_Date)->isChecked()
+        if (!s.Hidden(Role::DAT, Test_Pressure)) rows.push_back(Report_Value("Test Pressure", Value_Text(s, Test_Pressure)));
+        rows.push_back(Report_Value("Installation Date", s.Checked(Installation_Date)
                                                              ? "Unknown"
-                                                             : Control_Text(s.DAT(Installation_Date))));
+                                                             : s.Text(Role::DAT, Installation_Date)));
         rows.push_back(Report_Value("Maximum Intended Operating Pressure", Value_Text(s, Intended_Pressure)));
         rows.push_back(Report_Blank());
-        if (s.LST(Class_Location)->isEnabled()) {
-          rows.push_back(Report_Value("Class Location", Control_Text(s.LST(Class_Location))));
+        if (s.Enabled(Role::LST, Class_Location)) {
+          rows.push_back(Report_Value("Class Location", s.Text(Role::LST, Class_Location)));
           rows.push_back(Report_Blank());
         }
         rows.push_back(Report_Text("Additional Conditions:"));
-        const QListWidget* conditions = s.CK_LST(Limiting_Conditions);
+        const Control_State& conditions = s.State(Role::CK_LST, Limiting_Conditions);
         bool any = false;
-        for (int i = 0; i < conditions->count(); ++i)
-          if (Entry_Checked(conditions, i)) {
-            rows.push_back(Report_Text(conditions->item(i)->text().toStdString(), 0.1));
+        for (size_t i = 0; i < conditions.lines.size() && i < conditions.checks.size(); ++i)
+          if (conditions.checks[i]) {
+            rows.push_back(Report_Text(conditions.lines[i], 0.1));
             any = true;
           }
         if (!any) rows.push_back(Report_Text("None Selected", 0.1));
         rows.push_back(Report_Blank());
         rows.push_back(Report_Text("Calculated Values:"));
         rows.push_back(Report_Text("Maximum Allowable Operating Pressure: " + Field_With_Unit(s, MAOP, MAOP), 0.1));
-        rows.push_back(Report_Text("Adjustment Factor: " + Control_Text(s.DAT(Adjustment_Factor)), 0.1));
-        rows.push_back(Report_Text("Basis: " + Control_Text(s.DAT(Basis)), 0.1));
+        rows.push_back(Report_Text("Adjustment Factor: " + s.Text(Role::DAT, Adjustment_Factor), 0.1));
+        rows.push_back(Report_Text("Basis: " + s.Text(Role::DAT, Basis), 0.1));
         return rows;
       }),
   };
-  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const int method = Get_List_Data(s.LST(Calc_Method));
+  r.reference_rows = {Report_Expanded([](const Calc_Print_Data& s) {
+    const int method = s.Code(Role::LST, Calc_Method);
     if (method == MAOP_Method_DOT)
       return std::vector<Report_Row>{Report_Text(
           "Calulated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.", 0.1)};
@@ -265,9 +263,9 @@ Screen_Spec MAOP_Spec() {
        .caption = "Outside Diameter:",
        .lbl = Diameter,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Segment_Frame,
-       .tooltip_kind = 1,
+       .tooltip_kind = Tooltip_Kind::Value_Or_List,
        .after_options = true,
        .code_list = "PIPE"},
       date(Installation_Date, "Installation Date:"),
@@ -275,43 +273,43 @@ Screen_Spec MAOP_Spec() {
       {.dat = Intended_Pressure,
        .caption = "Maximum Intended Operating Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Segment_Frame,
        .after_options = true,
        .refusal = "Unacceptable Maximum Operating Pressure Value..."},
       {.dat = Test_Pressure,
        .caption = "Test Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Segment_Frame,
        .after_options = true},
       {.dat = Design_Pressure,
        .caption = "Design Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Segment_Frame,
        .after_options = true,
        .buttons = {{Find_Design_Pressure, "?", "Click To Display Calculation Screen"}}},
       {.dat = Yield_Test_Pressure,
        .caption = "Yield Test Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Segment_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .after_options = true,
        .buttons = {{Select_Yield, "?", "Click To Display A Selection List"}},
        .kept_by_clear = true},
       {.dat = Appliance_Pressure,
        .caption = "Maximum Safe Appliance Operating Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Segment_Frame,
        .after_options = true,
        .kept_by_clear = true},
       {.dat = MAOP,
        .caption = "Maximum Allowable Operating Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Results_Frame,
        .kept_by_clear = true},
       {.dat = Adjustment_Factor, .caption = "Adjustment Factor:", .frame = Results_Frame},
@@ -597,7 +595,7 @@ void CalcMAOP::Set_MAOP_Style() {
   for (std::int32_t code : codes) entered = entered || Enter_MAOP_Condition(method, code);
   if (entered == maop_input_ && DAT(MAOP)->property("kxCalculated").isValid()) return;
   maop_input_ = entered;
-  Set_Input_Style(DAT(MAOP), entered ? 0 : 1, 0);
+  Set_Input_Style(DAT(MAOP), entered ? 0 : 1);
 }
 
 void CalcMAOP::Check_List_Changed(int /*index*/, int row) {

@@ -52,8 +52,7 @@ const Method_Look Looks[6] = {
      "LT Hydrostatic Strength:", 12},
 };
 
-std::string Trimmed(const QComboBox* list) {
-  std::string text = list->currentText().toStdString();
+std::string Trimmed(std::string text) {
   if (const size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
@@ -72,39 +71,39 @@ Report_Spec PDesign_Report() {
   Report_Spec r;
   r.kind = "Plastic Pipe Design Calculation";
   r.prompt = Prompt_Unknown_Error;
-  auto method_of = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)); };
-  auto chosen = [method_of](const Calc_Screen& c) { return method_of(c) >= 0 && method_of(c) <= 5; };
-  auto with_unit = [](const Calc_Screen& c, int dat, int units) { return Field_With_Unit(c, dat, units); };
-  auto caption = [](const QLabel* label) { return Trim_Caption(label->text().toStdString()); };
-  Report_Row method = Report_Expanded([](const Calc_Screen& c) {
-    return std::vector<Report_Row>{Report_Value("Calculation Method", c.LST(Method)->currentText().toStdString()),
+  auto method_of = [](const Calc_Print_Data& c) { return c.Code(Role::LST, Method); };
+  auto chosen = [method_of](const Calc_Print_Data& c) { return method_of(c) >= 0 && method_of(c) <= 5; };
+  auto with_unit = [](const Calc_Print_Data& c, int dat, int units) { return Field_With_Unit(c, dat, units); };
+  auto caption = [](const std::string& label) { return Trim_Caption(label); };
+  Report_Row method = Report_Expanded([](const Calc_Print_Data& c) {
+    return std::vector<Report_Row>{Report_Value("Calculation Method", c.Text(Role::LST, Method)),
                                    Report_Blank()};
   });
   Report_Row size = Pipe_Size_Report_Row({Role::CALC, Pipe});
-  size.shown = [method_of](const Calc_Screen& c) { return Plastic_Wall_Method(method_of(c)); };
+  size.shown = [method_of](const Calc_Print_Data& c) { return Plastic_Wall_Method(method_of(c)); };
   // the captions and factors follow the method
-  Report_Row values = Report_Expanded([method_of, with_unit, caption](const Calc_Screen& c) {
+  Report_Row values = Report_Expanded([method_of, with_unit, caption](const Calc_Print_Data& c) {
     const int m = method_of(c);
     std::vector<Report_Row> rows;
     if (m < 0 || m > 5) return rows;
-    const bool temperature = m == PD_PPI || c.LBL(Temperature_Factor)->isVisibleTo(&c);
+    const bool temperature = m == PD_PPI || c.Visible(Role::LBL, Temperature_Factor);
     if (Plastic_Wall_Method(m))
       rows.push_back(Report_Value("Pipe Wall Thickness", with_unit(c, Wall, Pipe)));
     else
-      rows.push_back(Report_Value("Dimension Ratio - SDR/DR", Trimmed(c.DAT_LST(Pipe))));
-    if (temperature) rows.push_back(Report_Value("Temperature Factor", Trimmed(c.DAT_LST(Temperature_Factor))));
-    rows.push_back(Report_Value(m == PD_PPI ? "Environmental Factor" : caption(c.LBL(Design_Factor)),
-                                Trimmed(c.DAT_LST(Design_Factor))));
+      rows.push_back(Report_Value("Dimension Ratio - SDR/DR", Trimmed(c.Text(Role::DAT_LST, Pipe))));
+    if (temperature) rows.push_back(Report_Value("Temperature Factor", Trimmed(c.Text(Role::DAT_LST, Temperature_Factor))));
+    rows.push_back(Report_Value(m == PD_PPI ? "Environmental Factor" : caption(c.Text(Role::LBL, Design_Factor)),
+                                Trimmed(c.Text(Role::DAT_LST, Design_Factor))));
     const std::string strength = m == PD_B318  ? "Long Term Hydrostatic Strength"
                                  : m == PD_PPI ? "Hydrostatic Design Stress"
-                                               : caption(c.CALC(Strength));
+                                               : caption(c.Text(Role::CALC, Strength));
     rows.push_back(Report_Value(strength, with_unit(c, Strength, Strength)));
     rows.push_back(Report_Value("Design Pressure", with_unit(c, Pressure, Pressure)));
     return rows;
   });
   r.rows = {method, size, values};
   // The comment with current results; then how the method calculates, whatever the state.
-  Report_Row comments = Report_Expanded([method_of](const Calc_Screen& c) {
+  Report_Row comments = Report_Expanded([method_of](const Calc_Print_Data& c) {
     const char* const comment =
         method_of(c) == PD_PPI
             ? "These calculations are only valid for Polyethelene pipe and fittings containing non-regulated fluids."
@@ -112,7 +111,7 @@ Report_Spec PDesign_Report() {
               "natural gas or propane.";
     return std::vector<Report_Row>{Report_Blank(), Report_Text("Comments:"), Report_Text(comment, 0.1)};
   }, Report_When::Results);
-  Report_Row performed = Report_Expanded([method_of](const Calc_Screen& c) {
+  Report_Row performed = Report_Expanded([method_of](const Calc_Print_Data& c) {
     const int m = method_of(c);
     const char* const how = Plastic_Wall_Method(m) ? "Calculations performed using the Wall Thickness Method."
                             : m == PD_PPI          ? "Calculations performed using the Plastic Pipe Institute Method."
@@ -120,7 +119,7 @@ Report_Spec PDesign_Report() {
     return std::vector<Report_Row>{Report_Blank(), Report_Text(how)};
   });
   r.notes = {comments, performed};
-  Report_Row reference = Report_Expanded([method_of](const Calc_Screen& c) {
+  Report_Row reference = Report_Expanded([method_of](const Calc_Print_Data& c) {
     static const char* const references[] = {
         "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
         "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
@@ -211,9 +210,9 @@ Screen_Spec PDesign_Spec() {
        .caption = "Outside Diameter:",
        .calc = Pipe,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Pipe_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .decimals = 1,
        .code_list = "PIPE",
        .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
@@ -223,16 +222,16 @@ Screen_Spec PDesign_Spec() {
        .caption = "Hydrostatic Strength:",
        .calc = Strength,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_Strength, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength},
       {.dat = Pressure,
        .caption = "Design Pressure:",
        .calc = Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame},
       {.dat = Temperature_Factor,
        .caption = "Temperature Factor:",
@@ -296,10 +295,10 @@ Screen_Spec PDesign_Spec() {
              "American Petroleum Institute, Specification For Polyethylene Line Pipe, Specification 15LE, 2008.",
              "American Society of Mechanical Engineers, ASME B31.8-2007."}};
   // The first quantity is the outside diameter of the wall-thickness methods, else the ratio.
-  auto wall = [](const Calc_Screen& c) { return Plastic_Wall_Method(Get_List_Data(c.LST(Method))); };
+  auto wall = [](const Calc_Print_Data& c) { return Plastic_Wall_Method(c.Code(Role::LST, Method)); };
   s.report = PDesign_Report();
   s.report.solved_sentences = {{Pipe, "Outside Diameter", false, wall},
-                               {Pipe, "Dimension Ratio", false, [wall](const Calc_Screen& c) { return !wall(c); }},
+                               {Pipe, "Dimension Ratio", false, [wall](const Calc_Print_Data& c) { return !wall(c); }},
                                {Wall, "Wall Thickness", false, wall},
                                {Strength, "Hydrostatic Strength"},
                                {Pressure, "Design Pressure"}};
@@ -326,7 +325,7 @@ void CalcPDesign::Build_Own() {
   connect(methods, &QComboBox::currentIndexChanged, this, Guarded([this] { Method_Changed(); }));
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0);
   });
   Method_Changed();
 }
@@ -346,7 +345,7 @@ void CalcPDesign::Set_Up() {
 
 void CalcPDesign::Method_Changed() {
   using namespace pdesign;
-  const std::string previous = Trimmed(DAT_LST(Pipe));
+  const std::string previous = Trimmed(DAT_LST(Pipe)->currentText().toStdString());
   const bool previous_od = CALC(Pipe)->text().startsWith(QLatin1Char('O'), Qt::CaseInsensitive);
   Is_Calculated = false;
   const int code = Get_List_Data(LST(Method));
@@ -399,16 +398,10 @@ void CalcPDesign::Method_Changed() {
   Clear_Form();
 }
 
-// A table pipe's wall (and a strength it carries) is the table's whenever the wall is not the
-// unknown.
+// A table pipe's wall under the wall-thickness methods, whenever the wall is not the unknown.
 void CalcPDesign::Set_Wall_T() {
   using namespace pdesign;
-  if (Solve_For_Index == Wall || !Plastic_Wall_Method(Get_List_Data(LST(Method)))) return;
-  if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0, 0);
-    return;
-  }
-  Show_Table_Wall();
+  if (Plastic_Wall_Method(Get_List_Data(LST(Method)))) Set_Table_Wall();
 }
 
 void CalcPDesign::Pipe_Strength() {

@@ -22,10 +22,10 @@ constexpr int Permeation_Table = 16;
 // A value with its unit, or a rate: the value, its unit, "per" and the time or length unit.
 Report_Row Field_Row(std::string label, int dat, int unit, int per = -1) {
   if (per < 0) return {std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit}};
-  Report_Row row = Report_Expanded([label, dat, unit, per](const Calc_Screen& s) {
-    return std::vector<Report_Row>{Report_Value(label, Value_With_Unit(s.DAT(dat)->text().toStdString(),
-                                                                       s.UNIT_LST(unit)->currentText().toStdString() + " per " +
-                                                                           s.UNIT_LST(per)->currentText().toStdString()))};
+  Report_Row row = Report_Expanded([label, dat, unit, per](const Calc_Print_Data& s) {
+    return std::vector<Report_Row>{Report_Value(label, Value_With_Unit(s.Dat(dat),
+                                                                       s.Unit(unit) + " per " +
+                                                                           s.Unit(per)))};
   });
   return row;
 }
@@ -43,15 +43,15 @@ Screen_Spec Perm_Spec() {
        .caption = "Pressure:",
        .lbl = Pressure_Label,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame},
       {.dat = Permeability,
        .caption = "Permeability:",
        .lbl = Permeability_Label,
        .unit_list = "PERMUS",
-       .unit_entry = 0,
+       .unit = "Ft3-mil/ft2-day-atm",
        .frame = Pipe_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_Permeability, "?", "Click To Display A Selection List",
                     [](Calc_Screen& screen) {
                       // Picked or cancelled, the focus moves on.
@@ -66,7 +66,7 @@ Screen_Spec Perm_Spec() {
        .caption = "Lost Gas Volume:",
        .lbl = Lost_Volume_Label,
        .unit_list = "VOLUS",
-       .unit_entry = 0,
+       .unit = "Cf",
        .frame = Results_Frame,
        .per_units = "TIMEUS",
        .per_index = Volume_Time_Units,
@@ -76,7 +76,7 @@ Screen_Spec Perm_Spec() {
        .caption = "Total Pipe Area / Wall Thickness:",
        .lbl = Area_Ratio_Label,
        .unit_list = "AUS",
-       .unit_entry = 2,
+       .unit = "Inches sq",
        .frame = Results_Frame,
        .per_units = "DUS",
        .per_index = Area_Thickness_Units,

@@ -117,9 +117,9 @@ Report_Spec SDesign_Report() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
   // each factor's entry with its value, under the class location
-  Report_Row factors = Report_Expanded([](const Calc_Screen& c) {
-    auto text = [&c](int lst) { return c.LST(lst)->currentText().toStdString(); };
-    auto value = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
+  Report_Row factors = Report_Expanded([](const Calc_Print_Data& c) {
+    auto text = [&c](int lst) { return c.Text(Role::LST, lst); };
+    auto value = [&c](int dat) { return c.Dat(dat); };
     return std::vector<Report_Row>{
         Report_Text("Design Factors For " + text(Class_Location) + " Locations...", 0),
         Report_Value("  Location Exceptions", text(Exceptions) + " = " + value(Design_Factor)),
@@ -136,8 +136,8 @@ Report_Spec SDesign_Report() {
             Report_Blank(),
             factors};
   // of the design code chosen
-  Report_Row reference = Report_Expanded([](const Calc_Screen& c) {
-    const int code = Get_List_Data(c.LST(Design_Code));
+  Report_Row reference = Report_Expanded([](const Calc_Print_Data& c) {
+    const int code = c.Code(Role::LST, Design_Code);
     std::vector<Report_Row> rows;
     if (code == Steel_Code_DOT)
       rows.push_back(Report_Text(
@@ -202,9 +202,9 @@ Screen_Spec SDesign_Spec() {
        .caption = "Outside Diameter:",
        .calc = Pipe,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Pipe_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .decimals = 1,
        .code_list = "PIPE",
        .buttons = {{Select_Pipe, "?", "Click To Display Pipe Selection Screen"},
@@ -215,16 +215,16 @@ Screen_Spec SDesign_Spec() {
        .caption = "SMYS:",
        .calc = SMYS,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength},
       {.dat = Pressure,
        .caption = "Pressure:",
        .calc = Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
@@ -341,7 +341,7 @@ void CalcSDesign::Build_Own() {
   }
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(Pipe)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0);
   });
 }
 
@@ -412,22 +412,11 @@ void CalcSDesign::Decimals_Changed(int dat) {
   if (dat == Temperature_Factor) Show_Factor(Operating_Temperature);
 }
 
-// A table pipe's wall is the table's whenever the wall is not the unknown.
-void CalcSDesign::Set_Wall_T() {
-  using namespace sdesign;
-  if (Solve_For_Index == Wall) return;
-  if (Solve_For_Index == Pipe) {
-    Set_Input_Style(DAT(Wall), 0, 0);
-    return;
-  }
-  Show_Table_Wall();
-}
-
-void CalcSDesign::Code_Picked(int) { Set_Wall_T(); }
+void CalcSDesign::Code_Picked(int) { Set_Table_Wall(); }
 
 void CalcSDesign::Unit_Picked(int index) {
   using namespace sdesign;
-  if (index == Pipe) Set_Wall_T();
+  if (index == Pipe) Set_Table_Wall();
 }
 
 
@@ -436,7 +425,7 @@ void CalcSDesign::Solve_For_Changed(int index) {
   if (!CMD(Select_Pipe)) return;
   for (int b : {Select_Pipe, Pipe_Info}) CMD(b)->setEnabled(index != Pipe);
   CMD(Select_SMYS)->setEnabled(index != SMYS);
-  Set_Wall_T();
+  Set_Table_Wall();
 }
 
 void CalcSDesign::Run_Calculation(bool report) { Show_Outcome(Run_Steel_Design(Snapshot(report)), report); }
@@ -446,7 +435,7 @@ void CalcSDesign::File_Read() {
   // No design code stored (-1), or one no entry has: the first entry, ASME B31.8.
   if (Get_List_Data(LST(Design_Code)) < 0) LST(Design_Code)->setCurrentIndex(0);
   for (int i = Class_Location; i <= Operating_Temperature; ++i) Show_Factor(i);
-  Set_Wall_T();
+  Set_Table_Wall();
 }
 
 CalcSDesign* Default_SDesign() {

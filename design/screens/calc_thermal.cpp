@@ -65,7 +65,7 @@ Screen_Spec Thermal_Spec() {
        .caption = "Original Length:",
        .calc = Length,
        .unit_list = "LUS",
-       .unit_entry = 3,
+       .unit = "Feet",
        .frame = Pipe_Frame,
        .refusal = "Unacceptable Length Value..."},
       // A contraction is a change in length too.
@@ -73,23 +73,23 @@ Screen_Spec Thermal_Spec() {
        .caption = "Change In Length:",
        .calc = Change,
        .unit_list = "LUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Pipe_Frame,
        .kind = Value_Kind::Any},
       {.dat = Coefficient,
        .caption = "Expansion Coefficient:",
        .lbl = Coefficient_Label,
        .unit_list = "XUS",
-       .unit_entry = 1,
+       .unit = "In/in-F",
        .frame = Pipe_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = picker(Select_Coefficient),
        .refusal = "Unacceptable Expansion Coeffient Value..."},
       {.dat = Install_Temperature,
        .caption = "At Installation:",
        .calc = Install_Temperature,
        .unit_list = "TUS",
-       .unit_entry = 3,
+       .unit = "Fahrenheit",
        .frame = Temperature_Frame,
        .refusal = "Unacceptable Installation Temperature Value..."},
       {.dat = Check_Temperature,
@@ -102,9 +102,9 @@ Screen_Spec Thermal_Spec() {
        .caption = "SMYS:",
        .calc = SMYS,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Stress_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = picker(Select_SMYS),
        .kind = Value_Kind::Strength},
       {.dat = Percent_SMYS, .caption = "Percent SMYS:", .calc = Percent_SMYS, .frame = Stress_Frame},
@@ -112,9 +112,9 @@ Screen_Spec Thermal_Spec() {
        .caption = "Modulus Of Elasticity:",
        .lbl = Modulus_Label,
        .unit_list = "PUS",
-       .unit_entry = 13,
+       .unit = "Ksi",
        .frame = Stress_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = picker(Select_Modulus),
        .kind = Value_Kind::Positive,
        .refusal = "Unacceptable Modulus Of Elacticity Value..."},
@@ -175,10 +175,10 @@ Screen_Spec Thermal_Spec() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
   };
   // the ratio carries its sign, not a unit list
-  Report_Row percent = Report_Expanded([](const Calc_Screen& c) {
+  Report_Row percent = Report_Expanded([](const Calc_Print_Data& c) {
     return std::vector<Report_Row>{Report_Value(
         "Specified Minimum Yield Strength Ratio (Percent SMYS)",
-        c.DAT(Percent_SMYS)->text().isEmpty() ? std::string() : c.DAT(Percent_SMYS)->text().toStdString() + "%")};
+        c.Dat(Percent_SMYS).empty() ? std::string() : c.Dat(Percent_SMYS) + "%")};
   });
   r.rows = {field("Original Length", Length, Length),
             field("Change In Length", Change, Change),

@@ -61,7 +61,7 @@ Screen_Spec Total_Spec() {
        .caption = "Hoop Stress:",
        .lbl = Hoop_Stress,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Stress_Frame,
        .buttons = calc_screen(Find_Hoop),
        .kind = Value_Kind::Any},
@@ -91,16 +91,16 @@ Screen_Spec Total_Spec() {
        .caption = "Operating Temperature:",
        .lbl = Temperature,
        .unit_list = "TUS",
-       .unit_entry = 3,
+       .unit = "Fahrenheit",
        .frame = Conditions_Frame,
        .refusal = "Unacceptable Temperature Value..."},
       {.dat = SMYS,
        .caption = "Specified Minimum Yield Strength:",
        .lbl = SMYS,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Strength_Frame,
-       .tooltip_kind = 3,
+       .tooltip_kind = Tooltip_Kind::Value_Or_Picker,
        .buttons = {{Select_SMYS, "?", "Click To Display A Selection List"}},
        .kind = Value_Kind::Strength,
        .refusal = "Unacceptable SMYS Value..."},
@@ -117,7 +117,7 @@ Screen_Spec Total_Spec() {
        .caption = "In Plane Bending Moment:",
        .lbl = In_Plane_Moment,
        .unit_list = "MOMENT",
-       .unit_entry = 0,
+       .unit = "Ft-Lbf",
        .frame = Reserved_Frame},
       {.dat = Out_Plane_Moment,
        .caption = "Out Of Plane Bending Moment:",
@@ -187,14 +187,14 @@ Screen_Spec Total_Spec() {
   auto stress = [](int dat, Role label = Role::LBL) {
     return Caption_Report_Row(dat, {label, dat}, {Role::UNITS, dat});
   };
-  auto restrained = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)) != 1; };
-  auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(Method)) >= 0; };
+  auto restrained = [](const Calc_Print_Data& c) { return c.Code(Role::LST, Method) != 1; };
+  auto method = [](const Calc_Print_Data& c) { return c.Code(Role::LST, Method) >= 0; };
   Report_Row thermal = stress(Thermal_Stress);
   thermal.shown = restrained;
   Report_Row comment = Report_With_Results(Report_Text("These calculations are only valid for circular steel pipe.", 0.1));
   comment.shown = method;
   // the method's code, when one is chosen
-  Report_Row reference = Report_Expanded([method](const Calc_Screen& c) {
+  Report_Row reference = Report_Expanded([method](const Calc_Print_Data& c) {
     return std::vector<Report_Row>{Report_Text(
         std::string("Calculation Method - ") +
             (method(c) ? "American Society of Mechanical Engineers, ASME B31.8-2007." : ""),
@@ -287,7 +287,7 @@ void CalcTotalStress::Mark_Pressure_Stress(int index) {
   font.setUnderline(false);
   CALC(Pressure_Stress)->setFont(font);
   Set_Calc_Tooltip(CALC(Pressure_Stress), 0);
-  Set_Input_Style(DAT(Pressure_Stress), 0, 0);
+  Set_Input_Style(DAT(Pressure_Stress), 0);
   Solve_For_Index = -1;
   Clear_Form();
 }

@@ -64,7 +64,6 @@ class CalcSDesign : public Design_Screen {
   void File_Read() override;
 
  private:
-  void Set_Wall_T();
   bool built_ = false;
 };
 

@@ -92,21 +92,18 @@ std::string Stress_Screen::With_Unit(int dat, int unit_list) const {
 }
 
 Report_Row Pipe_Size_Report_Row(Control_Ref caption) {
-  Report_Row row = Report_Custom([caption](const Calc_Screen& c, std::int16_t& page) {
-    const auto& screen = static_cast<const Small_Pipe_Screen&>(c);
+  Report_Row row = Report_Custom([caption](const Calc_Print_Data& c, std::int16_t& page) {
     std::string label;
-    Print_Pipe_Size(screen.DAT_LST(stress_pipe::Pipe)->currentText().toStdString(), "Pipe Size/Type", label,
-                    screen.UNIT_LST(stress_pipe::Pipe)->currentText().toStdString(), 0, 0,
-                    Trim_Caption(Control_Text(Find_Control(&c, caption.role, caption.index))), page);
+    Print_Pipe_Size(c.Text(Role::DAT_LST, stress_pipe::Pipe), "Pipe Size/Type", label, c.Unit(stress_pipe::Pipe), 0, 0,
+                    Trim_Caption(c.Text(caption.role, caption.index)), page);
   });
   return row;
 }
 
 Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units) {
-  Report_Row row = Report_Expanded([=](const Calc_Screen& c) {
-    auto text = [&c](Control_Ref ref) { return Control_Text(Find_Control(&c, ref.role, ref.index)); };
+  Report_Row row = Report_Expanded([=](const Calc_Print_Data& c) {
     return std::vector<Report_Row>{
-        Report_Value(Trim_Caption(text(label)), Value_With_Unit(c.DAT(dat)->text().toStdString(), text(units)))};
+        Report_Value(Trim_Caption(c.Text(label.role, label.index)), Value_With_Unit(c.Dat(dat), c.Text(units.role, units.index)))};
   });
   return row;
 }

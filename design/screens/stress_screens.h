@@ -80,7 +80,6 @@ class CalcHoopStress : public Stress_Screen {
 
  private:
   void Build_Own();
-  void Set_Wall_T();
   void Method_Caption();
   QRadioButton* opt_0_ = nullptr;
   QRadioButton* opt_1_ = nullptr;

@@ -24,6 +24,7 @@ class CalcFitting : public Calc_Screen {
   using Calc_Screen::Set_Patm;
   // The table row of the fitting code shown; -1 for none or a typed code no row has.
   int Fitting_Row() const;
+  void Keep_For_Report(Calc_Print_Data& d) const override { d.values["Fitting Row"] = Fitting_Row(); }
 
 
  protected:

@@ -1,8 +1,5 @@
 // The Fitting Values report: the fitting, the operating data, the results with the velocity
 // limit and the equivalent pipe, the gas properties, the notes and the equation's reference.
-#include <QComboBox>
-#include <QLabel>
-
 #include "app/shell/literature_refs.h"
 #include "devices/screens/calc_fitting.h"
 #include "devices/screens/device_report.h"
@@ -17,10 +14,10 @@ Report_Spec Fitting_Report() {
   Report_Spec r;
   r.kind = "Fitting Values Calculation";
   // The elevation (or atmospheric pressure) row, while the atmospheric method asks for it.
-  const Report_Row elevation = Report_Expanded([](const Calc_Screen& s) {
+  const Report_Row elevation = Report_Expanded([](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
-    if (!s.LBL(Elevation)->isEnabled()) return rows;
-    std::string caption = s.LBL(Elevation)->text().toStdString();
+    if (!s.Enabled(Role::LBL, Elevation)) return rows;
+    std::string caption = s.Text(Role::LBL, Elevation);
     if (!caption.empty()) caption.pop_back();
     rows.push_back(Report_Value(caption, Field_With_Unit(s, Elevation, Elevation)));
     return rows;
@@ -41,7 +38,7 @@ Report_Spec Fitting_Report() {
             Report_Field("Pressure Drop", dat(Pressure_Drop)),
             Report_Field("Outlet Velocity", dat(Velocity), unit(Velocity)),
             Velocity_Limit_Row(Velocity,
-                               [](const Calc_Screen& s) {
+                               [](const Calc_Print_Data& s) {
                                  const Fitting_Run* run = s.Kept_Run<Fitting_Run>();
                                  return run ? run->Velocity_Limit : 0;
                                }),
@@ -49,13 +46,12 @@ Report_Spec Fitting_Report() {
             Report_Field("Equivalent Pipe Size", {Role::LST, Pipe}),
             Report_Field("Equivalent Pipe Length", dat(Pipe_Length), Control_Ref{Role::UNITS, Pipe_Length}),
             gas};
-  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const QComboBox* equation = s.DAT_LST(Equation);
-    return std::vector<Report_Row>{Report_Text(
-        "Flow Equation - " + Pipe_Eq_Ref(equation->currentIndex() >= 0 ? equation->currentData().toInt() : 0), 0.1)};
+  r.reference_rows = {Report_Expanded([](const Calc_Print_Data& s) {
+    const int equation = s.Code(Role::DAT_LST, Equation);
+    return std::vector<Report_Row>{Report_Text("Flow Equation - " + Pipe_Eq_Ref(equation >= 0 ? equation : 0), 0.1)};
   })};
-  r.user_notes_rows = {Device_Description("Fitting", [](const Calc_Screen& s) {
-    const int row = static_cast<const CalcFitting&>(s).Fitting_Row();
+  r.user_notes_rows = {Device_Description("Fitting", [](const Calc_Print_Data& s) {
+    const int row = static_cast<int>(s.Kept_Value("Fitting Row", -1));
     return row >= 1 && row < static_cast<int>(Fitting_Table().size())
                ? Trim_Null_Text(Fitting_Table()[static_cast<size_t>(row)].description.Value())
                : std::string();

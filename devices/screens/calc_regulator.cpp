@@ -140,13 +140,13 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
   using namespace reg;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  auto record = [](const Calc_Screen& s) { return Reg_Record_At(static_cast<const Reg_Screen&>(s).Reg_Row()); };
+  auto record = [](const Calc_Print_Data& s) { return Reg_Record_At(static_cast<int>(s.Kept_Value("Regulator Row", -1))); };
   r.kind = "Regulator Values Calculation";
   r.rows = {Report_Field("Regulator Size/Type", {Role::DAT_LST, Regulator}),
             Report_Blank(),
-            Report_Expanded([](const Calc_Screen& s) {
+            Report_Expanded([](const Calc_Print_Data& s) {
               return std::vector<Report_Row>{
-                  Report_Value("Valve Factor Type", s.OPT(Normal)->isChecked() ? "Normal Controlling" : "Failed Wide-Open")};
+                  Report_Value("Valve Factor Type", s.Opt(Normal) ? "Normal Controlling" : "Failed Wide-Open")};
             }),
             Report_Blank(),
             Report_Field("Rated Valve Factor", dat(Rated_Factor)),
@@ -181,10 +181,11 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
                          Report_Result_Grid_Lines(0),
                          Capacity_Gas_Block()})
     r.rows.push_back(std::move(row));
-  Report_Row comments = Report_Expanded([sweep](const Calc_Screen& s) {
-    const bool listed = s.Result_Grid_Of(0)->Listed();
+  Report_Row comments = Report_Expanded([sweep](const Calc_Print_Data& s) {
+    const auto grid = s.grids.find(0);
+    const bool listed = grid != s.grids.end() && grid->second.listed;
     // A table whose ranges held no point has no last point to speak of (its flow shows "N/A").
-    const bool last_point = sweep && s.DAT(Flow) && s.DAT(Flow)->text().trimmed() != QStringLiteral("N/A");
+    const bool last_point = sweep && s.Has(Role::DAT, Flow) && Trimmed_Text(s.Dat(Flow)) != "N/A";
     std::vector<Report_Row> lines;
     if (!listed && !last_point) return lines;
     lines = {Report_Blank(), Report_Text("Comments:")};
@@ -198,7 +199,7 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
   }, Report_When::Results);
   r.notes = {comments};
   // A typed code that names no regulator has no equation to cite.
-  r.reference_rows = {Report_Expanded([record](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([record](const Calc_Print_Data& s) {
     std::vector<Report_Row> lines;
     if (const Reg_Record* rec = record(s)) {
       lines.push_back(Report_Text("Flow Equation - " + Reg_Eq_Ref(rec->control_eq), 0.1));
@@ -206,9 +207,9 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
     }
     return lines;
   })};
-  r.user_notes_rows = {Device_Description("Regulator", [record](const Calc_Screen& s) {
+  r.user_notes_rows = {Device_Description("Regulator", [record](const Calc_Print_Data& s) {
     const Reg_Record* rec = record(s);
-    return rec && static_cast<const Reg_Screen&>(s).Reg_Row() != 0 ? rec->description.Value() : std::string();
+    return rec && static_cast<int>(s.Kept_Value("Regulator Row", -1)) != 0 ? rec->description.Value() : std::string();
   })};
 }
 
@@ -226,7 +227,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                {Wide_Open, "Failed Wide-Open", Valve_Frame}};
   s.options_caption = "Valve Factor Type:";
   s.fields = {
-      {.dat = Regulator, .caption = "Size/Type:", .lbl = Regulator, .frame = Valve_Frame, .tooltip_kind = 4,
+      {.dat = Regulator, .caption = "Size/Type:", .lbl = Regulator, .frame = Valve_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .number = false,
        .code_list = "REG_W_TABLES",
        .buttons = {{Regulator_Picker, "?", "Click To Display Regulator Selection Screen"},
@@ -234,18 +235,18 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
       {.dat = Rated_Factor, .caption = "Rated Valve Factor:", .lbl = Rated_Factor, .frame = Valve_Frame},
       {.dat = Required_Factor, .caption = "Required Valve Factor:", .calc = Required_Factor, .frame = Valve_Frame,
        .refusal = "Unacceptable Valve Factor / Area Value..."},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh",
        .frame = Operating_Frame},
-      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Operating_Frame,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Operating_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
   };
   if (sweep) {
     s.fields.push_back({.dat = Inlet_Pressure, .caption = "Min Inlet Pressure:", .calc = Inlet_Pressure,
-                        .unit_list = "PUS", .unit_entry = 23, .frame = Operating_Frame,
+                        .unit_list = "PUS", .unit = "Psi", .frame = Operating_Frame,
                         .refusal = "Unacceptable Inlet Pressure Value..."});
     s.fields.push_back({.dat = Max_Inlet_Pressure, .caption = "Max Inlet Pressure:", .calc = Max_Inlet_Calc,
                         .units_of = Inlet_Pressure, .frame = Operating_Frame});
@@ -253,7 +254,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                         .units_of = Inlet_Pressure, .frame = Operating_Frame, .kind = Value_Kind::Not_Negative});
   } else {
     s.fields.push_back({.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS",
-                        .unit_entry = 23, .frame = Operating_Frame});
+                        .unit = "Psi", .frame = Operating_Frame});
   }
   s.headings = {{.lbl = Outlet_Heading, .caption = "Outlet Pressure...", .frame = Operating_Frame,
                  .before = Set_Pressure, .calc = Outlet_Calc}};
@@ -261,7 +262,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                       .units_of = Outlet_Pressure, .frame = Operating_Frame});
   if (sweep) {
     s.fields.push_back({.dat = Outlet_Pressure, .caption = "Min Outlet Pressure:", .lbl = Outlet_Pressure,
-                        .unit_list = "PUS", .unit_entry = 23, .frame = Operating_Frame,
+                        .unit_list = "PUS", .unit = "Psi", .frame = Operating_Frame,
                         .refusal = "Unacceptable Outlet Pressure Value..."});
     s.fields.push_back({.dat = Max_Outlet_Pressure, .caption = "Max Outlet Pressure:", .calc = Max_Outlet_Calc,
                         .units_of = Outlet_Pressure, .frame = Operating_Frame});
@@ -269,11 +270,11 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                         .units_of = Outlet_Pressure, .frame = Operating_Frame, .kind = Value_Kind::Not_Negative});
   } else {
     s.fields.push_back({.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure,
-                        .unit_list = "PUS", .unit_entry = 23, .frame = Operating_Frame});
+                        .unit_list = "PUS", .unit = "Psi", .frame = Operating_Frame});
   }
   // DAT_LST(Droop) with UNIT_LST(Droop); on the sweep screen DAT(Inlet_Increment), of the same
   // number, is the inlet pressure increment.
-  s.fields.push_back({.dat = Droop, .caption = "Set Point Droop:", .lbl = Droop, .unit_list = "PUS", .unit_entry = 0,
+  s.fields.push_back({.dat = Droop, .caption = "Set Point Droop:", .lbl = Droop, .unit_list = "PUS", .unit = "atm",
                       .frame = Operating_Frame, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false,
                       .kind = Value_Kind::Portion});
   for (Field_Spec f : std::initializer_list<Field_Spec>{
@@ -281,7 +282,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
            {.dat = Outlet_Temperature, .caption = "Outlet Temperature:", .lbl = Outlet_Temperature,
             .frame = Results_Frame},
            {.dat = Factor_Ratio, .caption = "Valve Factor Ratio:", .lbl = Factor_Ratio, .frame = Results_Frame},
-           {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+           {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit = "Ft/sec",
             .frame = Results_Frame},
            {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Result, .frame = Results_Frame,
             .whole_text = true}})
@@ -465,7 +466,7 @@ void Reg_Screen::Build_Own() {
 
 void Reg_Screen::Set_Up() {
   using namespace reg;
-  Set_Input_Style(DAT(Rated_Factor), 1, 0);
+  Set_Input_Style(DAT(Rated_Factor), 1);
   for (int i : {Outlet_Pressure, Set_Pressure})
     if (QLabel* l = LBL(i)) l->installEventFilter(this);
   // A new screen (no last inputs) starts as an engineer would: normal control (its declared
@@ -555,12 +556,12 @@ void Reg_Screen::Derived_Pressure_Click(int index) {
   for (int i : {Outlet_Pressure, Set_Pressure}) {
     Set_Underline(LBL(i), false);
     Set_Calc_Tooltip(LBL(i), 0);
-    Set_Input_Style(DAT(i), 0, 0);
+    Set_Input_Style(DAT(i), 0);
   }
   Pressure_Calc_Index = index;
   Set_Underline(label, true);
   Set_Calc_Tooltip(label, 1);
-  Set_Input_Style(DAT(index), 1, 0);
+  Set_Input_Style(DAT(index), 1);
   Clear_Form();
 }
 
@@ -573,8 +574,8 @@ void Reg_Screen::Show_Option_State(int index) {
                      static_cast<QWidget*>(DAT(Set_Pressure)), static_cast<QWidget*>(UNITS(Set_Pressure))})
     if (w) w->setEnabled(!failed);
   if (failed) {
-    Set_Input_Style(DAT(Outlet_Pressure), 0, 0);
-    Set_Input_Style(DAT(Set_Pressure), 1, 0);
+    Set_Input_Style(DAT(Outlet_Pressure), 0);
+    Set_Input_Style(DAT(Set_Pressure), 1);
     Set_Choosable(LBL(Outlet_Pressure), false, Choice_Blue);
     Set_Choosable(LBL(Set_Pressure), false, Choice_Blue);
     Set_Underline(LBL(Pressure_Calc_Index), false);
@@ -639,13 +640,13 @@ void CalcRegulator::Solve_For_Changed(int index) {
     Set_Choosable(LBL(Set_Pressure), true, Choice_Blue);
     Derived_Pressure_Click(Pressure_Calc_Index == Set_Pressure ? Set_Pressure : Outlet_Pressure);
   } else if (normal) {
-    Set_Input_Style(DAT(Outlet_Pressure), 1, 0);
-    Set_Input_Style(DAT(Set_Pressure), 1, 0);
+    Set_Input_Style(DAT(Outlet_Pressure), 1);
+    Set_Input_Style(DAT(Set_Pressure), 1);
     Set_Choosable(LBL(Outlet_Pressure), false, Choice_Blue);
     Set_Choosable(LBL(Set_Pressure), false, Choice_Blue);
     Set_Underline(LBL(Pressure_Calc_Index), false);
   } else {
-    Set_Input_Style(DAT(Outlet_Pressure), index == Outlet_Calc ? 1 : 0, 0);
+    Set_Input_Style(DAT(Outlet_Pressure), index == Outlet_Calc ? 1 : 0);
   }
 }
 

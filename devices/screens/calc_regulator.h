@@ -29,6 +29,7 @@ class Reg_Screen : public Device_Screen {
 
   // The regulator's row in the regulator table for the code shown; -1 for none.
   int Reg_Row() const;
+  void Keep_For_Report(Calc_Print_Data& d) const override { d.values["Regulator Row"] = Reg_Row(); }
   // A size/type code taken as a pick: the rated factor, and which quantities the regulator allows.
   void Size_Type_Picked();
   Reg_Conditions Get_Calc_Vars() const;

@@ -104,26 +104,28 @@ void Declare_Relief_Report(Report_Spec& r) {
   using namespace rlf;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  auto record = [](const Calc_Screen& s) {
-    const int row = static_cast<const CalcRelief&>(s).Relief_Row();
+  auto record = [](const Calc_Print_Data& s) {
+    const int row = static_cast<int>(s.Kept_Value("Relief Row", -1));
     return row >= 0 ? Relief_At(row) : nullptr;
   };
   r.kind = "Relief Valve Values Calculation";
   // The captions follow the valve's kind of equation.
-  const Report_Row valve = Report_Expanded([](const Calc_Screen& s) {
-    auto caption = [](const QLabel* l) { return l->text().chopped(l->text().isEmpty() ? 0 : 1).toStdString(); };
+  const Report_Row valve = Report_Expanded([](const Calc_Print_Data& s) {
+    auto caption = [&s](Role role, int i) {
+      std::string text = s.Text(role, i);
+      if (!text.empty()) text.pop_back();
+      return text;
+    };
     auto value = [&s](int dat) {
-      const std::string text = s.DAT(dat)->text().toStdString();
-      return static_cast<const CalcRelief&>(s).Area_Shown()
-                 ? Value_With_Unit(text, s.UNIT_LST(Rated)->currentText().toStdString())
-                 : text;
+      const std::string& text = s.Dat(dat);
+      return !s.Hidden(Role::UNIT_LST, Rated) ? Value_With_Unit(text, s.Unit(Rated)) : text;
     };
     return std::vector<Report_Row>{
-        Report_Value(caption(s.LBL(Rated_Label)), value(Rated)), Report_Value(caption(s.CALC(Required)), value(Required)),
-        Report_Value(s.LBL(Ratio)->text().contains(QLatin1String("Valve"))
+        Report_Value(caption(Role::LBL, Rated_Label), value(Rated)), Report_Value(caption(Role::CALC, Required), value(Required)),
+        Report_Value(s.Text(Role::LBL, Ratio).find("Valve") != std::string::npos
                          ? "Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)"
                          : "Ratio Of Required Area Values (Area Ratio)",
-                     s.DAT(Ratio)->text().toStdString())};
+                     s.Dat(Ratio))};
   });
   r.rows = {Report_Field("Relief Valve Size/Type", {Role::DAT_LST, Valve}),
             Report_Blank(),
@@ -144,8 +146,8 @@ void Declare_Relief_Report(Report_Spec& r) {
             Report_Field("Flow Mode", dat(Flow_Mode_Result)),
             Report_Result_Grid_Lines(0),
             Capacity_Gas_Block()};
-  Report_Row comments = Report_Expanded([](const Calc_Screen& s) {
-    if (!s.Result_Grid_Of(0)->Listed()) return std::vector<Report_Row>{};
+  Report_Row comments = Report_Expanded([](const Calc_Print_Data& s) {
+    if (const auto grid = s.grids.find(0); grid == s.grids.end() || !grid->second.listed) return std::vector<Report_Row>{};
     return std::vector<Report_Row>{
         Report_Blank(), Report_Text("Comments:"),
         Report_Text("Matching Relief Valves were selected by comparing thier flow and pressure ratings to the "
@@ -154,15 +156,15 @@ void Declare_Relief_Report(Report_Spec& r) {
   }, Report_When::Results);
   r.notes = {comments};
   // With no valve chosen there is no equation to cite.
-  r.reference_rows = {Report_Expanded([record](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([record](const Calc_Print_Data& s) {
     std::vector<Report_Row> lines;
     if (const Relief_Record* rec = record(s)) {
-      lines.push_back(Report_Text("Flow Equation - " + Relief_Eq_Ref(static_cast<const CalcRelief&>(s).Relief_Row()), 0.1));
+      lines.push_back(Report_Text("Flow Equation - " + Relief_Eq_Ref(static_cast<int>(s.Kept_Value("Relief Row", -1))), 0.1));
       lines.push_back(Report_Text("Relief Valve Data - " + rec->reference.Value(), 0.1));
     }
     return lines;
   })};
-  r.user_notes_rows = {Device_Description("Relief Valve", [record](const Calc_Screen& s) {
+  r.user_notes_rows = {Device_Description("Relief Valve", [record](const Calc_Print_Data& s) {
     const Relief_Record* rec = record(s);
     return rec ? rec->description.Value() : std::string();
   })};
@@ -176,28 +178,28 @@ Screen_Spec Relief_Spec() {
   s.frames = {{Valve_Frame, "Valve Data..."}, {Operating_Frame, "Operating Data..."},
               {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Valve, .caption = "Size/Type:", .lbl = Valve, .frame = Valve_Frame, .tooltip_kind = 4, .number = false,
+      {.dat = Valve, .caption = "Size/Type:", .lbl = Valve, .frame = Valve_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker, .number = false,
        .code_list = "RLF",
        .buttons = {{Valve_Picker, "?", "Click To Display Relief Valve Selection Screen"},
                    {Valve_Data, "i", "Click To Display Relief Valve Data"}}},
-      {.dat = Rated, .caption = "Rated Valve Factor:", .lbl = Rated_Label, .unit_list = "AUS", .unit_entry = 2,
+      {.dat = Rated, .caption = "Rated Valve Factor:", .lbl = Rated_Label, .unit_list = "AUS", .unit = "Inches sq",
        .frame = Valve_Frame},
       {.dat = Required, .caption = "Required Valve Factor:", .calc = Required, .frame = Valve_Frame},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh",
        .frame = Operating_Frame,
        .refusal = "Unacceptable Flow Value..."},
       {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS",
-       .unit_entry = 23, .frame = Operating_Frame},
+       .unit = "Psi", .frame = Operating_Frame},
       {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .calc = Outlet_Pressure, .units_of = Inlet_Pressure,
        .frame = Operating_Frame},
       {.dat = Temperature, .caption = "Inlet Temperature:", .lbl = Temperature_Label, .unit_list = "TUS",
-       .unit_entry = 3, .frame = Operating_Frame,
+       .unit = "Fahrenheit", .frame = Operating_Frame,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Operating_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
       {.dat = Pressure_Drop, .caption = "Differential Pressure:", .lbl = Drop_Label, .frame = Results_Frame},
-      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 2,
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit = "Ft/sec",
        .frame = Results_Frame},
       {.dat = Ratio, .caption = "Valve Factor Ratio:", .lbl = Ratio, .frame = Results_Frame},
       {.dat = Flow_Mode_Result, .caption = "Flow Mode:", .lbl = Flow_Mode_Label, .frame = Results_Frame,
@@ -323,7 +325,7 @@ bool CalcRelief::Area_Shown() const {
 
 void CalcRelief::Set_Up() {
   using namespace rlf;
-  Set_Input_Style(DAT(Rated), 1, 0);
+  Set_Input_Style(DAT(Rated), 1);
   if (Solve_For_Index < 0) Solve_For_Click(Flow);
   Show_Valve_Data(Relief_Row());
   Make_Grid();

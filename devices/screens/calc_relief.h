@@ -21,6 +21,7 @@ class CalcRelief : public Device_Screen {
 
   // The valve's row in the relief-valve table for the code shown; -1 for none.
   int Relief_Row() const;
+  void Keep_For_Report(Calc_Print_Data& d) const override { d.values["Relief Row"] = Relief_Row(); }
   // The valve's data: labels for its kind of equation, the rated value, the area unit.
   void Show_Valve_Data(int row);
   // Whether the rated and required values are areas (in the area unit shown).

@@ -256,22 +256,22 @@ Screen_Spec Rlf_Sys_Spec() {
       {.dat = Next_Date, .caption = "Next Review:", .lbl = Next_Date, .frame = Station_Frame, .number = false,
        .buttons = {{Next_Review_Command, "Next Review Date", "Click To Calcuate The Next Code Required Check Date"}}},
       {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS",
-       .unit_entry = 23, .frame = Upstream_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .unit = "Psi", .frame = Upstream_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Upstream_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure}},
-      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Upstream_Frame,
        .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh",
        .frame = Upstream_Frame},
       {.dat = Upstream_Efficiency, .caption = "Efficiency:", .lbl = Upstream_Efficiency, .unit_list = "EUS",
-       .unit_entry = 2, .frame = Upstream_Piping_Frame,
+       .unit = "Percent", .frame = Upstream_Piping_Frame,
        .refusal = "Unacceptable Supply Efficiency Value..."},
       {.dat = Upstream_Outlet, .caption = "Outlet Pressure:", .lbl = Upstream_Outlet, .frame = Upstream_Results_Frame},
       {.dat = Upstream_Velocity, .caption = "Maximum Velocity:", .lbl = Upstream_Velocity, .unit_list = "VELUS",
-       .unit_entry = 2, .frame = Upstream_Results_Frame},
-      {.dat = Sizing_Factor, .caption = "Sizing Factor:", .lbl = Sizing_Factor, .unit_list = "AUS", .unit_entry = 2,
+       .unit = "Ft/sec", .frame = Upstream_Results_Frame},
+      {.dat = Sizing_Factor, .caption = "Sizing Factor:", .lbl = Sizing_Factor, .unit_list = "AUS", .unit = "Inches sq",
        .frame = Valve_Frame,
        .input_only = true, .after_options = true},
       {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .units_of = Inlet_Pressure,
@@ -519,10 +519,10 @@ void CalcRlfSys::Check_Clicked(int index) {
   using namespace rss;
   if (index == Atmospheric_Outlet) {
     if (CK(Atmospheric_Outlet)->isChecked()) {
-      Set_Input_Style(DAT(Stack_Outlet_Pressure), 1, 0);
+      Set_Input_Style(DAT(Stack_Outlet_Pressure), 1);
       DAT(Stack_Outlet_Pressure)->setText(QString::fromStdString(Format_Value(0, Decimals_Of(Stack_Outlet_Pressure))));
     } else {
-      Set_Input_Style(DAT(Stack_Outlet_Pressure), 0, 0);
+      Set_Input_Style(DAT(Stack_Outlet_Pressure), 0);
     }
     return;
   }
@@ -532,7 +532,7 @@ void CalcRlfSys::Check_Clicked(int index) {
     const QSignalBlocker block(other);
     other->setChecked(false);
   }
-  Set_Input_Style(DAT(Allowable_Velocity), CK(Sonic_Limit)->isChecked() || CK(Preference_Limit)->isChecked() ? 1 : 0, 0);
+  Set_Input_Style(DAT(Allowable_Velocity), CK(Sonic_Limit)->isChecked() || CK(Preference_Limit)->isChecked() ? 1 : 0);
 }
 
 void CalcRlfSys::Next_Review() {
@@ -578,7 +578,7 @@ void CalcRlfSys::Unit_Picked(int index) {
 
 void CalcRlfSys::Solve_For_Changed(int index) {
   using namespace rss;
-  Set_Input_Style(DAT(Required_Capacity), index == Inlet_Pressure ? 1 : 0, 0);
+  Set_Input_Style(DAT(Required_Capacity), index == Inlet_Pressure ? 1 : 0);
 }
 
 void CalcRlfSys::Results_Cleared() {

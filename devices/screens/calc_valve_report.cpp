@@ -1,8 +1,6 @@
 // The Valve Values report: the valve and its factors, the operating data, the results, the
 // gas properties, the matching valves while they are listed, the notes and the valve's
 // references.
-#include <QComboBox>
-
 #include "devices/screens/calc_valve.h"
 #include "devices/screens/device_report.h"
 #include "pipe/screens/small_pipe_screens.h"
@@ -14,10 +12,9 @@ namespace kx {
 namespace {
 
 // The valve of the table the list shows; none for no pick.
-const Valve_Record* Valve_Shown(const Calc_Screen& s) {
+const Valve_Record* Valve_Shown(const Calc_Print_Data& s) {
   using namespace vlv;
-  const QComboBox* list = s.DAT_LST(Valve);
-  const int row = list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
+  const int row = s.Code(Role::DAT_LST, Valve);
   return row >= 1 && row < static_cast<int>(Valve_Table().size()) ? &Valve_Table()[static_cast<size_t>(row)] : nullptr;
 }
 
@@ -47,7 +44,7 @@ Report_Spec Valve_Report() {
             Report_Field("Pressure Drop", dat(Pressure_Drop)),
             Report_Field("Maximum Velocity", dat(Velocity), unit(Velocity)),
             Velocity_Limit_Row(Velocity,
-                               [](const Calc_Screen& s) {
+                               [](const Calc_Print_Data& s) {
                                  const Valve_Run* run = s.Kept_Run<Valve_Run>();
                                  return run ? run->Velocity_Limit : 0;
                                }),
@@ -56,12 +53,12 @@ Report_Spec Valve_Report() {
             gas,
             Report_Result_Grid_Lines(0)};
   r.notes = {Report_Expanded(
-      [](const Calc_Screen& s) {
+      [](const Calc_Print_Data& s) {
         std::vector<Report_Row> lines = {
             Report_Blank(), Report_Text("Comments:"),
             Report_Text("The Maximum Velocity value is based on the Equivalent Diameter value for the selected valve.",
                         0.1)};
-        if (s.Result_Grid_Of(0)->Listed()) {
+        if (const auto grid = s.grids.find(0); grid != s.grids.end() && grid->second.listed) {
           lines.push_back(Report_Blank());
           lines.push_back(Report_Text(
               "Matching Valves were selected by comparing thier flow and pressure ratings to the specified values."));
@@ -69,7 +66,7 @@ Report_Spec Valve_Report() {
         return lines;
       },
       Report_When::Results)};
-  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Print_Data& s) {
     std::vector<Report_Row> lines;
     if (const Valve_Record* v = Valve_Shown(s)) {
       lines.push_back(Report_Text("Flow Equation - " + Valve_Eq_Ref(v->equation), 0.1));
@@ -77,7 +74,7 @@ Report_Spec Valve_Report() {
     }
     return lines;
   })};
-  r.user_notes_rows = {Device_Description("Valve", [](const Calc_Screen& s) {
+  r.user_notes_rows = {Device_Description("Valve", [](const Calc_Print_Data& s) {
     const Valve_Record* v = Valve_Shown(s);
     return v ? Trim_Null_Text(v->description.Value()) : std::string();
   })};

@@ -1,7 +1,5 @@
 #include "devices/screens/device_report.h"
 
-#include <QComboBox>
-
 #include "common/calc_outcome.h"
 #include "common/units.h"
 
@@ -15,16 +13,16 @@ Report_Row Capacity_Gas_Block() {
   return gas;
 }
 
-Report_Row Velocity_Limit_Row(int dat, std::function<double(const Calc_Screen&)> limit_fps) {
-  return Report_Expanded([dat, limit_fps = std::move(limit_fps)](const Calc_Screen& s) {
-    const std::string unit = s.UNIT_LST(dat)->currentText().toStdString();
+Report_Row Velocity_Limit_Row(int dat, std::function<double(const Calc_Print_Data&)> limit_fps) {
+  return Report_Expanded([dat, limit_fps = std::move(limit_fps)](const Calc_Print_Data& s) {
+    const std::string unit = s.Unit(dat);
     const double limit = limit_fps(s) / Get_Unit_Factor("VELUS", unit);
     return std::vector<Report_Row>{Report_Value("Velocity Limit", Result_Value_Text(limit, s.Decimals_Of(dat)) + " " + unit)};
   });
 }
 
-Report_Row Device_Description(std::string device, std::function<std::string(const Calc_Screen&)> description) {
-  return Report_Expanded([device = std::move(device), description = std::move(description)](const Calc_Screen& s) {
+Report_Row Device_Description(std::string device, std::function<std::string(const Calc_Print_Data&)> description) {
+  return Report_Expanded([device = std::move(device), description = std::move(description)](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
     if (const std::string text = description(s); !text.empty())
       rows.push_back(Report_Text(device + " Description - " + text, 0.1));

@@ -17,9 +17,9 @@ namespace kx {
 Report_Row Capacity_Gas_Block();
 // "Velocity Limit": the limit of the last calculation (`limit_fps`, ft/s) in the unit of the
 // velocity field DAT(dat) / UNIT_LST(dat), with that field's decimals.
-Report_Row Velocity_Limit_Row(int dat, std::function<double(const Calc_Screen&)> limit_fps);
+Report_Row Velocity_Limit_Row(int dat, std::function<double(const Calc_Print_Data&)> limit_fps);
 // "<device> Description - <text>" indented, for a device whose table row has a description;
 // nothing for an empty one.
-Report_Row Device_Description(std::string device, std::function<std::string(const Calc_Screen&)> description);
+Report_Row Device_Description(std::string device, std::function<std::string(const Calc_Print_Data&)> description);
 
 }  // namespace kx

@@ -57,17 +57,17 @@ Screen_Spec MatchDev_Spec() {
               .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = Flow, .caption = "Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 1,
+      {.dat = Flow, .caption = "Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit = "Cfh",
        .frame = Target_Frame},
       {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Pressure, .unit_list = "PUS",
-       .unit_entry = 23, .frame = Target_Frame},
+       .unit = "Psi", .frame = Target_Frame},
       {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Pressure,
        .units_of = Min_Inlet_Pressure, .frame = Target_Frame},
-      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .unit_list = "PUS", .unit_entry = 23,
+      {.dat = Set_Pressure, .caption = "Set Pressure:", .lbl = Set_Pressure, .unit_list = "PUS", .unit = "Psi",
        .frame = Target_Frame},
-      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+      {.dat = Velocity, .caption = "Outlet Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit = "Ft/sec",
        .frame = Target_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Target_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Set_Pressure}},
   };
@@ -271,9 +271,9 @@ void MatchDev::Show_Row_Device(int row) {
 
 namespace {
 
-bool Regulator_Shown(const Calc_Screen& s) {
+bool Regulator_Shown(const Calc_Print_Data& s) {
   using namespace mdev;
-  return !s.DAT(Min_Inlet_Pressure)->isHidden();
+  return !s.Hidden(Role::DAT, Min_Inlet_Pressure);
 }
 
 Report_Spec Device_Report() {
@@ -290,15 +290,15 @@ Report_Spec Device_Report() {
       0, Grid_Print{title,
                     {{"", {0}, 20}, {"Flow, Min/Max", {1, 2}, 15}, {"Out Velocity", {3}, 10}, {"In P, Max", {4}, 10},
                      {"Set P, Min/Max", {5, 6}, 15}, {"Description", {7}, 40}}});
-  regulators.shown = [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Device_Kind() == 0; };
+  regulators.shown = [](const Calc_Print_Data& s) { return s.Code(Role::LST, Type) == 0; };
   Report_Row reliefs = Report_Result_Grid(
       0, Grid_Print{title,
                     {{"", {0}, 20}, {"Flow, Min/Max", {1, 2}, 15}, {"In P, Max", {4}, 10},
                      {"Set P, Min/Max", {5, 6}, 15}, {"Description", {7}, 40}}});
-  reliefs.shown = [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Device_Kind() == 1; };
+  reliefs.shown = [](const Calc_Print_Data& s) { return s.Code(Role::LST, Type) == 1; };
   Report_Row untyped = Report_Result_Grid(0, Grid_Print{title, {}});
-  untyped.shown = [](const Calc_Screen& s) {
-    const int kind = static_cast<const MatchDev&>(s).Device_Kind();
+  untyped.shown = [](const Calc_Print_Data& s) {
+    const int kind = s.Code(Role::LST, Type);
     return kind != 0 && kind != 1;
   };
   return Match_Report(
@@ -308,7 +308,7 @@ Report_Spec Device_Report() {
                   velocity},
        .gas = Match_Gas_Rows(),
        .listing = {regulators, reliefs, untyped},
-       .style = [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Match_Style; },
+       .style = [](const Calc_Print_Data& s) { return static_cast<int>(s.Kept_Value("Match Style", -1)); },
        .matching = "Matching devices were selected by comparing thier flow and pressure ratings to the specified "
                    "target values.",
        .all = "All devices associated with the specified device type and Manufacturer were listed. No operational "

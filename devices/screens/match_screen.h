@@ -33,7 +33,7 @@ struct Match_Report_Parts {
   std::vector<Report_Row> target;   // the rows under "Target Operating Data..."
   Gas_Print_Flags gas;              // the gas block's rows
   std::vector<Report_Row> listing;  // the grid section(s)
-  std::function<int(const Calc_Screen&)> style;  // Match_Style: -1 none, 0 matching, 1 all
+  std::function<int(const Calc_Print_Data&)> style;  // Match_Style: -1 none, 0 matching, 1 all
   std::string matching, all;        // the comments of the two styles
 };
 Report_Spec Match_Report(Match_Report_Parts parts);
@@ -68,6 +68,7 @@ class Match_Screen : public Calc_Screen {
   void Cell_Clicked(int row, int col, bool twice);
 
   int Match_Style = -1;
+  void Keep_For_Report(Calc_Print_Data& d) const override { d.values["Match Style"] = Match_Style; }
 
  protected:
   void Run_Calculation(bool report) override;

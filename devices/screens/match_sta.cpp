@@ -37,15 +37,15 @@ Screen_Spec MatchSta_Spec() {
               .tooltip = "Station Type - Select The Desired Station Type From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit_entry = 12,
+      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow_Label, .unit_list = "QUS", .unit = "Mcfh",
        .frame = Target_Frame,
        .initial = " "},
       {.dat = Min_Inlet_Pressure, .caption = "Minimum Inlet Pressure:", .lbl = Min_Inlet_Label, .unit_list = "PUS",
-       .unit_entry = 23, .frame = Target_Frame},
+       .unit = "Psi", .frame = Target_Frame},
       {.dat = Max_Inlet_Pressure, .caption = "Maximum Inlet Pressure:", .lbl = Max_Inlet_Label,
        .units_of = Min_Inlet_Pressure, .frame = Target_Frame},
       {.dat = Outlet_Pressure, .caption = "Outlet Pressure:", .lbl = Outlet_Pressure, .unit_list = "PUS",
-       .unit_entry = 23, .frame = Target_Frame},
+       .unit = "Psi", .frame = Target_Frame},
   };
   s.button_row = {{List_All, "List &All Stations", "Click To Display All Stations Associted With The Selected Type"},
                   {List_Matching, "List &Matching Stations", "Click To Display Matching Stations"}};
@@ -233,7 +233,7 @@ Report_Spec Station_Report() {
                   Report_Field("Outlet Pressure", dat(Outlet_Pressure), unit(Outlet_Pressure))},
        .gas = gas,
        .listing = {Report_Result_Grid(0)},
-       .style = [](const Calc_Screen& s) { return static_cast<const MatchSta&>(s).Match_Style; },
+       .style = [](const Calc_Print_Data& s) { return static_cast<int>(s.Kept_Value("Match Style", -1)); },
        .matching = "Matching stations were selected by comparing thier design flow and pressure ratings to the "
                    "specified target values.",
        .all = "All devices associated with the specified station type were listed. No operational values were "

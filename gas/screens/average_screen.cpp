@@ -26,11 +26,11 @@ Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) 
   method_list.tooltip = "Calculation Method - Select One From The List";
   s.lists = {method_list};
   s.fields = {
-      {.dat = Pressure, .caption = "Average Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure, .caption = "Average Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Conditions_Frame, .refusal = "Unacceptable Pressure Value..."},
-      {.dat = Temperature, .caption = "Average Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Average Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Conditions_Frame, .refusal = "Unacceptable Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = Conditions_Frame,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet", .frame = Conditions_Frame,
        .initial = " ", .atm = {.caption = "Atm Press:", .pressure_list = Pressure}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
@@ -63,18 +63,16 @@ File_Line Method_Code_Line() {
   return {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = Method, .no_code = -1};
 }
 
-int Average_Method_Code(const Calc_Screen& screen) {
+int Average_Method_Code(const Calc_Print_Data& screen) {
   using namespace avg;
-  const auto* method = qobject_cast<const QComboBox*>(Find_Control(&screen, Role::DAT_LST, Method));
-  return !method || method->currentIndex() < 0 ? -1 : method->currentData().toInt();
+  return screen.Code(Role::DAT_LST, Method);
 }
 
 std::vector<Report_Row> Average_Condition_Rows() {
   using namespace avg;
-  Report_Row third = Report_Expanded([](const Calc_Screen& s) -> std::vector<Report_Row> {
-    const QLabel* label = s.LBL(Elevation);
-    if (!label || !label->isEnabled()) return {};
-    std::string caption = label->text().toStdString();
+  Report_Row third = Report_Expanded([](const Calc_Print_Data& s) -> std::vector<Report_Row> {
+    if (!s.Enabled(Role::LBL, Elevation)) return {};
+    std::string caption = s.Text(Role::LBL, Elevation);
     if (!caption.empty()) caption.pop_back();  // the colon
     return {Report_Field(caption, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation})};
   });

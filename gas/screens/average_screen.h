@@ -23,7 +23,7 @@ File_Line Unit_Line(int list);
 // The method's code, -1 when none is selected.
 File_Line Method_Code_Line();
 // The code of the method DAT_LST 3 selects, -1 when none is selected.
-int Average_Method_Code(const Calc_Screen& screen);
+int Average_Method_Code(const Calc_Print_Data& screen);
 // The report's conditions: "Average Pressure" and "Average Temperature", and the third row
 // under its caption without the colon while it is enabled.
 std::vector<Report_Row> Average_Condition_Rows();

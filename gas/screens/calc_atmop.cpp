@@ -56,9 +56,9 @@ Screen_Spec AtmoP_Spec() {
   s.lists = {{.index = Method, .keyword = "PATM_METHOD_LONG", .frame = Method_Frame,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = Elevation, .caption = "Elevation:", .calc = Elevation, .unit_list = "LUS", .unit_entry = 3, .frame = Data_Frame,
+      {.dat = Elevation, .caption = "Elevation:", .calc = Elevation, .unit_list = "LUS", .unit = "Feet", .frame = Data_Frame,
        .kind = Value_Kind::Elevation},
-      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = Data_Frame},
+      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS_ABS", .unit = "Psi (Abs)", .frame = Data_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Clear},
@@ -87,10 +87,9 @@ Screen_Spec AtmoP_Spec() {
               .rows = {Report_Field("Elevation", {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}),
                        Report_Field("Pressure", {Role::DAT, Pressure}, Control_Ref{Role::UNIT_LST, Pressure}),
                        Report_Blank(), Report_Field("Calculation Method", {Role::LST, Method})},
-              .reference_rows = {Reference_Text_Rows([](const Calc_Screen& c) {
-                const QComboBox* method = c.LST(Method);
-                return std::vector<std::string>{"Calculation Method - " +
-                                                Patm_Method_Ref(method->currentIndex() < 0 ? 0 : Get_List_Data(method))};
+              .reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& c) {
+                const int method = c.Code(Role::LST, Method);
+                return std::vector<std::string>{"Calculation Method - " + Patm_Method_Ref(method < 0 ? 0 : method)};
               })},
               .prompt = Prompt_Unknown_Error,
               .solved_sentences = {{Elevation, "Elevation"}, {Pressure, "Pressure"}}};

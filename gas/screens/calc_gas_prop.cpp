@@ -63,9 +63,9 @@ Screen_Spec Gas_Prop_Spec() {
         {.dat = First_Component + i, .caption = captions[i], .lbl = First_Component + i, .frame = Composition_Frame, .decimals = 0});
   s.fields.push_back({.dat = Total, .caption = "Total %:", .lbl = Total, .frame = Composition_Frame, .decimals = 0});
   s.fields.push_back({.dat = Heating_Value, .caption = "Heating:", .lbl = Heating_Value, .unit_list = "HVUS",
-                      .unit_entry = 0, .frame = Property_Frame});
+                      .unit = "Btu/cf", .frame = Property_Frame});
   s.fields.push_back(
-      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit_entry = 5, .frame = Property_Frame});
+      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit = "Micropoise", .frame = Property_Frame});
   s.fields.push_back({.dat = Gravity, .caption = "Specific Gravity:", .lbl = Gravity, .frame = Property_Frame});
   s.fields.push_back({.dat = Heat_Ratio, .caption = "Specific Heat Ratio:", .lbl = Heat_Ratio, .frame = Property_Frame});
   // No entry is chosen on a first start: the user picks the method.
@@ -186,7 +186,7 @@ bool CalcGasProp::Keeps_Result(int dat) const {
 void CalcGasProp::Show_Override_Styles() {
   using namespace gprop;
   for (int i = Keep_Heating_Value; i <= Keep_Heat_Ratio; ++i)
-    Set_Input_Style(DAT(Heating_Value + i), CK(i)->isChecked() ? 0 : 1, 0);
+    Set_Input_Style(DAT(Heating_Value + i), CK(i)->isChecked() ? 0 : 1);
 }
 
 void CalcGasProp::Override_Click(int i) {
@@ -194,11 +194,11 @@ void CalcGasProp::Override_Click(int i) {
   Inputs_Changed = true;
   QLineEdit* field = DAT(Heating_Value + i);
   if (CK(i)->isChecked()) {
-    Set_Input_Style(field, 0, 0);
+    Set_Input_Style(field, 0);
     if (!Is_Loading) field->setFocus();
     return;
   }
-  Set_Input_Style(field, 1, 0);
+  Set_Input_Style(field, 1);
   if (Is_Loading) return;
   if (Is_Calculated)
     Calculate();

@@ -24,13 +24,13 @@ Report_Spec JTTemp_Report() {
   r.kind = "Joule-Thompson Temperature Calculation";
   const auto cell = [](int dat, Control_Ref units) { return Condition_Cell({Role::DAT, dat}, units); };
   // "Elevation 1:" or "Atm Pressure 1:" as the method captions it, while it is enabled.
-  Report_Row third = Report_Expanded([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
-    if (!s.LBL(Elevation1)->isEnabled()) return {};
-    const std::string caption = s.LBL(Elevation1)->text().toStdString();
+  Report_Row third = Report_Expanded([cell](const Calc_Print_Data& s) -> std::vector<Report_Row> {
+    if (!s.Enabled(Role::LBL, Elevation1)) return {};
+    const std::string caption = s.Text(Role::LBL, Elevation1);
     return {Conditions_Row(caption.substr(0, caption.rfind(' ')) + ":", cell(Elevation1, {Role::UNIT_LST, Elevation1}),
                            cell(Elevation2, {Role::UNITS, Elevation2}))};
   });
-  Report_Row atmospheres = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row atmospheres = Report_Expanded([](const Calc_Print_Data& s) {
     const JTT_Run* run = s.Kept_Run<JTT_Run>();
     const JTT_Run jt = run ? *run : JTT_Run{};
     const float f = Get_Unit_Factor("PUS", "Psi (Abs)");
@@ -38,8 +38,8 @@ Report_Spec JTTemp_Report() {
     return std::vector<Report_Row>{Conditions_Row("Atmospheric Pressure:", {.text = atm(jt.Atm_Pressure1)},
                                                   {.text = atm(jt.Atm_Pressure2)})};
   });
-  Report_Row source = Report_Expanded([](const Calc_Screen& s) {
-    const std::string& source = static_cast<const CalcJTTemp&>(s).Coefficient_Source;
+  Report_Row source = Report_Expanded([](const Calc_Print_Data& s) {
+    const std::string& source = s.Kept_Text("Coefficient Source");
     return std::vector<Report_Row>{Report_Value("Coefficient Source", source.empty() ? "Entered Value" : source)};
   });
   const Report_Row gas = Report_Gas_Block({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Method = 1});
@@ -72,8 +72,8 @@ Report_Spec JTTemp_Report() {
       "Calculation Method - Joule-Thomson expansion at a constant coefficient, T2 = T1 - muJT (P1 - P2).",
       "Coefficient Method - American Gas Association, Report No 10, Speed Of Sound, 2003 (AGA 8 detail equation of "
       "state)."};
-  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
-    return std::vector<std::string>{"Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method)};
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& s) {
+    return std::vector<std::string>{"Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method)};
   })};
   return r;
 }
@@ -87,16 +87,16 @@ Screen_Spec JTTemp_Spec() {
               {Second_Frame, "Second Conditions..."}};
   s.fields = {
       {.dat = Coefficient, .caption = "Joule-Thompson Coefficient:", .calc = Coefficient, .unit_list = "JTUS",
-       .unit_entry = 0, .frame = Gas_Frame, .tooltip_kind = 4,
+       .unit = "F/Psi", .frame = Gas_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .buttons = {{Coefficient_Button, "Calculate Co&efficient", "Click To Calculate Coefficient Value"},
                    {Coefficient_List_Button, "?", "Click To Display Selection List"}}},
-      {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = First_Frame},
-      {.dat = Temperature1, .caption = "Temperature 1:", .calc = Temperature1, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature1, .caption = "Temperature 1:", .calc = Temperature1, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = First_Frame},
-      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 3, .frame = First_Frame,
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit = "Feet", .frame = First_Frame,
        .atm = {.caption = "Atm Pressure 1:", .pressure_list = Pressure1}},
-      {.dat = Pressure2, .caption = "Pressure 2:", .calc = Pressure2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure2, .caption = "Pressure 2:", .calc = Pressure2, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Second_Frame},
       {.dat = Temperature2, .caption = "Temperature 2:", .calc = Temperature2, .units_of = Temperature1, .frame = Second_Frame},
       {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = Second_Frame,

@@ -25,6 +25,7 @@ class CalcJTTemp : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void File_Read() override;
+  void Keep_For_Report(Calc_Print_Data& d) const override { d.texts["Coefficient Source"] = Coefficient_Source; }
 };
 
 QWidget* Create_CalcJTTemp();

@@ -26,10 +26,10 @@ Screen_Spec PAve_Spec() {
   s.lists = {{.index = Method, .entries = {{"Linear (Arithmetic) Average", 1}, {"Hydraulic Average", 2}},
               .default_entry = 1, .frame = Method_Frame, .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = Pressure1, .caption = "Pressure 1:", .lbl = Pressure1_Label, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = Data_Frame},
-      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 2, .frame = Data_Frame,
+      {.dat = Pressure1, .caption = "Pressure 1:", .lbl = Pressure1_Label, .unit_list = "PUS+PUS_ABS", .unit = "Psi", .frame = Data_Frame},
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit = "ft", .frame = Data_Frame,
        .atm = {.caption = "Atm Press 1:", .units = "PUS"}},
-      {.dat = Pressure2, .caption = "Pressure 2:", .lbl = Pressure2_Label, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = Data_Frame,
+      {.dat = Pressure2, .caption = "Pressure 2:", .lbl = Pressure2_Label, .unit_list = "PUS+PUS_ABS", .unit = "Psi", .frame = Data_Frame,
        .initial = " "},
       {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = Data_Frame,
        .initial = " ", .atm = {.caption = "Atm Press 2:"}},

@@ -1,11 +1,8 @@
 // The Average Pressure report: both conditions side by side, the averages, the gas
 // properties, notes on the calculation, references and the user's notes.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -29,15 +26,14 @@ Report_Spec PAve_Report() {
   const auto cell = [](int dat, Control_Ref units) { return Condition_Cell({Role::DAT, dat}, units); };
   // The elevations, or the atmospheric pressures entered, while the method asks for them; with
   // elevations, the atmospheric pressures the last run worked out from them too.
-  Report_Row atmospheres = Report_Expanded([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
-    const QLabel* label = s.LBL(Elevation1);
-    if (!label->isEnabled()) return {};
-    if (label->text().toUpper().startsWith(QStringLiteral("ATM")))
+  Report_Row atmospheres = Report_Expanded([cell](const Calc_Print_Data& s) -> std::vector<Report_Row> {
+    if (!s.Enabled(Role::LBL, Elevation1)) return {};
+    if (Patm_Is_Entered(s.gas.Patm_Method))
       return {Conditions_Row("Atmoshperic Pressure:", cell(Elevation1, {Role::UNIT_LST, Elevation1}),
                              cell(Elevation2, {Role::UNITS, Elevation2}))};
     const PAve_Run* run = s.Kept_Run<PAve_Run>();
     const PAve_Run pave = run ? *run : PAve_Run{};
-    const std::string unit = s.UNIT_LST(Pressure1)->currentText().toStdString();
+    const std::string unit = s.Unit(Pressure1);
     const float f = Get_Unit_Factor("PUS", unit);
     const auto shown = [&](float psia) {
       return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(Pressure1)) + " " + Abs_Unit_Label(unit);
@@ -65,13 +61,13 @@ Report_Spec PAve_Report() {
       Report_Blank(),
       gas,
   };
-  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
-    const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& s) {
+    const int method = s.Code(Role::LST, Method);
     const std::string method_ref = method == 1   ? "Derived. See Calculation Reference For Documentation."
                                    : method == 2 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
                                                  : "";
     return std::vector<std::string>{"Calculation Method - " + method_ref,
-                                    "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method)};
+                                    "Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method)};
   })};
   return r;
 }

@@ -50,17 +50,17 @@ Screen_Spec PVT_Spec() {
   s.frames = {{First_Frame, "First Conditions..."}, {Second_Frame, "Second Conditions..."},
               {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure1, .caption = "Pressure 1:", .calc = Pressure1, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = First_Frame},
-      {.dat = Volume1, .caption = "Volume 1:", .calc = Volume1, .unit_list = "VOLUS", .unit_entry = 5, .frame = First_Frame},
-      {.dat = Temperature1, .caption = "Temperature 1:", .calc = Temperature1, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Volume1, .caption = "Volume 1:", .calc = Volume1, .unit_list = "VOLUS", .unit = "Mcf", .frame = First_Frame},
+      {.dat = Temperature1, .caption = "Temperature 1:", .calc = Temperature1, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = First_Frame},
-      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit_entry = 3, .frame = First_Frame,
+      {.dat = Elevation1, .caption = "Elevation 1:", .lbl = Elevation1, .unit_list = "LUS", .unit = "Feet", .frame = First_Frame,
        .atm = {.caption = "Atm Pressure 1:", .pressure_list = Pressure1}},
-      {.dat = Pressure2, .caption = "Pressure 2:", .calc = Pressure2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure2, .caption = "Pressure 2:", .calc = Pressure2, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Second_Frame},
-      {.dat = Volume2, .caption = "Volume 2:", .calc = Volume2, .unit_list = "VOLUS", .unit_entry = 5, .frame = Second_Frame},
-      {.dat = Temperature2, .caption = "Temperature 2:", .calc = Temperature2, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Volume2, .caption = "Volume 2:", .calc = Volume2, .unit_list = "VOLUS", .unit = "Mcf", .frame = Second_Frame},
+      {.dat = Temperature2, .caption = "Temperature 2:", .calc = Temperature2, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Second_Frame},
       {.dat = Elevation2, .caption = "Elevation 2:", .lbl = Elevation2, .units_of = Elevation1, .frame = Second_Frame,
        .atm = {.caption = "Atm Pressure 2:"}},
@@ -118,7 +118,7 @@ Screen_Spec PVT_Spec() {
                                {Pressure2, "Second Pressure"},
                                {Volume2, "The Second Volume was calculated."},
                                {Temperature2, "Second Temperature"}};
-  s.report.violation.holds = [](const Calc_Screen& s) {
+  s.report.violation.holds = [](const Calc_Print_Data& s) {
     const PVT_Run* run = s.Kept_Run<PVT_Run>();
     return run && run->Violation_Ignored != 0;
   };

@@ -1,9 +1,5 @@
 // The P, V, T report: both states side by side with their atmospheres and compressibilities,
 // the base volume, the gas properties, what was calculated, references and notes.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -23,22 +19,22 @@ Report_Spec PVT_Report() {
         Condition_Cell({Role::DAT, second}, Control_Ref{second == Elevation2 ? Role::UNITS : Role::UNIT_LST, second}));
   };
   // What the last run worked out for each state, and the record's methods it used.
-  Report_Row worked = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row worked = Report_Expanded([](const Calc_Print_Data& s) {
     const PVT_Run* run = s.Kept_Run<PVT_Run>();
     const PVT_Run pvt = run ? *run : PVT_Run{};
     const auto atm = [&s](float psia, int dat) {
-      const std::string unit = s.UNIT_LST(dat)->currentText().toStdString();
+      const std::string unit = s.Unit(dat);
       const float f = Get_Unit_Factor("PUS", unit);
       return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(dat)) + " " + unit;
     };
     return std::vector<Report_Row>{
         Conditions_Row("Atmoshperic Pressure:", {.text = atm(pvt.Atm_Pressure1, Pressure1)},
                        {.text = atm(pvt.Atm_Pressure2, Pressure2)}),
-        Report_Value("Atmopsheric Pressure Method", Get_Patm_Method_Name(s.Screen_Gas_Record.Patm_Method)),
+        Report_Value("Atmopsheric Pressure Method", Get_Patm_Method_Name(s.gas.Patm_Method)),
         Report_Blank(),
         Conditions_Row("Compressibility:", {.text = Format_Value(pvt.Z1, "0.000000")},
                        {.text = Format_Value(pvt.Z2, "0.000000")}),
-        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method)),
+        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.gas.ZF_Method)),
     };
   });
   const Report_Row gas =
@@ -63,10 +59,10 @@ Report_Spec PVT_Report() {
   for (Report_Row& row : Results_Comment_Rows("These calculations are valid for dry real or ideal gases."))
     r.notes.push_back(std::move(row));
   r.references = {"Calculation Method - American Gas Association, GEOP Series, Measurement, Book M-1, 1993."};
-  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& s) {
     return std::vector<std::string>{
-        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method),
-        "Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method)};
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method),
+        "Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method)};
   })};
   return r;
 }

@@ -23,11 +23,11 @@ Report_Spec Sonic_Report() {
   r.kind = "Sonic Velocity Calculation";
   r.prompt = Prompt_Unknown_Error;
   Report_Row pressure = Report_Field("Average Pressure", {Role::DAT, Pressure}, Control_Ref{Role::UNIT_LST, Pressure});
-  pressure.shown = [](const Calc_Screen& s) { return s.DAT(Pressure)->isEnabled(); };
+  pressure.shown = [](const Calc_Print_Data& s) { return s.Enabled(Role::DAT, Pressure); };
   const Report_Row elevation = Report_Elevation(Elevation);
   // AGA Report No. 10 works with the record's compressibility method; the ideal-gas equation
   // with none, so neither a factor nor a method is printed for it.
-  Report_Row gas = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row gas = Report_Expanded([](const Calc_Print_Data& s) {
     const bool compressibility = Average_Method_Code(s) == 1;
     Gas_Print_Flags flags;
     flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
@@ -44,18 +44,18 @@ Report_Spec Sonic_Report() {
       Report_Field("Sonic Velocity", {Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}),
       Report_Field("Calculation Method", {Role::DAT_LST, Method}),
       Report_Blank(),
-      Text_Lines_Row([](const Calc_Screen& s) { return static_cast<const CalcSonic&>(s).Other_Values; }),
+      Text_Lines_Row([](const Calc_Print_Data& s) { return s.Kept_Text("Other Values"); }),
       gas,
   };
-  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& s) {
     const int code = Average_Method_Code(s);
     const std::string reference = code == 1   ? "American Gas Association, Report No 10, Speed Of Sound, 2003."
                                   : code == 0 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
                                               : "";
     std::vector<std::string> references = {
         "Calculation Method - " + reference,
-        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method)};
-    if (code == 1) references.push_back("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method));
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method)};
+    if (code == 1) references.push_back("Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method));
     return references;
   })};
   return r;
@@ -68,7 +68,7 @@ Screen_Spec Sonic_Spec() {
   s.result_decimals_max = 100;
   s.fields.insert(s.fields.end(),
                   {
-                      {.dat = Velocity, .caption = "Sonic Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit_entry = 0},
+                      {.dat = Velocity, .caption = "Sonic Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS", .unit = "Feet/sec"},
                       {.dat = Values_Text, .caption = "Other Values...", .lbl = Values_Label, .text_box = true},
                   });
   // The method is stored by its text; an older file's "AGA10-2003" selects the first entry, as
@@ -94,7 +94,7 @@ Screen_Spec Sonic_Spec() {
              "heats k, the temperature T in degrees Rankine and the specific gravity G."}};
   s.report = Sonic_Report();
   s.report.violation = {.holds =
-                            [](const Calc_Screen& s) {
+                            [](const Calc_Print_Data& s) {
                               const Sonic_Run* run = s.Kept_Run<Sonic_Run>();
                               return run && run->Violation_Ignored != 0;
                             },

@@ -23,6 +23,7 @@ class CalcSonic : public Average_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Results_Cleared() override { Other_Values.clear(); }
+  void Keep_For_Report(Calc_Print_Data& d) const override { d.texts["Other Values"] = Other_Values; }
   // The ideal-gas formula (code 0) needs neither the pressure nor the atmospheric pressure.
   void Code_Picked(int index) override;
 };

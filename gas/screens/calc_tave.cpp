@@ -18,7 +18,7 @@ Screen_Spec TAve_Spec() {
   s.result_decimals_max = 101;
   s.frames = {{Data_Frame, "Data Values..."}, {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Temperature1, .caption = "Temperature 1:", .lbl = Temperature1_Label, .unit_list = "TUS", .unit_entry = 3, .frame = Data_Frame,
+      {.dat = Temperature1, .caption = "Temperature 1:", .lbl = Temperature1_Label, .unit_list = "TUS", .unit = "Fahrenheit", .frame = Data_Frame,
        .required = true},
       {.dat = Temperature2, .caption = "Temperature 2:", .lbl = Temperature2_Label, .units_of = Temperature1, .frame = Data_Frame, .initial = " ",
        .required = true},

@@ -33,14 +33,14 @@ Report_Spec Therm_Report() {
           Report_Field("Real Gas Constant Pressure Specific Heat Capacity", {Role::DAT, Heat_Capacity_P},
                        Control_Ref{Role::UNIT_LST, Heat_Capacity_V}),
           Report_Blank(),
-          Text_Lines_Row([](const Calc_Screen& s) { return static_cast<const CalcTherm&>(s).Other_Values; }),
+          Text_Lines_Row([](const Calc_Print_Data& s) { return s.Kept_Text("Other Values"); }),
           gas,
       });
-  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& s) {
     const int code = Average_Method_Code(s);
     return std::vector<std::string>{
         std::string("Calculation Method - ") + (code == 1 ? AGA10_Reference : ""),
-        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method),
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method),
         "Compressibility Factor Method - " + ZF_Method_Ref(code)};
   })};
   return r;
@@ -55,10 +55,10 @@ Screen_Spec Therm_Spec() {
       s.fields.end(),
       {
           {.dat = Enthalpy, .caption = "Real Gas Specific Enthalpy:", .lbl = Enthalpy_Label, .unit_list = "ENTHALPY",
-           .unit_entry = 0},
-          {.dat = Entropy, .caption = "Real Gas Specific Entropy:", .lbl = Entropy_Label, .unit_list = "ENTROPY", .unit_entry = 0},
+           .unit = "Btu/Lbm"},
+          {.dat = Entropy, .caption = "Real Gas Specific Entropy:", .lbl = Entropy_Label, .unit_list = "ENTROPY", .unit = "Btu/Lbm-F"},
           {.dat = Heat_Capacity_V, .caption = "Real Gas Constant Volume Specific Heat Capacity:", .lbl = Heat_Capacity_V_Label,
-           .unit_list = "ENTROPY", .unit_entry = 0},
+           .unit_list = "ENTROPY", .unit = "Btu/Lbm-F"},
           {.dat = Heat_Capacity_P, .caption = "Real Gas Constant Pressure Specific Heat Capacity:", .lbl = Heat_Capacity_P_Label,
            .units_of = Heat_Capacity_V},
           {.dat = Values_Text, .caption = "Other Values...", .lbl = Values_Label, .text_box = true},

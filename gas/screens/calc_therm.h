@@ -21,6 +21,7 @@ class CalcTherm : public Average_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Results_Cleared() override { Other_Values.clear(); }
+  void Keep_For_Report(Calc_Print_Data& d) const override { d.texts["Other Values"] = Other_Values; }
 };
 
 QWidget* Create_CalcTherm();

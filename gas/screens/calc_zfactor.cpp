@@ -62,9 +62,9 @@ Report_Spec ZFactor_Report() {
                                  Control_Ref{Role::UNITS, Flowing_Density}),
                     gas,
                 });
-  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Print_Data& s) {
     return std::vector<std::string>{
-        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method),
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method),
         "Compressibility Factor Method - " + ZF_Method_Ref(Average_Method_Code(s))};
   })};
   return r;
@@ -84,7 +84,7 @@ Screen_Spec ZFactor_Spec() {
           {.dat = Z_Flowing, .caption = "Compressibility Factor At Specified Conditions: ( Zf )", .lbl = Z_Flowing_Label},
           {.dat = Supercompressibility, .caption = "Supercompressibility Factor: ( Zbase/Zf )^0.5", .lbl = Supercompressibility_Label},
           {.dat = Base_Density, .caption = "Density At Base Conditions:", .lbl = Base_Density, .unit_list = "DENSITY",
-           .unit_entry = 1},
+           .unit = "Lbm/cf"},
           {.dat = Flowing_Density, .caption = "Density At Specified Conditions:", .lbl = Flowing_Density,
            .units_of = Base_Density},
       });

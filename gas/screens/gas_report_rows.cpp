@@ -29,16 +29,16 @@ std::vector<Report_Row> Results_Comment_Rows(std::string comment) {
   return rows;
 }
 
-Report_Row Text_Lines_Row(std::function<std::string(const Calc_Screen&)> text) {
-  Report_Row row = Report_Custom([text = std::move(text)](const Calc_Screen& s, std::int16_t& page) {
+Report_Row Text_Lines_Row(std::function<std::string(const Calc_Print_Data&)> text) {
+  Report_Row row = Report_Custom([text = std::move(text)](const Calc_Print_Data& s, std::int16_t& page) {
     std::string lines = text(s);
     Print_Lines(Trim_Null(lines), page);
   });
   return row;
 }
 
-Report_Row Reference_Text_Rows(std::function<std::vector<std::string>(const Calc_Screen&)> texts) {
-  return Report_Expanded([texts = std::move(texts)](const Calc_Screen& s) {
+Report_Row Reference_Text_Rows(std::function<std::vector<std::string>(const Calc_Print_Data&)> texts) {
+  return Report_Expanded([texts = std::move(texts)](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
     for (std::string& text : texts(s)) rows.push_back(Report_Text(std::move(text), 0.1));
     return rows;

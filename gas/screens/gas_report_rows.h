@@ -20,8 +20,8 @@ Report_Cell Condition_Cell(Control_Ref value, std::optional<Control_Ref> units =
 // "Comments:" and the comment indented under it, with current results only.
 std::vector<Report_Row> Results_Comment_Rows(std::string comment);
 // The lines of a text the last run kept ("Other Values..."), as they stand.
-Report_Row Text_Lines_Row(std::function<std::string(const Calc_Screen&)> text);
+Report_Row Text_Lines_Row(std::function<std::string(const Calc_Print_Data&)> text);
 // The references `texts(screen)` gives, indented under "References:".
-Report_Row Reference_Text_Rows(std::function<std::vector<std::string>(const Calc_Screen&)> texts);
+Report_Row Reference_Text_Rows(std::function<std::vector<std::string>(const Calc_Print_Data&)> texts);
 
 }  // namespace kx

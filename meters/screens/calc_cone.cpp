@@ -28,8 +28,8 @@ Screen_Spec Cone_Spec() {
               .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   s.fields = {
-      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit_entry = 5, .frame = Run_Frame,
-       .tooltip_kind = 4, .code_list = "PIPE",
+      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit = "Inches", .frame = Run_Frame,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker, .code_list = "PIPE",
        .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Run Size Value..."},
@@ -37,21 +37,21 @@ Screen_Spec Cone_Spec() {
       {.dat = Meter_Factor, .caption = "Meter Factor:", .lbl = Meter_Factor, .frame = Run_Frame, .initial = "1.000"},
       {.dat = Cone_Diameter, .caption = "Cone Diameter:", .calc = Cone_Diameter, .units_of = Tube, .frame = Run_Frame,
        .refusal = "Unacceptable Cone Diameter Size Value..."},
-      {.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS", .unit_entry = 7,
+      {.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS", .unit = "Inches H2O",
        .frame = Run_Frame, .kind = Value_Kind::Not_Negative},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Run_Frame},
-      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh", .frame = Run_Frame},
+      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Run_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Run_Frame, .kind = Value_Kind::Elevation},
-      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Run_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Run_Frame},
       {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Run_Frame},
       {.dat = Cone_Ref_Temp, .caption = "Cone Dimensional Reference Temp:", .lbl = Cone_Ref_Temp, .unit_list = "TUS",
-       .unit_entry = 3, .frame = Run_Frame},
+       .unit = "Fahrenheit", .frame = Run_Frame},
       {.dat = Cone_Expansion, .caption = "Expansion Factor:", .lbl = Cone_Expansion, .unit_list = "XUS",
-       .unit_entry = 1, .frame = Run_Frame,
+       .unit = "In/in-F", .frame = Run_Frame,
        .buttons = {{Cone_Expansion_Button, "?", "Click To Display Thermal Expansion Coefficients"}}},
       {.dat = Tube_Ref_Temp, .caption = "Tube Dimensional Reference Temp:", .lbl = Tube_Ref_Temp,
        .units_of = Cone_Ref_Temp, .frame = Run_Frame},
@@ -59,7 +59,7 @@ Screen_Spec Cone_Spec() {
        .frame = Run_Frame,
        .buttons = {{Tube_Expansion_Button, "?", "Click To Display Thermal Expansion Coefficients"}}},
       {.dat = Tube_Velocity, .caption = "Meter Tube/Pipe Velocity:", .lbl = Tube_Velocity_Label, .unit_list = "VELUS",
-       .unit_entry = 2, .frame = Results_Frame},
+       .unit = "Ft/sec", .frame = Results_Frame},
       {.dat = Throat_Velocity, .caption = "Throat Velocity:", .lbl = Throat_Velocity_Label, .units_of = Tube_Velocity,
        .frame = Results_Frame},
       {.dat = Detail, .caption = "Other Values...", .lbl = Detail_Label, .frame = Results_Frame},
@@ -143,7 +143,7 @@ Screen_Spec Cone_Spec() {
   s.report.solved_sentences = {{Cone_Solve_Diameter, "The Cone Diameter Size was calculated."},
                                {Cone_Solve_Differential, "The Differential Pressure was calculated."},
                                {Cone_Solve_Flow, "Flow Rate"}};
-  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Cone_Run>(s).Violation; };
+  s.report.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Cone_Run>(s).Violation; };
   return s;
 }
 

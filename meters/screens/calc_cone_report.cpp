@@ -1,8 +1,6 @@
 // The Cone Meter report: the method, the meter run, the reference temperatures and expansion
 // factors, the meter factor, the velocities, the equation's detail text, the gas block, the
 // status and the references.
-#include <QComboBox>
-
 #include "app/base/combo_lists.h"
 #include "meters/engine/cone_calc.h"
 #include "meters/engine/cone_meter.h"
@@ -20,8 +18,8 @@ Report_Spec Cone_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity =
       gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
           gas.gas.Compressibility_Method = 1;
-  Report_Row method_reference = Report_Expanded([](const Calc_Screen& s) {
-    const int method = Get_List_Data(s.LST(Method));
+  Report_Row method_reference = Report_Expanded([](const Calc_Print_Data& s) {
+    const int method = s.Code(Role::LST, Method);
     return std::vector<Report_Row>{Report_Text(
         std::string("Meter Calculation Method - ") +
             (method >= Cone_Adiabatic && method <= Cone_Wafer_Cone

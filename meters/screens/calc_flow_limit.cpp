@@ -27,14 +27,14 @@ Screen_Spec Flow_Limit_Spec() {
               .entries = {{"Critical Orifice", Device_Critical_Orifice}, {"Sonic Nozzle", Device_Sonic_Nozzle}},
               .frame = Device_Frame, .tooltip = "Select A Device Type From The List"}};
   s.fields = {
-      {.dat = Bore, .caption = "Orifice Size:", .calc = Bore, .unit_list = "DUS", .unit_entry = 5, .frame = Data_Frame},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Data_Frame,
+      {.dat = Bore, .caption = "Orifice Size:", .calc = Bore, .unit_list = "DUS", .unit = "Inches", .frame = Data_Frame},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh", .frame = Data_Frame,
        .refusal = "Unacceptable Flow Value..."},
-      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Data_Frame},
-      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Data_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Data_Frame, .kind = Value_Kind::Elevation},
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Data_Frame},
       {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Data_Frame},
@@ -105,7 +105,7 @@ Screen_Spec Flow_Limit_Spec() {
             "orifice, the thickest plate allowed (one eighth of the bore) follow.",
             {"American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."}};
   s.report = FlowLimit_Report();
-  s.report.violation = {.holds = [](const Calc_Screen& s) { return Last_Run<Flow_Limit_Run>(s).Violation; }, .set_off = Violation_Note::Set_Off::None};
+  s.report.violation = {.holds = [](const Calc_Print_Data& s) { return Last_Run<Flow_Limit_Run>(s).Violation; }, .set_off = Violation_Note::Set_Off::None};
   return s;
 }
 

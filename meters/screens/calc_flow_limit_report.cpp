@@ -1,8 +1,5 @@
 // The Flow Limiting Device report: the device, its bore and flow, the flowing conditions and
 // compressibilities, the results, the gas block, the status and the references.
-#include <QLabel>
-#include <QLineEdit>
-
 #include "common/number_entry.h"
 #include "meters/engine/flow_limit_calc.h"
 #include "meters/screens/calc_flow_limit.h"
@@ -15,12 +12,11 @@ namespace {
 // The compressibilities entered, when the screen shows them, else those of the last run.
 Report_Row Flow_Limit_Compressibility_Rows() {
   using namespace lmt;
-  Report_Row row = Report_Expanded([](const Calc_Screen& screen) {
-    const auto& s = static_cast<const CalcFlowLimit&>(screen);
+  Report_Row row = Report_Expanded([](const Calc_Print_Data& s) {
     const auto entered = [&s](int dat) {
-      return Format_Value(Text_To_Value(s.DAT(dat)->text().toStdString()), s.Decimals_Of(dat));
+      return Format_Value(Text_To_Value(s.Dat(dat)), s.Decimals_Of(dat));
     };
-    if (s.DAT(Z_Flowing)->isVisibleTo(&s))
+    if (s.Visible(Role::DAT, Z_Flowing))
       return std::vector<Report_Row>{Report_Value("Compressibility (Base)", entered(Z_Base)),
                                      Report_Value("Compressibility (Flowing)", entered(Z_Flowing))};
     const Flow_Limit_Run run = Last_Run<Flow_Limit_Run>(s);
@@ -38,7 +34,7 @@ Report_Spec FlowLimit_Report() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNITS, dat});
   };
   Report_Row thickness = result("Maximum Allowable Orifice Plate Thickness", Plate_Thickness);
-  thickness.shown = [](const Calc_Screen& s) { return s.LBL(Plate_Thickness)->isVisibleTo(&s); };
+  thickness.shown = [](const Calc_Print_Data& s) { return s.Visible(Role::LBL, Plate_Thickness); };
   // Both compressibilities are printed above; the block leaves its factor line out.
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =

@@ -7,6 +7,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "common/atmosphere.h"
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -25,28 +26,28 @@ Screen_Spec Meter_Cal_Spec() {
   s.frames = {{Flow_Frame, "Values At Flow Conditions..."}, {Method_Frame, "Matching Method..."},
               {Test_Frame, "Values At Calibration Test Conditions..."}};
   s.fields = {
-      {.dat = Flow, .caption = "Flow Rate (Actual):", .lbl = Flow, .unit_list = "QUS", .unit_entry = 1,
+      {.dat = Flow, .caption = "Flow Rate (Actual):", .lbl = Flow, .unit_list = "QUS", .unit = "Cfh",
        .frame = Flow_Frame},
-      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Flow_Frame},
-      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Flow_Frame},
-      {.dat = Density, .caption = "Density:", .lbl = Density, .unit_list = "DENSITY", .unit_entry = 1,
+      {.dat = Density, .caption = "Density:", .lbl = Density, .unit_list = "DENSITY", .unit = "Lbm/cf",
        .frame = Flow_Frame},
-      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit_entry = 3,
+      {.dat = Viscosity, .caption = "Viscosity:", .lbl = Viscosity, .unit_list = "VUS", .unit = "Lbm/ft-sec",
        .frame = Flow_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Flow_Frame, .kind = Value_Kind::Elevation},
       {.dat = Test_Flow, .caption = "Flow Rate (Actual):", .lbl = Test_Flow, .units_of = Flow, .frame = Test_Frame},
-      {.dat = Test_Pressure, .caption = "Pressure:", .lbl = Test_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Test_Pressure, .caption = "Pressure:", .lbl = Test_Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Test_Frame},
-      {.dat = Test_Temperature, .caption = "Temperature:", .lbl = Test_Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Test_Temperature, .caption = "Temperature:", .lbl = Test_Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Test_Frame},
-      {.dat = Test_Density, .caption = "Density:", .lbl = Test_Density, .unit_list = "DENSITY", .unit_entry = 1,
+      {.dat = Test_Density, .caption = "Density:", .lbl = Test_Density, .unit_list = "DENSITY", .unit = "Lbm/cf",
        .frame = Test_Frame},
-      {.dat = Test_Viscosity, .caption = "Viscosity:", .lbl = Test_Viscosity, .unit_list = "VUS", .unit_entry = 3,
+      {.dat = Test_Viscosity, .caption = "Viscosity:", .lbl = Test_Viscosity, .unit_list = "VUS", .unit = "Lbm/ft-sec",
        .frame = Test_Frame},
-      {.dat = Test_Elevation, .caption = "Elevation:", .lbl = Test_Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Test_Elevation, .caption = "Elevation:", .lbl = Test_Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Test_Frame, .kind = Value_Kind::Elevation},
   };
   s.lists = {{.index = Method, .entries = {{"Reynolds Number And Flow Rate", 0}, {"Reynolds Number And Density", 1}},
@@ -114,7 +115,7 @@ CalcMeterCal::CalcMeterCal() : Volume_Screen(Meter_Cal_Spec()) {}
 
 void CalcMeterCal::Set_Up() {
   using namespace mcal;
-  for (int dat : {Test_Flow, Test_Pressure, Test_Density}) Set_Input_Style(DAT(dat), 1, 0);
+  for (int dat : {Test_Flow, Test_Pressure, Test_Density}) Set_Input_Style(DAT(dat), 1);
   connect(LST(Flow_Gas), &QComboBox::currentIndexChanged, this, Guarded([this] { Flow_Gas_Picked(); }));
   connect(LST(Test_Gas), &QComboBox::currentIndexChanged, this, Guarded([this] { Test_Gas_Picked(); }));
   Flow_Gas_Picked();
@@ -142,8 +143,8 @@ void CalcMeterCal::Flow_Gas_Picked() {
                                                     DAT(Temperature), UNIT_LST(Temperature), LBL(Elevation),
                                                     DAT(Elevation), UNIT_LST(Elevation)})
     w->setEnabled(!none);
-  Set_Input_Style(DAT(Density), none ? 0 : 1, 0);
-  Set_Input_Style(DAT(Viscosity), none ? 0 : 1, 0);
+  Set_Input_Style(DAT(Density), none ? 0 : 1);
+  Set_Input_Style(DAT(Viscosity), none ? 0 : 1);
   // A file read keeps the values it was saved with: its gas's density and viscosity.
   if (none || Is_Loading) return;
   DAT(Density)->clear();
@@ -155,7 +156,7 @@ void CalcMeterCal::Test_Gas_Picked() {
   const bool none = Is_None(LST(Test_Gas));
   for (QWidget* w : std::initializer_list<QWidget*>{LBL(Test_Pressure), DAT(Test_Pressure), UNIT_LST(Test_Pressure)})
     w->setEnabled(!none);
-  Set_Input_Style(DAT(Test_Viscosity), none ? 0 : 1, 0);
+  Set_Input_Style(DAT(Test_Viscosity), none ? 0 : 1);
   if (Is_Loading) return;
   if (none) {
     DAT(Test_Pressure)->clear();
@@ -178,7 +179,7 @@ void CalcMeterCal::Set_Patm(int code) {
   using namespace mcal;
   Set_Elevation_Row(code, Elevation, Elevation, Pressure);
   // The test row always starts from the test pressure's own unit for an entered pressure.
-  if (code == 11) LBL(Test_Elevation)->setText(QStringLiteral("Elevation:"));
+  if (Patm_Is_Entered(code)) LBL(Test_Elevation)->setText(QStringLiteral("Elevation:"));
   Set_Elevation_Row(code, Test_Elevation, Test_Elevation, Test_Pressure);
 }
 

@@ -1,7 +1,5 @@
 // The Meter Calibration Values report: the matching method, the flow and test conditions (the
 // pressure rows only where a gas file gives them), the base conditions and the references.
-#include <QLineEdit>
-
 #include "meters/engine/meter_cal.h"
 #include "meters/screens/calc_meter_cal.h"
 #include "meters/screens/volume_report.h"
@@ -10,8 +8,8 @@ namespace kx {
 
 Report_Spec MeterCal_Report() {
   using namespace mcal;
-  const auto enabled = [](int dat) { return [dat](const Calc_Screen& s) { return s.DAT(dat)->isEnabled(); }; };
-  const auto when = [](Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
+  const auto enabled = [](int dat) { return [dat](const Calc_Print_Data& s) { return s.Enabled(Role::DAT, dat); }; };
+  const auto when = [](Report_Row row, std::function<bool(const Calc_Print_Data&)> shown) {
     row.shown = std::move(shown);
     return row;
   };

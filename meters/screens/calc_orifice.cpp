@@ -84,20 +84,20 @@ Screen_Spec Orifice_Spec() {
   s.option_captions = {{.frame = Run_Frame, .caption = "Differential Tap Location:", .lbl = Taps_Caption},
                        {.frame = Run_Frame, .caption = "Location:", .lbl = Static_Tap_Caption, .group = 1}};
   s.fields = {
-      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit_entry = 5, .frame = Run_Frame,
-       .tooltip_kind = 4, .code_list = "PIPE",
+      {.dat = Tube, .caption = "Tube Size:", .lbl = Tube, .unit_list = "DUS", .unit = "Inches", .frame = Run_Frame,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker, .code_list = "PIPE",
        .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Run Size Value..."},
       {.dat = Orifice_Size, .caption = "Orifice Size:", .calc = Orifice_Size, .units_of = Tube, .frame = Run_Frame},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Run_Frame},
-      {.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS", .unit_entry = 7,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh", .frame = Run_Frame},
+      {.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS", .unit = "Inches H2O",
        .frame = Run_Frame, .kind = Value_Kind::Not_Negative},
       {.dat = Orifice_Ref_Temp, .caption = "Orifice Dimensional Reference Temperature:", .lbl = Orifice_Ref_Temp,
-       .unit_list = "TUS", .unit_entry = 3, .frame = Run_Frame,
+       .unit_list = "TUS", .unit = "Fahrenheit", .frame = Run_Frame,
        .refusal = "Unacceptable Orifice Reference Temperature Value..."},
       {.dat = Orifice_Expansion, .caption = "Expansion Factor:", .lbl = Orifice_Expansion, .unit_list = "XUS",
-       .unit_entry = 1, .frame = Run_Frame,
+       .unit = "In/in-F", .frame = Run_Frame,
        .buttons = {{Orifice_Expansion_Button, "?", "Click To Display Thermal Expansion Coefficients"}},
        .refusal = "Unacceptable Orifice Expansion Factor..."},
       {.dat = Tube_Ref_Temp, .caption = "Tube Dimensional Reference Temperature:", .lbl = Tube_Ref_Temp,
@@ -105,16 +105,16 @@ Screen_Spec Orifice_Spec() {
       {.dat = Tube_Expansion, .caption = "Expansion Factor:", .lbl = Tube_Expansion, .units_of = Orifice_Expansion,
        .frame = Run_Frame, .buttons = {{Tube_Expansion_Button, "?", "Click To Display Thermal Expansion Coefficients"}},
        .refusal = "Unacceptable Tube Expansion Factor..."},
-      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Run_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Run_Frame, .kind = Value_Kind::Elevation},
-      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Run_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Run_Frame},
       {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Run_Frame},
       {.dat = Tube_Velocity, .caption = "Meter Tube/Pipe Velocity:", .lbl = Tube_Velocity_Label, .unit_list = "VELUS",
-       .unit_entry = 2, .frame = Results_Frame},
+       .unit = "Ft/sec", .frame = Results_Frame},
       {.dat = Orifice_Velocity, .caption = "Orifice Velocity:", .lbl = Orifice_Velocity_Label,
        .units_of = Tube_Velocity, .frame = Results_Frame},
       {.dat = Detail, .caption = "Other Values...", .lbl = Detail_Label, .frame = Results_Frame},
@@ -206,7 +206,7 @@ Screen_Spec Orifice_Spec() {
   s.report.solved_sentences = {{Orifice_Solve_Size, "The Orifice Size was calculated."},
                                {Orifice_Solve_Differential, "The Differential Pressure was calculated."},
                                {Orifice_Solve_Flow, "Flow Rate"}};
-  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Orifice_Run>(s).Violation; };
+  s.report.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Orifice_Run>(s).Violation; };
   return s;
 }
 

@@ -1,11 +1,6 @@
 // The Orifice Meter report: the method, the meter run with its taps, the reference
 // temperatures and expansion factors the method uses, the velocities, the equation's detail
 // text, the gas block, the status and the references.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include "app/base/combo_lists.h"
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
@@ -26,13 +21,13 @@ std::string Orifice_Method_Reference(int method) {
 }
 
 // A text the screen works out while printing, while `shown` holds.
-Report_Row Orifice_Text(std::function<bool(const Calc_Screen&)> shown,
-                        std::function<std::string(const CalcOrifice&)> text, double indent = 0) {
+Report_Row Orifice_Text(std::function<bool(const Calc_Print_Data&)> shown,
+                        std::function<std::string(const Calc_Print_Data&)> text, double indent = 0) {
   Report_Row row;
   row.kind = Report_Kind::Rows;
   row.shown = std::move(shown);
-  row.expand = [text = std::move(text), indent](const Calc_Screen& s) {
-    return std::vector<Report_Row>{Report_Text(text(static_cast<const CalcOrifice&>(s)), indent)};
+  row.expand = [text = std::move(text), indent](const Calc_Print_Data& s) {
+    return std::vector<Report_Row>{Report_Text(text(s), indent)};
   };
   return row;
 }
@@ -46,11 +41,11 @@ Report_Spec Orifice_Report() {
   };
   // The rows of the reference temperatures and expansion factors the method uses.
   const auto while_enabled = [](int dat, Report_Row row) {
-    row.shown = [dat](const Calc_Screen& s) { return s.DAT(dat)->isEnabled(); };
+    row.shown = [dat](const Calc_Print_Data& s) { return s.Enabled(Role::DAT, dat); };
     return row;
   };
   const auto lbl_enabled = [](int index) {
-    return [index](const Calc_Screen& s) { return s.LBL(index)->isEnabled(); };
+    return [index](const Calc_Print_Data& s) { return s.Enabled(Role::LBL, index); };
   };
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity =
@@ -64,16 +59,18 @@ Report_Spec Orifice_Report() {
       field("Orifice Size", Orifice_Size, Role::UNITS, Orifice_Size), Volume_Field("Volumetric Flow Rate", Flow),
       Volume_Field("Differential Pressure", Differential),
       Orifice_Text(lbl_enabled(Taps_Caption),
-                   [](const CalcOrifice& s) {
+                   [](const Calc_Print_Data& s) {
                      static const char* const taps[] = {"Flange", "Pipe", "Corner"};
-                     const int tap = s.Tap_Code();
+                     int tap = -1;
+                     for (int i : {Orifice_Flange_Taps, Orifice_Pipe_Taps, Orifice_Corner_Taps})
+                       if (tap < 0 && s.Opt(i)) tap = i;
                      return std::string("Differential Tap Location: ") + (tap >= 0 ? taps[tap] : "");
                    }),
       Report_Blank(), Volume_Field("Static Pressure", Pressure),
       Orifice_Text(lbl_enabled(Static_Tap_Caption),
-                   [](const CalcOrifice& s) {
+                   [](const Calc_Print_Data& s) {
                      return std::string("Static Pressure Measurement Location: ") +
-                            (s.OPT(Orifice_Static_Upstream)->isChecked() ? "Upstream" : "Downstream");
+                            (s.Opt(Orifice_Static_Upstream) ? "Upstream" : "Downstream");
                    }),
       Report_Elevation(Elevation), Volume_Field("Gas Flowing Temperature", Temperature),
       while_enabled(Orifice_Ref_Temp, Report_Blank()),
@@ -89,8 +86,8 @@ Report_Spec Orifice_Report() {
       Report_Blank(), Meter_Detail_Row(), gas};
   r.reference_rows = {Orifice_Text(
                           {},
-                          [](const CalcOrifice& s) {
-                            return "Meter Equation - " + Orifice_Method_Reference(Get_List_Data(s.LST(Method)));
+                          [](const Calc_Print_Data& s) {
+                            return "Meter Equation - " + Orifice_Method_Reference(s.Code(Role::LST, Method));
                           },
                           0.1),
                       Method_References_Row()};

@@ -20,15 +20,15 @@ Screen_Spec PFactor_Spec() {
   s.frames = {{First_Frame, "Meter Conditions..."}, {Second_Frame, "Base Conditions..."},
               {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure_Label, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure_Label, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = First_Frame},
-      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 0, .frame = First_Frame,
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit = "Cf", .frame = First_Frame,
        .refusal = "Unacceptable Flowing Volume Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = First_Frame, .kind = Value_Kind::Elevation},
       {.dat = Base_Pressure, .caption = "Pressure:", .lbl = Base_Pressure_Label, .unit_list = "PUS_ABS",
-       .unit_entry = 4, .frame = Second_Frame, .refusal = "Unacceptable Base Pressure Value..."},
-      {.dat = Base_Volume, .caption = "Volume:", .calc = Base_Volume, .unit_list = "VOLUS", .unit_entry = 0,
+       .unit = "Psi (Abs)", .frame = Second_Frame, .refusal = "Unacceptable Base Pressure Value..."},
+      {.dat = Base_Volume, .caption = "Volume:", .calc = Base_Volume, .unit_list = "VOLUS", .unit = "Cf",
        .frame = Second_Frame},
       {.dat = Measurement_Factor, .caption = "Fixed Pressure Measurement Factor:", .lbl = Measurement_Factor,
        .frame = Results_Frame},
@@ -88,7 +88,7 @@ Screen_Spec PFactor_Spec() {
   s.report = PFactor_Report();
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{Volume, "Metered Volume"}, {Base_Volume, "Volume at Base Pressure"}};
-  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
+  s.report.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
   return s;
 }
 

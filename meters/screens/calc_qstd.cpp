@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/frame/share_map.h"
+#include "gas/engine/calc_zf.h"
 #include "meters/engine/volume_calc.h"
 
 namespace kx {
@@ -20,20 +21,20 @@ Screen_Spec Qstd_Spec() {
   s.frames = {{First_Frame, "Flowing Conditions..."}, {Second_Frame, "Standard/Base Conditions..."},
               {Results_Frame, "Calculated Values..."}};
   s.fields = {
-      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure, .caption = "Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = First_Frame, .refusal = "Unacceptable Flowing Pressure Value..."},
-      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 0, .frame = First_Frame,
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit = "Cf", .frame = First_Frame,
        .refusal = "Unacceptable Flowing Volume Value..."},
-      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = First_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = First_Frame, .kind = Value_Kind::Elevation},
       {.dat = Z_Flowing, .caption = "Compressibility:", .lbl = Z_Flowing, .frame = First_Frame},
-      {.dat = Base_Pressure, .caption = "Pressure:", .lbl = Base_Pressure, .unit_list = "PUS_ABS", .unit_entry = 4,
+      {.dat = Base_Pressure, .caption = "Pressure:", .lbl = Base_Pressure, .unit_list = "PUS_ABS", .unit = "Psi (Abs)",
        .frame = Second_Frame, .refusal = "Unacceptable Base Pressure Value..."},
-      {.dat = Base_Volume, .caption = "Volume:", .calc = Base_Volume, .unit_list = "VOLUS", .unit_entry = 0,
+      {.dat = Base_Volume, .caption = "Volume:", .calc = Base_Volume, .unit_list = "VOLUS", .unit = "Cf",
        .frame = Second_Frame},
-      {.dat = Base_Temperature, .caption = "Temperature:", .lbl = Base_Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Base_Temperature, .caption = "Temperature:", .lbl = Base_Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Second_Frame, .refusal = "Unacceptable Base Temperature Value..."},
       {.dat = Z_Base, .caption = "Compressibility:", .lbl = Z_Base, .frame = Second_Frame},
       {.dat = Adjustment_Factor, .caption = "Total (P,T,Z) Volume Adjustment Factor:", .lbl = Adjustment_Factor,
@@ -105,7 +106,7 @@ Screen_Spec Qstd_Spec() {
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{Volume, "The Volume At Flowing/Measured Conditions was calculated."},
                                {Base_Volume, "The Volume At Standard/Base Pressure Conditions was calculated."}};
-  s.report.violation.holds = [](const Calc_Screen& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
+  s.report.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Volume_Run>(s).Violation_Ignored != 0; };
   return s;
 }
 
@@ -141,8 +142,8 @@ void CalcQstd::Set_Patm(int code) {
 void CalcQstd::Set_ZF(int code) {
   using namespace qstd;
   for (int i : {Z_Flowing, Z_Base}) {
-    LBL(i)->setVisible(code == 11);
-    DAT(i)->setVisible(code == 11);
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
   }
 }
 

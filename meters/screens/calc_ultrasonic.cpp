@@ -17,6 +17,7 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "gas/engine/calc_zf.h"
 #include "meters/engine/rated_meters.h"
 #include "meters/engine/ultrasonic_calc.h"
 #include "meters/screens/rated_meter_screens.h"
@@ -86,18 +87,18 @@ Screen_Spec UltraSonic_Spec() {
        .code_list = "METER_U",
        .buttons = {{Meter_Button, "?", "Click To Display Meter Selection Screen"},
                    {Meter_Data_Button, "i", "Click To Display Meter Data"}}},
-      {.dat = Diameter, .caption = "Inside Diameter:", .calc = Diameter, .unit_list = "DUS", .unit_entry = 5,
-       .frame = Meter_Frame, .tooltip_kind = 4, .code_list = "PIPE",
+      {.dat = Diameter, .caption = "Inside Diameter:", .calc = Diameter, .unit_list = "DUS", .unit = "Inches",
+       .frame = Meter_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker, .code_list = "PIPE",
        .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Data_Button, "i", "Click To Display Pipe Data"}}},
-      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Meter_Frame},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Meter_Frame},
-      {.dat = Velocity, .caption = "Velocity:", .calc = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh", .frame = Meter_Frame},
+      {.dat = Velocity, .caption = "Velocity:", .calc = Velocity, .unit_list = "VELUS", .unit = "Ft/sec",
        .frame = Meter_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Meter_Frame},
-      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature_Label, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature_Label, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Meter_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame},
       {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame},
@@ -216,8 +217,8 @@ void CalcUltraSonic::Set_Patm(int code) {
 void CalcUltraSonic::Set_ZF(int code) {
   using namespace usm;
   for (int i : {Z_Base, Z_Flowing}) {
-    LBL(i)->setVisible(code == 11);
-    DAT(i)->setVisible(code == 11);
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
   }
 }
 

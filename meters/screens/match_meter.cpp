@@ -55,15 +55,15 @@ Screen_Spec Match_Spec() {
              {.index = Manufacturer, .caption = "Manufacturer:", .lbl = Manufacturer_Label, .frame = Type_Frame,
               .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List", .kept_by_clear = true}};
   s.fields = {
-      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow, .unit_list = "QUS", .unit_entry = 1,
+      {.dat = Flow, .caption = "Maximum Flow Rate:", .lbl = Flow, .unit_list = "QUS", .unit = "Cfh",
        .frame = Data_Frame, .refusal = "Unacceptable Flow Rate Value..."},
       {.dat = Pressure, .caption = "Meter Pressure:", .lbl = Pressure, .unit_list = "PUS", .sorted_units = true,
-       .unit_entry = 23, .frame = Data_Frame},
+       .unit = "Psi", .frame = Data_Frame},
       {.dat = Differential, .caption = "Differential Pressure:", .lbl = Differential, .unit_list = "PUS",
-       .sorted_units = true, .unit_entry = 8, .frame = Data_Frame, .kind = Value_Kind::Not_Negative},
+       .sorted_units = true, .unit = "Inches H2O", .frame = Data_Frame, .kind = Value_Kind::Not_Negative},
       {.dat = Velocity, .caption = "Maximum Velocity:", .lbl = Velocity, .unit_list = "VELUS", .sorted_units = true,
-       .unit_entry = 2, .frame = Data_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .unit = "Ft/sec", .frame = Data_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Data_Frame, .atm = {.caption = "Atm Pressure:", .pressure_list = Differential}},
       // Percentages of a meter's capacity: 1e308 % is no limit (the grid showed "Infinity").
       {.dat = Lower_Limit, .caption = "Lower Match Limit (% Capacity):", .lbl = Lower_Limit, .frame = Data_Frame,
@@ -274,7 +274,7 @@ void MatchMeter::Turn_On_Match(int style, bool tell_count) {
   r.Lower_Fraction = static_cast<float>(in.Value(Lower_Limit) / 100);
   r.Upper_Fraction = static_cast<float>(in.Value(Upper_Limit) / 100);
   const Gas_Record& gas = Screen_Gas_Record;
-  if (gas.Patm_Method == 11) {
+  if (Patm_Is_Entered(gas.Patm_Method)) {
     Atm_Pressure = static_cast<float>(in.Value(Elevation) * in.Factor("PUS", Elevation));
   } else {
     r.Elevation = static_cast<float>(in.Value(Elevation) * in.Factor("LUS", Elevation));
@@ -365,12 +365,12 @@ Report_Spec Meter_Report() {
   two_p.kind = Report_Kind::Two;
   two_p.columns = {{"Meter Pressure", dat(Pressure), unit(Pressure)},
                    {"Differential Pressure", dat(Differential), unit(Differential)}};
-  Report_Row limits = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row limits = Report_Expanded([](const Calc_Print_Data& s) {
     Report_Row row;
     row.kind = Report_Kind::Two;
     row.columns = {
-        {"Lower Match Limit", {}, {}, Value_With_Unit(s.DAT(Lower_Limit)->text().toStdString(), "% Capacity")},
-        {"Upper Match Limit", {}, {}, Value_With_Unit(s.DAT(Upper_Limit)->text().toStdString(), "% Capacity")}};
+        {"Lower Match Limit", {}, {}, Value_With_Unit(s.Dat(Lower_Limit), "% Capacity")},
+        {"Upper Match Limit", {}, {}, Value_With_Unit(s.Dat(Upper_Limit), "% Capacity")}};
     return std::vector<Report_Row>{row};
   });
   return Match_Report(
@@ -381,7 +381,7 @@ Report_Spec Meter_Report() {
                   Report_Field("Elevation", dat(Elevation), unit(Elevation)), limits},
        .gas = Match_Gas_Rows(),
        .listing = {Report_Result_Grid(0)},
-       .style = [](const Calc_Screen& s) { return static_cast<const MatchMeter&>(s).Match_Style; },
+       .style = [](const Calc_Print_Data& s) { return static_cast<int>(s.Kept_Value("Match Style", -1)); },
        .matching = "Matching meters were selected by comparing thier flow and pressure ratings to the specified "
                    "target values.",
        .all = "All meters associated with the specified meter type and Manufacturer were listed. No operational "

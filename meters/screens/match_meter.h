@@ -37,6 +37,7 @@ class MatchMeter : public Calc_Screen {
   }
 
   int Match_Style = -1;
+  void Keep_For_Report(Calc_Print_Data& d) const override { d.values["Match Style"] = Match_Style; }
   float Atm_Pressure = 0;  // psia, of the last listing
 
  protected:

@@ -85,15 +85,6 @@ void Rated_Meter_Screen::Set_Up() {
   // being read in inches of water.
   if (QComboBox* differential = UNIT_LST(Est_Differential); differential && differential->currentIndex() < 0)
     Select_List_Text(differential, "Inches H2O");
-  // Clear leaves the entered compressibilities as they are: they belong to the record's method.
-  QPushButton* clear = Command_Button(Command::Clear);
-  disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, Guarded([this] {
-            const QString zb = DAT(Z_Base)->text(), zf = DAT(Z_Flowing)->text();
-            Clear_All();
-            DAT(Z_Base)->setText(zb);
-            DAT(Z_Flowing)->setText(zf);
-          }));
 }
 
 void Rated_Meter_Screen::Set_Patm(int code) {
@@ -104,8 +95,8 @@ void Rated_Meter_Screen::Set_Patm(int code) {
 
 void Rated_Meter_Screen::Set_ZF(int code) {
   for (int i : {rated::Z_Base, rated::Z_Flowing}) {
-    LBL(i)->setVisible(code == 11);
-    DAT(i)->setVisible(code == 11);
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
   }
 }
 
@@ -147,15 +138,6 @@ CalcPulse::CalcPulse()
 void CalcPulse::Set_Up() {
   using namespace pulse;
   Set_ZF(Screen_Gas_Record.ZF_Method);
-  // Clear leaves the entered compressibilities as they are: they belong to the record's method.
-  QPushButton* clear = Command_Button(Command::Clear);
-  disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, Guarded([this] {
-            const QString zf = DAT(Z_Flowing)->text(), zb = DAT(Z_Base)->text();
-            Clear_All();
-            DAT(Z_Flowing)->setText(zf);
-            DAT(Z_Base)->setText(zb);
-          }));
 }
 
 void CalcPulse::Set_Patm(int code) {
@@ -166,8 +148,8 @@ void CalcPulse::Set_Patm(int code) {
 
 void CalcPulse::Set_ZF(int code) {
   for (int i : {pulse::Z_Flowing, pulse::Z_Base}) {
-    LBL(i)->setVisible(code == 11);
-    DAT(i)->setVisible(code == 11);
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
   }
 }
 
@@ -190,7 +172,7 @@ QWidget* Create_CalcPulse() { return Create_Screen<CalcPulse>(); }
 
 namespace {
 
-Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_Screen&)> shown = nullptr) {
+Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_Print_Data&)> shown = nullptr) {
   row.when = when;
   row.shown = std::move(shown);
   return row;
@@ -240,34 +222,34 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   if (diaphragm) r.rows.push_back({"Differential Pressure", dat(Differential), unit(Differential)});
   r.rows.push_back({"Volumetric Flow Rate", dat(Flow), unit(Flow)});
   // The elevation, or the atmospheric pressure entered in its place, while the row is in use.
-  r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
-    if (!s.LBL(Elevation)->isEnabled()) return std::vector<Report_Row>{};
-    std::string label = s.LBL(Elevation)->text().toStdString();
+  r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
+    if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
+    std::string label = s.Text(Role::LBL, Elevation);
     if (!label.empty()) label.pop_back();
     return std::vector<Report_Row>{Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
   }));
   r.rows.push_back({"Gas Flowing Temperature", dat(Temperature), unit(Temperature)});
   r.rows.push_back(Report_Blank());
   if (diaphragm) {
-    r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
+    r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
       const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
       return std::vector<Report_Row>{
           Report_Value("Compressibility Factor (Base)", Format_Value(m.Zb, 6)),
           Report_Value("Compressibility Factor (Flowing)", Format_Value(m.Zf, 6)),
-          Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+          Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
     }));
     r.rows.push_back(Report_Blank());
   } else {
-    auto entered = [](const Calc_Screen& s) { return !s.LBL(Z_Base)->isHidden(); };
+    auto entered = [](const Calc_Print_Data& s) { return !s.Hidden(Role::LBL, Z_Base); };
     r.rows.push_back(When({"Compressibility Factor (Base)", dat(Z_Base)}, Report_When::Always, entered));
     r.rows.push_back(When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered));
     if (meter_type == Meter_Turbine) {
-      r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
+      r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
         const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
         std::vector<Report_Row> rows;
-        if (s.LBL(Z_Base)->isHidden()) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
+        if (s.Hidden(Role::LBL, Z_Base)) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
         rows.push_back(
-            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method)));
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method)));
         return rows;
       }));
     }
@@ -287,18 +269,18 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   r.solved_sentences = {{Inlet_Pressure, "The Inlet Pressure was calculated."},
                         {Differential, "The Differential Pressure was calculated."},
                         {Flow, "Flow Rate"}};
-  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
+  r.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
   r.notes = {
       When(Report_Blank(), Report_When::Results),
       When(Report_Text("Comments:"), Report_When::Results),
       When(Report_Text(comment, 0.1), Report_When::Results),
   };
-  r.reference_rows = {Report_Expanded([meter_type](const Calc_Screen& s) {
-    const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
+  r.reference_rows = {Report_Expanded([meter_type](const Calc_Print_Data& s) {
+    const int method = s.Code(Role::LST, Method);
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(meter_type, method), 0.1),
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
-        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method), 0.1)};
   })};
   return r;
 }
@@ -316,47 +298,47 @@ Report_Spec Pulse_Report() {
       {"Calculation Method", {Role::LST, Method}},
       Report_Blank(),
       {"Meter Size/Type", {Role::DAT_LST, Meter}},
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         return std::vector<Report_Row>{Report_Value(
-            "Meter Factor", Value_With_Unit(s.DAT(Meter_Factor)->text().toStdString(),
-                                            "Pulses / " + s.UNIT_LST(Meter_Factor)->currentText().toStdString()))};
+            "Meter Factor", Value_With_Unit(s.Dat(Meter_Factor),
+                                            "Pulses / " + s.Unit(Meter_Factor)))};
       }),
       {"Static Pressure", dat(Pressure), unit(Pressure)},
       {"Pulse Count", dat(Pulses)},
       {"Volume", dat(Volume), unit(Volume)},
-      Report_Expanded([](const Calc_Screen& s) {
-        if (!s.LBL(Elevation)->isEnabled()) return std::vector<Report_Row>{};
-        std::string label = s.LBL(Elevation)->text().toStdString();
+      Report_Expanded([](const Calc_Print_Data& s) {
+        if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
+        std::string label = s.Text(Role::LBL, Elevation);
         if (!label.empty()) label.pop_back();
         return std::vector<Report_Row>{
             Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
       }),
       {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
       Report_Blank(),
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         // Before a first run the base compressibility printed was unity.
         const Rated_Meter_Run* run = s.Kept_Run<Rated_Meter_Run>();
         return std::vector<Report_Row>{
             Report_Value("Compressibility Factor (Base)", Format_Value(run ? run->Zb : 1.0f, 6)),
             Report_Value("Compressibility Factor (Flowing)", Format_Value(run ? run->Zf : 1.0f, 6)),
-            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
       }),
       Report_Blank(),
       {"Pressure Adjustment Factor", dat(Pressure_Factor)},
       {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(Total_Factor)},
       gas};
   r.solved_sentences = {{Meter_Factor, "Meter Factor"}, {Pulses, "Pulse Count"}, {Volume, "Volume"}};
-  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
-  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
+  r.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
+  r.reference_rows = {Report_Expanded([](const Calc_Print_Data& s) {
+    const int method = s.Code(Role::LST, Method);
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " +
                         std::string(method == 0 ? "American Gas Association, Report No 7, Measurement of Natural Gas "
                                                   "by Turbine Meters, 2006."
                                                 : "No Reference Available."),
                     0.1),
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
-        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method), 0.1)};
   })};
   return r;
 }
@@ -370,16 +352,16 @@ Report_Spec UltraSonic_Report() {
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
-  auto entered = [](const Calc_Screen& s) { return !s.LBL(Z_Base)->isHidden(); };
+  auto entered = [](const Calc_Print_Data& s) { return !s.Hidden(Role::LBL, Z_Base); };
   r.rows = {{"Meter Calculation Method", {Role::LST, Method}},
             Report_Blank(),
             {"Meter Inside Diameter", {Role::DAT_LST, Diameter}, unit(Diameter)},
             {"Meter Pressure", dat(Pressure), unit(Pressure)},
             {"Volumetric Flow Rate", dat(Flow), unit(Flow)},
             {"Velocity", dat(Velocity), unit(Velocity)},
-            Report_Expanded([](const Calc_Screen& s) {
-              if (!s.LBL(Elevation)->isEnabled()) return std::vector<Report_Row>{};
-              std::string label = s.LBL(Elevation)->text().toStdString();
+            Report_Expanded([](const Calc_Print_Data& s) {
+              if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
+              std::string label = s.Text(Role::LBL, Elevation);
               if (!label.empty()) label.pop_back();
               return std::vector<Report_Row>{
                   Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
@@ -393,7 +375,7 @@ Report_Spec UltraSonic_Report() {
                         {Flow, "Volumetric Flow Rate"},
                         {Velocity, "Velocity"},
                         {Diameter, "Meter Inside Diameter"}};
-  r.violation.holds = [](const Calc_Screen& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
+  r.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
   r.notes = {
       When(Report_Blank(), Report_When::Results),
       When(Report_Text("Comments:"), Report_When::Results),
@@ -402,12 +384,12 @@ Report_Spec UltraSonic_Report() {
                        0.1),
            Report_When::Results),
   };
-  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const int method = s.LST(Method)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(Method));
+  r.reference_rows = {Report_Expanded([](const Calc_Print_Data& s) {
+    const int method = s.Code(Role::LST, Method);
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(Meter_Rotary, method), 0.1),
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
-        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method), 0.1)};
   })};
   return r;
 }

@@ -19,23 +19,24 @@ std::vector<Field_Spec> Meter_Fields(const char* code_list, bool differential, i
        .buttons = {{Meter_Button, "?", "Click To Display Meter Selection Screen"},
                    {Meter_Data_Button, "i", "Click To Display Meter Data"}}},
       {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .calc = Inlet_Pressure, .unit_list = "PUS+PUS_ABS",
-       .unit_entry = 23, .frame = Meter_Frame}};
+       .unit = "Psi", .frame = Meter_Frame}};
   if (differential)
     f.push_back({.dat = Differential, .caption = "Differential:", .calc = Differential, .unit_list = "PUS",
-                 .unit_entry = 7, .frame = Meter_Frame, .kind = Value_Kind::Not_Negative});
-  f.push_back({.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1,
+                 .unit = "Inches H2O", .frame = Meter_Frame, .kind = Value_Kind::Not_Negative});
+  f.push_back({.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh",
                .frame = Meter_Frame, .refusal = "Unacceptable Flow Value..."});
   f.push_back(
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Meter_Frame});
-  f.push_back({.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+  f.push_back({.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
                .frame = Meter_Frame, .refusal = "Unacceptable Flowing Temperature Value..."});
-  // The rotary meter's file keeps no entered compressibilities.
+  // The rotary meter's file keeps no entered compressibilities. Clear leaves them as they are:
+  // they belong to the record's method.
   f.push_back(
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame,
-       .in_file = differential});
+       .kept_by_clear = true, .in_file = differential});
   f.push_back({.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame,
-               .in_file = differential});
+               .kept_by_clear = true, .in_file = differential});
   f.push_back(
       {.dat = Capacity_Factor, .caption = "Rated Capacity Adjustment Factor:", .lbl = result_label,
        .frame = Results_Frame});
@@ -177,7 +178,7 @@ Screen_Spec Turbine_Spec() {
   s.fields.push_back({.dat = Rangeability, .caption = "Rangeability:", .lbl = Rangeability_Label,
                       .frame = Results_Frame});
   s.fields.push_back({.dat = Est_Differential, .caption = "Estimated Differential:", .lbl = Est_Differential_Label,
-                      .unit_list = "PUS", .unit_entry = 7, .frame = Results_Frame});
+                      .unit_list = "PUS", .unit = "Inches H2O", .frame = Results_Frame});
   s.lists = {{.index = Method, .entries = {{"Generic Turbine Meter Flow", 0}}, .frame = Method_Frame,
               .tooltip = "Select A Calculation Method From The List"}};
   s.report = Rated_Meter_Report(
@@ -235,18 +236,21 @@ Screen_Spec Pulse_Spec() {
       {.dat = Meter, .caption = "Meter Size/Type:", .lbl = Meter, .frame = Meter_Frame, .number = false,
        .code_list = "METER_P"},
       {.dat = Meter_Factor, .caption = "Meter Factor (Pulses /):", .calc = Meter_Factor, .unit_list = "VOLUS",
-       .unit_entry = 5, .frame = Meter_Frame, .refusal = "Unacceptable Meter Factor Value..."},
-      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23,
+       .unit = "Mcf", .frame = Meter_Frame, .refusal = "Unacceptable Meter Factor Value..."},
+      {.dat = Pressure, .caption = "Static Pressure:", .lbl = Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi",
        .frame = Meter_Frame},
       {.dat = Pulses, .caption = "Pulse Count:", .calc = Pulses, .frame = Meter_Frame},
-      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit_entry = 5,
+      {.dat = Volume, .caption = "Volume:", .calc = Volume, .unit_list = "VOLUS", .unit = "Mcf",
        .frame = Meter_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Meter_Frame},
-      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Meter_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame},
-      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame},
+      // Clear leaves the entered compressibilities as they are: they belong to the record's method.
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = Meter_Frame,
+       .kept_by_clear = true},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Meter_Frame,
+       .kept_by_clear = true},
       {.dat = Pressure_Factor, .caption = "Pressure Adjustment Factor:", .lbl = Pressure_Factor_Label,
        .frame = Results_Frame},
       {.dat = Total_Factor, .caption = "Total (P,T,Z) Adjustment Factor:", .lbl = Total_Factor, .frame = Results_Frame},

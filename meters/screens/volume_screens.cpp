@@ -7,6 +7,7 @@
 
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
+#include "common/atmosphere.h"
 #include "common/notices.h"
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
@@ -20,8 +21,8 @@ void Volume_Screen::Show_Record_Base(bool checked, int p_dat, int t_dat) {
   const Gas_Record& g = Screen_Gas_Record;
   for (int dat : {p_dat, t_dat}) {
     if (dat < 0) continue;
-    Set_Input_Style(DAT(dat), checked ? 1 : 0, 0);
-    Set_Input_Style(UNIT_LST(dat), checked ? 1 : 0, checked ? 0 : 2);
+    Set_Input_Style(DAT(dat), checked ? 1 : 0);
+    Set_Input_Style(UNIT_LST(dat), checked ? 1 : 0, checked ? Tooltip_Kind::Value : Tooltip_Kind::Units);
   }
   if (!checked) return;
   const float factor = Get_Unit_Factor("PUS", g.Base_Pressure_Unit);
@@ -50,7 +51,7 @@ void Volume_Screen::Set_Elevation_Row(int code, int label, int row, int pressure
   const bool was_atm = caption->text().startsWith(QLatin1Char('A'));
   for (QWidget* w : std::initializer_list<QWidget*>{caption, DAT(row), units}) w->setEnabled(code != 0);
   QSignalBlocker block(units);
-  if (code == 11) {
+  if (Patm_Is_Entered(code)) {
     caption->setText(QStringLiteral("Atm Pressure:"));
     Fill_Unit_List(units, "PUS_ABS", true);
     Select_List_Text(units, was_atm || !Held_Row_Unit.empty()

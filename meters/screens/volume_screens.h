@@ -17,6 +17,11 @@ Run Last_Run(const Calc_Screen& screen) {
   const Run* run = screen.Kept_Run<Run>();
   return run ? *run : Run{};
 }
+template <class Run>
+Run Last_Run(const Calc_Print_Data& record) {
+  const Run* run = record.Kept_Run<Run>();
+  return run ? *run : Run{};
+}
 
 class Volume_Screen : public Calc_Screen {
   Q_OBJECT

@@ -186,7 +186,7 @@ Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   if (!(a.Ls > 0)) return refuse("Unacceptable Segment Length Value...", Segment_List);
   if (!(a.Dv > 0)) return refuse("Unacceptable Vent Diameter Value...", Connection_List);
   if (!(a.Lv > 0)) return refuse("Unacceptable Vent Length Value...", Connection_List);
-  if (gas.ZF_Method == 11)
+  if (gas.ZF_Method == ZF_Entered)
     return refuse(
         "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
         "Another And Retry...",

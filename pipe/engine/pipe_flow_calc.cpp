@@ -132,8 +132,8 @@ void Pipe_Flow_Calc::Read_Inputs() {
   patm_method = gas.Patm_Method;
   // With entered atmospheric pressures the two fields hold pressures; the line then has no
   // elevations of its own.
-  elev_in = patm_method == 11 ? 0 : in.Value(In_Elevation) * in.Factor("LUS", In_Elevation);
-  elev_out = patm_method == 11 ? 0 : in.Value(Out_Elevation) * in.Factor("LUS", In_Elevation);
+  elev_in = Patm_Is_Entered(patm_method) ? 0 : in.Value(In_Elevation) * in.Factor("LUS", In_Elevation);
+  elev_out = Patm_Is_Entered(patm_method) ? 0 : in.Value(Out_Elevation) * in.Factor("LUS", In_Elevation);
 }
 
 void Pipe_Flow_Calc::Take_Atmospheres() {

@@ -140,7 +140,7 @@ std::string Pick_Pipe_Size(Pipe_Size_Request& r, const std::vector<Pipe_Size_Can
     ls += step;
     ll = length - ls;
     junction_elev = static_cast<float>(r.Elev_In + (r.Elev_Out - r.Elev_In) * ll / length);
-    if (r.Patm_Method == 11) {
+    if (Patm_Is_Entered(r.Patm_Method)) {
       // Entered atmospheric pressures: take the junction's share along the line.
       junction_patm = r.Patm_In + (r.Patm_Out - r.Patm_In) * ll / length;
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/pipe_flow_calc.h"
@@ -102,7 +103,7 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
   a.ZF_Method = in.gas.ZF_Method;
   a.Prop_File_Name = in.gas.Gas_Prop_File_Name;
   a.Patm_Method = in.gas.Patm_Method;
-  if (in.gas.Patm_Method == 11) {
+  if (Patm_Is_Entered(in.gas.Patm_Method)) {
     out.refusal = Tran_Refusal{
         "Entered Atmopsheric Pressure Values Are Not Allowed For This Calculation Routine. Select A Another "
         "Atmospheric Calculation Method And Try Again...",

@@ -87,7 +87,7 @@ void Service_Calc::Read_Inputs() {
   fp = in.Factor("PUS", Supply_Pressure);
   // With an entered atmospheric pressure the two fields hold pressures, not elevations: the
   // chain then runs level.
-  const bool entered_atm = method == 11;
+  const bool entered_atm = Patm_Is_Entered(method);
   const float z1_field = in.Single_Value(Supply_Elevation), z2_field = in.Single_Value(Term_Elevation);
   const float fz = in.Factor("LUS", Supply_Elevation);
   c.Supply_Elevation = entered_atm ? 0 : z1_field * fz;

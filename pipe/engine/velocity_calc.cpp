@@ -131,7 +131,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   float previous = p0;
   for (int pass = 0;; ++pass) {
     float p = previous;
-    if (gas.ZF_Method == 11) {
+    if (gas.ZF_Method == ZF_Entered) {
       zb = in.Single_Value(Z_Base);
       zf = in.Single_Value(Z_Flowing);
       if (!(zb > 0)) {

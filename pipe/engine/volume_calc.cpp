@@ -115,7 +115,7 @@ Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, 
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float zb = 1, zf = 1;
-  if (gas.ZF_Method == 11) {
+  if (gas.ZF_Method == ZF_Entered) {
     zf = in.Single_Value(Z_Filled);
     zb = in.Single_Value(Z_Base);
     if (!(zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(Z_Base)), out;

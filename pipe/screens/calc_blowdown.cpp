@@ -113,11 +113,11 @@ Screen_Spec Blowdown_Spec() {
                 {Segments_Heading, "Segments...", Pipe_Frame}};
   auto stack_size = [](int dat, const char* caption, int calc, int lbl, int picker) {
     Field_Spec f{
-        .dat = dat, .caption = caption, .calc = calc, .frame = Stack_Frame, .tooltip_kind = 4, .code_list = "PIPE"};
+        .dat = dat, .caption = caption, .calc = calc, .frame = Stack_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker, .code_list = "PIPE"};
     f.lbl = lbl;
     if (dat == Stack_Diameter) {
       f.unit_list = "DUS";
-      f.unit_entry = 5;  // Inches
+      f.unit = "Inches";  // Inches
       f.refusal = "Unacceptable Stack Diameter Value...";
     } else {
       f.units_of = Stack_Diameter;
@@ -135,7 +135,7 @@ Screen_Spec Blowdown_Spec() {
        .caption = "Initial Pressure:",
        .calc = Initial_Pressure,
        .unit_list = "PUS+PUS_ABS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame},
       // The screen's own text for a final pressure below the atmosphere, as it spells it.
       {.dat = Final_Pressure,
@@ -144,13 +144,13 @@ Screen_Spec Blowdown_Spec() {
        .units_of = Initial_Pressure,
        .frame = Pipe_Frame,
        .refusal = "Unacceptable Finial Pressure Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Pipe_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature_Label,
        .unit_list = "TUS",
-       .unit_entry = 3,
+       .unit = "Fahrenheit",
        .frame = Pipe_Frame},
       stack_size(Stack_Diameter, "Diameter:", Stack_Diameter, -1, Stack_Picker),
       choke(Choke_Factor, Choke_Factor, -1),
@@ -162,13 +162,13 @@ Screen_Spec Blowdown_Spec() {
        .caption = "Elapsed Time To Blowdown To Final Pressure:",
        .calc = Elapsed_Time,
        .unit_list = "TIMESUS",
-       .unit_entry = 5,
+       .unit = "Minutes",
        .frame = Time_Frame},
       {.dat = Vented_Volume,
        .caption = "Vented Volume:",
        .lbl = Vented_Volume,
        .unit_list = "VOLUS",
-       .unit_entry = 5,
+       .unit = "Mcf",
        .frame = Results_Frame},
       {.dat = Remaining_Volume,
        .caption = "Remaining Volume:",
@@ -244,8 +244,8 @@ Screen_Spec Blowdown_Spec() {
                                {Stack_Diameter, "Stack Diameter"},
                                {Choke_Factor, "Choke Factor"},
                                {Elapsed_Time, "Blowdown Time"}};
-  s.report.violation.holds = [](const Calc_Screen& c) {
-    return static_cast<const CalcBlowDown&>(c).Last_Run().Violation_Ignored != 0;
+  s.report.violation.holds = [](const Calc_Print_Data& c) {
+    return c.Last_Run<Blowdown_Run>().Violation_Ignored != 0;
   };
   return s;
 }

@@ -1,10 +1,5 @@
 // The Blowdown Time report: the segments, conditions, compressibilities, stacks, time and
 // volumes, the gas properties, what was solved, the references and the notes.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "common/number_entry.h"
 #include "pipe/engine/blowdown_calc.h"
 #include "pipe/screens/blowdown_screen.h"
@@ -19,19 +14,19 @@ Report_Spec Blowdown_Report() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
   Report_Row elevation = field("Average Elevation", Elevation, Elevation);
-  elevation.shown = [](const Calc_Screen& s) { return s.LBL(Elevation)->isEnabled(); };
+  elevation.shown = [](const Calc_Print_Data& s) { return s.Enabled(Role::LBL, Elevation); };
   // of the last calculation
-  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const Blowdown_Run& run = static_cast<const CalcBlowDown&>(s).Last_Run();
+  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
+    const Blowdown_Run& run = s.Last_Run<Blowdown_Run>();
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor At Base Conditions", Format_Value(1.0, 6)),
         Report_Value("Compressibility Factor At Initial Conditions", Format_Value(run.Z1, 6)),
         Report_Value("Compressibility Factor At Final Conditions", Format_Value(run.Z2, 6))};
   });
   // the stacks in use, numbered once there are more than one
-  Report_Row stacks = Report_Expanded([](const Calc_Screen& s) {
-    auto list = [&s](int dat) { return s.DAT_LST(dat)->currentText().toStdString(); };
-    const std::string unit = s.UNIT_LST(Stack_Diameter)->currentText().toStdString();
+  Report_Row stacks = Report_Expanded([](const Calc_Print_Data& s) {
+    auto list = [&s](int dat) { return s.Text(Role::DAT_LST, dat); };
+    const std::string unit = s.Unit(Stack_Diameter);
     auto stack = [&](const std::string& number, int size, int choke) {
       Report_Row row;
       row.kind = Report_Kind::Two;
@@ -39,10 +34,10 @@ Report_Spec Blowdown_Report() {
                      {"Choke Factor", {}, {}, list(choke)}};
       return row;
     };
-    const bool two = s.CK(Stack2_In_Use)->isChecked();
+    const bool two = s.Checked(Stack2_In_Use);
     std::vector<Report_Row> rows = {stack(two ? "1 - " : "", Stack_Diameter, Choke_Factor)};
     if (two) rows.push_back(stack("2 - ", Stack2_Diameter, Stack2_Choke));
-    if (s.CK(Stack3_In_Use)->isChecked()) rows.push_back(stack("3 - ", Stack3_Diameter, Stack3_Choke));
+    if (s.Checked(Stack3_In_Use)) rows.push_back(stack("3 - ", Stack3_Diameter, Stack3_Choke));
     return rows;
   });
   Report_Row gas = Report_Gas_Block({});

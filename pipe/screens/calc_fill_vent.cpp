@@ -102,8 +102,8 @@ void Common_Rows(Screen_Spec& s, std::string segments_heading, std::string conne
 }
 
 // The report's accepted-violation line follows the last run.
-bool Violation_Ignored_Of_Last_Run(const Calc_Screen& c) {
-  return static_cast<const Fill_Vent_Screen&>(c).Last_Run().Violation_Ignored != 0;
+bool Violation_Ignored_Of_Last_Run(const Calc_Print_Data& c) {
+  return c.Last_Run<Fill_Vent_Run>().Violation_Ignored != 0;
 }
 
 // The connection's equation, last of its rows, and the volumes both screens give as results.
@@ -115,7 +115,7 @@ void Add_Equation_And_Volumes(Screen_Spec& s, const char* equation_caption) {
                       .caption = "Initial Volume:",
                       .lbl = Initial_Volume,
                       .unit_list = "VOLUS",
-                      .unit_entry = 0,
+                      .unit = "Cf",
                       .frame = Results_Frame});
   s.fields.push_back({.dat = Final_Volume,
                       .caption = "Final Volume:",
@@ -146,16 +146,16 @@ Screen_Spec Fill_Spec() {
        .caption = "Pressure:",
        .lbl = Supply_Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame,
        .refusal = "Unacceptable Supply Pressure Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Pipe_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature_Label,
        .unit_list = "TUS",
-       .unit_entry = 3,
+       .unit = "Fahrenheit",
        .frame = Pipe_Frame},
       {.dat = Initial_Pressure,
        .caption = "Pressure:",
@@ -172,13 +172,13 @@ Screen_Spec Fill_Spec() {
        .caption = "Elapsed Time To Fill To Final Pressure:",
        .calc = Elapsed_Time,
        .unit_list = "TIMESUS",
-       .unit_entry = 2,
+       .unit = "Seconds",
        .frame = Pipe_Frame},
       {.dat = Efficiency,
        .caption = "Efficiency:",
        .lbl = Efficiency,
        .unit_list = "EUS",
-       .unit_entry = 2,
+       .unit = "Percent",
        .frame = Connection_Frame},
   };
   Add_Equation_And_Volumes(s, "Equation:");
@@ -243,19 +243,19 @@ Screen_Spec Vent_Spec() {
        .lbl = Vent_Count,
        .frame = Connection_Frame,
        .refusal = "Unacceptable Vent Count Value..."},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Pipe_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature_Label,
        .unit_list = "TUS",
-       .unit_entry = 3,
+       .unit = "Fahrenheit",
        .frame = Pipe_Frame},
       {.dat = Initial_Pressure,
        .caption = "Initial Pressure:",
        .lbl = Initial_Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame},
       {.dat = Outlet_Pressure,
        .caption = "Outlet Pressure:",
@@ -271,13 +271,13 @@ Screen_Spec Vent_Spec() {
        .caption = "Elapsed Time To Vent To Final Pressure:",
        .calc = Elapsed_Time,
        .unit_list = "TIMESUS",
-       .unit_entry = 2,
+       .unit = "Seconds",
        .frame = Pipe_Frame},
       {.dat = Efficiency,
        .caption = "Vent Efficiency:",
        .lbl = Efficiency,
        .unit_list = "EUS",
-       .unit_entry = 2,
+       .unit = "Percent",
        .frame = Connection_Frame},
   };
   Add_Equation_And_Volumes(s, "Vent Equation:");
@@ -445,7 +445,7 @@ void Fill_Vent_Screen::Fix_Field(int dat, bool fixed, const std::string& value) 
   QLineEdit* field = DAT(dat);
   if (fixed) field->setText(QString::fromStdString(value));
   field->setReadOnly(fixed);
-  Set_Input_Style(field, fixed ? 1 : 0, 0);
+  Set_Input_Style(field, fixed ? 1 : 0);
 }
 
 void Fill_Vent_Screen::After_Run(bool history, bool failed) {

@@ -1,9 +1,5 @@
 // The Pipe Fill Time and Pipe Vent Time reports: both lists, the conditions, the time and
 // volumes, the gas properties, the status line and the references.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "app/shell/literature_refs.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/engine/fill_vent_calc.h"
@@ -33,10 +29,11 @@ Report_Spec Fill_Vent_Report(std::string kind, std::vector<Report_Row> rows, std
   r.rows = std::move(rows);
   r.notes_blank_with_results = false;
   r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
-  Report_Row methods = Report_Expanded([equation_label = std::move(equation_label)](const Calc_Screen& s) {
+  Report_Row methods = Report_Expanded([equation_label = std::move(equation_label)](const Calc_Print_Data& s) {
+    const int equation = s.Code(Role::DAT_LST, fill_vent::Equation);
     return std::vector<Report_Row>{
-        Report_Text(equation_label + Pipe_Eq_Ref(s.DAT_LST(fill_vent::Equation)->currentData().toInt()), 0.1),
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
+        Report_Text(equation_label + Pipe_Eq_Ref(equation < 0 ? 0 : equation), 0.1),
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1)};
   });
   r.reference_rows = {methods};
   return r;

@@ -1,14 +1,8 @@
 // The gas loss report: the damage and break conditions, each supply route with its piping,
 // the gas properties, the comments on what the calculation assumes and its references.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRadioButton>
-
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
+#include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/gas_loss.h"
@@ -20,21 +14,20 @@ namespace kx {
 
 namespace {
 
-const CalcLoss& Screen(const Calc_Screen& s) { return static_cast<const CalcLoss&>(s); }
-std::string Text(const QWidget* w) {
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
-  return "";
+// The run the report prints, or one of none before the first.
+const Gas_Loss_Run& Last_Run(const Calc_Print_Data& s) {
+  static const Gas_Loss_Run none;
+  const Gas_Loss_Run* run = s.Kept_Run<Gas_Loss_Run>();
+  return run ? *run : none;
 }
-std::string Dat(const Calc_Screen& s, int i) { return Text(s.DAT(i)); }
-std::string Unit(const Calc_Screen& s, int i) { return Text(s.UNIT_LST(i)); }
-bool Puncture(const Calc_Screen& s) { return s.OPT(Loss_Opt_Puncture)->isChecked(); }
-bool Two_Way(const Calc_Screen& s) {
+std::string Dat(const Calc_Print_Data& s, int i) { return s.Dat(i); }
+std::string Unit(const Calc_Print_Data& s, int i) { return s.Unit(i); }
+bool Puncture(const Calc_Print_Data& s) { return s.Opt(Loss_Opt_Puncture); }
+bool Two_Way(const Calc_Print_Data& s) {
   using namespace gas_loss;
-  return s.CK(Two_Way_Supply)->isChecked();
+  return s.Checked(Two_Way_Supply);
 }
-int Method(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method; }
+int Method(const Calc_Print_Data& s) { return s.gas.Patm_Method; }
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 // Two parts of one value, either of which may be left empty ("1 hours", "20 minutes").
 std::string Joined(const std::string& a, const std::string& b) { return a.empty() || b.empty() ? a + b : a + " " + b; }
@@ -55,38 +48,38 @@ Report_Row First_Heading(std::string text) {
   return r;
 }
 // The computed atmospheric pressure of a place, in the supply pressure unit.
-Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
+Report_Row Atm_Line(float (*pa)(const Gas_Loss_Run&), int decimals_of) {
   using namespace gas_loss;
-  return Report_Expanded([=](const Calc_Screen& s) {
+  return Report_Expanded([=](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
-    if (Method(s) == 11) return rows;
+    if (Patm_Is_Entered(Method(s))) return rows;
     const float f = Get_Unit_Factor("PUS", Unit(s, Supply1_Pressure));
     rows.push_back(Report_Value(
         "Atmospheric Pressure",
-        Result_Value_Text(pa(Screen(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, Supply1_Pressure)));
+        Result_Value_Text(pa(Last_Run(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, Supply1_Pressure)));
     return rows;
   });
 }
 
 Report_Row Elevation_Line(int lbl, int dat, bool own_units) {
   using namespace gas_loss;
-  return Report_Custom([=](const Calc_Screen& s, std::int16_t& page) {
-    Print_Elevation_Line(Method(s), Text(s.LBL(lbl)), Dat(s, dat),
-                         own_units ? Unit(s, Break_Elevation) : Text(s.UNITS(dat)), page);
+  return Report_Custom([=](const Calc_Print_Data& s, std::int16_t& page) {
+    Print_Elevation_Line(Method(s), s.Text(Role::LBL, lbl), Dat(s, dat),
+                         own_units ? Unit(s, Break_Elevation) : s.Text(Role::UNITS, dat), page);
   });
 }
 
 // The puncture size's decimals and unit for the pipe entries; none for a severed pipe.
-std::pair<int, std::string> Puncture_Size(const Calc_Screen& s) {
+std::pair<int, std::string> Puncture_Size(const Calc_Print_Data& s) {
   using namespace gas_loss;
   if (!Puncture(s)) return {0, ""};
-  const int size = s.OPT(Loss_Opt_Rectangular)->isChecked() ? Hole_Width : Hole_Diameter;
+  const int size = s.Opt(Loss_Opt_Rectangular) ? Hole_Width : Hole_Diameter;
   return {s.Decimals_Of(size), Unit(s, size)};
 }
 
 Report_Row Flow_Limit(int dat) {
   using namespace gas_loss;
-  return Report_Expanded([=](const Calc_Screen& s) {
+  return Report_Expanded([=](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
     if (Text_To_Value(Dat(s, dat)) != 0)
       rows.push_back(Report_Value("Volumetric Flow From This Supply Is Limited To",
@@ -112,27 +105,27 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   s.report.rows = {
       First_Heading("Damage/Break Data..."),
       Report_Blank(),
-      Report_Expanded([](const Calc_Screen& c) {
+      Report_Expanded([](const Calc_Print_Data& c) {
         return std::vector<Report_Row>{Report_Text(Two_Way(c) ? "The Damage/Break Was Supplied From Two Directions"
                                                               : "The Damage/Break Was Supplied One Direction",
                                                    0),
                                        Report_Blank()};
       }),
-      Report_Expanded([](const Calc_Screen& c) {
+      Report_Expanded([](const Calc_Print_Data& c) {
         std::vector<Report_Row> rows;
         if (!Puncture(c)) {
           rows.push_back(Report_Value("Damage Type", "Completely Severed"));
         } else {
           rows.push_back(Report_Value("Damage Type", "Puncture"));
-          if (c.OPT(Loss_Opt_Circular)->isChecked())
+          if (c.Opt(Loss_Opt_Circular))
             rows.push_back(Report_Value(
                 "Circular Hole", Value_With_Unit(Dat(c, Hole_Diameter), Unit(c, Hole_Diameter) + " in diameter")));
-          else if (c.OPT(Loss_Opt_Rectangular)->isChecked())
+          else if (c.Opt(Loss_Opt_Rectangular))
             rows.push_back(Report_Value("Rectangular Hole", Blank(Dat(c, Hole_Width)) && Blank(Dat(c, Hole_Height))
                                                                 ? std::string()
                                                                 : Dat(c, Hole_Width) + " X " + Dat(c, Hole_Height) +
                                                                       " " + Unit(c, Hole_Width)));
-          else if (c.OPT(Loss_Opt_Irregular)->isChecked())
+          else if (c.Opt(Loss_Opt_Irregular))
             rows.push_back(Report_Value("Irregular Area", Value_With_Unit(Dat(c, Hole_Area), Unit(c, Hole_Area))));
           rows.push_back(Report_Blank());
           rows.push_back(Report_Value("Shape Factor", Dat(c, Shape_Factor)));
@@ -143,11 +136,11 @@ Screen_Spec Loss_Report(Screen_Spec s) {
         return rows;
       }),
       Elevation_Line(Break_Elevation, Break_Elevation, true),
-      Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Break; }, Supply1_Pressure),
+      Atm_Line([](const Gas_Loss_Run& c) { return c.Pa_Break; }, Supply1_Pressure),
       Report_Blank(),
       {"Pressure", dat(Break_Pressure)},
       Report_Blank(),
-      Report_Expanded([](const Calc_Screen& c) {
+      Report_Expanded([](const Calc_Print_Data& c) {
         return std::vector<Report_Row>{
             Report_Value("Duration Of Gas Escape",
                          Joined(Value_With_Unit(Dat(c, Hours), "hours"), Value_With_Unit(Dat(c, Minutes), "minutes"))),
@@ -168,7 +161,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       {"Supply Pressure", dat(Supply1_Pressure), unit(Supply1_Pressure)},
       {"Gas Flowing Temperature", dat(Supply1_Temperature), unit(Supply1_Temperature)},
       Elevation_Line(Supply1_Elevation, Supply1_Elevation, false),
-      Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Supply1; }, Supply1_Pressure),
+      Atm_Line([](const Gas_Loss_Run& c) { return c.Pa_Supply1; }, Supply1_Pressure),
       Report_Blank(),
       Flow_Limit(Supply1_Flow_Limit),
       Report_Blank(),
@@ -180,14 +173,14 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       Report_Only({"Supply Pressure", dat(Supply2_Pressure), unit(Supply1_Pressure)}, Two_Way),
       Report_Only({"Gas Flowing Temperature", dat(Supply2_Temperature), unit(Supply1_Temperature)}, Two_Way),
       Report_Only(Elevation_Line(Supply2_Elevation, Supply2_Elevation, false), Two_Way),
-      Report_Only(Atm_Line([](const CalcLoss& c) { return c.Last_Run().Pa_Supply2; }, Supply2_Pressure), Two_Way),
+      Report_Only(Atm_Line([](const Gas_Loss_Run& c) { return c.Pa_Supply2; }, Supply2_Pressure), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
       Report_Only(Flow_Limit(Supply2_Flow_Limit), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
       Report_Only(supply2_flow, Two_Way),
       gas,
   };
-  Report_Row comments = Report_Expanded([](const Calc_Screen& c) {
+  Report_Row comments = Report_Expanded([](const Calc_Print_Data& c) {
     std::vector<Report_Row> rows = {
         Report_Text("Comments:", 0),
         Report_Text("These calculations are only valid when the break is unobstructed and allowed to vent directly "
@@ -208,9 +201,9 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   });
   comments.when = Report_When::Results;
   s.report.notes = {Report_Status("*** Calculation Not Completed ***"), comments};
-  s.report.reference_rows = {Report_Expanded([](const Calc_Screen& c) {
+  s.report.reference_rows = {Report_Expanded([](const Calc_Print_Data& c) {
     std::vector<Report_Row> rows = {
-        Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(Screen(c).DAT_LST(Equation))), 0.1)};
+        Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(c.Code(Role::DAT_LST, Equation)), 0.1)};
     if (Puncture(c))
       rows.push_back(Report_Text("Flow Through The Puncture - Derived From American Gas Association, Report No 3, "
                                  "Orifice Metering of Natrual Gas, 3rd Ed, 1992.",

@@ -26,14 +26,14 @@ Screen_Spec PArea_Spec() {
        .caption = "Outside Diameter:",
        .calc = Outside_Diameter,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Data_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "PIPE",
        .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Data_Button, "i", "Click To Display Pipe Data"}}},
       {.dat = Wall, .caption = "Wall Thickness:", .calc = Wall, .units_of = Outside_Diameter, .frame = Data_Frame},
-      {.dat = Area, .caption = "Flow Area:", .calc = Area, .unit_list = "AUS", .unit_entry = 2, .frame = Data_Frame},
+      {.dat = Area, .caption = "Flow Area:", .calc = Area, .unit_list = "AUS", .unit = "Inches sq", .frame = Data_Frame},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
@@ -79,7 +79,7 @@ void CalcPArea::Set_Up_Once() {
   set_up_ = true;
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(Outside_Diameter)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0);
   });
 }
 

@@ -1,8 +1,5 @@
 // The Pipe Flow Area report: the three dimensions as shown, the status line and the
 // reference.
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "pipe/engine/pipe_dims_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
 
@@ -13,7 +10,7 @@ Report_Spec PArea_Report() {
   Report_Spec r;
   r.kind = "Pipe Flow Area Calculation";
   r.rows = {
-      Dimension_Size_Row([](const Calc_Screen&) { return std::string("Outside Diameter:"); }),
+      Dimension_Size_Row([](const Calc_Print_Data&) { return std::string("Outside Diameter:"); }),
       Report_Field("Wall Thickness:", {Role::DAT, Wall}, Control_Ref{Role::UNIT_LST, Outside_Diameter}),
       Report_Field("Flow Area:", {Role::DAT, Area}, Control_Ref{Role::UNIT_LST, Area}),
   };

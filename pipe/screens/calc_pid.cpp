@@ -35,9 +35,9 @@ Screen_Spec PId_Spec() {
        .caption = "Average Outside Diameter:",
        .calc = Outside_Diameter,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Data_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "PIPE",
        .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
@@ -93,7 +93,7 @@ void CalcPId::Build_Own() {
   Take_Method_List([this] { Method_Changed(); });
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(Outside_Diameter)->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0, 0);
+    if (Solve_For_Index != Wall) Set_Input_Style(DAT(Wall), 0);
   });
 }
 

@@ -72,25 +72,25 @@ Screen_Spec Pipe_Flow_Spec() {
        .caption = "Diameter:",
        .calc = Pipe,
        .unit_list = "DUS",
-       .unit_entry = 5,
-       .tooltip_kind = 4,
+       .unit = "Inches",
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "PIPE",
        .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Data_Button, "i", "Click To Display Pipe Data"}}},
-      {.dat = Length, .caption = "Length:", .calc = Length, .unit_list = "LUS", .unit_entry = 3},
-      {.dat = Efficiency, .caption = "Efficiency:", .calc = Efficiency, .unit_list = "EUS", .unit_entry = 2},
-      {.dat = Roughness, .caption = "Roughness:", .calc = Roughness, .unit_list = "DUS", .unit_entry = 5, .initial = " "},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1},
-      {.dat = In_Pressure, .caption = "In Pressure:", .calc = In_Pressure, .unit_list = "PUS+PUS_ABS", .unit_entry = 23},
+      {.dat = Length, .caption = "Length:", .calc = Length, .unit_list = "LUS", .unit = "Feet"},
+      {.dat = Efficiency, .caption = "Efficiency:", .calc = Efficiency, .unit_list = "EUS", .unit = "Percent"},
+      {.dat = Roughness, .caption = "Roughness:", .calc = Roughness, .unit_list = "DUS", .unit = "Inches", .initial = " "},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh"},
+      {.dat = In_Pressure, .caption = "In Pressure:", .calc = In_Pressure, .unit_list = "PUS+PUS_ABS", .unit = "Psi"},
       {.dat = Out_Pressure, .caption = "Out Pressure:", .calc = Out_Pressure, .units_of = In_Pressure},
       // The screen's own texts: for an atmosphere at each end, and for the temperatures' mean.
       // Each end's elevation, or its atmosphere entered, starting in the inlet pressure's unit.
-      {.dat = In_Elevation, .caption = "In Elevation:", .lbl = In_Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = In_Elevation, .caption = "In Elevation:", .lbl = In_Elevation, .unit_list = "LUS", .unit = "Feet",
        .atm = {.caption = "In Atm Press:", .pressure_list = In_Pressure}, .kind = Value_Kind::Elevation,
        .refusal = "Unacceptable Atmospheric Pressure 1 Value..."},
       {.dat = Out_Elevation, .caption = "Out Elevation:", .lbl = Out_Elevation, .units_of = In_Elevation, .atm = {.caption = "Out Atm Press:"},
        .refusal = "Unacceptable Atmospheric Pressure 2 Value..."},
-      {.dat = In_Temperature, .caption = "In Temperature:", .lbl = In_Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = In_Temperature, .caption = "In Temperature:", .lbl = In_Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .refusal = "Unacceptable Average Temperature..."},
       {.dat = Out_Temperature, .caption = "Out Temperature:", .lbl = Out_Temperature, .units_of = In_Temperature},
       {.dat = Allowable_Velocity, .caption = "Allowable Velocity:", .lbl = Allowable_Velocity,
@@ -100,11 +100,11 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = Additional_Length, .caption = "Additional Length:", .lbl = Additional_Length, .units_of = none, .frame = Other_Frame, .input_only = true,
        .after_options = true},
       {.dat = Ambient_Temperature, .caption = "Wall Temperature:", .lbl = Ambient_Temperature, .units_of = none, .frame = Heat_Frame, .initial = " "},
-      {.dat = Insulation_Thickness, .caption = "Insulation Thickness:", .lbl = Insulation_Thickness, .unit_list = "DUS", .unit_entry = 5, .units_label = true,
+      {.dat = Insulation_Thickness, .caption = "Insulation Thickness:", .lbl = Insulation_Thickness, .unit_list = "DUS", .unit = "Inches", .units_label = true,
        .frame = Heat_Frame, .initial = " "},
       {.dat = Influence_Factor, .caption = "Influence Factor:", .lbl = Influence_Factor, .units_of = none, .frame = Heat_Frame, .initial = " "},
       {.dat = Pipe_Conductivity, .caption = "Pipe Conductivity:", .lbl = Pipe_Conductivity, .unit_list = "THERM_COND",
-       .unit_entry = 0, .frame = Heat_Frame, .initial = " ", .buttons = {Conductivity_Picker(Pipe_Conductivity)}},
+       .unit = "Btu/hr-ft-F", .frame = Heat_Frame, .initial = " ", .buttons = {Conductivity_Picker(Pipe_Conductivity)}},
       {.dat = Insulation_Conductivity, .caption = "Insulation Conductivity:", .lbl = Insulation_Conductivity,
        .units_of = Pipe_Conductivity, .frame = Heat_Frame, .initial = " ", .buttons = {Conductivity_Picker(Insulation_Conductivity)}},
       {.dat = Environment_Conductivity, .caption = "Environment Conductivity:", .lbl = Environment_Conductivity,
@@ -116,7 +116,7 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = Compressibility, .caption = "Compressibility:", .lbl = Compressibility_Label, .frame = Results_Frame},
       {.dat = Line_Volume, .caption = "Line Volume:", .lbl = Line_Volume_Label, .frame = Results_Frame},
       {.dat = Velocity, .caption = "Min / Max Velocity:", .lbl = Velocity_Label, .unit_list = "VELUS",
-       .unit_index = Velocity_Units, .unit_entry = 0, .frame = Results_Frame},
+       .unit_index = Velocity_Units, .unit = "Feet/sec", .frame = Results_Frame},
       {.dat = Inside_Diameter, .caption = "Inside Diameter:", .lbl = Inside_Diameter, .units_of = none, .frame = Results_Frame,
        .input_only = true},
   };
@@ -485,7 +485,7 @@ void CalcPipeFlow::Set_Out_Temp() {
   using namespace pf;
   if (!LST(Heat_Method) || !CK(Joule_Thomson)) return;
   const bool calculated = Get_List_Data(LST(Heat_Method)) != 0 || CK(Joule_Thomson)->isChecked();
-  Set_Input_Style(DAT(Out_Temperature), calculated ? 1 : 0, 0);
+  Set_Input_Style(DAT(Out_Temperature), calculated ? 1 : 0);
 }
 
 // ---- the calculation (pipe/engine/pipe_flow_calc) ----

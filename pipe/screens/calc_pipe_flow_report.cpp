@@ -2,14 +2,9 @@
 // heat-transfer inputs, the results of the last calculation, the gas properties, notes on what
 // was calculated, references and the user's notes. Declared as rows; the rows a screen works
 // out while printing (components, heat inputs, values of the last run) expand from its state.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
+#include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
@@ -21,30 +16,32 @@ namespace kx {
 
 namespace {
 
-const CalcPipeFlow& Screen(const Calc_Screen& s) { return static_cast<const CalcPipeFlow&>(s); }
-std::string Text_Of(const QLineEdit* e) { return e->text().toStdString(); }
-std::string Unit_Of(const QComboBox* c) { return c->currentText().toStdString(); }
-std::string Caption_Of(const QLabel* l) { return l ? l->text().toStdString() : std::string(); }
+// The run the report prints, or one of none before the first.
+const Pipe_Flow_Run& Last_Run(const Calc_Print_Data& s) {
+  static const Pipe_Flow_Run none;
+  const Pipe_Flow_Run* kept = s.Kept_Run<Pipe_Flow_Run>();
+  return kept ? *kept : none;
+}
 
-bool Sizing(const Calc_Screen& s) {
+bool Sizing(const Calc_Print_Data& s) {
   using namespace pf;
-  return s.Solve_For_Index == Pipe;
+  return s.Solve_For() == Pipe;
 }
-bool Patm_Entered(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method == 11; }
-bool JT_Included(const Calc_Screen& s) {
+bool Patm_Entered(const Calc_Print_Data& s) { return Patm_Is_Entered(s.gas.Patm_Method); }
+bool JT_Included(const Calc_Print_Data& s) {
   using namespace pf;
-  return s.CK(Joule_Thomson)->isChecked();
+  return s.Checked(Joule_Thomson);
 }
-bool Notice_Shown(const Calc_Screen& s) {
+bool Notice_Shown(const Calc_Print_Data& s) {
   using namespace pf;
-  return s.LBL(Notice) && !s.LBL(Notice)->isHidden();
+  return !s.Hidden(Role::LBL, Notice);
 }
 // Whether the outlet temperature was worked out (by a heat method or the Joule-Thomson
 // cooling); without results, whether a heat method was chosen.
-bool Temperature_Calculated(const Calc_Screen& s) {
+bool Temperature_Calculated(const Calc_Print_Data& s) {
   using namespace pf;
-  if (!s.Results_Shown) return Get_List_Data(s.LST(Heat_Method)) != 0;
-  return s.LST(Heat_Method)->currentText() != "None" || JT_Included(s);
+  if (!s.results_shown) return s.Code(Role::LST, Heat_Method) != 0;
+  return s.Text(Role::LST, Heat_Method) != "None" || JT_Included(s);
 }
 
 // A label over an inlet and an outlet value, each with a unit list's text.
@@ -64,13 +61,12 @@ std::vector<Report_Row> Body() {
   using namespace pf;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  Report_Row pipe_size = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
-    const CalcPipeFlow& p = Screen(s);
+  Report_Row pipe_size = Report_Custom([](const Calc_Print_Data& s, std::int16_t& page) {
     std::string diameter_label;
     // The roughness prints on its own row from the field the user sees (a typed diameter has
     // one too), not as the pipe block's "Not Entered".
-    Print_Pipe_Size(p.DAT_LST(Pipe)->currentText().toStdString(), "Pipe Size/Type", diameter_label,
-                    Unit_Of(p.UNIT_LST(Pipe)), 1, 0, Trim_Caption(Caption_Of(p.CALC(Pipe))), page);
+    Print_Pipe_Size(s.Text(Role::DAT_LST, Pipe), "Pipe Size/Type", diameter_label,
+                    s.Unit(Pipe), 1, 0, Trim_Caption(s.Text(Role::CALC, Pipe)), page);
   });
   Report_Row captions;
   captions.kind = Report_Kind::Three;
@@ -87,40 +83,40 @@ std::vector<Report_Row> Body() {
       Field("Length", dat(Length), unit(Length)),
       Field("Efficiency", dat(Efficiency), unit(Efficiency)),
       Report_Only(Field("Roughness", dat(Roughness), unit(Roughness)),
-                  [](const Calc_Screen& s) { return s.CALC(Roughness)->isEnabled(); }),
+                  [](const Calc_Print_Data& s) { return s.Enabled(Role::CALC, Roughness); }),
       Field("Flow Rate", dat(Flow), unit(Flow)),
       Report_Blank(),
       captions,
       In_Out("Pressure:", In_Pressure, Out_Pressure, In_Pressure),
       Report_Only(In_Out("Atmospheric Pressure:", In_Elevation, Out_Elevation, In_Elevation), Patm_Entered),
       Report_Only(In_Out("Elevation:", In_Elevation, Out_Elevation, In_Elevation),
-                  [](const Calc_Screen& s) { return !Patm_Entered(s); }),
+                  [](const Calc_Print_Data& s) { return !Patm_Entered(s); }),
       // With elevations entered, the atmospheric pressures the last run worked out from them.
-      Report_Only(Report_Expanded([](const Calc_Screen& s) {
-             const CalcPipeFlow& p = Screen(s);
-             const std::string p_unit = Unit_Of(p.UNIT_LST(In_Pressure));
+      Report_Only(Report_Expanded([](const Calc_Print_Data& s) {
+             const Calc_Print_Data& p = s;
+             const std::string p_unit = p.Unit(In_Pressure);
              const float factor = Get_Unit_Factor("PUS", p_unit);
              const int decimals = p.Decimals_Of(In_Pressure);
              Report_Row row;
              row.kind = Report_Kind::Three;
              row.columns = {{"Atmospheric Pressure:"},
-                            {"", {}, {}, Result_Value_Text(p.Last_Run().Atm.In / factor, decimals) + " " + p_unit},
-                            {"", {}, {}, Result_Value_Text(p.Last_Run().Atm.Out / factor, decimals) + " " + p_unit}};
+                            {"", {}, {}, Result_Value_Text(Last_Run(p).Atm.In / factor, decimals) + " " + p_unit},
+                            {"", {}, {}, Result_Value_Text(Last_Run(p).Atm.Out / factor, decimals) + " " + p_unit}};
              return std::vector<Report_Row>{row};
            }),
-           [](const Calc_Screen& s) { return !Patm_Entered(s); }),
+           [](const Calc_Print_Data& s) { return !Patm_Entered(s); }),
       In_Out("Temperature:", In_Temperature, Out_Temperature, In_Temperature),
-      Report_Expanded([](const Calc_Screen& s) {
-        const QListWidget* comp = Screen(s).COMP(Components);
+      Report_Expanded([](const Calc_Print_Data& s) {
+        const std::vector<std::string>& comp = s.State(Role::COMP, Components).lines;
         std::vector<Report_Row> rows;
-        if (comp->count() == 0) return rows;
+        if (comp.empty()) return rows;
         rows.push_back(Report_Blank());
         rows.push_back(Report_Text("Additional Components..."));
-        for (int i = 0; i < comp->count(); ++i)
-          rows.push_back(Report_Text(std::to_string(i + 1) + ") " + comp->item(i)->text().toStdString(), 0.1));
+        for (size_t i = 0; i < comp.size(); ++i)
+          rows.push_back(Report_Text(std::to_string(i + 1) + ") " + comp[i], 0.1));
         rows.push_back(Report_Blank());
         rows.push_back(Report_Text("Total Equivalent Length Of The Additional Components = " +
-                                       Text_Of(s.DAT(Additional_Length)) + " " + Unit_Of(s.UNIT_LST(Length)),
+                                       s.Dat(Additional_Length) + " " + s.Unit(Length),
                                    0.1));
         return rows;
       }),
@@ -131,15 +127,14 @@ std::vector<Report_Row> Body() {
       Report_Blank(),
       Field("Heat Loss Or Gain Calculation Method", {Role::LST, Heat_Method}),
       // The heat inputs the chosen method shows, under the captions it gives them.
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         std::vector<Report_Row> rows;
-        if (Get_List_Data(s.LST(Heat_Method)) == 0) return rows;
+        if (s.Code(Role::LST, Heat_Method) == 0) return rows;
         for (int i = Ambient_Temperature; i <= Heat_Row_18; ++i) {
-          if (s.LBL(i)->isHidden()) continue;
-          std::string u = Caption_Of(s.UNITS(i));
-          if ((i == Insulation_Thickness || i == Pipe_Conductivity) && (!s.UNITS(i) || s.UNITS(i)->isHidden()))
-            u = Unit_Of(s.UNIT_LST(i));
-          rows.push_back(Report_Value("  " + Trim_Caption(Caption_Of(s.LBL(i))), Text_Of(s.DAT(i)) + " " + u));
+          if (s.Hidden(Role::LBL, i)) continue;
+          std::string u = s.Text(Role::UNITS, i);
+          if ((i == Insulation_Thickness || i == Pipe_Conductivity) && s.Hidden(Role::UNITS, i)) u = s.Unit(i);
+          rows.push_back(Report_Value("  " + Trim_Caption(s.Text(Role::LBL, i)), s.Dat(i) + " " + u));
         }
         return rows;
       }),
@@ -150,27 +145,27 @@ std::vector<Report_Row> Body() {
       Field("Minimum/Maximum Velocity", dat(Velocity), unit(Velocity_Units)),
       Field("Line Volume At Average Pressure", dat(Line_Volume)),
       Field("Average Pressure", dat(Ave_Pressure)),
-      Report_Expanded([](const Calc_Screen& s) {
-        const CalcPipeFlow& p = Screen(s);
-        const std::string v_unit = Unit_Of(p.UNIT_LST(Velocity_Units));
+      Report_Expanded([](const Calc_Print_Data& s) {
+        const Calc_Print_Data& p = s;
+        const std::string v_unit = p.Unit(Velocity_Units);
         const float v_factor = Get_Unit_Factor("VELUS", v_unit);
         return std::vector<Report_Row>{Report_Value(
             "Velocity Limit",
-            Result_Value_Text(p.Last_Run().Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(Velocity)) + " " + v_unit)};
+            Result_Value_Text(Last_Run(p).Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(Velocity)) + " " + v_unit)};
       }),
       Report_Blank(),
       // The compressibilities the calculation used: at the base conditions and at the line's
       // average conditions.
-      Report_Expanded([](const Calc_Screen& s) {
-        const CalcPipeFlow& p = Screen(s);
+      Report_Expanded([](const Calc_Print_Data& s) {
+        const Calc_Print_Data& p = s;
         return std::vector<Report_Row>{Report_Value(
             "Compressibility Factor (Base)",
-            p.Results_Shown ? Result_Value_Text(p.Last_Run().Base_Compressibility, p.Decimals_Of(Compressibility)) : std::string())};
+            p.results_shown ? Result_Value_Text(Last_Run(p).Base_Compressibility, p.Decimals_Of(Compressibility)) : std::string())};
       }),
       Field("Average Compressibility", dat(Compressibility)),
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         return std::vector<Report_Row>{
-            Report_Value("Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+            Report_Value("Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
       }),
       Report_Only(Report_Blank(), Sizing),
       Report_Only(Field("Selected Pipe Sizes", dat(Selected_Sizes)), Sizing),
@@ -184,19 +179,19 @@ std::vector<Report_Row> Notes_Rows() {
     row.when = Report_When::Results;
     return row;
   };
-  auto result_if = [&](Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
+  auto result_if = [&](Report_Row row, std::function<bool(const Calc_Print_Data&)> shown) {
     return result(Report_Only(std::move(row), std::move(shown)));
   };
   // The notice the run left under the results, set off by an empty line.
   auto notice = [](double indent) {
     return Report_Expanded(
-        [indent](const Calc_Screen& s) {
+        [indent](const Calc_Print_Data& s) {
           if (!Notice_Shown(s)) return std::vector<Report_Row>{};
-          return std::vector<Report_Row>{Report_Blank(), Report_Text(Caption_Of(s.LBL(Notice)), indent)};
+          return std::vector<Report_Row>{Report_Blank(), Report_Text(s.Text(Role::LBL, Notice), indent)};
         },
         Report_When::Results);
   };
-  auto violation = [](const Calc_Screen& s) { return Screen(s).Last_Run().Violation_Ignored != 0; };
+  auto violation = [](const Calc_Print_Data& s) { return Last_Run(s).Violation_Ignored != 0; };
   return {
       notice(0),
       result_if(Report_Text("The Outlet (Downstream) Temperature was calculated."), Temperature_Calculated),
@@ -219,7 +214,7 @@ std::vector<Report_Row> Notes_Rows() {
                 JT_Included),
       result(Report_Blank()),
       Report_Expanded(
-          [](const Calc_Screen& s) {
+          [](const Calc_Print_Data& s) {
             const bool sized = Sizing(s);
             return std::vector<Report_Row>{
                 Report_Text("The Minimum Velocity value is based on the " +
@@ -241,11 +236,11 @@ std::vector<Report_Row> Notes_Rows() {
 std::vector<Report_Row> Reference_Rows() {
   using namespace pf;
   return {
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         return std::vector<Report_Row>{
-            Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.LST(Equation))), 0.1),
-            Report_Text("Compressibility - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
-            Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
+            Report_Text("Flow Equation - " + Pipe_Eq_Ref(s.Code(Role::LST, Equation)), 0.1),
+            Report_Text("Compressibility - " + ZF_Method_Ref(s.gas.ZF_Method), 0.1),
+            Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1)};
       }),
       Report_Only(Report_Text("Temperature Calculation - Derived. See Calculation Reference For Documentation.", 0.1),
            Temperature_Calculated),

@@ -63,19 +63,19 @@ Screen_Spec Purge_Spec() {
               {Results_Frame, "Calculated Values..."}};
   const int percent = Percent_Label;  // a unit label that no unit list drives: "%"
   s.fields = {
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Pipe_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature_Label,
        .unit_list = "TUS",
-       .unit_entry = 3,
+       .unit = "Fahrenheit",
        .frame = Pipe_Frame},
       {.dat = Outlet_Pressure,
        .caption = "Outlet Pressure:",
        .lbl = Outlet_Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Pipe_Frame},
       {.dat = Supply_Pressure,
        .caption = "Supply Pressure:",
@@ -91,13 +91,13 @@ Screen_Spec Purge_Spec() {
        .caption = "Pipe Efficiency:",
        .lbl = Pipe_Efficiency,
        .unit_list = "EUS",
-       .unit_entry = 0,
+       .unit = "Decimal",
        .frame = Pipe_Frame},
       {.dat = Slug_Length,
        .caption = "Inert Slug Length:",
        .lbl = Slug_Length_Label,
        .unit_list = "LUS",
-       .unit_entry = 3,
+       .unit = "Feet",
        .frame = Pipe_Frame,
        .refusal = "Unacceptable Slug Length Value..."},
       {.dat = Safety_Factor, .caption = "Velocity Safety Factor:", .lbl = Safety_Factor, .frame = Pipe_Frame},
@@ -133,28 +133,28 @@ Screen_Spec Purge_Spec() {
        .caption = "Volume Units:",
        .lbl = Volume_Units,
        .unit_list = "VOLUS",
-       .unit_entry = 0,
+       .unit = "Cf",
        .frame = Units_Frame,
        .units_only = true},
       {.dat = Flow_Units,
        .caption = "Flow Units:",
        .lbl = Flow_Units,
        .unit_list = "QUS",
-       .unit_entry = 0,
+       .unit = "Cfd",
        .frame = Units_Frame,
        .units_only = true},
       {.dat = Velocity_Units,
        .caption = "Velocity Units:",
        .lbl = Velocity_Units,
        .unit_list = "VELUS",
-       .unit_entry = 0,
+       .unit = "Feet/sec",
        .frame = Units_Frame,
        .units_only = true},
       {.dat = Time_Units,
        .caption = "Time Units:",
        .lbl = Time_Units,
        .unit_list = "TIMESUS",
-       .unit_entry = 0,
+       .unit = "S",
        .frame = Units_Frame,
        .units_only = true},
       {.dat = Results,
@@ -357,9 +357,9 @@ void CalcPipePurge::Outlet_Able() {
   using namespace purge;
   if (CK(Outlet_At_Atmosphere)->isChecked()) {
     DAT(Outlet_Pressure)->setText(QString::fromStdString(Format_Value(0, Decimals_Of(3))));
-    Set_Input_Style(DAT(Outlet_Pressure), 1, 0);
+    Set_Input_Style(DAT(Outlet_Pressure), 1);
   } else {
-    Set_Input_Style(DAT(Outlet_Pressure), 0, 0);
+    Set_Input_Style(DAT(Outlet_Pressure), 0);
   }
 }
 

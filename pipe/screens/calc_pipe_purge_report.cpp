@@ -1,11 +1,6 @@
 // The Pipe Purging & Clearing report: the inputs as entered, both component lists, the
 // results text of the last calculation, the gas properties that matter for a purge, the
 // references of the method, flame speed, stratification, equation and atmospheric pressure.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
 #include "pipe/engine/purge.h"
@@ -21,10 +16,10 @@ Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref
 }
 
 // The chosen option of a group of Air, Gas and Nitrogen from OPT(first).
-std::string Medium_Of(const Calc_Screen& s, int first) {
+std::string Medium_Of(const Calc_Print_Data& s, int first) {
   const char* names[] = {"Air", "Gas", "Nitrogen"};
   for (int i = 0; i < 3; ++i)
-    if (s.OPT(first + i)->isChecked()) return names[i];
+    if (s.Opt(first + i)) return names[i];
   return "";
 }
 
@@ -47,13 +42,13 @@ Report_Spec Purge_Report() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   auto label = [](int i) { return Control_Ref{Role::UNITS, i}; };
-  auto enabled = [](int lbl) { return [lbl](const Calc_Screen& s) { return s.LBL(lbl)->isEnabled(); }; };
+  auto enabled = [](int lbl) { return [lbl](const Calc_Print_Data& s) { return s.Enabled(Role::LBL, lbl); }; };
   Report_Row supply = Field("Supply Pressure", dat(Supply_Pressure), label(Supply_Pressure));
   supply.shown = enabled(Supply_Pressure);
   Report_Row velocity = Field("Allowable Minimum Velocity", dat(Minimum_Velocity), label(Minimum_Velocity));
   velocity.shown = enabled(Minimum_Velocity);
-  Report_Row results = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
-    std::string text = Control_Text(Find_Control(&s, Role::DAT, Results));
+  Report_Row results = Report_Custom([](const Calc_Print_Data& s, std::int16_t& page) {
+    std::string text = s.Text(Role::DAT, Results);
     // Up to a NUL, without trailing blanks.
     text = text.substr(0, text.find('\0'));
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -90,20 +85,20 @@ Report_Spec Purge_Report() {
       supply,
       velocity,
       Report_Blank(),
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         std::vector<Report_Row> rows;
-        if (s.OPT(By_Exchanges)->isChecked())
+        if (s.Opt(By_Exchanges))
           rows.push_back(Report_Value("Volume Exchange Margin - Number Of Volume Exchanges",
-                                      s.DAT(Volume_Exchanges)->text().toStdString()));
+                                      s.Dat(Volume_Exchanges)));
         else
           rows.push_back(Report_Value("Volume Exchange Margin - Extended Time Duration",
-                                      s.DAT(Extended_Time)->text().toStdString() + " %"));
+                                      s.Dat(Extended_Time) + " %"));
         return rows;
       }),
       Field("Velocity Safety Factor", dat(Safety_Factor)),
       Field("Displacement Efficiency", dat(Displacement_Efficiency), label(Displacement_Efficiency)),
       Report_Blank(),
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         return std::vector<Report_Row>{Report_Value("Initial Contents", Medium_Of(s, Initial_Air)),
                                        Report_Value("Purge Medium", Medium_Of(s, Medium_Air))};
       }),
@@ -111,16 +106,16 @@ Report_Spec Purge_Report() {
       results,
       gas,
   };
-  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
-    const int method = Get_List_Data(s.LST(Method));
+  r.reference_rows = {Report_Expanded([](const Calc_Print_Data& s) {
+    const int method = s.Code(Role::LST, Method);
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(method), 0.1),
         Report_Text("Flame Speed - Derived from Intext Educational Publishers, Internal Combustion Engines & Air "
                     "Pollution, Edward F. Obert, 1973.",
                     0.1),
         Report_Text("Stratification Velocity - " + Method_Reference(Purge_Strat_Velocity), 0.1),
-        Report_Text("Pipe/Vent Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.DAT_LST(Equation))), 0.1),
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
+        Report_Text("Pipe/Vent Flow Equation - " + Pipe_Eq_Ref(s.Code(Role::DAT_LST, Equation)), 0.1),
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1)};
   })};
   r.prompt = Prompt_Unknown_Error;
   r.notes_blank_with_results = false;

@@ -145,8 +145,8 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
   const std::vector<std::string> increments = {"1", "2", "3", "4", "5", "10"};
   const std::vector<std::string> steps = {"1", "2", "3", "4", "5", "10", "100", "1000"};
   s.fields = {
-      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Other_Frame},
-      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = Other_Frame},
+      {.dat = Inlet_Pressure, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit = "Psi", .frame = Other_Frame},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit = "Fahrenheit", .frame = Other_Frame},
       {.dat = Duration, .caption = "Time Duration:", .units_of = Duration, .frame = Other_Frame, .kept_by_clear = true},
       {.dat = Display_Increment,
        .caption = "Time Step Display Increment:",

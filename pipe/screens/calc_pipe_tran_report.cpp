@@ -1,11 +1,7 @@
 // The report of the two transient screens: the operating conditions and settings, both grids
 // as blocks of columns, the run's status and the gas block.
-#include <QCheckBox>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QTableWidgetItem>
-
 #include "app/shell/literature_refs.h"
+#include "pipe/engine/pipe_tran_calc.h"
 #include "pipe/screens/calc_pipe_tran.h"
 #include "report/engine/report.h"
 #include "report/engine/report_table.h"
@@ -16,15 +12,14 @@ namespace {
 
 // A grid as a block of columns: its captions, then its rows.
 Report_Row Grid_Block(int index) {
-  Report_Row row = Report_Custom([index](const Calc_Screen& s, std::int16_t& page) {
-    const Calc_Grid* grid = s.GRD(index);
-    if (!grid) return;
-    const int n = grid->columnCount();
+  Report_Row row = Report_Custom([index](const Calc_Print_Data& s, std::int16_t& page) {
+    if (!s.Has(Role::GRD, index)) return;
+    const Control_State& grid = s.State(Role::GRD, index);
+    const int n = static_cast<int>(grid.headings.size());
     // A caption over two lines: the quantity, then its unit.
     std::vector<std::string> captions, units;
     for (int c = 0; c < n; ++c) {
-      const std::string caption =
-          grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text().toStdString() : "";
+      const std::string& caption = grid.headings[static_cast<size_t>(c)];
       const size_t comma = caption.find(", ");
       captions.push_back(caption.substr(0, comma));
       units.push_back(comma == std::string::npos ? "" : caption.substr(comma + 2));
@@ -34,11 +29,9 @@ Report_Row Grid_Block(int index) {
     if (index == Tran_Segment_Grid) table.weights = {0.8f, 1.2f, 1.0f, 1.2f, 1.2f, 1.0f, 0.9f};
     table.headings = captions;
     table.rows.push_back(units);
-    for (int r = 1; r <= grid->Data_Rows(); ++r) {
-      std::vector<std::string> cells;
-      for (int c = 0; c < n; ++c) cells.push_back(grid->Cell(r, c));
-      table.rows.push_back(std::move(cells));
-    }
+    for (size_t at = 0; n > 0 && at + static_cast<size_t>(n) <= grid.table.size(); at += static_cast<size_t>(n))
+      table.rows.emplace_back(grid.table.begin() + static_cast<std::ptrdiff_t>(at),
+                              grid.table.begin() + static_cast<std::ptrdiff_t>(at) + n);
     Print_Table(table, page);
   });
   return row;
@@ -51,20 +44,20 @@ Report_Spec Pipe_Tran_Report() {
   Report_Spec r;
   r.kind = "Pipe Transient Flow";
   const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
-  Report_Row settings = Report_Expanded([](const Calc_Screen& s) {
-    const auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
+  Report_Row settings = Report_Expanded([](const Calc_Print_Data& s) {
+    const auto text = [&](Role role, int i) { return s.Text(role, i); };
     return std::vector<Report_Row>{
         Report_Value("Time Step Display Increment", text(Role::DAT_LST, Display_Increment)),
         Report_Value("Maximum Time Step", text(Role::DAT_LST, Max_Time_Step) + " Seconds"),
         Report_Value("End Calculation When Steady State",
-                     s.CK(End_At_Steady) && s.CK(End_At_Steady)->isChecked() ? "Yes" : "No")};
+                     s.Checked(End_At_Steady) ? "Yes" : "No")};
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   Report_Row status = Report_Expanded(
-      [](const Calc_Screen& s) {
-        return std::vector<Report_Row>{Report_Value("Calculation Status", Control_Text(s.DAT(Status)))};
+      [](const Calc_Print_Data& s) {
+        return std::vector<Report_Row>{Report_Value("Calculation Status", s.Text(Role::DAT, Status))};
       },
       Report_When::Results);
   r.rows = {Report_Blank(),
@@ -81,17 +74,12 @@ Report_Spec Pipe_Tran_Report() {
             Report_Blank(),
             status,
             gas};
-  r.violation = {.holds =
-                     [](const Calc_Screen& s) {
-                       const auto* t = qobject_cast<const CalcPipeTran*>(&s);
-                       return t && t->Violation_Accepted();
-                     },
-                 .set_off = Violation_Note::Set_Off::None};
+  r.violation = {.holds = Violation_Ignored_Of<Tran_Run_Record>(), .set_off = Violation_Note::Set_Off::None};
   r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
-  Report_Row methods = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row methods = Report_Expanded([](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0),
-        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0)};
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method), 0),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method), 0)};
   });
   r.reference_rows = {methods};
   r.prompt = Prompt_Unknown_Error;

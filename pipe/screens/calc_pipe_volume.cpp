@@ -27,21 +27,21 @@ Screen_Spec Pipe_Volume_Spec() {
        .caption = "Pressure:",
        .lbl = Pressure,
        .unit_list = "PUS+PUS_ABS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Conditions_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Conditions_Frame},
       {.dat = Temperature,
        .caption = "Temperature:",
        .lbl = Temperature,
        .unit_list = "TUS",
-       .unit_entry = 3,
+       .unit = "Fahrenheit",
        .frame = Conditions_Frame},
       {.dat = Empty_Volume,
        .caption = "Total Empty Volume:",
        .lbl = Empty_Volume,
        .unit_list = "VOLUS",
-       .unit_entry = 0,
+       .unit = "Cf",
        .frame = Results_Frame},
       {.dat = Filled_Volume,
        .caption = "Total Filled Volume:",
@@ -107,8 +107,8 @@ Screen_Spec Pipe_Volume_Spec() {
             {"Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998: "
              "V = pi D^2 / 576 L P / Pb Tb / T Zb / Z."}};
   s.report = Pipe_Volume_Report();
-  s.report.violation.holds = [](const Calc_Screen& c) {
-    return static_cast<const CalcPipeVolume&>(c).Last_Run().Violation_Ignored != 0;
+  s.report.violation.holds = [](const Calc_Print_Data& c) {
+    return c.Last_Run<Volume_Run>().Violation_Ignored != 0;
   };
   return s;
 }

@@ -1,8 +1,5 @@
 // The Reynolds Number report: the pipe, the flow data, the Reynolds numbers, the velocity
 // against its limit, the gas properties, the status line, the references and the notes.
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/reynolds_calc.h"
@@ -16,9 +13,9 @@ Report_Spec Reynolds_Report() {
   r.kind = "Reynolds Number Calculation";
   r.rows = Flow_Data_Rows("Pipe Diameter", 1);
   // the flow velocity beside the limit the calculation held it to
-  Report_Row velocity = Report_Expanded([](const Calc_Screen& s) {
-    const std::string unit = s.UNIT_LST(Velocity)->currentText().toStdString();
-    const float limit = Last_Run_Of<Reynolds_Run>(s).Velocity_Limit;
+  Report_Row velocity = Report_Expanded([](const Calc_Print_Data& s) {
+    const std::string unit = s.Unit(Velocity);
+    const float limit = s.Last_Run<Reynolds_Run>().Velocity_Limit;
     Report_Row row;
     row.kind = Report_Kind::Two;
     row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}},

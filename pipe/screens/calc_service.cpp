@@ -14,6 +14,7 @@
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
+#include "common/atmosphere.h"
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -74,25 +75,25 @@ Screen_Spec Service_Spec() {
   const char* fitting_pick = "Click To Display Fitting Selection Screen";
   const char* fitting_data = "Click To Display Fitting Data";
   s.fields = {
-      {.dat = Tap, .caption = "Tap/Connection Type:", .lbl = Tap, .frame = Supply_Frame, .tooltip_kind = 4,
+      {.dat = Tap, .caption = "Tap/Connection Type:", .lbl = Tap, .frame = Supply_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "FITTING",
        .buttons = {Button(Tap_Pick, "?", fitting_pick, &CalcService::Pick_Code, Fitting_Kind, Tap),
                    Button(Tap_Data, "i", fitting_data, &CalcService::Show_Code_Data, Fitting_Kind, Tap)}},
       {.dat = Supply_Pressure, .caption = "Pressure:", .calc = Supply_Pressure, .unit_list = "PUS+PUS_ABS",
-       .sorted_units = true, .unit_entry = 27, .frame = Supply_Frame,
+       .sorted_units = true, .unit = "Psi", .frame = Supply_Frame,
        .refusal = "Unacceptable Supply Pressure Value..."},
-      {.dat = Supply_Elevation, .caption = "Elevation:", .lbl = Supply_Elevation, .unit_list = "ZUS", .unit_entry = 1,
+      {.dat = Supply_Elevation, .caption = "Elevation:", .lbl = Supply_Elevation, .unit_list = "ZUS", .unit = "Feet",
        .frame = Supply_Frame},
-      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Temperature:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Supply_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Valve, .caption = "Excess Flow Valve Type:", .lbl = Valve, .frame = Supply_Frame, .tooltip_kind = 4,
+      {.dat = Valve, .caption = "Excess Flow Valve Type:", .lbl = Valve, .frame = Supply_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "EFV",
        .buttons = {Button(Valve_Pick, "?", "Click To Display EFV Selection Screen", &CalcService::Pick_Code,
                           Valve_Kind, Valve),
                    Button(Valve_Data, "i", "Click To Display EFV Data", &CalcService::Show_Code_Data, Valve_Kind,
                           Valve)}},
-      {.dat = Pipe, .caption = "Diameter:", .calc = Pipe, .unit_list = "DUS", .unit_entry = 5, .frame = Line_Frame,
-       .tooltip_kind = 4, .code_list = "PIPE",
+      {.dat = Pipe, .caption = "Diameter:", .calc = Pipe, .unit_list = "DUS", .unit = "Inches", .frame = Line_Frame,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker, .code_list = "PIPE",
        .buttons = {{Pipe_Pick, "?", "Click To Display Pipe Selection Screen",
                     [](Calc_Screen& screen) {
                       if (Pick_Pipe_Code(screen.DAT_LST(Pipe))) screen.CK_Calc();
@@ -102,18 +103,18 @@ Screen_Spec Service_Spec() {
                       Show_Pipe_Data(screen.DAT_LST(Pipe));
                       Next_Field(screen.CMD(Pipe_Data));
                     }}}},
-      {.dat = Length, .caption = "Length:", .calc = Length, .unit_list = "LUS", .unit_entry = 3, .frame = Line_Frame},
+      {.dat = Length, .caption = "Length:", .calc = Length, .unit_list = "LUS", .unit = "Feet", .frame = Line_Frame},
       {.dat = Max_Velocity, .caption = "Maximum Velocity:", .calc = Max_Velocity, .unit_list = "VELUS",
-       .unit_entry = 0, .frame = Line_Frame, .refusal = "Unacceptable Velocity Value..."},
-      {.dat = Efficiency, .caption = "Pipe Efficiency:", .lbl = Efficiency, .unit_list = "EUS", .unit_entry = 0,
+       .unit = "Feet/sec", .frame = Line_Frame, .refusal = "Unacceptable Velocity Value..."},
+      {.dat = Efficiency, .caption = "Pipe Efficiency:", .lbl = Efficiency, .unit_list = "EUS", .unit = "Decimal",
        .frame = Line_Frame, .refusal = "Unacceptable Efficiency Value..."},
-      {.dat = Load, .caption = "Load:", .calc = Load, .unit_list = "QUS", .unit_entry = 1, .frame = Demand_Frame,
+      {.dat = Load, .caption = "Load:", .calc = Load, .unit_list = "QUS", .unit = "Cfh", .frame = Demand_Frame,
        .refusal = "Unacceptable Flow Value..."},
       {.dat = Term_Pressure, .caption = "Pressure:", .calc = Term_Pressure, .units_of = Supply_Pressure,
        .frame = Demand_Frame},
       {.dat = Term_Elevation, .caption = "Elevation:", .lbl = Term_Elevation, .units_of = Supply_Elevation,
        .frame = Demand_Frame},
-      {.dat = Riser, .caption = "Riser/Termination Type:", .lbl = Riser, .frame = Demand_Frame, .tooltip_kind = 4,
+      {.dat = Riser, .caption = "Riser/Termination Type:", .lbl = Riser, .frame = Demand_Frame, .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "FITTING",
        .buttons = {Button(Riser_Pick, "?", fitting_pick, &CalcService::Pick_Code, Fitting_Kind, Riser),
                    Button(Riser_Data, "i", fitting_data, &CalcService::Show_Code_Data, Fitting_Kind, Riser)}},
@@ -329,12 +330,12 @@ void CalcService::Set_Patm(int code) {
                                                              UNITS(Term_Elevation)})
     if (w) w->setEnabled(on);
   if (code == 0) return;
-  const QString caption = code == 11 ? QStringLiteral("Atmospheric Pressure:") : QStringLiteral("Elevation:");
+  const QString caption = Patm_Is_Entered(code) ? QStringLiteral("Atmospheric Pressure:") : QStringLiteral("Elevation:");
   label->setText(caption);
   if (QLabel* term = LBL(Term_Elevation)) term->setText(caption);
   {
     const QSignalBlocker block(units);
-    if (code == 11) {
+    if (Patm_Is_Entered(code)) {
       Fill_Unit_List(units, "PUS_ABS", true);
       Select_List_Text(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(Supply_Pressure)->currentText().toStdString()));
     } else {

@@ -1,12 +1,6 @@
 // The Service Line Sizing report: the supply, service line and demand data as shown, the
 // atmospheric pressures the last calculation used, the excess-flow valve's results, the gas
 // properties, what was calculated, the references and the notes.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
 #include "common/units.h"
@@ -18,7 +12,7 @@ namespace kx {
 namespace {
 
 // What the last calculation kept for the report (Keep_Run); before any, a run's defaults.
-const Service_Run& Last_Run(const Calc_Screen& s) {
+const Service_Run& Last_Run(const Calc_Print_Data& s) {
   static const Service_Run none;
   const Service_Run* kept = s.Kept_Run<Service_Run>();
   return kept ? *kept : none;
@@ -28,8 +22,8 @@ const Service_Run& Last_Run(const Calc_Screen& s) {
 // decimals of DAT(decimals_of).
 Report_Row Atmosphere(std::string label, float Service_Run::*psia, int decimals_of) {
   using namespace svc;
-  return Report_Expanded([label = std::move(label), psia, decimals_of](const Calc_Screen& s) {
-    const std::string unit = s.UNIT_LST(Supply_Pressure)->currentText().toStdString();
+  return Report_Expanded([label = std::move(label), psia, decimals_of](const Calc_Print_Data& s) {
+    const std::string unit = s.Unit(Supply_Pressure);
     return std::vector<Report_Row>{Report_Value(
         label, Result_Value_Text(Last_Run(s).*psia / Get_Unit_Factor("PUS", unit), s.Decimals_Of(decimals_of)) + " " +
                    unit)};
@@ -49,13 +43,13 @@ Report_Spec Service_Report() {
   auto code = [](std::string label, int dat) { return Report_Field(std::move(label), {Role::DAT_LST, dat}); };
   auto result = [](std::string label, int dat) { return Report_Field(std::move(label), {Role::DAT, dat}); };
   auto sizing = [](Report_Row row) {
-    return Report_Only(std::move(row), [](const Calc_Screen& s) { return s.Solve_For_Index == Pipe; });
+    return Report_Only(std::move(row), [](const Calc_Print_Data& s) { return s.Solve_For() == Pipe; });
   };
-  Report_Row size = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row size = Report_Custom([](const Calc_Print_Data& s, std::int16_t& page) {
     std::string diameter_label;
-    Print_Pipe_Size(s.DAT_LST(Pipe)->currentText().toStdString(), "Service Line Size/Type", diameter_label,
-                    s.UNIT_LST(Pipe)->currentText().toStdString(), 1, 1,
-                    Trim_Caption(s.CALC(Pipe)->text().toStdString()), page);
+    Print_Pipe_Size(s.Text(Role::DAT_LST, Pipe), "Service Line Size/Type", diameter_label,
+                    s.Unit(Pipe), 1, 1,
+                    Trim_Caption(s.Text(Role::CALC, Pipe)), page);
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
@@ -73,8 +67,8 @@ Report_Spec Service_Report() {
       size,
       field("Service Line Length", Length, Length),
       // The velocity says whether it is the limit entered or the run's.
-      Report_Expanded([](const Calc_Screen& s) {
-        const bool calculated = s.CALC(Max_Velocity)->font().underline();
+      Report_Expanded([](const Calc_Print_Data& s) {
+        const bool calculated = s.State(Role::CALC, Max_Velocity).marked;
         return std::vector<Report_Row>{
             Report_Value("Maximum Velocity", Field_With_Unit(s, Max_Velocity, Max_Velocity) +
                                                  (calculated ? "  (Calculated)" : "  (Entered Limit Value)"))};
@@ -83,8 +77,8 @@ Report_Spec Service_Report() {
       Report_Blank(),
       code("Flow Equation", Equation),
       sizing(Report_Blank()),
-      sizing(Report_Expanded([](const Calc_Screen& s) {
-        return std::vector<Report_Row>{Report_Text(s.CK(Composite)->isChecked()
+      sizing(Report_Expanded([](const Calc_Print_Data& s) {
+        return std::vector<Report_Row>{Report_Text(s.Checked(Composite)
                                                        ? "Composite/Multiple Pipe Sizes Were Allowed During Calculation"
                                                        : "Composite/Multiple Pipe Sizes Were Not Allowed During Calculation")};
       })),
@@ -92,13 +86,13 @@ Report_Spec Service_Report() {
       sizing(Report_Blank()),
       sizing(result("Selected Pipe Size", Selected_Sizes)),
       // The fittings and components as listed, when there are any.
-      Report_Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Print_Data& s) {
         std::vector<Report_Row> rows;
-        const QListWidget* components = s.COMP(Components);
-        if (components->count() == 0) return rows;
+        const std::vector<std::string>& components = s.State(Role::COMP, Components).lines;
+        if (components.empty()) return rows;
         rows = {Report_Blank(), Report_Text("Additional Fittings & Components...")};
-        for (int i = 0; i < components->count(); ++i)
-          rows.push_back(Report_Text(std::to_string(i + 1) + ") " + components->item(i)->text().toStdString(), 0.1));
+        for (size_t i = 0; i < components.size(); ++i)
+          rows.push_back(Report_Text(std::to_string(i + 1) + ") " + components[i], 0.1));
         return rows;
       }),
       Report_Blank(),
@@ -118,11 +112,11 @@ Report_Spec Service_Report() {
       result("Minimum EFV Trip Point", Min_Trip),
       result("Maximum EFV Trip Point", Max_Trip),
       // The length shown in red is shorter than the service pipe.
-      Report_Expanded([](const Calc_Screen& s) {
-        const bool short_protection = s.DAT(Protected_Length)->styleSheet().contains(QStringLiteral("red"));
+      Report_Expanded([](const Calc_Print_Data& s) {
+        const bool short_protection = s.State(Role::DAT, Protected_Length).red;
         return std::vector<Report_Row>{Report_Value(
             "Maximum Protected Length",
-            s.DAT(Protected_Length)->text().toStdString() + (short_protection ? " *** Less Than Service Length ***" : ""))};
+            s.Dat(Protected_Length) + (short_protection ? " *** Less Than Service Length ***" : ""))};
       }),
       result("Maximum EFV By-Pass Rate", Bypass_Rate),
       result("EFV Reset Time", Reset_Time),
@@ -131,11 +125,11 @@ Report_Spec Service_Report() {
   r.notes = {Report_With_Results(Report_Blank()), Report_With_Results(Report_Text("Comments:")),
              Report_With_Results(Report_Text(
                  "These calculations are only valid within the applicability of the selected flow equation.", 0.1))};
-  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{
-        Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.DAT_LST(Equation))), 0.1),
-        Report_Text("Compressibility - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
-        Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
+        Report_Text("Flow Equation - " + Pipe_Eq_Ref(s.Code(Role::DAT_LST, Equation)), 0.1),
+        Report_Text("Compressibility - " + ZF_Method_Ref(s.gas.ZF_Method), 0.1),
+        Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1)};
   })};
   return r;
 }

@@ -42,23 +42,23 @@ Screen_Spec Tap_Spec() {
   s.result_decimals_max = 102;
   s.frames = {{Tap_Frame, "Tap Data..."}, {Results_Frame, "Calculated Values..."}, {Pipe_Frame, "Equivalent Pipe..."}};
   s.fields = {
-      {.dat = Diameter, .caption = "Tap Diameter:", .calc = Diameter, .unit_list = "DUS", .unit_entry = 5,
+      {.dat = Diameter, .caption = "Tap Diameter:", .calc = Diameter, .unit_list = "DUS", .unit = "Inches",
        .frame = Tap_Frame},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Tap_Frame},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh", .frame = Tap_Frame},
       {.dat = Line_Pressure, .caption = "Line Pressure:", .lbl = Line_Pressure, .unit_list = "PUS+PUS_ABS",
-       .sorted_units = true, .unit_entry = 27, .frame = Tap_Frame},
+       .sorted_units = true, .unit = "Psi", .frame = Tap_Frame},
       {.dat = Pressure_Drop, .caption = "Pressure Drop:", .calc = Pressure_Drop, .units_of = Line_Pressure,
        .frame = Tap_Frame, .kind = Value_Kind::Not_Negative},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Tap_Frame, .kind = Value_Kind::Elevation},
-      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Tap_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Shape_Factor, .caption = "Shape Factor:", .calc = Shape_Factor, .unit_list = "EUS", .unit_entry = 0,
+      {.dat = Shape_Factor, .caption = "Shape Factor:", .calc = Shape_Factor, .unit_list = "EUS", .unit = "Decimal",
        .frame = Tap_Frame},
       {.dat = Flow_Mode, .caption = "Flow Mode:", .lbl = Flow_Mode, .frame = Results_Frame, .whole_text = true},
-      {.dat = Velocity, .caption = "Tap Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit_entry = 0,
+      {.dat = Velocity, .caption = "Tap Velocity:", .lbl = Velocity, .unit_list = "VELUS", .unit = "Feet/sec",
        .frame = Results_Frame},
-      {.dat = Pipe_Length, .caption = "Pipe Length:", .lbl = Pipe_Length_Label, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Pipe_Length, .caption = "Pipe Length:", .lbl = Pipe_Length_Label, .unit_list = "LUS", .unit = "Feet",
        .frame = Pipe_Frame},
   };
   s.lists = {{.index = Equation, .caption = "Flow Equation:", .lbl = Equation_Label, .keyword = "EQ",
@@ -126,7 +126,7 @@ Screen_Spec Tap_Spec() {
       {Flow, "Flow Rate"},
       {Pressure_Drop, "Pressure Drop"},
       {Shape_Factor, "Shape Factor / Flow Efficiency"}};
-  s.report.violation.holds = [](const Calc_Screen& c) { return Last_Run_Of<Tap_Run>(c).Violation_Ignored != 0; };
+  s.report.violation.holds = [](const Calc_Print_Data& c) { return c.Last_Run<Tap_Run>().Violation_Ignored != 0; };
   return s;
 }
 

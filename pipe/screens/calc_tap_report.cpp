@@ -1,8 +1,5 @@
 // The Pipe Tap report: the tap data, the compressibility, the flow mode and velocity, the
 // equivalent pipe, the gas properties, the status line, the references and the notes.
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "pipe/engine/tap_calc.h"
@@ -18,9 +15,9 @@ Report_Spec Tap_Report() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
   // of the last calculation
-  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{Report_Value("Average Compressibility Factor",
-                                                General_Number_Text(Last_Run_Of<Tap_Run>(s).Compressibility))};
+                                                General_Number_Text(s.Last_Run<Tap_Run>().Compressibility))};
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
@@ -48,8 +45,8 @@ Report_Spec Tap_Report() {
   r.references = {
       "Tap Calculation - Derived From American Gas Association, Report No 3, Orifice Metering of Natrual Gas, "
       "3rd Ed, 1992."};
-  Report_Row equation = Report_Expanded([](const Calc_Screen& s) {
-    const int code = s.LST(Equation)->currentIndex() >= 0 ? s.LST(Equation)->currentData().toInt() : -1;
+  Report_Row equation = Report_Expanded([](const Calc_Print_Data& s) {
+    const int code = s.Code(Role::LST, Equation);
     return std::vector<Report_Row>{Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(code), 0.1)};
   });
   r.reference_rows = {equation, Gas_Method_References()};

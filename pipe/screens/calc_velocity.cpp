@@ -8,6 +8,7 @@
 #include "app/frame/share_map.h"
 #include "common/calc_file_layout.h"
 #include "common/units.h"
+#include "gas/engine/calc_zf.h"
 #include "pipe/engine/velocity_calc.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
@@ -51,22 +52,22 @@ Screen_Spec Velocity_Spec() {
        .caption = "Diameter:",
        .calc = Size,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Data_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "PIPE",
        .buttons = {{Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
                    {Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Diameter/Area Value..."},
-      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit_entry = 1, .frame = Data_Frame,
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .unit = "Cfh", .frame = Data_Frame,
        .refusal = "Unacceptable Flow Value..."},
       {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS+PUS_ABS", .sorted_units = true,
-       .unit_entry = 27, .frame = Data_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+       .unit = "Psi", .frame = Data_Frame},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Data_Frame, .kind = Value_Kind::Elevation},
-      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit_entry = 3,
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = Temperature, .unit_list = "TUS", .unit = "Fahrenheit",
        .frame = Data_Frame, .refusal = "Unacceptable Flowing Temperature Value..."},
-      {.dat = Velocity, .caption = "Velocity:", .calc = Velocity, .unit_list = "VELUS", .unit_entry = 2,
+      {.dat = Velocity, .caption = "Velocity:", .calc = Velocity, .unit_list = "VELUS", .unit = "Ft/sec",
        .frame = Data_Frame},
       // Entered compressibilities belong to the gas, not to the case: Clear keeps them.
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Data_Frame,
@@ -120,8 +121,8 @@ Screen_Spec Velocity_Spec() {
   s.report = Velocity_Report();
   s.report.solved_sentences = {
       {Size, "Flow Diameter"}, {Flow, "Flow Rate"}, {Pressure, "Static Pressure"}, {Velocity, "Flow Velocity"}};
-  s.report.violation.holds = [](const Calc_Screen& c) {
-    return Last_Run_Of<Velocity_Run>(c).Violation_Ignored != 0;
+  s.report.violation.holds = [](const Calc_Print_Data& c) {
+    return c.Last_Run<Velocity_Run>().Violation_Ignored != 0;
   };
   return s;
 }
@@ -181,8 +182,8 @@ void CalcVelocity::Set_Patm(int code) {
 void CalcVelocity::Set_ZF(int code) {
   using namespace vel;
   for (int i : {Z_Base, Z_Flowing}) {
-    LBL(i)->setVisible(code == 11);
-    DAT(i)->setVisible(code == 11);
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
   }
 }
 

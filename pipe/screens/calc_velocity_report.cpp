@@ -1,8 +1,5 @@
 // The Velocity report: the method, size, flow data, compressibilities, flow mode and sonic
 // velocity, the gas properties, the status line, the references and the notes.
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "common/number_entry.h"
 #include "pipe/engine/velocity_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
@@ -17,8 +14,8 @@ Report_Spec Velocity_Report() {
   const std::vector<Report_Row> flow = Flow_Data_Rows("Flow Diameter", 0);
   r.rows.insert(r.rows.end(), flow.begin(), flow.end());
   // of the last calculation
-  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const Velocity_Run& v = Last_Run_Of<Velocity_Run>(s);
+  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
+    const Velocity_Run& v = s.Last_Run<Velocity_Run>();
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor (Base)", General_Number_Text(v.Base_Compressibility)),
         Report_Value("Compressibility Factor (Flowing)", General_Number_Text(v.Flowing_Compressibility))};

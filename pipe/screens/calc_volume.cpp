@@ -8,6 +8,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
+#include "gas/engine/calc_zf.h"
 #include "pipe/engine/volume_calc.h"
 #include "pipe/screens/volume_screens.h"
 
@@ -38,25 +39,25 @@ Screen_Spec Container_Spec() {
        .caption = "Inside Diameter:",
        .lbl = Size,
        .unit_list = "DUS",
-       .unit_entry = 5,
+       .unit = "Inches",
        .frame = Data_Frame,
-       .tooltip_kind = 4,
+       .tooltip_kind = Tooltip_Kind::Value_List_Or_Picker,
        .code_list = "PIPE",
        .buttons = {{small_pipe::Pipe_Button, "?", "Click To Display Pipe Selection Screen"},
                    {small_pipe::Pipe_Data_Button, "i", "Click To Display Pipe Data"}},
        .refusal = "Unacceptable Diameter/Width Value..."},
-      {.dat = Length, .caption = "Length:", .lbl = Length, .unit_list = "LUS", .unit_entry = 3, .frame = Data_Frame},
+      {.dat = Length, .caption = "Length:", .lbl = Length, .unit_list = "LUS", .unit = "Feet", .frame = Data_Frame},
       {.dat = Depth, .caption = "Depth:", .lbl = Depth, .units_of = Length, .frame = Data_Frame},
-      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit_entry = 3,
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "LUS", .unit = "Feet",
        .frame = Data_Frame, .kind = Value_Kind::Elevation},
       {.dat = Pressure, .caption = "Filled Pressure:", .lbl = Pressure_Label, .unit_list = "PUS+PUS_ABS",
-       .unit_entry = 23, .frame = Data_Frame},
+       .unit = "Psi", .frame = Data_Frame},
       {.dat = Temperature, .caption = "Filled Temperature:", .lbl = Temperature_Label, .unit_list = "TUS",
-       .unit_entry = 3, .frame = Data_Frame},
+       .unit = "Fahrenheit", .frame = Data_Frame},
       {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = Data_Frame},
       {.dat = Z_Filled, .caption = "Compressibility Factor (Filled):", .lbl = Z_Filled, .frame = Data_Frame},
       {.dat = Physical_Volume, .caption = "Physical (Empty) Volume:", .lbl = Physical_Volume, .unit_list = "VOLUS",
-       .unit_entry = 0, .frame = Results_Frame},
+       .unit = "Cf", .frame = Results_Frame},
       {.dat = Content_Volume, .caption = "Content (Filled) Volume:", .lbl = Content_Volume, .frame = Results_Frame,
        .whole_text = true},
   };
@@ -179,8 +180,8 @@ void CalcVolume::Set_Patm(int code) {
 void CalcVolume::Set_ZF(int code) {
   using namespace container;
   for (int i : {Z_Base, Z_Filled}) {
-    LBL(i)->setVisible(code == 11);
-    DAT(i)->setVisible(code == 11);
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
   }
 }
 

@@ -1,12 +1,9 @@
 // The reports of Pipe Volume and Container Volume: the inputs, the compressibilities of the
 // last run, the volumes, the gas properties, the status line, the references and the notes.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/calc_zf.h"
 #include "pipe/engine/volume_calc.h"
 #include "pipe/screens/volume_screens.h"
 #include "report/engine/report.h"
@@ -29,12 +26,12 @@ Report_Spec Pipe_Volume_Report() {
   };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   // of the last run (1 before any), and the record's method
-  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const Volume_Run& v = static_cast<const CalcPipeVolume&>(s).Last_Run();
+  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
+    const Volume_Run& v = s.Last_Run<Volume_Run>();
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor At Base Conditions", Fixed_Six(v.Base_Compressibility)),
         Report_Value("Compressibility Factor At Filled Pressure", Fixed_Six(v.Flowing_Compressibility)),
-        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
@@ -57,10 +54,10 @@ Report_Spec Pipe_Volume_Report() {
   };
   r.notes_blank_with_results = false;
   r.references = {"Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998."};
-  Report_Row methods = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row methods = Report_Expanded([](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
-        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method), 0.1)};
   });
   r.reference_rows = {methods};
   return r;
@@ -80,22 +77,22 @@ Report_Spec Container_Report() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
   // the shape and the dimensions it takes
-  Report_Row dimensions = Report_Expanded([](const Calc_Screen& s) {
-    auto text = [&s](int dat) { return s.DAT(dat)->text().toStdString(); };
-    auto unit = [&s](int i) { return s.UNIT_LST(i)->currentText().toStdString(); };
-    const std::string size = s.DAT_LST(Size)->currentText().trimmed().toStdString();
-    const int shape = s.LST(Shape)->currentIndex() < 0 ? -1 : s.LST(Shape)->currentData().toInt();
+  Report_Row dimensions = Report_Expanded([](const Calc_Print_Data& s) {
+    auto text = [&s](int dat) { return s.Dat(dat); };
+    auto unit = [&s](int i) { return s.Unit(i); };
+    const std::string size = Trimmed_Text(s.Text(Role::DAT_LST, Size));
+    const int shape = s.Code(Role::LST, Shape);
     std::vector<Report_Row> rows;
     if (shape >= 0) {
-      rows.push_back(Report_Value("Geometeric Shape", s.LST(Shape)->currentText().toStdString()));
+      rows.push_back(Report_Value("Geometeric Shape", s.Text(Role::LST, Shape)));
       rows.push_back(Report_Blank());
     }
     switch (shape) {
       case Shape_Pipe: {
-        Report_Row pipe = Report_Custom([size](const Calc_Screen& screen, std::int16_t& page) {
+        Report_Row pipe = Report_Custom([size](const Calc_Print_Data& screen, std::int16_t& page) {
           std::string diameter_label;
-          Print_Pipe_Size(size, "Pipe Size/Type", diameter_label, screen.UNIT_LST(Size)->currentText().toStdString(),
-                          0, 0, Trim_Caption(screen.LBL(Size)->text().toStdString()), page);
+          Print_Pipe_Size(size, "Pipe Size/Type", diameter_label, screen.Unit(Size),
+                          0, 0, Trim_Caption(screen.Text(Role::LBL, Size)), page);
         });
         rows.push_back(pipe);
         rows.push_back(Report_Value("Pipe Length", Value_With_Unit(text(Length), unit(Length))));
@@ -117,15 +114,15 @@ Report_Spec Container_Report() {
     return rows;
   });
   // entered with the entered method, else those of the last run
-  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
-    const Volume_Run& v = Last_Run_Of<Volume_Run>(s);
-    const int zf = s.Screen_Gas_Record.ZF_Method;
-    const bool entered = zf == 11;
+  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
+    const Volume_Run& v = s.Last_Run<Volume_Run>();
+    const int zf = s.gas.ZF_Method;
+    const bool entered = zf == ZF_Entered;
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor (Base Conditions)",
-                     entered ? s.DAT(Z_Base)->text().toStdString() : Fixed_Six(v.Base_Compressibility)),
+                     entered ? s.Dat(Z_Base) : Fixed_Six(v.Base_Compressibility)),
         Report_Value("Compressibility Factor (Flowing Conditions)",
-                     entered ? s.DAT(Z_Filled)->text().toStdString() : Fixed_Six(v.Flowing_Compressibility)),
+                     entered ? s.Dat(Z_Filled) : Fixed_Six(v.Flowing_Compressibility)),
         Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(zf))};
   });
   Report_Row gas = Report_Gas_Block({});

@@ -10,6 +10,7 @@
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
 #include "app/shell/literature_refs.h"
+#include "common/atmosphere.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
@@ -83,7 +84,7 @@ void Small_Pipe_Screen::Adapt_Elevation(int code, int row, int pressure_list) {
   for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field), static_cast<QWidget*>(units)})
     w->setEnabled(true);
   const QSignalBlocker block(units);
-  if (code == 11) {
+  if (Patm_Is_Entered(code)) {
     label->setText(QStringLiteral("Atm Pressure:"));
     Fill_Unit_List(units, "PUS_ABS", true);
     Select_Saved(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(pressure_list)->currentText().toStdString()));
@@ -102,11 +103,21 @@ bool Small_Pipe_Screen::Show_Table_Wall() {
   if (found) {
     const float f = Get_Unit_Factor("DUS", UNIT_LST(Size)->currentText().toStdString());
     DAT(Table_Wall)->setText(QString::fromStdString(Format_Value(wall / f, Decimals_Of(Table_Wall))));
-    Set_Input_Style(DAT(Table_Wall), 1, 0);
+    Set_Input_Style(DAT(Table_Wall), 1);
   } else if (Solve_For_Index != Table_Wall) {
-    Set_Input_Style(DAT(Table_Wall), 0, 0);
+    Set_Input_Style(DAT(Table_Wall), 0);
   }
   return found;
+}
+
+void Small_Pipe_Screen::Set_Table_Wall() {
+  using namespace small_pipe;
+  if (Solve_For_Index == Table_Wall) return;
+  if (Solve_For_Index == Size) {
+    Set_Input_Style(DAT(Table_Wall), 0);
+    return;
+  }
+  Show_Table_Wall();
 }
 
 void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links) {
@@ -143,13 +154,13 @@ void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
   connect(list, &QComboBox::currentIndexChanged, this, Guarded([on_change = std::move(on_change)] { on_change(); }));
 }
 
-Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label) {
+Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Print_Data&)> label) {
   using namespace small_pipe;
-  Report_Row row = Report_Custom([label = std::move(label)](const Calc_Screen& s, std::int16_t& page) {
-    const std::string od = s.DAT_LST(Size)->currentText().toStdString();
-    const std::string unit = s.UNIT_LST(Size)->currentText().toStdString();
+  Report_Row row = Report_Custom([label = std::move(label)](const Calc_Print_Data& s, std::int16_t& page) {
+    const std::string od = s.Text(Role::DAT_LST, Size);
+    const std::string unit = s.Unit(Size);
     const std::string caption = label(s);
-    if (s.Solve_For_Index == Size) {
+    if (s.Solve_For() == Size) {
       Print_Field(caption, od + " " + unit, page);
       return;
     }
@@ -168,11 +179,11 @@ std::vector<Report_Row> Circular_Pipe_Comments() {
 
 std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag) {
   using namespace small_pipe;
-  Report_Row size = Report_Custom([size_label = std::move(size_label), roughness_flag](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row size = Report_Custom([size_label = std::move(size_label), roughness_flag](const Calc_Print_Data& s, std::int16_t& page) {
     std::string diameter_label;
-    Print_Pipe_Size(s.DAT_LST(Size)->currentText().toStdString(), size_label, diameter_label,
-                    s.UNIT_LST(Size)->currentText().toStdString(), 1, roughness_flag,
-                    Trim_Caption(s.CALC(Size)->text().toStdString()), page);
+    Print_Pipe_Size(s.Text(Role::DAT_LST, Size), size_label, diameter_label,
+                    s.Unit(Size), 1, roughness_flag,
+                    Trim_Caption(s.Text(Role::CALC, Size)), page);
   });
   using namespace flow_data;
   return {size,
@@ -200,19 +211,19 @@ std::vector<Share_Link> Flow_Data_Links() {
 }
 
 Report_Row ZF_Method_Row() {
-  Report_Row row = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{
-        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
   });
   return row;
 }
 
 Report_Row Gas_Method_References(bool compressibility) {
-  Report_Row row = Report_Expanded([compressibility](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([compressibility](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
     if (compressibility)
-      rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1));
-    rows.push_back(Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1));
+      rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.gas.ZF_Method), 0.1));
+    rows.push_back(Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(s.gas.Patm_Method), 0.1));
     return rows;
   });
   return row;

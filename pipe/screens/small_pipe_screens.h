@@ -18,7 +18,7 @@ namespace kx {
 
 // The outside diameter of the dimension reports: the plain value while it is solved for,
 // else the pipe-size block of its text, under the label `label` gives.
-Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label);
+Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Print_Data&)> label);
 // The comment of the reports whose values hold only for circular pipe, with results only.
 std::vector<Report_Row> Circular_Pipe_Comments();
 // The reports of Pipe Flow Area and Pipe Hydraulic Diameter (calc_parea_report.cpp,
@@ -101,6 +101,8 @@ class Small_Pipe_Screen : public Calc_Screen {
   // A pipe code's wall thickness into DAT(1), in the unit of UNIT_LST(0), locked as a table
   // value; a text that is no code unlocks the field. False for no code.
   bool Show_Table_Wall();
+  // The same whenever the wall is not the quantity solved for; solving for the pipe frees it.
+  void Set_Table_Wall();
   // The method list's change runs the screen's own switch instead of the frame's recalculation.
   void Take_Method_List(std::function<void()> on_change);
 };

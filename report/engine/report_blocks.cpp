@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/ascii_case.h"
+#include "common/atmosphere.h"
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_record.h"
@@ -246,7 +247,7 @@ void Print_Elevation_Line(int method_code, const std::string& label, const std::
                           const std::string& unit, std::int16_t& page) {
   if (method_code == 0) return;
   // An elevation (or pressure) left empty prints its label alone.
-  if (method_code == 11) {
+  if (Patm_Is_Entered(method_code)) {
     Print_Field("Atmospheric Pressure", Value_With_Unit(value, unit), page, 0);
     return;
   }

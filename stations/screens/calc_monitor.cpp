@@ -15,15 +15,12 @@
 #include "report/qt/set_output.h"
 #include "stations/screens/monitor_reports.h"
 #include "stations/screens/station_files.h"
+#include "stations/screens/station_general.h"
 #include "stations/screens/station_share.h"
 
 namespace kx {
 
 namespace {
-
-Field_Spec Text(int dat, const char* caption, int frame) {
-  return {.dat = dat, .caption = caption, .frame = frame, .number = false};
-}
 
 Field_Spec Result(int dat, const char* caption, int frame, int lbl = -1) {
   return {.dat = dat, .caption = caption, .lbl = lbl, .frame = frame};
@@ -90,32 +87,26 @@ std::vector<Station_Share_Role> Monitor_Share_Roles() {
 // What the station publishes for its group, in writing order.
 std::vector<Share_Link> Monitor_Links() {
   using namespace monitor;
-  return Share_Links("CalcMonitor",
-                     {Share_Constant("Source_Kind", "1"),
-                      Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
-                      Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
-                      Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
-                      Share_Value("Inlet_Pressure", {Role::DAT, Inlet_Pressure}),
-                      Share_Value("Pressure_Units", {Role::UNIT_LST, Inlet_Pressure}),
-                      Share_Value("Elevation", {Role::DAT, Elevation}),
-                      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
-                      Share_Patm("Patm_Method"),
-                      Share_Value("Temperature", {Role::DAT, Temperature}),
-                      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
-                      Share_Value("Velocity_Units", {Role::UNIT_LST, Supply_Velocity}),
-                      Share_Components("Supply_Components", Supply_List),
-                      Share_Value("Regulator_Code", {Role::DAT_LST, Upstream_Regulator}),
-                      Share_Value("Regulator_Set_Pressure", {Role::DAT, Upstream_Set_Pressure}),
-                      Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Upstream_Set_Pressure}),
-                      Share_Components("Intermediate_Components", Intermediate_List),
-                      Share_Value("Intermediate_Efficiency", {Role::DAT, Intermediate_Efficiency}),
-                      Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, Intermediate_Equation}),
-                      Share_Components("Outlet_Components", Outlet_List),
-                      Share_Value("Flow_Rate", {Role::DAT, Required_Flow}),
-                      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Required_Flow}),
-                      Share_Value("Supply_MAOP", {Role::DAT, Supply_Compliance.maop}),
-                      Share_Value("Intermediate_MAOP", {Role::DAT, Intermediate_Compliance.maop}),
-                      Share_Value("Outlet_MAOP", {Role::DAT, Outlet_Compliance.maop})});
+  return Station_Links("CalcMonitor", {.source_kind = "1",
+                                       .supply_efficiency = Supply_Efficiency,
+                                       .supply_equation = Supply_Equation,
+                                       .inlet_pressure = Inlet_Pressure,
+                                       .pressure_units = Inlet_Pressure,
+                                       .elevation = Elevation,
+                                       .temperature = Temperature,
+                                       .velocity_units = Supply_Velocity,
+                                       .supply_list = Supply_List,
+                                       .regulator = Upstream_Regulator,
+                                       .set_pressure = Upstream_Set_Pressure,
+                                       .intermediate_list = Intermediate_List,
+                                       .intermediate_efficiency = Intermediate_Efficiency,
+                                       .intermediate_equation = Intermediate_Equation,
+                                       .outlet_list = Outlet_List,
+                                       .flow = Required_Flow,
+                                       .flow_units = Required_Flow,
+                                       .supply_maop = Supply_Compliance.maop,
+                                       .intermediate_maop = Intermediate_Compliance.maop,
+                                       .outlet_maop = Outlet_Compliance.maop});
 }
 
 }  // namespace
@@ -150,39 +141,28 @@ Screen_Spec Monitor_Spec() {
                 {Capacity_Heading, "Capacity...", Compliance_Frame, Station_Capacity},
                 {Pressure_Heading, "Pressure...", Compliance_Frame, Supply_Compliance.maop}};
   const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure};
-  s.fields = {
-      // General.
-      Text(Station_Id, "Station Identification:", General_Frame),
-      Text(Station_Description, "Station Description:", General_Frame),
-      Text(District_Id, "District Identification:", General_Frame),
-      Text(Legal_Description, "Legal Description:", General_Frame),
-      Text(Location, "Location:", General_Frame),
-      Text(Review_Date, "Review Date:", General_Frame),
-      Text(Reviewed_By, "Reviewed By:", General_Frame),
-      Text(Previous_Review, "Previous Review:", General_Frame),
-      {.dat = Next_Review,
-       .caption = "Next Review:",
-       .frame = General_Frame,
-       .number = false,
-       .buttons = {{Next_Review_Command, "Calculate Next Review Date",
-                    "Click To Calcuate The Next Code Required Check Date",
-                    [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
+  s.fields = Station_General_Fields({.station_id = Station_Id, .station_description = Station_Description,
+                                     .district_id = District_Id, .legal_description = Legal_Description,
+                                     .location = Location, .review_date = Review_Date, .reviewed_by = Reviewed_By,
+                                     .previous_review = Previous_Review, .next_review = Next_Review,
+                                     .next_review_command = Next_Review_Command, .frame = General_Frame});
+  s.fields.insert(s.fields.end(), {
       // Supply.
-      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = Supply_Frame},
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit = "Decimal", .frame = Supply_Frame},
       Under_Lists({.dat = Inlet_Pressure,
                    .caption = "Inlet Pressure:",
                    .unit_list = "PUS",
-                   .unit_entry = 23,
+                   .unit = "Psi",
                    .frame = Supply_Frame}),
       Under_Lists({.dat = Elevation,
                    .caption = "Elevation:",
                    .lbl = Elevation,
                    .unit_list = "LUS",
-                   .unit_entry = 3,
+                   .unit = "Feet",
                    .frame = Supply_Frame,
                    .atm = atm}),
       Under_Lists(
-          {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = Supply_Frame}),
+          {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit = "Fahrenheit", .frame = Supply_Frame}),
       Under_Lists(Result(Supply_Outlet, "Outlet Pressure:", Supply_Frame)),
       Under_Lists(Result(Supply_Temperature, "Flowing Temperature:", Supply_Frame)),
       Under_Lists(Result(Supply_Flow, "Flow Rate:", Supply_Frame)),
@@ -190,7 +170,7 @@ Screen_Spec Monitor_Spec() {
       Under_Lists({.dat = Supply_Velocity,
                    .caption = "Maximum Velocity:",
                    .unit_list = "VELUS",
-                   .unit_entry = 0,
+                   .unit = "Feet/sec",
                    .frame = Supply_Frame}),
       // Upstream regulator.
       Under_Lists(Result(Up_Rated_Factor, "Rated Valve Factor:", Upstream_Data_Frame)),
@@ -199,13 +179,13 @@ Screen_Spec Monitor_Spec() {
       Under_Lists({.dat = Upstream_Set_Pressure,
                    .caption = "Set Pressure:",
                    .unit_list = "PUS",
-                   .unit_entry = 23,
+                   .unit = "Psi",
                    .frame = Upstream_Frame}),
       Under_Lists({.dat = Monitor_Pressure,
                    .caption = "Monitor Pressure:",
                    .lbl = Monitor_Pressure,
                    .unit_list = "PUS",
-                   .unit_entry = 23,
+                   .unit = "Psi",
                    .frame = Upstream_Frame}),
       Under_Lists(Result(Up_Inlet, "Inlet Pressure:", Upstream_Frame)),
       Under_Lists(Result(Up_Outlet, "Outlet Pressure:", Upstream_Frame)),
@@ -231,7 +211,7 @@ Screen_Spec Monitor_Spec() {
       {.dat = Downstream_Set_Pressure,
        .caption = "Set Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Downstream_Frame},
       Wide(Configuration_Text, "Operating Configuration...", Downstream_Frame),
       Result(Dn_Inlet, "Inlet Pressure:", Downstream_Frame),
@@ -256,7 +236,7 @@ Screen_Spec Monitor_Spec() {
       {.dat = Required_Flow,
        .caption = "Required Flow:",
        .unit_list = "QUS",
-       .unit_entry = 1,
+       .unit = "Cfh",
        .frame = Outlet_Frame,
        .refusal = "Unacceptable Downstream Flow Value..."},
       Result(Outlet_Inlet, "Inlet Pressure:", Outlet_Frame),
@@ -276,7 +256,7 @@ Screen_Spec Monitor_Spec() {
        .lbl = Required_Capacity_Label,
        .frame = Compliance_Frame,
        .whole_text = true},
-  };
+  });
   // Each MAOP in the unit of the pressures of its section.
   struct Maop_Row {
     const char* caption;       // of the table's row

@@ -9,16 +9,13 @@
 #include "report/qt/set_output.h"
 #include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_files.h"
+#include "stations/screens/station_general.h"
 #include "stations/screens/station_reports.h"
 #include "stations/screens/station_share.h"
 
 namespace kx {
 
 namespace {
-
-Field_Spec Text(int dat, const char* caption, int frame) {
-  return {.dat = dat, .caption = caption, .frame = frame, .number = false};
-}
 
 Field_Spec Result(int dat, const char* caption, int frame) { return {.dat = dat, .caption = caption, .frame = frame}; }
 
@@ -77,16 +74,16 @@ Screen_Spec RegRlf_Spec() {
       {.dat = Max_Inlet_Pressure,
        .caption = "Max Inlet Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Supply_Frame},
       {.dat = Elevation,
        .caption = "Elevation:",
        .unit_list = "LUS",
-       .unit_entry = 3,
+       .unit = "Feet",
        .frame = Supply_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Max_Inlet_Pressure}},
-      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = Supply_Frame},
-      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = Supply_Frame},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit = "Fahrenheit", .frame = Supply_Frame},
+      {.dat = Supply_Efficiency, .caption = "Efficiency:", .unit_list = "EUS", .unit = "Decimal", .frame = Supply_Frame},
   });
   Append_Fields(s.fields, Relief_Station_Supply_Results());
   Append_Fields(s.fields, {
@@ -97,7 +94,7 @@ Screen_Spec RegRlf_Spec() {
       {.dat = Regulator_Set_Pressure,
        .caption = "Set Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Regulator_Frame},
   });
   Append_Fields(s.fields, Relief_Station_Regulator_Results());
@@ -128,7 +125,7 @@ Screen_Spec RegRlf_Spec() {
   s.fields.insert(s.fields.end(), maops.begin(), maops.end());
   s.field_tables = {Relief_Station_MAOP_Table(Compliance_Frame)};
   for (Field_Spec& f : s.fields) {
-    if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip_kind = 0;
+    if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip_kind = Tooltip_Kind::Value;
     if (f.dat == Relief_Status) f.number = false;
   }
   s.lists = {
@@ -259,6 +256,9 @@ Station_Parts RegRlf_Parts() {
   using namespace single_rlf;
   Station_Parts p;
   p.schematic = &RegRlf_Schematic();
+  p.devices = {{.kind = Station_Device::Kind::Regulator, .list = Regulator_Code, .factor = Regulator_Factor},
+               {.kind = Station_Device::Kind::Relief_Valve, .list = Relief_Code, .factor = Sizing_Factor,
+                .by_style = false}};
   p.design.rows = &RegRlf_Design_Grid();
   p.decimals_groups = Relief_Station_Decimals_Groups();
   p.no_decimals = Relief_Station_No_Decimals();
@@ -280,44 +280,37 @@ Station_Parts RegRlf_Parts() {
 
 std::vector<Share_Link> Relief_Station_Links(std::string_view window_name) {
   using namespace single_rlf;
-  return Share_Links(window_name, {
-                           Share_Constant("Source_Kind", "2"),
-                           Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
-                           Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
-                           Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
-                           Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
-                           Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
-                           Share_Value("Pressure_Units", {Role::UNIT_LST, Max_Inlet_Pressure}),
-                           Share_Value("Elevation", {Role::DAT, Elevation}),
-                           Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
-                           Share_Patm("Patm_Method"),
-                           Share_Value("Temperature", {Role::DAT, Temperature}),
-                           Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
-                           Share_Value("Velocity_Units", {Role::UNIT_LST, Supply_Velocity}),
-                           Share_Components("Supply_Components", Supply_Piping),
-                           Share_Value("Regulator_Code", {Role::DAT_LST, Regulator_Code}),
-                           Share_Value("Regulator_Set_Pressure", {Role::DAT, Regulator_Set_Pressure}),
-                           Share_Value("Set_Pressure_Units", {Role::UNIT_LST, Regulator_Set_Pressure}),
-                           Share_Components("Intermediate_Components", Intermediate_Piping),
-                           Share_Value("Intermediate_Efficiency", {Role::DAT, Intermediate_Efficiency}),
-                           Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, Intermediate_Equation}),
-                           Share_Value("Relief_Code", {Role::DAT_LST, Relief_Code}),
-                           Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, Sizing_Factor}),
-                           Share_Value("Relief_Set_Pressure", {Role::DAT, Relief_Set_Pressure}),
-                           Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, Relief_Set_Pressure}),
-                           Share_Value("Min_Buildup_Pressure", {Role::DAT, Min_Buildup}),
-                           Share_Value("Relief_Valve_Count", {Role::DAT_LST, Valve_Count}),
-                           Share_Components("Stack_Components", Stack_Piping),
-                           Share_Value("Stack_Efficiency", {Role::DAT, Stack_Efficiency}),
-                           Share_Value("Stack_Flow_Equation", {Role::DAT_LST, Stack_Equation}),
-                           Share_Value("Outlet_Set_Pressure", {Role::DAT, Stack_Set_Outlet}),
-                           Share_Components("Outlet_Components", Outlet_Piping),
-                           Share_Value("Min_Downstream_Flow", {Role::DAT, Min_Flow}),
-                           Share_Value("Flow_Rate", {Role::DAT, Max_Flow}),
-                           Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Min_Flow}),
-                           Share_Value("Supply_MAOP", {Role::DAT, Supply_MAOP}),
-                           Share_Value("Intermediate_MAOP", {Role::DAT, Intermediate_MAOP}),
-                           Share_Value("Outlet_MAOP", {Role::DAT, Outlet_MAOP})});
+  return Station_Links(window_name, {.source_kind = "2",
+                                     .supply_efficiency = Supply_Efficiency,
+                                     .supply_equation = Supply_Equation,
+                                     .inlet_pressure = Min_Inlet_Pressure,
+                                     .max_inlet_pressure = Max_Inlet_Pressure,
+                                     .pressure_units = Max_Inlet_Pressure,
+                                     .elevation = Elevation,
+                                     .temperature = Temperature,
+                                     .velocity_units = Supply_Velocity,
+                                     .supply_list = Supply_Piping,
+                                     .regulator = Regulator_Code,
+                                     .set_pressure = Regulator_Set_Pressure,
+                                     .intermediate_list = Intermediate_Piping,
+                                     .intermediate_efficiency = Intermediate_Efficiency,
+                                     .intermediate_equation = Intermediate_Equation,
+                                     .relief = Relief_Code,
+                                     .sizing = Sizing_Factor,
+                                     .relief_set = Relief_Set_Pressure,
+                                     .build_up = Min_Buildup,
+                                     .valves = Valve_Count,
+                                     .stack_list = Stack_Piping,
+                                     .stack_efficiency = Stack_Efficiency,
+                                     .stack_equation = Stack_Equation,
+                                     .stack_outlet = Stack_Set_Outlet,
+                                     .outlet_list = Outlet_Piping,
+                                     .min_flow = Min_Flow,
+                                     .flow = Max_Flow,
+                                     .flow_units = Min_Flow,
+                                     .supply_maop = Supply_MAOP,
+                                     .intermediate_maop = Intermediate_MAOP,
+                                     .outlet_maop = Outlet_MAOP});
 }
 
 std::vector<Station_Parts::Unread> Relief_Station_Unread() {
@@ -379,23 +372,11 @@ void Append_Fields(std::vector<Field_Spec>& to, const std::vector<Field_Spec>& m
 
 std::vector<Field_Spec> Relief_Station_General_Fields() {
   using namespace single_rlf;
-  return {
-      Text(Station_Id, "Station Identification:", General_Frame),
-      Text(Station_Description, "Station Description:", General_Frame),
-      Text(District_Id, "District Identification:", General_Frame),
-      Text(Legal_Description, "Legal Description:", General_Frame),
-      Text(Location, "Location:", General_Frame),
-      {.dat = Review_Date, .caption = "Review Date:", .frame = General_Frame, .number = false},
-      Text(Reviewed_By, "Reviewed By:", General_Frame),
-      {.dat = Previous_Review, .caption = "Previous Review:", .frame = General_Frame, .number = false},
-      {.dat = Next_Review,
-       .caption = "Next Review:",
-       .frame = General_Frame,
-       .number = false,
-       .buttons = {{Next_Review_Command, "Calculate Next Review Date",
-                    "Click To Calcuate The Next Code Required Check Date",
-                    [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}}
-  };
+  return Station_General_Fields({.station_id = Station_Id, .station_description = Station_Description,
+                                 .district_id = District_Id, .legal_description = Legal_Description,
+                                 .location = Location, .review_date = Review_Date, .reviewed_by = Reviewed_By,
+                                 .previous_review = Previous_Review, .next_review = Next_Review,
+                                 .next_review_command = Next_Review_Command, .frame = General_Frame});
 }
 
 std::vector<Field_Spec> Relief_Station_Supply_Results() {
@@ -408,7 +389,7 @@ std::vector<Field_Spec> Relief_Station_Supply_Results() {
       {.dat = Supply_Velocity,
        .caption = "Maximum Velocity:",
        .unit_list = "VELUS",
-       .unit_entry = 0,
+       .unit = "Feet/sec",
        .frame = Supply_Frame}};
 }
 
@@ -479,12 +460,12 @@ std::vector<Field_Spec> Relief_Station_Valve_Fields(const Relief_Valve_Inputs& v
       {.dat = v.sizing,
        .caption = "Sizing Factor:",
        .unit_list = "AUS",
-       .unit_entry = 2,  // square inches
+       .unit = "Inches sq",  // square inches
        .frame = v.valve_frame},
       {.dat = v.set,
        .caption = "Set Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = v.frame,
        .refusal = v.refusal},
       {.dat = v.build_up, .caption = "Minimum Build-Up:", .units_of = v.set, .frame = v.frame, .tooltip = v.tooltip},
@@ -511,7 +492,7 @@ std::vector<Field_Spec> Relief_Station_Stack_Fields() {
 std::vector<Field_Spec> Relief_Station_Outlet_Fields(int frame) {
   using namespace single_rlf;
   return {
-      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = frame},
+      {.dat = Min_Flow, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit = "Cfh", .frame = frame},
       {.dat = Max_Flow, .caption = "Flow (Maximum):", .units_of = Min_Flow, .frame = frame},
       Result(Outlet_Inlet_Pressure, "Inlet Pressure:", frame),
       Result(Outlet_Outlet_Pressure, "Outlet Pressure:", frame),

@@ -15,6 +15,7 @@
 #include "stations/engine/two_stage_cases.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/station_files.h"
+#include "stations/screens/station_general.h"
 #include "stations/screens/station_share.h"
 #include "stations/screens/two_stage_reports.h"
 
@@ -23,17 +24,6 @@ namespace kx {
 using namespace two_stage;
 
 namespace {
-
-Field_Spec Text(int dat, const char* caption, int lbl) {
-  return {.dat = dat, .caption = caption, .lbl = lbl, .frame = General_Frame, .tooltip = "Enter Information",
-          .number = false, .after_options = true};
-}
-
-Field_Spec Date(int dat, const char* caption, int lbl) {
-  Field_Spec f = Text(dat, caption, lbl);
-  f.tooltip = "Enter A Date - MM/DD/YYYY";
-  return f;
-}
 
 // A result under its page's lists; a second-stage result's caption label keeps clear of the
 // schematic's part labels (Supply_1_Label to Outlet_Label).
@@ -78,7 +68,7 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
     s.fields.push_back({.dat = st.supply_velocity,
                         .caption = "Maximum Velocity:",
                         .unit_list = "VELUS",
-                        .unit_entry = 0,
+                        .unit = "Feet/sec",
                         .frame = f,
                         .after_options = true});
   else
@@ -97,7 +87,7 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
   s.fields.push_back({.dat = st.set_pressure,
                       .caption = "Set Pressure:",
                       .unit_list = "PUS",
-                      .unit_entry = 23,
+                      .unit = "Psi",
                       .frame = f + Stage_Regulator});
   s.fields.push_back(Result(st.controlling, "Controlling Valve Factor:", f + Stage_Regulator));
   s.fields.push_back(Result(st.wide_open, "Wide-Open Valve Factor:", f + Stage_Regulator));
@@ -139,7 +129,7 @@ void Declare_Stage(Screen_Spec& s, const Stage_Controls& st) {
   Field_Spec build_up = Input(st.build_up, "Minimum Build-Up:", f + Stage_Relief, "", st.relief_set);
   build_up.tooltip = "Enter A Value Above The Set Pressure";
   s.fields.push_back(build_up);
-  s.fields.push_back({.dat = st.sizing, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2,  // Inches sq
+  s.fields.push_back({.dat = st.sizing, .caption = "Sizing Factor:", .unit_list = "AUS", .unit = "Inches sq",  // Inches sq
                       .frame = f + Stage_Relief, .after_options = true});
   s.fields.push_back(Result(st.relief_inlet, "Inlet Pressure:", f + Stage_Relief));
   s.fields.push_back(Result(st.relief_outlet, "Outlet Pressure:", f + Stage_Relief));
@@ -290,44 +280,37 @@ std::vector<Station_Share_Role> Two_Stage_Share_Roles() {
 // for the station's.
 std::vector<Share_Link> Two_Stage_Links() {
   const Stage_Controls& s1 = First_Stage;
-  return Share_Links("CalcRegRlf2Cut",
-                     {Share_Constant("Source_Kind", "2"),
-                      Share_Value("Supply_Efficiency", {Role::DAT, Supply_Efficiency}),
-                      Share_Value("Efficiency_Units", {Role::UNIT_LST, Supply_Efficiency}),
-                      Share_Value("Supply_Flow_Equation", {Role::DAT_LST, Supply_Equation}),
-                      Share_Value("Inlet_Pressure", {Role::DAT, Min_Inlet_Pressure}),
-                      Share_Value("Max_Inlet_Pressure", {Role::DAT, Max_Inlet_Pressure}),
-                      Share_Value("Pressure_Units", {Role::UNIT_LST, Max_Inlet_Pressure}),
-                      Share_Value("Elevation", {Role::DAT, Elevation}),
-                      Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
-                      Share_Patm("Patm_Method"),
-                      Share_Value("Temperature", {Role::DAT, Temperature}),
-                      Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
-                      Share_Value("Velocity_Units", {Role::UNIT_LST, Velocity_Units}),
-                      Share_Components("Supply_Components", s1.supply_list),
-                      Share_Value("Regulator_Code", {Role::DAT_LST, s1.regulator}),
-                      Share_Value("Regulator_Set_Pressure", {Role::DAT, s1.set_pressure}),
-                      Share_Value("Set_Pressure_Units", {Role::UNIT_LST, s1.set_pressure}),
-                      Share_Components("Intermediate_Components", s1.intermediate_list),
-                      Share_Value("Intermediate_Efficiency", {Role::DAT, s1.intermediate_efficiency}),
-                      Share_Value("Intermediate_Flow_Equation", {Role::DAT_LST, s1.intermediate_equation}),
-                      Share_Value("Relief_Code", {Role::DAT_LST, s1.relief}),
-                      Share_Value("Sizing_Factor_Units", {Role::UNIT_LST, s1.sizing}),
-                      Share_Value("Relief_Set_Pressure", {Role::DAT, s1.relief_set}),
-                      Share_Value("Relief_Pressure_Units", {Role::UNIT_LST, s1.relief_set}),
-                      Share_Value("Min_Buildup_Pressure", {Role::DAT, s1.build_up}),
-                      Share_Value("Relief_Valve_Count", {Role::DAT_LST, s1.valves}),
-                      Share_Components("Stack_Components", s1.stack_list),
-                      Share_Value("Stack_Efficiency", {Role::DAT, Stack_Efficiency}),
-                      Share_Value("Stack_Flow_Equation", {Role::DAT_LST, Stack_Equation}),
-                      Share_Value("Outlet_Set_Pressure", {Role::DAT, s1.stack_pressure}),
-                      Share_Components("Outlet_Components", Outlet_List),
-                      Share_Value("Min_Downstream_Flow", {Role::DAT, Min_Flow}),
-                      Share_Value("Flow_Rate", {Role::DAT, Max_Flow}),
-                      Share_Value("Flow_Rate_Units", {Role::UNIT_LST, Min_Flow}),
-                      Share_Value("Supply_MAOP", {Role::DAT, s1.supply_compliance.maop}),
-                      Share_Value("Intermediate_MAOP", {Role::DAT, s1.intermediate_compliance.maop}),
-                      Share_Value("Outlet_MAOP", {Role::DAT, Outlet_Compliance.maop})});
+  return Station_Links("CalcRegRlf2Cut", {.source_kind = "2",
+                                          .supply_efficiency = Supply_Efficiency,
+                                          .supply_equation = Supply_Equation,
+                                          .inlet_pressure = Min_Inlet_Pressure,
+                                          .max_inlet_pressure = Max_Inlet_Pressure,
+                                          .pressure_units = Max_Inlet_Pressure,
+                                          .elevation = Elevation,
+                                          .temperature = Temperature,
+                                          .velocity_units = Velocity_Units,
+                                          .supply_list = s1.supply_list,
+                                          .regulator = s1.regulator,
+                                          .set_pressure = s1.set_pressure,
+                                          .intermediate_list = s1.intermediate_list,
+                                          .intermediate_efficiency = s1.intermediate_efficiency,
+                                          .intermediate_equation = s1.intermediate_equation,
+                                          .relief = s1.relief,
+                                          .sizing = s1.sizing,
+                                          .relief_set = s1.relief_set,
+                                          .build_up = s1.build_up,
+                                          .valves = s1.valves,
+                                          .stack_list = s1.stack_list,
+                                          .stack_efficiency = Stack_Efficiency,
+                                          .stack_equation = Stack_Equation,
+                                          .stack_outlet = s1.stack_pressure,
+                                          .outlet_list = Outlet_List,
+                                          .min_flow = Min_Flow,
+                                          .flow = Max_Flow,
+                                          .flow_units = Min_Flow,
+                                          .supply_maop = s1.supply_compliance.maop,
+                                          .intermediate_maop = s1.intermediate_compliance.maop,
+                                          .outlet_maop = Outlet_Compliance.maop});
 }
 
 // A district station cutting 100 psig to 40 and then to 10, each regulator guarded by
@@ -421,21 +404,16 @@ Screen_Spec RegRlf2Cut_Spec() {
               .tooltip = "Select A Mode From The List",
               .data_list = true}};
   const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Max_Inlet_Pressure};
-  s.fields = {
-      Text(Station_Id, "Station Identification:", Station_Id_Label),
-      Text(Station_Description, "Station Description:", Station_Description_Label),
-      Text(District_Id, "District Identification:", District_Id_Label),
-      Text(Legal_Description, "Legal Description:", Legal_Description_Label),
-      Text(Location, "Location:", Location_Label),
-      Date(Review_Date, "Review Date:", Review_Date_Label),
-      Text(Reviewed_By, "Reviewed By:", Reviewed_By_Label),
-      Date(Previous_Review, "Previous Review:", Previous_Review_Label),
-      [] {
-        Field_Spec f = Date(Next_Review, "Next Review:", Next_Review_Label);
-        f.buttons = {{Next_Review_Command, "Next Review Date", "Click To Calcuate The Next Code Required Check Date",
-                      [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}};
-        return f;
-      }(),
+  s.fields = Station_General_Fields(
+      {.station_id = Station_Id, .station_description = Station_Description, .district_id = District_Id,
+       .legal_description = Legal_Description, .location = Location, .review_date = Review_Date,
+       .reviewed_by = Reviewed_By, .previous_review = Previous_Review, .next_review = Next_Review,
+       .next_review_command = Next_Review_Command, .frame = General_Frame,
+       .labels = {Station_Id_Label, Station_Description_Label, District_Id_Label, Legal_Description_Label,
+                  Location_Label, Review_Date_Label, Reviewed_By_Label, Previous_Review_Label, Next_Review_Label},
+       .tooltip = "Enter Information", .date_tooltip = "Enter A Date - MM/DD/YYYY",
+       .next_review_caption = "Next Review Date", .after_options = true});
+  s.fields.insert(s.fields.end(), {
       // The first stage's supply: the station's inlet, elevation and temperature.
       {.dat = Min_Inlet_Pressure,
        .caption = "Min Inlet Pressure:",
@@ -445,25 +423,25 @@ Screen_Spec RegRlf2Cut_Spec() {
       {.dat = Max_Inlet_Pressure,
        .caption = "Max Inlet Pressure:",
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = First_Stage.frame},
       {.dat = Elevation,
        .caption = "Elevation:",
        .lbl = Elevation,
        .unit_list = "LUS",
-       .unit_entry = 3,
+       .unit = "Feet",
        .frame = First_Stage.frame,
        .atm = atm},
-      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = First_Stage.frame},
+      {.dat = Temperature, .caption = "Temperature:", .unit_list = "TUS", .unit = "Fahrenheit", .frame = First_Stage.frame},
       Input(Supply_Efficiency, "Efficiency:", First_Stage.frame, "EUS", -1, 0),
-  };
+  });
   s.lists.push_back(Equations(Supply_Equation, First_Stage.frame));
   for (const Stage_Controls& stage : Stages) Declare_Stage(s, stage);
   // Outlet.
   s.frames.push_back({Outlet_Frame, "Downstream Flow Rates...", Outlet_Page});
   s.frames.push_back({Compliance_Frame, "", Compliance_Page});
   Field_Spec minimum{
-      .dat = Min_Flow, .caption = "Minimum Rate:", .unit_list = "QUS", .unit_entry = 1, .frame = Outlet_Frame};
+      .dat = Min_Flow, .caption = "Minimum Rate:", .unit_list = "QUS", .unit = "Cfh", .frame = Outlet_Frame};
   s.fields.push_back(minimum);
   s.fields.push_back({.dat = Max_Flow, .caption = "Maximum Rate:", .units_of = Min_Flow, .frame = Outlet_Frame});
   s.headings.push_back({Outlet_Results_Heading, "Calculated Values...", Outlet_Frame, Outlet_Inlet});

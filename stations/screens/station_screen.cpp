@@ -497,7 +497,7 @@ void Station_Screen::Stack_Check() {
     QCheckBox* stack = CK(st.check);
     QLineEdit* outlet = DAT(st.outlet);
     if (!stack || !outlet) continue;
-    Set_Input_Style(outlet, stack->isChecked() ? 1 : 0, 0);
+    Set_Input_Style(outlet, stack->isChecked() ? 1 : 0);
     outlet->setReadOnly(stack->isChecked());
   }
 }

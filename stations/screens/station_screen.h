@@ -97,9 +97,7 @@ struct Station_Parts {
   Role style_role = Role::LST;  // or a data list (DAT_LST)
   // A style pick also ends the recalculation on Enter until Calculate runs again.
   bool style_pick_uncalculates = false;
-  std::vector<Station_Device> devices = {
-      {.kind = Station_Device::Kind::Regulator, .list = 5, .factor = 102},
-      {.kind = Station_Device::Kind::Relief_Valve, .list = 8, .factor = 109, .by_style = false}};
+  std::vector<Station_Device> devices;  // each station names its own
   std::vector<Station_Stack> stacks = {{}};
   // Clear selects the style list's first entry.
   bool clear_selects_style = true;

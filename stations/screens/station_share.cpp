@@ -69,4 +69,52 @@ std::vector<Share_Link> Station_Share_Links(const std::vector<Share_Link>& decla
   return links;
 }
 
+std::vector<Share_Link> Station_Links(std::string_view window_name, const Station_Share_Controls& c) {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  auto list = [](int i) { return Control_Ref{Role::DAT_LST, i}; };
+  std::vector<Share_Link> links = {Share_Constant("Source_Kind", c.source_kind),
+                                   Share_Value("Supply_Efficiency", dat(c.supply_efficiency)),
+                                   Share_Value("Efficiency_Units", unit(c.supply_efficiency)),
+                                   Share_Value("Supply_Flow_Equation", list(c.supply_equation)),
+                                   Share_Value("Inlet_Pressure", dat(c.inlet_pressure))};
+  if (c.max_inlet_pressure >= 0) links.push_back(Share_Value("Max_Inlet_Pressure", dat(c.max_inlet_pressure)));
+  for (Share_Link l : {Share_Value("Pressure_Units", unit(c.pressure_units)),
+                       Share_Value("Elevation", dat(c.elevation)),
+                       Share_Value("Elevation_Units", unit(c.elevation)),
+                       Share_Patm("Patm_Method"),
+                       Share_Value("Temperature", dat(c.temperature)),
+                       Share_Value("Temperature_Units", unit(c.temperature)),
+                       Share_Value("Velocity_Units", unit(c.velocity_units)),
+                       Share_Components("Supply_Components", c.supply_list),
+                       Share_Value("Regulator_Code", list(c.regulator)),
+                       Share_Value("Regulator_Set_Pressure", dat(c.set_pressure)),
+                       Share_Value("Set_Pressure_Units", unit(c.set_pressure)),
+                       Share_Components("Intermediate_Components", c.intermediate_list),
+                       Share_Value("Intermediate_Efficiency", dat(c.intermediate_efficiency)),
+                       Share_Value("Intermediate_Flow_Equation", list(c.intermediate_equation))})
+    links.push_back(std::move(l));
+  if (c.relief >= 0)
+    for (Share_Link l : {Share_Value("Relief_Code", list(c.relief)),
+                         Share_Value("Sizing_Factor_Units", unit(c.sizing)),
+                         Share_Value("Relief_Set_Pressure", dat(c.relief_set)),
+                         Share_Value("Relief_Pressure_Units", unit(c.relief_set)),
+                         Share_Value("Min_Buildup_Pressure", dat(c.build_up)),
+                         Share_Value("Relief_Valve_Count", list(c.valves)),
+                         Share_Components("Stack_Components", c.stack_list),
+                         Share_Value("Stack_Efficiency", dat(c.stack_efficiency)),
+                         Share_Value("Stack_Flow_Equation", list(c.stack_equation)),
+                         Share_Value("Outlet_Set_Pressure", dat(c.stack_outlet))})
+      links.push_back(std::move(l));
+  links.push_back(Share_Components("Outlet_Components", c.outlet_list));
+  if (c.min_flow >= 0) links.push_back(Share_Value("Min_Downstream_Flow", dat(c.min_flow)));
+  for (Share_Link l : {Share_Value("Flow_Rate", dat(c.flow)),
+                       Share_Value("Flow_Rate_Units", unit(c.flow_units)),
+                       Share_Value("Supply_MAOP", dat(c.supply_maop)),
+                       Share_Value("Intermediate_MAOP", dat(c.intermediate_maop)),
+                       Share_Value("Outlet_MAOP", dat(c.outlet_maop))})
+    links.push_back(std::move(l));
+  return Share_Links(window_name, std::move(links));
+}
+
 }  // namespace kx

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
@@ -157,265 +159,261 @@ std::string Compressor_Cell(float v, const char* format) {
   return Damaged(v) ? std::string() : Format_Value(Num(General_Number(v)), format);
 }
 
-Pipe_Record Pipe_From(const Table_Grid& g, int r) {
-  using namespace pipe_col;
-  auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
-  Pipe_Record rec;
-  rec.display = Flag_Upper(c(Display));
-  rec.code.Set_Padded(c(Code));
-  rec.material.Set_Padded(c(Material));
-  rec.nominal_size.Set_Padded(c(Nominal_Size));
-  rec.use_sizing = Flag_Upper(c(Use_Sizing));
-  rec.sizing_group = Sizing_Group_Of(c(Sizing_Group));
-  rec.od = Single_Of(c(Outside_Dia));
-  rec.wall = Single_Of(c(Wall));
-  rec.id = Single_Of(Trim(c(Inside_Dia)));
-  rec.roughness = Single_Of(Trim(c(Roughness)));
-  std::string unit = Cut_Unit_Name(c(DRT_Units));
-  rec.drt_units.Set_Plain(unit);
-  rec.dia_factor = Table_Unit_Factor("DUS", unit);
-  rec.efficiency = Single_Of(c(Efficiency));
-  rec.smys = Single_Of(c(SMYS));
-  rec.s_units.Set_Padded(c(S_Units));
-  rec.description.Set_Padded(c(Description));
-  rec.reference.Set_Padded(c(Reference));
-  rec.specification.Set_Padded(c(Specification));
+// One column of a kind's grid: how its cell becomes the record's field and how the field is
+// written back. A kind's columns are one list that both directions walk; a column without a
+// `read` is only written, one without a `write` only read.
+template <class R>
+struct Grid_Column {
+  int col = 0;
+  std::function<void(R&, const std::string&)> read;
+  std::function<std::string(const R&)> write;
+};
+
+// A text kept padded (the pipe, compressor, valve, well and fitting tables) or as typed (the
+// regulator table).
+template <class R, int W>
+Grid_Column<R> Text_Column(int col, Fixed_Text<W> R::*m, bool padded = true) {
+  return {col,
+          [m, padded](R& rec, const std::string& cell) {
+            if (padded)
+              (rec.*m).Set_Padded(cell);
+            else
+              (rec.*m).Set_Plain(cell);
+          },
+          [m](const R& rec) { return (rec.*m).Value(); }};
+}
+// A Single written in `format`, or in its general form without one.
+template <class R>
+Grid_Column<R> Number_Column(int col, float R::*m, const char* format = nullptr) {
+  return {col, [m](R& rec, const std::string& cell) { rec.*m = Single_Of(cell); },
+          [m, format](const R& rec) { return format ? Fmt(rec.*m, format) : General_Number_Cell(rec.*m); }};
+}
+// A "Yes"/"No" flag: read without regard to case, or only as "Yes" exactly.
+template <class R>
+Grid_Column<R> Flag_Column(int col, std::int16_t R::*m, bool any_case = true) {
+  return {col, [m, any_case](R& rec, const std::string& cell) { rec.*m = any_case ? Flag_Upper(cell) : Flag_Exact(cell); },
+          [m](const R& rec) { return Yes_No(rec.*m); }};
+}
+
+template <class R>
+R Read_Row(const Table_Grid& g, int r, const std::vector<Grid_Column<R>>& columns) {
+  R rec;
+  for (const Grid_Column<R>& c : columns)
+    if (c.read) c.read(rec, g.Cell(r, c.col));
   return rec;
 }
-
-void Pipe_To(const Pipe_Record& rec, Table_Grid& g, int r) {
-  using namespace pipe_col;
-  auto flag = [](std::int16_t v) { return v == 1 ? "Yes" : v == 0 ? "No" : ""; };
-  g.Cell(r, Display) = flag(rec.display);
-  g.Cell(r, Code) = rec.code.Value();
-  g.Cell(r, Material) = rec.material.Value();
-  g.Cell(r, Nominal_Size) = rec.nominal_size.Value();
-  g.Cell(r, Use_Sizing) = flag(rec.use_sizing);
-  g.Cell(r, Sizing_Group) = "Group-" + std::to_string(rec.sizing_group + 1);
-  g.Cell(r, Outside_Dia) = Fmt(rec.od, "0.000");
-  g.Cell(r, Wall) = Fmt(rec.wall, "0.0000");
-  g.Cell(r, Inside_Dia) = Fmt(rec.id, "0.000");
-  g.Cell(r, Roughness) = Fmt(rec.roughness, "0.00000");
-  g.Cell(r, DRT_Units) = rec.drt_units.Value();
-  g.Cell(r, Efficiency) = Fmt(rec.efficiency, "0.00");
-  g.Cell(r, SMYS) = Fmt(rec.smys, "0");
-  g.Cell(r, S_Units) = rec.s_units.Value();
-  g.Cell(r, Description) = rec.description.Value();
-  g.Cell(r, Reference) = rec.reference.Value();
-  g.Cell(r, Specification) = rec.specification.Value();
+template <class R>
+void Write_Row(const R& rec, Table_Grid& g, int r, const std::vector<Grid_Column<R>>& columns) {
+  for (const Grid_Column<R>& c : columns)
+    if (c.write) g.Cell(r, c.col) = c.write(rec);
 }
 
-Reg_Record Reg_From(const Table_Grid& g, int r) {
+const std::vector<Grid_Column<Pipe_Record>>& Pipe_Columns() {
+  using namespace pipe_col;
+  using R = Pipe_Record;
+  // A flag the file holds as neither 1 nor 0 shows empty.
+  auto flag = [](std::int16_t R::*m) {
+    Grid_Column<R> c = Flag_Column<R>(0, m);
+    c.write = [m](const R& rec) { return std::string(rec.*m == 1 ? "Yes" : rec.*m == 0 ? "No" : ""); };
+    return c;
+  };
+  auto trimmed = [](int col, float R::*m, const char* format) {
+    Grid_Column<R> c = Number_Column<R>(col, m, format);
+    c.read = [m](R& rec, const std::string& cell) { rec.*m = Single_Of(Trim(cell)); };
+    return c;
+  };
+  static const std::vector<Grid_Column<R>> columns = [&] {
+    Grid_Column<R> display = flag(&R::display), use_sizing = flag(&R::use_sizing);
+    display.col = Display;
+    use_sizing.col = Use_Sizing;
+    return std::vector<Grid_Column<R>>{
+        display,
+        Text_Column<R>(Code, &R::code),
+        Text_Column<R>(Material, &R::material),
+        Text_Column<R>(Nominal_Size, &R::nominal_size),
+        use_sizing,
+        {Sizing_Group, [](R& rec, const std::string& cell) { rec.sizing_group = Sizing_Group_Of(cell); },
+         [](const R& rec) { return "Group-" + std::to_string(rec.sizing_group + 1); }},
+        Number_Column<R>(Outside_Dia, &R::od, "0.000"),
+        Number_Column<R>(Wall, &R::wall, "0.0000"),
+        trimmed(Inside_Dia, &R::id, "0.000"),
+        trimmed(Roughness, &R::roughness, "0.00000"),
+        {DRT_Units,
+         [](R& rec, const std::string& cell) {
+           const std::string unit = Cut_Unit_Name(cell);
+           rec.drt_units.Set_Plain(unit);
+           rec.dia_factor = Table_Unit_Factor("DUS", unit);
+         },
+         [](const R& rec) { return rec.drt_units.Value(); }},
+        Number_Column<R>(Efficiency, &R::efficiency, "0.00"),
+        Number_Column<R>(SMYS, &R::smys, "0"),
+        Text_Column<R>(S_Units, &R::s_units),
+        Text_Column<R>(Description, &R::description),
+        Text_Column<R>(Reference, &R::reference),
+        Text_Column<R>(Specification, &R::specification)};
+  }();
+  return columns;
+}
+
+const std::vector<Grid_Column<Reg_Record>>& Reg_Columns() {
   using namespace reg_col;
-  auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
-  Reg_Record rec;
-  rec.display = Flag_Exact(c(Display));
-  rec.code.Set_Plain(c(Code));
-  rec.manufacturer.Set_Plain(c(Manufacturer));
-  rec.model.Set_Plain(c(Model));
-  rec.body_size.Set_Plain(c(Body_Size));
-  rec.orifice_size.Set_Plain(c(Orifice_Size));
-  rec.outlet_dia = Single_Of(c(Outlet_Dia));
-  rec.ds_units.Set_Plain(c(DS_Units));
-  rec.control_eq = static_cast<std::int16_t>(Get_Reg_Eq_Code(c(Control_Eq)));
-  rec.control_table.Set_Plain(c(Control_Table));
-  rec.valve_factor = Single_Of(c(Valve_Factor));
-  rec.control_p1 = Single_Of(c(Control_P1));
-  rec.control_p2 = Single_Of(c(Control_P2));
-  rec.failed_eq = static_cast<std::int16_t>(Get_Reg_Eq_Code(c(Failed_Eq)));
-  rec.failed_table.Set_Plain(c(Failed_Table));
-  rec.wide_open_factor = Single_Of(c(Wide_Open_Factor));
-  rec.failed_p1 = Single_Of(c(Failed_P1));
-  rec.failed_p2 = Single_Of(c(Failed_P2));
-  rec.min_differential = Single_Of(c(Min_Differential));
-  rec.max_inlet = Single_Of(c(Max_Inlet));
-  rec.max_control = Single_Of(c(Max_Control));
-  rec.min_control = Single_Of(c(Min_Control));
-  rec.p_units.Set_Plain(c(P_Units));
-  rec.description.Set_Plain(c(Description));
-  rec.reference.Set_Plain(c(Reference));
-  rec.specification.Set_Plain(c(Specification));
+  using R = Reg_Record;
+  auto text = [](int col, auto R::*m) { return Text_Column<R>(col, m, false); };
+  auto number = [](int col, float R::*m) { return Number_Column<R>(col, m); };
+  auto equation = [](int col, std::int16_t R::*m) {
+    return Grid_Column<R>{col,
+                          [m](R& rec, const std::string& cell) { rec.*m = static_cast<std::int16_t>(Get_Reg_Eq_Code(cell)); },
+                          [m](const R& rec) { return Get_Reg_Eq_Name(rec.*m); }};
+  };
+  static const std::vector<Grid_Column<R>> columns = {
+      Flag_Column<R>(Display, &R::display, false),
+      text(Code, &R::code),
+      text(Manufacturer, &R::manufacturer),
+      text(Model, &R::model),
+      text(Body_Size, &R::body_size),
+      text(Orifice_Size, &R::orifice_size),
+      number(Outlet_Dia, &R::outlet_dia),
+      text(DS_Units, &R::ds_units),
+      equation(Control_Eq, &R::control_eq),
+      text(Control_Table, &R::control_table),
+      number(Valve_Factor, &R::valve_factor),
+      number(Control_P1, &R::control_p1),
+      number(Control_P2, &R::control_p2),
+      {Failed_Is_Control, nullptr, [](const R&) { return std::string(); }},
+      equation(Failed_Eq, &R::failed_eq),
+      text(Failed_Table, &R::failed_table),
+      number(Wide_Open_Factor, &R::wide_open_factor),
+      number(Failed_P1, &R::failed_p1),
+      number(Failed_P2, &R::failed_p2),
+      number(Min_Differential, &R::min_differential),
+      number(Max_Inlet, &R::max_inlet),
+      number(Max_Control, &R::max_control),
+      number(Min_Control, &R::min_control),
+      text(P_Units, &R::p_units),
+      text(Description, &R::description),
+      text(Reference, &R::reference),
+      text(Specification, &R::specification)};
+  return columns;
+}
+
+const std::vector<Grid_Column<Compressor_Record>>& Comp_Columns() {
+  using namespace comp_col;
+  using R = Compressor_Record;
+  // Stored through its general text, as the compressor table keeps it.
+  auto number = [](int col, float R::*m, const char* format) {
+    return Grid_Column<R>{col, [m](R& rec, const std::string& cell) { rec.*m = Via_Text(cell); },
+                          [m, format](const R& rec) { return Compressor_Cell(rec.*m, format); }};
+  };
+  static const std::vector<Grid_Column<R>> columns = {
+      Flag_Column<R>(Display, &R::display),
+      Text_Column<R>(Code, &R::code),
+      Text_Column<R>(Equation, &R::equation),
+      number(P1, &R::p1, "0.000"),
+      number(P2, &R::p2, "0.000"),
+      number(P3, &R::p3, "0.000"),
+      number(Fuel, &R::fuel, "0.000"),
+      Text_Column<R>(Fuel_Units, &R::fuel_units),
+      number(Rated_Power, &R::rated_power, "0.0"),
+      Text_Column<R>(Power_Units, &R::power_units),
+      Text_Column<R>(Description, &R::description),
+      Text_Column<R>(Reference, &R::reference),
+      Text_Column<R>(Specification, &R::specification)};
+  return columns;
+}
+
+const std::vector<Grid_Column<Valve_Record>>& Valve_Columns() {
+  using namespace valve_col;
+  using R = Valve_Record;
+  static const std::vector<Grid_Column<R>> columns = {
+      Flag_Column<R>(Display, &R::display),
+      Text_Column<R>(Code, &R::code),
+      {Equation, [](R& rec, const std::string& cell) { rec.equation = static_cast<std::int16_t>(Get_Valve_Eq_Code(Trim(cell))); },
+       [](const R& rec) { return Get_Valve_Eq_Name(rec.equation); }},
+      Number_Column<R>(Equiv_Dia, &R::equiv_dia, "0.000"),
+      Text_Column<R>(D_Units, &R::d_units),
+      Number_Column<R>(Valve_Factor, &R::valve_factor, "0.000"),
+      Number_Column<R>(P1, &R::p1, "0.000"),
+      Number_Column<R>(Pressure_Rating, &R::pressure_rating, "0.00"),
+      Text_Column<R>(P_Units, &R::p_units),
+      Text_Column<R>(Description, &R::description),
+      Text_Column<R>(Reference, &R::reference),
+      Text_Column<R>(Specification, &R::specification)};
+  return columns;
+}
+
+const std::vector<Grid_Column<Well_Record>>& Well_Columns() {
+  using namespace well_col;
+  using R = Well_Record;
+  // Kept as texts in the file: the program's own notation, whatever the locale.
+  auto number = [](int col, auto R::*m) {
+    return Grid_Column<R>{
+        col,
+        [m](R& rec, const std::string& cell) {
+          (rec.*m).Set_Padded(Normalize_Number_Text(General_Number_Double(Num(cell))));
+        },
+        [m](const R& rec) { return Format_Value(Num((rec.*m).Value()), "0.000"); }};
+  };
+  static const std::vector<Grid_Column<R>> columns = {
+      Flag_Column<R>(Display, &R::display),
+      Text_Column<R>(Code, &R::code),
+      number(Coefficient, &R::coefficient),
+      number(Exponent, &R::exponent),
+      Text_Column<R>(Description, &R::description),
+      Text_Column<R>(Reference, &R::reference),
+      Text_Column<R>(Specification, &R::specification)};
+  return columns;
+}
+
+const std::vector<Grid_Column<Fitting_Record>>& Fitting_Columns() {
+  using namespace fitting_col;
+  using R = Fitting_Record;
+  static const std::vector<Grid_Column<R>> columns = {
+      Flag_Column<R>(Display, &R::display),
+      Text_Column<R>(Code, &R::code),
+      Text_Column<R>(Fitting_Type, &R::fitting_type),
+      Text_Column<R>(Nominal_Size, &R::nominal_size),
+      Number_Column<R>(Equiv_Length, &R::equiv_length, "0.0000"),
+      Number_Column<R>(Equiv_Dia, &R::equiv_dia, "0.000"),
+      Number_Column<R>(Roughness, &R::roughness, "0.00000"),
+      Number_Column<R>(Efficiency, &R::efficiency, "0.00"),
+      Text_Column<R>(DRS_Units, &R::drs_units),
+      Text_Column<R>(L_Units, &R::l_units),
+      Text_Column<R>(Sizing_Type, &R::sizing_type),
+      {Sizing_Group, [](R& rec, const std::string& cell) { rec.sizing_group = Fitting_Group_Of(cell); },
+       [](const R& rec) { return Fitting_Group_Text(rec.sizing_group); }},
+      Number_Column<R>(Min_Pipe_ID, &R::min_pipe_id, "0.000"),
+      Number_Column<R>(Max_Pipe_ID, &R::max_pipe_id, "0.000"),
+      Text_Column<R>(Description, &R::description),
+      Text_Column<R>(Reference, &R::reference),
+      Text_Column<R>(Specification, &R::specification)};
+  return columns;
+}
+
+Pipe_Record Pipe_From(const Table_Grid& g, int r) { return Read_Row(g, r, Pipe_Columns()); }
+void Pipe_To(const Pipe_Record& rec, Table_Grid& g, int r) { Write_Row(rec, g, r, Pipe_Columns()); }
+
+Reg_Record Reg_From(const Table_Grid& g, int r) {
+  Reg_Record rec = Read_Row(g, r, Reg_Columns());
   rec.reserved_text.Set_Plain("");
   return rec;
 }
+void Reg_To(const Reg_Record& rec, Table_Grid& g, int r) { Write_Row(rec, g, r, Reg_Columns()); }
 
-void Reg_To(const Reg_Record& rec, Table_Grid& g, int r) {
-  using namespace reg_col;
-  g.Cell(r, Display) = Yes_No(rec.display);
-  g.Cell(r, Code) = rec.code.Value();
-  g.Cell(r, Manufacturer) = rec.manufacturer.Value();
-  g.Cell(r, Model) = rec.model.Value();
-  g.Cell(r, Body_Size) = rec.body_size.Value();
-  g.Cell(r, Orifice_Size) = rec.orifice_size.Value();
-  g.Cell(r, Outlet_Dia) = General_Number_Cell(rec.outlet_dia);
-  g.Cell(r, DS_Units) = rec.ds_units.Value();
-  g.Cell(r, Control_Eq) = Get_Reg_Eq_Name(rec.control_eq);
-  g.Cell(r, Control_Table) = rec.control_table.Value();
-  g.Cell(r, Valve_Factor) = General_Number_Cell(rec.valve_factor);
-  g.Cell(r, Control_P1) = General_Number_Cell(rec.control_p1);
-  g.Cell(r, Control_P2) = General_Number_Cell(rec.control_p2);
-  g.Cell(r, Failed_Is_Control) = "";
-  g.Cell(r, Failed_Eq) = Get_Reg_Eq_Name(rec.failed_eq);
-  g.Cell(r, Failed_Table) = rec.failed_table.Value();
-  g.Cell(r, Wide_Open_Factor) = General_Number_Cell(rec.wide_open_factor);
-  g.Cell(r, Failed_P1) = General_Number_Cell(rec.failed_p1);
-  g.Cell(r, Failed_P2) = General_Number_Cell(rec.failed_p2);
-  g.Cell(r, Min_Differential) = General_Number_Cell(rec.min_differential);
-  g.Cell(r, Max_Inlet) = General_Number_Cell(rec.max_inlet);
-  g.Cell(r, Max_Control) = General_Number_Cell(rec.max_control);
-  g.Cell(r, Min_Control) = General_Number_Cell(rec.min_control);
-  g.Cell(r, P_Units) = rec.p_units.Value();
-  g.Cell(r, Description) = rec.description.Value();
-  g.Cell(r, Reference) = rec.reference.Value();
-  g.Cell(r, Specification) = rec.specification.Value();
-}
+Compressor_Record Comp_From(const Table_Grid& g, int r) { return Read_Row(g, r, Comp_Columns()); }
+void Comp_To(const Compressor_Record& rec, Table_Grid& g, int r) { Write_Row(rec, g, r, Comp_Columns()); }
 
-Compressor_Record Comp_From(const Table_Grid& g, int r) {
-  using namespace comp_col;
-  auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
-  Compressor_Record rec;
-  rec.display = Flag_Upper(c(Display));
-  rec.code.Set_Padded(c(Code));
-  rec.equation.Set_Padded(c(Equation));
-  rec.p1 = Via_Text(c(P1));
-  rec.p2 = Via_Text(c(P2));
-  rec.p3 = Via_Text(c(P3));
-  rec.fuel = Via_Text(c(Fuel));
-  rec.fuel_units.Set_Padded(c(Fuel_Units));
-  rec.rated_power = Via_Text(c(Rated_Power));
-  rec.power_units.Set_Padded(c(Power_Units));
-  rec.description.Set_Padded(c(Description));
-  rec.reference.Set_Padded(c(Reference));
-  rec.specification.Set_Padded(c(Specification));
-  return rec;
-}
-
-void Comp_To(const Compressor_Record& rec, Table_Grid& g, int r) {
-  using namespace comp_col;
-  g.Cell(r, Display) = Yes_No(rec.display);
-  g.Cell(r, Code) = rec.code.Value();
-  g.Cell(r, Equation) = rec.equation.Value();
-  g.Cell(r, P1) = Compressor_Cell(rec.p1, "0.000");
-  g.Cell(r, P2) = Compressor_Cell(rec.p2, "0.000");
-  g.Cell(r, P3) = Compressor_Cell(rec.p3, "0.000");
-  g.Cell(r, Fuel) = Compressor_Cell(rec.fuel, "0.000");
-  g.Cell(r, Fuel_Units) = rec.fuel_units.Value();
-  g.Cell(r, Rated_Power) = Compressor_Cell(rec.rated_power, "0.0");
-  g.Cell(r, Power_Units) = rec.power_units.Value();
-  g.Cell(r, Description) = rec.description.Value();
-  g.Cell(r, Reference) = rec.reference.Value();
-  g.Cell(r, Specification) = rec.specification.Value();
-}
-
-Valve_Record Valve_From(const Table_Grid& g, int r) {
-  using namespace valve_col;
-  auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
-  Valve_Record rec;
-  rec.display = Flag_Upper(c(Display));
-  rec.code.Set_Padded(c(Code));
-  rec.equation = static_cast<std::int16_t>(Get_Valve_Eq_Code(Trim(c(Equation))));
-  rec.equiv_dia = Single_Of(c(Equiv_Dia));
-  rec.d_units.Set_Padded(c(D_Units));
-  rec.valve_factor = Single_Of(c(Valve_Factor));
-  rec.p1 = Single_Of(c(P1));
-  rec.pressure_rating = Single_Of(c(Pressure_Rating));
-  rec.p_units.Set_Padded(c(P_Units));
-  rec.description.Set_Padded(c(Description));
-  rec.reference.Set_Padded(c(Reference));
-  rec.specification.Set_Padded(c(Specification));
-  return rec;
-}
-
-void Valve_To(const Valve_Record& rec, Table_Grid& g, int r) {
-  using namespace valve_col;
-  g.Cell(r, Display) = Yes_No(rec.display);
-  g.Cell(r, Code) = rec.code.Value();
-  g.Cell(r, Equation) = Get_Valve_Eq_Name(rec.equation);
-  g.Cell(r, Equiv_Dia) = Fmt(rec.equiv_dia, "0.000");
-  g.Cell(r, D_Units) = rec.d_units.Value();
-  g.Cell(r, Valve_Factor) = Fmt(rec.valve_factor, "0.000");
-  g.Cell(r, P1) = Fmt(rec.p1, "0.000");
-  g.Cell(r, Pressure_Rating) = Fmt(rec.pressure_rating, "0.00");
-  g.Cell(r, P_Units) = rec.p_units.Value();
-  g.Cell(r, Description) = rec.description.Value();
-  g.Cell(r, Reference) = rec.reference.Value();
-  g.Cell(r, Specification) = rec.specification.Value();
-}
+Valve_Record Valve_From(const Table_Grid& g, int r) { return Read_Row(g, r, Valve_Columns()); }
+void Valve_To(const Valve_Record& rec, Table_Grid& g, int r) { Write_Row(rec, g, r, Valve_Columns()); }
 
 Well_Record Well_From(const Table_Grid& g, int r) {
-  using namespace well_col;
-  auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
-  Well_Record rec;
-  rec.display = Flag_Upper(c(Display));
-  rec.code.Set_Padded(c(Code));
-  rec.reserved1.Set_Padded("");
-  // Kept as texts in the file: the program's own notation, whatever the locale.
-  rec.coefficient.Set_Padded(Normalize_Number_Text(General_Number_Double(Num(c(Coefficient)))));
-  rec.exponent.Set_Padded(Normalize_Number_Text(General_Number_Double(Num(c(Exponent)))));
-  rec.reserved2.Set_Padded("");
-  rec.reserved3.Set_Padded("");
-  rec.reserved4.Set_Padded("");
-  rec.description.Set_Padded(c(Description));
-  rec.reference.Set_Padded(c(Reference));
-  rec.specification.Set_Padded(c(Specification));
+  Well_Record rec = Read_Row(g, r, Well_Columns());
+  for (auto* reserved : {&rec.reserved1, &rec.reserved2, &rec.reserved3, &rec.reserved4}) reserved->Set_Padded("");
   return rec;
 }
+void Well_To(const Well_Record& rec, Table_Grid& g, int r) { Write_Row(rec, g, r, Well_Columns()); }
 
-void Well_To(const Well_Record& rec, Table_Grid& g, int r) {
-  using namespace well_col;
-  g.Cell(r, Display) = Yes_No(rec.display);
-  g.Cell(r, Code) = rec.code.Value();
-  g.Cell(r, Coefficient) = Format_Value(Num(rec.coefficient.Value()), "0.000");
-  g.Cell(r, Exponent) = Format_Value(Num(rec.exponent.Value()), "0.000");
-  g.Cell(r, Description) = rec.description.Value();
-  g.Cell(r, Reference) = rec.reference.Value();
-  g.Cell(r, Specification) = rec.specification.Value();
-}
-
-Fitting_Record Fitting_From(const Table_Grid& g, int r) {
-  using namespace fitting_col;
-  auto c = [&](int col) -> const std::string& { return g.Cell(r, col); };
-  Fitting_Record rec;
-  rec.display = Flag_Upper(c(Display));
-  rec.code.Set_Padded(c(Code));
-  rec.fitting_type.Set_Padded(c(Fitting_Type));
-  rec.nominal_size.Set_Padded(c(Nominal_Size));
-  rec.equiv_length = Single_Of(c(Equiv_Length));
-  rec.equiv_dia = Single_Of(c(Equiv_Dia));
-  rec.roughness = Single_Of(c(Roughness));
-  rec.efficiency = Single_Of(c(Efficiency));
-  rec.drs_units.Set_Padded(c(DRS_Units));
-  rec.l_units.Set_Padded(c(L_Units));
-  rec.sizing_type.Set_Padded(c(Sizing_Type));
-  rec.sizing_group = Fitting_Group_Of(c(Sizing_Group));
-  rec.min_pipe_id = Single_Of(c(Min_Pipe_ID));
-  rec.max_pipe_id = Single_Of(c(Max_Pipe_ID));
-  rec.description.Set_Padded(c(Description));
-  rec.reference.Set_Padded(c(Reference));
-  rec.specification.Set_Padded(c(Specification));
-  return rec;
-}
-
-void Fitting_To(const Fitting_Record& rec, Table_Grid& g, int r) {
-  using namespace fitting_col;
-  g.Cell(r, Display) = Yes_No(rec.display);
-  g.Cell(r, Code) = rec.code.Value();
-  g.Cell(r, Fitting_Type) = rec.fitting_type.Value();
-  g.Cell(r, Nominal_Size) = rec.nominal_size.Value();
-  g.Cell(r, Equiv_Dia) = Fmt(rec.equiv_dia, "0.000");
-  g.Cell(r, Roughness) = Fmt(rec.roughness, "0.00000");
-  g.Cell(r, DRS_Units) = rec.drs_units.Value();
-  g.Cell(r, Efficiency) = Fmt(rec.efficiency, "0.00");
-  g.Cell(r, Equiv_Length) = Fmt(rec.equiv_length, "0.0000");
-  g.Cell(r, L_Units) = rec.l_units.Value();
-  g.Cell(r, Sizing_Type) = rec.sizing_type.Value();
-  g.Cell(r, Sizing_Group) = Fitting_Group_Text(rec.sizing_group);
-  g.Cell(r, Min_Pipe_ID) = Fmt(rec.min_pipe_id, "0.000");
-  g.Cell(r, Max_Pipe_ID) = Fmt(rec.max_pipe_id, "0.000");
-  g.Cell(r, Description) = rec.description.Value();
-  g.Cell(r, Reference) = rec.reference.Value();
-  g.Cell(r, Specification) = rec.specification.Value();
-}
+Fitting_Record Fitting_From(const Table_Grid& g, int r) { return Read_Row(g, r, Fitting_Columns()); }
+void Fitting_To(const Fitting_Record& rec, Table_Grid& g, int r) { Write_Row(rec, g, r, Fitting_Columns()); }
 
 // The relief valve, meter and EFV tables keep their cells as typed: a flag as "Yes", a number in
 // its general form, a text as it stands. One list of a kind's columns serves both directions.

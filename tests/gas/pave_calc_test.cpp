@@ -29,12 +29,12 @@ std::string Shown(const Calc_Outcome& out, int dat) {
 
 TEST(PAveCalc, WorkedExamplesWithEnteredAtmosphere) {
   using namespace pave;
-  const PAve_Run linear = Run_PAve(Entered_Atmosphere(1), 11);
+  const PAve_Run linear = Run_PAve(Entered_Atmosphere(1), Patm_Entered);
   ASSERT_TRUE(linear.Done());
   EXPECT_EQ(Shown(linear, Average_Absolute), "89.700 Psi (Abs)");
   EXPECT_EQ(Shown(linear, Average_Gauge), "75.000 Psi");
   EXPECT_EQ(Shown(linear, Average_Atmospheric), "14.700 Psi (Abs)");
-  const PAve_Run hydraulic = Run_PAve(Entered_Atmosphere(2), 11);
+  const PAve_Run hydraulic = Run_PAve(Entered_Atmosphere(2), Patm_Entered);
   ASSERT_TRUE(hydraulic.Done());
   EXPECT_EQ(Shown(hydraulic, Average_Absolute), "92.023 Psi (Abs)");
   EXPECT_EQ(Shown(hydraulic, Average_Gauge), "77.323 Psi");
@@ -64,7 +64,7 @@ TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
       in.Set_Text(Role::UNIT_LST, Pressure2, "Psi (Abs)");
       in.Set_Text(Role::DAT, Pressure2, "64.7");
     }
-    const PAve_Run run = Run_PAve(in, 11);
+    const PAve_Run run = Run_PAve(in, Patm_Entered);
     ASSERT_TRUE(run.Done()) << run.message;
     EXPECT_EQ(Shown(run, Average_Absolute), r.absolute);
     EXPECT_EQ(Shown(run, Average_Gauge), r.gauge);
@@ -93,17 +93,17 @@ TEST(PAveCalc, Checks) {
     const char* value;
     const char* message;  // nullptr: passes
   } cases[] = {
-      {0, "-14.8", "Unacceptable Pressure 1 Value..."},
-      {2, "-14.8", "Unacceptable Pressure 2 Value..."},
-      {0, "-14.7", nullptr},  // an absolute pressure of exactly 0 passes
+      {Pressure1, "-14.8", "Unacceptable Pressure 1 Value..."},
+      {Pressure2, "-14.8", "Unacceptable Pressure 2 Value..."},
+      {Pressure1, "-14.7", nullptr},  // an absolute pressure of exactly 0 passes
       // An entered atmosphere is one: above zero.
-      {1, "-50", "Unacceptable Atmospheric Pressure 1 Value..."},
-      {3, "0", "Unacceptable Atmospheric Pressure 2 Value..."},
+      {Elevation1, "-50", "Unacceptable Atmospheric Pressure 1 Value..."},
+      {Elevation2, "0", "Unacceptable Atmospheric Pressure 2 Value..."},
   };
   for (const Case& c : cases) {
     Calc_Snapshot in = Entered_Atmosphere(2);
     in.Set_Text(Role::DAT, c.dat, c.value);
-    const PAve_Run run = Run_PAve(in, 11);
+    const PAve_Run run = Run_PAve(in, Patm_Entered);
     if (!c.message) {
       EXPECT_TRUE(run.Done()) << c.dat << " " << c.value;
       continue;
@@ -116,7 +116,7 @@ TEST(PAveCalc, Checks) {
   // No averaging method (none selected, or a file's unknown code): refused at the list, no
   // results of 0.000.
   for (int method : {-1, 0, 3}) {
-    const PAve_Run run = Run_PAve(Entered_Atmosphere(method), 11);
+    const PAve_Run run = Run_PAve(Entered_Atmosphere(method), Patm_Entered);
     EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << method;
     EXPECT_EQ(run.message, "Unacceptable Calculation Method - Select A Method...") << method;
     EXPECT_EQ(run.focus, (Control_Ref{Role::LST, Method})) << method;
@@ -126,7 +126,7 @@ TEST(PAveCalc, Checks) {
   Calc_Snapshot zero = Entered_Atmosphere(2);
   zero.Set_Text(Role::DAT, Pressure1, "-14.7");
   zero.Set_Text(Role::DAT, Pressure2, "-14.7");
-  EXPECT_EQ(Shown(Run_PAve(zero, 11), 100), "0.000 Psi (Abs)");
+  EXPECT_EQ(Shown(Run_PAve(zero, Patm_Entered), 100), "0.000 Psi (Abs)");
 }
 
 // Hostile values in each input of both averages: a refusal, the calculation error, or results
@@ -137,7 +137,7 @@ TEST(PAveCalc, HostileInputsNeverShowAnUnusableResult) {
   std::vector<test::Hostile_Case> cases;
   for (int method : {1, 2})
     cases.push_back({"method " + std::to_string(method), Entered_Atmosphere(method),
-                     [](const Calc_Snapshot& x) -> Calc_Outcome { return Run_PAve(x, 11); }, inputs, {}});
+                     [](const Calc_Snapshot& x) -> Calc_Outcome { return Run_PAve(x, Patm_Entered); }, inputs, {}});
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 

@@ -13,11 +13,11 @@ Report_Spec Compressor_Report() {
   r.kind = "Compressor Calculation";
   r.prompt = Prompt_Unknown_Error;
   // of the last calculation
-  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{
         Report_Value("Average Compressibility Factor",
-                     General_Number(static_cast<const Duty_Screen&>(s).Run_Compressibility())),
-        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+                     General_Number(s.z)),
+        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
   });
   r.rows = Duty_Method_Rows();
   const std::vector<Report_Row> rows = {
@@ -39,8 +39,8 @@ Report_Spec Compressor_Report() {
   };
   r.rows.insert(r.rows.end(), rows.begin(), rows.end());
   // The method's references, flush with their heading.
-  Report_Row references = Report_Expanded([](const Calc_Screen& s) {
-    const int method = static_cast<const Duty_Screen&>(s).Method_Code();
+  Report_Row references = Report_Expanded([](const Calc_Print_Data& s) {
+    const int method = s.Code(Role::LST, duty::Method);
     std::vector<Report_Row> lines;
     if (method == 0 || method == 3) {
       lines = {Report_Text("Calculation Method - " + std::string(Comp_Theoretic_Reference)),

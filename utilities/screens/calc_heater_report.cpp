@@ -1,7 +1,5 @@
 // The Line Heater report: the method, the station and heater data with the rows the method
 // shows, the results, the gas properties, what was calculated, the references and the notes.
-#include <QLabel>
-
 #include "utilities/engine/line_heater_calc.h"
 #include "utilities/screens/calc_heater.h"
 
@@ -14,14 +12,13 @@ Report_Spec Heater_Report() {
   r.prompt = Prompt_Unknown_Error;
   // The enthalpy, specific-heat and Joule-Thomson rows under their captions, only while the
   // method shows them.
-  Report_Row method_rows = Report_Expanded([](const Calc_Screen& s) {
+  Report_Row method_rows = Report_Expanded([](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
     for (const auto& [dat, units] : {std::pair{Enthalpy_In, Control_Ref{Role::UNIT_LST, Enthalpy_In}},
                                      std::pair{Enthalpy_Out, Control_Ref{Role::UNITS, Enthalpy_Out}},
                                      std::pair{Joule_Thomson, Control_Ref{Role::UNIT_LST, Joule_Thomson}}}) {
-      const QLabel* caption = s.LBL(dat);
-      if (caption->isHidden()) continue;
-      std::string label = caption->text().toStdString();
+      if (s.Hidden(Role::LBL, dat)) continue;
+      std::string label = s.Text(Role::LBL, dat);
       if (!label.empty() && label.back() == ':') label.pop_back();
       rows.push_back(Report_Field(label, {Role::DAT, dat}, units));
     }
@@ -50,8 +47,8 @@ Report_Spec Heater_Report() {
   r.rows.insert(r.rows.end(), rows.begin(), rows.end());
   r.references = {"Calculation Method - Derived. No Reference Available."};
   // The calculated-enthalpy method takes its enthalpies and Joule-Thomson coefficient from AGA 10.
-  Report_Row aga10 = Report_Expanded([](const Calc_Screen& s) {
-    if (static_cast<const Duty_Screen&>(s).Method_Code() != 0) return std::vector<Report_Row>{};
+  Report_Row aga10 = Report_Expanded([](const Calc_Print_Data& s) {
+    if (s.Code(Role::LST, duty::Method) != 0) return std::vector<Report_Row>{};
     const std::string aga10 = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
     return std::vector<Report_Row>{Report_Text("Enthalpy - " + aga10, 0.1),
                                    Report_Text("Joule-Thomson Coefficient - " + aga10, 0.1)};

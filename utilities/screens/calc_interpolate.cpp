@@ -92,14 +92,11 @@ const Grid_Layout& Layout_Of(Grid_Kind kind) {
   return kind == Grid_Kind::Interpolation ? interpolation : extrapolation;
 }
 
-int Style_Of(const Calc_Screen& s) {
-  const QComboBox* style = s.LST(value_grid::Style);
-  return style && style->currentIndex() >= 0 ? style->currentData().toInt() : -1;
-}
+int Style_Of(const Calc_Print_Data& s) { return s.Code(Role::LST, value_grid::Style); }
 
 // The method by its report name, then the style's lines as the screen shows them.
 Report_Row Grid_Report_Body(Grid_Kind kind) {
-  Report_Row body = Report_Expanded([kind](const Calc_Screen& s) {
+  Report_Row body = Report_Expanded([kind](const Calc_Print_Data& s) {
     const Grid_Layout& g = Layout_Of(kind);
     const int style = Style_Of(s);
     std::vector<Report_Row> rows;
@@ -132,7 +129,7 @@ Report_Row Grid_Report_Body(Grid_Kind kind) {
 
 // What was calculated goes by the style list rather than a solve-for label.
 std::vector<Solved_Sentence> Grid_Solved_Sentences() {
-  auto style = [](int i) { return [i](const Calc_Screen& s) { return Style_Of(s) == i; }; };
+  auto style = [](int i) { return [i](const Calc_Print_Data& s) { return Style_Of(s) == i; }; };
   return {{std::nullopt, "The value at X was calculated.", false, style(0)},
           {std::nullopt, "The value at Y was calculated.", false, style(1)},
           {std::nullopt, "The value at X-Y and the values at X1-Y, X2-Y, X-Y2 were calculated.", false, style(2)}};

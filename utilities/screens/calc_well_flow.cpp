@@ -26,14 +26,14 @@ Screen_Spec Well_Spec() {
        .caption = "Flow Rate:",
        .calc = Flow,
        .unit_list = "QUS",
-       .unit_entry = 11,
+       .unit = "Mcfd",
        .frame = Operating_Frame,
        .initial = " "},
       {.dat = Shut_In_Pressure,
        .caption = "Shut-In Pressure:",
        .calc = Shut_In_Pressure,
        .unit_list = "PUS",
-       .unit_entry = 23,
+       .unit = "Psi",
        .frame = Operating_Frame,
        .refusal = "Unacceptable Downhole Pressure Value..."},
       {.dat = Flowing_Pressure,
@@ -46,14 +46,14 @@ Screen_Spec Well_Spec() {
        .caption = "Wellhead Elevation:",
        .lbl = Elevation,
        .unit_list = "ZUS",
-       .unit_entry = 1,
+       .unit = "Feet",
        .frame = Operating_Frame,
        .atm = {.caption = "Atm Pressure:", .pressure_list = Shut_In_Pressure}},
       {.dat = Performance_Factor,
        .caption = "Performance Factor:",
        .calc = Performance_Factor,
        .unit_list = "EUS",
-       .unit_entry = 0,
+       .unit = "Decimal",
        .frame = Operating_Frame},
       {.dat = Coefficient,
        .caption = "Performance Coefficient:",
@@ -98,9 +98,9 @@ Screen_Spec Well_Spec() {
   const Report_Row elevation = Report_Elevation(Elevation);
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row atm_reference = Report_Expanded([](const Calc_Screen& w) {
+  Report_Row atm_reference = Report_Expanded([](const Calc_Print_Data& w) {
     return std::vector<Report_Row>{
-        Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(w.Screen_Gas_Record.Patm_Method), 0.1)};
+        Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(w.gas.Patm_Method), 0.1)};
   });
   s.report = {"Well Flow Calculation",
               {{"Volumetric Flow Rate", {Role::DAT, Flow}, Control_Ref{Role::UNIT_LST, Flow}},

@@ -247,7 +247,7 @@ TEST_P(Every_Screen, OpensWithoutLastInputsWithAUnitInEveryUnitList) {
   // The rows a variant shows later too: each unit list of the declaration names its entry.
   for (const Field_Spec& f : s->Spec().fields) {
     if (!f.unit_list.empty()) {
-      EXPECT_GE(f.unit_entry, 0) << "DAT " << f.dat << " " << f.caption << " declares no unit";
+      EXPECT_TRUE(f.unit_entry >= 0 || !f.unit.empty()) << "DAT " << f.dat << " " << f.caption << " declares no unit";
     }
     if (!f.per_units.empty()) {
       EXPECT_GE(f.per_entry, 0) << "DAT " << f.dat << " " << f.caption << " declares no time unit";

@@ -96,7 +96,7 @@ Screen_Spec Own_Rows_Spec() {
                         .report_heading = "Outlet Piping...",
                         .tab_after_commands = true,
                         .report_empty = "No Outlet Piping",
-                        .report_size = [](const Calc_Screen&) { return std::pair<int, std::string>{1, "cm"}; }}};
+                        .report_size = [](const Calc_Print_Data&) { return std::pair<int, std::string>{1, "cm"}; }}};
   s.commands.push_back({3, Command::Print});
   s.report.kind = "Components Test Calculation";
   s.report.rows = {Report_Component_List(0), Report_Component_List(1)};

@@ -45,13 +45,13 @@ Screen_Spec Notes_Spec(Violation_Note::Set_Off set_off) {
   s.solve_for = {0, 1, 3};
   s.solve_for_2 = {2};
   s.commands = {{0, Command::Calculate}, {3, Command::Print}};
-  auto ratio = [](const Calc_Screen& c) { return c.LST(0)->currentIndex() == 1; };
+  auto ratio = [](const Calc_Print_Data& c) { return c.State(Role::LST, 0).entry == 1; };
   s.report.kind = "Notes Test Calculation";
-  s.report.solved_sentences = {{0, "Alpha", false, [ratio](const Calc_Screen& c) { return !ratio(c); }},
+  s.report.solved_sentences = {{0, "Alpha", false, [ratio](const Calc_Print_Data& c) { return !ratio(c); }},
                                {0, "Alpha Ratio", false, ratio},
                                {1, "The Beta was calculated."},
                                {2, "Strength", true}};
-  s.report.violation = {.holds = [](const Calc_Screen& c) { return c.property("violation").toBool(); },
+  s.report.violation = {.holds = [](const Calc_Print_Data& c) { return c.Last_Run<bool>(); },
                         .set_off = set_off};
   s.report.notes = {Report_Status("Comments:", Report_When::Results)};
   return s;
@@ -84,7 +84,7 @@ class Frame_Report_Notes : public ::testing::Test {
     s->Results_Shown = results;
     s->Solve_For_Index = solved;
     s->Solve_For_Index_2 = solved_2;
-    s->setProperty("violation", violation);
+    s->Keep_Run(violation);
   }
 
   test::Temp_Dir dir;
@@ -120,7 +120,7 @@ TEST_F(Frame_Report_Notes, LinesFollowTheLabelsSolvedForTheMethodAndTheViolation
   for (const Case& c : cases) {
     Calc_Screen* s = Open(Notes_Spec(c.set_off));
     Set(s, c.results, c.solved, c.solved_2, c.method, c.violation);
-    EXPECT_EQ(Opening_Note_Lines(*s), c.lines) << c.results << ' ' << c.solved << ' ' << c.solved_2 << ' ' << c.method;
+    EXPECT_EQ(Opening_Note_Lines(s->Print_Record()), c.lines) << c.results << ' ' << c.solved << ' ' << c.solved_2 << ' ' << c.method;
   }
 }
 
@@ -129,9 +129,9 @@ TEST_F(Frame_Report_Notes, ASentenceWithoutALabelFollowsEveryCompletedRun) {
   spec.report.solved_sentences = {{std::nullopt, "Flow Rate"}};
   Calc_Screen* s = Open(spec);
   Set(s, true, -1, -1, 0, false);
-  EXPECT_EQ(Opening_Note_Lines(*s), std::vector<std::string>{"The Flow Rate value was calculated."});
+  EXPECT_EQ(Opening_Note_Lines(s->Print_Record()), std::vector<std::string>{"The Flow Rate value was calculated."});
   Set(s, false, -1, -1, 0, false);
-  EXPECT_EQ(Opening_Note_Lines(*s), std::vector<std::string>{Not_Completed});
+  EXPECT_EQ(Opening_Note_Lines(s->Print_Record()), std::vector<std::string>{Not_Completed});
 }
 
 TEST_F(Frame_Report_Notes, TheReportPrintsThemBetweenTheNotesHeadingAndTheNotesRows) {
@@ -259,7 +259,7 @@ TEST_F(Frame_Report_Notes, RowsUnderTheNotesCaptionPrecedeTheUsersNotes) {
   Report_Row with_results = Report_Text("Only With Results", 0.1);
   with_results.when = Report_When::Results;
   Report_Row ratio = Report_Text("Only By Ratio", 0.1);
-  ratio.shown = [](const Calc_Screen& c) { return c.LST(0)->currentIndex() == 1; };
+  ratio.shown = [](const Calc_Print_Data& c) { return c.State(Role::LST, 0).entry == 1; };
   spec.report.user_notes_rows = {described, with_results, ratio};
   Calc_Screen* s = Open(spec);
   s->Notes.Notes_Text = "The user's own notes.";

@@ -292,12 +292,12 @@ TEST_F(Frame_Result_Grid, ReportSectionPrintsOnlyAListing) {
   ASSERT_EQ(Begin_Print(), -1);
   std::int16_t page = 1;
   const Report_Row section = Report_Result_Grid(0);
-  section.print(*s, page);
+  section.print(s->Print_Record(), page);
   EXPECT_TRUE(test::Strings_Of(surface.Pages()).empty()) << "no listing, no section";
   g.Fill({Records[0], Records[2]});
-  section.print(*s, page);
+  section.print(s->Print_Record(), page);
   // Another layout: every column under its own heading.
-  Report_Result_Grid(0, Grid_Print{"All Columns...", {}}).print(*s, page);
+  Report_Result_Grid(0, Grid_Print{"All Columns...", {}}).print(s->Print_Record(), page);
   const std::vector<std::string> texts = test::Strings_Of(surface.Pages());
   const std::vector<std::string> expected = {"Matching Things...", "   Code",    "Flow, Min/Max", "   10",
                                              "1,200/5",            "   9",       "300/10",        "All Columns...",
@@ -364,7 +364,7 @@ TEST_F(Frame_Result_Grid, ReportTableKeepsNumbersAndCodesWholeAndWrapsTheDescrip
                                     {"Flow, Min/Max", {1, 2}, 15},
                                     {"Max Pressure Of The Line", {1}, 10},
                                     {"Description", {3}, 40}}})
-      .print(*s, page);
+      .print(s->Print_Record(), page);
   std::vector<test::Placed_Text> placed;
   for (const test::Placed_Text& t : test::Texts_Of(surface.Pages()))
     if (!t.text.empty() && t.text != "Matching Things...") placed.push_back(t);

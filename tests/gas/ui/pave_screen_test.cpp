@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
+#include "common/atmosphere.h"
 #include "common/globals.h"
 #include "gas/engine/pave_calc.h"
 #include "gas/screens/calc_pave.h"
@@ -22,6 +24,9 @@
 #include "support/test_paths.h"
 
 namespace kx {
+
+Report_Spec PAve_Report();
+
 namespace {
 
 class PAve_Test : public ::testing::Test {
@@ -142,6 +147,40 @@ TEST_F(PAve_Test, AbsolutePressuresAskTheSampleAgain) {
         {{Role::DAT, pave::Average_Atmospheric}, "14.732 Psi (Abs)"}}},
   };
   for (const test::Asked_Both_Ways& row : rows) test::Expect_Same_Answer(row, messenger);
+}
+
+// The report reads the record the calculation kept, never the window, so its rows are worked out
+// without one: the atmosphere rows follow the record's method (the entered atmospheres, or the
+// elevations and the atmospheres the run worked out from them), and none print while the
+// method leaves the row disabled.
+TEST(PAve_Report, TheAtmosphereRowsFollowTheRecordsMethodWithoutAWindow) {
+  using namespace pave;
+  const Report_Spec spec = PAve_Report();
+  const auto rows_row = std::find_if(spec.rows.begin(), spec.rows.end(),
+                                     [](const Report_Row& r) { return r.kind == Report_Kind::Rows; });
+  ASSERT_NE(rows_row, spec.rows.end());
+  Calc_Print_Data d;
+  d.shown.Set(Role::LBL, Elevation1, Control_State{.text = "Elevation 1:"});
+  d.shown.Set(Role::UNIT_LST, Pressure1, Control_State{.text = "Psi"});
+  d.decimals_of[Pressure1] = 3;
+  PAve_Run run;
+  run.Atm_Pressure1 = 14.5f;
+  run.Atm_Pressure2 = 14.25f;
+  d.kept = run;
+  auto labels = [&] {
+    std::vector<std::string> out;
+    for (const Report_Row& r : rows_row->expand(d)) out.push_back(r.columns.empty() ? "" : r.columns[0].label);
+    return out;
+  };
+  d.gas.Patm_Method = Patm_Entered;
+  EXPECT_EQ(labels(), std::vector<std::string>{"Atmoshperic Pressure:"});
+  d.gas.Patm_Method = 1;
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Elevation:", "", "Atmoshperic Pressure:"}));
+  const std::vector<Report_Row> worked_out = rows_row->expand(d);
+  EXPECT_EQ(worked_out.back().columns[1].text, "14.500 Psi (Abs)");
+  EXPECT_EQ(worked_out.back().columns[2].text, "14.250 Psi (Abs)");
+  d.shown.Set(Role::LBL, Elevation1, Control_State{.text = "Elevation 1:", .enabled = false});
+  EXPECT_TRUE(labels().empty());
 }
 
 }  // namespace

@@ -174,6 +174,26 @@ TEST_F(Rated_Meter_Screens, EachFileOpensFromItsFixtureSolvesAndSavesTheSameByte
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// Clear empties the conditions but leaves the entered compressibilities: they belong to the
+// record's method, not to the case.
+TEST_F(Rated_Meter_Screens, ClearKeepsTheEnteredCompressibilities) {
+  const std::pair<const char*, int> screens[] = {
+      {"CalcMeter", rated::Temperature}, {"CalcRotary", rated::Temperature},
+      {"CalcTurbine", rated::Temperature}, {"CalcPulse", pulse::Temperature}};
+  for (const auto& [window, temperature] : screens) {
+    Calc_Screen* s = Open<Calc_Screen>(window);
+    const int z_base = std::string(window) == "CalcPulse" ? pulse::Z_Base : rated::Z_Base;
+    const int z_flowing = std::string(window) == "CalcPulse" ? pulse::Z_Flowing : rated::Z_Flowing;
+    s->DAT(z_base)->setText(QStringLiteral("0.998"));
+    s->DAT(z_flowing)->setText(QStringLiteral("0.985"));
+    s->DAT(temperature)->setText(QStringLiteral("60"));
+    s->Command_Button(Command::Clear)->click();
+    EXPECT_EQ(s->DAT(z_base)->text().toStdString(), "0.998") << window;
+    EXPECT_EQ(s->DAT(z_flowing)->text().toStdString(), "0.985") << window;
+    EXPECT_TRUE(s->DAT(temperature)->text().isEmpty()) << window;
+  }
+}
+
 TEST_F(Rated_Meter_Screens, APickedMeterFillsTheCodeAndATypedUnknownCodeHasNoData) {
   auto* s = static_cast<Rated_Meter_Screen*>(Read("CalcRotary", "kx50.rtm"));
   // The picker opens on the current code's row and lists the rotary styles of its model.
