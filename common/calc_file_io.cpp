@@ -508,6 +508,7 @@ std::string Item_Of(std::string_view line) {
 }
 
 bool Spells_No_Double(std::string_view text) {
+  const std::string_view whole = text;
   while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && Is_Blank(text.back())) text.remove_suffix(1);
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
@@ -515,7 +516,8 @@ bool Spells_No_Double(std::string_view text) {
   double v = 0;
   const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (p != text.data() + text.size()) return false;
-  return ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v));
+  // The largest Double as the file writes it is a number the program reads back.
+  return (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v))) && !Plain_Value(whole);
 }
 
 bool Calc_Reader::Number(double& out) {
