@@ -110,6 +110,9 @@ struct Tran_Args {
   Tran_Hook* Status_Box = nullptr;         // 35 status, events and cancel; none: silent, Tran_Cancel
   std::int16_t Violation_Ignored = 0;      // 36 in, out
   std::int32_t Steps_Used = 0;             // out: the time steps the run took
+  // out (purge): the text of this run's result file, as written to it, so that the screen
+  // shows its own run and never a file another window or instance wrote meanwhile.
+  std::string Purge_Text;
 };
 
 // Result codes.
