@@ -679,7 +679,7 @@ void Calc_Screen::closeEvent(QCloseEvent* event) {
                                              Msg_Icon::Question);
     if (a == Msg_Answer::Cancel || (a == Msg_Answer::Yes && !Save_Calc_File(Calc_File_Path))) {
       if (a == Msg_Answer::Yes)
-        Msg().Error("Error Saving " + Calc_File_Path + " - Check For Valid Path And Filename...");
+        Msg().Error(Save_Error_Message(Calc_File_Path));
       event->ignore();
       return;
     }
@@ -698,7 +698,7 @@ void Calc_Screen::Form_Unload() {
     Write_File(w);
     const std::string path = Work_Folder + spec_.window_name + ".ini";
     if (!Write_File_Safely(path, w.Bytes()) && spec_.last_inputs_reported)
-      Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
+      Msg().Error(Save_Error_Message(path));
   }
   for (const auto& [flasher, by_clear] : flashers_)
     if (flasher) flasher->Stop();
