@@ -507,7 +507,7 @@ void Calc_Screen::Device_Picked(int dat) {
 
 void Calc_Screen::Set_File_Caption() {
   setWindowTitle(QString::fromStdString(spec_.title + " - ") +
-                 QString::fromStdString(Calc_File_Path) + QStringLiteral("..."));
+                 Shown_Path(Calc_File_Path) + QStringLiteral("..."));
 }
 
 Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,
