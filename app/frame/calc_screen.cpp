@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <cctype>
@@ -465,15 +466,7 @@ void Calc_Screen::Form_Load() {
   Tab_Component_Lists();
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
-  const std::string signature = Find_Last_Inputs(path);
-  if (!signature.empty() &&
-      (signature == spec_.signature ||
-       std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), signature) !=
-           spec_.older_signatures.end()) &&
-      std::find(spec_.last_inputs_not_read.begin(), spec_.last_inputs_not_read.end(), signature) ==
-          spec_.last_inputs_not_read.end() &&
-      Is_Own_File(path, signature))
-    Read_Calc_File(path);
+  Read_Last_Inputs(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
@@ -488,6 +481,40 @@ void Calc_Screen::Form_Load() {
   First_Paint_Pending = true;
   Is_Loading = false;
   if (spec_.live_result) Clear_Form();
+}
+
+void Calc_Screen::Read_Last_Inputs(std::string& path) {
+  const std::string signature = Find_Last_Inputs(path);
+  auto named = [&](const std::string& s) {
+    return s == spec_.signature || std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), s) !=
+                                       spec_.older_signatures.end();
+  };
+  auto not_read = [&](const std::string& s) {
+    return std::find(spec_.last_inputs_not_read.begin(), spec_.last_inputs_not_read.end(), s) !=
+           spec_.last_inputs_not_read.end();
+  };
+  if (named(signature) && !not_read(signature) && Is_Own_File(path, signature)) {
+    if (Read_Calc_File(path) && file_damage_ == File_Damage::None) return;
+  } else if (!std::filesystem::exists(path) || not_read(signature)) {
+    return;  // none, or one this screen leaves alone
+  }
+  // A damaged last-inputs file (a line that is not its kind, a cut, a signature of no layout,
+  // a file of its name that is not the screen's own) is told once, naming it, with what the screen shows instead: the inputs shipped with the
+  // program when they read whole, else what could be read.
+  const File_Damage damage = file_damage_;
+  file_damage_ = File_Damage::None;
+  std::string shipped = spec_.window_name;
+  const std::string saved_ini = Folders().Ini_Dir;
+  Folders().Ini_Dir.clear();  // the program folder's copy alone
+  const std::string shipped_signature = Find_Last_Inputs(shipped);
+  Folders().Ini_Dir = saved_ini;
+  std::string shows = damage == File_Damage::Lines ? "What Could Be Read From It" : "Its Starting Values";
+  if (!Folders().App_Dir.empty() && shipped.rfind(Folders().App_Dir, 0) == 0 && shipped != path && named(shipped_signature) && !not_read(shipped_signature) &&
+      Is_Own_File(shipped, shipped_signature) && std::filesystem::exists(shipped)) {
+    if (Read_Calc_File(shipped) && file_damage_ == File_Damage::None) shows = "The Inputs Shipped With The Program";
+    file_damage_ = File_Damage::None;
+  }
+  Msg().Warning("The Last Inputs File " + path + " Is Damaged - The Screen Shows " + shows + " Instead...");
 }
 
 void Calc_Screen::Check_Starting_Options() {
