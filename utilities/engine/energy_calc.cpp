@@ -1,6 +1,7 @@
 #include "utilities/engine/energy_calc.h"
 
 #include <array>
+#include <cmath>
 
 #include "common/calc_outcome.h"
 #include "common/number_entry.h"

@@ -3,6 +3,7 @@
 // is damaged, and never takes the file's name for inputs it did not fill, so Save cannot write
 // them over it.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
 
