@@ -6,7 +6,8 @@
 #   uitest  the screen tests (Qt, QtTest and GoogleTest).
 # Only system headers are precompiled, so that a change to one of ours never rebuilds a
 # precompiled header. Every file of a kind sees all of its kind's headers, included or not:
-# -DKX_PCH=OFF -DKX_UNITY_BUILD=OFF checks that each file includes what it uses.
+# -DKX_PCH=OFF -DKX_UNITY_BUILD=OFF checks that each file includes what it uses
+# (scripts/check-includes, which compiles every header on its own besides).
 # A kind's header is compiled in a small target of its own (kx_pch_<kind>) whose flags are
 # those of its users: GCC refuses a precompiled header made with other optimisation, position-
 # independent code or macros, and says so (-Winvalid-pch, an error with KX_WERROR), so a target

@@ -393,23 +393,91 @@ bool Read_Only_File(const std::string& path) {
   return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-bool Write_Whole(const std::string& given, const std::string& bytes,
-                 const std::function<void(const std::string& path)>& keep_old, bool durable) {
+thread_local Save_Problem last_problem = Save_Problem::None;
+thread_local bool old_not_kept = false;
+
+bool Failed(Save_Problem problem) {
+  last_problem = problem;
+  return false;
+}
+
+std::string Folder_Of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where a rename would not keep the file the user has: a file of more than one hard link (the
+// other names would keep the older contents), one in a folder this process may not write (no
+// temporary can be made beside it), or another user's file in a sticky folder (a shared
+// temporary folder, where only its owner may replace it).
+bool Needs_Writing_In_Place(const std::string& path) {
+  struct stat st {}, folder {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (st.st_nlink > 1) return true;
+  const std::string dir = Folder_Of(path);
+  if (::access(dir.c_str(), W_OK) != 0) return true;
+  return ::stat(dir.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 && st.st_uid != ::geteuid() &&
+         folder.st_uid != ::geteuid();
+}
+
+// The file written where it is (its links, owner and mode stay): the room for the new contents
+// is taken first, so that a full disk or the file-size limit leaves the file as it was.
+bool Write_In_Place(const std::string& path, const std::string& bytes, bool durable) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return Failed(Save_Problem::Other);
+  // Two saves of one file in place write one after the other.
+  ::flock(fd, LOCK_EX);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Failed(Save_Problem::Other);
+  }
+  if (bytes.size() > static_cast<size_t>(st.st_size)) {
+    const int room = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+    if (room != 0 && room != EOPNOTSUPP && room != EINVAL) {
+      ::ftruncate(fd, st.st_size);
+      ::close(fd);
+      return Failed(Save_Problem::Other);
+    }
+  }
+  bool ok = Write_All(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  ok = ok && (!durable || ::fsync(fd) == 0);
+  ok = ::close(fd) == 0 && ok;
+  return ok || Failed(Save_Problem::Other);
+}
+
+bool Write_Whole(const std::string& given, const std::string& bytes, const Keep_Old& keep_old, bool durable) {
+  last_problem = Save_Problem::None;
+  old_not_kept = false;
   const std::optional<std::string> target = Link_Target(given);
-  if (!target) return false;
+  if (!target) return Failed(Save_Problem::Other);
   const std::string& path = *target;
-  if (Read_Only_File(path)) return false;
+  if (Read_Only_File(path)) return Failed(Save_Problem::Read_Only);
+  if (Needs_Writing_In_Place(path)) {
+    // The older version is kept first, or the file is not written.
+    if (keep_old && !keep_old(path)) return Failed(Save_Problem::Old_Not_Kept);
+    return Write_In_Place(path, bytes, durable);
+  }
   const Own_Temp temp = Write_Beside(path, bytes, durable);
-  if (temp.fd < 0) return false;
+  if (temp.fd < 0) {
+    struct stat st {};
+    const std::string dir = Folder_Of(path);
+    if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK) != 0)
+      return Failed(Save_Problem::Folder_Not_Writable);
+    return Failed(Save_Problem::Other);
+  }
   std::error_code ec;
-  if (keep_old && std::filesystem::is_regular_file(path, ec)) keep_old(path);
-  return Put_In_Place(temp, path, durable);
+  if (keep_old && std::filesystem::is_regular_file(path, ec) && !keep_old(path)) old_not_kept = true;
+  return Put_In_Place(temp, path, durable) || Failed(Save_Problem::Other);
 }
 
 }  // namespace
 
-bool Write_File_Safely(const std::string& path, const std::string& bytes,
-                       const std::function<void(const std::string& path)>& keep_old) {
+Save_Problem Last_Save_Problem() { return last_problem; }
+
+bool Last_Save_Kept_No_Old_Version() { return old_not_kept; }
+
+bool Write_File_Safely(const std::string& path, const std::string& bytes, const Keep_Old& keep_old) {
   return Write_Whole(path, bytes, keep_old, true);
 }
 
@@ -419,10 +487,11 @@ bool Write_Scratch_File(const std::string& path, const std::string& bytes) {
 
 bool Replace_Keeping_Old(const std::string& path, const std::string& bytes) {
   std::error_code ec;
-  if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
-  if (File_Exists(path, 0) != 0 && File_Exists(path, 1) != 1) return false;  // read-only or locked
-  // A trash that cannot take the old contents does not stop the save.
-  return Write_File_Safely(path, bytes, [](const std::string& old) { Trash_Copy(old); });
+  last_problem = Save_Problem::None;
+  old_not_kept = false;
+  if (path.empty() || std::filesystem::is_directory(path, ec)) return Failed(Save_Problem::Other);
+  if (File_Exists(path, 0) != 0 && File_Exists(path, 1) != 1) return Failed(Save_Problem::Read_Only);
+  return Write_File_Safely(path, bytes, [](const std::string& old) { return Trash_Copy(old); });
 }
 
 void Let_Writes_Fail_At_Size_Limit() { std::signal(SIGXFSZ, SIG_IGN); }
@@ -510,6 +579,7 @@ std::string Item_Of(std::string_view line) {
 }
 
 bool Spells_No_Double(std::string_view text) {
+  const std::string_view whole = text;
   while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && Is_Blank(text.back())) text.remove_suffix(1);
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
@@ -517,7 +587,8 @@ bool Spells_No_Double(std::string_view text) {
   double v = 0;
   const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (p != text.data() + text.size()) return false;
-  return ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v));
+  // The largest Double as the file writes it is a number the program reads back.
+  return (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v))) && !Plain_Value(whole);
 }
 
 bool Calc_Reader::Number(double& out) {

@@ -55,8 +55,13 @@ class Calc_Writer {
 // failure, and for a file the user made read-only. A path that is a symbolic link writes the
 // file the link points to, the link staying; a temporary file left by a save that was killed
 // part-way goes at the next save of the file.
-bool Write_File_Safely(const std::string& path, const std::string& bytes,
-                       const std::function<void(const std::string& path)>& keep_old = {});
+//
+// Where a rename would not keep what the user has (a file of more than one hard link, a file
+// in a folder the process may not write, another user's writable file in a sticky folder),
+// the file is written where it is, after keep_old has kept a copy of its older version; a
+// keep_old that cannot keep it (it tells whether it kept the file) leaves the file as it was.
+using Keep_Old = std::function<bool(const std::string& path)>;
+bool Write_File_Safely(const std::string& path, const std::string& bytes, const Keep_Old& keep_old = {});
 // The same for a scratch file the program writes again at each calculation and reads back
 // itself (a purge's results, a fill's or vent's history, a composition for the compressibility
 // methods): replaced in one step, but not flushed to the disk first, which costs more than the
@@ -64,9 +69,23 @@ bool Write_File_Safely(const std::string& path, const std::string& bytes,
 // flushed; the next calculation writes it again.
 bool Write_Scratch_File(const std::string& path, const std::string& bytes);
 // The same for a file the user saves over: the old file's contents go to the desktop's trash
-// (as a link or a copy, the file staying in place) before the one rename. False, leaving the
+// (as a copy, the file staying in place) before the one rename. False, leaving the
 // old file as it was, for a folder, a read-only or locked file, or a failed write.
 bool Replace_Keeping_Old(const std::string& path, const std::string& bytes);
+
+// Why the last failed write of this thread failed, where the program can say it better than
+// "Check For Valid Path And Filename".
+enum class Save_Problem {
+  None,
+  Other,                // no better reason than the common message's
+  Read_Only,            // a file the user made read-only, or one this process may not write
+  Folder_Not_Writable,  // a new file in a folder this process may not write
+  Old_Not_Kept,         // a file to be written in place whose older version could not be kept
+};
+Save_Problem Last_Save_Problem();
+// Whether the last successful save of this thread over a file could keep no older version
+// (no home, a trash that cannot be written).
+bool Last_Save_Kept_No_Old_Version();
 
 // Part of the program's start-up: a write past the process's file-size limit (ulimit -f)
 // fails, as one on a full disk does, and the save says so, instead of the signal ending the

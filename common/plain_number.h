@@ -25,7 +25,8 @@ std::string Plain_General(double value, int digits);
 
 // A text that is wholly one number in this notation: an optional sign, digits with at most one
 // ".", an optional exponent; blanks around it are allowed. Nothing for anything else, a number
-// beyond the Double's range included ("1,5", "1.5x", "", "1e400").
+// beyond the Double's range included ("1,5", "1.5x", "", "+-5", "1e400"), except the Double's
+// largest value as 15 digits write it ("-1.79769313486232E+308"), which reads as that value.
 std::optional<double> Plain_Value(std::string_view text);
 
 }  // namespace kx

@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace kx {
@@ -98,15 +100,31 @@ bool Write_All(int fd, const char* data, size_t size) {
   return true;
 }
 
-// Claims a free name in the trash by creating its info file exclusively; "name", then
-// "stem.2.ext", "stem.3.ext" ... Empty when no name could be claimed.
+// A number for a trashed name past the first few: random, so that finding a free name costs
+// the same however many copies of one name the trash already holds.
+unsigned long Random_Number() {
+  thread_local std::mt19937_64 random;
+  thread_local pid_t seeded_in = 0;
+  if (seeded_in != ::getpid()) {
+    seeded_in = ::getpid();
+    std::random_device device;
+    random.seed((static_cast<std::uint64_t>(device()) << 32) ^ device() ^ static_cast<std::uint64_t>(seeded_in));
+  }
+  return static_cast<unsigned long>(100 + random() % 999999900);
+}
+
+// Claims a free name in the trash by creating its info file exclusively: "name", then
+// "stem.2.ext" to "stem.9.ext", then "stem.N.ext" for a random N. Empty when no name could be
+// claimed.
 std::string Claim_Name(const std::string& trash, const std::string& file_name, const std::string& original) {
   const size_t dot = file_name.rfind('.');
   const bool has_ext = dot != std::string::npos && dot > 0;
   const std::string stem = has_ext ? file_name.substr(0, dot) : file_name;
   const std::string ext = has_ext ? file_name.substr(dot) : std::string();
   const std::string info = "[Trash Info]\nPath=" + Uri_Path(original) + "\nDeletionDate=" + Deletion_Date() + "\n";
-  for (int n = 1; n < 100000; ++n) {
+  constexpr int Numbered = 9, Attempts = 100;
+  for (int attempt = 1; attempt <= Attempts; ++attempt) {
+    const unsigned long n = attempt <= Numbered ? static_cast<unsigned long>(attempt) : Random_Number();
     const std::string name = n == 1 ? file_name : stem + "." + std::to_string(n) + ext;
     const std::string info_path = trash + "/info/" + name + ".trashinfo";
     const int fd = ::open(info_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -151,15 +169,17 @@ bool Copy_Bytes(const std::string& from, const std::string& to) {
   return ok;
 }
 
-bool Put_In(const std::string& trash, const std::string& file, bool link_only) {
+// A copy, never a link: a file kept by a link would change with the file when it is written
+// where it is, and its second link would make the next save take the file for one the user
+// linked.
+bool Put_In(const std::string& trash, const std::string& file) {
   std::error_code ec;
   fs::create_directories(fs::path(trash).parent_path(), ec);  // a fresh home's data folder
   if (!Have_Folder(trash) || !Have_Folder(trash + "/files") || !Have_Folder(trash + "/info")) return false;
   const std::string name = Claim_Name(trash, fs::path(file).filename().string(), file);
   if (name.empty()) return false;
   const std::string target = trash + "/files/" + name;
-  if (::link(file.c_str(), target.c_str()) == 0) return true;
-  if (!link_only && Copy_Bytes(file, target)) return true;
+  if (Copy_Bytes(file, target)) return true;
   ::unlink(target.c_str());
   ::unlink((trash + "/info/" + name + ".trashinfo").c_str());
   return false;
@@ -172,10 +192,12 @@ bool Trash_Copy(const std::string& path) {
   const fs::path file = fs::absolute(fs::path(path), ec).lexically_normal();
   struct stat st {};
   if (ec || ::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // Without a home there is no trash of the user's to find (nor to tell a file's mount from).
   const std::string home = Home_Trash();
+  if (home.empty()) return false;
   dev_t home_device = 0;
-  const bool home_here = !home.empty() && Device_Of(home, home_device) && home_device == st.st_dev;
-  if (home_here && Put_In(home, file.string(), true)) return true;
+  const bool home_here = Device_Of(home, home_device) && home_device == st.st_dev;
+  if (home_here && Put_In(home, file.string())) return true;
   if (!home_here) {
     // The trash of the file's own mount: a shared ".Trash" (a sticky folder, not a link)
     // with a folder per user, else the user's own ".Trash-uid".
@@ -184,12 +206,12 @@ bool Trash_Copy(const std::string& path) {
     struct stat shared {};
     const std::string shared_trash = (top / ".Trash").string();
     if (::lstat(shared_trash.c_str(), &shared) == 0 && S_ISDIR(shared.st_mode) && (shared.st_mode & S_ISVTX) != 0 &&
-        Put_In(shared_trash + "/" + uid, file.string(), true))
+        Put_In(shared_trash + "/" + uid, file.string()))
       return true;
-    if (Put_In((top / (".Trash-" + uid)).string(), file.string(), true)) return true;
+    if (Put_In((top / (".Trash-" + uid)).string(), file.string())) return true;
   }
-  // Where no link can be made, a copy in the home trash.
-  return !home.empty() && Put_In(home, file.string(), false);
+  // Where the file's own mount has no trash to be had, the home trash.
+  return !home_here && Put_In(home, file.string());
 }
 
 }  // namespace kx

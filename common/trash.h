@@ -9,9 +9,9 @@
 
 namespace kx {
 
-// Puts the regular file at path into the trash with its info entry (original path and
-// deletion date), as a hard link where one can be made and as a copy otherwise. The file is
-// left as it is. False when the trash could not take it.
+// Puts a copy of the regular file at path into the trash with its info entry (original path
+// and deletion date). The file is left as it is. False when the trash could not take it: no
+// home (HOME unset), a trash that cannot be written.
 bool Trash_Copy(const std::string& path);
 
 }  // namespace kx

@@ -65,10 +65,8 @@ int Copy_File(const std::string& source, const std::string& target, int recycle)
     if (!in) throw std::runtime_error("read");
     // The copy takes the target's name in one rename, a copy of the old target already in
     // the trash, so that the target is never missing or half-copied.
-    auto keep_old = [](const std::string& old) {
-      if (File_Exists(old, 1) == 1) Trash_Copy(old);
-    };
-    if (!Write_File_Safely(target, data, recycle != 0 ? std::function<void(const std::string&)>(keep_old) : nullptr))
+    auto keep_old = [](const std::string& old) { return File_Exists(old, 1) != 1 || Trash_Copy(old); };
+    if (!Write_File_Safely(target, data, recycle != 0 ? Keep_Old(keep_old) : nullptr))
       throw std::runtime_error("write");
     return static_cast<long>(fs::file_size(fs::path(target), ec)) == length && !ec ? 1 : 0;
   } catch (...) {
@@ -108,7 +106,27 @@ int Restore_Samples() {
 }
 
 bool Replace_File_Safely(const std::string& path, const std::string& bytes) {
-  return Replace_Keeping_Old(path, bytes);
+  if (!Replace_Keeping_Old(path, bytes)) return false;
+  if (Last_Save_Kept_No_Old_Version())
+    Msg().Warning("The Previous Version Of " + path + " Could Not Be Kept In The Trash - Only The New Version Remains...");
+  return true;
+}
+
+std::string Save_Error_Message(const std::string& path) {
+  const std::string start = "Error Saving " + path + " - ";
+  switch (Last_Save_Problem()) {
+    case Save_Problem::Read_Only:
+      return start + "The File Is Read-Only Or Belongs To Another User...";
+    case Save_Problem::Folder_Not_Writable: {
+      const size_t slash = path.rfind('/');
+      const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+      return start + "The Folder " + folder + " Cannot Be Written...";
+    }
+    case Save_Problem::Old_Not_Kept:
+      return start + "Its Previous Version Could Not Be Kept In The Trash - The File Was Left As It Was...";
+    default:
+      return start + "Check For Valid Path And Filename...";
+  }
 }
 
 }  // namespace kx

@@ -1,9 +1,13 @@
 #include "app/frame/calc_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <map>
 
 #include "app/base/app_context.h"
@@ -30,10 +34,55 @@ std::string Run_File_Dialog(QFileDialog& dialog) {
   if (Run_Modal(dialog) != QDialog::Accepted) return "";
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return "";
-  return QDir::toNativeSeparators(files.first()).toStdString();
+  return Path_Bytes_Of(QDir::toNativeSeparators(files.first()));
+}
+
+bool Exists_As_Is(const std::string& bytes) {
+  struct stat st {};
+  return ::lstat(bytes.c_str(), &st) == 0;
+}
+
+// The entry of folder (bytes, ending with "/") that shows as name; empty when none does.
+std::string Entry_Shown_As(const std::string& folder, const QString& name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return "";
+  std::string found;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (entry != "." && entry != ".." && QFile::decodeName(entry.c_str()) == name) {
+      found = entry;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
 }
 
 }  // namespace
+
+std::string Path_Bytes_Of(const QString& shown) {
+  const QByteArray direct = QFile::encodeName(shown);
+  if (Exists_As_Is(direct.toStdString())) return direct.toStdString();
+  // Part by part: a part the file system holds as it is spelled, else the entry that shows as
+  // it, else (a new name) its own bytes.
+  const QStringList parts = shown.split(QLatin1Char('/'));
+  std::string path;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) path += '/';
+    const QString& part = parts[i];
+    if (part.isEmpty()) continue;
+    const std::string own = QFile::encodeName(part).toStdString();
+    if (Exists_As_Is(path + own)) {
+      path += own;
+      continue;
+    }
+    const std::string entry = Entry_Shown_As(path, part);
+    path += entry.empty() ? own : entry;
+  }
+  return path;
+}
+
+QString Shown_Path(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 std::string Calc_File_Dialog(int action, const std::string& extension, std::string& path,
                              const std::string& calc_title, int /*recycle*/) {
@@ -53,7 +102,7 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
     dialog.setFileMode(QFileDialog::AnyFile);
   }
   if (!path.empty()) {
-    const QFileInfo info(QString::fromStdString(path));
+    const QFileInfo info(Shown_Path(path));
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
   } else {

@@ -35,6 +35,14 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
 // copy that failed): nothing was read, and the screen keeps what it showed and its own file.
 std::string Empty_File_Notice(const std::string& path);
 
+// A path as the file system's bytes, from the name a dialog or a widget shows. A name whose
+// bytes are not UTF-8 ("caf\xe9.clc" from an older system) is shown with replacement
+// characters, which spell other bytes: each part of the path the file system holds is found
+// by the name it shows, so that the file chosen is the file written or read.
+std::string Path_Bytes_Of(const QString& shown);
+// The path as it is shown (a caption, a dialog's selection): the file system's bytes decoded.
+QString Shown_Path(const std::string& bytes);
+
 // The drawing-file dialog of the station screens: the name part of the chosen file, empty on
 // a cancel (Dialog_Flag -1).
 std::string Select_Drawing_File(const std::string& current_name);

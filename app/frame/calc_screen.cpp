@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <cctype>
@@ -474,15 +475,7 @@ void Calc_Screen::Form_Load() {
   Free_Page_Keys(this);  // the screen's own buttons too
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
-  const std::string signature = Find_Last_Inputs(path);
-  if (!signature.empty() &&
-      (signature == spec_.signature ||
-       std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), signature) !=
-           spec_.older_signatures.end()) &&
-      std::find(spec_.last_inputs_not_read.begin(), spec_.last_inputs_not_read.end(), signature) ==
-          spec_.last_inputs_not_read.end() &&
-      Is_Own_File(path, signature))
-    Read_Calc_File(path);
+  Read_Last_Inputs(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
@@ -505,6 +498,40 @@ void Calc_Screen::Form_Load() {
   if (spec_.live_result) Clear_Form();
 }
 
+void Calc_Screen::Read_Last_Inputs(std::string& path) {
+  const std::string signature = Find_Last_Inputs(path);
+  auto named = [&](const std::string& s) {
+    return s == spec_.signature || std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), s) !=
+                                       spec_.older_signatures.end();
+  };
+  auto not_read = [&](const std::string& s) {
+    return std::find(spec_.last_inputs_not_read.begin(), spec_.last_inputs_not_read.end(), s) !=
+           spec_.last_inputs_not_read.end();
+  };
+  if (named(signature) && !not_read(signature) && Is_Own_File(path, signature)) {
+    if (Read_Calc_File(path) && file_damage_ == File_Damage::None) return;
+  } else if (!std::filesystem::exists(path) || not_read(signature)) {
+    return;  // none, or one this screen leaves alone
+  }
+  // A damaged last-inputs file (a line that is not its kind, a cut, a signature of no layout,
+  // a file of its name that is not the screen's own) is told once, naming it, with what the screen shows instead: the inputs shipped with the
+  // program when they read whole, else what could be read.
+  const File_Damage damage = file_damage_;
+  file_damage_ = File_Damage::None;
+  std::string shipped = spec_.window_name;
+  const std::string saved_ini = Folders().Ini_Dir;
+  Folders().Ini_Dir.clear();  // the program folder's copy alone
+  const std::string shipped_signature = Find_Last_Inputs(shipped);
+  Folders().Ini_Dir = saved_ini;
+  std::string shows = damage == File_Damage::Lines ? "What Could Be Read From It" : "Its Starting Values";
+  if (!Folders().App_Dir.empty() && shipped.rfind(Folders().App_Dir, 0) == 0 && shipped != path && named(shipped_signature) && !not_read(shipped_signature) &&
+      Is_Own_File(shipped, shipped_signature) && std::filesystem::exists(shipped)) {
+    if (Read_Calc_File(shipped) && file_damage_ == File_Damage::None) shows = "The Inputs Shipped With The Program";
+    file_damage_ = File_Damage::None;
+  }
+  Msg().Warning("The Last Inputs File " + path + " Is Damaged - The Screen Shows " + shows + " Instead...");
+}
+
 void Calc_Screen::Check_Starting_Options() {
   for (const Option_Spec& o : spec_.options) {
     if (!o.starts_checked) continue;
@@ -522,7 +549,7 @@ void Calc_Screen::Device_Picked(int dat) {
 
 void Calc_Screen::Set_File_Caption() {
   setWindowTitle(QString::fromStdString(spec_.title + " - ") +
-                 QString::fromStdString(Calc_File_Path) + QStringLiteral("..."));
+                 Shown_Path(Calc_File_Path) + QStringLiteral("..."));
 }
 
 Report_Row Report_Match_Comments(std::function<int(const Calc_Print_Data&)> style, std::string matching,
@@ -694,7 +721,7 @@ void Calc_Screen::closeEvent(QCloseEvent* event) {
                                              Msg_Icon::Question);
     if (a == Msg_Answer::Cancel || (a == Msg_Answer::Yes && !Save_Calc_File(Calc_File_Path))) {
       if (a == Msg_Answer::Yes)
-        Msg().Error("Error Saving " + Calc_File_Path + " - Check For Valid Path And Filename...");
+        Msg().Error(Save_Error_Message(Calc_File_Path));
       event->ignore();
       return;
     }
@@ -713,7 +740,7 @@ void Calc_Screen::Form_Unload() {
     Write_File(w);
     const std::string path = Work_Folder + spec_.window_name + ".ini";
     if (!Write_File_Safely(path, w.Bytes()) && spec_.last_inputs_reported)
-      Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
+      Msg().Error(Save_Error_Message(path));
   }
   for (const auto& [flasher, by_clear] : flashers_)
     if (flasher) flasher->Stop();

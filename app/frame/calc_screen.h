@@ -317,6 +317,9 @@ class Calc_Screen : public QWidget {
   // signature two screens share): Open refuses it as "Incorrect File Type...", and neither
   // Open nor the last inputs read it.
   virtual bool Is_Own_File(const std::string& /*path*/, const std::string& /*signature*/) const { return true; }
+  // Reads the screen's last inputs (path: its window name, then the file found), a damaged
+  // file with a word and what the screen shows instead.
+  void Read_Last_Inputs(std::string& path);
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
   // The layout of the current version (the declared lines).

@@ -123,7 +123,7 @@ void Calc_Screen::Run_Command(Command c) {
         Inputs_Changed = false;
       } else {
         // The old file (if any) is where it was; the screen keeps its changes and its file.
-        Msg().Error("Error Saving " + Calc_File_Path + " - Check For Valid Path And Filename...");
+        Msg().Error(Save_Error_Message(Calc_File_Path));
         Calc_File_Path = previous;
         Inputs_Changed = true;
       }
@@ -154,7 +154,7 @@ void Calc_Screen::Run_Command(Command c) {
                                                  Title_Message, Msg_Icon::Question);
         if (a == Msg_Answer::Cancel) return;
         if (a == Msg_Answer::Yes && !Save_Calc_File(Calc_File_Path)) {
-          Msg().Error("Error Saving " + Calc_File_Path + " - Check For Valid Path And Filename...");
+          Msg().Error(Save_Error_Message(Calc_File_Path));
           return;  // closing now would lose the changes
         }
       }

@@ -14,9 +14,8 @@
 
 #include <QChar>
 #include <QPointer>
+#include <QWidget>
 #include <vector>
-
-class QWidget;
 
 namespace kx {
 

@@ -263,11 +263,11 @@ std::string Ini_File_Bytes(const Window_Placement& window) {
   return w.Bytes();
 }
 
+// A file that cannot be written (an administrator's read-only settings, a full disk) is kept as
+// it was, and the shut-down goes on without a word: a locked file would otherwise cost every
+// user a box at every exit.
 bool Write_Ini_File(const Window_Placement& window) {
-  std::string path = Ini_File_Path();
-  if (Write_File_Safely(path, Ini_File_Bytes(window))) return true;
-  Msg().Error("The Initialization File (" + path + ") Could Not Be Written - The Settings Of This Session Were Not Saved...");
-  return false;
+  return Write_File_Safely(Ini_File_Path(), Ini_File_Bytes(window));
 }
 
 }  // namespace kx

@@ -1,5 +1,6 @@
 #include "gas/engine/atmo_calc.h"
 
+#include "common/engineering.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/elevation.h"
 

@@ -266,6 +266,8 @@ struct Kept_Entry {
 };
 std::mutex lock;
 std::map<std::string, Kept_Entry> kept;
+std::map<std::string, std::shared_ptr<const Gas_Prop_Contents>> held;
+unsigned long held_count = 0;
 }  // namespace
 
 void Gas_Prop_File_Changed(const std::string& name) {
@@ -273,7 +275,25 @@ void Gas_Prop_File_Changed(const std::string& name) {
   kept.erase(Gas_Prop_Path(name));
 }
 
+Held_Gas_Prop::Held_Gas_Prop(std::string_view bytes) {
+  auto parsed = std::make_shared<const Gas_Prop_Contents>(Parse_Gas_Prop(bytes));
+  std::lock_guard<std::mutex> g(lock);
+  // A name no file of the Files folder can have: it starts with a NUL.
+  name_ = std::string(1, '\0') + "held gas " + std::to_string(++held_count);
+  held[name_] = std::move(parsed);
+}
+
+Held_Gas_Prop::~Held_Gas_Prop() {
+  std::lock_guard<std::mutex> g(lock);
+  held.erase(name_);
+}
+
 std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
+  if (!name.empty() && name[0] == '\0') {
+    std::lock_guard<std::mutex> g(lock);
+    const auto it = held.find(name);
+    return it == held.end() ? nullptr : it->second;
+  }
   if (!gas::Names_A_File(name)) return nullptr;
   // A name that is its own path is looked up as it stands, without a copy.
   std::string joined;

@@ -108,6 +108,22 @@ int& Gas_Prop_Recheck_Ms();
 // the next calculation reads the new contents at once.
 void Gas_Prop_File_Changed(const std::string& name);
 
+// A gas of a run's own: the contents of `bytes` under a name of its own (Name()), which every
+// reader of gas-property files takes from memory while the hold lives. The composition a
+// screen hands to the compressibility methods is held so, and no other window, instance or
+// print writing the file beside it can change what the run reads.
+class Held_Gas_Prop {
+ public:
+  explicit Held_Gas_Prop(std::string_view bytes);
+  ~Held_Gas_Prop();
+  Held_Gas_Prop(const Held_Gas_Prop&) = delete;
+  Held_Gas_Prop& operator=(const Held_Gas_Prop&) = delete;
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
 // The composition (mole percent) of a usable gas-property file, in equation order or screen
 // order; when there is none, tells "Error Reading Gas Properties File <name>..." through the
 // dialogue and gives nullopt.

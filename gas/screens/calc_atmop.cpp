@@ -70,7 +70,7 @@ Screen_Spec AtmoP_Spec() {
   s.file_lines = {
       {File_Line::Kind::Value_Double, Role::DAT, Elevation},   {File_Line::Kind::Value_Double, Role::DAT, Pressure},
       {File_Line::Kind::List_Text, Role::UNIT_LST, Elevation}, {File_Line::Kind::List_Text, Role::UNIT_LST, Pressure},
-      {File_Line::Kind::List_Code, Role::LST, Method},         {.kind = File_Line::Kind::Solve_For, .bare = true}};
+      {File_Line::Kind::List_Code, Role::LST, Method},         {.kind = File_Line::Kind::Solve_For}};
   s.older_layouts = AtmoP_Older();
   s.sample = {"Atmospheric Pressure At 5000 Feet",
               {{{Role::LST, Method}, "National Oceanic And Atmospheric Administration 1976"},

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -260,13 +261,18 @@ void CalcGasProp::Force_Composition_Total() {
 
 void CalcGasProp::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
-  const Gas_Prop_Run run = Run_Gas_Prop(Snapshot(report), Screen_Gas_Record, dialogue, [this] {
-    // The compressibility methods read the composition on the screen from a file; writing it
-    // changes neither the screen's own file nor its changed mark.
+  std::optional<Held_Gas_Prop> held;
+  const Gas_Prop_Run run = Run_Gas_Prop(Snapshot(report), Screen_Gas_Record, dialogue, [this, &held] {
+    // The composition on the screen is written beside the last inputs, as it always was; the
+    // compressibility methods take it from memory, so that another window or instance writing
+    // that file at the same moment never hands this run its gas. Writing it changes neither
+    // the screen's own file nor its changed mark.
     const std::string path = Temp_File_Path();
-    if (!Write_Scratch_File(path, File_Bytes())) return Gas_Prop_Temp_File{path, false};
+    const std::string bytes = File_Bytes();
+    if (!Write_Scratch_File(path, bytes)) return Gas_Prop_Temp_File{path, false};
     Gas_Prop_File_Changed(path);
-    return Gas_Prop_Temp_File{path, true};
+    held.emplace(bytes);
+    return Gas_Prop_Temp_File{held->Name(), true};
   });
   Keep_Run(run);
   Show_Outcome(run, report);

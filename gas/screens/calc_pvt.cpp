@@ -79,7 +79,7 @@ Screen_Spec PVT_Spec() {
   for (int i = Pressure1; i <= Temperature2; ++i)
     s.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i,
                             .first_when_missing = true, .keep_when_empty = i == Elevation1, .late = i == Elevation1});
-  s.file_lines.push_back({.kind = File_Line::Kind::Solve_For, .bare = true});
+  s.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
   s.gas_record = true;
   s.older_layouts = PVT_Older();
   s.base_cond_screen = true;

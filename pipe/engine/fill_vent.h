@@ -52,6 +52,9 @@ class File_History_Log : public History_Log {
   void Open() override;
   void Line(const std::string& text) override;
   void Close() override;
+  // What the run wrote, kept after Close: the run's own history, which another window or
+  // instance writing the file cannot change.
+  std::string Take_Bytes() { return std::move(bytes_); }
 
  private:
   std::string path_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "common/number_entry.h"
@@ -46,9 +47,15 @@ std::string Label(double value, float factor, const std::string& pattern, const 
 }  // namespace
 
 Profile_Log Read_Profile_Log(const std::string& path, Profile_Kind kind) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Read_Profile_Text(bytes, kind);
+}
+
+Profile_Log Read_Profile_Text(const std::string& bytes, Profile_Kind kind) {
   Profile_Log log;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return log;
+  std::istringstream file(bytes);
   const size_t values = kind == Profile_Kind::Vent ? 6 : 5;
   std::string line;
   std::vector<double> n;

@@ -32,6 +32,8 @@ struct Profile_Log {
 // The rows up to the -99 marker and the trailer after it. A missing file, a short trailer or
 // a row that is not a row ends the reading; what was read before stays.
 Profile_Log Read_Profile_Log(const std::string& path, Profile_Kind kind);
+// The same of a history's bytes (a run's own, held by its screen).
+Profile_Log Read_Profile_Text(const std::string& bytes, Profile_Kind kind);
 
 struct Profile_Curve {
   std::string caption;  // the tab's caption

@@ -720,12 +720,14 @@ void Purge_Run::Finish(int code) {
   Tran_Complete(a_, hook_, code, last_index_, blocks_, length_, steps_);
   a_.Tran_Summary += LF;
   Write(a_.Tran_Summary + "\r\n");
-  // Written as every file of the program is, whole or not at all. One that cannot be written
-  // leaves the summary to show, never the results of an earlier run.
+  // The file is for the user to look at: written as every file of the program is, whole or not
+  // at all, and one that cannot be written is no earlier run's left in place. The screen shows
+  // the run's own text, which another window or instance writing the file cannot change.
   if (!Write_Scratch_File(Purge_Result_Path(), file_)) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(Purge_Result_Path(), ec)) std::filesystem::remove(Purge_Result_Path(), ec);
   }
+  a_.Purge_Text = std::move(file_);
 }
 
 }  // namespace
@@ -756,6 +758,7 @@ int Calc_Purge_Transient(Tran_Args& args) {
   Tran_Hook silent;
   Tran_Hook& hook = args.Status_Box ? *args.Status_Box : silent;
   args.Tran_Summary.clear();
+  args.Purge_Text.clear();
   const Tran_Pointer_Guard pointer(hook);
   Purge_Run run(args, hook);
   run.Open_File();

@@ -50,7 +50,8 @@ double Calc_Purge_Vent_Flow(double p, double patm, float base_pressure, float ba
 // transient engine, without its maximum time step).
 std::optional<Tran_Refusal> Check_Purge_Inputs(const Tran_Args& args);
 
-// Folder + "purge_tran.tmp" of the Ini folder.
+// Folder + "purge_tran.tmp" of the Ini folder: each run's text for the user to read (the
+// screen shows the run's own, Tran_Args::Purge_Text).
 std::string Purge_Result_Path();
 
 // Runs the purge. Refused inputs and arithmetic without an answer throw Engineering_Fault;

@@ -106,6 +106,9 @@ struct Tran_Args {
   // results when the summary is read (Tran_Summary_Lines): a run at a small step stores
   // hundreds of thousands of levels, whose lines would take ten times the room of their values.
   std::vector<Tran_Level_Run> Tran_Level_Runs;
+  // out (purge): the text of this run's result file, as written to it, so that the screen
+  // shows its own run and never a file another window or instance wrote meanwhile.
+  std::string Purge_Text;
 };
 
 // Result codes.

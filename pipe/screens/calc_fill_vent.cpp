@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
-#include <filesystem>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -448,16 +447,17 @@ void Fill_Vent_Screen::Fix_Field(int dat, bool fixed, const std::string& value) 
   Set_Input_Style(field, fixed ? 1 : 0);
 }
 
-void Fill_Vent_Screen::After_Run(bool history, bool failed) {
+void Fill_Vent_Screen::After_Run(bool history, bool failed, File_History_Log& log) {
   using namespace fill_vent;
-  CMD(Plot_Command)->setEnabled(history && std::filesystem::exists(History_Path()));
+  history_ = history ? log.Take_Bytes() : std::string();
+  CMD(Plot_Command)->setEnabled(!history_.empty());
   if (failed && DAT(Solve_For_Index)) DAT(Solve_For_Index)->clear();
 }
 
 void Fill_Vent_Screen::Plot_Results() {
   Profile_Source_Form() = Spec().form_number;
   Profile_Owner_Window() = this;
-  Show_View_Profile(History_Path(), Spec().form_number == 60 ? Profile_Kind::Fill : Profile_Kind::Vent);
+  Show_View_Profile(history_, Spec().form_number == 60 ? Profile_Kind::Fill : Profile_Kind::Vent);
 }
 
 // Close (not Cancel) takes the plot of this screen's results with it. A close asked while a
@@ -519,7 +519,7 @@ void CalcPipeFill::Run_Calculation(bool report) {
   Keep_Run(run);
   if (report && run.Done() && !run.Notice.empty()) Messenger_Dialogue().Tell({run.Notice, Title_Message, Msg_Icon::Information});
   const bool done = Show_Outcome(run, report);
-  After_Run(done && run.History, run.Failed);
+  After_Run(done && run.History, run.Failed, log);
 }
 
 // ---- vent ---------------------------------------------------------------------------------
@@ -554,7 +554,7 @@ void CalcPipeVent::Run_Calculation(bool report) {
   });
   Keep_Run(run);
   const bool done = Show_Outcome(run, report);
-  After_Run(done && run.History, run.Failed);
+  After_Run(done && run.History, run.Failed, log);
 }
 
 QWidget* Create_CalcPipeFill() { return Create_Screen<CalcPipeFill>(); }

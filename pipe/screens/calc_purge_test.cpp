@@ -1,9 +1,5 @@
 #include "pipe/screens/calc_purge_test.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "app/frame/form_registry.h"
 #include "pipe/engine/pipe_tran_calc.h"
 #include "pipe/engine/purge_transient.h"
@@ -15,20 +11,10 @@ int CalcPurgeTest::Run_Engine(Tran_Args& args) { return Calc_Purge_Transient(arg
 std::string CalcPurgeTest::Code_Message(int code) const { return Purge_Test_Code_Message(code); }
 
 std::string CalcPurgeTest::Run_Text(const Tran_Args& args) const {
-  // The engine ends the file with CR LF at least: an empty read is a file it could not write.
-  // Reading something that is no file (a folder in its place) throws from the stream buffer.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(Purge_Result_Path(), error)) return args.Tran_Summary;
-  std::string text;
-  try {
-    std::ifstream file(Purge_Result_Path(), std::ios::binary);
-    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) text.clear();
-  } catch (const std::exception&) {
-    text.clear();
-  }
-  if (text.empty()) return args.Tran_Summary;
-  return text.substr(0, text.find('\r'));
+  // The text of the run's own result file (it ends with CR LF at least); the summary where the
+  // run wrote none.
+  if (args.Purge_Text.empty()) return args.Tran_Summary;
+  return args.Purge_Text.substr(0, args.Purge_Text.find('\r'));
 }
 
 QWidget* Create_CalcPurgeTest() { return Create_Screen<CalcPurgeTest>(); }

@@ -4,6 +4,7 @@
 // a pressure, and "Plot Res&ults" for the history of an elapsed-time run.
 #pragma once
 
+#include "pipe/engine/fill_vent.h"
 #include "pipe/screens/small_pipe_screens.h"
 
 class QListWidget;
@@ -30,9 +31,10 @@ class Fill_Vent_Screen : public Small_Pipe_Screen {
   void Build_Own() override;
   void Results_Cleared() override;
   void closeEvent(QCloseEvent* event) override;
-  // After a calculation: the plot command follows the history of an elapsed-time run, and a run
-  // that found no answer empties the field solved for.
-  void After_Run(bool history, bool failed);
+  // After a calculation: the plot command follows the history of an elapsed-time run (which
+  // the screen keeps from the log, the plot drawing this run's own), and a run that found no
+  // answer empties the field solved for.
+  void After_Run(bool history, bool failed, File_History_Log& log);
   // A check box that fixes a pressure field at a value: locked and filled, or free again.
   void Fix_Field(int dat, bool fixed, const std::string& value);
   virtual void Check_Clicked(int ck) = 0;
@@ -41,6 +43,7 @@ class Fill_Vent_Screen : public Small_Pipe_Screen {
   template <class Run>
   void Run_Long(Run run);
   int pressure_list_ = 0;  // the unit list of the pressures
+  std::string history_;    // the last elapsed-time run's history, as written to its file
   bool running_ = false;
   bool close_after_run_ = false;
 };

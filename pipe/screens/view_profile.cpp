@@ -91,7 +91,7 @@ std::string General(float v) {
 
 }  // namespace
 
-ViewProfile::ViewProfile(std::string history_path, Profile_Kind kind) : path_(std::move(history_path)), kind_(kind) {
+ViewProfile::ViewProfile(std::string history, Profile_Kind kind) : history_(std::move(history)), kind_(kind) {
   setObjectName(QStringLiteral("ViewProfile"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Calculation Results..."));
@@ -132,7 +132,7 @@ ViewProfile::ViewProfile(std::string history_path, Profile_Kind kind) : path_(st
 }
 
 void ViewProfile::Draw_Profile() {
-  plot_ = Build_Profile(Read_Profile_Log(path_, kind_), kind_);
+  plot_ = Build_Profile(Read_Profile_Text(history_, kind_), kind_);
   setWindowTitle(QString::fromStdString(plot_.caption));
   for (int i = 1; i < 6; ++i) {
     const bool used = static_cast<size_t>(i) <= plot_.curves.size();
@@ -274,9 +274,9 @@ bool ViewProfile::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-ViewProfile* Show_View_Profile(const std::string& history_path, Profile_Kind kind) {
+ViewProfile* Show_View_Profile(const std::string& history, Profile_Kind kind) {
   Close_View_Profile();
-  open_plot = new ViewProfile(history_path, kind);
+  open_plot = new ViewProfile(history, kind);
   Show_Child(open_plot);
   open_plot->raise();
   return open_plot;

@@ -21,8 +21,8 @@ class ViewProfile : public QWidget {
   Q_OBJECT
 
  public:
-  ViewProfile(std::string history_path, Profile_Kind kind);
-  // Reads the history on disk and draws every tab.
+  ViewProfile(std::string history, Profile_Kind kind);
+  // Reads the history (its bytes, as the run wrote them) and draws every tab.
   void Draw_Profile();
   // The shown tab on one page under its title line.
   void Print_Data();
@@ -41,15 +41,15 @@ class ViewProfile : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::string path_;
+  std::string history_;
   Profile_Kind kind_;
   Profile_Plot plot_;
   QTabWidget* tabs_ = nullptr;
   std::array<QChartView*, 6> views_{};
 };
 
-// Shows the plot of a history, replacing an open plot window.
-ViewProfile* Show_View_Profile(const std::string& history_path, Profile_Kind kind);
+// Shows the plot of a history's bytes, replacing an open plot window.
+ViewProfile* Show_View_Profile(const std::string& history, Profile_Kind kind);
 // The open plot window, nullptr when there is none.
 ViewProfile* Open_View_Profile();
 void Close_View_Profile();

@@ -34,20 +34,29 @@ std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&))
                 Downstream_Set_Pressure, Monitor_Pressure, Required_Flow, Supply_Velocity})
     lines.push_back(Station_Unit(u, u == Elevation));
   const bool by_name = version <= 52;
-  auto eq = [&](int index) { return Station_Code(Role::DAT_LST, index, by_name ? eq_code : nullptr, true); };
-  lines.push_back(eq(Supply_Equation));
+  // A list saved with nothing chosen (a new station's equations and configuration) is written
+  // "-1 " and reopens with nothing chosen, as it was saved.
+  auto code = [&](int index, bool equation) {
+    File_Line l = Station_Code(Role::DAT_LST, index, equation && by_name ? eq_code : nullptr, equation);
+    l.empty_clears = version == 55;
+    return l;
+  };
+  lines.push_back(code(Supply_Equation, true));
   lines.push_back(Station_Whole(Role::DAT_LST, Upstream_Regulator));
-  lines.push_back(Station_Code(Role::DAT_LST, Configuration_List));
+  lines.push_back(code(Configuration_List, false));
   lines.push_back(Station_Whole(Role::DAT_LST, Downstream_Regulator));
-  lines.push_back(eq(Downstream_Equation));
-  lines.push_back(eq(Intermediate_Equation));
+  lines.push_back(code(Downstream_Equation, true));
+  lines.push_back(code(Intermediate_Equation, true));
   for (int c : {Supply_List, Intermediate_List, Outlet_List, Downstream_List}) lines.push_back(Station_Components(c));
   lines.push_back(Station_Integer(Monitor_Capacity_Basis));
   lines.push_back(Station_Code(Role::LST, Style_List));
   // A station saved with no style chosen (an oldest file opened on a screen that showed none)
   // reopens with none, as it was saved.
   if (version == 55) lines.back().empty_clears = true;
-  if (version >= 54) lines.push_back(Station_Code(Role::LST, Min_Diff_Location));
+  if (version >= 54) {
+    lines.push_back(Station_Code(Role::LST, Min_Diff_Location));
+    lines.back().empty_clears = version == 55;
+  }
   return lines;
 }
 

@@ -198,12 +198,12 @@ std::string Table_File_Bytes(Table_Kind kind, const Table_Tab& tab, int first, i
   return bytes;
 }
 
-std::function<void(const std::string&)>& Backup_Recycler() {
-  static std::function<void(const std::string&)> recycler;
+Keep_Old& Backup_Recycler() {
+  static Keep_Old recycler;
   return recycler;
 }
 
-void Set_Backup_Recycler(std::function<void(const std::string& path)> recycler) {
+void Set_Backup_Recycler(Keep_Old recycler) {
   Backup_Recycler() = std::move(recycler);
 }
 

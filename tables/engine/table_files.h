@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "common/calc_file_io.h"
 #include "tables/engine/records.h"
 #include "tables/engine/table_grid.h"
 
@@ -44,7 +45,7 @@ bool Save_Table_File(const std::string& path, const std::string& bytes, Notices&
 // What keeps an earlier ".bak", still in place, before the new backup takes its name (a copy
 // in the desktop's trash, installed by the windowing layer); without one it is simply
 // replaced.
-void Set_Backup_Recycler(std::function<void(const std::string& path)> recycler);
+void Set_Backup_Recycler(Keep_Old recycler);
 
 // The file dialog of the file command: action 1/3 open, 0/2 save; the kind, the starting
 // path and the title. Returns the chosen path, or nullopt when cancelled. Installed by the

@@ -18,7 +18,7 @@ void Install_Table_File_Chooser() {
     if (Calc_File_Dialog(dialog_action, extension, path, title, 0) == "CANCEL") return std::nullopt;
     return path;
   });
-  Set_Backup_Recycler([](const std::string& path) { Trash_Copy(path); });
+  Set_Backup_Recycler([](const std::string& path) { return Trash_Copy(path); });
 }
 
 void Export_Table(Table_Kind kind, const Table_Tab& tab) {

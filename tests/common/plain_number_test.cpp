@@ -4,6 +4,7 @@
 // from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -20,6 +22,7 @@
 #include "common/number_entry.h"
 #include "common/plain_number.h"
 #include "support/comma_locale.h"
+#include "support/test_paths.h"
 
 namespace kx {
 namespace {
@@ -82,10 +85,88 @@ TEST(Plain_Number, ReadsOneWholeNumberWithAPointOnly) {
     std::optional<double> value;
   } cases[] = {{"1.5", 1.5},   {" -.25 ", -0.25}, {"+7", 7.0},           {"1E+07", 1e7},     {"2e-3", 0.002},
                {"1,5", {}},    {"1.5x", {}},      {"", {}},              {" ", {}},          {"1e400", {}},
-               {"nan", {}},    {"inf", {}},       {"1.000,5", {}},       {"0x10", {}},       {"1 5", {}}};
+               {"nan", {}},    {"inf", {}},       {"1.000,5", {}},       {"0x10", {}},       {"1 5", {}},
+               {"+-5", {}},    {"-+5", {}},       {"++5", {}},           {"--5", {}},
+               {"-1.79769313486232E+308", -std::numeric_limits<double>::max()},
+               {"1.79769313486233E+308", {}}};
   for (const Case& c : cases) EXPECT_EQ(Plain_Value(c.text), c.value) << '"' << c.text << '"';
   EXPECT_EQ(Shown_Number(Plain_Fixed(1.5, 2)), "1,50");
   EXPECT_EQ(Shown_Number("1E+07"), "1E+07");
+}
+
+// What the file layer writes it reads back, the extremes of each kind included, and never
+// counts as a damaged number.
+TEST(Plain_Number, WhatTheFileLayerWritesItReadsBack) {
+  using L = std::numeric_limits<double>;
+  using F = std::numeric_limits<float>;
+  for (const double v : {L::max(), -L::max(), L::min(), L::denorm_min(), -L::denorm_min(), 1e308, 9.99999999999999e307})
+    for (const Num_Kind kind : {Num_Kind::Double, Num_Kind::Single}) {
+      const double written = kind == Num_Kind::Single ? static_cast<double>(static_cast<float>(v)) : v;
+      if (kind == Num_Kind::Single && !(std::fabs(written) <= F::max())) continue;
+      const std::string text = Format_Number(v, kind);
+      const std::optional<double> back = Parse_File_Number(text);
+      ASSERT_TRUE(back) << text;
+      EXPECT_EQ(Format_Number(*back, kind), text);
+      EXPECT_FALSE(Spells_No_Double(text)) << text;
+    }
+  const std::string largest = Format_Number(F::max(), Num_Kind::Single);
+  const std::optional<double> back = Parse_File_Number(largest);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(To_Single(*back)) << largest;
+}
+
+// The program's .cpp and .h files (tests excluded), by their paths from the root: the files git
+// tracks, or, outside a git checkout, those a walk finds without following a link, so that a
+// build folder, a stray link or a link loop in a working tree is never read.
+std::vector<std::string> Program_Sources(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  auto wanted = [](const std::string& name) {
+    const std::string ext = fs::path(name).extension().string();
+    return (ext == ".cpp" || ext == ".h") && name.rfind("tests/", 0) != 0;
+  };
+  std::vector<std::string> names;
+  const std::string command = "git -C '" + root.string() + "' ls-files -z 2>/dev/null";
+  if (FILE* git = ::popen(command.c_str(), "r")) {
+    std::string out;
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, git)) > 0;) out.append(buf, n);
+    if (::pclose(git) == 0)
+      for (size_t at = 0, end; (end = out.find('\0', at)) != std::string::npos; at = end + 1) {
+        const std::string name = out.substr(at, end - at);
+        std::error_code ec;
+        if (wanted(name) && fs::is_regular_file(fs::symlink_status(root / name, ec))) names.push_back(name);
+      }
+  }
+  if (!names.empty()) return names;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; it != end; it.increment(ec)) {
+    const fs::file_status st = it->symlink_status(ec);
+    const std::string name = fs::relative(it->path(), root, ec).generic_string();
+    if (fs::is_directory(st) && (name == "tests" || name.rfind("build", 0) == 0 || name[0] == '.'))
+      it.disable_recursion_pending();
+    else if (fs::is_regular_file(st) && wanted(name))
+      names.push_back(name);
+  }
+  return names;
+}
+
+// Outside a git checkout the walk reads the program's sources and nothing a link leads to: a
+// link loop, a link to a folder, a build folder.
+TEST(Plain_Number, TheSourceWalkFollowsNoLink) {
+  namespace fs = std::filesystem;
+  test::Temp_Dir dir;
+  const fs::path root = dir.Path();
+  fs::create_directories(root / "gas/engine");
+  fs::create_directories(root / "build/gas");
+  fs::create_directories(root / "tests/gas");
+  for (const char* name : {"gas/engine/a.cpp", "gas/engine/a.h", "build/gas/b.cpp", "tests/gas/c.cpp", "gas/d.txt"})
+    std::ofstream(root / name) << "int a;\n";
+  fs::create_symlink("loop", root / "gas/loop");
+  fs::create_directory_symlink(root / "gas", root / "gas/engine/up");
+  fs::create_symlink(root / "gas/engine/a.cpp", root / "gas/linked.cpp");
+  std::vector<std::string> names = Program_Sources(root);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"gas/engine/a.cpp", "gas/engine/a.h"}));
 }
 
 // The C library's conversions follow the locale QApplication set: no code of the program
@@ -112,18 +193,13 @@ TEST(Plain_Number, NoCodeOfTheProgramConvertsThroughTheCLibrarysLocale) {
     }
     return {};
   };
+  const std::vector<std::string> sources = Program_Sources(root);
+  ASSERT_NE(std::find(sources.begin(), sources.end(), "common/plain_number.cpp"), sources.end());
   std::vector<std::string> offenders;
-  for (const auto& area : fs::directory_iterator(root)) {
-    const std::string name = area.path().filename().string();
-    if (!area.is_directory() || name == "tests" || name == "build" || name[0] == '.') continue;
-    for (const auto& entry : fs::recursive_directory_iterator(area.path())) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (const std::string call = locale_call(text); !call.empty())
-        offenders.push_back(fs::relative(entry.path(), root).generic_string() + ": " + call);
-    }
+  for (const std::string& name : sources) {
+    std::ifstream in(root / name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (const std::string call = locale_call(text); !call.empty()) offenders.push_back(name + ": " + call);
   }
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
 }

@@ -192,6 +192,116 @@ TEST_F(Safe_Save, AKilledSavesTemporaryGoesAndALiveOneStays) {
   EXPECT_FALSE(fs::exists(live));
 }
 
+// Runs check as a user other than root (nobody) in a child when the tests run as root, for
+// whom no folder is closed; else in this process. Whether every check of it held.
+bool As_A_User(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) _exit(::setgid(65534) == 0 && ::setuid(65534) == 0 && check() ? 0 : 1);
+  int st = 0;
+  return waitpid(child, &st, 0) == child && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+mode_t Mode_Of(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// Where a rename would not keep the file the user has, the save writes it where it is, once
+// its older version is in the trash (as a copy, which the writing cannot reach): both names of
+// a hard-linked file, a writable file in a folder the user may not write, another user's
+// writable file in a sticky folder. A new file in that folder is refused, with that reason.
+TEST_F(Safe_Save, WhereARenameWouldNotKeepTheFileItIsWrittenInPlace) {
+  namespace fs = std::filesystem;
+  const std::string a = dir.File("a.clc"), b = dir.File("b.clc");
+  ASSERT_TRUE(Replace_Keeping_Old(a, "old\r\n"));
+  ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
+  ASSERT_TRUE(Replace_Keeping_Old(a, "new\r\n"));
+  EXPECT_EQ(Read_File(b), "new\r\n");
+  EXPECT_EQ(fs::hard_link_count(a), 2u);
+  EXPECT_EQ(Read_File(Trash("files/a.clc")), "old\r\n");
+  EXPECT_EQ(fs::hard_link_count(Trash("files/a.clc")), 1u);
+
+  // The folders the other user works in, and the trash it keeps older versions in.
+  ::chmod(dir.Path().c_str(), 0755);
+  const std::string user_data = dir.File("user");
+  fs::create_directories(user_data);
+  ::chmod(user_data.c_str(), 0777);
+  const std::string closed = dir.File("closed/"), shared = dir.File("shared/");
+  fs::create_directories(closed);
+  fs::create_directories(shared);
+  test::Write_Bytes(closed + "f.clc", "old\r\n");
+  test::Write_Bytes(shared + "f.clc", "old\r\n");
+  ::chmod((closed + "f.clc").c_str(), 0666);
+  ::chmod((shared + "f.clc").c_str(), 0666);
+  ::chmod(closed.c_str(), 0555);
+  ::chmod(shared.c_str(), 01777);
+  const bool other_owner = ::geteuid() == 0;  // the shared file is root's, saved by nobody
+  EXPECT_TRUE(As_A_User([&] {
+    setenv("XDG_DATA_HOME", user_data.c_str(), 1);
+    bool ok = Replace_Keeping_Old(closed + "f.clc", "new\r\n") && Read_File(closed + "f.clc") == "new\r\n";
+    ok = ok && !Replace_Keeping_Old(closed + "g.clc", "new\r\n") &&
+         Last_Save_Problem() == Save_Problem::Folder_Not_Writable && !fs::exists(closed + "g.clc");
+    if (other_owner)
+      ok = ok && Replace_Keeping_Old(shared + "f.clc", "new\r\n") && Read_File(shared + "f.clc") == "new\r\n";
+    return ok;
+  }));
+  EXPECT_EQ(Mode_Of(closed + "f.clc"), 0666u);
+  if (other_owner) {
+    EXPECT_EQ(Mode_Of(shared + "f.clc"), 0666u);
+  }
+  ::chmod(closed.c_str(), 0755);
+  std::set<std::string> kept;
+  for (const auto& e : fs::directory_iterator(user_data + "/Trash/files")) kept.insert(Read_File(e.path().string()).value_or(""));
+  EXPECT_EQ(kept, std::set<std::string>{"old\r\n"});
+}
+
+// With no home to keep an older version in, a save over a file says so (and still saves); one
+// that would write in place leaves the file as it was, saying why.
+TEST_F(Safe_Save, NoHomeKeepsNoOlderVersionAndSaysSo) {
+  const std::string a = dir.File("a.clc"), b = dir.File("b.clc");
+  ASSERT_TRUE(Replace_Keeping_Old(a, "old\r\n"));
+  EXPECT_FALSE(Last_Save_Kept_No_Old_Version()) << "a new file has no older version";
+  const char* home = std::getenv("HOME");
+  const std::string saved_home = home ? home : "";
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  const bool saved = Replace_Keeping_Old(a, "new\r\n");
+  const bool said = Last_Save_Kept_No_Old_Version();
+  ::link(a.c_str(), b.c_str());
+  const bool linked_saved = Replace_Keeping_Old(a, "third\r\n");
+  const Save_Problem problem = Last_Save_Problem();
+  if (home) setenv("HOME", saved_home.c_str(), 1);
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(said);
+  EXPECT_EQ(Read_File(a), "new\r\n");
+  EXPECT_FALSE(linked_saved);
+  EXPECT_EQ(problem, Save_Problem::Old_Not_Kept);
+  EXPECT_EQ(Read_File(b), "new\r\n");
+}
+
+// Finding a free name in the trash does not grow with the copies of one name it holds: past
+// a hundred thousand of them an older version is still kept.
+TEST_F(Safe_Save, TheTrashTakesACopyHoweverManyItHolds) {
+  namespace fs = std::filesystem;
+  const std::string path = dir.File("many.clc");
+  ASSERT_TRUE(Replace_Keeping_Old(path, "first\r\n"));
+  ASSERT_TRUE(Replace_Keeping_Old(path, "second\r\n"));  // makes the trash's folders
+  for (int n = 2; n < 100000; ++n) {
+    const std::string info = Trash("info/many." + std::to_string(n) + ".clc.trashinfo");
+    const int fd = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0) << n;
+    ::close(fd);
+  }
+  ASSERT_TRUE(Replace_Keeping_Old(path, "third\r\n"));
+  EXPECT_FALSE(Last_Save_Kept_No_Old_Version());
+  size_t copies = 0;
+  for (const auto& e : fs::directory_iterator(Trash("files"))) copies += Read_File(e.path().string()) == "second\r\n";
+  EXPECT_EQ(copies, 1u);
+}
+
 // Two windows or two instances saving one file at once, a reader watching without pause:
 // every save succeeds, and the path holds the old file or one whole new one at every moment.
 // Each writer saves its own two contents of several pages in turn, one through the trash as a

@@ -257,6 +257,26 @@ TEST(GasPropFile, KeptCopyFollowsAChangedFile) {
   EXPECT_EQ(Gas_Prop_Of(file)->Composition[SC_Methane], 80);
 }
 
+// A run's held gas is what it held, whatever another writer puts in the file beside it, until
+// the hold ends; two holds of one moment are apart.
+TEST(GasPropFile, AHeldGasIsTheRunsOwn) {
+  test::Temp_Dir dir;
+  const std::string file = test::Write_Prp(dir, "gp_temp.prp", {{SC_Methane, 100}});
+  std::string name;
+  {
+    const Held_Gas_Prop mine(test::Read_Bytes(file));
+    test::Write_Prp(dir, "gp_temp.prp", {{SC_Methane, 80}, {SC_Ethane, 20}});  // another instance's run
+    Gas_Prop_File_Changed(file);
+    const Held_Gas_Prop theirs(test::Read_Bytes(file));
+    name = mine.Name();
+    ASSERT_NE(name, theirs.Name());
+    ASSERT_TRUE(Gas_Prop_Of(name));
+    EXPECT_EQ(Gas_Prop_Of(name)->Composition[SC_Methane], 100);
+    EXPECT_EQ(Gas_Prop_Of(theirs.Name())->Composition[SC_Methane], 80);
+  }
+  EXPECT_FALSE(Gas_Prop_Of(name));
+}
+
 std::string Base_File(const std::string& p, const std::string& p_unit, const std::string& t, const std::string& t_unit,
                       int zf = 1, const std::string& gas = "None") {
   Base_Cond_Data d;

@@ -2,6 +2,10 @@
 // the initial block and the result file, the run to the arrival of the gas front, the vent at
 // the end of the line, cancelling, and the inputs and arithmetic it refuses.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <utility>
@@ -204,6 +208,42 @@ TEST_F(Purge, RunsUntilTheFrontArrives) {
   // Level ground: the vent outlet stands at the atmosphere of node 1.
   EXPECT_NE(text.find("\t   Vent Outlet\t\t0.00\t\t"), std::string::npos);
   EXPECT_EQ(a.Tran_Summary, "Solution Complete - " + std::to_string(hook.passes) + " Time Steps Used...\n");
+}
+
+// Two instances purging at one moment, into one Ini folder: each run hands back its own text,
+// whatever the other wrote to the result file meanwhile, and the file holds one whole run.
+TEST_F(Purge, TwoInstancesEachGetTheirOwnRunsText) {
+  const float supply[2] = {10, 15};
+  std::string own[2];
+  for (int w = 0; w < 2; ++w) {
+    Tran_Args a = Purge_Line(1, 5280, 10, {{0, supply[w]}, {60, supply[w]}});
+    ASSERT_EQ(Calc_Purge_Transient(a), Tran_Ok);
+    own[w] = a.Purge_Text;
+    ASSERT_EQ(own[w], File_Text());
+  }
+  ASSERT_NE(own[0], own[1]);
+  constexpr int runs = 40;
+  std::vector<pid_t> children;
+  for (int w = 0; w < 2; ++w) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int other = 0;
+      for (int r = 0; r < runs; ++r) {
+        Tran_Args a = Purge_Line(1, 5280, 10, {{0, supply[w]}, {60, supply[w]}});
+        if (Calc_Purge_Transient(a) != Tran_Ok || a.Purge_Text != own[w]) ++other;
+      }
+      _exit(std::min(other, 100));
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int st = 0;
+    ASSERT_EQ(waitpid(child, &st, 0), child);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "runs that showed another text, of " << runs;
+  }
+  const std::string left = File_Text();
+  EXPECT_TRUE(left == own[0] || left == own[1]) << left.size();
 }
 
 // A line of one piece has no interior node: the last node is solved against the inlet. The

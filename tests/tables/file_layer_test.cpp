@@ -65,7 +65,10 @@ TEST_F(File_Layer, SaveKeepsABackupOfTheFileItReplaces) {
   EXPECT_TRUE(msg.Shown().empty());
   // An earlier backup goes to the recycler before the next one takes its name.
   std::vector<std::string> recycled;
-  Set_Backup_Recycler([&](const std::string& p) { recycled.push_back(p); });
+  Set_Backup_Recycler([&](const std::string& p) {
+    recycled.push_back(p);
+    return true;
+  });
   Lookup_IO(0, Table_Kind::Valve, tab, 1, 2, path);
   Show_Notices(tab.notices);
   Set_Backup_Recycler(nullptr);

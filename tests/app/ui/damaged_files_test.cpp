@@ -512,6 +512,68 @@ TEST_P(Damaged_Sample, ANumberNoFileHoldsInAGridCellOrListNeverReachesCalculate)
   if (held == 0) GTEST_SKIP() << "no such line is shown as it was written";
 }
 
+// A screen's last inputs damaged on the disk, read by the rules of a saved file of its layout:
+// cut in two, a number line made text, the signature made one of no layout. Each is told once,
+// naming the file, and the screen shows the inputs shipped with the program (the sample here,
+// in the program's folder), exactly as a screen opened on them alone shows them.
+TEST_P(Damaged_Sample, DamagedLastInputsAreToldAndTheShippedOnesShown) {
+  Calc_Screen* first = Open();
+  if (!first) return;
+  if (!first->Command_Button(Command::Open)) GTEST_SKIP() << "no files of its own";
+  const Screen_Spec spec = first->Spec();
+  const std::string bytes = Joined(Sample_Lines(*first));
+  first->Cancel_Pressed = true;
+  first->close();
+  QApplication::processEvents();
+  const std::string own = Folders().Ini_Dir + spec.window_name + ".ini";
+  const std::string shipped = Folders().App_Dir + spec.window_name + ".ini";
+  std::filesystem::create_directories(Folders().App_Dir);
+  test::Write_Bytes(shipped, bytes);
+  std::filesystem::remove(own);
+  Calc_Screen* reference = Open();
+  ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  const std::string shown = reference->File_Bytes();
+  reference->Cancel_Pressed = true;
+  reference->close();
+  QApplication::processEvents();
+
+  const std::vector<std::string> lines = Lines_Of(bytes);
+  std::vector<Damaged_Copy> copies{{"cut in two", Joined(std::vector<std::string>(lines.begin(), lines.begin() + lines.size() / 2))},
+                                   {"signature of no layout", "KX99_NONE\r\n" + Joined(lines, 1)}};
+  // The first number line past the header that, made text, a saved file of the layout is
+  // damaged by (an editable list may take a text where the file holds a number).
+  for (size_t i = lines.size() / 3; i < lines.size(); ++i) {
+    if (!Number_Line(lines[i]) || lines[i].front() == '"') continue;
+    std::vector<std::string> d = lines;
+    d[i] = "abc\r\n";
+    const std::string probe = Written("probe." + spec.extension, d);
+    Calc_Screen* p = Open();
+    messenger.Clear();
+    p->Open_Path(probe);
+    const bool damaged = Noticed(probe);
+    p->Cancel_Pressed = true;
+    p->close();
+    QApplication::processEvents();
+    if (!damaged) continue;
+    copies.push_back({"number line " + std::to_string(i + 1) + " made text", Joined(d)});
+    break;
+  }
+  for (const Damaged_Copy& d : copies) {
+    SCOPED_TRACE(d.what);
+    test::Write_Bytes(own, d.bytes);
+    messenger.Clear();
+    Calc_Screen* s = Open();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(messenger.Shown().size(), 1u);
+    EXPECT_EQ(messenger.Last().text,
+              "The Last Inputs File " + own + " Is Damaged - The Screen Shows The Inputs Shipped With The Program Instead...");
+    EXPECT_EQ(s->File_Bytes(), shown);
+    s->Cancel_Pressed = true;
+    s->close();
+    QApplication::processEvents();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, Damaged_Sample, ::testing::ValuesIn(File_Screens()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 

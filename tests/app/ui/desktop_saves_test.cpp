@@ -1,6 +1,7 @@
 // Saves as a desktop brings them about: a name typed with double quotes in the file dialog, a
 // save past the process's file-size limit, and a last-inputs file the user made read-only.
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,44 @@ TEST_F(Desktop_Saves, ASavePastTheFileSizeLimitSaysSoAndKeepsTheOlderFile) {
   EXPECT_EQ(messenger.Last().text, "Error Saving " + path + " - Check For Valid Path And Filename...");
   EXPECT_EQ(test::Read_Bytes(path), older);
   EXPECT_EQ(Files().count("limit." + s->Spec().extension), 1u);
+}
+
+// A name whose bytes are not UTF-8 (a file from an older system or an archive), picked in the
+// file dialog as it shows it: Open reads that file, the caption shows it, and Save writes over
+// it rather than beside it under another name.
+TEST_F(Desktop_Saves, ANameInAnotherEncodingIsOpenedAndSavedOverThroughTheDialog) {
+  Calc_Screen* s = Open_Window(Window);
+  ASSERT_TRUE(s);
+  const std::string name = "caf\xe9 r\xe9sum\xe9." + s->Spec().extension;
+  const std::string path = Folders().Files_Dir + name;
+  s->Notes.Calc_Title = "Kept in Latin-1";
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  auto pick = [this, name] {
+    dialogs.Answer([name](QDialog& d) {
+      auto& dialog = static_cast<QFileDialog&>(d);
+      dialog.setDirectory(QString::fromStdString(Folders().Files_Dir));
+      dialog.selectFile(QFile::decodeName(name.c_str()));  // the entry as the list shows it
+      return int(QDialog::Accepted);
+    });
+  };
+  Calc_Screen* t = Open_Window(Window);
+  ASSERT_TRUE(t);
+  pick();
+  t->Command_Button(Command::Open)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_EQ(t->Calc_File_Path, path);
+  EXPECT_EQ(t->Notes.Calc_Title, "Kept in Latin-1");
+  EXPECT_TRUE(t->windowTitle().contains(QFile::decodeName(name.c_str())));
+  t->Notes.Calc_Title = "Saved over";
+  pick();
+  Save(t);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_EQ(t->Calc_File_Path, path);
+  EXPECT_NE(test::Read_Bytes(path).find("Saved over"), std::string::npos);
+  size_t saved = 0;
+  for (const std::string& f : Files()) saved += f.rfind("caf", 0) == 0;
+  EXPECT_EQ(saved, 1u) << "one file, the one picked";
 }
 
 // The last inputs written when the screen closes never replace a file the user made

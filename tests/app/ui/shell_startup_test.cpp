@@ -146,8 +146,8 @@ TEST_F(ShellStartup, ExitWritesTheFileAndTheNextStartRestoresWindowAndPreference
 }
 
 // The initialization file written at exit onto a file the user made read-only, or past the
-// process's file-size limit (ulimit -f): the file stays as it was, with its mode, the user is
-// told, and the program ends normally.
+// process's file-size limit (ulimit -f): the file stays as it was, with its mode, nothing is
+// said, and the program ends normally.
 TEST_F(ShellStartup, AnExitThatCannotWriteTheFileKeepsItAsItWas) {
   for (const bool read_only : {true, false}) {
     SCOPED_TRACE(read_only ? "read-only" : "size limit");
@@ -174,9 +174,7 @@ TEST_F(ShellStartup, AnExitThatCannotWriteTheFileKeepsItAsItWas) {
     ::setrlimit(RLIMIT_FSIZE, &was);
     EXPECT_EQ(Read_Bytes(Ini()), before);
     EXPECT_EQ(mode(), mode_before);
-    ASSERT_EQ(messages.Shown().size(), shown + 1);
-    EXPECT_EQ(messages.Last().text, "The Initialization File (" + Ini() +
-                                        ") Could Not Be Written - The Settings Of This Session Were Not Saved...");
+    EXPECT_EQ(messages.Shown().size(), shown);  // kept, and nothing said at the exit
     ::chmod(Ini().c_str(), 0644);
   }
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <cstdlib>
+#include <map>
 
 #include "app/frame/calc_screen.h"
 #include "common/number_entry.h"
@@ -74,6 +75,22 @@ TEST_P(Gas_Saved_Bytes, EveryVersionAndAFilledScreen) {
   ASSERT_TRUE(t->Read_Calc_File(saved));
   Check(t, filled);
   EXPECT_EQ(t->Solve_For_Index, s->Solve_For_Index);
+  // An older save wrote the solve-for line bare ("5" for " 5 "): it still opens as it was.
+  const std::map<std::string, size_t> solve_line{{"pvt", 29}, {"ptm", 13}};
+  if (const auto at = solve_line.find(spec.extension); at != solve_line.end()) {
+    std::string bytes = test::Read_Bytes(saved);
+    size_t begin = 0;
+    for (size_t line = 1; line < at->second; ++line) begin = bytes.find("\r\n", begin) + 2;
+    const size_t end = bytes.find("\r\n", begin);
+    const std::string padded = " " + std::to_string(s->Solve_For_Index) + " ";
+    ASSERT_EQ(bytes.substr(begin, end - begin), padded);
+    bytes.replace(begin, end - begin, std::to_string(s->Solve_For_Index));
+    const std::string bare = dir.File("bare." + spec.extension);
+    test::Write_Bytes(bare, bytes);
+    Calc_Screen* u = Open();
+    ASSERT_TRUE(u->Read_Calc_File(bare));
+    EXPECT_EQ(u->Solve_For_Index, s->Solve_For_Index);
+  }
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 

@@ -56,7 +56,7 @@ class Purge_Test_Screen : public Tran_Screen_Test {
 class Failing_Purge : public CalcPurgeTest {
  protected:
   int Run_Engine(Tran_Args& args) override {
-    std::ofstream(Purge_Result_Path(), std::ios::binary) << "Node 4 Did Not Converge\n\r\n";
+    args.Purge_Text = "Node 4 Did Not Converge\n\r\n";
     args.Tran_Summary = "working text";
     return Tran_Node_Failed;
   }

@@ -755,6 +755,29 @@ TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
   EXPECT_TRUE(watched.isNull());
 }
 
+// Two windows of the vent screen, each calculated in turn: the first one's plot draws its own
+// history, not the one the second run wrote to the history file since.
+TEST_F(Small_Pipe_Screens, EachVentWindowPlotsItsOwnRun) {
+  auto* a = Fill_Vent(Open<CalcPipeVent>("mnuP", 18), Gas());
+  auto* b = Fill_Vent(Open<CalcPipeVent>("mnuP", 18), Gas());
+  b->DAT(fill_vent::Initial_Pressure)->setText("90");
+  Calculate(a);
+  Calculate(b);
+  ASSERT_TRUE(a->Results_Shown && b->Results_Shown) << messenger.Last().text;
+  auto first_pressure = [](CalcPipeVent* s) {
+    QTest::mouseClick(s->CMD(fill_vent::Plot_Command), Qt::LeftButton);
+    QApplication::processEvents();
+    ViewProfile* plot = Open_View_Profile();
+    return plot && !plot->Plot().curves.empty() && !plot->Plot().curves[0].points.empty()
+               ? plot->Plot().curves[0].points.front().second
+               : -1.0;
+  };
+  ASSERT_TRUE(a->CMD(fill_vent::Plot_Command)->isEnabled());
+  EXPECT_NEAR(first_pressure(a), 60, 1);
+  EXPECT_NEAR(first_pressure(b), 90, 1);
+  Close_View_Profile();
+}
+
 // The final pressure after 110,000 one-second steps through a vent of 0.0001 %: while it runs
 // the window's timers fire and its caption shows the time reached, a close asked meanwhile is
 // done once the run has ended, and the caption is its own again.

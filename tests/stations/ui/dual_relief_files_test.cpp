@@ -198,7 +198,7 @@ TEST_F(Dual_Relief_Files, LastInputsAndAFailedSave) {
   b->Run_Command(Command::Save);
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   ASSERT_FALSE(messenger.Shown().empty());
-  EXPECT_EQ(messenger.Last().text, "Error Saving " + path + " - Check For Valid Path And Filename...");
+  EXPECT_EQ(messenger.Last().text, "Error Saving " + path + " - The File Is Read-Only Or Belongs To Another User...");
   EXPECT_EQ(test::Read_Bytes(path), before);
   EXPECT_TRUE(b->Inputs_Changed);
 }

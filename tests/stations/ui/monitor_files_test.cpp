@@ -98,6 +98,22 @@ TEST_F(Monitor_Files, CurrentLayoutLineByLine) {
   EXPECT_EQ(t->Calc_File_Path, "") << "the reader leaves the path to Open";
 }
 
+// A new station saved as it stands (no equation, configuration or location chosen: "-1 ")
+// opened on a filled one shows nothing chosen again and saves the same bytes.
+TEST_F(Monitor_Files, ANewStationSavedReopensAsItWasSaved) {
+  const std::string fresh = dir.File("files/fresh.mon");
+  ASSERT_TRUE(Open()->Save_Calc_File(fresh));
+  CalcMonitor* t = Open();
+  Fill(t);
+  ASSERT_TRUE(t->Read_Calc_File(fresh));
+  const std::string again = dir.File("files/again.mon");
+  ASSERT_TRUE(t->Save_Calc_File(again));
+  const std::vector<std::string> want = Lines_Of(test::Read_Bytes(fresh)), got = Lines_Of(test::Read_Bytes(again));
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+  for (int line : {123, 125, 127, 128}) EXPECT_EQ(want[static_cast<size_t>(line - 1)], "-1 ") << line;
+}
+
 TEST_F(Monitor_Files, GoldenFileRoundTrip) {
   using namespace monitor;
   // A monitor station file as the program has always written it: opened and saved again, it
@@ -360,7 +376,7 @@ TEST_F(Monitor_Files, LastInputsAndAFailedSave) {
   b->Run_Command(Command::Save);
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   ASSERT_FALSE(messenger.Shown().empty());
-  EXPECT_EQ(messenger.Last().text, "Error Saving " + path + " - Check For Valid Path And Filename...");
+  EXPECT_EQ(messenger.Last().text, "Error Saving " + path + " - The File Is Read-Only Or Belongs To Another User...");
   EXPECT_EQ(test::Read_Bytes(path), before);
   EXPECT_TRUE(b->Inputs_Changed);
 }

@@ -3,6 +3,7 @@
 // in red, no page marked "***Error***"), and its strength grid finds the sample's steel pipe and
 // works its Barlow row in every section that has one.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
