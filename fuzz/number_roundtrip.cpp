@@ -39,14 +39,6 @@ void Round_Trip(double value, kx::Num_Kind kind, const std::string& bits) {
   const std::string label = bits + " written \"" + text + "\"";
   const std::optional<double> read = kx::Parse_File_Number(text);
   if (!read) {
-#ifndef KX_FUZZ_REPLAY
-    // KNOWN FAULT, accepted only while fuzzing until the reader's mend lands: the Doubles
-    // within half a unit of the 15th digit of the largest are written rounded beyond the
-    // range ("-1.79769313486232E+308"), which the reader refuses. The kept input
-    // regressions/number_roundtrip/largest_double is replayed as a known failure
-    // (fuzz/CMakeLists.txt, KX_FUZZ_KNOWN_FAILURES); drop both marks with the mend.
-    if (kind == kx::Num_Kind::Double && std::fabs(value) > 1.797693134862315e308) return;
-#endif
     return kx::fuzz::Fail(label + ": read back as no number");
   }
   const int digits = kind == kx::Num_Kind::Single ? 7 : 15;
