@@ -799,15 +799,20 @@ std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, co
 // The twins run on the first seed alone: each case is asked five times over, with the devices'
 // minimum differentials heeded and ignored ("Ignore Minimum Differential Pressure In Device
 // Calculations"), where a wide-open regulator's drop and the delivery at the capacity are
-// found to the psi, whatever unit shows them.
+// found to the psi, whatever unit shows them. Three hundred cases a station: the capacity
+// searches stop inside their tolerances, and only many cases at a station's limit show whether
+// a stop moves with the unit.
 std::vector<unsigned> Seeds();
 TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
   const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
-  const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 36;
+  const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 300;
   struct Restore {
-    int was;
-    ~Restore() { Pref_Options()[11] = was; }
-  } restore{Pref_Options()[11]};
+    int was, sonic;
+    ~Restore() {
+      Pref_Options()[11] = was;
+      Pref_Options()[1] = sonic;
+    }
+  } restore{Pref_Options()[11], Pref_Options()[1]};
   for (const int ignored : {0, 1}) {
     Pref_Options()[11] = ignored;
     std::mt19937 rng(Seeds().front() + 96u + static_cast<unsigned>(ignored));
@@ -819,7 +824,11 @@ TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
       const std::size_t round = static_cast<std::size_t>(i) / form.styles.size();
       std::string what;
       Calc_Snapshot s = In_Style(form, sample, i, form.configs[round % form.configs.size()], what);
-      Pref_Options()[1] = 1;
+      // The preference that limits pipe velocities to sonic, on as a new install has it but for
+      // every fourth pair of cases.
+      const bool sonic = i / 2 % 4 != 3;
+      Pref_Options()[1] = sonic ? 1 : 0;
+      what += sonic ? "" : " sonic off";
       what += ignored ? " minimum differentials ignored:" : ":";
       if (i >= static_cast<int>(form.styles.size() * form.configs.size())) what += Change(form, sample, s, rng);
       const bool high = i % 2 == 1;
