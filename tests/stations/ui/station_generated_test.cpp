@@ -720,6 +720,24 @@ bool In_Pressure_Unit(const Sample& sample, Calc_Snapshot& s, const std::string&
   return true;
 }
 
+// Every pressure typed in psig made an eight-digit value ending in 5: the edge at which its kPa
+// or bar twin, taken to the seven digits a Single carries, rounds to the next psi value, so the
+// twins are then two cases a unit of the seventh digit apart. For a run of one's own
+// (KX_TWIN_EDGE=1): it shows how far a search's stop inside its tolerance moves for that.
+void At_Rounding_Edge(const Sample& sample, Calc_Snapshot& s) {
+  for (const auto& [list, keyword] : sample.unit_class) {
+    if (keyword.rfind("PUS", 0) != 0 || s.Unit(list).empty()) continue;
+    for (int dat : sample.unit_fields.at(list)) {
+      if (!Numeric(s.Text(Role::DAT, dat)) || s.Value(dat) == 0) continue;
+      char text[40];
+      std::snprintf(text, sizeof text, "%.6e", s.Value(dat));
+      std::string edge = text;
+      edge.insert(edge.find('e'), "5");
+      s.Set_Text(Role::DAT, dat, edge);
+    }
+  }
+}
+
 // The station moved to a site at 2,000 m: its elevation DAT(3), in UNIT_LST(3), typed in metres.
 bool At_2000_M(const Sample& sample, Calc_Snapshot& s) {
   if (!sample.unit_class.contains(3) || sample.unit_class.at(3) != "LUS") return false;
@@ -836,6 +854,7 @@ TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
       what += high ? " at 2000 m" : "";
       Calc_Snapshot psig = s;
       if (!In_Pressure_Unit(sample, psig, "Psi") || !Frame_Takes(sample, psig)) continue;
+      if (std::getenv("KX_TWIN_EDGE")) At_Rounding_Edge(sample, psig);
       Yes_Dialogue said;
       const Station_Run base = form.run(psig, sample.gas, said);
       for (const char* unit : {"kPa", "Bar"}) {
