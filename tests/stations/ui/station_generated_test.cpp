@@ -720,6 +720,24 @@ bool In_Pressure_Unit(const Sample& sample, Calc_Snapshot& s, const std::string&
   return true;
 }
 
+// Every pressure typed in psig made an eight-digit value ending in 5: the edge at which its kPa
+// or bar twin, taken to the seven digits a Single carries, rounds to the next psi value, so the
+// twins are then two cases a unit of the seventh digit apart. For a run of one's own
+// (KX_TWIN_EDGE=1): it shows how far a search's stop inside its tolerance moves for that.
+void At_Rounding_Edge(const Sample& sample, Calc_Snapshot& s) {
+  for (const auto& [list, keyword] : sample.unit_class) {
+    if (keyword.rfind("PUS", 0) != 0 || s.Unit(list).empty()) continue;
+    for (int dat : sample.unit_fields.at(list)) {
+      if (!Numeric(s.Text(Role::DAT, dat)) || s.Value(dat) == 0) continue;
+      char text[40];
+      std::snprintf(text, sizeof text, "%.6e", s.Value(dat));
+      std::string edge = text;
+      edge.insert(edge.find('e'), "5");
+      s.Set_Text(Role::DAT, dat, edge);
+    }
+  }
+}
+
 // The station moved to a site at 2,000 m: its elevation DAT(3), in UNIT_LST(3), typed in metres.
 bool At_2000_M(const Sample& sample, Calc_Snapshot& s) {
   if (!sample.unit_class.contains(3) || sample.unit_class.at(3) != "LUS") return false;
@@ -799,15 +817,20 @@ std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, co
 // The twins run on the first seed alone: each case is asked five times over, with the devices'
 // minimum differentials heeded and ignored ("Ignore Minimum Differential Pressure In Device
 // Calculations"), where a wide-open regulator's drop and the delivery at the capacity are
-// found to the psi, whatever unit shows them.
+// found to the psi, whatever unit shows them. Three hundred cases a station: the capacity
+// searches stop inside their tolerances, and only many cases at a station's limit show whether
+// a stop moves with the unit.
 std::vector<unsigned> Seeds();
 TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
   const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
-  const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 36;
+  const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 300;
   struct Restore {
-    int was;
-    ~Restore() { Pref_Options()[11] = was; }
-  } restore{Pref_Options()[11]};
+    int was, sonic;
+    ~Restore() {
+      Pref_Options()[11] = was;
+      Pref_Options()[1] = sonic;
+    }
+  } restore{Pref_Options()[11], Pref_Options()[1]};
   for (const int ignored : {0, 1}) {
     Pref_Options()[11] = ignored;
     std::mt19937 rng(Seeds().front() + 96u + static_cast<unsigned>(ignored));
@@ -819,7 +842,11 @@ TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
       const std::size_t round = static_cast<std::size_t>(i) / form.styles.size();
       std::string what;
       Calc_Snapshot s = In_Style(form, sample, i, form.configs[round % form.configs.size()], what);
-      Pref_Options()[1] = 1;
+      // The preference that limits pipe velocities to sonic, on as a new install has it but for
+      // every fourth pair of cases.
+      const bool sonic = i / 2 % 4 != 3;
+      Pref_Options()[1] = sonic ? 1 : 0;
+      what += sonic ? "" : " sonic off";
       what += ignored ? " minimum differentials ignored:" : ":";
       if (i >= static_cast<int>(form.styles.size() * form.configs.size())) what += Change(form, sample, s, rng);
       const bool high = i % 2 == 1;
@@ -827,6 +854,7 @@ TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
       what += high ? " at 2000 m" : "";
       Calc_Snapshot psig = s;
       if (!In_Pressure_Unit(sample, psig, "Psi") || !Frame_Takes(sample, psig)) continue;
+      if (std::getenv("KX_TWIN_EDGE")) At_Rounding_Edge(sample, psig);
       Yes_Dialogue said;
       const Station_Run base = form.run(psig, sample.gas, said);
       for (const char* unit : {"kPa", "Bar"}) {
