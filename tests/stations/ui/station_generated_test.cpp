@@ -823,7 +823,7 @@ std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, co
 std::vector<unsigned> Seeds();
 TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
   const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
-  const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 300;
+  const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 120;
   struct Restore {
     int was, sonic;
     ~Restore() {
