@@ -32,20 +32,55 @@ namespace {
 constexpr double Exact_Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// a * b = p + e exactly (Dekker's product: the halves of each factor multiply without rounding),
+// for factors and a product well inside the normal range. The same error as fma(a, b, -p),
+// without a library call on a target that has no fused multiply-add.
+inline void Exact_Product(double a, double b, double& p, double& e) {
+  constexpr double split = 134217729.0;  // 2^27 + 1
+  p = a * b;
+  const double ca = split * a, ah = ca - (ca - a), al = a - ah;
+  const double cb = split * b, bh = cb - (cb - b), bl = b - bh;
+  e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+// The eight digits of v < 10^8 as eight characters in one word, the first in its lowest byte,
+// leading zeros included: halves of four, quarters of two and the digits of each worked out side
+// by side in lanes of the word (a quotient by a constant as a product and a shift, exact within
+// these ranges).
+static_assert(std::endian::native == std::endian::little);
+__attribute__((always_inline)) inline std::uint64_t Eight_Digits(std::uint32_t v) {
+  const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+  const std::uint64_t high = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;  // / 100 in each
+  const std::uint64_t quarters = ((halves - 100 * high) << 16) | high;
+  std::uint64_t tens = ((quarters * 103) >> 10) & 0x000F000F000F000FULL;  // / 10 in each
+  tens |= (quarters - 10 * tens) << 8;
+  return tens | 0x3030303030303030ULL;
+}
+
+__extension__ typedef unsigned __int128 Digit_Block;  // 16 characters in a register
+
+// Sixteen characters written in one store (no load of what was just stored, which would wait).
+inline void Put_Block(char* at, Digit_Block v) { std::memcpy(at, &v, sizeof v); }
+
+inline int Leading_Zero_Bits(Digit_Block v) {
+  const auto high = static_cast<std::uint64_t>(v >> 64), low = static_cast<std::uint64_t>(v);
+  return high ? std::countl_zero(high) : 64 + std::countl_zero(low);
+}
+
 // The text of "%.*G" (7 or 15 digits, trailing zeros dropped, no zero before the point) for a
 // value of about 1E-22 to 1E+22, rounded from the value itself: the value times a power of ten
-// (both exact) with its rounding error recovered by a fused multiply-add, so that the product's
-// fraction is known to far better than a thousandth. Within that of a halfway point the general
-// conversion decides (0 is returned), as it does beyond the exact powers.
-std::size_t Rounded_G(char* out, double value, int digits) {
+// (both exact) with its rounding error recovered exactly, so that the product's fraction is
+// known to far better than a thousandth. Within that of a halfway point the general conversion
+// decides (0 is returned), as it does beyond the exact powers. out holds Number_Text_Max
+// characters: the parts are copied in blocks of a fixed size, past the text's end.
+std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_point) {
   const double x = std::fabs(value);
   if (!(x > 1e-21 && x < 1e21)) return 0;
   // frexp's exponent, read from the bits: x is a normal number here.
   const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7FF) - 1022;
-  // floor of a small number without the library's floor (a call of its own on this target).
-  const double estimate = (binary - 1) * 0.30102999566398120;
-  int e = static_cast<int>(estimate);
-  if (estimate < e) --e;
+  // floor((binary - 1) log10 2) in whole numbers (exact far beyond this range): 10^e <= x
+  // < 10^(e + 2).
+  int e = ((binary - 1) * 78913) >> 18;
   if (e >= -1 && e < 22 && x >= Exact_Pow10[e + 1]) ++e;
   const auto top = static_cast<std::uint64_t>(Exact_Pow10[digits]);
   std::uint64_t n = 0;
@@ -54,13 +89,15 @@ std::size_t Rounded_G(char* out, double value, int digits) {
     if (attempt == 3 || s > 22 || s < -22) return 0;
     double y = 0, error = 0;
     if (s >= 0) {
-      const double p = Exact_Pow10[s];
-      y = x * p;
-      error = std::fma(x, p, -y);
+      Exact_Product(x, Exact_Pow10[s], y, error);
     } else {
       const double p = Exact_Pow10[-s];
       y = x / p;
-      error = std::fma(-y, p, x) / p;
+      // The remainder x - y p of a rounded quotient is a double: (x - hi) is exact, being
+      // within a factor of two of x, and so is its difference with lo.
+      double hi = 0, lo = 0;
+      Exact_Product(y, p, hi, lo);
+      error = ((x - hi) - lo) / p;
     }
     if (!(y < 9.0e15)) return 0;
     const double whole = static_cast<double>(static_cast<std::int64_t>(y));  // y is positive: its floor
@@ -74,50 +111,53 @@ std::size_t Rounded_G(char* out, double value, int digits) {
     else
       break;
   }
-  // n has exactly `digits` digits, written two at a time from the last (to_chars, which
-  // first counts them, cost as much as the rest of this).
-  static constexpr char Two_Digits[] =
-      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-  char d[24];
-  int k = digits;
-  std::uint64_t rest = n;
-  for (; k > 1; k -= 2, rest /= 100) {
-    const auto pair = static_cast<unsigned>(rest % 100);
-    d[k - 1] = Two_Digits[2 * pair + 1];
-    d[k - 2] = Two_Digits[2 * pair];
+  // n has exactly `digits` digits (7 or 15), made 8 or 16 characters with a leading zero and
+  // that zero dropped: d holds the digits from its lowest byte, 0 above them. The trailing
+  // zeros are the top digits that are '0'.
+  Digit_Block d = 0;
+  if (digits > 8) {
+    const std::uint64_t high = n / 100000000;
+    d = (Eight_Digits(static_cast<std::uint32_t>(high)) |
+         static_cast<Digit_Block>(Eight_Digits(static_cast<std::uint32_t>(n - high * 100000000))) << 64) >>
+        8;
+  } else {
+    d = Eight_Digits(static_cast<std::uint32_t>(n)) >> 8;
   }
-  if (k == 1) d[0] = static_cast<char>('0' + rest);
-  k = digits;
-  while (k > 1 && d[k - 1] == '0') --k;
+  const Digit_Block places = ~static_cast<Digit_Block>(0) >> (8 * (16 - digits));  // a byte over each digit
+  const Digit_Block marks = d ^ (places & ((~static_cast<Digit_Block>(0) / 0xFF) * 0x30));
+  const int k = digits - (Leading_Zero_Bits(marks) / 8 - (16 - digits));
+  const char first = static_cast<char>(d & 0xFF);
   char* at = out;
   if (value < 0) *at++ = '-';
   if (e < -4 || e >= digits) {
-    *at++ = d[0];
+    *at++ = first;
     if (k > 1) {
       *at++ = '.';
-      std::memcpy(at, d + 1, static_cast<std::size_t>(k - 1));
+      Put_Block(at, d >> 8);
       at += k - 1;
     }
     *at++ = 'E';
     *at++ = e < 0 ? '-' : '+';
     const int magnitude = e < 0 ? -e : e;
-    if (magnitude < 10) *at++ = '0';
-    at = std::to_chars(at, at + 4, magnitude).ptr;
+    if (magnitude >= 100) *at++ = static_cast<char>('0' + magnitude / 100);
+    *at++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *at++ = static_cast<char>('0' + magnitude % 10);
   } else if (e < 0) {
+    if (zero_before_point) *at++ = '0';
     *at++ = '.';
-    for (int z = 0; z < -e - 1; ++z) *at++ = '0';
-    std::memcpy(at, d, static_cast<std::size_t>(k));
+    std::memcpy(at, "0000", 4);
+    at += -e - 1;
+    Put_Block(at, d);
     at += k;
   } else if (k <= e + 1) {
-    std::memcpy(at, d, static_cast<std::size_t>(k));
-    at += k;
-    for (int z = k; z < e + 1; ++z) *at++ = '0';
+    // The digits up to the point, zeros at the end: all of them are in d.
+    Put_Block(at, d);
+    at += e + 1;
   } else {
-    std::memcpy(at, d, static_cast<std::size_t>(e + 1));
+    Put_Block(at, d);
     at += e + 1;
     *at++ = '.';
-    std::memcpy(at, d + e + 1, static_cast<std::size_t>(k - e - 1));
+    Put_Block(at, d >> (8 * (e + 1)));
     at += k - e - 1;
   }
   return static_cast<std::size_t>(at - out);
@@ -125,7 +165,7 @@ std::size_t Rounded_G(char* out, double value, int digits) {
 
 }  // namespace
 
-std::size_t Format_Number_To(char* out, double value, Num_Kind kind) {
+std::size_t Format_Number_To(char* out, double value, Num_Kind kind, bool zero_before_point) {
   auto put = [out](const char* text) {
     const std::size_t n = std::strlen(text);
     std::memcpy(out, text, n);
@@ -150,14 +190,15 @@ std::size_t Format_Number_To(char* out, double value, Num_Kind kind) {
     return static_cast<std::size_t>(std::to_chars(out, out + Number_Text_Max, static_cast<std::int64_t>(value)).ptr - out);
   // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
   // (a vent's history prints a hundred thousand lines of these).
-  if (const std::size_t n = Rounded_G(out, value, digits)) return n;
+  if (const std::size_t n = Rounded_G(out, value, digits, zero_before_point)) return n;
   char buf[64];
   char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
   for (char* c = buf; c != end; ++c)
     if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
-  // No zero before the point.
+  // No zero before the point, unless asked for.
   const char* begin = buf;
-  if (end - buf >= 2 && buf[0] == '0' && buf[1] == '.') {
+  if (zero_before_point) {
+  } else if (end - buf >= 2 && buf[0] == '0' && buf[1] == '.') {
     begin = buf + 1;
   } else if (end - buf >= 3 && buf[0] == '-' && buf[1] == '0' && buf[2] == '.') {
     buf[1] = '-';

@@ -34,24 +34,13 @@ double Coth(double x) { return std::cosh(x) / std::sinh(x); }
 // characters: the file layer's general form with the zero before the point kept and the
 // locale's decimal symbol. Written in place, as the texts are built value by value (a string
 // of its own per value cost more than the speed of sound).
-std::size_t Value_Room(std::string_view symbol) { return Number_Text_Max + 1 + symbol.size(); }
+std::size_t Value_Room(std::string_view symbol) { return Number_Text_Max + symbol.size(); }
 std::size_t Write_Value(char* out, double value, Num_Kind kind, std::string_view symbol) {
   if (!std::isfinite(value)) {
     *out = '0';
     return 1;
   }
-  // The number is written one place on, so that the zero before a point takes the place left.
-  std::size_t n = Format_Number_To(out + 1, value, kind);
-  if (out[1] == '.') {
-    out[0] = '0';
-    ++n;
-  } else if (out[1] == '-' && n > 1 && out[2] == '.') {
-    out[0] = '-';
-    out[1] = '0';
-    ++n;
-  } else {
-    std::memmove(out, out + 1, n);
-  }
+  const std::size_t n = Format_Number_To(out, value, kind, true);
   if (symbol.size() == 1 && symbol[0] == '.') return n;
   char* point = static_cast<char*>(std::memchr(out, '.', n));
   if (!point) return n;
@@ -294,10 +283,36 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
   if (!Check_State(x, pressure, temperature, dialogue)) return -1 * to_fps;
 
+  float T = static_cast<float>(temperature / 1.8);
+  float P = static_cast<float>(pressure * 0.006894757);
+  // As Make_AGA10_State, with the kept terms used where they are.
+  const std::shared_ptr<const AGA8_Mixture> kept_mix = AGA8_Mixture_Of(x);
+  const AGA8_Mixture& mix = *kept_mix;
+  const AGA8_Temp_Terms& terms = Kept_Terms(kept_mix, T);
+  double rho = 0;
+  AGA8_Density_Values v;
+  AGA8_Density_Integrals In;
+  bool solved = false;
+
   float sg = record.Specific_Gravity, density = 0;
-  std::int16_t violation = 0;
-  float z = Calc_ZF(record.ZF_Method, pressure, atmospheric_pressure, record.Base_Pressure, record.Base_Temperature,
-                    sg, temperature, record.Gas_Prop_File_Name, density, violation, 0, dialogue);
+  float z = 0;
+  // The detail method's Z of a gas without air or ethylene (which it leaves out and these
+  // properties count) is that of this mixture at this state: its density solved once, and Z
+  // taken from the one evaluation that gives the derivatives too (the same sums, the same
+  // bits). Any other case goes the general way.
+  if (record.ZF_Method == ZF_AGA8_Detail && (*eq)[EC_Air] == 0 && (*eq)[EC_Ethylene] == 0 && mix.Energy_Ok &&
+      mix.K3 != 0 && Calc_AGA8_Density(mix, terms, P, rho)) {
+    Calc_AGA8_At_Density(mix, terms, rho, v, In);
+    const double detail_z = v.Z;
+    density = static_cast<float>(pressure * mix.M / (detail_z * 10.73164 * temperature));
+    z = static_cast<float>(detail_z);
+    if (!std::isfinite(z)) throw Engineering_Fault("compressibility of this gas");
+    solved = true;
+  } else {
+    std::int16_t violation = 0;
+    z = Calc_ZF(record.ZF_Method, pressure, atmospheric_pressure, record.Base_Pressure, record.Base_Temperature, sg,
+                temperature, record.Gas_Prop_File_Name, density, violation, 0, dialogue);
+  }
   Z = z;
   if (z == 0) {
     dialogue.Tell(Error_Request(
@@ -315,20 +330,13 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
     dialogue.Tell(Error_Request("Error Calculating Gas Density..."));
     return -1 * to_fps;
   }
-  float T = static_cast<float>(temperature / 1.8);
-  float P = static_cast<float>(pressure * 0.006894757);
-  // As Make_AGA10_State, with the kept terms used where they are.
-  const std::shared_ptr<const AGA8_Mixture> kept_mix = AGA8_Mixture_Of(x);
-  const AGA8_Mixture& mix = *kept_mix;
-  const AGA8_Temp_Terms& terms = Kept_Terms(kept_mix, T);
-  double rho = 0;
-  if (!mix.Energy_Ok || !Calc_AGA8_Density(mix, terms, P, rho)) {
-    dialogue.Tell(Error_Request("Error Calculating Gas Density..."));
-    return -1 * to_fps;
+  if (!solved) {
+    if (!mix.Energy_Ok || !Calc_AGA8_Density(mix, terms, P, rho)) {
+      dialogue.Tell(Error_Request("Error Calculating Gas Density..."));
+      return -1 * to_fps;
+    }
+    Calc_AGA8_At_Density(mix, terms, rho, v, In);
   }
-  AGA8_Density_Values v;
-  AGA8_Density_Integrals In;
-  Calc_AGA8_At_Density(mix, terms, rho, v, In);
   double dZdT = v.dZ_dT, d2ZdT2 = v.d2Z_dT2, dZdRho = v.dZ_dRho;
   double M = mix.M;
   double cp0 = Calc_Ideal_Gas_Cp(T, mix.x);
@@ -341,49 +349,51 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   double W = 1000 * std::sqrt((Cp / Cv) * 0.00831451 * T / M * (z + rho * dZdRho));
   if (!std::isfinite(W)) throw Engineering_Fault("speed of sound of this gas");
   double kappa = W * W * M / (1E+06 * z * 0.00831451 * T);
-  // One string appended to, line by line, each value written in place: the temporaries of a
-  // chain of + cost more than the speed of sound itself.
-  std::string& t = detail_text;
-  t.clear();
-  t.reserve(640);
+  // The whole text put together in one buffer and taken into the string at once, each value
+  // written in place: the temporaries of a chain of + cost more than the speed of sound itself.
+  // The labels and units are this function's own, none longer than 40 characters.
   const std::string_view symbol = Decimal_Symbol();
-  // Each line put together in one buffer and appended once (the labels and units are this
-  // function's own, none longer than 40 characters).
-  char stack[192];
+  constexpr std::size_t Lines = 13;
+  char stack[2048];
   std::vector<char> large;
   char* buffer = stack;
-  if (const std::size_t room = 2 * 40 + Value_Room(symbol) + 2; room > sizeof stack) {
+  if (const std::size_t room = Lines * (2 * 40 + Value_Room(symbol) + 2) + 8; room > sizeof stack) {
     large.resize(room);
     buffer = large.data();
   }
-  auto line = [&t, &symbol, buffer](std::string_view label, double value, Num_Kind kind, std::string_view unit) {
-    char* at = buffer;
-    std::memcpy(at, label.data(), label.size());
-    at += label.size();
-    at += Write_Value(at, value, kind, symbol);
-    std::memcpy(at, unit.data(), unit.size());
-    at += unit.size();
+  char* at = buffer;
+  auto line = [&at, &symbol](std::string_view label, double value, Num_Kind kind, std::string_view unit)
+                  __attribute__((always_inline)) {
+                    std::memcpy(at, label.data(), label.size());
+                    at += label.size();
+                    at += Write_Value(at, value, kind, symbol);
+                    std::memcpy(at, unit.data(), unit.size());
+                    at += unit.size();
+                    *at++ = '\r';
+                    *at++ = '\n';
+                  };
+  auto blank = [&at] {
     *at++ = '\r';
     *at++ = '\n';
-    t.append(buffer, static_cast<std::size_t>(at - buffer));
   };
   constexpr Num_Kind D = Num_Kind::Double;
   line("Molar Density = ", rho, D, " moles/dm^3");
   line("Molar Mass = ", M, D, " kg/kg-mol");
   line("Compressibility Factor = ", z, Num_Kind::Single, "");
-  t += CRLF;
+  blank();
   line("dZ/dT = ", dZdT, D, "");
   line("d2Z/dT2 = ", d2ZdT2, D, "");
   line("dZ/dRoe = ", dZdRho, D, "");
   line("dB/dT = ", terms.dB_dT, D, "");
   line("d2B/dT2 = ", terms.d2B_dT2, D, "");
-  t += CRLF;
+  blank();
   line("Cp0 (Ideal Gas) = ", cp0 / M, D, " kJ/kg-K");
   line("Cp (Real Gas) = ", Cp / M, D, " kJ/kg-K");
   line("Cv (Real Gas) = ", Cv / M, D, " kJ/kg-K");
-  t += CRLF;
+  blank();
   line("Specific Heat Ratio (Cp/Cv) = ", Cp / Cv, D, "");
   line("Isentropic Exponent (k) = ", kappa, D, "");
+  detail_text.assign(buffer, static_cast<std::size_t>(at - buffer));
   return W * to_fps;
 }
 

@@ -2,10 +2,14 @@
 // Part 1 (2017), the ideal-gas heat capacities, and the property operations' failures.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "common/engineering.h"
+#include "common/number_entry.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/calc_zf.h"
 #include "gas_test_support.h"
@@ -23,6 +27,17 @@ Gas_Record Record_For(const std::string& file, std::int16_t method = ZF_AGA8_Det
   r.Gas_Prop_File_Name = file;
   r.ZF_Method = method;
   return r;
+}
+
+// The 21-component test gas of AGA Report No. 8 Part 1 (2017), mole percent.
+const test::Screen_Percent& Test_Gas_21() {
+  static const test::Screen_Percent gas = {{SC_Methane, 77.824f}, {SC_Nitrogen, 2},       {SC_CO2, 6},          {SC_Ethane, 8},
+      {SC_Propane, 3},       {SC_IButane, 0.15f},    {SC_NButane, 0.3f},   {SC_IPentane, 0.05f},
+      {SC_NPentane, 0.165f}, {SC_Hexane, 0.215f},    {SC_Heptane, 0.088f}, {SC_Octane, 0.024f},
+      {SC_Nonane, 0.015f},   {SC_Decane, 0.009f},    {SC_Hydrogen, 0.4f},  {SC_Oxygen, 0.5f},
+      {SC_CO, 0.2f},         {SC_Water, 0.01f},      {SC_H2S, 0.25f},      {SC_Helium, 0.7f},
+      {SC_Argon, 0.1f}};
+  return gas;
 }
 
 TEST(AGA10, SpeedOfSoundOfTheExampleGases) {
@@ -166,14 +181,7 @@ TEST(AGA10, TwentyOneComponentGasAtTheReportsDenseState) {
   test::Temp_Dir dir;
   test::Scripted_Messenger msg;
   msg.Answer(Msg_Answer::Yes);  // oxygen, argon, helium and the others beyond the normal ranges
-  Gas_Record rec = Record_For(test::Write_Prp(
-      dir, "g21.prp",
-      {{SC_Methane, 77.824f}, {SC_Nitrogen, 2},       {SC_CO2, 6},          {SC_Ethane, 8},
-       {SC_Propane, 3},       {SC_IButane, 0.15f},    {SC_NButane, 0.3f},   {SC_IPentane, 0.05f},
-       {SC_NPentane, 0.165f}, {SC_Hexane, 0.215f},    {SC_Heptane, 0.088f}, {SC_Octane, 0.024f},
-       {SC_Nonane, 0.015f},   {SC_Decane, 0.009f},    {SC_Hydrogen, 0.4f},  {SC_Oxygen, 0.5f},
-       {SC_CO, 0.2f},         {SC_Water, 0.01f},      {SC_H2S, 0.25f},      {SC_Helium, 0.7f},
-       {SC_Argon, 0.1f}}));
+  Gas_Record rec = Record_For(test::Write_Prp(dir, "g21.prp", Test_Gas_21()));
   float P = test::Psia_Of_MPa(50), T = test::Rankine_Of_K(400);
   float Z = 0;
   std::string text;
@@ -264,6 +272,54 @@ TEST(AGA10, NoSpeedOfSoundWhereTheEquationLeavesTheGasRegion) {
     EXPECT_THROW(Calc_AGA10(c.P, c.T, Z, 14.7f, Record_For(c.file), text, test::Boxes()), Engineering_Fault) << c.T;
     EXPECT_EQ(text, "kept");
   }
+}
+
+// The speed of sound, Z and every byte of the detail text over many gases (the example gases,
+// the 21-component one, one with air and ethylene, which the two methods count apart) and
+// states, in both decimal symbols, held by one digest of them all taken from a version known
+// to be right: a faster way to the same results must give the same bits.
+TEST(AGA10, ResultsAndDetailTextsOfManyStatesKeepTheirBytes) {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger msg;
+  msg.Answer(Msg_Answer::Yes);
+  std::vector<std::string> files;
+  for (int g = 0; g < 5; ++g) files.push_back(test::Write_Prp(dir, test::Prp_Name("d", g), test::AGA8_Example_Gas(g)));
+  files.push_back(test::Write_Prp(dir, "d21.prp", Test_Gas_21()));
+  files.push_back(test::Write_Prp(dir, "dair.prp",
+                                  {{SC_Methane, 88.5f}, {SC_Air, 3.5f}, {SC_Ethylene, 1.25f}, {SC_Ethane, 5.5f},
+                                   {SC_Propane, 1.25f}}));
+  std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
+  auto add = [&digest](std::string_view bytes) {
+    for (const unsigned char c : bytes) digest = (digest ^ c) * 1099511628211ull;
+  };
+  int states = 0;
+  for (const char* symbol : {".", ","}) {
+    Read_Number_Symbols(symbol, symbol[0] == '.' ? "," : ".");
+    for (const auto& file : files)
+      for (const float T : {419.67f, 519.67f, 609.67f, 759.67f})
+        for (int i = 0; i < 40; ++i) {
+          // From near the atmosphere to 4000 psia, the steps neither round nor alike.
+          const float P = 14.7f * std::pow(1.15f, static_cast<float>(i)) + 0.37f * static_cast<float>(i);
+          float Z = 0;
+          std::string text;
+          char bits[48];
+          try {
+            const double w = Calc_AGA10(P, T, Z, 14.7f, Record_For(file), text, test::Boxes());
+            std::snprintf(bits, sizeof bits, "%016" PRIx64 " %08" PRIx32 "\n", std::bit_cast<std::uint64_t>(w),
+                          std::bit_cast<std::uint32_t>(Z));
+            ++states;
+          } catch (const Engineering_Fault&) {
+            std::snprintf(bits, sizeof bits, "fault\n");
+          }
+          add(bits);
+          add(text);
+        }
+  }
+  Read_Number_Symbols(".", ",");
+  EXPECT_GT(states, 2000);
+  char hex[24];
+  std::snprintf(hex, sizeof hex, "%016" PRIx64, digest);
+  EXPECT_STREQ(hex, "e9fbe6c82dd72229");
 }
 
 TEST(ThermProps, AllPropertiesOfAPipelineGas) {

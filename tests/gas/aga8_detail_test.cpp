@@ -2,6 +2,11 @@
 // (compressibility table) and the 21-component test gas at 400 K and 50 MPa.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cinttypes>
+#include <cstdio>
+#include <random>
+
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/calc_zf.h"
 #include "gas_test_support.h"
@@ -81,6 +86,41 @@ TEST(AGA8Detail, ADensityAskedAgainIsTheOneItsStateSolves) {
   EXPECT_EQ(solve(a, ta, 50), first);  // asked twice in a row
   EXPECT_EQ(solve(methane, tm, 50), of_methane);
   EXPECT_EQ(solve(a, ta, 40), at_40);
+}
+
+// Every parameter of a mixture, for many compositions of 1 to 21 components drawn with a fixed
+// seed, and Z at a state of each, held by one digest of their bits taken from a version known
+// to be right: a faster way to the same mixture must give the same bits.
+TEST(AGA8Detail, MixturesOfManyCompositionsKeepTheirBits) {
+  std::mt19937 random(2026);
+  std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
+  auto add = [&digest](double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    for (int b = 0; b < 64; b += 8) digest = (digest ^ ((bits >> b) & 0xFF)) * 1099511628211ull;
+  };
+  for (int g = 0; g < 600; ++g) {
+    AGA8_Fractions x{};
+    const int n = 1 + g % 21;
+    double rest = 1;
+    x[1] = 1;
+    for (int c = 1; c < n; ++c) {
+      const int i = 2 + static_cast<int>(random() % 20);
+      const double f = rest * 0.3 * std::uniform_real_distribution<double>(0, 1)(random);
+      x[i] += f;
+      x[1] -= f;
+      rest -= f;
+    }
+    const AGA8_Mixture m = Make_AGA8_Mixture(x);
+    for (const double v : {m.U, m.G, m.Q, m.F, m.K3, m.M}) add(v);
+    for (const double v : m.Bs) add(v);
+    for (const double v : m.Cs) add(v);
+    const AGA8_Temp_Terms tt = Make_AGA8_Temp_Terms(m, 250 + g % 7 * 30);
+    double d = 0;
+    if (Calc_AGA8_Density(m, tt, 0.5 + g % 11, d)) add(Calc_AGA8_Z_At_Density(m, tt, d));
+  }
+  char hex[24];
+  std::snprintf(hex, sizeof hex, "%016" PRIx64, digest);
+  EXPECT_STREQ(hex, "20464f32b19fb23e");
 }
 
 TEST(AGA8Detail, RangeCodesAtTheirBounds) {
