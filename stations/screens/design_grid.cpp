@@ -193,7 +193,7 @@ std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmospher
       // highest pressure, which a limit of 20 becomes in GPa.
       Typed_Value v{kind == Value_Kind::Pressure ? Value_Kind::Any : kind, 0, unit, atmosphere};
       v.gas_method = gas_method;
-      const std::optional<double> number = Is_Number_Entry_Text(text) ? Whole_Number_Value(text) : std::nullopt;
+      const std::optional<double> number = Typed_Number(text);
       if (number) v.value = *number;
       const float factor = kind == Value_Kind::Pressure ? Get_Unit_Factor("PUS", unit) : 1.0f;
       const bool above_zero_absolute =
