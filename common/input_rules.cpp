@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/atmosphere.h"
 #include "common/lists.h"
 #include "common/units.h"
@@ -75,9 +76,7 @@ bool Physical_Value(const Typed_Value& v) {
              Largest_Joule_Thomson_F_Per_Psi * (1 + 1e-6);
     case Value_Kind::Portion: {
       const bool percent = Is_Percent_Unit(v.unit);
-      std::string unit;
-      for (char c : v.unit) unit.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
-      if (percent || unit == "DECIMAL") return v.value >= 0 && v.value * (percent ? 0.01 : 1.0) < 1;
+      if (percent || Same_Ignoring_Case(v.unit, "DECIMAL")) return v.value >= 0 && v.value * (percent ? 0.01 : 1.0) < 1;
       return v.value >= 0;  // a difference of pressures
     }
     case Value_Kind::Not_Negative: return v.value >= 0;
@@ -95,9 +94,7 @@ bool Physical_Value(const Typed_Value& v) {
 }
 
 bool Is_Percent_Unit(std::string_view unit) {
-  std::string upper;
-  for (char c : unit) upper.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
-  return upper == "%" || upper == "PERCENT" || upper == "PERCENT (ABS)";
+  return unit == "%" || Same_Ignoring_Case(unit, "PERCENT") || Same_Ignoring_Case(unit, "PERCENT (ABS)");
 }
 
 }  // namespace kx

@@ -571,6 +571,11 @@ bool Is_Number_Entry_Text(std::string_view text) {
   return true;
 }
 
+std::optional<double> Typed_Number(const std::string& text) {
+  if (!Is_Number_Entry_Text(text)) return std::nullopt;
+  return Whole_Number_Value(text);
+}
+
 std::string General_Number_Text(double value, int digits, General_Form form) {
   const bool plain = form == General_Form::Plain;
   if (!std::isfinite(value)) {

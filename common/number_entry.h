@@ -46,6 +46,12 @@ bool Is_Number_Entry_Text(std::string_view text);
 // number it starts with.
 std::optional<double> Whole_Number_Value(std::string text);
 
+// The typed-number rule of every door a value comes in by (a field, an editable list, a grid
+// cell, a dialog's field, a file's line): only what a number field lets be typed ("0x10",
+// "1_000", "&H10" and "inf" are none), and wholly one number ("1,000", "12abc" and "1e400" are
+// none).
+std::optional<double> Typed_Number(const std::string& text);
+
 // Not raised by Text_To_Value; guards written against it still compile.
 class Number_Overflow : public std::range_error {
  public:

@@ -30,14 +30,6 @@ std::string Without_Colon(std::string caption) {
 
 int List_Index(const Field_Spec& f) { return f.unit_index >= 0 ? f.unit_index : f.dat; }
 
-// The typed-number rule of every door a value comes in by (a field, an editable list, a grid
-// cell, a file's line): only what a number field lets be typed ("0x10", "1_000", "&H10" and
-// "inf" are none), and wholly one number ("1,000", "12abc" and "1e400" are none).
-std::optional<double> Typed_Number(const std::string& text) {
-  if (!Is_Number_Entry_Text(text)) return std::nullopt;
-  return Whole_Number_Value(text);
-}
-
 // Whether an editable list's text is one of its entries (compared as a pick compares it):
 // a code, the screen's to look up; any other text is typed and must be a number.
 bool Is_List_Entry(const QWidget* control, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "devices/engine/device_match.h"
 #include "gas/engine/calc_zf.h"
 #include "stations/engine/monitor_calc.h"
+#include "stations/engine/station_cases.h"
 #include "stations/engine/stepped_search.h"
 #include "tables/engine/prop_tables.h"
 
@@ -92,7 +93,7 @@ int Gatherers::Regulator(Station_Regulator& r, int list, int set_dat, const char
   r.outlet_dia_raw = rec.outlet_dia != 0 ? rec.outlet_dia * Get_Unit_Factor("DUS", rec.ds_units.Value()) : 0;
   r.outlet_dia = std::max(0.0f, r.outlet_dia_raw);
   r.set_p = in.Psi_Value(set_dat, set_dat);
-  if (!(r.set_p > 0)) return Refuse(set_pressure, Dat(set_dat), tab);
+  if (!Drives_Flow(r.set_p)) return Refuse(set_pressure, Dat(set_dat), tab);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/base/combo_lists.h"
 #include "app/frame/controls.h"
+#include "common/atmosphere.h"
 #include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -174,7 +175,7 @@ QTableWidgetItem* Design_Table::Item(int row, int col) {
   return it;
 }
 
-std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmosphere, bool gas_method) const {
+std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmosphere) const {
   const auto trimmed = [](const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); };
   const auto caption = [&](std::string text) {
     while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
@@ -192,12 +193,11 @@ std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmospher
       // held above zero absolute and to the magnitudes a field takes, not to the gas methods'
       // highest pressure, which a limit of 20 becomes in GPa.
       Typed_Value v{kind == Value_Kind::Pressure ? Value_Kind::Any : kind, 0, unit, atmosphere};
-      v.gas_method = gas_method;
-      const std::optional<double> number = Is_Number_Entry_Text(text) ? Whole_Number_Value(text) : std::nullopt;
+      const std::optional<double> number = Typed_Number(text);
       if (number) v.value = *number;
       const float factor = kind == Value_Kind::Pressure ? Get_Unit_Factor("PUS", unit) : 1.0f;
       const bool above_zero_absolute =
-          kind != Value_Kind::Pressure || v.value * factor + (Is_Abs_Unit(unit) != 0 ? 0 : atmosphere) > 0;
+          kind != Value_Kind::Pressure || Absolute_Pressure_Above_Zero(Absolute_Pressure(v.value * factor, unit, atmosphere));
       if (number && Physical_Value(v) && above_zero_absolute) continue;
       std::string named;
       if (index_ == Limits_Grid) {

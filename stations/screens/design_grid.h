@@ -71,7 +71,7 @@ class Design_Table : public QTableWidget {
     int row = 0, col = 0;
     std::string message;
   };
-  std::optional<Refused_Cell> Refused(double atmosphere, bool gas_method) const;
+  std::optional<Refused_Cell> Refused(double atmosphere) const;
 
  signals:
   // An edit was taken into a cell: the results follow (recalculated or cleared).

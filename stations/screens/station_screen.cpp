@@ -180,7 +180,7 @@ bool Station_Screen::Reads_Field(int dat) const {
 std::optional<Calc_Screen::Input_Refusal> Station_Screen::Own_Table_Refusal() const {
   for (int i = 0; i < parts_.design.grids; ++i)
     if (const Design_Table* table = Design(i); table && Shown_As_Input(table, this))
-      if (const auto cell = table->Refused(Input_Atmosphere(), Spec().gas_record))
+      if (const auto cell = table->Refused(Input_Atmosphere()))
         return Input_Refusal{{Role::GRD, i}, cell->message, cell->row, cell->col};
   return std::nullopt;
 }

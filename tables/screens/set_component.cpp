@@ -343,7 +343,7 @@ std::optional<double> Set_Component_Dialog::Typed_Length() {
   // field, never read as the number it starts with. An empty length is a 1 in the entry.
   const std::string typed = length_->text().trimmed().toStdString();
   if (typed.empty()) return 0.0;
-  const std::optional<double> number = Is_Number_Entry_Text(typed) ? Whole_Number_Value(typed) : std::nullopt;
+  const std::optional<double> number = Typed_Number(typed);
   if (number && Physical_Value(Typed_Value{Value_Kind::Not_Negative, *number, Text_Of(unit_), 0})) return number;
   Msg().Error("Unacceptable Length Value...");
   length_->setFocus();

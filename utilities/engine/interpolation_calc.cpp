@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/engineering.h"
 #include "common/number_entry.h"
 
@@ -22,13 +23,6 @@ constexpr Grid_Role Extrapolation_Roles[10] = {X1, X2, X, Y1, V11, V21, Y2, V12,
 
 const Grid_Role* Roles(Grid_Kind kind) {
   return kind == Grid_Kind::Interpolation ? Interpolation_Roles : Extrapolation_Roles;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 struct Grid_Values {
@@ -65,18 +59,16 @@ std::string Grid_Style_Text(Grid_Kind kind, int code) {
 }
 
 std::optional<Grid_Kind> Grid_File_Kind(std::string_view style_text) {
-  const std::string text = Lower(style_text);
   for (Grid_Kind kind : {Grid_Kind::Interpolation, Grid_Kind::Extrapolation})
     for (int code = 0; code < 3; ++code)
-      if (Lower(Grid_Style_Text(kind, code)) == text) return kind;
+      if (Same_Ignoring_Case(Grid_Style_Text(kind, code), style_text)) return kind;
   return std::nullopt;
 }
 
 int Grid_Style_Code(std::string_view style_text) {
-  const std::string text = Lower(style_text);
   for (Grid_Kind kind : {Grid_Kind::Interpolation, Grid_Kind::Extrapolation})
     for (int code = 0; code < 3; ++code)
-      if (Lower(Grid_Style_Text(kind, code)) == text) return code;
+      if (Same_Ignoring_Case(Grid_Style_Text(kind, code), style_text)) return code;
   return -1;
 }
 
