@@ -78,7 +78,8 @@ std::string Make_Pipe_Entry(const std::string& code, double length, const std::s
 }
 
 std::string Make_Fitting_Entry(const std::string& code, double quantity) {
-  if (!(quantity > 0)) quantity = 1;
+  // A quantity that rounds to no fitting is as much none as a zero one: one fitting.
+  if (!(quantity >= 0.5)) quantity = 1;
   return "F: " + Trim_Null_Text(code) + Qty_Sep + Format_Value(quantity, "0");
 }
 

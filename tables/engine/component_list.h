@@ -29,7 +29,8 @@ inline const std::string Relief_Branch_Second = "Relief Branch - Second";
 // "P: " + code + "  L: " + length + " " + unit, the length with a "." whatever the locale; a
 // length not above 0 or beyond the range of a Single is written as 1.
 std::string Make_Pipe_Entry(const std::string& code, double length, const std::string& unit);
-// "F: " + code + "  Qty: " + quantity (whole number); a quantity not above 0 is written as 1.
+// "F: " + code + "  Qty: " + quantity (whole number); a quantity that rounds to no fitting is
+// written as 1.
 std::string Make_Fitting_Entry(const std::string& code, double quantity);
 // "F: " + marker + "  Qty: N/A".
 std::string Make_Marker_Entry(const std::string& marker);
