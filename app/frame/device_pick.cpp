@@ -52,7 +52,7 @@ void Show_Fill(Calc_Screen& screen, const Device_Fill& fill, const Device_Value&
               Get_Unit_Factor(fill.unit_keyword, units->currentText().toStdString());
   }
   if (fill.plain) {
-    field->setText(QString::number(value, 'g', 7));
+    field->setText(QString::fromStdString(General_Number_Text(value)));
   } else {
     // A value too small for its decimals in the unit shown (an orifice area in square feet)
     // shows its first digits, and the calculation takes the device's value, not the digits

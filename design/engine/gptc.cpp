@@ -332,6 +332,14 @@ bool Calc_GPTC(float& D, float& t, float& P, float& W, float& H, float& wheel_lo
   if (letter == "T") {
     const float C_d = Calc_Load_Coef(H, W, backfill);
     t = Checked(Divided(static_cast<double>(D) * P, S_T));
+    if (!(t > 0)) {
+      // No pressure gives no Barlow wall to start from (a wall of 0 divides by 0): the ring
+      // alone carries the load, S_He = 3 K_b W_t D / t^2 with no pressure, and that wall is the
+      // start. No load either and every wall has no stress: no wall meets the allowed one.
+      const double ring_only = Divided(3.0 * g.K_b * g.Load(D, W, H, wheel_load, C_d) * D, S_T);
+      if (!(ring_only > 0)) return false;
+      t = Checked(std::sqrt(ring_only));
+    }
     auto stress_at = [&](float wall) {
       t = wall;
       return stresses(C_d);

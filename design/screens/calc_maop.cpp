@@ -663,7 +663,9 @@ void CalcMAOP::Calc_Design_P() {
     return;
   }
   if (Apply_Value() == 0) return;
-  DAT(Design_Pressure)->setText(QString::number(static_cast<double>(Apply_Value()), 'g', 7));
+  // Shown as a typed value is, in the desktop's notation: a "." on a comma desktop would be read
+  // as another number or refused.
+  DAT(Design_Pressure)->setText(QString::fromStdString(General_Number_Text(static_cast<double>(Apply_Value()))));
   Select_List_Text(UNIT_LST(Design_Pressure), Apply_Unit());
   Clear_Form();
 }

@@ -180,7 +180,7 @@ void CalcUltraSonic::Offer_Diameter() {
   const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
   const double d = static_cast<double>(m.inside_dia) * Get_Unit_Factor("DUS", m.ds_units.Value()) /
                    Get_Unit_Factor("DUS", UNIT_LST(Diameter)->currentText().toStdString());
-  DAT_LST(Diameter)->setEditText(QString::number(d, 'g', 7));
+  DAT_LST(Diameter)->setEditText(QString::fromStdString(General_Number_Text(d)));
 }
 
 void CalcUltraSonic::Offer_Velocity() {
@@ -191,7 +191,7 @@ void CalcUltraSonic::Offer_Velocity() {
   const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
   const double v = static_cast<double>(m.max_velocity) * Get_Unit_Factor("VELUS", m.v_units.Value()) /
                    Get_Unit_Factor("VELUS", UNIT_LST(Velocity)->currentText().toStdString());
-  DAT(Velocity)->setText(QString::number(v, 'g', 7));
+  DAT(Velocity)->setText(QString::fromStdString(General_Number_Text(v)));
 }
 
 void CalcUltraSonic::Code_Picked(int dat) {

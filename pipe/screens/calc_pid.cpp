@@ -8,6 +8,7 @@
 #include "app/frame/share_map.h"
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
+#include "common/number_entry.h"
 #include "pipe/engine/pipe_dims_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
@@ -157,8 +158,8 @@ void CalcPId::Shared_Taken() {
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   if (Get_Pipe_Data(DAT_LST(Outside_Diameter)->currentText().toStdString(), od, wall, id, roughness, efficiency,
                     smys)) {
-    DAT(Wall)->setText(QString::number(wall, 'g', 7));
-    DAT(Inside_Diameter)->setText(QString::number(id, 'g', 7));
+    DAT(Wall)->setText(QString::fromStdString(General_Number_Text(wall)));
+    DAT(Inside_Diameter)->setText(QString::fromStdString(General_Number_Text(id)));
   }
   Unit_Picked(Outside_Diameter);
   Clear_Form();

@@ -78,20 +78,40 @@ std::string Make_Pipe_Entry(const std::string& code, double length, const std::s
 }
 
 std::string Make_Fitting_Entry(const std::string& code, double quantity) {
-  if (!(quantity > 0)) quantity = 1;
+  // A quantity that rounds to no fitting is as much none as a zero one: one fitting.
+  if (!(quantity >= 0.5)) quantity = 1;
   return "F: " + Trim_Null_Text(code) + Qty_Sep + Format_Value(quantity, "0");
 }
 
 std::string Make_Marker_Entry(const std::string& marker) { return "F: " + marker + Qty_Sep + "N/A"; }
 
+namespace {
+
+// A length or a count as the entry holds it: a number of the file notation that a Single
+// carries and above 0 (the writer puts 1 for none). Anything else reads as no length or no
+// fitting, which no entry this program writes holds.
+bool Entry_Number_Whole(const std::string& item) {
+  const std::optional<double> number = Parse_File_Number(Trim_Both(item));
+  if (!number) return false;
+  const std::optional<float> single = To_Single(*number);
+  return single && *single > 0;
+}
+
+bool Is_Marker(const std::string& code) {
+  const std::string marker = Upper_Case(Trim_Null_Text(code));
+  return marker == Upper_Case(Relief_Branch_First) || marker == Upper_Case(Relief_Branch_Second);
+}
+
+}  // namespace
+
 bool Component_Line_Whole(const std::string& line) {
   try {
     const Parsed p = Parse(line);
-    if (p.kind == 'F') return !Trim_Both(p.rest).empty();
+    if (p.kind == 'F') return Trim_Both(p.rest) == "N/A" ? Is_Marker(p.code) : Entry_Number_Whole(p.rest);
     if (p.kind != 'P') return true;
     if (Trim_Both(p.code).empty()) return false;
     const size_t blank = p.rest.find(' ');
-    return blank != std::string::npos && Parse_File_Number(p.rest.substr(0, blank)) &&
+    return blank != std::string::npos && Entry_Number_Whole(p.rest.substr(0, blank)) &&
            !Trim_Both(p.rest.substr(blank + 1)).empty();
   } catch (const std::invalid_argument&) {
     return false;

@@ -29,14 +29,17 @@ inline const std::string Relief_Branch_Second = "Relief Branch - Second";
 // "P: " + code + "  L: " + length + " " + unit, the length with a "." whatever the locale; a
 // length not above 0 or beyond the range of a Single is written as 1.
 std::string Make_Pipe_Entry(const std::string& code, double length, const std::string& unit);
-// "F: " + code + "  Qty: " + quantity (whole number); a quantity not above 0 is written as 1.
+// "F: " + code + "  Qty: " + quantity (whole number); a quantity that rounds to no fitting is
+// written as 1.
 std::string Make_Fitting_Entry(const std::string& code, double quantity);
 // "F: " + marker + "  Qty: N/A".
 std::string Make_Marker_Entry(const std::string& marker);
 
 // A line as a list of piping between two points holds it: a segment ("P") with its code, a
 // length and the length's unit, a fitting or marker ("F") with its quantity, or a line of
-// another kind, which the totals pass over. A segment cut before its length is not.
+// another kind, which the totals pass over. A segment cut before its length is not, nor one whose
+// length, or a fitting whose quantity, is no number a Single carries above 0; "N/A" is the
+// quantity of a relief-branch marker only.
 bool Component_Line_Whole(const std::string& line);
 // The code of a "P" or "F" line; empty for any other line. Throws std::invalid_argument for
 // a "P" or "F" line without its separator.

@@ -138,6 +138,8 @@ class Set_Component_Dialog : public QDialog {
   void Build();
   // The length typed on the segment tab (0 when empty), or none after its refusal.
   std::optional<double> Typed_Length();
+  // The quantity typed on the fitting tab (0 when empty), or none after its refusal.
+  std::optional<double> Typed_Quantity();
 
   // Last inputs as read, put on the dialog's fields.
   void Apply_Last_Inputs(const Component_Inputs& last);
@@ -337,36 +339,56 @@ void Set_Component_Dialog::Prefill(const std::string& entry) {
   }
 }
 
-std::optional<double> Set_Component_Dialog::Typed_Length() {
-  // What is typed is the length: a text that is not wholly one number ("12abc", "1,5" where the
-  // decimal symbol is a period) or a length no pipe has (below zero, 1e308) is refused on the
-  // field, never read as the number it starts with. An empty length is a 1 in the entry.
-  const std::string typed = length_->text().trimmed().toStdString();
+namespace {
+
+// What is typed is the number: a text that is not wholly one number ("12abc", "1,5" where the
+// decimal symbol is a period) or a value of a kind it cannot have (below zero, 1e308) is
+// refused on its field with the message, never read as the number it starts with. An empty
+// field is 0, which the entry writes as 1.
+std::optional<double> Typed_Entry_Number(QWidget* field, const std::string& typed, const std::string& unit,
+                                         const char* refusal) {
   if (typed.empty()) return 0.0;
   const std::optional<double> number = Typed_Number(typed);
-  if (number && Physical_Value(Typed_Value{Value_Kind::Not_Negative, *number, Text_Of(unit_), 0})) return number;
-  Msg().Error("Unacceptable Length Value...");
-  length_->setFocus();
-  length_->selectAll();
+  if (number && Physical_Value(Typed_Value{Value_Kind::Not_Negative, *number, unit, 0})) return number;
+  Msg().Error(refusal);
+  field->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+  if (auto* list = qobject_cast<QComboBox*>(field); list && list->lineEdit()) list->lineEdit()->selectAll();
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<double> Set_Component_Dialog::Typed_Length() {
+  return Typed_Entry_Number(length_, length_->text().trimmed().toStdString(), Text_Of(unit_),
+                            "Unacceptable Length Value...");
+}
+
+std::optional<double> Set_Component_Dialog::Typed_Quantity() {
+  const std::string typed = quantity_->currentText().trimmed().toStdString();
+  // The "N/A" a relief-branch marker shows is no quantity typed.
+  if (typed == "N/A") return 0.0;
+  return Typed_Entry_Number(quantity_, typed, "", "Unacceptable Quantity Value...");
+}
+
 void Set_Component_Dialog::Build() {
-  std::optional<double> length;
-  if (tabs_->currentIndex() == 0 && !(length = Typed_Length())) return;
+  const int tab = tabs_->currentIndex();
+  // A typed code that is no entry of the list counts as no selection (-1), not as the entry
+  // selected before it was typed; a marker (list data 0) takes no quantity.
+  const int index = fitting_->currentIndex();
+  const bool typed_code = index < 0 || fitting_->itemText(index) != fitting_->currentText();
+  const bool fitting = tab == 1 && (typed_code || Get_List_Data(fitting_) != 0);
+  std::optional<double> length, quantity;
+  if (tab == 0 && !(length = Typed_Length())) return;
+  if (fitting && !(quantity = Typed_Quantity())) return;
   Dialog_Flag() = 0;
-  if (tabs_->currentIndex() == 0) {
+  if (tab == 0)
     Component_Entry_Text() = Make_Pipe_Entry(Text_Of(pipe_), *length, Text_Of(unit_));
-  } else if (tabs_->currentIndex() == 1) {
-    std::string code = Text_Of(fitting_);
-    // A typed code that is no entry of the list counts as no selection (-1), not as the
-    // entry selected before it was typed.
-    int index = fitting_->currentIndex();
-    bool typed = index < 0 || fitting_->itemText(index) != fitting_->currentText();
-    if (typed || Get_List_Data(fitting_) != 0)
-      Component_Entry_Text() = Make_Fitting_Entry(code, Text_To_Value(Text_Of(quantity_)));
-    else
-      Component_Entry_Text() = Make_Marker_Entry(Trim_Null(code));
+  else if (fitting)
+    Component_Entry_Text() = Make_Fitting_Entry(Text_Of(fitting_), *quantity);
+  else if (tab == 1) {
+    std::string marker = Text_Of(fitting_);
+    Component_Entry_Text() = Make_Marker_Entry(Trim_Null(marker));
   }
   accept();
 }

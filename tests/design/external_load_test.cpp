@@ -254,11 +254,29 @@ TEST(Gptc, UnmetAllowedStressIsNoAnswer) {
   }
 }
 
-TEST(Gptc, FaultsOfTheFormulas) {
+// A pipe with no pressure in it still needs a wall for its load: the ring stress alone meets the
+// allowed stress, and the wall found gives it back; with no load either, no wall meets it.
+TEST(Gptc, WallForNoPressureCarriesTheLoadAlone) {
   Gptc_Case g;
   g.P = 0;
   g.S_T = 20000;
-  EXPECT_THROW(g.Solve("T"), Calc_Fault);  // starts from t = 0
+  g.t = 1;
+  ASSERT_TRUE(g.Solve("T"));
+  EXPECT_GT(g.t, 0);
+  EXPECT_LT(2 * g.t, g.D);
+  Gptc_Case back = g;
+  ASSERT_TRUE(back.Solve("ST"));
+  EXPECT_NEAR(back.S_T, 20000, 1);
+  Gptc_Case none;
+  none.P = 0;
+  none.load = 0;
+  none.H = 6;
+  none.S_T = 20000;
+  EXPECT_FALSE(Calc_GPTC(none.D, none.t, none.P, none.W, none.H, none.load, 2, 2, 1, none.S_T, none.S_Hi,
+                         none.S_He, 0, "T"));
+}
+
+TEST(Gptc, FaultsOfTheFormulas) {
   Gptc_Case l;
   l.S_T = 20000;
   EXPECT_THROW(Calc_GPTC(l.D, l.t, l.P, l.W, l.H, l.load, 2, 9, 1, l.S_T, l.S_Hi, l.S_He, 120, "L"), Calc_Fault);

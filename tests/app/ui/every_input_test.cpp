@@ -723,7 +723,6 @@ TEST_P(Every_Input, AFieldAtZeroOrEmptyIsRefusedOnItselfWhateverIsSolvedFor) {
   for (const std::vector<int>* group : {&spec.solve_for, &spec.solve_for_2})
     for (int i : *group) solves.push_back(i);
   std::vector<std::string> faults;
-  bool excused_seen = false;
   for (int solve : solves) {
     // From the sample's answer, as a user solves the same case for another quantity.
     const auto restore = [&] {
@@ -764,10 +763,6 @@ TEST_P(Every_Input, AFieldAtZeroOrEmptyIsRefusedOnItselfWhateverIsSolvedFor) {
         if (said == s->Calc_Error_Message() && solved) continue;
         const std::string name = "solve for " + std::to_string(solve) + ", " + (list ? "DAT_LST " : "DAT ") +
                                  std::to_string(f.dat);
-        if (GetParam() == "CalcExternal" && name == "solve for 1, DAT 4") {
-          excused_seen = true;  // the wall solved for no internal pressure faults inside the load engine
-          continue;
-        }
         if (focus != w && !Beside_On_Its_Page(focus, w))
           faults.push_back(name + " = \"" + value + "\": refused with \"" + said + "\" and the focus on " +
                            Name_Of(focus));
@@ -775,7 +770,6 @@ TEST_P(Every_Input, AFieldAtZeroOrEmptyIsRefusedOnItselfWhateverIsSolvedFor) {
     }
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
-  if (GetParam() == "CalcExternal" && !excused_seen) ADD_FAILURE() << "the excused wall case no longer needs it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Input, ::testing::ValuesIn(Calculation_Screens()),

@@ -32,6 +32,7 @@
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/apply_wait_test.h"
+#include "support/comma_locale.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -327,6 +328,25 @@ TEST_F(MAOP_Perm_Screens, DesignPressureFromEachDesignScreen) {
   EXPECT_EQ(Text(kept->DAT(5)), "6895");
   QApplication::processEvents();  // and then it closes
   EXPECT_TRUE(!kept || !kept->isVisible());
+}
+
+// On a comma desktop the pressure handed back is shown as the user would type it there, and
+// calculates as that number.
+TEST_F(MAOP_Perm_Screens, DesignPressureHandedBackInTheDesktopsNotation) {
+  test::Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  CalcMAOP* s = MAOP();
+  Fill_Steel(s);
+  test::When_Apply_Waits([this] {
+    CalcSDesign* steel = Default_SDesign();
+    Keep(steel);
+    Select_List_Text(steel->UNIT_LST(3), "Psig");
+    steel->DAT(3)->setText("68,5");
+    QTest::mouseClick(steel->Command_Button(Command::Close), Qt::LeftButton);
+  });
+  s->Calc_Design_P();
+  EXPECT_EQ(Text(s->DAT(5)), "68,5");
+  EXPECT_DOUBLE_EQ(Text_To_Value(Text(s->DAT(5))), 68.5);
 }
 
 TEST_F(MAOP_Perm_Screens, MAOPFileLinesDatesAndReopening) {

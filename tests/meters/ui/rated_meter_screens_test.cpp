@@ -23,12 +23,14 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "meters/engine/pulse_calc.h"
 #include "meters/engine/rated_meter_calc.h"
 #include "meters/engine/rated_meters.h"
 #include "meters/engine/ultrasonic_calc.h"
 #include "meters/screens/select_meter.h"
 #include "report/ui/report_ui_support.h"
+#include "support/comma_locale.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -322,6 +324,35 @@ TEST_F(Rated_Meter_Screens, AnUltrasonicMeterOffersItsBoreAndRatedVelocity) {
   EXPECT_FALSE(s->Results_Shown);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_NE(messenger.Last().text.find("Actual"), std::string::npos) << messenger.Last().text;
+}
+
+// On a comma desktop the bore and velocity a meter offers are written as the user types them
+// there, and read back as the meter's values.
+TEST_F(Rated_Meter_Screens, AnUltrasonicMetersOfferIsShownInTheDesktopsNotation) {
+  test::Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  Calc_Screen* s = Read("CalcUltraSonic", "kx51.usm");
+  s->UNIT_LST(usm::Diameter)->setCurrentIndex(s->UNIT_LST(usm::Diameter)->findText("Feet"));
+  messenger.Clear();
+  QComboBox* codes = Codes(s, 20);
+  const int row = codes->findText("USM-6");
+  ASSERT_GE(row, 0);
+  messenger.Answer(Msg_Answer::Yes);
+  messenger.Answer(Msg_Answer::Yes);
+  codes->setCurrentIndex(row);
+  emit codes->activated(row);
+  const std::string bore =
+      qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, usm::Diameter))->currentText().toStdString();
+  const std::string velocity = s->DAT(usm::Velocity)->text().toStdString();
+  EXPECT_EQ(bore.find('.'), std::string::npos) << bore;
+  EXPECT_NE(bore.find(','), std::string::npos) << bore;
+  EXPECT_NEAR(Text_To_Value(bore), 7.981 / 12, 1e-5);
+  EXPECT_EQ(velocity.find('.'), std::string::npos) << velocity;
+  EXPECT_NE(velocity.find(','), std::string::npos) << velocity;
+  EXPECT_NEAR(Text_To_Value(velocity),
+              30 * Get_Unit_Factor("VELUS", "Meters/sec") /
+                  Get_Unit_Factor("VELUS", s->UNIT_LST(usm::Velocity)->currentText().toStdString()),
+              1e-4);
 }
 
 TEST_F(Rated_Meter_Screens, TheUltrasonicPickerNarrowsByBodySize) {

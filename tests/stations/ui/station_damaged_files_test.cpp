@@ -150,6 +150,10 @@ std::string Outcome(Station_Screen* s, test::Scripted_Messenger& messenger) {
   return said;
 }
 
+// A piping entry that does not read as its kind (a segment cut before its length, a length or
+// a fitting count that is no number, beyond a Single or not above 0) is damage: the file opens
+// with the notice, not under its name, and the list lacks the entry, as the user would have it
+// without it; never a pipe of no length or a fitting counted as none.
 TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndLeavesTheListWithoutIt) {
   for (const char* window : {"CalcRegRlf", "CalcMonitor", "CalcRegRlfRlf", "CalcRegRlf2Cut"}) {
     SCOPED_TRACE(window);
@@ -178,22 +182,33 @@ TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndLeavesTheLis
       ASSERT_TRUE(s->Open_Path(whole_path)) << "the list written without the segment";
       const std::string expected = Outcome(s, messenger);
 
-      std::vector<std::string> cut = lines;
-      cut[i] = lines[i].substr(0, length) + "\r\n";
-      const std::string path = dir.File("files/cut." + s->Spec().extension);
-      test::Write_Bytes(path, Joined(cut));
-      messenger.Clear();
-      EXPECT_FALSE(s->Open_Path(path));
-      EXPECT_FALSE(messenger.Shown().empty() || messenger.Last().text != Damaged_File_Notice(path));
-      EXPECT_EQ(s->Calc_File_Path, "");
-      const std::string cut_entry = lines[i].substr(0, length);
-      for (const auto& [ref, state] : s->Snapshot(false).controls) {
-        if (ref.role != Role::COMP) continue;
-        for (const std::string& line : state.lines) EXPECT_NE(line, cut_entry) << "COMP " << ref.index;
+      const std::string head = entry.substr(0, length);
+      const std::string unit = entry.substr(entry.find(' ', length + 5));
+      std::vector<std::string> damaged = {head};
+      // The numbers' forms on the first segment of each sample.
+      if (segments == 1)
+        for (const char* number : {"1e39", "-5", "0", "12abc", "1,5", "nan"}) damaged.push_back(head + "  L: " + number + unit);
+      if (segments == 1)
+        for (const char* quantity : {"12abc", "1e39", "0", "N/A"})
+          damaged.push_back(std::string("F: 1/2 L-45 Thd  Qty: ") + quantity);
+      for (const std::string& bad : damaged) {
+        SCOPED_TRACE(bad);
+        std::vector<std::string> cut = lines;
+        cut[i] = bad + "\r\n";
+        const std::string path = dir.File("files/cut." + s->Spec().extension);
+        test::Write_Bytes(path, Joined(cut));
+        messenger.Clear();
+        EXPECT_FALSE(s->Open_Path(path));
+        EXPECT_FALSE(messenger.Shown().empty() || messenger.Last().text != Damaged_File_Notice(path));
+        EXPECT_EQ(s->Calc_File_Path, "");
+        for (const auto& [ref, state] : s->Snapshot(false).controls) {
+          if (ref.role != Role::COMP) continue;
+          for (const std::string& line : state.lines) EXPECT_NE(line, bad) << "COMP " << ref.index;
+        }
+        const std::string calculated = Outcome(s, messenger);
+        EXPECT_EQ(calculated.find("Calculation Error Has Occured"), std::string::npos) << calculated;
+        EXPECT_EQ(calculated, expected);
       }
-      const std::string calculated = Outcome(s, messenger);
-      EXPECT_EQ(calculated.find("Calculation Error Has Occured"), std::string::npos) << calculated;
-      EXPECT_EQ(calculated, expected);
     }
     EXPECT_GE(segments, 2) << "the sample's piping";
   }

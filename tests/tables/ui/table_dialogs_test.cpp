@@ -217,6 +217,49 @@ TEST_F(Table_Dialogs, ComponentDialogRefusesALengthItCannotTakeOnItsField) {
   EXPECT_EQ(list.item(0)->text().toStdString(), "P: 1/2P-S7 CTS  L: 2.5 Feet");
 }
 
+// The fitting's quantity likewise: refused on its field when it is not wholly one number or a
+// count no fitting has; an empty or zero quantity is one fitting.
+TEST_F(Table_Dialogs, ComponentDialogRefusesAQuantityItCannotTakeOnItsField) {
+  QListWidget list;
+  const auto on_fitting_tab = [](QDialog& d) {
+    Control<QTabWidget>(d, Role::TB, setcomp::Pages)->setCurrentIndex(1);
+    d.findChild<QComboBox*>("FIT_LST")->setEditText("1/2 L-45 Thd");
+    return Control<QComboBox>(d, Role::DAT_LST, setcomp::Quantity);
+  };
+  dialogs.Answer([&](QDialog& d) {
+    QComboBox* quantity = on_fitting_tab(d);
+    for (const char* typed : {"12abc", "1,5", "1e308", "1e400", "-1", "0x10", "inf"}) {
+      msg.Clear();
+      quantity->setEditText(QString::fromLatin1(typed));
+      Click(d, setcomp::Add);
+      EXPECT_EQ(d.result(), QDialog::Rejected) << typed;
+      EXPECT_EQ(msg.Texts(), std::vector<std::string>{"Unacceptable Quantity Value..."}) << typed;
+      EXPECT_TRUE(d.focusWidget() == quantity || d.focusWidget() == quantity->lineEdit()) << typed;
+      EXPECT_EQ(quantity->currentText().toStdString(), typed);  // left as typed
+    }
+    Click(d, setcomp::Cancel);
+    return d.result();
+  });
+  EXPECT_EQ(Add_Component(&list, 1, 0), -1);
+  EXPECT_EQ(list.count(), 0);
+  for (const auto& [typed, entry] : std::vector<std::pair<const char*, const char*>>{
+           {"", "F: 1/2 L-45 Thd  Qty: 1"},
+           {"0", "F: 1/2 L-45 Thd  Qty: 1"},
+           {"0.3", "F: 1/2 L-45 Thd  Qty: 1"},
+           {" 4 ", "F: 1/2 L-45 Thd  Qty: 4"}}) {
+    msg.Clear();
+    dialogs.Answer([&](QDialog& d) {
+      on_fitting_tab(d)->setEditText(QString::fromLatin1(typed));
+      Click(d, setcomp::Add);
+      return d.result();
+    });
+    EXPECT_EQ(Add_Component(&list, 1, 0), 0) << typed;
+    EXPECT_TRUE(msg.Shown().empty()) << typed;
+    ASSERT_GT(list.count(), 0);
+    EXPECT_EQ(list.item(list.count() - 1)->text().toStdString(), entry) << typed;
+  }
+}
+
 TEST_F(Table_Dialogs, ComponentLastInputsRestoreTheLengthAndOlderFilesSetQuantityOne) {
   test::Write_Bytes(dir.File("SetComponent.ini"),
                     "KX50_COMP\r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n12.4\r\n4\r\nP1\r\nFeet\r\n 0 \r\n-1 \r\n 0 \r\n");
