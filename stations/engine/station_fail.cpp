@@ -2,6 +2,8 @@
 
 #include "stations/engine/station_regrlf_case.h"
 
+#include <map>
+
 namespace kx {
 
 namespace {
@@ -349,9 +351,38 @@ int Fail_Case::Station_Search(bool overwhelmed) {
   v_.P_Stack_Out = in_.stack_out;
   if (overwhelmed) sonic_supply_ = Sonic(v_.T_Supply);
   branch_ = 0;
+  // A sample takes the temperatures the sample before it left, a failing one too, so the flow a
+  // pass starts from, or settles on, which held before, may fail when it is evaluated again after
+  // a sample that failed; the search would then start again from 0 and settle on a tenth of the
+  // flow, or not settle. A flow that held is judged on its own: where its evaluation again fails,
+  // it is evaluated once more from the temperatures it held with.
+  struct Start {
+    float t_reg, t_relief, sonic_reg, sonic_relief;
+  };
+  std::map<double, Start> held;
+  auto held_at = [&](double q) {
+    const double room = 1e-9 * std::max(1.0, q);
+    auto it = held.lower_bound(q - room);
+    return it != held.end() && it->first <= q + room ? it : held.end();
+  };
+  auto sample = [&](double q) {
+    const Start start{v_.T_Reg_Out, v_.T_Relief_Out, sonic_reg_, sonic_relief_};
+    Sample r = Station_Sample(q, overwhelmed, branch_);
+    if (r == Sample::Fails) {
+      if (auto it = held_at(q); it != held.end()) {
+        const Start& was = it->second;
+        v_.T_Reg_Out = was.t_reg;
+        v_.T_Relief_Out = was.t_relief;
+        sonic_reg_ = was.sonic_reg;
+        sonic_relief_ = was.sonic_relief;
+        r = Station_Sample(q, overwhelmed, branch_);
+      }
+    }
+    if (r == Sample::Holds && held_at(q) == held.end()) held.emplace(q, start);
+    return r;
+  };
   Search_Policy policy;
-  const Search_Outcome found =
-      Stepped_Search(policy, [&](double q) { return Station_Sample(q, overwhelmed, branch_); });
+  const Search_Outcome found = Stepped_Search(policy, sample);
   if (found.end == Search_Outcome::End::Pass_Limit) return -7;
   return Check_Downstream_Flow(found);
 }

@@ -820,17 +820,21 @@ std::string Twin_Difference(const Station_Run& psig, const Station_Run& twin, co
 // found to the psi, whatever unit shows them. Three hundred cases a station: the capacity
 // searches stop inside their tolerances, and only many cases at a station's limit show whether
 // a stop moves with the unit.
+// The preferences the twins turn (the sonic limit, the devices' minimum differentials ignored)
+// as they were before a test.
+struct Device_Prefs_Restored {
+  int was = Pref_Options()[11], sonic = Pref_Options()[1];
+  ~Device_Prefs_Restored() {
+    Pref_Options()[11] = was;
+    Pref_Options()[1] = sonic;
+  }
+};
+
 std::vector<unsigned> Seeds();
 TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
   const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
   const int Per_Station = std::getenv("KX_TWINS") ? std::atoi(std::getenv("KX_TWINS")) : 120;
-  struct Restore {
-    int was, sonic;
-    ~Restore() {
-      Pref_Options()[11] = was;
-      Pref_Options()[1] = sonic;
-    }
-  } restore{Pref_Options()[11], Pref_Options()[1]};
+  const Device_Prefs_Restored restore;
   for (const int ignored : {0, 1}) {
     Pref_Options()[11] = ignored;
     std::mt19937 rng(Seeds().front() + 96u + static_cast<unsigned>(ignored));
@@ -872,6 +876,51 @@ TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
                 compared, shown);
     EXPECT_GT(shown, 0) << form.window;
   }
+  }
+}
+
+// The regulator and relief-valve station failed wide open at 2,000 m, its relief valve set at
+// 100 psig with the supply at 120, every pressure typed at the edge where its kPa and bar twins
+// round to the next psi value: two cases a unit of the seventh digit apart. The station search
+// had re-judged the flow it started a pass from after a sample that failed, on the temperatures
+// that sample left, and then started again from 0: it settled on 1,928.890 Cfh in psig against
+// 19,288.900 Cfh in kPa, or did not settle in kPa where psig calculated.
+TEST_F(Generated_Stations, AFailedStationSettlesOnOneFlowForInputsASeventhDigitApart) {
+  const Station_Form form = RegRlf_Form();
+  Sample sample;
+  ASSERT_TRUE(Open_Sample(form.window, sample));
+  const Device_Prefs_Restored restore;
+  Pref_Options()[1] = 1;
+  struct Case {
+    int ignored;           // "Ignore Minimum Differential Pressure In Device Calculations"
+    const char* min_flow;  // and the most, where it changes
+    const char* max_flow;
+    bool stack_empty;
+  };
+  for (const Case& c : {Case{0, "189.809", nullptr, true}, Case{1, "4696.37", "4696.37", false}}) {
+    Pref_Options()[11] = c.ignored;
+    Calc_Snapshot s = sample.snapshot;
+    s.controls[form.style].code = 1;
+    s.Set_Text(Role::DAT, single_rlf::Min_Inlet_Pressure, "60");
+    s.Set_Text(Role::DAT, single_rlf::Relief_Set_Pressure, "100");
+    s.Set_Text(Role::DAT, single_rlf::Min_Flow, c.min_flow);
+    if (c.max_flow) s.Set_Text(Role::DAT, single_rlf::Max_Flow, c.max_flow);
+    if (c.stack_empty) s.controls[{Role::COMP, single_rlf::Stack_Piping}].lines.clear();
+    ASSERT_TRUE(At_2000_M(sample, s));
+    Calc_Snapshot psig = s;
+    ASSERT_TRUE(In_Pressure_Unit(sample, psig, "Psi"));
+    At_Rounding_Edge(sample, psig);
+    ASSERT_TRUE(Frame_Takes(sample, psig));
+    Yes_Dialogue said;
+    const Station_Run base = form.run(psig, sample.gas, said);
+    EXPECT_TRUE(base.Done()) << c.min_flow << ": " << base.message;
+    for (const char* unit : {"kPa", "Bar"}) {
+      SCOPED_TRACE(std::string("least flow ") + c.min_flow + " Cfh in " + unit);
+      Calc_Snapshot twin = psig;
+      ASSERT_TRUE(In_Pressure_Unit(sample, twin, unit));
+      Yes_Dialogue dialogue;
+      EXPECT_EQ(Twin_Difference(base, form.run(twin, sample.gas, dialogue), unit), "");
+    }
   }
 }
 
