@@ -42,7 +42,7 @@ int Runner::Downstream_Checks() {
       {Check_Kind::Value, "Unacceptable Regulator Factor...", First_Stage_Page, Stage_Regulator,
        Dat(First_Stage.wide_open), [&] { return !(s1.reg_factor > 0); }},
       {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", First_Stage_Page, Stage_Regulator,
-       Dat(First_Stage.set_pressure), [&] { return s1.set_pressure < -pa; }},
+       Dat(First_Stage.set_pressure), [&] { return !Drives_Flow(s1.set_pressure); }},
       {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", First_Stage_Page,
        Stage_Regulator, Dat(First_Stage.set_pressure), [&] { return s1.set_pressure > pmax; }},
       {Check_Kind::Gas},

@@ -68,7 +68,7 @@ int Runner::Upstream_Checks() {
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", Second_Stage_Page, Stage_Regulator,
        Dat_Lst(Second_Stage.regulator), [&] { return !(s2.reg_factor > 0); }},
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", Second_Stage_Page,
-       Stage_Regulator, Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure < -pa; }},
+       Stage_Regulator, Dat(Second_Stage.set_pressure), [&] { return !Drives_Flow(s2.set_pressure); }},
       {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...",
        Second_Stage_Page, Stage_Regulator, Dat(Second_Stage.set_pressure), [&] { return s2.set_pressure > pmax; }},
       {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", Outlet_Page, -1, Dat(Min_Flow),

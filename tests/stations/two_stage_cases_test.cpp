@@ -864,8 +864,8 @@ TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
       {"regulator past its capacity", Normal_Both, {}, 1500,
        "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure", 1, 1,
        {Role::DAT_LST, First_Stage.regulator}, false},
-      // Regulator 2 set below the atmosphere: the outlet piping would deliver under a vacuum.
-      {"outlet below zero absolute", Normal_Both, {{15, "-10"}, {24, "2400"}}, 1e12,
+      // Regulator 2 set just above the atmosphere: the outlet piping would deliver under a vacuum.
+      {"outlet below zero absolute", Normal_Both, {{15, "1"}, {24, "2400"}}, 1e12,
        "Error Calculating Outlet Piping Values...", 3, -1, {Role::COMP, Outlet_List}, false},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,10 @@
 // a new install's tables and last inputs, calculated, it shows a station that holds (no result
 // in red, no page marked "***Error***"), and its strength grid finds the sample's steel pipe and
 // works its Barlow row in every section that has one.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -10,6 +14,7 @@
 
 #include "app/frame/controls.h"
 #include "common/number_entry.h"
+#include "stations/engine/two_stage_cases.h"
 #include "stations/screens/design_grid.h"
 #include "station_sample_world.h"
 
@@ -109,31 +114,50 @@ TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
 }
 
 // A regulator set at or below the atmosphere drives no flow through the piping after it: in
-// every style that reads it, its refusal is its own, on its field, never a shortage of the piping
-// it starves.
+// every style where it controls, its refusal is its own, on its field, never a shortage of the
+// piping it starves. The two-stage station's regulators control in the normal styles and, the
+// other failed, in the failed upstream (the second) and downstream (the first) styles; a failed
+// regulator's set pressure drives nothing and keeps its checks.
 TEST(Station_Set_Pressure, ARegulatorSetAtOrBelowTheAtmosphereIsRefusedOnItsSetPressure) {
   test::Station_Sample_World world;
-  const std::pair<int, const char*> fields[] = {{6, "Unacceptable Regulator Set Pressure Value..."}};
-  for (const char* station : {"CalcRegRlf", "CalcRegRlfRlf"}) {
-    Station_Screen* s = world.Open_Sample(station);
+  struct Row {
+    const char* station;
+    int dat;
+    const char* refusal;
+    std::vector<int> styles;  // the style codes where it controls; none: every style that refuses
+  };
+  using namespace two_stage;
+  const Row rows[] = {
+      {"CalcRegRlf", 6, "Unacceptable Regulator Set Pressure Value...", {}},
+      {"CalcRegRlfRlf", 6, "Unacceptable Regulator Set Pressure Value...", {}},
+      {"CalcRegRlf2Cut", 6, "Unacceptable First Stage Regulator Set Pressure Value...",
+       {Normal_Both, Normal_Max, Failed_Downstream}},
+      {"CalcRegRlf2Cut", 15, "Unacceptable Second Stage Regulator Set Pressure Value...",
+       {Normal_Both, Normal_Max, Failed_Upstream}},
+  };
+  for (const Row& r : rows) {
+    Station_Screen* s = world.Open_Sample(r.station);
     ASSERT_TRUE(s);
     QComboBox* style = s->Style_List();
     ASSERT_TRUE(style);
-    for (int k = 0; k < style->count(); ++k)
-      for (const auto& [dat, refusal] : fields)
-        for (const char* value : {"0", "-1", ""}) {
-          SCOPED_TRACE(std::string(station) + ", " + style->itemText(k).toStdString() + ", DAT " +
-                       std::to_string(dat) + " \"" + value + "\"");
-          s->Fill_Sample();
-          style->setCurrentIndex(k);
-          s->DAT(dat)->setText(QString::fromLatin1(value));
-          world.messenger.Clear();
-          s->Calculate();
-          if (s->Results_Shown) continue;  // a style that does not read it
-          ASSERT_FALSE(world.messenger.Shown().empty());
-          EXPECT_EQ(world.messenger.Last().text, refusal);
-          EXPECT_EQ(s->focusWidget(), s->DAT(dat));
-        }
+    for (int k = 0; k < style->count(); ++k) {
+      const bool listed = std::ranges::find(r.styles, style->itemData(k).toInt()) != r.styles.end();
+      if (!r.styles.empty() && !listed) continue;
+      for (const char* value : {"0", "-1", ""}) {
+        SCOPED_TRACE(std::string(r.station) + ", " + style->itemText(k).toStdString() + ", DAT " +
+                     std::to_string(r.dat) + " \"" + value + "\"");
+        s->Fill_Sample();
+        style->setCurrentIndex(k);
+        s->DAT(r.dat)->setText(QString::fromLatin1(value));
+        world.messenger.Clear();
+        s->Calculate();
+        if (r.styles.empty() && s->Results_Shown) continue;  // a style that does not read it
+        EXPECT_FALSE(s->Results_Shown);
+        ASSERT_FALSE(world.messenger.Shown().empty());
+        EXPECT_EQ(world.messenger.Last().text, r.refusal);
+        EXPECT_EQ(s->focusWidget(), s->DAT(r.dat));
+      }
+    }
   }
 }
 
