@@ -688,7 +688,12 @@ class Lines_Reader {
       std::string line;
       if (!r_.Line(line)) return false;
       const std::string item = Item_Of(line);
-      no_value = item.empty();  // nothing typed and nothing picked: the list stays as it is
+      no_value = item.empty();  // nothing typed and nothing picked: the list stays as it is,
+      if (no_value && l.empty_clears) {  // or shows nothing, where that is how it was written
+        c.text.clear();
+        c.entry = -1;
+        return true;
+      }
       const std::optional<double> v = Parse_File_Number(item);
       const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
       if (!f) return false;

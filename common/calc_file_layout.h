@@ -119,8 +119,10 @@ struct File_Line {
   bool first_when_missing = false;
   // List_Text, Whole_Line: an empty text (a list that had nothing selected) leaves the list as it is.
   bool keep_when_empty = false;
-  // List_Text, Text: an empty text (a list saved before anything was selected) leaves the list
-  // with nothing selected; List_Code: likewise no_code.
+  // List_Text, Text, Whole_Line: an empty text (a list saved before anything was selected)
+  // leaves the list with nothing selected; List_Code: likewise no_code (when no entry has that
+  // code), and with minus_index an empty line. Set on every text line of a list, and on every
+  // minus_index line, of the layout this program writes, which reads back as it was written.
   bool empty_clears = false;
   // List_Text: a text no entry has exactly selects the entry that starts with the same number
   // (either decimal symbol): entries built from a locale's number format ("1,5 - ...").

@@ -417,6 +417,9 @@ class Calc_Screen : public QWidget {
   void Write_File(Calc_Writer& w);
   // A whole version into the screen: its lines, gas block, late lines, notes and fill-ins.
   void Read_Version(Calc_Reader& r, Calc_File_Layout layout);
+  // The screen's own layout read back as this program writes it: an empty or no-choice list
+  // line is nothing chosen, and a quantity solved for that names no label marks none.
+  static void Read_As_Written(std::vector<File_Line>& lines, const std::vector<int>& solve_for_labels);
   // What the engine's reader of the file gave (Screen_Spec::engine_reader), then the gas block
   // and the notes that follow it.
   void Read_Engine_File(Calc_Reader& r, const Engine_File_Read& read);

@@ -224,7 +224,10 @@ void Calc_Screen::Apply_Solve_For(const File_Line& l, int stored) {
       !(l.solve_for_none_is_no_code && stored == l.no_code))
     file_damage_ = File_Damage::Lines;
   if (l.off_when_none && !label) {
+    // No label marked; a number no label has stays as the file gave it (a screen that writes
+    // its own number for none).
     Mark_Solve_For(-1, false);
+    if (stored >= 0 && !(l.solve_for_none_is_no_code && stored == l.no_code)) Solve_For_Index = stored;
     Clear_Form();
   } else if (stored >= 0) {
     Solve_For_Click(stored);

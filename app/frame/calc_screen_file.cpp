@@ -220,7 +220,10 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
                                   [&](const Calc_File_Layout& l) { return l.signature == signature; });
   Engine_File_Read engine_read;
   if (spec_.engine_reader && (signature == spec_.signature || older == spec_.older_layouts.end())) {
-    if (spec_.engine_reader(signature, *reader, Field_Decimals, engine_read)) Read_Engine_File(*reader, engine_read);
+    if (spec_.engine_reader(signature, *reader, Field_Decimals, engine_read)) {
+      if (signature == spec_.signature) Read_As_Written(engine_read.lines, spec_.solve_for);
+      Read_Engine_File(*reader, engine_read);
+    }
   } else if (signature == spec_.signature) {
     Read_Version(*reader, File_Layout());
   } else if (older != spec_.older_layouts.end()) {
@@ -288,12 +291,36 @@ bool Fixed_Entries(const Screen_Spec& spec, Role role, int index) {
   return false;
 }
 
+bool Has_Item_Data(const QComboBox* list, int code) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemData(i).toInt() == code) return true;
+  return false;
+}
+
+// An editable list whose entries are all numbers (a time step, an increment): what is typed in
+// it is a number too.
+bool Numeric_List(const QComboBox* list) {
+  if (!list->isEditable() || list->count() == 0) return false;
+  for (int i = 0; i < list->count(); ++i)
+    if (!Plain_Value(list->itemText(i).trimmed().toStdString())) return false;
+  return true;
+}
+
 }  // namespace
 
 void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& read) {
   QWidget* w = Find_Control(this, l.role, l.index);
   if (!w) return;
   Control_State c = read;
+  // A text in the line of an editable list of numbers that does not read as a number is an item
+  // not of its kind: damage, and the list keeps what it shows.
+  if (auto* list = qobject_cast<QComboBox*>(w);
+      list && Numeric_List(list) && !QString::fromStdString(c.text).trimmed().isEmpty() &&
+      !Parse_File_Number(QString::fromStdString(c.text).trimmed().toStdString()) &&
+      (l.kind == File_Line::Kind::List_Text || l.kind == File_Line::Kind::Text || l.kind == File_Line::Kind::Whole_Line)) {
+    file_damage_ = File_Damage::Lines;
+    return;
+  }
   // A number a text line holds where one may be typed (a diameter in a pipe-code list) shows in
   // the locale's notation, as a number line does.
   if (auto* list = qobject_cast<QComboBox*>(w);
@@ -350,6 +377,10 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& read) {
       break;
     case File_Line::Kind::Whole_Line:
       if (l.keep_when_empty && c.text.empty()) break;
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable() && l.empty_clears && c.text.empty()) {
+        combo->setCurrentIndex(-1);
+        break;
+      }
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, QString::fromStdString(c.text).trimmed().toStdString());
       else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
@@ -374,7 +405,8 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& read) {
         } else {
           file_damage_ = File_Damage::Lines;  // a value no control could take
         }
-      } else if (combo && l.empty_clears && c.code == l.no_code) {
+      } else if (combo && l.empty_clears && c.code == l.no_code && !Has_Item_Data(combo, c.code)) {
+        // nothing chosen (an entry whose code is the no-choice number is that entry)
         combo->setCurrentIndex(-1);
       } else if (!Select_By_Item_Data(combo, c.code) && combo &&
                  (l.code_of_name ? c.text.find_first_not_of(std::string(" \t\0", 3)) != std::string::npos
@@ -522,6 +554,27 @@ void Calc_Screen::Note_File_Damage(const Calc_Reader& r) {
   if (r.Damaged() || !r.Ends_Whole()) file_damage_ = File_Damage::Lines;
 }
 
+void Calc_Screen::Read_As_Written(std::vector<File_Line>& lines, const std::vector<int>& solve_for_labels) {
+  // What this program writes for a list with nothing chosen (an empty text, an empty line for a
+  // list that numbers its picks) reads back as nothing chosen, whatever the list showed before: a
+  // new screen saved as it stands reopens as it was saved; so does a quantity solved for that
+  // names no label. A unit list always shows a unit: an empty one is damage, or, in a list a
+  // method refills after the gas block, keeps what it is given (keep_when_empty). A list's code
+  // line keeps its declared rule: a code no entry has, the -1 of no choice among them, selects
+  // the first entry, as the screens that say so have it (a line declares empty_clears where no
+  // choice reads back as none). Older layouts keep their own rules: their empty lines were
+  // written by versions that had no such list, or left it as it was.
+  using K = File_Line::Kind;
+  for (File_Line& l : lines)
+    if ((l.kind == K::List_Text || l.kind == K::Text || l.kind == K::Whole_Line ||
+         (l.kind == K::List_Code && l.minus_index)) &&
+        l.role != Role::UNIT_LST) {
+      l.empty_clears = true;
+      l.keep_when_empty = false;
+    } else if (l.kind == K::Solve_For && !l.label_of && !l.read_into && !solve_for_labels.empty())
+      l.off_when_none = true;  // written -1 (or its no-choice number): no label marked
+}
+
 void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   // A value read back is shown with its field's decimals entry.
   for (std::vector<File_Line>* lines : {&layout.lines, &layout.after_gas})
@@ -551,6 +604,8 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   Calc_Snapshot read;
   // The layout this program writes holds only what it writes; an older one may hold less.
   const bool own = layout.bounds_written;
+  if (own)
+    for (std::vector<File_Line>* lines : {&layout.lines, &layout.after_gas}) Read_As_Written(*lines, spec_.solve_for);
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read, own);
   // Counts an older layout gives item by item.
   if (read.decimals.size() == Field_Decimals.size()) Field_Decimals = read.decimals;

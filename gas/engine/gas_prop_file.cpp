@@ -204,7 +204,8 @@ bool Read_Gas_Prop_Screen_File(const std::string& signature, Calc_Reader& file, 
       if (*unit) read.controls[{Role::UNIT_LST, list}].text = **unit;
     }
   }
-  out.lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = gprop::Heating_Method});
+  // Written -1 while no method is chosen, as Gas_Prop_Lines writes it.
+  out.lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = gprop::Heating_Method, .no_code = -1});
   if (version == 40 && items.HV_Method_Name) {
     std::string name = *items.HV_Method_Name;
     const size_t first = name.find_first_not_of(" \t\r\n\v\f");

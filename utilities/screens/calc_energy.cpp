@@ -20,7 +20,8 @@ constexpr const char* Energy_Refusal = "Unacceptable Quantity Value...";
 
 // The known quantity as typed, the two units and the two fuels, each a whole line. The units
 // are chosen once the fuels have refilled their lists; an empty text leaves its list as it
-// is, a text no entry has chooses the first.
+// is in the older version (today's reads back as nothing chosen, as every screen's own layout
+// does), a text no entry has chooses the first.
 std::vector<File_Line> Energy_Lines() {
   using namespace energy_conv;
   std::vector<File_Line> lines = {

@@ -27,6 +27,7 @@
 #include "app/frame/calc_screen.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
+#include "common/plain_number.h"
 #include "gas/engine/gas_record.h"
 #include "support/new_install_screens.h"
 #include "support/test_paths.h"
@@ -438,8 +439,8 @@ TEST_P(Damaged_Sample, EveryLineSwappedOrMadeMinusZero) {
   Judge(s, bytes, good, copies, kept == Kept_By_Own_Rules().end() ? std::map<std::string, std::string>{} : kept->second);
 }
 
-// A number no file holds ("nan", "inf", "1e400") in the line of a grid cell or of an editable
-// list that takes a number, each such line of the sample in turn: the copy opens with the
+// A number no file holds ("nan", "inf", "1e400"), or a text ("abc"), in the line of a grid cell
+// or of an editable list that takes a number, each such line of the sample in turn: the copy opens with the
 // damage notice (or is refused with a word), and what it shows of that line never reaches the
 // calculation: Calculate refuses it on its cell or list.
 TEST_P(Damaged_Sample, ANumberNoFileHoldsInAGridCellOrListNeverReachesCalculate) {
@@ -487,7 +488,14 @@ TEST_P(Damaged_Sample, ANumberNoFileHoldsInAGridCellOrListNeverReachesCalculate)
     for (size_t i = 0; i < lines.size(); ++i)
       if (lines[i].find(marker) != std::string::npos) at.push_back(i);
     if (at.size() != 1) continue;  // a value the file does not keep as typed
-    for (const std::string bad : {"nan", "inf", "1e400"}) {
+    // A text is damage in a list of numbers only: a list of codes may hold a code of another
+    // user's table, a grid's cell a size code.
+    auto* list = qobject_cast<QComboBox*>(door.control);
+    bool numbers = list && list->count() > 0;
+    if (list)
+      for (int i = 0; i < list->count(); ++i) numbers = numbers && Plain_Value(list->itemText(i).toStdString());
+    for (const std::string bad : {"nan", "inf", "1e400", "abc"}) {
+      if (bad == "abc" && !numbers) continue;
       const std::string what = door.name + " as \"" + bad + "\"";
       std::vector<std::string> d = lines;
       d[at[0]].replace(d[at[0]].find(marker), marker.size(), bad);

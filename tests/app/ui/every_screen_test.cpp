@@ -31,6 +31,7 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "report/ui/report_ui_support.h"
+#include "stations/ui/file_lines.h"
 #include "support/calc_file_fixtures.h"
 #include "support/catalogue_screens.h"
 #include "support/new_install.h"
@@ -193,6 +194,54 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
   const std::string second = dir.File("files/second." + spec.extension);
   ASSERT_TRUE(t->Save_Calc_File(second));
   EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// What the program writes it reads back as written: a new screen saved as it stands (lists with
+// nothing chosen, fields left empty, no quantity solved for) and opened over its filled sample
+// shows the new screen again, not what the sample left in the lists the file names as empty,
+// takes its own file as whole, and saves the same bytes.
+//
+// The screens that still fail it, each with its reason; a list that only shrinks (an excuse no
+// longer needed fails).
+const std::map<std::string, std::string> Not_Yet_Read_As_Written = {
+    {"CalcHeater", "with no method chosen the enthalpy row keeps the unit list of the method shown before "
+                   "(the specific heat's), so the new screen's \"Btu/Lbm\" is no entry and is damage"},
+    {"CalcMAOP", "a new screen's file is seven lines shorter than the one it writes once opened over its sample"},
+    {"CalcRlfSys", "its new screen's own file reads back as damaged"},
+    {"CalcService", "a new screen writes 0 for no quantity solved for, which its reader takes as a quantity no "
+                    "label solves for (damage), and the sample's mark stays"},
+};
+
+TEST_P(Every_Screen, ANewScreenSavedReopensOverItsSampleAsItWasSaved) {
+  // New: the program's defaults, no last inputs yet.
+  const std::string fresh = dir.File("files/fresh." + Open()->Spec().extension);
+  ASSERT_TRUE(open_.back()->Save_Calc_File(fresh));
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  Calc_Screen* t = Open();
+  ASSERT_TRUE(t->Fill_Sample());
+  ASSERT_TRUE(t->Read_Calc_File(fresh));
+  const bool whole = t->Last_File_Damage() == Calc_Screen::File_Damage::None;
+  const std::string again = dir.File("files/again." + t->Spec().extension);
+  ASSERT_TRUE(t->Save_Calc_File(again));
+  const std::vector<std::string> want = test::Lines_Of(test::Read_Bytes(fresh)),
+                                 got = test::Lines_Of(test::Read_Bytes(again));
+  if (const auto excused = Not_Yet_Read_As_Written.find(GetParam()); excused != Not_Yet_Read_As_Written.end()) {
+    EXPECT_FALSE(whole && got.size() == want.size() &&
+                 std::equal(got.begin(), got.end(), want.begin(),
+                            [](const std::string& g, const std::string& w) { return w == "-1 " || g == w; }))
+        << "reads back as written now: drop its excuse (" << excused->second << ")";
+    return;
+  }
+  EXPECT_TRUE(whole) << "its own file, as it wrote it";
+  ASSERT_EQ(got.size(), want.size());
+  // A list's code line of no choice ("-1 ") reads back as the list's first entry, the rule of the
+  // screens whose lists say so (the station's "All eight codes -1", a method saved unchosen).
+  for (size_t i = 0; i < want.size(); ++i) {
+    if (want[i] == "-1 ") continue;
+    EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+  }
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 

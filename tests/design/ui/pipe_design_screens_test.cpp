@@ -113,7 +113,8 @@ TEST_F(Pipe_Design_Screens, SteelDesignWorkedCaseFactorsFileAndReport) {
   EXPECT_EQ(t->LST(1)->currentText(), "Cased crossing - Unimproved public road");
   EXPECT_EQ(t->DAT(101)->text(), "0.72") << "the factor field's decimals come back too";
 
-  // Without a design code (-1) the file reads back with ASME B31.8.
+  // Without a design code (-1) the file reads back with ASME B31.8; its factor lists, saved with
+  // nothing chosen, show nothing chosen.
   std::vector<std::string> none = lines;
   none[20] = "-1 ";
   for (int i = 21; i <= 24; ++i) none[static_cast<size_t>(i)] = "";
@@ -125,7 +126,7 @@ TEST_F(Pipe_Design_Screens, SteelDesignWorkedCaseFactorsFileAndReport) {
   CalcSDesign* fresh = Open<CalcSDesign>(22);
   ASSERT_TRUE(fresh->Read_Calc_File(dir.File("files/none.spd")));
   EXPECT_EQ(Get_List_Data(fresh->LST(4)), 1);
-  EXPECT_EQ(fresh->LST(0)->currentText(), "Class 4");
+  EXPECT_EQ(fresh->LST(0)->currentIndex(), -1);
 
   s->Clear_Form();  // an input changed since the calculation
   const std::string pdf = dir.File("steel.pdf");
