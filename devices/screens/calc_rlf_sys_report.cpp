@@ -5,6 +5,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "devices/screens/calc_rlf_sys.h"
+#include "devices/screens/rlf_sys_print_data.h"
 #include "report/engine/report.h"
 #include "report/qt/set_output.h"
 

@@ -1,10 +1,8 @@
 #include "devices/screens/rlf_sys_reports.h"
 
-#include <QComboBox>
 #include <cctype>
 #include <cstdlib>
 
-#include "app/frame/calc_screen.h"
 #include "app/shell/literature_refs.h"
 #include "devices/engine/rlf_sys_calc.h"
 #include "devices/screens/rlf_schematic.h"
@@ -70,19 +68,6 @@ void Compliance_Comparisons(Report_Steps& p, const Shown& v) {
 }
 
 }  // namespace
-
-Rlf_Sys_Print_Data Rlf_Sys_Print_Data_Of(const Calc_Screen& screen) {
-  using namespace rss;
-  Rlf_Sys_Print_Data d;
-  d.shown = screen.Snapshot(false);
-  d.notes = screen.Notes;
-  d.calc_path = screen.Calc_File_Path;
-  d.gas = screen.Screen_Gas_Record;
-  screen.Gas_Block_Values(d.patm, d.z);
-  d.results_shown = screen.Results_Shown;
-  if (const QComboBox* area = screen.UNIT_LST(Sizing_Factor)) d.sizing_unit_shown = !area->isHidden();
-  return d;
-}
 
 Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
   using namespace rss;

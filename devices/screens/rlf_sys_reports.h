@@ -22,8 +22,6 @@
 
 namespace kx {
 
-class Calc_Screen;
-
 struct Rlf_Sys_Print_Data {
   Calc_Snapshot shown;
   Notes_Texts notes;
@@ -39,10 +37,6 @@ struct Rlf_Sys_Print_Data {
   // Around the schematic's drawing: the blinking stopped with its item shown, then restarted.
   std::function<void()> pause_flashing, resume_flashing;
 };
-
-// What the frame knows of the screen: its controls, notes, file, gas record, the gas block's
-// values, whether results are shown and whether the area unit list is visible.
-Rlf_Sys_Print_Data Rlf_Sys_Print_Data_Of(const Calc_Screen& screen);
 
 // The schematic as it prints: flag 0 labels the items with their captions, any other value
 // with the system's contents (first upstream component, valve count and size/type, first

@@ -17,6 +17,7 @@
 #include "stations/screens/station_files.h"
 #include "stations/screens/station_general.h"
 #include "stations/screens/station_share.h"
+#include "stations/screens/station_print_data.h"
 
 namespace kx {
 

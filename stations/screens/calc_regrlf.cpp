@@ -12,6 +12,7 @@
 #include "stations/screens/station_general.h"
 #include "stations/screens/station_reports.h"
 #include "stations/screens/station_share.h"
+#include "stations/screens/station_print_data.h"
 
 namespace kx {
 

@@ -18,6 +18,7 @@
 #include "stations/screens/station_general.h"
 #include "stations/screens/station_share.h"
 #include "stations/screens/two_stage_reports.h"
+#include "stations/screens/station_print_data.h"
 
 namespace kx {
 

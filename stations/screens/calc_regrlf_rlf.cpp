@@ -19,6 +19,7 @@
 #include "stations/screens/calc_regrlf.h"
 #include "stations/screens/dual_relief_reports.h"
 #include "stations/screens/station_share.h"
+#include "stations/screens/station_print_data.h"
 
 namespace kx {
 

@@ -1,8 +1,6 @@
 #include "stations/screens/dual_relief_reports.h"
 
-#include <QComboBox>
 
-#include "app/frame/calc_screen.h"
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
@@ -168,15 +166,6 @@ Station_Schematic_State Dual_Relief_Design_Schematic(int calc_style) {
       s.pictures.push_back({double(p.left), double(p.top), double(p.width), double(p.height), Schematic_Picture_Png(p),
                             (p.index % 100 == 1) == failed});
   return s;
-}
-
-Dual_Relief_Print_Data Dual_Relief_Print_Data_Of(const Calc_Screen& screen) {
-  using namespace dual_rlf;
-  Dual_Relief_Print_Data d;
-  d.station = Print_Data_Of(screen);
-  d.station.schematic = Dual_Relief_Design_Schematic(d.station.shown.Code(Role::LST, Style));
-  if (const QComboBox* area = screen.UNIT_LST(Sizing_Factor_2)) d.area_unit_2_shown = !area->isHidden();
-  return d;
 }
 
 Report_Drawing Dual_Relief_Drawing(const Dual_Relief_Print_Data& d, int mode) {

@@ -21,7 +21,6 @@ struct Dual_Relief_Print_Data {
 // The design drawing of the dual relief station with the pipe colours and pictures of a
 // calculation style; the second branch and the underlays are not printed.
 Station_Schematic_State Dual_Relief_Design_Schematic(int calc_style);
-Dual_Relief_Print_Data Dual_Relief_Print_Data_Of(const Calc_Screen& screen);
 
 // The schematic as it prints: mode 0 labels the parts with their captions, any other the
 // station's data (first components, regulator, valve count and the first relief valve).

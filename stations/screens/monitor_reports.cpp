@@ -1,7 +1,5 @@
 #include "stations/screens/monitor_reports.h"
 
-#include <QLineEdit>
-#include <QTabWidget>
 #include <array>
 #include <utility>
 
@@ -18,7 +16,6 @@
 #include "stations/screens/station_report_rows.h"
 #include "stations/screens/station_report_sections.h"
 #include "stations/screens/station_schematic.h"
-#include "stations/screens/station_screen.h"
 
 namespace kx {
 
@@ -471,17 +468,6 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
       {Outlet_Label, {Role::COMP, Outlet_List}, "No Outlet Piping"},
       {Downstream_Piping_Label, {Role::COMP, Downstream_List}, "No Downstream Piping"}};
   return labels;
-}
-
-Station_Print_Data Monitor_Print_Data_Of(Station_Screen& screen) {
-  Station_Print_Data d = Live_Print_Data_Of(screen, Monitor_Data_Labels());
-  if (const QLineEdit* monitor = screen.DAT(Monitor_Pressure); monitor && monitor->isHidden())
-    d.hidden_fields.insert(Monitor_Pressure);
-  // The elevation field turned off by the atmospheric-pressure method, not merely lying on a
-  // page that is not shown (whose frame is disabled while another page is).
-  if (const QLineEdit* elevation = screen.DAT(monitor::Elevation))
-    d.patm_field_on = !elevation->testAttribute(Qt::WA_ForceDisabled);
-  return d;
 }
 
 int Print_Monitor_Calc(const Station_Print_Data& d) {

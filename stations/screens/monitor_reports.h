@@ -11,12 +11,6 @@
 
 namespace kx {
 
-class Station_Screen;
-
-// The monitor screen's controls, notes, file and gas block, the drawing above its tabs as it
-// shows it once the blinking is paused (the blink preference held off while it prints), which
-// fields it hides and whether its elevation row is on.
-Station_Print_Data Monitor_Print_Data_Of(Station_Screen& screen);
 // The part labels of the monitor's data schematic: supply, upstream regulator, intermediate,
 // downstream regulator, outlet and downstream piping.
 const std::vector<Schematic_Data_Label>& Monitor_Data_Labels();

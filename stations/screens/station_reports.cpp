@@ -1,12 +1,9 @@
 #include "stations/screens/station_reports.h"
 
-#include <QComboBox>
-#include <QTabWidget>
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/shell/literature_refs.h"
 #include "common/globals.h"
@@ -18,7 +15,6 @@
 #include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_report_sections.h"
 #include "stations/screens/station_schematic.h"
-#include "stations/screens/station_screen.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_design.h"
 #include "stations/engine/station_file.h"
@@ -68,7 +64,6 @@ class Shown : public Shown_Controls {
   const Station_Print_Data& d_;
 };
 
-
 }  // namespace
 
 Station_Schematic_State Design_Schematic(int calc_style) {
@@ -90,47 +85,6 @@ Station_Schematic_State Design_Schematic(int calc_style) {
     if (p.index >= 100)
       s.pictures.push_back({double(p.left), double(p.top), 480, 480, Schematic_Picture_Png(p), (p.index % 100 == 1) == failed});
   return s;
-}
-
-Station_Print_Data Print_Data_Of(const Calc_Screen& screen) {
-  using namespace regrlf;
-  Station_Print_Data d;
-  d.shown = screen.Snapshot(false);
-  d.notes = screen.Notes;
-  d.calc_path = screen.Calc_File_Path;
-  d.gas = screen.Screen_Gas_Record;
-  screen.Gas_Block_Values(d.patm, d.z);
-  d.results_valid = screen.Results_Shown;
-  if (const QComboBox* area = screen.UNIT_LST(Sizing_Factor)) d.area_unit_shown = !area->isHidden();
-  d.schematic = Design_Schematic(d.shown.Code(Role::LST, Style));
-  return d;
-}
-
-Station_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels,
-                                      const std::vector<Control_Ref>& watched) {
-  Station_Print_Data d = Print_Data_Of(screen);
-  d.data_labels = labels;
-  if (const Station_Schematic* drawing = screen.Schematic()) {
-    d.schematic = drawing->State();
-    d.take_schematic = [drawing] { return drawing->State(); };
-  }
-  for (const Control_Ref& c : watched)
-    if (const QWidget* w = Find_Control(&screen, c.role, c.index); w && w->isHidden()) d.hidden_controls.insert(c);
-  // The drawing prints with its blinking item shown: the blink preference is held off while it
-  // prints and put back afterwards, and the shown page's blink starts again.
-  auto held = std::make_shared<int>(0);
-  auto show_tab = [&screen] {
-    if (QTabWidget* tb = screen.Outer_Tabs()) screen.Select_Tab(tb->currentIndex());
-  };
-  d.pause_flashing = [held, show_tab] {
-    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
-    show_tab();
-  };
-  d.resume_flashing = [held, show_tab] {
-    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
-    show_tab();
-  };
-  return d;
 }
 
 Report_Drawing Schematic_Drawing(const Station_Schematic_State& sc, const std::vector<std::string>& label_texts) {

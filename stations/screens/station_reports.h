@@ -20,9 +20,6 @@
 
 namespace kx {
 
-class Calc_Screen;
-class Station_Screen;
-
 // The design drawing, with the pipe colours and pictures of a calculation style (1 failed
 // regulator: red, red, yellow, red and the failed and open pictures; any other: red, blue,
 // blue, green and the normal and closed ones).
@@ -68,17 +65,6 @@ struct Station_Print_Data {
   // Around the schematic's drawing: the blinking stopped with its item shown, then restarted.
   std::function<void()> pause_flashing, resume_flashing;
 };
-
-// What the frame knows of a station screen: its controls, notes, file, gas record, the
-// gas block's values, whether results are shown and the area unit's visibility; the drawing
-// is the design one for the style shown.
-Station_Print_Data Print_Data_Of(const Calc_Screen& screen);
-// The same of a station screen with its drawing above the tabs: the drawing as shown once the
-// blinking is paused (the blink preference held off while it prints, the shown page clicked
-// again before and after), the part labels' data as `labels` give it, and which of `watched`
-// the screen hides.
-Station_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels,
-                                      const std::vector<Control_Ref>& watched = {});
 
 // The close of a regulator-and-relief station's standard report: the gas block (its
 // compressibility line only where the station computes one), the notes heading, the comments

@@ -12,7 +12,6 @@
 #include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_cases.h"
 #include "stations/screens/station_report_rows.h"
-#include "stations/screens/station_screen.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -449,14 +448,6 @@ const std::vector<Control_Ref>& Two_Stage_Watched_Controls() {
                                                    {Role::DAT, s2.regulator_capacity}, {Role::DAT, s2.relief_capacity},
                                                    {Role::UNIT_LST, s1.sizing},        {Role::UNIT_LST, s2.sizing}};
   return watched;
-}
-
-Station_Print_Data Two_Stage_Print_Data_Of(Station_Screen& screen) {
-  Station_Print_Data d = Live_Print_Data_Of(screen, Two_Stage_Data_Labels(), Two_Stage_Watched_Controls());
-  // Two stations' parts share the width of one drawing: on one line the data texts run past
-  // the parts they name.
-  d.two_line_data = true;
-  return d;
 }
 
 int Print_Two_Stage_Calc(const Station_Print_Data& d) {

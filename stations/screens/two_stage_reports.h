@@ -12,9 +12,6 @@
 
 namespace kx {
 
-// The screen's controls, notes, file and gas block, the drawing above its tabs as shown once
-// the blinking is paused, and which capacity labels, capacities and area units it hides.
-Station_Print_Data Two_Stage_Print_Data_Of(Station_Screen& screen);
 // The part labels of the data schematic: each stage's supply, regulator, intermediate, stack and
 // relief valves with their count, and the outlet.
 const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels();

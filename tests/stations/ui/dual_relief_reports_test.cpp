@@ -17,6 +17,7 @@
 #include "report/fake_surface.h"
 #include "report/ui/report_ui_support.h"
 #include "stations/screens/dual_relief_reports.h"
+#include "stations/screens/station_print_data.h"
 #include "stations/ui/dual_relief_support.h"
 #include "stations/engine/dual_relief_calc.h"
 

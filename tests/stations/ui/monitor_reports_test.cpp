@@ -30,6 +30,7 @@
 #include "stations/screens/calc_monitor.h"
 #include "stations/screens/monitor_reports.h"
 #include "stations/screens/station_schematic.h"
+#include "stations/screens/station_print_data.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"

@@ -28,6 +28,7 @@
 #include "stations/engine/monitor_station.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/station_schematic.h"
+#include "stations/screens/station_print_data.h"
 
 namespace kx {
 namespace {

@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "report/ui/report_ui_support.h"
 #include "stations/screens/station_reports.h"
+#include "stations/screens/station_print_data.h"
 #include "stations/ui/station_stand_in.h"
 #include "stations/engine/station_calc.h"
 #include "support/scripted_messenger.h"
