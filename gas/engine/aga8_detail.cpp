@@ -571,7 +571,14 @@ double Calc_AGA8_dZ_dT_P(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, dou
   return (X * Zt - P * Z * Zd) / (X + P * T * Zd);
 }
 
-bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d) {
+namespace {
+
+// Calc_AGA8_Density; steady tells whether the search went straight to its answer: every step a
+// Newton step in one direction but for the last (whose size is that of the rounding), as it
+// does where the pressure rises with the density without a bend in between. Not said of a
+// density kept from the last search.
+bool Search_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d, bool& steady) {
+  steady = false;
   double RT = AGA8_R * tt.T;
   if (P <= 0) {
     d = 0;
@@ -593,6 +600,8 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
   // not rise with the density (no gas root near the estimate) a damped substitution step
   // is taken instead.
   d = P / RT;
+  bool straight = true;
+  int direction = 0;
   for (int i = 0; i < 100; ++i) {
     const AGA8_Density_Values v = Density_Values<false>(mix, tt, d);
     double Z = v.Z;
@@ -602,17 +611,34 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
       next = d - (d * RT * Z - P) / slope;
     } else {
       next = d + 0.5 * (P / (RT * Z) - d);
+      straight = false;
     }
     if (!std::isfinite(next)) return false;
-    if (next <= 0) next = d / 2;
+    if (next <= 0) {
+      next = d / 2;
+      straight = false;
+    }
     bool done = std::fabs(next - d) <= 1e-11 * d;
+    if (!done) {
+      const int way = next > d ? 1 : -1;
+      if (direction != 0 && way != direction) straight = false;
+      direction = way;
+    }
     d = next;
     if (done) {
       last = Solved{true, P, tt.T, d, mix.x};
+      steady = straight;
       return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d) {
+  bool steady = false;
+  return Search_Density(mix, tt, P, d, steady);
 }
 
 AGA8_Fractions AGA8_Fractions_Of(const float c[24], bool air_and_ethylene) {
@@ -646,18 +672,65 @@ AGA8_Fractions AGA8_Fractions_Of(const float c[24], bool air_and_ethylene) {
   return x;
 }
 
-double Calc_AGA8_Detail(float pressure, float temperature, const std::string& gas_file, float& density,
-                        std::int16_t check, Calc_Dialogue& dialogue) {
-  density = 0;
-  auto eq = Composition_For(gas_file, true, dialogue);
-  if (!eq) return AGA8_File_Error;
-  return Calc_AGA8_Detail_Composition(pressure, temperature, eq->data(), density, check, dialogue);
+namespace {
+
+// The last state a single-precision Z was solved for on this thread: a run stepping the pressure
+// a little at a time (a vent's final pressure) asks next for a pressure close to it.
+struct Z_Trail {
+  std::shared_ptr<const AGA8_Mixture> mix;
+  float T = 0;
+  double P = 0, d = 0, dP_dd = 0;  // the pressure, its density and the slope of P over it there
+  double P_Searched = 0;           // the pressure of the search the trail starts from
+};
+thread_local Z_Trail trail;
+
+// A value whose single-precision rounding no change of one part in 10^10 would move: a value
+// known that closely rounds as the exact one does.
+bool Rounds_Clear(double v) {
+  const float f = static_cast<float>(v);
+  return static_cast<float>(v * (1 - 1e-10)) == f && static_cast<float>(v * (1 + 1e-10)) == f;
 }
 
-double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],
-                                    float& density, std::int16_t check, Calc_Dialogue& dialogue) {
+// Z at P from the trail instead of a whole density search from the ideal gas: the density at P
+// taken along the slope from the last state, checked by one Newton step. Z is its value there
+// moved along its slope by that step, whose error (its square, far below the rounding of the
+// terms) leaves it within some 10^-14 of what the search's density gives. False where that
+// does not hold: another gas or temperature, a pressure not close to the last (within 10^-5, where
+// the slope's guess is good to some 10^-10) or to the search's (within 10^-3), a step too large.
+bool Z_Near_Trail(const std::shared_ptr<const AGA8_Mixture>& mix, const AGA8_Temp_Terms& tt, double P, double& Z) {
+  if (trail.mix != mix || trail.T != static_cast<float>(tt.T) || !(P > 0) ||
+      !(std::fabs(P - trail.P) <= 1e-5 * trail.P) || !(std::fabs(P - trail.P_Searched) <= 1e-3 * trail.P_Searched))
+    return false;
+  const double RT = AGA8_R * tt.T;
+  const double d = trail.d + (P - trail.P) / trail.dP_dd;
+  const AGA8_Density_Values v = Density_Values<false>(*mix, tt, d);
+  const double slope = RT * (v.Z + d * v.dZ_dRho);
+  if (!(slope > 0) || !std::isfinite(slope)) return false;
+  const double step = (d * RT * v.Z - P) / slope;  // the density at P lies this far below d
+  if (!(std::fabs(step) <= 1e-9 * d)) return false;
+  Z = v.Z - v.dZ_dRho * step;
+  trail.P = P;
+  trail.d = d - step;
+  trail.dP_dd = slope;
+  return true;
+}
+
+// single: the caller takes Z and the density in single precision, which a Z from the trail
+// gives as the search does wherever its rounding is clear (see Rounds_Clear).
+// The gas of a detail compressibility: its composition, its fractions and, once looked up or
+// where the caller holds it, its mixture.
+struct Detail_Gas {
+  const float* composition;
+  const AGA8_Fractions& x;
+  const std::shared_ptr<const AGA8_Mixture>* mix;  // null: looked up
+};
+
+template <bool single>
+double Detail_Of(float pressure, float temperature, const Detail_Gas& gas, float& density, std::int16_t check,
+                 Calc_Dialogue& dialogue) {
   density = 0;
-  AGA8_Fractions x = AGA8_Fractions_Of(composition, false);
+  const float* const composition = gas.composition;
+  const AGA8_Fractions& x = gas.x;
   if (check != 0) {
     auto fr = [&](int i) { return static_cast<float>(x[i]); };
     if (fr(5) > 0.12f) return AGA8_Propane_Range;
@@ -674,7 +747,9 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
   float P = static_cast<float>(pressure * 0.006894757);
   if (check != 0 && (P < 0.0f || P > 280.0f)) return AGA8_Pressure_Range;
 
-  auto mix = AGA8_Mixture_Of(x);
+  std::shared_ptr<const AGA8_Mixture> looked_up;
+  const std::shared_ptr<const AGA8_Mixture>& mix = gas.mix ? *gas.mix : (looked_up = AGA8_Mixture_Of(x));
+  auto density_of = [&](double Z) { return pressure * mix->M / (Z * 10.73164 * temperature); };
   double Z = 1.0;
   if (!mix->Energy_Ok) {
     if (check != 0) dialogue.Tell(Error_Request("Error Calculating Energy Parameter..."));
@@ -692,12 +767,68 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
       kept_t = T;
     }
     const AGA8_Temp_Terms& tt = kept_terms;
+    if constexpr (single) {
+      double near = 0;
+      if (Z_Near_Trail(mix, tt, P, near) && Rounds_Clear(near) && Rounds_Clear(density_of(near))) {
+        density = static_cast<float>(density_of(near));
+        return near;
+      }
+      trail.mix = nullptr;
+    }
     double d = 0;
-    if (!Calc_AGA8_Density(*mix, tt, P, d)) return AGA8_No_Convergence;
-    Z = Calc_AGA8_Z_At_Density(*mix, tt, d);
+    bool steady = false;
+    if (!Search_Density(*mix, tt, P, d, steady)) return AGA8_No_Convergence;
+    const AGA8_Density_Values v = Density_Values<false>(*mix, tt, d);
+    Z = v.Z;
+    if constexpr (single) {
+      // Only a search that went straight to its answer is followed: close to its pressure the
+      // search goes the same way to the same root, where one that turned could go elsewhere
+      // or not settle (a dense gas near its liquid, at a low temperature).
+      if (steady) trail = Z_Trail{mix, T, P, d, AGA8_R * tt.T * (v.Z + d * v.dZ_dRho), P};
+    }
   }
-  density = static_cast<float>(pressure * mix->M / (Z * 10.73164 * temperature));
+  density = static_cast<float>(density_of(Z));
   return Z;
+}
+
+// The same of the named file's gas.
+template <bool single>
+double Detail_Of_File(float pressure, float temperature, const std::string& gas_file, float& density,
+                      std::int16_t check, Calc_Dialogue& dialogue) {
+  density = 0;
+  auto eq = Composition_For(gas_file, true, dialogue);
+  if (!eq) return AGA8_File_Error;
+  const AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), false);
+  return Detail_Of<single>(pressure, temperature, {eq->data(), x, nullptr}, density, check, dialogue);
+}
+
+}  // namespace
+
+double Calc_AGA8_Detail(float pressure, float temperature, const std::string& gas_file, float& density,
+                        std::int16_t check, Calc_Dialogue& dialogue) {
+  return Detail_Of_File<false>(pressure, temperature, gas_file, density, check, dialogue);
+}
+
+float Calc_AGA8_Detail_Single(float pressure, float temperature, const std::string& gas_file, float& density,
+                              std::int16_t check, Calc_Dialogue& dialogue) {
+  return static_cast<float>(Detail_Of_File<true>(pressure, temperature, gas_file, density, check, dialogue));
+}
+
+AGA8_Detail_Gas::AGA8_Detail_Gas(const Gas_Composition& composition)
+    : composition_(composition),
+      x_(AGA8_Fractions_Of(composition_.data(), false)),
+      mix_(AGA8_Mixture_Of(x_)) {}
+
+float AGA8_Detail_Gas::Z_Single(float pressure, float temperature, float& density, std::int16_t check,
+                                Calc_Dialogue& dialogue) const {
+  return static_cast<float>(
+      Detail_Of<true>(pressure, temperature, {composition_.data(), x_, &mix_}, density, check, dialogue));
+}
+
+double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],
+                                    float& density, std::int16_t check, Calc_Dialogue& dialogue) {
+  const AGA8_Fractions x = AGA8_Fractions_Of(composition, false);
+  return Detail_Of<false>(pressure, temperature, {composition, x, nullptr}, density, check, dialogue);
 }
 
 }  // namespace kx

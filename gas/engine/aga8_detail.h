@@ -101,6 +101,25 @@ AGA8_Fractions AGA8_Fractions_Of(const float composition[24], bool air_and_ethyl
 // written on success. With check non-zero the range checks apply. Returns Z or a code.
 double Calc_AGA8_Detail(float pressure, float temperature, const std::string& gas_file, float& density,
                         std::int16_t check, Calc_Dialogue& dialogue);
+// The same in single precision, as the compressibility dispatch gives it. A pressure close to
+// the one asked before on this thread, for the same gas and temperature, is solved from the
+// density found there: the result is the one a search from the ideal gas rounds to, taken so
+// only where the rounding is clear by far more than the two densities can differ.
+float Calc_AGA8_Detail_Single(float pressure, float temperature, const std::string& gas_file, float& density,
+                              std::int16_t check, Calc_Dialogue& dialogue);
+// A gas held for many of those: its fractions and mixture found once, for a run that asks for
+// one gas at state after state.
+class AGA8_Detail_Gas {
+ public:
+  explicit AGA8_Detail_Gas(const Gas_Composition& composition);  // equation order
+  // Calc_AGA8_Detail_Single of this gas.
+  float Z_Single(float pressure, float temperature, float& density, std::int16_t check, Calc_Dialogue& dialogue) const;
+
+ private:
+  Gas_Composition composition_;
+  AGA8_Fractions x_;
+  std::shared_ptr<const AGA8_Mixture> mix_;
+};
 // The same from a composition (24 mole percentages in equation order).
 double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],
                                     float& density, std::int16_t check, Calc_Dialogue& dialogue);

@@ -46,7 +46,7 @@ float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, 
                float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue) {
   switch (method) {
     case ZF_AGA8_Detail:
-      return static_cast<float>(Calc_AGA8_Detail(pressure, temperature, gas_file, density, check_limits, dialogue));
+      return Calc_AGA8_Detail_Single(pressure, temperature, gas_file, density, check_limits, dialogue);
     case ZF_AGA8_Gross1:
     case ZF_AGA8_Gross2:
       return Calc_AGA8_Gross(pressure, temperature, base_pressure, base_temperature, gas_file,
@@ -94,6 +94,40 @@ float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, f
   float z = Dispatch(method, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
                      temperature, gas_file, density, violation_ignored, check_limits, dialogue);
   return static_cast<float>(Finite(z, "compressibility of this gas"));
+}
+
+ZF_Of_Gas::ZF_Of_Gas(std::int16_t method, const std::string& gas_file) : method_(method), gas_file_(gas_file) {
+  if (method != ZF_AGA8_Detail) return;
+  const auto contents = Gas_Prop_Of(gas_file);
+  if (contents && contents->Version > 0)
+    detail_ = std::make_shared<const AGA8_Detail_Gas>(To_Equation_Order(contents->Composition));
+}
+
+float ZF_Of_Gas::operator()(float pressure, float atmospheric_pressure, float base_pressure, float base_temperature,
+                            float& specific_gravity, float temperature, float& density,
+                            std::int16_t& violation_ignored, std::int16_t check_limits,
+                            Calc_Dialogue& dialogue) const {
+  if (!detail_)
+    return Calc_ZF(method_, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
+                   temperature, gas_file_, density, violation_ignored, check_limits, dialogue);
+  density = 0;
+  return static_cast<float>(
+      Finite(detail_->Z_Single(pressure, temperature, density, check_limits, dialogue), "compressibility of this gas"));
+}
+
+bool ZF_Of_Gas::Quietly(float pressure, float temperature, float& z) const {
+  if (!detail_) return false;
+  struct Silent : Calc_Dialogue {
+    bool said = false;
+    bool Ask(const Msg_Request&) override {
+      said = true;
+      return false;
+    }
+    void Tell(const Msg_Request&) override { said = true; }
+  } silent;
+  float density = 0;
+  z = detail_->Z_Single(pressure, temperature, density, 0, silent);
+  return !silent.said && std::isfinite(z) && z > 0;
 }
 
 }  // namespace kx

@@ -7,12 +7,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "common/atmosphere.h"
 #include "common/calc_outcome.h"
 
 namespace kx {
+
+class AGA8_Detail_Gas;
 
 // ZF_Method_Code values.
 enum ZF_Method_Code : std::int16_t {
@@ -44,6 +47,27 @@ enum ZF_Method_Code : std::int16_t {
 float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
               float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue);
+
+// Calc_ZF of one method and gas file, for a run that asks for the compressibility at state after
+// state (a vent's steps). The detail method's file is read once, when this is made, and its
+// gas's mixture kept; where the file does not read then, it is read at every call, as Calc_ZF
+// reads it (and says so), and so are the other methods' files.
+class ZF_Of_Gas {
+ public:
+  ZF_Of_Gas(std::int16_t method, const std::string& gas_file);
+  float operator()(float pressure, float atmospheric_pressure, float base_pressure, float base_temperature,
+                   float& specific_gravity, float temperature, float& density, std::int16_t& violation_ignored,
+                   std::int16_t check_limits, Calc_Dialogue& dialogue) const;
+  // The detail method's Z of the kept gas at a state, unchecked, where it is a compressibility
+  // (positive, finite) and the call would have said nothing: what operator() gives there. False
+  // otherwise, and for another method or a gas not kept.
+  bool Quietly(float pressure, float temperature, float& z) const;
+
+ private:
+  std::int16_t method_;
+  std::string gas_file_;
+  std::shared_ptr<const AGA8_Detail_Gas> detail_;
+};
 
 // Calc_Patm, the atmospheric pressure of an elevation, is common/atmosphere.h's.
 

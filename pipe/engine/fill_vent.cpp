@@ -331,6 +331,8 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
   const int n = a.Vents;
   // The compressibility at a pressure; asked again at the same pressure (a pressure that has
   // stopped moving), the answer of the last time when that one said nothing and marked nothing.
+  // Every step asks for the same gas: its file is read once for the run.
+  const ZF_Of_Gas zf(a.ZF_Method, a.Gas_File);
   bool z_kept = false;
   float z_kept_at = 0, z_kept_value = 0;
   auto z_at = [&](float p_gauge) {
@@ -338,8 +340,7 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
     float sg = a.SG, density = 0;
     Counting_Dialogue counted(dialogue);
     const std::int16_t violation = a.Violation;
-    const float z =
-        Calc_ZF(a.ZF_Method, p_gauge + a.Patm, a.Patm, a.Pb, a.Tb, sg, a.T, a.Gas_File, density, a.Violation, 0, counted);
+    const float z = zf(p_gauge + a.Patm, a.Patm, a.Pb, a.Tb, sg, a.T, density, a.Violation, 0, counted);
     z_kept = counted.shown == 0 && a.Violation == violation;
     z_kept_at = p_gauge;
     z_kept_value = z;
@@ -384,8 +385,15 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
     history.Open();  // the trailer alone: the plot draws elapsed-time runs only
     double v = a.Vi, last = 0;
     int rc = Fill_Vent_Done;
+    float p_last = p;
     for (double t = 0; t <= a.ET; t += dt) {
       if (progress) progress->Reached(t);
+      // The compressibility at the pressure this step is expected to reach, the last step's fall
+      // taken again, is worked out before the flow and so alongside it: the two do not wait on
+      // each other. It is taken where the step reaches that pressure to the bit.
+      const float p_guess = p - (p_last - p);
+      float z_guess = 0;
+      const bool guessed = p_guess != p && zf.Quietly(p_guess + a.Patm, a.T, z_guess);
       q = 0;
       if (!solve(z)) {
         rc = Fill_Vent_Flow_Failed;
@@ -393,8 +401,16 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
       }
       double vn = v - q * dt / 3600.0 * n;
       const float before = p;
+      p_last = p;
       p = Follow(p, a.Patm, vn, v);
-      z = z_at(p);
+      if (guessed && p == p_guess) {
+        // What z_at gives there: a kept gas's detail Z says nothing and marks nothing.
+        z_kept = true;
+        z_kept_at = p;
+        z_kept_value = z = z_guess;
+      } else {
+        z = z_at(p);
+      }
       if (z <= 0) z = 1.0f;
       if (p < a.Po && before > a.Po) {
         // The step empties the section down to its outlet: no flow takes it below the pressure

@@ -66,10 +66,17 @@ double Log10_Or_Huge(double x) { return x > 0 ? std::log10(x) : 9e32; }
 const std::vector<Flow_Eq_Info>& Flow_Eq_Table() { return Eq_Table(); }
 
 const Flow_Eq_Info* Find_Flow_Eq(int code) {
-  for (const auto& e : Eq_Table()) {
-    if (e.Code == code) return &e;
-  }
-  return nullptr;
+  // By the code at once: every solve asks for its equation, a stepped run a hundred thousand
+  // times.
+  struct By_Code {
+    const Flow_Eq_Info* entry[40] = {};
+    By_Code() {
+      for (const auto& e : Eq_Table())
+        if (e.Code >= 0 && e.Code < 40 && !entry[e.Code]) entry[e.Code] = &e;
+    }
+  };
+  static const By_Code table;
+  return code >= 0 && code < 40 ? table.entry[code] : nullptr;
 }
 
 const std::vector<int>& Flow_Eq_List_Order(bool long_list) {

@@ -1,7 +1,11 @@
 // The high-pressure family: Q = C F E D^m ((P1a^2 - P2a^2 e^s) / Le)^n, with the elevation term
 // s and the elevation-equivalent length Le.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "common/globals.h"
 #include "pipe/engine/flow_iteration.h"
@@ -59,7 +63,8 @@ bool Set_Up_HP(const Pipe_Flow_Args& a, HP_Setup& s) {
 void Calc_Flow_HP(Pipe_Flow_Args& a) {
   HP_Setup eq;
   if (!Set_Up_HP(a, eq)) return;
-  const std::string& u = a.Unknown;
+  // Read as a view, each test of the unknown is a length and a character or two.
+  const std::string_view u = a.Unknown;
   const double vs = Pipe_Sonic_Velocity(a.K, a.T, a.G);
   const bool sonic = Pref_Option(1) != 0;
   const double m = eq.M, n = eq.N;
@@ -68,7 +73,7 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
   double f = eq.F0;
 
   const double s = static_cast<float>((a.Elev_Out - a.Elev_In) * 0.0375 * a.G / (a.Z * a.T));
-  const double es = std::exp(s);
+  const double es = s == 0 ? 1.0 : std::exp(s);  // exactly exp(0) on a level line
   const double p1a = a.P1 + A;
   // Signed: an outlet whose elevation-corrected pressure is at or above the inlet pressure
   // carries no forward flow, whatever the magnitude of the difference.
@@ -176,19 +181,40 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
       a.Q = No_Solution;
       return;
     }
-    const double dm = std::pow(a.D, m);
+    // D^m of the last diameter: a stepped run asks for one pipe time after time.
+    thread_local bool kept = false;
+    thread_local double kept_d = 0, kept_m = 0, kept_dm = 0;
+    if (!kept || std::bit_cast<std::uint64_t>(a.D) != std::bit_cast<std::uint64_t>(kept_d) || m != kept_m) {
+      kept_dm = std::pow(a.D, m);
+      kept_d = a.D;
+      kept_m = m;
+      kept = true;
+    }
+    const double dm = kept_dm;
+    // (dp2 / Le)^n of the last pressure term: each pass repeats it with a new factor.
+    double term_of = std::numeric_limits<double>::quiet_NaN(), term = 0;
+    auto pressure_term = [&](double diff) {
+      if (diff != term_of) {
+        term = std::pow(diff / le, n);
+        term_of = diff;
+      }
+      return term;
+    };
     auto flow_rule = [&](double p2t) {
       const double p2ta = p2t + B;
       const double diff = p1a * p1a - p2ta * p2ta * es;
       dp2 = diff;
-      return diff > 0 ? eq.C * f * std::pow(diff / le, n) * dm * a.E : 0.0;
+      return diff > 0 ? eq.C * f * pressure_term(diff) * dm * a.E : 0.0;
     };
     // One pass with the current factor; a sonic point found moves the working outlet state
     // (its pressure and pressure term), from which the next pass starts.
     auto pass = [&] {
-      qw = dp2 > 0 ? eq.C * f * std::pow(dp2 / le, n) * dm * a.E : 0.0;
+      qw = dp2 > 0 ? eq.C * f * pressure_term(dp2) * dm * a.E : 0.0;
+      // The velocity of a pass is read by the sonic test alone: the answer's is worked out
+      // below, and a solve that fails leaves the last pass's (worked out then).
+      if (!sonic) return qw;
       a.Velocity = velocity_at(qw, p2w + B);
-      if (sonic && a.Velocity > vs) {
+      if (a.Velocity > vs) {
         auto vel = [&](double qt, double p2t) { return velocity_at(qt, p2t + B); };
         const pipe_detail::Sonic_Point point =
             pipe_detail::Find_Sonic_Outlet_Pressure(a.P1, vs, flow_rule, vel, a.Velocity);
@@ -203,8 +229,10 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
       p2w = a.P2;
       f = f_start;
     };
-    if (!pipe_detail::Solve_Flow(a, eq.Mode == 1, pass, [&](double qt) { f = trans(qt, a.D); }, restore, qw, p2w))
+    if (!pipe_detail::Solve_Flow(a, eq.Mode == 1, pass, [&](double qt) { f = trans(qt, a.D); }, restore, qw, p2w)) {
+      if (!sonic) a.Velocity = velocity_at(qw, p2w + B);
       return;
+    }
   } else if (u == "R") {
     if (!(dp2 > 0)) {
       if (a.Eq_Code == 10 || a.Eq_Code == 14) a.R = No_Solution;

@@ -1,6 +1,7 @@
 // The one entry through which a pipe segment is solved: the thermal request, the dispatch to
 // the equation families, the no-solution guard and the temperature pass.
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "common/temp_change.h"
@@ -11,7 +12,7 @@ namespace kx {
 namespace {
 
 double* Solved_Quantity(Pipe_Flow_Args& a) {
-  const std::string& u = a.Unknown;
+  const std::string_view u = a.Unknown;
   if (u == "Q") return &a.Q;
   if (u == "D") return &a.D;
   if (u == "L") return &a.L;
@@ -38,7 +39,7 @@ bool Uses_Viscosity(const Flow_Eq_Info& info) {
 bool Impossible_Inputs(const Pipe_Flow_Args& a, const Flow_Eq_Info& info) {
   // The unknown is named once: a stepped run asks this a hundred thousand times.
   enum Name { D, L, E, R, Q, P1, P2, Other, Blank };
-  const std::string& u = a.Unknown;
+  const std::string_view u = a.Unknown;
   const Name solving = u == "Q" ? Q : u == "D" ? D : u == "L" ? L : u == "E" ? E : u == "R" ? R : u == "P1" ? P1
                        : u == "P2" ? P2 : u.empty() ? Blank : Other;
   // Every input a number: a NaN or an infinity carried through the equations comes out as an

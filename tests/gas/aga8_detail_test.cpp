@@ -4,7 +4,9 @@
 
 #include <bit>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "gas/engine/aga8_detail.h"
@@ -182,6 +184,43 @@ TEST(AGA8Detail, FileAndEnergyFailures) {
   std::string methane90 = test::Write_Prp(dir, "m90.prp", {{SC_Methane, 90}});
   EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, with_ethylene, density, 1, test::Boxes()),
             Calc_AGA8_Detail(1000, 519.67f, methane90, density, 1, test::Boxes()));
+}
+
+// Z in single precision asked at pressure after pressure a few steps of single precision apart,
+// as a slow vent asks, rounds as the search's own does, the density too (and the code where the
+// search finds none): for a pipeline gas, where it is taken from the last state's density, up
+// and down; for a gas rich in carbon dioxide at -40 F near its liquid, where the search from the
+// ideal gas turns, settles only now and then, and its answers must not be followed; and for the
+// kept gas of a run.
+TEST(AGA8Detail, SingleZSteppedAlongThePressureRoundsAsTheSearch) {
+  test::Temp_Dir dir;
+  const std::string pipeline = test::Write_Prp(dir, "pipeline.prp", AGA8_Example_Gas(1));
+  const std::string rich = test::Write_Prp(dir, "rich.prp",
+                                           {{SC_Methane, 60}, {SC_CO2, 30}, {SC_Ethane, 6}, {SC_Propane, 2},
+                                            {SC_IButane, 0.5f}, {SC_NButane, 0.5f}, {SC_IPentane, 0.3f},
+                                            {SC_NPentane, 0.4f}, {SC_Hexane, 0.3f}});
+  const struct {
+    const std::string& file;
+    float t, p;
+    int ulps;  // the step, in units of the last place: down where positive
+  } runs[] = {{pipeline, 519.67f, 1014.73f, 3}, {pipeline, 459.67f, 200, -3}, {rich, 419.67f, 925, 40}};
+  for (const auto& r : runs) {
+    const ZF_Of_Gas kept(ZF_AGA8_Detail, r.file);
+    float p = r.p;
+    int differ = 0;
+    for (int i = 0; i < 10000; ++i) {
+      for (int k = 0; k < std::abs(r.ulps); ++k) p = std::nextafter(p, r.ulps > 0 ? 0.0f : 1e9f);
+      float d_single = -1, d_kept = -1, d_search = -1, sg = 0.6f;
+      std::int16_t flag = 0;
+      const float single = Calc_AGA8_Detail_Single(p, r.t, r.file, d_single, 0, test::Boxes());
+      const float search = static_cast<float>(Calc_AGA8_Detail(p, r.t, r.file, d_search, 0, test::Boxes()));
+      const float of_kept = kept(p, 14.73f, 14.73f, 519.67f, sg, r.t, d_kept, flag, 0, test::Boxes());
+      if ((single != search || d_single != d_search || of_kept != search || d_kept != d_search) && differ++ < 3)
+        ADD_FAILURE() << r.file << " at " << r.t << " R, " << p << " psia: " << single << ", kept " << of_kept
+                      << ", searched " << search;
+    }
+    EXPECT_EQ(differ, 0) << r.file << " at " << r.t << " R";
+  }
 }
 
 }  // namespace

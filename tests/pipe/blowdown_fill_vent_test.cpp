@@ -8,6 +8,8 @@
 
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/gas_test_support.h"
 #include "pipe/engine/blowdown.h"
 #include "pipe/engine/fill_vent.h"
 #include "tests/support/scripted_dialogue.h"
@@ -489,6 +491,46 @@ TEST(FillVent, HistoryFileIsWrittenWholeAtTheEnd) {
   File_History_Log nowhere("/nonexistent-folder/calcpipevent.log");
   Scripted_Dialogue dialogue;
   EXPECT_ANY_THROW(Calc_Vent(a, flow, nowhere, dialogue));
+}
+
+// A vent's final pressure with the detail compressibility at every step, each step's asked
+// alongside its flow at the pressure the step is expected to reach and taken only where the step
+// reaches it: the bits of solving each step's compressibility after its flow, taken from a
+// version that did so, for the quick (Weymouth) and the iterating (AGA partially turbulent)
+// equation. A mile of 12 in at 1000 psig through 10 ft of 0.5 in for 20,000 s, falling to 92
+// and to 4 psig, the Amarillo gas of AGA Report No. 8.
+TEST(Vent, FinalPressureWithTheDetailCompressibilityKeepsItsBits) {
+  test::Temp_Dir dir;
+  const std::string gas = test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1));
+  const struct {
+    int eq;
+    float pf;
+    double vf;
+  } cases[] = {{4, 91.7435989f, 35123.190469513625}, {9, 3.65727305f, 6065.5297427224432}};
+  for (const auto& c : cases) {
+    Vent_Args a;
+    a.Selector = "PF";
+    a.Eq_Code = c.eq;
+    a.T = 519.67f;
+    a.R = 0.0018f;
+    a.Patm = 14.73f;
+    a.Ds = 12;
+    a.Ls = 5280;
+    a.Dv = 0.5f;
+    a.Lv = 10;
+    a.Pi = 1000;
+    a.ET = 20000;
+    a.SG = 0.605f;
+    a.ZF_Method = ZF_AGA8_Detail;
+    a.Gas_File = gas;
+    Step_Flow flow;
+    Memory_Log log;
+    Scripted_Dialogue dialogue;
+    ASSERT_EQ(Calc_Vent(a, flow, log, dialogue), Fill_Vent_Done) << c.eq;
+    EXPECT_EQ(a.Pf, c.pf) << c.eq;
+    EXPECT_EQ(a.Vf, c.vf) << c.eq;
+    EXPECT_TRUE(dialogue.told.empty()) << c.eq;
+  }
 }
 
 }  // namespace
