@@ -61,16 +61,14 @@ const Binary_Tables& Binaries() {
 // power of T^-1/2: one square root and a few products instead of 58 calls of pow.
 constexpr int Pow_Low = -26, Pow_High = 46;
 
-struct Half_Powers {
-  int k[59];  // 2 u(n)
-  Half_Powers() {
-    for (int n = 1; n <= 58; ++n) k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
+constexpr bool Half_Powers_Hold_All() {
+  for (int n = 1; n <= 58; ++n) {
+    const double k = 2 * AGA8_Term_Constants[n].u;
+    if (k != static_cast<int>(k) || k < Pow_Low || k > Pow_High) return false;
   }
-};
-const Half_Powers& Halves() {
-  static const Half_Powers h;
-  return h;
+  return true;
 }
+static_assert(Half_Powers_Hold_All());
 
 // The terms of B that need no quadrupole, high-temperature, dipole or association
 // parameter: the only ones a pair of plain hydrocarbons (and most other pairs) has.
@@ -311,7 +309,7 @@ namespace {
 typedef double Four __attribute__((vector_size(32)));
 struct Quad_Wide {
   Four v;
-  AGA8_INLINE Quad_Wide() : v{} {}
+  Quad_Wide() = default;
   AGA8_INLINE explicit Quad_Wide(double a) : v{a, a, a, a} {}
   AGA8_INLINE explicit Quad_Wide(const Four& f) : v(f) {}
   AGA8_INLINE static Quad_Wide Load(const double* p) {
@@ -332,7 +330,7 @@ struct Quad_Wide {
 #endif
 struct Quad_Halves {
   Two lo, hi;
-  AGA8_INLINE Quad_Halves() : lo{}, hi{} {}
+  Quad_Halves() = default;
   AGA8_INLINE explicit Quad_Halves(double a) : lo{a, a}, hi{a, a} {}
   AGA8_INLINE Quad_Halves(Two l, Two h) : lo(l), hi(h) {}
   AGA8_INLINE static Quad_Halves Load(const double* p) {
@@ -413,7 +411,8 @@ inline int Take_First(Component_Set& s) {
   return i;
 }
 
-// Fills a mixture that holds its default values.
+// Fills a mixture that holds its default values or another gas this has filled: every part
+// but the unused Bs[0] and Cs[0..12], which stay 0.
 // Each sum takes its parts in the same order as one sum at a time over the pairs i <= j would:
 // row by row, each component's own pair first. The energy, size and orientation pair parts add
 // to their sums only where the binary parameter is not 1 (the part is an exact zero there).
@@ -473,7 +472,10 @@ void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
   for (int q = 0; q < 8; ++q) m.Bs[Other_Terms[q]] = other[q / 2][q % 2];
 
   m.Energy_Ok = m.U > 0;
-  if (m.Energy_Ok) Set_Energy_Terms(m);
+  if (m.Energy_Ok)
+    Set_Energy_Terms(m);
+  else
+    std::fill(m.Cs.begin() + 13, m.Cs.end(), 0.0);
 }
 
 }  // namespace
@@ -495,12 +497,16 @@ std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
   // at once.
   thread_local std::shared_ptr<const AGA8_Mixture> last;
   if (last && last->x == x) return last;
+  // The mixture leaving the kept ones is built again in place when nothing else holds it.
+  std::shared_ptr<AGA8_Mixture> m;
   {
     std::lock_guard<std::mutex> g(lock);
     for (const auto& k : kept)
       if (k && k->x == x) return last = k;
+    if (kept[next] && kept[next].use_count() == 1)
+      m = std::const_pointer_cast<AGA8_Mixture>(std::move(kept[next]));
   }
-  auto m = std::make_shared<AGA8_Mixture>();
+  if (!m) m = std::make_shared<AGA8_Mixture>();
   Build_Mixture(x, *m);
   std::lock_guard<std::mutex> g(lock);
   kept[next] = m;
@@ -509,6 +515,46 @@ std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
 }
 
 namespace {
+
+// Term n's part of B and its coefficient of the higher terms at a temperature, with p the
+// powers of T^-1/2 from Fill_Half_Powers; the terms' exponents are constants.
+template <bool derivatives, int n>
+AGA8_INLINE void Add_B_Term(const AGA8_Mixture& mix, const double* p, double T, AGA8_Temp_Terms& tt) {
+  constexpr gas::AGA8_Term t = AGA8_Term_Constants[n];
+  const double tu = p[static_cast<int>(2 * t.u) - Pow_Low];  // T^-u
+  double term = t.a * tu * mix.Bs[n];
+  tt.B += term;
+  if constexpr (derivatives) {
+    tt.dB_dT -= t.u * term / T;
+    tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
+  }
+}
+template <bool derivatives, int... i>
+AGA8_INLINE void Add_B_Terms(std::integer_sequence<int, i...>, const AGA8_Mixture& mix, const double* p, double T,
+                             AGA8_Temp_Terms& tt) {
+  (Add_B_Term<derivatives, i + 1>(mix, p, T, tt), ...);  // n = 1 .. 18
+}
+template <bool derivatives, int n>
+AGA8_INLINE void Add_C_Term(const AGA8_Mixture& mix, const double* p, double T, AGA8_Temp_Terms& tt) {
+  constexpr double u = AGA8_Term_Constants[n].u;
+  tt.C[n] = mix.Cs[n] * p[static_cast<int>(2 * u) - Pow_Low];
+  if constexpr (derivatives) {
+    tt.CU[n] = u * tt.C[n] / T;
+    tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
+  }
+  if constexpr (n <= 18) {
+    tt.S1 += tt.C[n];
+    if constexpr (derivatives) {
+      tt.S1U += tt.CU[n];
+      tt.S1UU += tt.CUU[n];
+    }
+  }
+}
+template <bool derivatives, int... i>
+AGA8_INLINE void Add_C_Terms(std::integer_sequence<int, i...>, const AGA8_Mixture& mix, const double* p, double T,
+                             AGA8_Temp_Terms& tt) {
+  (Add_C_Term<derivatives, i + 13>(mix, p, T, tt), ...);  // n = 13 .. 58
+}
 
 // The terms at a temperature; without derivatives the temperature-derivative weights are left
 // 0, a compressibility alone needing none of them (and they cost a division each).
@@ -533,32 +579,8 @@ void Fill_Temp_Terms(const AGA8_Mixture& mix, double T, AGA8_Temp_Terms& tt) {
     kept.valid = true;
   }
   const double* p = kept.p;
-  const auto& h = Halves();
-  for (int n = 1; n <= 18; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    double tu = p[h.k[n] - Pow_Low];  // T^-u
-    double term = t.a * tu * mix.Bs[n];
-    tt.B += term;
-    if constexpr (derivatives) {
-      tt.dB_dT -= t.u * term / T;
-      tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
-    }
-  }
-  for (int n = 13; n <= 58; ++n) {
-    double u = AGA8_Term_Constants[n].u;
-    tt.C[n] = mix.Cs[n] * p[h.k[n] - Pow_Low];
-    if constexpr (derivatives) {
-      tt.CU[n] = u * tt.C[n] / T;
-      tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
-    }
-    if (n <= 18) {
-      tt.S1 += tt.C[n];
-      if constexpr (derivatives) {
-        tt.S1U += tt.CU[n];
-        tt.S1UU += tt.CUU[n];
-      }
-    }
-  }
+  Add_B_Terms<derivatives>(std::make_integer_sequence<int, 18>{}, mix, p, T, tt);
+  Add_C_Terms<derivatives>(std::make_integer_sequence<int, 46>{}, mix, p, T, tt);
 }
 
 }  // namespace
