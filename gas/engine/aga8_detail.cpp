@@ -109,14 +109,14 @@ struct Pair_Terms {
   Two Eu2[4] = {}, Bs2[4] = {};  // Eu and Bs of Other_Terms, two a slot
 };
 
-// What every pair of a mixture reads, 80 bytes, so that a gas of all 21 components finds all
-// its pairs in the first-level cache: its plain terms' E_ij^u(n) four a slot, (K_i K_j)^1.5 and
-// the factor of terms 5 and 6.
+// What every pair of a mixture reads, 112 bytes, so that a gas of all 21 components finds all
+// its pairs in the first-level cache: its plain terms' E_ij^u(n) four a slot, the factors of
+// the second four (1, 1 and the factor of terms 5 and 6 twice) and (K_i K_j)^1.5.
 struct alignas(16) Pair_Hot {
-  double Eu_A[4] = {}, Eu_B[4] = {};
-  double KK15 = 0, G = 0;
+  double Eu_A[4] = {}, Eu_B[4] = {}, Bs_B[4] = {};
+  double KK15 = 0;
 };
-static_assert(sizeof(Pair_Hot) == 80);
+static_assert(sizeof(Pair_Hot) == 112);
 
 // A pair's part of a binary sum, x_i x_j a b: U_ij^5 - 1 and (E_i E_j)^2.5, K_ij^5 - 1 and
 // (K_i K_j)^2.5, G*_ij - 1 and G_i + G_j.
@@ -170,9 +170,9 @@ struct Pair_Tables {
         for (int q = 0; q < 4; ++q) {
           h.Eu_A[q] = p.Eu[Plain_A[q]];
           h.Eu_B[q] = p.Eu[Plain_B[q]];
+          h.Bs_B[q] = p.Bs[Plain_B[q]];
         }
         h.KK15 = std::pow(cp[i].K * cp[j].K, 1.5);
-        h.G = p.Bs[5];
       }
     }
   }
@@ -318,10 +318,6 @@ struct Quad_Wide {
     return Quad_Wide(f);
   }
   AGA8_INLINE static Quad_Wide Broadcast(const double* p) { return Quad_Wide(Four{*p, *p, *p, *p}); }
-  // 1, 1, *g, *g
-  AGA8_INLINE static Quad_Wide Ones_Then(const double* g) {
-    return Quad_Wide(__builtin_shufflevector(Four{1, 1, 1, 1}, Four{*g, *g, *g, *g}, 0, 1, 6, 7));
-  }
   AGA8_INLINE Quad_Wide operator*(const Quad_Wide& o) const { return Quad_Wide(v * o.v); }
   AGA8_INLINE void operator+=(const Quad_Wide& o) { v += o.v; }
   AGA8_INLINE double First() const { return v[0]; }
@@ -340,7 +336,6 @@ struct Quad_Halves {
     return {l, h};
   }
   AGA8_INLINE static Quad_Halves Broadcast(const double* p) { return Quad_Halves(*p); }
-  AGA8_INLINE static Quad_Halves Ones_Then(const double* g) { return {Two{1, 1}, Two{*g, *g}}; }
   AGA8_INLINE Quad_Halves operator*(const Quad_Halves& o) const { return {lo * o.lo, hi * o.hi}; }
   AGA8_INLINE void operator+=(const Quad_Halves& o) {
     lo += o.lo;
@@ -369,7 +364,7 @@ AGA8_INLINE void Sum_Plain_Pairs_With(const int* present, int count, const AGA8_
       const Pair_Hot& h = hot[j];
       const Quad k = Quad::Broadcast(&h.KK15);
       sum_A += w * Quad::Load(h.Eu_A) * k;
-      sum_B += w * Quad::Load(h.Eu_B) * k * Quad::Ones_Then(&h.G);
+      sum_B += w * Quad::Load(h.Eu_B) * k * Quad::Load(h.Bs_B);
       sum_1 += w.First() * k.First();
     };
     add(present[a], xx[a] * xx[a]);
