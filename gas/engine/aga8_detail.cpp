@@ -118,20 +118,23 @@ struct alignas(16) Pair_Hot {
 };
 static_assert(sizeof(Pair_Hot) == 112);
 
-// A pair's part of a binary sum, x_i x_j a b: U_ij^5 - 1 and (E_i E_j)^2.5, K_ij^5 - 1 and
-// (K_i K_j)^2.5, G*_ij - 1 and G_i + G_j.
-struct Binary_Part {
-  double a = 0, b = 0;
+// A pair's parts of the energy, size and orientation binary sums, x_i x_j a b with a and b
+// U_ij^5 - 1 and (E_i E_j)^2.5, K_ij^5 - 1 and (K_i K_j)^2.5, G*_ij - 1 and G_i + G_j; each
+// with a mask of all ones where the pair's parameter is not 1 and zeros where it is (the part
+// is left out: an exact +0 is added in its place).
+struct Binary_Parts {
+  Two a = {}, b = {}, mask = {};  // energy, size
+  double g_a = 0, g_b = 0, g_mask = 0;
 };
 
 struct Pair_Tables {
   double E25[22] = {}, K25[22] = {};
   Pair_Terms Pair[22][22];
-  Binary_Part U_Part[22][22], K_Part[22][22], G_Part[22][22];
+  Binary_Parts Binary[22][22];
   Pair_Hot Hot[22][22];
   // For each i, the components j > i with an energy, size or orientation binary parameter
   // other than 1, and the j >= i with any of the other terms of B.
-  Component_Set With_U[22] = {}, With_K[22] = {}, With_G[22] = {}, With_Other[22] = {};
+  Component_Set With_Binary[22] = {}, With_Other[22] = {};
   Pair_Tables() {
     const auto& bin = Binaries();
     const auto* cp = AGA8_Component_Params;
@@ -141,12 +144,16 @@ struct Pair_Tables {
       for (int j = i; j <= N_Comp; ++j) {
         Pair_Terms& p = Pair[i][j];
         const Component_Set bit = Component_Set{1} << j;
-        if (j > i && bin.U[i][j] != 1.0) With_U[i] |= bit;
-        if (j > i && bin.K[i][j] != 1.0) With_K[i] |= bit;
-        if (j > i && bin.Gstar[i][j] != 1.0) With_G[i] |= bit;
-        U_Part[i][j] = {std::pow(bin.U[i][j], 5) - 1, std::pow(cp[i].E * cp[j].E, 2.5)};
-        K_Part[i][j] = {std::pow(bin.K[i][j], 5) - 1, std::pow(cp[i].K * cp[j].K, 2.5)};
-        G_Part[i][j] = {bin.Gstar[i][j] - 1, cp[i].G + cp[j].G};
+        const bool has_u = bin.U[i][j] != 1.0, has_k = bin.K[i][j] != 1.0, has_g = bin.Gstar[i][j] != 1.0;
+        if (j > i && (has_u || has_k || has_g)) With_Binary[i] |= bit;
+        const double all = std::bit_cast<double>(~std::uint64_t{0});
+        Binary_Parts& bp = Binary[i][j];
+        bp.a = Two{std::pow(bin.U[i][j], 5) - 1, std::pow(bin.K[i][j], 5) - 1};
+        bp.b = Two{std::pow(cp[i].E * cp[j].E, 2.5), std::pow(cp[i].K * cp[j].K, 2.5)};
+        bp.mask = Two{has_u ? all : 0.0, has_k ? all : 0.0};
+        bp.g_a = bin.Gstar[i][j] - 1;
+        bp.g_b = cp[i].G + cp[j].G;
+        bp.g_mask = has_g ? all : 0.0;
         double Eij = bin.Estar[i][j] * std::sqrt(cp[i].E * cp[j].E);
         double Gij = bin.Gstar[i][j] * (cp[i].G + cp[j].G) / 2;
         for (int n = 1; n <= 18; ++n) {
@@ -426,15 +433,10 @@ void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
       in_gas |= Component_Set{1} << i;
     }
 
-  double M = 0, G = 0, Q = 0, u1 = 0, k1 = 0, u2 = 0, k2 = 0;
+  double M = 0, G = 0, Q = 0, u1 = 0, k1 = 0;
+  Two uk2 = {0, 0};  // the energy and size binary sums
   Two other[4] = {};  // the sums of Other_Terms
-  // A binary sum of row i over its components j > i whose parameter is not 1.
-  auto add_binary = [&](double& sum, int i, Component_Set with, const Binary_Part* part) {
-    for (Component_Set s = in_gas & with; s;) {
-      const int j = Take_First(s);
-      sum += x[i] * x[j] * part[j].a * part[j].b;
-    }
-  };
+  typedef std::uint64_t Bits __attribute__((vector_size(16)));
   for (int a = 0; a < count; ++a) {
     const int i = present[a];
     M += x[i] * cp[i].M;
@@ -442,9 +444,16 @@ void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
     k1 += x[i] * pt.K25[i];
     G += x[i] * cp[i].G;
     Q += x[i] * cp[i].Q;
-    add_binary(u2, i, pt.With_U[i], pt.U_Part[i]);
-    add_binary(k2, i, pt.With_K[i], pt.K_Part[i]);
-    add_binary(G, i, pt.With_G[i], pt.G_Part[i]);
+    // The binary sums of row i over its components j > i with a parameter not 1.
+    for (Component_Set s = in_gas & pt.With_Binary[i]; s;) {
+      const int j = Take_First(s);
+      const Binary_Parts& bp = pt.Binary[i][j];
+      const double xij = x[i] * x[j];
+      const Two part = Two{xij, xij} * bp.a * bp.b;
+      uk2 += reinterpret_cast<Two>(reinterpret_cast<Bits>(part) & reinterpret_cast<Bits>(bp.mask));
+      const double g = xij * bp.g_a * bp.g_b;
+      G += std::bit_cast<double>(std::bit_cast<std::uint64_t>(g) & std::bit_cast<std::uint64_t>(bp.g_mask));
+    }
     // The weight of B's pair (i, j): x_i x_j once for i = j, (2 x_i) x_j twice otherwise.
     const double twice = 2.0 * x[i];
     for (Component_Set s = in_gas & pt.With_Other[i]; s;) {
@@ -459,8 +468,8 @@ void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
   m.G = G;
   m.Q = Q;
   Sum_Plain_Pairs(present, count, x, m);
-  double u5 = u1 * u1 + 2 * u2;
-  double k5 = k1 * k1 + 2 * k2;
+  double u5 = u1 * u1 + 2 * uk2[0];
+  double k5 = k1 * k1 + 2 * uk2[1];
   m.U = u5 > 0 ? std::pow(u5, 0.2) : 0.0;
   m.K3 = k5 > 0 ? std::pow(k5, 0.6) : 0.0;
   m.F = x[8] * x[8];
