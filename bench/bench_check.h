@@ -5,11 +5,20 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <type_traits>
 
 namespace kx::bench {
 
 inline void Expect(benchmark::State& state, bool as_named, const std::string& what) {
   if (!as_named && !state.error_occurred()) state.SkipWithError(what.c_str());
+}
+
+// The same with the message made only when the case did not end as named, for a case whose
+// own cost is near that of making the message.
+template <class Message>
+  requires std::is_invocable_r_v<std::string, Message>
+inline void Expect(benchmark::State& state, bool as_named, Message&& what) {
+  if (!as_named && !state.error_occurred()) state.SkipWithError(what().c_str());
 }
 
 // Expects a code the case is named for.

@@ -97,7 +97,8 @@ void BM_AGA8_Density(benchmark::State& state) {
     double d = 0;
     const double p = 6.894757 + 1E-04 * step;  // a new state every call
     step = (step + 1) % 1000;
-    kx::bench::Expect(state, kx::Calc_AGA8_Density(*mix, tt, p, d) && d > 0, "the density did not settle");
+    kx::bench::Expect(state, kx::Calc_AGA8_Density(*mix, tt, p, d) && d > 0,
+                      [] { return std::string("the density did not settle"); });
     benchmark::DoNotOptimize(d);
   }
 }
@@ -151,7 +152,7 @@ void BM_AGA8_Z_One_Gas(benchmark::State& state) {
     step = (step + 1) % 1000;
     float density = 0;
     const double z = kx::Calc_AGA8_Detail_Composition(p, 519.67f, c.data(), density, 1, kx_boxes());
-    kx::bench::Expect(state, Pipeline_Z(z), "Z " + std::to_string(z));
+    kx::bench::Expect(state, Pipeline_Z(z), [z] { return "Z " + std::to_string(z); });
   }
 }
 BENCHMARK(BM_AGA8_Z_One_Gas);
@@ -163,7 +164,7 @@ void BM_AGA8_Z_Same_State(benchmark::State& state) {
   for (auto _ : state) {
     float density = 0;
     const double z = kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes());
-    kx::bench::Expect(state, Pipeline_Z(z), "Z " + std::to_string(z));
+    kx::bench::Expect(state, Pipeline_Z(z), [z] { return "Z " + std::to_string(z); });
   }
 }
 BENCHMARK(BM_AGA8_Z_Same_State);
@@ -178,7 +179,7 @@ void BM_AGA8_Z_New_Composition(benchmark::State& state) {
     step = (step + 1) % 1000;
     float density = 0;
     const double z = kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes());
-    kx::bench::Expect(state, Pipeline_Z(z), "Z " + std::to_string(z));
+    kx::bench::Expect(state, Pipeline_Z(z), [z] { return "Z " + std::to_string(z); });
   }
 }
 BENCHMARK(BM_AGA8_Z_New_Composition)->ArgName("components")->Arg(2)->Arg(11)->Arg(21);

@@ -1,6 +1,9 @@
 #include "gas/engine/aga8_detail.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -18,6 +21,19 @@ using gas::AGA8_Component_Params;
 using gas::AGA8_Term_Constants;
 
 namespace {
+
+// With GCC on x86-64 the two hottest parts of a new gas are built for the processor's wider
+// instructions too, the one it has taken at run time: the same products and sums, each rounded
+// as before. A product and a sum are never fused into one multiply-add there (the compiler is
+// told so), and a fused multiply-add is one std::fma, correctly rounded on any processor.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define AGA8_WIDE 1
+#define AGA8_WITH_FMA __attribute__((target_clones("fma", "default"), optimize("fp-contract=off")))
+#else
+#define AGA8_WIDE 0
+#define AGA8_WITH_FMA
+#endif
+#define AGA8_INLINE inline __attribute__((always_inline))
 
 constexpr int N_Comp = 21;
 
@@ -45,63 +61,80 @@ const Binary_Tables& Binaries() {
 // power of T^-1/2: one square root and a few products instead of 58 calls of pow.
 constexpr int Pow_Low = -26, Pow_High = 46;
 
-struct Half_Powers {
-  int k[59];  // 2 u(n)
-  Half_Powers() {
-    for (int n = 1; n <= 58; ++n) k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
+constexpr bool Half_Powers_Hold_All() {
+  for (int n = 1; n <= 58; ++n) {
+    const double k = 2 * AGA8_Term_Constants[n].u;
+    if (k != static_cast<int>(k) || k < Pow_Low || k > Pow_High) return false;
   }
-};
-const Half_Powers& Halves() {
-  static const Half_Powers h;
-  return h;
+  return true;
 }
+static_assert(Half_Powers_Hold_All());
 
 // The terms of B that need no quadrupole, high-temperature, dipole or association
 // parameter: the only ones a pair of plain hydrocarbons (and most other pairs) has.
 constexpr int Plain_Terms[] = {1, 2, 3, 4, 5, 6, 14, 15, 17, 18};
 
-// The 18 terms of B in the order their sums are held: the plain ones first, so that a plain
-// pair adds to the first ten and another to all, two at a time.
-constexpr int B_Order[18] = {1, 2, 3, 4, 5, 6, 14, 15, 17, 18, 7, 8, 9, 10, 11, 12, 13, 16};
+// A pair's plain terms are summed four at a time: 2, 3, 4 and 14, then 15, 18, 5 and 6, and
+// term 1 alone, its E_ij^u being exactly 1. Term 17 has the exponent and the (unit) factor of
+// term 14, so that its sum is term 14's to the last bit and is not summed again. Of the plain
+// terms only 5 and 6 have a factor, the others' being exactly 1.
 typedef double Two __attribute__((vector_size(16)));  // two sums side by side, each its own
+constexpr int Plain_A[4] = {2, 3, 4, 14}, Plain_B[4] = {15, 18, 5, 6};
+// The other terms, two a slot, for the few pairs that have them.
+constexpr int Other_Terms[8] = {7, 8, 9, 10, 11, 12, 13, 16};
 
-// Of the plain terms only 5 and 6 (the third slot) have a factor; the others' is exactly 1.
 constexpr bool Unit_Factor(int n) {
   const auto& t = gas::AGA8_Term_Constants[n];
   return !t.g && !t.q && !t.f && !t.s && !t.w;
 }
-static_assert(Unit_Factor(B_Order[0]) && Unit_Factor(B_Order[1]) && Unit_Factor(B_Order[2]) &&
-              Unit_Factor(B_Order[3]) && !Unit_Factor(B_Order[4]) && !Unit_Factor(B_Order[5]) &&
-              Unit_Factor(B_Order[6]) && Unit_Factor(B_Order[7]) && Unit_Factor(B_Order[8]) &&
-              Unit_Factor(B_Order[9]));
+static_assert(Unit_Factor(1) && Unit_Factor(2) && Unit_Factor(3) && Unit_Factor(4) && Unit_Factor(14) &&
+              Unit_Factor(15) && Unit_Factor(17) && Unit_Factor(18));
+static_assert(gas::AGA8_Term_Constants[1].u == 0);
+static_assert(gas::AGA8_Term_Constants[14].u == gas::AGA8_Term_Constants[17].u);
+// Terms 5 and 6 have the orientation factor alone.
+static_assert(gas::AGA8_Term_Constants[5].g && !gas::AGA8_Term_Constants[5].q && !gas::AGA8_Term_Constants[5].f &&
+              !gas::AGA8_Term_Constants[5].s && !gas::AGA8_Term_Constants[5].w);
+static_assert(gas::AGA8_Term_Constants[6].g && !gas::AGA8_Term_Constants[6].q && !gas::AGA8_Term_Constants[6].f &&
+              !gas::AGA8_Term_Constants[6].s && !gas::AGA8_Term_Constants[6].w);
+
+// A set of components as bits 1 to 21.
+using Component_Set = std::uint32_t;
 
 // What depends on the components alone, worked out once: the powers of the component and
 // pair parameters that every mixture sums with its own fractions. Each factor is kept as it
 // was computed per mixture, so the sums come out the same to the last bit.
 struct Pair_Terms {
-  bool Has_U = false, Has_K = false, Has_G = false;
-  bool Has_Binary = false;      // any of the three
-  bool Plain = true;            // every term but the plain ones is zero
-  double U5 = 0, EE25 = 0;      // U_ij^5 - 1, (E_i E_j)^2.5
-  double K5 = 0, KK25 = 0;      // K_ij^5 - 1, (K_i K_j)^2.5
-  double Gstar1 = 0, Gsum = 0;  // G*_ij - 1, G_i + G_j
-  double KK15 = 0;              // (K_i K_j)^1.5
   double Eu[19] = {};           // E_ij^u(n), n = 1..18
   double Bs[19] = {};           // the G, Q, F, S and W factors of term n
-  Two Eu2[9] = {}, Bs2[9] = {};  // Eu and Bs in B_Order, two terms a slot
+  Two Eu2[4] = {}, Bs2[4] = {};  // Eu and Bs of Other_Terms, two a slot
 };
 
-// What every pair of a mixture reads, in two cache lines: (K_i K_j)^1.5 and the plain terms'
-// E_ij^u(n) two a slot, the factor of terms 5 and 6, and the two tests.
-struct alignas(64) Pair_Hot {
-  Two KK15 = {}, Eu[5] = {}, Bs56 = {};
-  bool Has_Binary = false, Plain = true;
+// What every pair of a mixture reads, 112 bytes, so that a gas of all 21 components finds all
+// its pairs in the first-level cache: its plain terms' E_ij^u(n) four a slot, the factors of
+// the second four (1, 1 and the factor of terms 5 and 6 twice) and (K_i K_j)^1.5.
+struct alignas(16) Pair_Hot {
+  double Eu_A[4] = {}, Eu_B[4] = {}, Bs_B[4] = {};
+  double KK15 = 0;
+};
+static_assert(sizeof(Pair_Hot) == 112);
+
+// A pair's parts of the energy, size and orientation binary sums, x_i x_j a b with a and b
+// U_ij^5 - 1 and (E_i E_j)^2.5, K_ij^5 - 1 and (K_i K_j)^2.5, G*_ij - 1 and G_i + G_j; each
+// with a mask of all ones where the pair's parameter is not 1 and zeros where it is (the part
+// is left out: an exact +0 is added in its place).
+struct Binary_Parts {
+  Two a = {}, b = {}, mask = {};  // energy, size
+  double g_a = 0, g_b = 0, g_mask = 0;
 };
 
 struct Pair_Tables {
   double E25[22] = {}, K25[22] = {};
   Pair_Terms Pair[22][22];
+  Binary_Parts Binary[22][22];
   Pair_Hot Hot[22][22];
+  // For each i, the components j > i with an energy, size or orientation binary parameter
+  // other than 1, and the j >= i with any of the other terms of B.
+  Component_Set With_Binary[22] = {}, With_Other[22] = {};
   Pair_Tables() {
     const auto& bin = Binaries();
     const auto* cp = AGA8_Component_Params;
@@ -110,17 +143,17 @@ struct Pair_Tables {
       K25[i] = std::pow(cp[i].K, 2.5);
       for (int j = i; j <= N_Comp; ++j) {
         Pair_Terms& p = Pair[i][j];
-        p.Has_U = bin.U[i][j] != 1.0;
-        p.Has_K = bin.K[i][j] != 1.0;
-        p.Has_G = bin.Gstar[i][j] != 1.0;
-        p.Has_Binary = p.Has_U || p.Has_K || p.Has_G;
-        p.U5 = std::pow(bin.U[i][j], 5) - 1;
-        p.EE25 = std::pow(cp[i].E * cp[j].E, 2.5);
-        p.K5 = std::pow(bin.K[i][j], 5) - 1;
-        p.KK25 = std::pow(cp[i].K * cp[j].K, 2.5);
-        p.Gstar1 = bin.Gstar[i][j] - 1;
-        p.Gsum = cp[i].G + cp[j].G;
-        p.KK15 = std::pow(cp[i].K * cp[j].K, 1.5);
+        const Component_Set bit = Component_Set{1} << j;
+        const bool has_u = bin.U[i][j] != 1.0, has_k = bin.K[i][j] != 1.0, has_g = bin.Gstar[i][j] != 1.0;
+        if (j > i && (has_u || has_k || has_g)) With_Binary[i] |= bit;
+        const double all = std::bit_cast<double>(~std::uint64_t{0});
+        Binary_Parts& bp = Binary[i][j];
+        bp.a = Two{std::pow(bin.U[i][j], 5) - 1, std::pow(bin.K[i][j], 5) - 1};
+        bp.b = Two{std::pow(cp[i].E * cp[j].E, 2.5), std::pow(cp[i].K * cp[j].K, 2.5)};
+        bp.mask = Two{has_u ? all : 0.0, has_k ? all : 0.0};
+        bp.g_a = bin.Gstar[i][j] - 1;
+        bp.g_b = cp[i].G + cp[j].G;
+        bp.g_mask = has_g ? all : 0.0;
         double Eij = bin.Estar[i][j] * std::sqrt(cp[i].E * cp[j].E);
         double Gij = bin.Gstar[i][j] * (cp[i].G + cp[j].G) / 2;
         for (int n = 1; n <= 18; ++n) {
@@ -134,18 +167,19 @@ struct Pair_Tables {
           p.Eu[n] = std::pow(Eij, t.u);
           p.Bs[n] = bs;
           if (bs != 0 && std::find(std::begin(Plain_Terms), std::end(Plain_Terms), n) == std::end(Plain_Terms))
-            p.Plain = false;
+            With_Other[i] |= bit;
         }
-        for (int q = 0; q < 18; ++q) {
-          p.Eu2[q / 2][q % 2] = p.Eu[B_Order[q]];
-          p.Bs2[q / 2][q % 2] = p.Bs[B_Order[q]];
+        for (int q = 0; q < 8; ++q) {
+          p.Eu2[q / 2][q % 2] = p.Eu[Other_Terms[q]];
+          p.Bs2[q / 2][q % 2] = p.Bs[Other_Terms[q]];
         }
         Pair_Hot& h = Hot[i][j];
-        h.KK15 = Two{p.KK15, p.KK15};
-        for (int q = 0; q < 5; ++q) h.Eu[q] = p.Eu2[q];
-        h.Bs56 = p.Bs2[2];
-        h.Has_Binary = p.Has_Binary;
-        h.Plain = p.Plain;
+        for (int q = 0; q < 4; ++q) {
+          h.Eu_A[q] = p.Eu[Plain_A[q]];
+          h.Eu_B[q] = p.Eu[Plain_B[q]];
+          h.Bs_B[q] = p.Bs[Plain_B[q]];
+        }
+        h.KK15 = std::pow(cp[i].K * cp[j].K, 1.5);
       }
     }
   }
@@ -253,6 +287,11 @@ inline void Add_Energy_Terms(std::integer_sequence<int, i...>, const U_Powers& U
   (Add_Energy_Term<i + 13>(Uu, m), ...);
 }
 
+// The mixture's term coefficients, from its U, G, Q and F.
+AGA8_WITH_FMA void Set_Energy_Terms(AGA8_Mixture& m) {
+  Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, U_Powers(m.U), m);
+}
+
 // Every exponent of the terms 13 to 58 is one U_Powers holds.
 constexpr bool Held_Power(double u) {
   constexpr double held[] = {0, 1, 0.5, 1.5, -0.5, -1, 2, 3, 4, 5, 6, 7, 8, 9, 11, -6, -13, 21, 22, 23};
@@ -271,75 +310,176 @@ static_assert(All_Powers_Held());
 
 namespace {
 
-// Fills a mixture that holds its default values.
+// Four sums side by side, each its own: one 256-bit vector, or two of 128 bits where the
+// processor has no wider ones.
+#if AGA8_WIDE
+typedef double Four __attribute__((vector_size(32)));
+struct Quad_Wide {
+  Four v;
+  Quad_Wide() = default;
+  AGA8_INLINE explicit Quad_Wide(double a) : v{a, a, a, a} {}
+  AGA8_INLINE explicit Quad_Wide(const Four& f) : v(f) {}
+  AGA8_INLINE static Quad_Wide Load(const double* p) {
+    Four f;
+    std::memcpy(&f, p, sizeof f);
+    return Quad_Wide(f);
+  }
+  AGA8_INLINE static Quad_Wide Broadcast(const double* p) { return Quad_Wide(Four{*p, *p, *p, *p}); }
+  AGA8_INLINE Quad_Wide operator*(const Quad_Wide& o) const { return Quad_Wide(v * o.v); }
+  AGA8_INLINE void operator+=(const Quad_Wide& o) { v += o.v; }
+  AGA8_INLINE double First() const { return v[0]; }
+  AGA8_INLINE void Store(double* p) const { std::memcpy(p, &v, sizeof v); }
+};
+#endif
+struct Quad_Halves {
+  Two lo, hi;
+  Quad_Halves() = default;
+  AGA8_INLINE explicit Quad_Halves(double a) : lo{a, a}, hi{a, a} {}
+  AGA8_INLINE Quad_Halves(Two l, Two h) : lo(l), hi(h) {}
+  AGA8_INLINE static Quad_Halves Load(const double* p) {
+    Two l, h;
+    std::memcpy(&l, p, sizeof l);
+    std::memcpy(&h, p + 2, sizeof h);
+    return {l, h};
+  }
+  AGA8_INLINE static Quad_Halves Broadcast(const double* p) { return Quad_Halves(*p); }
+  AGA8_INLINE Quad_Halves operator*(const Quad_Halves& o) const { return {lo * o.lo, hi * o.hi}; }
+  AGA8_INLINE void operator+=(const Quad_Halves& o) {
+    lo += o.lo;
+    hi += o.hi;
+  }
+  AGA8_INLINE double First() const { return lo[0]; }
+  AGA8_INLINE void Store(double* p) const {
+    std::memcpy(p, &lo, sizeof lo);
+    std::memcpy(p + 2, &hi, sizeof hi);
+  }
+};
+
+// The sums of B's plain terms over the pairs i <= j of the present components, row by row,
+// each component's own pair first; the weight of a pair is x_i x_j once for i = j, (2 x_i) x_j
+// twice otherwise.
+template <class Quad>
+AGA8_INLINE void Sum_Plain_Pairs_With(const int* present, int count, const AGA8_Fractions& x, AGA8_Mixture& m) {
+  const auto& pt = Pairs();
+  Quad xx[N_Comp];  // each present fraction, four times
+  for (int a = 0; a < count; ++a) xx[a] = Quad(x[present[a]]);
+  Quad sum_A(0.0), sum_B(0.0);
+  double sum_1 = 0;
+  for (int a = 0; a < count; ++a) {
+    const Pair_Hot* hot = pt.Hot[present[a]];
+    auto add = [&](int j, const Quad& w) __attribute__((always_inline)) {
+      const Pair_Hot& h = hot[j];
+      const Quad k = Quad::Broadcast(&h.KK15);
+      sum_A += w * Quad::Load(h.Eu_A) * k;
+      sum_B += w * Quad::Load(h.Eu_B) * k * Quad::Load(h.Bs_B);
+      sum_1 += w.First() * k.First();
+    };
+    add(present[a], xx[a] * xx[a]);
+    const Quad twice(2.0 * x[present[a]]);
+    for (int b = a + 1; b < count; ++b) add(present[b], twice * xx[b]);
+  }
+  double A[4], B[4];
+  sum_A.Store(A);
+  sum_B.Store(B);
+  for (int q = 0; q < 4; ++q) {
+    m.Bs[Plain_A[q]] = A[q];
+    m.Bs[Plain_B[q]] = B[q];
+  }
+  m.Bs[1] = sum_1;
+  m.Bs[17] = m.Bs[14];
+}
+
+#if AGA8_WIDE
+__attribute__((target("avx2"))) void Sum_Plain_Pairs_Wide(const int* present, int count, const AGA8_Fractions& x,
+                                                          AGA8_Mixture& m) {
+  Sum_Plain_Pairs_With<Quad_Wide>(present, count, x, m);
+}
+#endif
+void Sum_Plain_Pairs_Halves(const int* present, int count, const AGA8_Fractions& x, AGA8_Mixture& m) {
+  Sum_Plain_Pairs_With<Quad_Halves>(present, count, x, m);
+}
+void Sum_Plain_Pairs(const int* present, int count, const AGA8_Fractions& x, AGA8_Mixture& m) {
+#if AGA8_WIDE
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) return Sum_Plain_Pairs_Wide(present, count, x, m);
+#endif
+  Sum_Plain_Pairs_Halves(present, count, x, m);
+}
+
+// The lowest component of a set, taken out of it.
+inline int Take_First(Component_Set& s) {
+  const int i = std::countr_zero(s);
+  s &= s - 1;
+  return i;
+}
+
+// Fills a mixture that holds its default values or another gas this has filled: every part
+// but the unused Bs[0] and Cs[0..12], which stay 0.
+// Each sum takes its parts in the same order as one sum at a time over the pairs i <= j would:
+// row by row, each component's own pair first. The energy, size and orientation pair parts add
+// to their sums only where the binary parameter is not 1 (the part is an exact zero there).
+// The second virial coefficient: the composition sums of each of its 18 terms; a pair's terms
+// that are exact zeros are left out, and so are the products by a factor of exactly 1.
 void Build_Mixture(const AGA8_Fractions& x, AGA8_Mixture& m) {
   const auto& pt = Pairs();
   const auto* cp = AGA8_Component_Params;
   m.x = x;
   int present[N_Comp];
   int count = 0;
+  Component_Set in_gas = 0;
   for (int i = 1; i <= N_Comp; ++i)
-    if (x[i] != 0) present[count++] = i;
+    if (x[i] != 0) {
+      present[count++] = i;
+      in_gas |= Component_Set{1} << i;
+    }
 
-  // One pass over the pairs i <= j of the present components. The energy, size and
-  // orientation pair parts add to their sums only where the binary parameter is not 1 (the
-  // part is an exact zero there). The second virial coefficient: the composition sums of each
-  // of its 18 terms, pair by pair; a plain pair's other terms are exact zeros and are left out,
-  // and so are the products by a factor of exactly 1.
-  // Each sum takes its parts in the same order as one sum at a time would.
-  double u1 = 0, k1 = 0, u2 = 0, k2 = 0;
-  Two sum[9] = {};
-  Two xx[N_Comp];  // each present fraction, twice
-  for (int a = 0; a < count; ++a) xx[a] = Two{x[present[a]], x[present[a]]};
+  double M = 0, G = 0, Q = 0, u1 = 0, k1 = 0;
+  Two uk2 = {0, 0};  // the energy and size binary sums
+  Two other[4] = {};  // the sums of Other_Terms
+  typedef std::uint64_t Bits __attribute__((vector_size(16)));
   for (int a = 0; a < count; ++a) {
-    int i = present[a];
-    m.M += x[i] * cp[i].M;
+    const int i = present[a];
+    M += x[i] * cp[i].M;
     u1 += x[i] * pt.E25[i];
     k1 += x[i] * pt.K25[i];
-    m.G += x[i] * cp[i].G;
-    m.Q += x[i] * cp[i].Q;
-    const Pair_Hot* hot = pt.Hot[i];
-    const Pair_Terms* full = pt.Pair[i];
+    G += x[i] * cp[i].G;
+    Q += x[i] * cp[i].Q;
+    // The binary sums of row i over its components j > i with a parameter not 1.
+    for (Component_Set s = in_gas & pt.With_Binary[i]; s;) {
+      const int j = Take_First(s);
+      const Binary_Parts& bp = pt.Binary[i][j];
+      const double xij = x[i] * x[j];
+      const Two part = Two{xij, xij} * bp.a * bp.b;
+      uk2 += reinterpret_cast<Two>(reinterpret_cast<Bits>(part) & reinterpret_cast<Bits>(bp.mask));
+      const double g = xij * bp.g_a * bp.g_b;
+      G += std::bit_cast<double>(std::bit_cast<std::uint64_t>(g) & std::bit_cast<std::uint64_t>(bp.g_mask));
+    }
     // The weight of B's pair (i, j): x_i x_j once for i = j, (2 x_i) x_j twice otherwise.
-    const Two once = {x[i], x[i]}, twice = {2.0 * x[i], 2.0 * x[i]};
-    auto add_b = [&](int b, const Two& weight) __attribute__((always_inline)) {
-      const int j = present[b];
-      const Pair_Hot& h = hot[j];
-      const Two w2 = weight * xx[b];
-      sum[0] += w2 * h.Eu[0] * h.KK15;
-      sum[1] += w2 * h.Eu[1] * h.KK15;
-      sum[2] += w2 * h.Eu[2] * h.KK15 * h.Bs56;
-      sum[3] += w2 * h.Eu[3] * h.KK15;
-      sum[4] += w2 * h.Eu[4] * h.KK15;
-      if (!h.Plain) {
-        const Pair_Terms& p = full[j];
-        for (int q = 5; q < 9; ++q) sum[q] += w2 * p.Eu2[q] * h.KK15 * p.Bs2[q];
-      }
-    };
-    add_b(a, once);  // the pair (i, i) first, without binary parts
-    for (int b = a + 1; b < count; ++b) {
-      const int j = present[b];
-      if (hot[j].Has_Binary) {
-        const Pair_Terms& p = full[j];
-        double xij = x[i] * x[j];
-        if (p.Has_U) u2 += xij * p.U5 * p.EE25;
-        if (p.Has_K) k2 += xij * p.K5 * p.KK25;
-        if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
-      }
-      add_b(b, twice);
+    const double twice = 2.0 * x[i];
+    for (Component_Set s = in_gas & pt.With_Other[i]; s;) {
+      const int j = Take_First(s);
+      const double w = (j == i ? x[i] : twice) * x[j];
+      const Pair_Terms& p = pt.Pair[i][j];
+      const Two w2 = {w, w}, k = {pt.Hot[i][j].KK15, pt.Hot[i][j].KK15};
+      for (int q = 0; q < 4; ++q) other[q] += w2 * p.Eu2[q] * k * p.Bs2[q];
     }
   }
-  double u5 = u1 * u1 + 2 * u2;
-  double k5 = k1 * k1 + 2 * k2;
+  m.M = M;
+  m.G = G;
+  m.Q = Q;
+  Sum_Plain_Pairs(present, count, x, m);
+  double u5 = u1 * u1 + 2 * uk2[0];
+  double k5 = k1 * k1 + 2 * uk2[1];
   m.U = u5 > 0 ? std::pow(u5, 0.2) : 0.0;
   m.K3 = k5 > 0 ? std::pow(k5, 0.6) : 0.0;
   m.F = x[8] * x[8];
-  for (int q = 0; q < 18; ++q) m.Bs[B_Order[q]] = sum[q / 2][q % 2];
+  for (int q = 0; q < 8; ++q) m.Bs[Other_Terms[q]] = other[q / 2][q % 2];
 
   m.Energy_Ok = m.U > 0;
-  if (m.Energy_Ok) {
-    Add_Energy_Terms(std::make_integer_sequence<int, 46>{}, U_Powers(m.U), m);
-  }
+  if (m.Energy_Ok)
+    Set_Energy_Terms(m);
+  else
+    std::fill(m.Cs.begin() + 13, m.Cs.end(), 0.0);
 }
 
 }  // namespace
@@ -361,12 +501,16 @@ std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
   // at once.
   thread_local std::shared_ptr<const AGA8_Mixture> last;
   if (last && last->x == x) return last;
+  // The mixture leaving the kept ones is built again in place when nothing else holds it.
+  std::shared_ptr<AGA8_Mixture> m;
   {
     std::lock_guard<std::mutex> g(lock);
     for (const auto& k : kept)
       if (k && k->x == x) return last = k;
+    if (kept[next] && kept[next].use_count() == 1)
+      m = std::const_pointer_cast<AGA8_Mixture>(std::move(kept[next]));
   }
-  auto m = std::make_shared<AGA8_Mixture>();
+  if (!m) m = std::make_shared<AGA8_Mixture>();
   Build_Mixture(x, *m);
   std::lock_guard<std::mutex> g(lock);
   kept[next] = m;
@@ -375,6 +519,46 @@ std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
 }
 
 namespace {
+
+// Term n's part of B and its coefficient of the higher terms at a temperature, with p the
+// powers of T^-1/2 from Fill_Half_Powers; the terms' exponents are constants.
+template <bool derivatives, int n>
+AGA8_INLINE void Add_B_Term(const AGA8_Mixture& mix, const double* p, double T, AGA8_Temp_Terms& tt) {
+  constexpr gas::AGA8_Term t = AGA8_Term_Constants[n];
+  const double tu = p[static_cast<int>(2 * t.u) - Pow_Low];  // T^-u
+  double term = t.a * tu * mix.Bs[n];
+  tt.B += term;
+  if constexpr (derivatives) {
+    tt.dB_dT -= t.u * term / T;
+    tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
+  }
+}
+template <bool derivatives, int... i>
+AGA8_INLINE void Add_B_Terms(std::integer_sequence<int, i...>, const AGA8_Mixture& mix, const double* p, double T,
+                             AGA8_Temp_Terms& tt) {
+  (Add_B_Term<derivatives, i + 1>(mix, p, T, tt), ...);  // n = 1 .. 18
+}
+template <bool derivatives, int n>
+AGA8_INLINE void Add_C_Term(const AGA8_Mixture& mix, const double* p, double T, AGA8_Temp_Terms& tt) {
+  constexpr double u = AGA8_Term_Constants[n].u;
+  tt.C[n] = mix.Cs[n] * p[static_cast<int>(2 * u) - Pow_Low];
+  if constexpr (derivatives) {
+    tt.CU[n] = u * tt.C[n] / T;
+    tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
+  }
+  if constexpr (n <= 18) {
+    tt.S1 += tt.C[n];
+    if constexpr (derivatives) {
+      tt.S1U += tt.CU[n];
+      tt.S1UU += tt.CUU[n];
+    }
+  }
+}
+template <bool derivatives, int... i>
+AGA8_INLINE void Add_C_Terms(std::integer_sequence<int, i...>, const AGA8_Mixture& mix, const double* p, double T,
+                             AGA8_Temp_Terms& tt) {
+  (Add_C_Term<derivatives, i + 13>(mix, p, T, tt), ...);  // n = 13 .. 58
+}
 
 // The terms at a temperature; without derivatives the temperature-derivative weights are left
 // 0, a compressibility alone needing none of them (and they cost a division each).
@@ -399,32 +583,8 @@ void Fill_Temp_Terms(const AGA8_Mixture& mix, double T, AGA8_Temp_Terms& tt) {
     kept.valid = true;
   }
   const double* p = kept.p;
-  const auto& h = Halves();
-  for (int n = 1; n <= 18; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    double tu = p[h.k[n] - Pow_Low];  // T^-u
-    double term = t.a * tu * mix.Bs[n];
-    tt.B += term;
-    if constexpr (derivatives) {
-      tt.dB_dT -= t.u * term / T;
-      tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
-    }
-  }
-  for (int n = 13; n <= 58; ++n) {
-    double u = AGA8_Term_Constants[n].u;
-    tt.C[n] = mix.Cs[n] * p[h.k[n] - Pow_Low];
-    if constexpr (derivatives) {
-      tt.CU[n] = u * tt.C[n] / T;
-      tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
-    }
-    if (n <= 18) {
-      tt.S1 += tt.C[n];
-      if constexpr (derivatives) {
-        tt.S1U += tt.CU[n];
-        tt.S1UU += tt.CUU[n];
-      }
-    }
-  }
+  Add_B_Terms<derivatives>(std::make_integer_sequence<int, 18>{}, mix, p, T, tt);
+  Add_C_Terms<derivatives>(std::make_integer_sequence<int, 46>{}, mix, p, T, tt);
 }
 
 }  // namespace
@@ -832,3 +992,7 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
 }
 
 }  // namespace kx
+
+#undef AGA8_WIDE
+#undef AGA8_WITH_FMA
+#undef AGA8_INLINE

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/calc_zf.h"
@@ -123,6 +124,34 @@ TEST(AGA8Detail, MixturesOfManyCompositionsKeepTheirBits) {
   char hex[24];
   std::snprintf(hex, sizeof hex, "%016" PRIx64, digest);
   EXPECT_STREQ(hex, "20464f32b19fb23e");
+}
+
+// A kept mixture that makes room is built again in place for the next gas: every part of it is
+// that gas's, whatever the gas before held, a gas without energy (no component) among them.
+TEST(AGA8Detail, AMixtureTakingAKeptOnesPlaceIsItsOwn) {
+  auto same = [](const AGA8_Mixture& a, const AGA8_Mixture& b) {
+    return a.x == b.x && a.U == b.U && a.G == b.G && a.Q == b.Q && a.F == b.F && a.K3 == b.K3 && a.M == b.M &&
+           a.Bs == b.Bs && a.Cs == b.Cs && a.Energy_Ok == b.Energy_Ok;
+  };
+  std::vector<AGA8_Fractions> gases;
+  for (int g = 0; g < 30; ++g) {
+    AGA8_Fractions x{};
+    if (g % 9 == 4) {
+      // no component: no energy, no term coefficients
+    } else if (g % 2 == 0) {
+      x = test::AGA8_Test_Gas_21();
+      x[1] -= 1e-4 * g;
+    } else {
+      x[1] = 0.9 - 1e-4 * g;
+      x[4] = 0.1;
+    }
+    gases.push_back(x);
+  }
+  for (const auto& x : gases) {
+    const AGA8_Mixture fresh = Make_AGA8_Mixture(x);
+    EXPECT_TRUE(same(*AGA8_Mixture_Of(x), fresh)) << "x[1] " << x[1];
+  }
+  EXPECT_FALSE(Make_AGA8_Mixture(gases[4]).Energy_Ok);
 }
 
 TEST(AGA8Detail, RangeCodesAtTheirBounds) {
