@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace kx::bench {
@@ -21,9 +22,11 @@ inline void Expect(benchmark::State& state, bool as_named, Message&& what) {
   if (!as_named && !state.error_occurred()) state.SkipWithError(what().c_str());
 }
 
-// Expects a code the case is named for.
-inline void Expect_Code(benchmark::State& state, long long code, long long named, const std::string& what) {
-  Expect(state, code == named, what + ": ended with " + std::to_string(code) + ", not " + std::to_string(named));
+// Expects a code the case is named for; the message is made only when the code is another.
+inline void Expect_Code(benchmark::State& state, long long code, long long named, std::string_view what) {
+  Expect(state, code == named, [&] {
+    return std::string(what) + ": ended with " + std::to_string(code) + ", not " + std::to_string(named);
+  });
 }
 
 }  // namespace kx::bench

@@ -143,7 +143,7 @@ void BM_Max_Capacity_With_Pipe(benchmark::State& state) {
     float z = 1;
     const int result =
         kx::Calc_Reg_Max_Capacity(dialogue, 100, 60, 14.7f, 1, 100, flow, 519.67f, gas, z, 1, 0.5f, 100, 1, 0.0018f, 0);
-    kx::bench::Expect(state, result == 0 && flow > 0, "the maximum capacity: " + std::to_string(result));
+    kx::bench::Expect(state, result == 0 && flow > 0, [result] { return "the maximum capacity: " + std::to_string(result); });
     benchmark::DoNotOptimize(flow);
   }
 }

@@ -42,7 +42,7 @@ void BM_Calc_ZF(benchmark::State& state) {
     // The simple GPA variant is meant for near-atmospheric states and would ask first.
     float patm = method == kx::ZF_GPA2172_Simple ? 0.0f : 14.7f;
     float z = kx::Calc_ZF(method, 1000, patm, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1, kx_boxes());
-    kx::bench::Expect(state, Pipeline_Z(z), "Z " + std::to_string(z));
+    kx::bench::Expect(state, Pipeline_Z(z), [z] { return "Z " + std::to_string(z); });
   }
   state.SetLabel(std::to_string(method));
 }
@@ -64,7 +64,7 @@ void BM_Calc_AGA10(benchmark::State& state) {
     step = (step + 1) % 1000;
     double w = kx::Calc_AGA10(p, 519.67f, Z, 14.7f, rec, text, kx_boxes());
     kx::bench::Expect(state, w > 1000 && w < 2000 && Pipeline_Z(Z) && !text.empty(),
-                      "the speed of sound " + std::to_string(w) + " ft/s");
+                      [w] { return "the speed of sound " + std::to_string(w) + " ft/s"; });
   }
 }
 BENCHMARK(BM_Calc_AGA10)->Unit(benchmark::kMicrosecond);
@@ -79,7 +79,7 @@ void BM_Calc_Therm_Props(benchmark::State& state) {
     std::string props, summary;
     float r = kx::Calc_Therm_Props(1, 99, 1000, 519.67f, 0.87f, 1, 3.3f, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, kx_boxes());
     kx::bench::Expect(state, std::isfinite(r) && Cp > Cv && Cv > 0 && std::isfinite(H + S + JT) && !props.empty(),
-                      "the properties: " + std::to_string(r));
+                      [r] { return "the properties: " + std::to_string(r); });
   }
 }
 BENCHMARK(BM_Calc_Therm_Props)->Unit(benchmark::kMicrosecond);

@@ -87,7 +87,7 @@ void BM_Purge_Set_Velocity(benchmark::State& state) {
   for (auto _ : state) {
     kx::Purge_Args run = a;
     const int code = kx::Calc_Purge_Vorn_Set_Velocity(run);
-    kx::bench::Expect(state, code == 0 || code == 2, "the purge: " + std::to_string(code));
+    kx::bench::Expect(state, code == 0 || code == 2, [code] { return "the purge: " + std::to_string(code); });
   }
 }
 BENCHMARK(BM_Purge_Set_Velocity)->Unit(benchmark::kMillisecond);

@@ -96,7 +96,7 @@ void BM_Sum_Component_List(benchmark::State& state) {
     const kx::Component_Sums sums = kx::Sum_Component_List(lines, 14);
     // Twenty rows of 100 ft of 4.026 in.
     kx::bench::Expect(state, sums.diameter > 4.02f && sums.diameter < 4.03f && std::abs(sums.main_length - 2000) < 1,
-                      "the lengths summed to " + std::to_string(sums.main_length));
+                      [&sums] { return "the lengths summed to " + std::to_string(sums.main_length); });
   }
 }
 BENCHMARK(BM_Sum_Component_List);
