@@ -16,6 +16,7 @@
 #include "common/number_entry.h"
 #include "gas/engine/aga8_tables.h"
 #include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gas_units.h"
 
 namespace kx {
@@ -274,19 +275,48 @@ double Calc_AGA10_Cp(AGA10_State& s, float Cv, std::string& text) {
   return Cp;
 }
 
+namespace {
+
+// The gas of the last speed of sound on this thread, worked out from its file's contents: a run
+// asks for one gas at state after state, and while the file is unchanged its kept contents are
+// the same, and so are the composition, fractions and mixture worked out from them.
+struct AGA10_Gas {
+  std::shared_ptr<const Gas_Prop_Contents> contents;
+  Gas_Composition eq{};
+  AGA8_Fractions x{};
+  std::shared_ptr<const AGA8_Mixture> mix;  // made once the state is checked
+};
+
+AGA10_Gas* AGA10_Gas_Of(const std::string& name, Calc_Dialogue& dialogue) {
+  thread_local AGA10_Gas last;
+  auto contents = Usable_Gas_Prop(name, dialogue);
+  if (!contents) return nullptr;
+  if (contents != last.contents) {
+    last.eq = To_Equation_Order(contents->Composition);
+    last.x = AGA8_Fractions_Of(last.eq.data(), true);
+    last.mix = nullptr;
+    last.contents = std::move(contents);
+  }
+  return &last;
+}
+
+}  // namespace
+
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
                   std::string& detail_text, Calc_Dialogue& dialogue) {
   // The unit lists are the program's own, fixed while it runs.
   static const double to_fps = gas::Unit_Factor("VELUS", "METERS/SEC");
-  auto eq = Composition_For(record.Gas_Prop_File_Name, true, dialogue);
-  if (!eq) return -1 * to_fps;
-  AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
+  AGA10_Gas* gas = AGA10_Gas_Of(record.Gas_Prop_File_Name, dialogue);
+  if (!gas) return -1 * to_fps;
+  const Gas_Composition* eq = &gas->eq;
+  const AGA8_Fractions& x = gas->x;
   if (!Check_State(x, pressure, temperature, dialogue)) return -1 * to_fps;
 
   float T = static_cast<float>(temperature / 1.8);
   float P = static_cast<float>(pressure * 0.006894757);
   // As Make_AGA10_State, with the kept terms used where they are.
-  const std::shared_ptr<const AGA8_Mixture> kept_mix = AGA8_Mixture_Of(x);
+  if (!gas->mix) gas->mix = AGA8_Mixture_Of(x);
+  const std::shared_ptr<const AGA8_Mixture> kept_mix = gas->mix;
   const AGA8_Mixture& mix = *kept_mix;
   const AGA8_Temp_Terms& terms = Kept_Terms(kept_mix, T);
   double rho = 0;

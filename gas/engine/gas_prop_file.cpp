@@ -330,12 +330,18 @@ std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
   return parsed;
 }
 
-std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order, Calc_Dialogue& dialogue) {
+std::shared_ptr<const Gas_Prop_Contents> Usable_Gas_Prop(const std::string& name, Calc_Dialogue& dialogue) {
   auto c = Gas_Prop_Of(name);
   if (!c || c->Version <= 0) {
     dialogue.Tell(Error_Request("Error Reading Gas Properties File " + name + "..."));
-    return std::nullopt;
+    return nullptr;
   }
+  return c;
+}
+
+std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order, Calc_Dialogue& dialogue) {
+  auto c = Usable_Gas_Prop(name, dialogue);
+  if (!c) return std::nullopt;
   return equation_order ? To_Equation_Order(c->Composition) : c->Composition;
 }
 

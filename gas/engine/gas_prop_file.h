@@ -128,6 +128,9 @@ class Held_Gas_Prop {
 // order; when there is none, tells "Error Reading Gas Properties File <name>..." through the
 // dialogue and gives nullopt.
 std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order, Calc_Dialogue& dialogue);
+// The same file's kept contents, the same pointer while the file is unchanged, so that a caller
+// can tell the gas it worked out last time; nullptr after the same message.
+std::shared_ptr<const Gas_Prop_Contents> Usable_Gas_Prop(const std::string& name, Calc_Dialogue& dialogue);
 
 // Returns 1 and fills the receivers from a gas-property file of a known version, 0 otherwise.
 // A truncated or damaged file gives 0 and leaves every receiver as it was; a file of unknown
