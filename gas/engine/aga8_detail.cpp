@@ -875,8 +875,6 @@ bool Z_Near_Trail(const std::shared_ptr<const AGA8_Mixture>& mix, const AGA8_Tem
   return true;
 }
 
-// single: the caller takes Z and the density in single precision, which a Z from the trail
-// gives as the search does wherever its rounding is clear (see Rounds_Clear).
 // The gas of a detail compressibility: its composition, its fractions and, once looked up or
 // where the caller holds it, its mixture.
 struct Detail_Gas {
@@ -885,6 +883,8 @@ struct Detail_Gas {
   const std::shared_ptr<const AGA8_Mixture>* mix;  // null: looked up
 };
 
+// single: the caller takes Z and the density in single precision, which a Z from the trail
+// gives as the search does wherever its rounding is clear (see Rounds_Clear).
 template <bool single>
 double Detail_Of(float pressure, float temperature, const Detail_Gas& gas, float& density, std::int16_t check,
                  Calc_Dialogue& dialogue) {

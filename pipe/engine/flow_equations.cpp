@@ -1,6 +1,8 @@
 // The table of pipe-flow equations, transmission factors, Reynolds numbers and the gas
 // velocity relations shared by the three equation families.
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "common/globals.h"
 #include "pipe/engine/pipe_flow.h"
@@ -68,15 +70,17 @@ const std::vector<Flow_Eq_Info>& Flow_Eq_Table() { return Eq_Table(); }
 const Flow_Eq_Info* Find_Flow_Eq(int code) {
   // By the code at once: every solve asks for its equation, a stepped run a hundred thousand
   // times.
-  struct By_Code {
-    const Flow_Eq_Info* entry[40] = {};
-    By_Code() {
-      for (const auto& e : Eq_Table())
-        if (e.Code >= 0 && e.Code < 40 && !entry[e.Code]) entry[e.Code] = &e;
+  static const std::vector<const Flow_Eq_Info*> by_code = [] {
+    std::vector<const Flow_Eq_Info*> entry;
+    for (const auto& e : Eq_Table()) {
+      if (e.Code < 0) continue;
+      if (static_cast<std::size_t>(e.Code) >= entry.size()) entry.resize(static_cast<std::size_t>(e.Code) + 1);
+      if (!entry[static_cast<std::size_t>(e.Code)]) entry[static_cast<std::size_t>(e.Code)] = &e;
     }
-  };
-  static const By_Code table;
-  return code >= 0 && code < 40 ? table.entry[code] : nullptr;
+    return entry;
+  }();
+  return code >= 0 && static_cast<std::size_t>(code) < by_code.size() ? by_code[static_cast<std::size_t>(code)]
+                                                                       : nullptr;
 }
 
 const std::vector<int>& Flow_Eq_List_Order(bool long_list) {
