@@ -31,6 +31,12 @@ namespace {
 
 constexpr double Exact_Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^k for k = -22 to 22, each the double nearest it (exact from 10^0 up).
+constexpr double Near_Pow10[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12,
+                                 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,
+                                 1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
+                                 1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,
+                                 1e22};
 
 // a * b = p + e exactly (Dekker's product: the halves of each factor multiply without rounding),
 // for factors and a product well inside the normal range. The same error as fma(a, b, -p),
@@ -79,9 +85,11 @@ std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_poin
   // frexp's exponent, read from the bits: x is a normal number here.
   const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7FF) - 1022;
   // floor((binary - 1) log10 2) in whole numbers (exact far beyond this range): 10^e <= x
-  // < 10^(e + 2).
+  // < 10^(e + 2); the power between settles which. A value below 1 is held against the double
+  // nearest its power: one within that rounding of it is set right by the search below, at the
+  // cost of a second step.
   int e = ((binary - 1) * 78913) >> 18;
-  if (e >= -1 && e < 22 && x >= Exact_Pow10[e + 1]) ++e;
+  if (e >= -23 && e < 22 && x >= Near_Pow10[e + 1 + 22]) ++e;
   const auto top = static_cast<std::uint64_t>(Exact_Pow10[digits]);
   std::uint64_t n = 0;
   for (int attempt = 0;; ++attempt) {
