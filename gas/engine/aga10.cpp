@@ -1,5 +1,6 @@
 #include "gas/engine/aga10.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,8 +81,25 @@ const Limit Limits[] = {
     {"Oxygen", false, 0, 0, 0, 0.21f},            {"Water", false, 0, 0.005f, -Inf, Inf},
     {"Hydrogen Sulfide", false, 0, 0.0002f, 0, 1.0f}};
 
-// Checks the state and the composition; false after an error message or a declined question.
-bool Check_State(const AGA8_Fractions& x, float pressure, float temperature, Calc_Dialogue& dialogue) {
+// The composition's values the limits are checked on, in the order of Limits.
+std::array<float, 15> Limited_Values(const AGA8_Fractions& x) {
+  auto f = [&](int i) { return static_cast<float>(x[i]); };
+  return {f(1),  f(2),  f(3),  f(4),  f(5),  f(11) + f(12), f(13) + f(14), f(15) + f(16) + f(17) + f(18) + f(19),
+          f(20), f(8),  f(9),  f(21), f(10), f(6),          f(7)};
+}
+
+// Whether every value of the composition is inside its normal limits: then its check says nothing.
+bool Composition_Plain(const AGA8_Fractions& x) {
+  const std::array<float, 15> values = Limited_Values(x);
+  for (int i = 0; i < 15; ++i)
+    if (!(values[i] >= Limits[i].lo && values[i] <= Limits[i].hi)) return false;
+  return true;
+}
+
+// Checks the state and, unless it is known to lie inside the normal limits, the composition;
+// false after an error message or a declined question.
+bool Check_State(const AGA8_Fractions& x, float pressure, float temperature, Calc_Dialogue& dialogue,
+                 bool composition_plain = false) {
   float t = static_cast<float>(temperature - 460.0);
   if (t < -200 || t > 400) {
     dialogue.Tell(Error_Request("The Temperature Value Is Outside The Limits Of The Calculation Method..."));
@@ -91,22 +109,8 @@ bool Check_State(const AGA8_Fractions& x, float pressure, float temperature, Cal
     dialogue.Tell(Error_Request("The Pressure Value Is Outside The Limits Of The Calculation Method..."));
     return false;
   }
-  auto f = [&](int i) { return static_cast<float>(x[i]); };
-  const float values[15] = {f(1),
-                            f(2),
-                            f(3),
-                            f(4),
-                            f(5),
-                            f(11) + f(12),
-                            f(13) + f(14),
-                            f(15) + f(16) + f(17) + f(18) + f(19),
-                            f(20),
-                            f(8),
-                            f(9),
-                            f(21),
-                            f(10),
-                            f(6),
-                            f(7)};
+  if (composition_plain) return true;
+  const std::array<float, 15> values = Limited_Values(x);
   for (int i = 0; i < 15; ++i) {
     const Limit& l = Limits[i];
     float v = values[i];
@@ -284,6 +288,7 @@ struct AGA10_Gas {
   std::shared_ptr<const Gas_Prop_Contents> contents;
   Gas_Composition eq{};
   AGA8_Fractions x{};
+  bool plain = false;                       // the composition inside its normal limits
   std::shared_ptr<const AGA8_Mixture> mix;  // made once the state is checked
 };
 
@@ -294,6 +299,7 @@ AGA10_Gas* AGA10_Gas_Of(const std::string& name, Calc_Dialogue& dialogue) {
   if (contents != last.contents) {
     last.eq = To_Equation_Order(contents->Composition);
     last.x = AGA8_Fractions_Of(last.eq.data(), true);
+    last.plain = Composition_Plain(last.x);
     last.mix = nullptr;
     last.contents = std::move(contents);
   }
@@ -310,7 +316,7 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   if (!gas) return -1 * to_fps;
   const Gas_Composition* eq = &gas->eq;
   const AGA8_Fractions& x = gas->x;
-  if (!Check_State(x, pressure, temperature, dialogue)) return -1 * to_fps;
+  if (!Check_State(x, pressure, temperature, dialogue, gas->plain)) return -1 * to_fps;
 
   float T = static_cast<float>(temperature / 1.8);
   float P = static_cast<float>(pressure * 0.006894757);
