@@ -45,9 +45,11 @@
 # why a file stays out of a group.
 option(KX_UNITY_BUILD "Compile the sources of each target a few at a time in unity files" ON)
 # Files a unity file takes: few enough that two cores share a target's groups and an edit
-# recompiles a few files, not a library.
+# recompiles a handful of files, not a library. Sixteen rather than eight makes 91 unity files of
+# 107 (the grouping rules keep most apart) and a first build on two cores a fortieth shorter: each
+# inline function and template a unit uses is compiled once a unit.
 if(NOT DEFINED KX_UNITY_BATCH)
-  set(KX_UNITY_BATCH 8)
+  set(KX_UNITY_BATCH 16)
 endif()
 set(KX_ALONE
   # GCC 12 at -O3 sees a std::string assignment or copy run past its buffer (-Warray-bounds)
