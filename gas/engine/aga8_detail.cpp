@@ -1013,6 +1013,17 @@ float AGA8_Detail_Gas::Z_Single(float pressure, float temperature, float& densit
       Detail_Of<true>(pressure, temperature, {composition_.data(), x_, &mix_}, density, check, dialogue));
 }
 
+bool AGA8_Detail_Gas::Z_Single_Along(float pressure, float temperature, float& z) const {
+  // The state as Detail_Of takes it; a mixture on the trail has been searched with, so that its
+  // energy and size are sound.
+  const float T = static_cast<float>(temperature / 1.8);
+  const float P = static_cast<float>(pressure * 0.006894757);
+  double near = 0;
+  if (!Z_Along_Trail(mix_, T, P, near) || !Rounds_Clear(near)) return false;
+  z = static_cast<float>(near);
+  return true;
+}
+
 double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],
                                     float& density, std::int16_t check, Calc_Dialogue& dialogue) {
   const AGA8_Fractions x = AGA8_Fractions_Of(composition, false);
