@@ -841,6 +841,9 @@ struct Z_Trail {
   float T = 0;
   double P = 0, d = 0, dP_dd = 0;  // the pressure, its density and the slope of P over it there
   double P_Searched = 0;           // the pressure of the search the trail starts from
+  // Z there and its slope over the pressure; the size of the slope's change per unit of
+  // pressure over the last move along the trail, negative until a move has shown it.
+  double Z = 0, dZ_dP = 0, Bend = -1;
 };
 thread_local Z_Trail trail;
 
@@ -869,10 +872,28 @@ bool Z_Near_Trail(const std::shared_ptr<const AGA8_Mixture>& mix, const AGA8_Tem
   const double step = (d * RT * v.Z - P) / slope;  // the density at P lies this far below d
   if (!(std::fabs(step) <= 1e-9 * d)) return false;
   Z = v.Z - v.dZ_dRho * step;
+  const double dZ_dP = v.dZ_dRho / slope;
+  if (P != trail.P) trail.Bend = std::fabs(dZ_dP - trail.dZ_dP) / std::fabs(P - trail.P);
   trail.P = P;
   trail.d = d - step;
   trail.dP_dd = slope;
+  trail.Z = Z;
+  trail.dZ_dP = dZ_dP;
   return true;
+}
+
+// Z at P along the slope from the last state alone, without the terms: where P is within
+// 2 10^-6 of it and the slope's change that the last move showed, taken ten times over, would
+// move Z by less than 10^-11 of itself over the distance, ten times closer than Rounds_Clear
+// asks. A slow vent's pressure moves by about a tenth of that distance a step, its Z's
+// rounding by one place every other step: most steps need no terms at all. The trail is left
+// as it was, so that the next state worked out is reached from the last one worked out.
+bool Z_Along_Trail(const std::shared_ptr<const AGA8_Mixture>& mix, float T, double P, double& Z) {
+  if (trail.mix != mix || trail.T != T || !(trail.Bend >= 0) || !(P > 0)) return false;
+  const double dP = P - trail.P;
+  if (!(std::fabs(dP) <= 2e-6 * trail.P)) return false;
+  Z = trail.Z + trail.dZ_dP * dP;
+  return 10 * 0.5 * trail.Bend * dP * dP <= 1e-11 * std::fabs(Z);
 }
 
 // The gas of a detail compressibility: its composition, its fractions and, once looked up or
@@ -929,6 +950,10 @@ double Detail_Of(float pressure, float temperature, const Detail_Gas& gas, float
     const AGA8_Temp_Terms& tt = kept_terms;
     if constexpr (single) {
       double near = 0;
+      if (Z_Along_Trail(mix, T, P, near) && Rounds_Clear(near) && Rounds_Clear(density_of(near))) {
+        density = static_cast<float>(density_of(near));
+        return near;
+      }
       if (Z_Near_Trail(mix, tt, P, near) && Rounds_Clear(near) && Rounds_Clear(density_of(near))) {
         density = static_cast<float>(density_of(near));
         return near;
@@ -944,7 +969,10 @@ double Detail_Of(float pressure, float temperature, const Detail_Gas& gas, float
       // Only a search that went straight to its answer is followed: close to its pressure the
       // search goes the same way to the same root, where one that turned could go elsewhere
       // or not settle (a dense gas near its liquid, at a low temperature).
-      if (steady) trail = Z_Trail{mix, T, P, d, AGA8_R * tt.T * (v.Z + d * v.dZ_dRho), P};
+      if (steady) {
+        const double dP_dd = AGA8_R * tt.T * (v.Z + d * v.dZ_dRho);
+        trail = Z_Trail{mix, T, P, d, dP_dd, P, v.Z, v.dZ_dRho / dP_dd};
+      }
     }
   }
   density = static_cast<float>(density_of(Z));
@@ -983,6 +1011,17 @@ float AGA8_Detail_Gas::Z_Single(float pressure, float temperature, float& densit
                                 Calc_Dialogue& dialogue) const {
   return static_cast<float>(
       Detail_Of<true>(pressure, temperature, {composition_.data(), x_, &mix_}, density, check, dialogue));
+}
+
+bool AGA8_Detail_Gas::Z_Single_Along(float pressure, float temperature, float& z) const {
+  // The state as Detail_Of takes it; a mixture on the trail has been searched with, so that its
+  // energy and size are sound.
+  const float T = static_cast<float>(temperature / 1.8);
+  const float P = static_cast<float>(pressure * 0.006894757);
+  double near = 0;
+  if (!Z_Along_Trail(mix_, T, P, near) || !Rounds_Clear(near)) return false;
+  z = static_cast<float>(near);
+  return true;
 }
 
 double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],

@@ -114,6 +114,10 @@ class AGA8_Detail_Gas {
   explicit AGA8_Detail_Gas(const Gas_Composition& composition);  // equation order
   // Calc_AGA8_Detail_Single of this gas.
   float Z_Single(float pressure, float temperature, float& density, std::int16_t check, Calc_Dialogue& dialogue) const;
+  // Z_Single's Z without its checks where it is had along the slope from the last state this
+  // thread worked out for this gas, without the terms and without the density: false where it
+  // is not (Z_Single then works it out).
+  bool Z_Single_Along(float pressure, float temperature, float& z) const;
 
  private:
   Gas_Composition composition_;

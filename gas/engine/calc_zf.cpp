@@ -117,6 +117,7 @@ float ZF_Of_Gas::operator()(float pressure, float atmospheric_pressure, float ba
 
 bool ZF_Of_Gas::Quietly(float pressure, float temperature, float& z) const {
   if (!detail_) return false;
+  if (detail_->Z_Single_Along(pressure, temperature, z) && std::isfinite(z) && z > 0) return true;
   struct Silent : Calc_Dialogue {
     bool said = false;
     bool Ask(const Msg_Request&) override {

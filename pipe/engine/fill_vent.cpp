@@ -195,6 +195,8 @@ int Step_Flow::Solve(Pipe_Flow_Args& args) {
   return last_code_;
 }
 
+void Step_Flow::Expect(const Pipe_Flow_Args& args) { Prime_Pipe_Flow(args); }
+
 void File_History_Log::Open() {
   bytes_.clear();
   // Room for the longest history at once (a line of six zones a second up to the steppers'
@@ -386,14 +388,21 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
     double v = a.Vi, last = 0;
     int rc = Fill_Vent_Done;
     float p_last = p;
+    Pipe_Flow_Args next = step;  // the next step's solve as far as it can be told
     for (double t = 0; t <= a.ET; t += dt) {
       if (progress) progress->Reached(t);
       // The compressibility at the pressure this step is expected to reach, the last step's fall
       // taken again, is worked out before the flow and so alongside it: the two do not wait on
-      // each other. It is taken where the step reaches that pressure to the bit.
+      // each other. It is taken where the step reaches that pressure to the bit. So is what the
+      // next step's solve needs first.
       const float p_guess = p - (p_last - p);
       float z_guess = 0;
       const bool guessed = p_guess != p && zf.Quietly(p_guess + a.Patm, a.T, z_guess);
+      if (p_guess != p) {
+        next.P1 = p_guess;
+        next.Z = guessed ? z_guess : z;
+        flow.Expect(next);
+      }
       q = 0;
       if (!solve(z)) {
         rc = Fill_Vent_Flow_Failed;

@@ -26,6 +26,9 @@ class Step_Flow {
  public:
   virtual ~Step_Flow() = default;
   virtual int Solve(Pipe_Flow_Args& args);
+  // The inputs a solve is likely to be asked with next, for it to start on ahead (by default
+  // what Prime_Pipe_Flow works out); a solve asked with others is not changed by it.
+  virtual void Expect(const Pipe_Flow_Args& args);
 
  private:
   bool has_last_ = false;

@@ -67,18 +67,26 @@ double Log10_Or_Huge(double x) { return x > 0 ? std::log10(x) : 9e32; }
 
 const std::vector<Flow_Eq_Info>& Flow_Eq_Table() { return Eq_Table(); }
 
+namespace {
+
+// The equations by their codes, built apart from the look-up so that a look-up saves and
+// restores no registers for the building it does once.
+[[gnu::noinline]] std::vector<const Flow_Eq_Info*> Eq_By_Code() {
+  std::vector<const Flow_Eq_Info*> entry;
+  for (const auto& e : Eq_Table()) {
+    if (e.Code < 0) continue;
+    if (static_cast<std::size_t>(e.Code) >= entry.size()) entry.resize(static_cast<std::size_t>(e.Code) + 1);
+    if (!entry[static_cast<std::size_t>(e.Code)]) entry[static_cast<std::size_t>(e.Code)] = &e;
+  }
+  return entry;
+}
+
+}  // namespace
+
 const Flow_Eq_Info* Find_Flow_Eq(int code) {
   // By the code at once: every solve asks for its equation, a stepped run a hundred thousand
   // times.
-  static const std::vector<const Flow_Eq_Info*> by_code = [] {
-    std::vector<const Flow_Eq_Info*> entry;
-    for (const auto& e : Eq_Table()) {
-      if (e.Code < 0) continue;
-      if (static_cast<std::size_t>(e.Code) >= entry.size()) entry.resize(static_cast<std::size_t>(e.Code) + 1);
-      if (!entry[static_cast<std::size_t>(e.Code)]) entry[static_cast<std::size_t>(e.Code)] = &e;
-    }
-    return entry;
-  }();
+  static const std::vector<const Flow_Eq_Info*> by_code = Eq_By_Code();
   return code >= 0 && static_cast<std::size_t>(code) < by_code.size() ? by_code[static_cast<std::size_t>(code)]
                                                                        : nullptr;
 }

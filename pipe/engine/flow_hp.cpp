@@ -58,7 +58,47 @@ bool Set_Up_HP(const Pipe_Flow_Args& a, HP_Setup& s) {
   return true;
 }
 
+// The elevation term s, its exponential, the absolute inlet pressure, the pressure difference
+// P1a^2 - P2a^2 e^s and the elevation-equivalent length of a solve's inputs.
+struct Line_Terms {
+  double s, es, p1a, dp2, le;
+};
+
+Line_Terms Line_Terms_Of(const Pipe_Flow_Args& a) {
+  Line_Terms t;
+  t.s = static_cast<float>((a.Elev_Out - a.Elev_In) * 0.0375 * a.G / (a.Z * a.T));
+  t.es = t.s == 0 ? 1.0 : std::exp(t.s);  // exactly exp(0) on a level line
+  t.p1a = a.P1 + a.Patm_In;
+  // Signed: an outlet whose elevation-corrected pressure is at or above the inlet pressure
+  // carries no forward flow, whatever the magnitude of the difference.
+  t.dp2 = t.p1a * t.p1a - (a.P2 + a.Patm_Out) * (a.P2 + a.Patm_Out) * t.es;
+  t.le = t.s != 0 ? a.L * (t.es - 1) / t.s : a.L;
+  return t;
+}
+
+// (dp2 / Le)^n worked out ahead by Prime_Pipe_Flow. The last two are kept: a stepped run primes
+// the step after next before it solves the next one.
+struct Primed_Term {
+  bool valid = false;
+  double dp2 = 0, le = 0, n = 0, term = 0;
+  bool Holds(double dp2_asked, double le_asked, double n_asked) const {
+    return valid && dp2_asked == dp2 && le_asked == le && n_asked == n;
+  }
+};
+thread_local Primed_Term primed[2];
+thread_local unsigned primed_last = 0;
+
 }  // namespace
+
+void Prime_Pipe_Flow(const Pipe_Flow_Args& a) {
+  const Flow_Eq_Info* info = Find_Flow_Eq(a.Eq_Code);
+  if (!info || info->Family != Flow_Family::High_Pressure || a.Unknown != "Q") return;
+  const Line_Terms t = Line_Terms_Of(a);
+  if (!(t.dp2 > 0) || !(t.le > 0)) return;
+  const double n = static_cast<float>(info->N);
+  primed_last ^= 1;
+  primed[primed_last] = {true, t.dp2, t.le, n, std::pow(t.dp2 / t.le, n)};
+}
 
 void Calc_Flow_HP(Pipe_Flow_Args& a) {
   HP_Setup eq;
@@ -72,13 +112,9 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
   const double zb = 1;
   double f = eq.F0;
 
-  const double s = static_cast<float>((a.Elev_Out - a.Elev_In) * 0.0375 * a.G / (a.Z * a.T));
-  const double es = s == 0 ? 1.0 : std::exp(s);  // exactly exp(0) on a level line
-  const double p1a = a.P1 + A;
-  // Signed: an outlet whose elevation-corrected pressure is at or above the inlet pressure
-  // carries no forward flow, whatever the magnitude of the difference.
-  double dp2 = p1a * p1a - (a.P2 + B) * (a.P2 + B) * es;
-  const double le = s != 0 ? a.L * (es - 1) / s : a.L;
+  const Line_Terms line = Line_Terms_Of(a);
+  const double s = line.s, es = line.es, p1a = line.p1a, le = line.le;
+  double dp2 = line.dp2;
 
   double qw = a.Q;
   double p2w = a.P2;
@@ -191,11 +227,14 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
       kept = true;
     }
     const double dm = kept_dm;
-    // (dp2 / Le)^n of the last pressure term: each pass repeats it with a new factor.
+    // (dp2 / Le)^n of the last pressure term: each pass repeats it with a new factor. The
+    // first, where it was worked out ahead for these inputs, is taken as it was.
     double term_of = std::numeric_limits<double>::quiet_NaN(), term = 0;
     auto pressure_term = [&](double diff) {
       if (diff != term_of) {
-        term = std::pow(diff / le, n);
+        term = primed[0].Holds(diff, le, n)   ? primed[0].term
+               : primed[1].Holds(diff, le, n) ? primed[1].term
+                                              : std::pow(diff / le, n);
         term_of = diff;
       }
       return term;

@@ -110,6 +110,12 @@ struct Pipe_Flow_Args {
 // solved quantity then holds No_Solution unless the code was rejected.
 int Calc_Pipe_Flow(Pipe_Flow_Args& args);
 
+// Works out ahead what the first pass of a high-pressure flow solve of these inputs needs and
+// does not hold (the pressure term), so that a solve asked next with them starts from it
+// instead of waiting for it: a stepped run guesses its next step's pressure before it has this
+// step's flow. Any other solve, or one asked with other inputs, works it out itself as before.
+void Prime_Pipe_Flow(const Pipe_Flow_Args& args);
+
 // The families; Calc_Pipe_Flow dispatches to them. A code of another family returns at once.
 void Calc_Flow_HP(Pipe_Flow_Args& args);
 void Calc_Flow_LP(Pipe_Flow_Args& args);

@@ -1,8 +1,9 @@
 // The one entry through which a pipe segment is solved: the thermal request, the dispatch to
 // the equation families, the no-solution guard and the temperature pass.
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
-#include <utility>
 
 #include "common/temp_change.h"
 #include "pipe/engine/pipe_flow.h"
@@ -44,12 +45,18 @@ bool Impossible_Inputs(const Pipe_Flow_Args& a, const Flow_Eq_Info& info) {
                        : u == "P2" ? P2 : u.empty() ? Blank : Other;
   // Every input a number: a NaN or an infinity carried through the equations comes out as an
   // answer that looks like one. (An input of no name is not read when nothing is solved for.)
-  const std::pair<Name, double> inputs[] = {
-      {D, a.D},         {L, a.L},          {E, a.E},      {R, a.R},      {Q, a.Q},          {P1, a.P1},
-      {P2, a.P2},       {Blank, a.Elev_In}, {Blank, a.Elev_Out}, {Blank, a.Pb}, {Blank, a.Tb}, {Blank, a.T},
-      {Blank, a.G},     {Blank, a.Visc},   {Blank, a.K},  {Blank, a.Patm_In}, {Blank, a.Patm_Out}, {Blank, a.Z}};
-  for (const auto& [name, value] : inputs)
-    if (solving != name && !std::isfinite(value)) return true;
+  static constexpr Name names[] = {D, L, E, R, Q, P1, P2, Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank,
+                                   Blank, Blank, Blank};
+  const double inputs[] = {a.D,  a.L,  a.E, a.R,    a.Q, a.P1, a.P2, a.Elev_In, a.Elev_Out,
+                           a.Pb, a.Tb, a.T, a.G, a.Visc, a.K, a.Patm_In, a.Patm_Out, a.Z};
+  static_assert(std::size(names) == std::size(inputs));
+  // x - x is 0 for a number and NaN for an infinity or a NaN: a sum of 0 says at once that every
+  // input is a number, as it nearly always is, and the names need not be looked at.
+  double probe = 0;
+  for (double value : inputs) probe += value - value;
+  if (!(probe == 0))
+    for (std::size_t i = 0; i < std::size(inputs); ++i)
+      if (solving != names[i] && !std::isfinite(inputs[i])) return true;
   // Temperatures, a gravity, atmospheres and a compressibility no gas has; a negative size,
   // length or efficiency (0 stands for a piece that is not there).
   if (!(a.Tb > 0) || !(a.T > 0) || !(a.G > 0) || a.Patm_In < 0 || a.Patm_Out < 0) return true;

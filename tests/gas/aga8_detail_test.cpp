@@ -217,10 +217,11 @@ TEST(AGA8Detail, FileAndEnergyFailures) {
 
 // Z in single precision asked at pressure after pressure a few steps of single precision apart,
 // as a slow vent asks, rounds as the search's own does, the density too (and the code where the
-// search finds none): for a pipeline gas, where it is taken from the last state's density, up
-// and down; for a gas rich in carbon dioxide at -40 F near its liquid, where the search from the
-// ideal gas turns, settles only now and then, and its answers must not be followed; and for the
-// kept gas of a run.
+// search finds none): for a pipeline gas, where it is taken from the last state's density or
+// along its slope, up and down; for a gas rich in carbon dioxide at -40 F near its liquid, where
+// the search from the ideal gas turns, settles only now and then, and its answers must not be
+// followed, and at 650 psia, where its Z bends the most along the pressure, some twenty times
+// as much as the pipeline gas's; and for the kept gas of a run.
 TEST(AGA8Detail, SingleZSteppedAlongThePressureRoundsAsTheSearch) {
   test::Temp_Dir dir;
   const std::string pipeline = test::Write_Prp(dir, "pipeline.prp", AGA8_Example_Gas(1));
@@ -232,7 +233,7 @@ TEST(AGA8Detail, SingleZSteppedAlongThePressureRoundsAsTheSearch) {
     const std::string& file;
     float t, p;
     int ulps;  // the step, in units of the last place: down where positive
-  } runs[] = {{pipeline, 519.67f, 1014.73f, 3}, {pipeline, 459.67f, 200, -3}, {rich, 419.67f, 925, 40}};
+  } runs[] = {{pipeline, 519.67f, 1014.73f, 3}, {pipeline, 459.67f, 200, -3}, {rich, 419.67f, 925, 40}, {rich, 419.67f, 650, 3}};
   for (const auto& r : runs) {
     const ZF_Of_Gas kept(ZF_AGA8_Detail, r.file);
     float p = r.p;

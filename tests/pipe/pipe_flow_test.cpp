@@ -213,6 +213,35 @@ TEST(PipeFlowSolveBack, EveryEquationRecoversEachInputFromItsFlow) {
   }
 }
 
+// A flow solve answers to the bit as it does alone whether the pressure term of its own inputs
+// was worked out ahead or that of others (another inlet pressure, another compressibility on a
+// sloped line, a level line of the same pressures), the last two kept.
+TEST(PipeFlowSolveBack, APrimedSolveAnswersAsOneNotPrimed) {
+  Sonic_Switch off(0);
+  for (const Flow_Eq_Info& eq : Flow_Eq_Table()) {
+    Pipe_Flow_Args alone = Base_Case(eq.Code);
+    alone.Unknown = "Q";
+    const int rc = Calc_Pipe_Flow(alone);
+    Pipe_Flow_Args other_p1 = Base_Case(eq.Code), other_z = Base_Case(eq.Code), level = Base_Case(eq.Code);
+    other_p1.P1 = 120;
+    other_z.Z = 0.8;
+    level.Elev_Out = level.Elev_In;
+    for (const auto& primes : {std::vector<Pipe_Flow_Args>{Base_Case(eq.Code)}, {other_p1, other_z},
+                               {level, other_p1}, {Base_Case(eq.Code), other_z}}) {
+      for (Pipe_Flow_Args p : primes) {
+        p.Unknown = "Q";
+        Prime_Pipe_Flow(p);
+      }
+      Pipe_Flow_Args a = Base_Case(eq.Code);
+      a.Unknown = "Q";
+      EXPECT_EQ(Calc_Pipe_Flow(a), rc) << eq.Code;
+      EXPECT_EQ(a.Q, alone.Q) << eq.Code;
+      EXPECT_EQ(a.Velocity, alone.Velocity) << eq.Code;
+      EXPECT_EQ(a.Choke, alone.Choke) << eq.Code;
+    }
+  }
+}
+
 TEST(PipeFlowSolveBack, UnknownTextIsComparedExactly) {
   for (const char* u : {"q", "Q ", ""}) {
     Pipe_Flow_Args a = Base_Case(4);
