@@ -199,6 +199,10 @@ void Set_Control_Text(QWidget* control, const std::string& text) {
   }
 }
 
+void Set_Tab_Text(QTabWidget* tabs, int index, const QString& text) {
+  if (tabs && tabs->tabText(index) != text) tabs->setTabText(index, text);
+}
+
 bool Shown_On_Page(const QWidget* control, const QWidget* window) {
   for (const QWidget* at = control; at && at != window; at = at->parentWidget()) {
     if (!at->isHidden()) continue;

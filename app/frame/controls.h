@@ -14,6 +14,8 @@
 
 class QComboBox;
 class QListWidget;
+class QString;
+class QTabWidget;
 class QWidget;
 
 namespace kx {
@@ -39,6 +41,11 @@ void Set_Control_Text(QWidget* control, const std::string& text);
 // it, else the control's text.
 void Set_Exact_Value(QWidget* control, const std::string& shown, const std::string& exact);
 std::string Value_Text(const QWidget* control);
+
+// Sets a tab's caption where it says something else: a tab bar lays out all its tabs again at
+// every caption it is given, and a screen that writes its captions anew at each keystroke would
+// spend its time there.
+void Set_Tab_Text(QTabWidget* tabs, int index, const QString& text);
 
 // Whether a control is shown in its window as an input to change: neither it nor a frame around
 // it hidden (a tab page not on view is shown all the same), enabled, and not locked as a value
