@@ -13,6 +13,8 @@
 #include "common/calc_outcome.h"
 
 class QComboBox;
+class QObject;
+class QVariant;
 class QListWidget;
 class QString;
 class QTabWidget;
@@ -23,6 +25,14 @@ namespace kx {
 const char* Role_Name(Role role);
 // The role of a control by its role name; nullopt for a widget that is no screen control.
 std::optional<Role> Role_Of(std::string_view name);
+
+// The role a widget's name gives it, as Role_Of(its objectName) does, without making a copy of
+// the name: a window's every widget is asked at every snapshot of its state.
+std::optional<Role> Control_Role(const QObject* widget);
+// A property the program gives its controls by name ("kxExact", "kxDate" ...), which no class
+// declares: looked for among the object's own only, sparing the walk of every property its
+// classes declare that QObject::property makes first. The same value QObject::property gives.
+QVariant Own_Property(const QObject* object, const char* name);
 
 // Gives a control its role and index.
 void Tag_Control(QWidget* control, Role role, int index);
