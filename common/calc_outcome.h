@@ -162,7 +162,7 @@ class Calc_Snapshot {
   // (which a search at a station's limit tells apart).
   float Psi_Value(int dat, int unit_list) const;
   const std::string& Unit(int unit_list) const { return Text(Role::UNIT_LST, unit_list); }
-  void Set(Role role, int index, Control_State state) { controls[{role, index}] = std::move(state); }
+  void Set(Role role, int index, Control_State state) { controls.insert_or_assign({role, index}, std::move(state)); }
   void Set_Text(Role role, int index, std::string text) { controls[{role, index}].text = std::move(text); }
 };
 

@@ -304,12 +304,13 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   snap.solve_for_2 = Solve_For_Index_2;
   snap.report = report;
   for (QWidget* w : findChildren<QWidget*>()) {
-    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+    const std::optional<Role> role = Control_Role(w);
+    if (!role) continue;
     const int index = Control_Index(w);
-    if (!role || index < 0) continue;
+    if (index < 0) continue;
     Control_State state;
     state.text = Value_Text(w);
-    if (w->property("kxDate").toBool()) state.code = Day_Number_Of_Text(state.text);
+    if (Own_Property(w, "kxDate").toBool()) state.code = Day_Number_Of_Text(state.text);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       // A text typed over an editable list's entry is the user's, not the entry's: no code.
       const int at = combo->currentIndex();
@@ -562,9 +563,10 @@ Calc_Print_Data Calc_Screen::Print_Record() const {
   Calc_Print_Data d;
   d.shown = Snapshot(false);
   for (QWidget* w : findChildren<QWidget*>()) {
-    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+    const std::optional<Role> role = Control_Role(w);
+    if (!role) continue;
     const int index = Control_Index(w);
-    if (!role || index < 0) continue;
+    if (index < 0) continue;
     Control_State& state = d.shown.controls[{*role, index}];
     // The report prints what the window shows; a number kept beside its digits stays the
     // calculation's.
@@ -577,7 +579,7 @@ Calc_Print_Data Calc_Screen::Print_Record() const {
     state.red = w->styleSheet().contains(QStringLiteral("red"));
     state.marked = w->font().underline();
     // A list's code is its current entry's, also under a text typed over it.
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && !w->property("kxDate").toBool())
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && !Own_Property(w, "kxDate").toBool())
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
     if (auto* table = qobject_cast<QTableWidget*>(w)) {
       for (int c = 0; c < table->columnCount(); ++c) {

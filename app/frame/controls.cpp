@@ -52,6 +52,28 @@ std::optional<Role> Role_Of(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<Role> Control_Role(const QObject* widget) {
+  const QString name = widget->objectName();
+  // The longest role name has eight letters, all of them ASCII.
+  constexpr qsizetype Longest = 8;
+  if (name.isEmpty() || name.size() > Longest) return std::nullopt;
+  char latin[Longest];
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    if (c > 0x7f) return std::nullopt;
+    latin[i] = static_cast<char>(c);
+  }
+  return Role_Of(std::string_view(latin, static_cast<size_t>(name.size())));
+}
+
+QVariant Own_Property(const QObject* object, const char* name) {
+  if (!object) return QVariant();
+  const QList<QByteArray> names = object->dynamicPropertyNames();
+  for (const QByteArray& n : names)
+    if (n == name) return object->property(name);
+  return QVariant();
+}
+
 namespace {
 
 // The index of every control tagged here, by the control: a lookup asks it of every control of
@@ -103,7 +125,7 @@ int Control_Index(const QWidget* control) {
   if (!control) return -1;
   const QHash<const QObject*, int>& indices = Tagged_Indices();
   if (const auto it = indices.constFind(control); it != indices.constEnd()) return it.value();
-  const QVariant v = control->property("kxIndex");  // a control tagged by hand
+  const QVariant v = Own_Property(control, "kxIndex");  // a control tagged by hand
   return v.isValid() ? v.toInt() : -1;
 }
 
@@ -174,8 +196,8 @@ void Set_Exact_Value(QWidget* control, const std::string& shown, const std::stri
 
 std::string Value_Text(const QWidget* control) {
   if (auto* e = qobject_cast<const QLineEdit*>(control)) {
-    const QVariant exact = e->property("kxExact");
-    if (exact.isValid() && e->property("kxExactShown").toString() == e->text()) return exact.toString().toStdString();
+    const QVariant exact = Own_Property(e, "kxExact");
+    if (exact.isValid() && Own_Property(e, "kxExactShown").toString() == e->text()) return exact.toString().toStdString();
   }
   return Control_Text(control);
 }
@@ -197,6 +219,10 @@ void Set_Control_Text(QWidget* control, const std::string& text) {
     list->clear();
     if (!t.isEmpty()) list->addItems(t.split(QLatin1Char('\n')));
   }
+}
+
+void Set_Tab_Text(QTabWidget* tabs, int index, const QString& text) {
+  if (tabs && tabs->tabText(index) != text) tabs->setTabText(index, text);
 }
 
 bool Shown_On_Page(const QWidget* control, const QWidget* window) {

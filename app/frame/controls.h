@@ -13,7 +13,11 @@
 #include "common/calc_outcome.h"
 
 class QComboBox;
+class QObject;
+class QVariant;
 class QListWidget;
+class QString;
+class QTabWidget;
 class QWidget;
 
 namespace kx {
@@ -21,6 +25,14 @@ namespace kx {
 const char* Role_Name(Role role);
 // The role of a control by its role name; nullopt for a widget that is no screen control.
 std::optional<Role> Role_Of(std::string_view name);
+
+// The role a widget's name gives it, as Role_Of(its objectName) does, without making a copy of
+// the name: a window's every widget is asked at every snapshot of its state.
+std::optional<Role> Control_Role(const QObject* widget);
+// A property the program gives its controls by name ("kxExact", "kxDate" ...), which no class
+// declares: looked for among the object's own only, sparing the walk of every property its
+// classes declare that QObject::property makes first. The same value QObject::property gives.
+QVariant Own_Property(const QObject* object, const char* name);
 
 // Gives a control its role and index.
 void Tag_Control(QWidget* control, Role role, int index);
@@ -39,6 +51,11 @@ void Set_Control_Text(QWidget* control, const std::string& text);
 // it, else the control's text.
 void Set_Exact_Value(QWidget* control, const std::string& shown, const std::string& exact);
 std::string Value_Text(const QWidget* control);
+
+// Sets a tab's caption where it says something else: a tab bar lays out all its tabs again at
+// every caption it is given, and a screen that writes its captions anew at each keystroke would
+// spend its time there.
+void Set_Tab_Text(QTabWidget* tabs, int index, const QString& text);
 
 // Whether a control is shown in its window as an input to change: neither it nor a frame around
 // it hidden (a tab page not on view is shown all the same), enabled, and not locked as a value

@@ -415,8 +415,8 @@ void CalcPipeFlow::Display_Eq_L() {
       ->setText(Q(Result_Value_Text(length / Get_Unit_Factor("LUS", Unit_Text(Length)), Decimals_Of(Length))));
   if (QLabel* u = UNITS(Additional_Length)) u->setText(UNIT_LST(Length)->currentText());
   if (QTabWidget* tabs = TB())
-    tabs->setTabText(1, comp->count() == 0 ? QStringLiteral("Other &Data")
-                                           : QStringLiteral("Other &Data (%1)").arg(comp->count()));
+    Set_Tab_Text(tabs, 1, comp->count() == 0 ? QStringLiteral("Other &Data")
+                                              : QStringLiteral("Other &Data (%1)").arg(comp->count()));
 }
 
 void CalcPipeFlow::Swap_Pressures() {
@@ -444,7 +444,7 @@ void CalcPipeFlow::Components_Changed(int /*index*/, bool cleared) {
     return;
   }
   DAT(Additional_Length)->clear();
-  if (QTabWidget* tabs = TB()) tabs->setTabText(1, QStringLiteral("Other &Data"));
+  Set_Tab_Text(TB(), 1, QStringLiteral("Other &Data"));
 }
 
 void CalcPipeFlow::Clear_Pipe_Inputs() {

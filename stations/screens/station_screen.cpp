@@ -582,7 +582,7 @@ void Station_Screen::Outer_Changed(int tab) {
   for (int i = 0; i < tb->count(); ++i) {
     if (i < static_cast<int>(parts_.page_names.size())) {
       const std::string& name = parts_.page_names[static_cast<size_t>(i)];
-      tb->setTabText(i, QString::fromStdString(i == tab ? "> " + name + " <" : name));
+      Set_Tab_Text(tb, i, QString::fromStdString(i == tab ? "> " + name + " <" : name));
     }
     Lock_With_Page(tb->widget(i), i != tab);
   }
@@ -625,12 +625,12 @@ void Station_Screen::Reset_Tmr(int which) {
     std::fill(Tab_Error_Flags.begin(), Tab_Error_Flags.end(), 0);
     if (QTabWidget* tb = Nested() ? Outer_Tabs() : TB())
       for (size_t t = 0; t < Tab_Captions.size() && static_cast<int>(t) < tb->count(); ++t)
-        tb->setTabText(static_cast<int>(t), QString::fromStdString(Tab_Captions[t]));
+        Set_Tab_Text(tb, static_cast<int>(t), QString::fromStdString(Tab_Captions[t]));
     for (auto& [k, flags] : Inner_Tab_Error_Flags) {
       std::fill(flags.begin(), flags.end(), 0);
       if (QTabWidget* inner = TB(k))
         for (size_t t = 0; t < Inner_Tab_Captions[k].size() && static_cast<int>(t) < inner->count(); ++t)
-          inner->setTabText(static_cast<int>(t), QString::fromStdString(Inner_Tab_Captions[k][t]));
+          Set_Tab_Text(inner, static_cast<int>(t), QString::fromStdString(Inner_Tab_Captions[k][t]));
     }
   }
 }
@@ -668,7 +668,7 @@ void Station_Screen::Ck_Error() {
       if (!tb) return;
       for (size_t t = 0; t < flags.size() && t < captions.size() && static_cast<int>(t) < tb->count(); ++t)
         if (flags[t] != 0)
-          tb->setTabText(static_cast<int>(t), shown ? QString::fromStdString(captions[t]) : QStringLiteral("***Error***"));
+          Set_Tab_Text(tb, static_cast<int>(t), shown ? QString::fromStdString(captions[t]) : QStringLiteral("***Error***"));
     };
     flash(Nested() ? Outer_Tabs() : TB(), Tab_Error_Flags, Tab_Captions);
     for (const auto& [k, flags] : Inner_Tab_Error_Flags) flash(TB(k), flags, Inner_Tab_Captions[k]);

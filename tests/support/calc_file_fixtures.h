@@ -53,14 +53,14 @@ inline std::string Area_Of_Window(const std::string& window_name) {
 }
 
 // The inputs of a snapshot: what a file stores and a reopened screen must show again.
+inline bool Is_Input_Ref(const Control_Ref& ref) {
+  return (ref.role == Role::DAT && ref.index < 100) || ref.role == Role::UNIT_LST || ref.role == Role::LST ||
+         ref.role == Role::CK || ref.role == Role::DAT_LST || ref.role == Role::COMP || ref.role == Role::CK_LST;
+}
 inline std::map<Control_Ref, Control_State> Inputs_Of(const Calc_Snapshot& snap) {
   std::map<Control_Ref, Control_State> inputs;
-  for (const auto& [ref, state] : snap.controls) {
-    const bool input = (ref.role == Role::DAT && ref.index < 100) || ref.role == Role::UNIT_LST ||
-                       ref.role == Role::LST || ref.role == Role::CK || ref.role == Role::DAT_LST ||
-                       ref.role == Role::COMP || ref.role == Role::CK_LST;
-    if (input) inputs[ref] = state;
-  }
+  for (const auto& [ref, state] : snap.controls)
+    if (Is_Input_Ref(ref)) inputs[ref] = state;
   return inputs;
 }
 

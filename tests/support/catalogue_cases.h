@@ -118,13 +118,13 @@ inline bool Is_Own_Text(const std::string& said) {
 // The control that holds the focus, as the screen names it (a list's own edit is the list).
 inline const QWidget* Focused_Control(const Calc_Screen* s) {
   const QWidget* w = s->focusWidget();
-  while (w && w != s && !Role_Of(w->objectName().toStdString())) w = w->parentWidget();
+  while (w && w != s && !Control_Role(w)) w = w->parentWidget();
   return w == s ? nullptr : w;
 }
 
 inline bool Names_A_Field(const QWidget* w) {
   if (!w) return false;
-  const std::optional<Role> r = Role_Of(w->objectName().toStdString());
+  const std::optional<Role> r = Control_Role(w);
   if (!r) return false;
   switch (*r) {
     case Role::DAT: return Control_Index(w) < 100;
@@ -285,16 +285,23 @@ class Sample_Baseline {
   }
 
  private:
+  // The inputs but the quantities solved for, now and in the sample, compared where they lie
+  // (no copy of either: a case asks it once or twice).
   bool Same_Inputs(Calc_Screen* t) const {
-    auto now = Inputs_Of(t->Snapshot(false)), base = inputs_;
-    for (int i : {t->Solve_For_Index, t->Solve_For_Index_2, solve_, solve_2_}) {
-      now.erase({Role::DAT, i});
-      base.erase({Role::DAT, i});
-    }
-    if (now.size() != base.size()) return false;
-    for (const auto& [ref, state] : base) {
-      const auto it = now.find(ref);
-      if (it == now.end() || it->second.text != state.text || it->second.checked != state.checked ||
+    const Calc_Snapshot snap = t->Snapshot(false);
+    const int solved[] = {t->Solve_For_Index, t->Solve_For_Index_2, solve_, solve_2_};
+    const auto compared = [&](const Control_Ref& ref) {
+      return Is_Input_Ref(ref) && !(ref.role == Role::DAT && std::find(std::begin(solved), std::end(solved),
+                                                                       ref.index) != std::end(solved));
+    };
+    const auto count = [&](const std::map<Control_Ref, Control_State>& controls) {
+      return std::count_if(controls.begin(), controls.end(), [&](const auto& c) { return compared(c.first); });
+    };
+    if (count(snap.controls) != count(inputs_)) return false;
+    for (const auto& [ref, state] : inputs_) {
+      if (!compared(ref)) continue;
+      const auto it = snap.controls.find(ref);
+      if (it == snap.controls.end() || it->second.text != state.text || it->second.checked != state.checked ||
           it->second.lines != state.lines)
         return false;
     }

@@ -10,6 +10,7 @@
 // screen is held here by being in the catalogue.
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -123,6 +124,31 @@ bool Is_Relation_Text(const std::string& said) {
   return std::any_of(std::begin(relations), std::end(relations),
                      [&](const char* r) { return said.rfind(r, 0) == 0; });
 }
+
+// Calls `close` from the event loop each time a window shows while it lives: a window a command
+// opens (a dialog that runs its own loop among them) is closed as soon as the loop runs.
+class Closer_On_Show : public QObject {
+ public:
+  explicit Closer_On_Show(std::function<void()> close) : close_(std::move(close)) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { close_(); });
+    qApp->installEventFilter(this);
+  }
+  ~Closer_On_Show() override { Stop(); }
+  void Stop() {
+    qApp->removeEventFilter(this);
+    timer_.stop();
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) timer_.start();
+    return false;
+  }
+
+ private:
+  std::function<void()> close_;
+  QTimer timer_;
+};
 
 class Every_Input : public test::Catalogue_Screen_Test {};
 
@@ -418,17 +444,16 @@ TEST_P(Every_Input, EveryCommandFromAPushedOffInputEndsInAMessageNeverAnAbort) {
               w->close();
             }
         };
-        QTimer closer;
-        closer.setInterval(0);
-        QObject::connect(&closer, &QTimer::timeout, close_opened);
-        closer.start();
+        // Looked for once the event loop runs after a window shows (a modal one runs its own),
+        // not at every pass of the loop.
+        Closer_On_Show closer(close_opened);
         messenger.Clear();
         try {
           b->click();
         } catch (...) {
           faults.push_back(name + ": an exception left the command");
         }
-        closer.stop();
+        closer.Stop();
         close_opened();
         // An error box (not a question or a notice) is a refusal: of the field it names.
         if (!rules || s->Results_Shown || messenger.Shown().empty() || messenger.Last().icon != Msg_Icon::Error)

@@ -294,13 +294,22 @@ std::string Kind_Of_List(std::string_view keyword) {
   return it == kinds.end() ? std::string() : std::string(it->second);
 }
 
+// Each kind and unit is looked up once: a case's results ask the table of every kind for each
+// unit they show.
 const Published* Published_Unit(std::string_view kind, const std::string& unit) {
+  static std::map<std::pair<std::string, std::string>, const Published*, std::less<>> found;
+  const auto key = std::make_pair(std::string(kind), unit);
+  if (const auto it = found.find(key); it != found.end()) return it->second;
+  const Published* unit_found = nullptr;
   const std::string upper = Upper_Case(Cut_Unit_Name(unit));
   for (const Published& p : Published_Units())
-    if (kind.empty() || p.kind == kind || (kind == "fuel" && std::string_view(p.kind).starts_with("fuel")))
+    if (!unit_found && (kind.empty() || p.kind == kind || (kind == "fuel" && std::string_view(p.kind).starts_with("fuel"))))
       for (const char* s : p.spellings)
-        if (upper == s) return &p;
-  return nullptr;
+        if (upper == s) {
+          unit_found = &p;
+          break;
+        }
+  return found[key] = unit_found;
 }
 
 // ---- Factors the program sets short of their definitions ----------------------------------
@@ -347,11 +356,13 @@ const std::vector<Short_Factor>& Short_Factors() {
 }
 
 const Short_Factor* Short_Factor_Of(const std::string& unit) {
+  static std::map<std::string, const Short_Factor*, std::less<>> found;  // each unit looked up once
+  if (const auto it = found.find(unit); it != found.end()) return it->second;
   const std::string cut = Cut_Unit_Name(unit);
   for (const Short_Factor& s : Short_Factors())
     for (const char* u : s.units)
-      if (std::string_view(u).substr(std::string_view(u).find(' ') + 1) == cut) return &s;
-  return nullptr;
+      if (std::string_view(u).substr(std::string_view(u).find(' ') + 1) == cut) return found[unit] = &s;
+  return found[unit] = nullptr;
 }
 
 // Results that carry a short factor further than its unit's tolerance, each screen with the
@@ -911,10 +922,13 @@ constexpr double Single_Spread = 2e-5;
 
 // The kind of quantity both units are of in the published table, "" where none.
 std::string Published_Kind_Of(const std::string& a, const std::string& b) {
+  static std::map<std::pair<std::string, std::string>, std::string> found;  // each pair looked up once
+  const auto key = std::make_pair(a, b);
+  if (const auto it = found.find(key); it != found.end()) return it->second;
   for (const Published& p : Published_Units())
     if (Published_Unit(p.kind, a) == &p)
-      if (const Published* q = Published_Unit(p.kind, b); q && q->kind == std::string(p.kind)) return p.kind;
-  return "";
+      if (const Published* q = Published_Unit(p.kind, b); q && q->kind == std::string(p.kind)) return found[key] = p.kind;
+  return found[key] = "";
 }
 std::string List_Of_Kind(const std::string& kind) {
   for (const Keyword_List& l : list_data::Unit_Lists)

@@ -856,7 +856,7 @@ TEST_F(Generated_Stations, EveryStationGivesTheSameAnswerInEveryPressureUnit) {
       const bool high = i % 2 == 1;
       if (high && !At_2000_M(sample, s)) continue;
       what += high ? " at 2000 m" : "";
-      Calc_Snapshot psig = s;
+      Calc_Snapshot psig = std::move(s);
       if (!In_Pressure_Unit(sample, psig, "Psi") || !Frame_Takes(sample, psig)) continue;
       if (std::getenv("KX_TWIN_EDGE")) At_Rounding_Edge(sample, psig);
       Yes_Dialogue said;
