@@ -197,6 +197,8 @@ int Step_Flow::Solve(Pipe_Flow_Args& args) {
 
 void Step_Flow::Expect(const Pipe_Flow_Args& args) { Prime_Pipe_Flow(args); }
 
+bool Step_Flow::Expects(const Pipe_Flow_Args& args) const { return Pipe_Flow_Primes(args); }
+
 void File_History_Log::Open() {
   bytes_.clear();
   // Room for the longest history at once (a line of six zones a second up to the steppers'
@@ -389,6 +391,7 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
     int rc = Fill_Vent_Done;
     float p_last = p;
     Pipe_Flow_Args next = step;  // the next step's solve as far as it can be told
+    const bool expect = flow.Expects(step);
     for (double t = 0; t <= a.ET; t += dt) {
       if (progress) progress->Reached(t);
       // The compressibility at the pressure this step is expected to reach, the last step's fall
@@ -398,7 +401,7 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
       const float p_guess = p - (p_last - p);
       float z_guess = 0;
       const bool guessed = p_guess != p && zf.Quietly(p_guess + a.Patm, a.T, z_guess);
-      if (p_guess != p) {
+      if (expect && p_guess != p) {
         next.P1 = p_guess;
         next.Z = guessed ? z_guess : z;
         flow.Expect(next);

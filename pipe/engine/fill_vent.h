@@ -29,6 +29,9 @@ class Step_Flow {
   // The inputs a solve is likely to be asked with next, for it to start on ahead (by default
   // what Prime_Pipe_Flow works out); a solve asked with others is not changed by it.
   virtual void Expect(const Pipe_Flow_Args& args);
+  // Whether Expect starts anything for a solve of these inputs' equation and unknown, which a
+  // stepped run keeps: where it does not, the run does not tell it each step.
+  virtual bool Expects(const Pipe_Flow_Args& args) const;
 
  private:
   bool has_last_ = false;

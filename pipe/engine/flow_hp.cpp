@@ -90,9 +90,14 @@ thread_local unsigned primed_last = 0;
 
 }  // namespace
 
-void Prime_Pipe_Flow(const Pipe_Flow_Args& a) {
+bool Pipe_Flow_Primes(const Pipe_Flow_Args& a) {
   const Flow_Eq_Info* info = Find_Flow_Eq(a.Eq_Code);
-  if (!info || info->Family != Flow_Family::High_Pressure || a.Unknown != "Q") return;
+  return info && info->Family == Flow_Family::High_Pressure && a.Unknown == "Q";
+}
+
+void Prime_Pipe_Flow(const Pipe_Flow_Args& a) {
+  if (!Pipe_Flow_Primes(a)) return;
+  const Flow_Eq_Info* info = Find_Flow_Eq(a.Eq_Code);
   const Line_Terms t = Line_Terms_Of(a);
   if (!(t.dp2 > 0) || !(t.le > 0)) return;
   const double n = static_cast<float>(info->N);

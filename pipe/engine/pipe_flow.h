@@ -115,6 +115,8 @@ int Calc_Pipe_Flow(Pipe_Flow_Args& args);
 // instead of waiting for it: a stepped run guesses its next step's pressure before it has this
 // step's flow. Any other solve, or one asked with other inputs, works it out itself as before.
 void Prime_Pipe_Flow(const Pipe_Flow_Args& args);
+// Whether Prime_Pipe_Flow works anything out for these inputs' equation and unknown.
+bool Pipe_Flow_Primes(const Pipe_Flow_Args& args);
 
 // The families; Calc_Pipe_Flow dispatches to them. A code of another family returns at once.
 void Calc_Flow_HP(Pipe_Flow_Args& args);
