@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 #include <QAbstractButton>
@@ -45,19 +46,32 @@ const char* Role_Name(Role role) {
   return "";
 }
 
+namespace {
+
+constexpr Role All_Roles[] = {Role::DAT, Role::UNITS, Role::UNIT_LST, Role::LST,  Role::DAT_LST, Role::CALC,
+                              Role::CMD, Role::CK,    Role::TB,       Role::COMP, Role::LBL,     Role::FRM,
+                              Role::OPT, Role::GRD,   Role::CK_LST,   Role::TB_CUT};
+
+}  // namespace
+
 std::optional<Role> Role_Of(std::string_view name) {
-  for (Role r : {Role::DAT, Role::UNITS, Role::UNIT_LST, Role::LST, Role::DAT_LST, Role::CALC, Role::CMD, Role::CK,
-                 Role::TB, Role::COMP, Role::LBL, Role::FRM, Role::OPT, Role::GRD, Role::CK_LST, Role::TB_CUT})
+  for (Role r : All_Roles)
     if (name == Role_Name(r)) return r;
   return std::nullopt;
 }
 
 std::optional<Role> Control_Role(const QObject* widget) {
   const QString name = widget->objectName();
-  // The longest role name has eight letters, all of them ASCII.
-  constexpr qsizetype Longest = 8;
-  if (name.isEmpty() || name.size() > Longest) return std::nullopt;
-  char latin[Longest];
+  // A role's name is a few ASCII letters: a longer name, or one of other letters, is none.
+  static const qsizetype longest = [] {
+    std::size_t n = 0;
+    for (Role r : All_Roles) n = std::max(n, std::strlen(Role_Name(r)));
+    return static_cast<qsizetype>(n);
+  }();
+  if (name.isEmpty() || name.size() > longest) return std::nullopt;
+  constexpr qsizetype Room = 16;
+  if (name.size() > Room) return Role_Of(name.toStdString());
+  char latin[Room];
   for (qsizetype i = 0; i < name.size(); ++i) {
     const char16_t c = name[i].unicode();
     if (c > 0x7f) return std::nullopt;
