@@ -88,16 +88,20 @@ struct Primed_Term {
 thread_local Primed_Term primed[2];
 thread_local unsigned primed_last = 0;
 
-}  // namespace
-
-bool Pipe_Flow_Primes(const Pipe_Flow_Args& a) {
+// The equation of a solve whose first pass takes a primed term: a high-pressure one solved for
+// its flow; none otherwise.
+const Flow_Eq_Info* Primed_Eq(const Pipe_Flow_Args& a) {
   const Flow_Eq_Info* info = Find_Flow_Eq(a.Eq_Code);
-  return info && info->Family == Flow_Family::High_Pressure && a.Unknown == "Q";
+  return info && info->Family == Flow_Family::High_Pressure && a.Unknown == "Q" ? info : nullptr;
 }
 
+}  // namespace
+
+bool Pipe_Flow_Primes(const Pipe_Flow_Args& a) { return Primed_Eq(a) != nullptr; }
+
 void Prime_Pipe_Flow(const Pipe_Flow_Args& a) {
-  if (!Pipe_Flow_Primes(a)) return;
-  const Flow_Eq_Info* info = Find_Flow_Eq(a.Eq_Code);
+  const Flow_Eq_Info* info = Primed_Eq(a);
+  if (!info) return;
   const Line_Terms t = Line_Terms_Of(a);
   if (!(t.dp2 > 0) || !(t.le > 0)) return;
   const double n = static_cast<float>(info->N);
