@@ -239,6 +239,10 @@ void Set_Tab_Text(QTabWidget* tabs, int index, const QString& text) {
   if (tabs && tabs->tabText(index) != text) tabs->setTabText(index, text);
 }
 
+void Flash_Tab_Caption(QTabWidget* tabs, int index, const QString& caption, bool shown) {
+  Set_Tab_Text(tabs, index, shown ? caption : QStringLiteral("***Error***"));
+}
+
 bool Shown_On_Page(const QWidget* control, const QWidget* window) {
   for (const QWidget* at = control; at && at != window; at = at->parentWidget()) {
     if (!at->isHidden()) continue;

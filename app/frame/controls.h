@@ -56,6 +56,9 @@ std::string Value_Text(const QWidget* control);
 // every caption it is given, and a screen that writes its captions anew at each keystroke would
 // spend its time there.
 void Set_Tab_Text(QTabWidget* tabs, int index, const QString& text);
+// One beat of a flashing error tab (a page whose results are shown in red): its caption while
+// shown, "***Error***" between.
+void Flash_Tab_Caption(QTabWidget* tabs, int index, const QString& caption, bool shown);
 
 // Whether a control is shown in its window as an input to change: neither it nor a frame around
 // it hidden (a tab page not on view is shown all the same), enabled, and not locked as a value

@@ -659,7 +659,7 @@ void CalcRlfSys::Ck_Error() {
   error_flash_->Start([this](bool shown) {
     for (int tab = 0; tab < 5; ++tab)
       if (marks_[tab])
-        TB()->setTabText(tab, shown ? tab_captions_[tab] : QStringLiteral("***Error***"));
+        Flash_Tab_Caption(TB(), tab, tab_captions_[tab], shown);
   });
 }
 
@@ -671,7 +671,7 @@ void CalcRlfSys::Reset_Tmr(int index) {
   } else if (index == 1) {
     for (int tab = 0; tab < 5; ++tab) {
       marks_[tab] = false;
-      if (TB()) TB()->setTabText(tab, tab_captions_[tab]);
+      Set_Tab_Text(TB(), tab, tab_captions_[tab]);
     }
   }
 }

@@ -20,6 +20,7 @@
 
 #include "app/base/app_context.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/frame/command_guard.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
@@ -136,7 +137,7 @@ void ViewProfile::Draw_Profile() {
   setWindowTitle(QString::fromStdString(plot_.caption));
   for (int i = 1; i < 6; ++i) {
     const bool used = static_cast<size_t>(i) <= plot_.curves.size();
-    tabs_->setTabText(i, used ? QString::fromStdString(plot_.curves[static_cast<size_t>(i - 1)].caption) : QString());
+    Set_Tab_Text(tabs_, i, used ? QString::fromStdString(plot_.curves[static_cast<size_t>(i - 1)].caption) : QString());
     tabs_->setTabEnabled(i, used);
   }
   if (!tabs_->isTabEnabled(tabs_->currentIndex())) tabs_->setCurrentIndex(plot_.Empty() ? 0 : 1);

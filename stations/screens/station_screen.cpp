@@ -668,7 +668,7 @@ void Station_Screen::Ck_Error() {
       if (!tb) return;
       for (size_t t = 0; t < flags.size() && t < captions.size() && static_cast<int>(t) < tb->count(); ++t)
         if (flags[t] != 0)
-          Set_Tab_Text(tb, static_cast<int>(t), shown ? QString::fromStdString(captions[t]) : QStringLiteral("***Error***"));
+          Flash_Tab_Caption(tb, static_cast<int>(t), QString::fromStdString(captions[t]), shown);
     };
     flash(Nested() ? Outer_Tabs() : TB(), Tab_Error_Flags, Tab_Captions);
     for (const auto& [k, flags] : Inner_Tab_Error_Flags) flash(TB(k), flags, Inner_Tab_Captions[k]);
