@@ -584,8 +584,16 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
       const bool input = (role == QLatin1String("DAT") && index < 100) || role == QLatin1String("UNIT_LST") ||
                          role == QLatin1String("DAT_LST") || role == QLatin1String("LST");
       if (!input) return false;
+      // A screen whose result follows the typing shows a refusal in its result while the value
+      // is typed; when the typing ends by the keyboard (Enter, Tab, Shift+Tab) the refusal is
+      // said as Calculate says it, and the focus stays on the field refused.
+      if (spec_.live_result && (Is_Enter(k) || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+          Frame_Checks_Inputs() && Frame_Input_Refusal()) {
+        Calculate();
+        return true;
+      }
       if (Is_Enter(k)) {
-        if (Is_Calculated)
+        if (Is_Calculated && !spec_.live_result)
           Calculate();
         else
           Next_Field(w);
