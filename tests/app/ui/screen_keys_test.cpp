@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QComboBox>
 #include <QTest>
@@ -523,6 +525,53 @@ TEST_F(ScreenKeys, EveryScreenOpensOnItsFirstInputAndTabsByPlace) {
                         << Keyed_Caption_Of(stops[j]) << "\" after " << stops[i]->objectName().toStdString() << " \""
                         << Keyed_Caption_Of(stops[i]) << "\", which stands after it";
           break;
+        }
+      }
+    }
+    s->Cancel_Pressed = true;
+    s->close();
+    QApplication::processEvents();
+  }
+}
+
+// In every option group of every screen of the catalogue, on each page shown, Tab enters the
+// group on the option chosen and each arrow chooses the option it brings the focus to: the
+// focus never stands on one option while another is chosen.
+TEST_F(ScreenKeys, ArrowsChooseInEveryOptionGroupOfEveryScreen) {
+  for (const Screen_Entry& e : Screen_Catalogue()) {
+    if (!e.create) continue;
+    auto* s = qobject_cast<Calc_Screen*>(e.create());
+    if (!s) continue;
+    test::Show_And_Keep(open_, s);
+    window->Mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget()));
+    QApplication::processEvents();
+    auto pages = Every_Page(s);
+    if (pages.empty()) pages.emplace_back(nullptr, 0);
+    for (const auto& [tabs, page] : pages) {
+      if (tabs) Show_Page(s, tabs, page);
+      for (QRadioButton* option : s->findChildren<QRadioButton*>()) {
+        if (!option->isVisible() || !option->isEnabled() || !(option->focusPolicy() & Qt::ClickFocus)) continue;
+        const std::string caption = option->text().toStdString();
+        option->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // A group with no option chosen yet is entered on the option Tab reaches.
+        bool none_chosen = true;
+        if (const QButtonGroup* group = option->group())
+          none_chosen = !group->checkedButton();
+        else
+          for (QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (other->isChecked()) none_chosen = false;
+        auto* at = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        EXPECT_TRUE(at && (at->isChecked() || none_chosen))
+            << e.window_name << ": Tab entered the group of \"" << caption << "\" elsewhere than on its choice";
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+          if (!at || !s->isAncestorOf(at)) break;  // the arrow left the group
+          QTest::keyClick(at, key);
+          QApplication::processEvents();
+          auto* now = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+          EXPECT_TRUE(!now || now == at || now->isChecked())
+              << e.window_name << ": an arrow brought the focus to \"" << now->text().toStdString() << "\", not chosen";
+          at = now;
         }
       }
     }
