@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -76,13 +77,38 @@ bool Exclusive_Option(const QWidget* w) {
   return option->autoExclusive();
 }
 
+// The option of its group that is chosen, none when none is.
+QRadioButton* Chosen_Option(const QRadioButton* option) {
+  if (const QButtonGroup* group = option->group()) return qobject_cast<QRadioButton*>(group->checkedButton());
+  if (!option->parentWidget()) return nullptr;
+  for (QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+    if (other->autoExclusive() && !other->group() && other->isChecked()) return other;
+  return nullptr;
+}
+
 // An arrow that brings the focus to an option button of a group chooses it, as on every
 // desktop: the toolkit chooses only when the option left was chosen, so the focus could stand
 // on an option other than the chosen one, and Enter then went on with the one chosen before.
+// Tab and Shift+Tab enter a group on its chosen option: the toolkit lets every option of a
+// group the focus has not yet been in take Tab, so Shift+Tab from the commands below stood on
+// the last option, not the one chosen, and an arrow from there chose nothing.
 class Option_Arrows : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && !delivering_) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      auto* option = qobject_cast<QRadioButton*>(watched);
+      if (option && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && Exclusive_Option(option) &&
+          !option->isChecked())
+        if (QRadioButton* chosen = Chosen_Option(option); chosen && chosen->isEnabled() && chosen->isVisible()) {
+          QPointer<QRadioButton> to = chosen;
+          QMetaObject::invokeMethod(
+              this, [to, reason] { if (to && to->isVisible() && to->isEnabled()) to->setFocus(reason); },
+              Qt::QueuedConnection);
+        }
+      return false;
+    }
     if (event->type() != QEvent::KeyPress || delivering_) return false;
     auto* k = static_cast<QKeyEvent*>(event);
     const int key = k->key();

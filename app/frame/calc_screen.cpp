@@ -492,7 +492,9 @@ void Calc_Screen::Form_Load() {
   Order_Tabs_By_Place(this);
   Declared_Tab_Order();
   Tab_Component_Lists();
-  if (QWidget* first = First_Input_Of(this)) first->setFocus(Qt::OtherFocusReason);
+  if (layout()) layout()->activate();
+  first_input_ = First_Input_Of(this);
+  if (first_input_) first_input_->setFocus(Qt::OtherFocusReason);
   First_Paint_Pending = true;
   Is_Loading = false;
   if (spec_.live_result) Clear_Form();
@@ -582,8 +584,16 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
       const bool input = (role == QLatin1String("DAT") && index < 100) || role == QLatin1String("UNIT_LST") ||
                          role == QLatin1String("DAT_LST") || role == QLatin1String("LST");
       if (!input) return false;
+      // A screen whose result follows the typing shows a refusal in its result while the value
+      // is typed; when the typing ends by the keyboard (Enter, Tab, Shift+Tab) the refusal is
+      // said as Calculate says it, and the focus stays on the field refused.
+      if (spec_.live_result && (Is_Enter(k) || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+          Frame_Checks_Inputs() && Frame_Input_Refusal()) {
+        Calculate();
+        return true;
+      }
       if (Is_Enter(k)) {
-        if (Is_Calculated)
+        if (Is_Calculated && !spec_.live_result)
           Calculate();
         else
           Next_Field(w);
@@ -629,7 +639,14 @@ void Calc_Screen::showEvent(QShowEvent* event) {
   // leave strips of other windows on the screen. The changed mark is not touched: only Open
   // and Save clear it.
   if (First_Paint_Pending) {
-    QTimer::singleShot(0, this, [this] { Form_First_Paint(); });
+    QTimer::singleShot(0, this, [this] {
+      Form_First_Paint();
+      // Shown at its size, with what it took from other screens: the typing goes to the first
+      // input as the window now reads, unless the user has moved on.
+      if (first_input_ && focusWidget() == first_input_)
+        if (QWidget* first = First_Input_Of(this); first && first != first_input_) first->setFocus(Qt::OtherFocusReason);
+      first_input_ = nullptr;
+    });
     Device_Picks_First_Shown(*this);
   }
 }

@@ -475,6 +475,7 @@ class Calc_Screen : public QWidget {
   bool closing_by_command_ = false;
   bool live_running_ = false;
   bool loaded_ = false;
+  QPointer<QWidget> first_input_;  // where the typing went as the window was made
 };
 
 // The screen that has the focus; a screen losing it to another publishes its inputs first.

@@ -239,6 +239,13 @@ void Free_Page_Keys(QWidget* window) {
   std::stable_sort(all.begin(), all.end(), [window](const QTabWidget* a, const QTabWidget* b) {
     return Pages_Of(a, window).size() < Pages_Of(b, window).size();
   });
+  // The letters the pages' captions underline, each where its tab bar is shown.
+  std::vector<Keyed> declared;
+  for (QTabWidget* tabs : all) {
+    const auto pages = Pages_Of(tabs, window);
+    for (int i = 0; i < tabs->count(); ++i)
+      if (const QChar own = Access_Letter(tabs->tabText(i)); !own.isNull()) declared.push_back({pages, own});
+  }
   std::vector<Keyed> tabs_done;  // the tabs given their letters, each where its bar is shown
   for (QTabWidget* tabs : all) {
     const auto here = Pages_Of(tabs, window);
@@ -247,79 +254,79 @@ void Free_Page_Keys(QWidget* window) {
       if (Shown_Together(k.pages, here)) taken.insert(k.letter);
     for (const Keyed& k : tabs_done)
       if (Shown_Together(k.pages, here)) taken.insert(k.letter);
-    // Each tab its own letter where it is free, else the first free letter of its caption;
-    // where the letters run short a tab gives its letter up for another of its own, so that
-    // as many tabs as the captions allow have one (an assignment by augmenting paths).
+    // A letter a page shown with these tabs underlines is that page's: a tab that must move
+    // never takes it, so that no page loses its own letter to another that lost its own.
+    QSet<QChar> others_own;
+    for (const Keyed& k : declared)
+      if (Shown_Together(k.pages, here)) others_own.insert(k.letter);
     const int n = tabs->count();
-    std::vector<std::vector<std::pair<QChar, qsizetype>>> choices(static_cast<size_t>(n));
+    std::map<QChar, int> holder;                        // letter -> tab
+    std::vector<qsizetype> at(static_cast<size_t>(n), -1);  // tab -> where its key stands
+    // Each tab keeps its own letter where no command, frame or earlier tab has it.
     for (int i = 0; i < n; ++i) {
       const QString caption = tabs->tabText(i);
       const QChar own = Access_Letter(caption);
-      if (own.isNull()) continue;
+      if (own.isNull() || taken.contains(own) || holder.count(own)) continue;
+      holder[own] = i;
+      at[static_cast<size_t>(i)] = -2;  // as it stands
+    }
+    // The others, and the tabs with no letter of their own, a letter of their captions that
+    // nothing shown with them has; where the letters run short a tab that moved gives its
+    // letter up for another of its caption, so that as many as the captions allow have one
+    // (an assignment by augmenting paths among the tabs that move).
+    std::vector<std::vector<std::pair<QChar, qsizetype>>> choices(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      if (at[static_cast<size_t>(i)] == -2) continue;
+      const QString caption = tabs->tabText(i);
       auto& c = choices[static_cast<size_t>(i)];
-      std::vector<std::pair<QChar, qsizetype>> rest;
-      for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption[at] == QLatin1Char('&')) {
-          if (at + 1 < caption.size() && caption[at + 1] == QLatin1Char('&')) ++at;
+      for (qsizetype k = 0; k < caption.size(); ++k) {
+        if (caption[k] == QLatin1Char('&')) {
+          if (k + 1 < caption.size() && caption[k + 1] == QLatin1Char('&')) ++k;
           continue;
         }
-        const QChar letter = caption[at].toUpper();
-        if (!caption[at].isLetterOrNumber() || taken.contains(letter)) continue;
-        const bool is_own = letter == own && at > 0 && caption[at - 1] == QLatin1Char('&');
-        auto& into = is_own ? c : rest;
-        if (std::none_of(c.begin(), c.end(), [&](const auto& p) { return p.first == letter; }) &&
-            std::none_of(rest.begin(), rest.end(), [&](const auto& p) { return p.first == letter; }))
-          into.emplace_back(letter, at);
+        const QChar letter = caption[k].toUpper();
+        if (!caption[k].isLetterOrNumber() || taken.contains(letter) || others_own.contains(letter) || holder.count(letter))
+          continue;
+        if (std::none_of(c.begin(), c.end(), [&](const auto& p) { return p.first == letter; })) c.emplace_back(letter, k);
       }
-      c.insert(c.end(), rest.begin(), rest.end());
     }
-    std::map<QChar, int> holder;            // letter -> tab
-    std::vector<int> pick(static_cast<size_t>(n), -1);  // tab -> index into its choices
+    std::map<QChar, int> moved;  // letter -> tab that moved to it
     std::function<bool(int, std::set<QChar>&)> place = [&](int tab, std::set<QChar>& seen) {
       const auto& c = choices[static_cast<size_t>(tab)];
       // A letter no tab holds first: a tab takes another's letter only when it has no other.
-      for (size_t k = 0; k < c.size(); ++k)
-        if (!holder.count(c[k].first) && !seen.count(c[k].first)) {
-          holder[c[k].first] = tab;
-          pick[static_cast<size_t>(tab)] = static_cast<int>(k);
+      for (const auto& [letter, k] : c)
+        if (!moved.count(letter) && !seen.count(letter)) {
+          moved[letter] = tab;
+          at[static_cast<size_t>(tab)] = k;
           return true;
         }
-      for (size_t k = 0; k < c.size(); ++k) {
-        const QChar letter = c[k].first;
+      for (const auto& [letter, k] : c) {
         if (!seen.insert(letter).second) continue;
-        auto it = holder.find(letter);
-        if (it == holder.end() || place(it->second, seen)) {
-          holder[letter] = tab;
-          pick[static_cast<size_t>(tab)] = static_cast<int>(k);
+        auto it = moved.find(letter);
+        if (it == moved.end() || place(it->second, seen)) {
+          moved[letter] = tab;
+          at[static_cast<size_t>(tab)] = k;
           return true;
         }
       }
       return false;
     };
-    // The tabs whose own letter is free keep it first, so that a tab moves only for want of one.
     for (int i = 0; i < n; ++i) {
-      const auto& c = choices[static_cast<size_t>(i)];
-      const QString caption = tabs->tabText(i);
-      if (!c.empty() && c[0].first == Access_Letter(caption) && !holder.count(c[0].first)) {
-        holder[c[0].first] = i;
-        pick[static_cast<size_t>(i)] = 0;
-      }
-    }
-    for (int i = 0; i < n; ++i) {
-      if (pick[static_cast<size_t>(i)] >= 0) continue;
+      if (at[static_cast<size_t>(i)] == -2 || choices[static_cast<size_t>(i)].empty()) continue;
       std::set<QChar> seen;
       place(i, seen);
     }
     for (int i = 0; i < n; ++i) {
       const QString caption = tabs->tabText(i);
-      QChar letter = Access_Letter(caption);
-      if (letter.isNull()) continue;
-      if (const int k = pick[static_cast<size_t>(i)]; k >= 0) {
-        const auto& [chosen, at] = choices[static_cast<size_t>(i)][static_cast<size_t>(k)];
-        if (chosen != letter || caption.indexOf(QLatin1Char('&')) + 1 != at) tabs->setTabText(i, With_Access_Key(caption, at));
-        letter = chosen;
+      const qsizetype k = at[static_cast<size_t>(i)];
+      if (k == -2) {
+        tabs_done.push_back({here, Access_Letter(caption)});
+        continue;
       }
-      tabs_done.push_back({here, letter});
+      // A tab with no free letter shows none: the command or page that has its letter keeps it.
+      const QString keyed = With_Access_Key(caption, k);
+      if (keyed != caption) tabs->setTabText(i, keyed);
+      if (k >= 0) tabs_done.push_back({here, caption[k].toUpper()});
     }
   }
 }
@@ -424,14 +431,31 @@ void Order_Tabs_By_Place(QWidget* window) {
   for (QWidget* w : out_of_order) w->setFocusPolicy(Qt::NoFocus);
 }
 
+bool Reads_Before(const QWidget* b, const QWidget* a) {
+  const QWidget* common = a->parentWidget();
+  while (common && !common->isAncestorOf(b)) common = common->parentWidget();
+  if (!common) return false;
+  auto child_of = [common](const QWidget* w) {
+    while (w->parentWidget() != common) w = w->parentWidget();
+    return w;
+  };
+  const QRect ra = child_of(a)->geometry(), rb = child_of(b)->geometry();
+  if (rb.bottom() < ra.top()) return true;
+  const bool beside = rb.top() <= ra.bottom() && ra.top() <= rb.bottom();
+  return beside && rb.right() < ra.left();
+}
+
 QWidget* First_Input_Of(QWidget* window) {
   if (!window) return nullptr;
+  // The inputs in their Tab order, and of them the one read first: an order a screen declares
+  // may begin below another input.
+  QWidget* first = nullptr;
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
     if (!window->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(window)) continue;
     if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !Takes_Input(w)) continue;
-    return w;
+    if (!first || Reads_Before(w, first)) first = w;
   }
-  return nullptr;
+  return first;
 }
 
 QWidget* Keyed_Window_Of(QWidget* focus) {

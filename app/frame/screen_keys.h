@@ -41,12 +41,13 @@ std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter);
 // The letter a caption underlines ("&Print" -> P), none for none ("&&" is a plain ampersand).
 QChar Access_Letter(const QString& caption);
 
-// Every access key once among the controls a window shows together: where a page's tab shares
-// its letter with a command, a frame or another tab shown with it, the command keeps the letter
-// and the tab underlines the first letter of its caption that none of them has ("&Calculated
-// Values" beside "&Close" becomes "C&alculated Values"); a caption with no free letter keeps its
-// own. Controls on another page of the same tabs are never shown with the tab's page, so
-// they may share its letter.
+// Every access key once among the controls a window shows together: a page keeps the letter
+// its caption underlines unless a command, a frame or an earlier page shown with it has it; a
+// page that must move, and a page with no letter, underlines the first letter of its caption
+// that nothing shown with it has and no other page underlines ("&Calculated Values" beside
+// "&Close" becomes "C&alculated Values"); a caption with no such letter shows none, so that the
+// command keeps its key. Controls on another page of the same tabs are never shown with the
+// tab's page, so they may share its letter.
 void Free_Page_Keys(QWidget* window);
 
 // Tab visits the controls of `window` by their places: top to bottom, left to right, a frame's
@@ -55,10 +56,15 @@ void Free_Page_Keys(QWidget* window);
 // goes on top of it.
 void Order_Tabs_By_Place(QWidget* window);
 
-// The control the typing goes to when `window` opens: the first input in its Tab order on the
-// pages shown (a field, a list, a check or option button, a grid), never a command or a tab;
-// nullptr when it has none.
+// The control the typing goes to when `window` opens: of the inputs Tab visits on the pages
+// shown (a field, a list, a check or option button, a grid; never a command or a tab), the
+// first as the window is read; nullptr when it has none.
 QWidget* First_Input_Of(QWidget* window);
+
+// Whether `b` stands before `a` as a window is read, top to bottom and left to right, a frame's
+// controls together: compared as the two children of their nearest common container that hold
+// them, wholly above, or beside and wholly to the left.
+bool Reads_Before(const QWidget* b, const QWidget* a);
 
 // The caption with its access key on the letter at `at` ("&&" kept as it is).
 QString With_Access_Key(const QString& caption, qsizetype at);

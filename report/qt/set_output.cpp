@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "app/base/app_context.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_keys.h"
 #include "report/qt/set_print.h"
 
 namespace kx {
@@ -32,8 +34,25 @@ SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
   auto* frame = new QGroupBox("Select Output Style...", this);
   frame->setObjectName("FRM");
   auto* options = new QVBoxLayout(frame);
+  // Each style is chosen by its own key as well: a caption without one underlines its first
+  // letter that the commands and the styles above it do not have.
+  QSet<QChar> taken = {QChar('C'), QChar('N')};  // Continue, Cancel
+  for (const Report_Style_Choice& c : choices_)
+    if (const QChar own = Access_Letter(QString::fromStdString(c.caption)); !own.isNull()) taken.insert(own);
   for (size_t i = 0; i < choices_.size(); ++i) {
-    OPT.push_back(new QRadioButton(QString::fromStdString(choices_[i].caption), frame));
+    QString caption = QString::fromStdString(choices_[i].caption);
+    if (Access_Letter(caption).isNull())
+      for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == QLatin1Char('&')) {
+          ++at;  // "&&", a plain ampersand
+          continue;
+        }
+        if (!caption[at].isLetterOrNumber() || taken.contains(caption[at].toUpper())) continue;
+        taken.insert(caption[at].toUpper());
+        caption = With_Access_Key(caption, at);
+        break;
+      }
+    OPT.push_back(new QRadioButton(caption, frame));
     OPT[i]->setObjectName(QString("OPT_%1").arg(i));
     OPT[i]->installEventFilter(this);
     options->addWidget(OPT[i]);

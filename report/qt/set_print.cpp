@@ -1,5 +1,8 @@
 #include "report/qt/set_print.h"
 
+#include <cmath>
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,6 +29,7 @@
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "app/base/combo_lists.h"
+#include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report_values.h"
@@ -236,24 +240,38 @@ void SetPrint::Refuse(const std::string& text, QLineEdit* field) {
 
 bool SetPrint::Check_Fields() {
   using namespace setprn;
-  if (Text_To_Value(Text_Of(DAT[Bottom_Margin])) < 0) {
-    Refuse("Unacceptable Bottom Margin Value - Please Enter An Appropriate...", DAT[Bottom_Margin]);
-    return false;
-  }
-  if (Text_To_Value(Text_Of(DAT[Right_Margin])) < 0) {
-    Refuse("Unacceptable Right Margin Value - Please Enter An Appropriate...", DAT[Right_Margin]);
-    return false;
-  }
-  if (DAT[Font_Name]->text().isEmpty()) {
-    Refuse("Unacceptable Font Name - Please Enter An Appropriate...", DAT[Font_Name]);
-    return false;
-  }
-  if (!(Text_To_Value(Text_Of(DAT[Font_Size])) > 0)) {
-    Refuse("Unacceptable Font Size Value - Please Enter An Appropriate...", DAT[Font_Size]);
-    return false;
-  }
-  if (!(Text_To_Value(Text_Of(DAT[Copy_Count])) > 0)) {
-    Refuse("Unacceptable Copy Count Value - Please Enter An Appropriate...", DAT[Copy_Count]);
+  // Each number field in its order on the form: a text that is not wholly one number ("abc",
+  // "1,5" where the comma is the grouping symbol) is refused on its field with the field's own
+  // words, never printed with the number it starts with or the value it had; then the field's
+  // own bound (a margin of at least 0, a size and a count above 0). Top and left margins below
+  // the printer's strip are the margin test's.
+  const struct {
+    int field;
+    const char* message;
+    int sign;  // -1 no bound, 0 at least 0, 1 above 0
+  } checks[] = {
+      {Top_Margin, "Unacceptable Top Margin Value - Please Enter An Appropriate...", -1},
+      {Bottom_Margin, "Unacceptable Bottom Margin Value - Please Enter An Appropriate...", 0},
+      {Left_Margin, "Unacceptable Left Margin Value - Please Enter An Appropriate...", -1},
+      {Right_Margin, "Unacceptable Right Margin Value - Please Enter An Appropriate...", 0},
+      {Font_Name, "Unacceptable Font Name - Please Enter An Appropriate...", -1},
+      {Font_Size, "Unacceptable Font Size Value - Please Enter An Appropriate...", 1},
+      {Copy_Count, "Unacceptable Copy Count Value - Please Enter An Appropriate...", 1},
+  };
+  for (const auto& c : checks) {
+    QLineEdit* field = DAT[c.field];
+    if (c.field == Font_Name) {
+      if (!field->text().isEmpty()) continue;
+      Refuse(c.message, field);
+      return false;
+    }
+    const std::string text = Text_Of(field);
+    // An empty field reads as 0, as every number field of the program does.
+    const std::optional<double> typed = QString::fromStdString(text).trimmed().isEmpty() ? 0.0 : Typed_Number(text);
+    const bool usable = typed && std::abs(*typed) <= Largest_Input_Magnitude &&
+                        (c.sign < 0 || (c.sign == 0 ? *typed >= 0 : *typed > 0));
+    if (usable) continue;
+    Refuse(c.message, field);
     return false;
   }
   return true;

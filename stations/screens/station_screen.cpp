@@ -357,6 +357,15 @@ void Station_Screen::Set_Up() {
       if (const QComboBox* units = UNIT_LST(list)) limits->Set_Cell(row, 4, units->currentText().toStdString());
   Apply_Looks();
   Stack_Check();
+  // The captions as the window's keys left them, once every control with a key is made: those
+  // the page marks and the error flashing write again.
+  if (QTabWidget* tb = Nested() ? Outer_Tabs() : TB())
+    for (int t = 0; t < tb->count() && t < static_cast<int>(Tab_Captions.size()); ++t)
+      Tab_Captions[static_cast<size_t>(t)] = tb->tabText(t).toStdString();
+  for (auto& [k, captions] : Inner_Tab_Captions)
+    if (const QTabWidget* inner = TB(k))
+      for (int t = 0; t < inner->count() && t < static_cast<int>(captions.size()); ++t)
+        captions[static_cast<size_t>(t)] = inner->tabText(t).toStdString();
   if (Nested()) {
     if (QTabWidget* tb = Outer_Tabs()) Outer_Changed(tb->currentIndex());
   } else if (QTabWidget* tb = TB()) {
@@ -574,6 +583,14 @@ void Station_Screen::Show_Stage_Page(int outer, int stage_tab) {
       if (const QTabWidget* inner = TB(in.index); inner && stage_tab < inner->count()) Select_Inner_Tab(in.index, stage_tab);
 }
 
+QString Station_Screen::Keyed_Page_Name(int page, const QString& name) const {
+  if (page < 0 || page >= static_cast<int>(Tab_Captions.size())) return name;
+  QString kept = QString::fromStdString(Tab_Captions[static_cast<size_t>(page)]);
+  if (kept.startsWith(QLatin1String("> ")) && kept.endsWith(QLatin1String(" <"))) kept = kept.mid(2, kept.size() - 4);
+  // The caption without its key, as the names are written.
+  return With_Access_Key(kept, -1) == name ? kept : name;
+}
+
 void Station_Screen::Outer_Changed(int tab) {
   QTabWidget* tb = Outer_Tabs();
   if (!tb) return;
@@ -581,8 +598,10 @@ void Station_Screen::Outer_Changed(int tab) {
   // controls take input.
   for (int i = 0; i < tb->count(); ++i) {
     if (i < static_cast<int>(parts_.page_names.size())) {
-      const std::string& name = parts_.page_names[static_cast<size_t>(i)];
-      Set_Tab_Text(tb, i, QString::fromStdString(i == tab ? "> " + name + " <" : name));
+      // The name keeps the access key its caption had, so that every page is reached by its
+      // letter whichever is shown.
+      const QString name = Keyed_Page_Name(i, QString::fromStdString(parts_.page_names[static_cast<size_t>(i)]));
+      Set_Tab_Text(tb, i, i == tab ? QStringLiteral("> ") + name + QStringLiteral(" <") : name);
     }
     Lock_With_Page(tb->widget(i), i != tab);
   }

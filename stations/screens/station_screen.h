@@ -245,6 +245,9 @@ class Station_Screen : public Calc_Screen {
  private:
   void Tab_Changed(int tab);
   void Outer_Changed(int tab);
+  // The name of an outer page with the access key its kept caption has (`name` when that
+  // caption is another).
+  QString Keyed_Page_Name(int page, const QString& name) const;
   void Inner_Changed(int inner, int tab);
   void Start_Blink(int page);
   // Shows an outer page and, on a stage's page, the stage's page `stage_tab` (-1 its first).

@@ -111,7 +111,11 @@ void CalcUnits::Build_Own() {
 }
 
 void CalcUnits::Set_Up() {
+  using namespace unit_conv;
   if (!read_file_) std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
+  // A first start opens on the first unit of the list, and the converted units on its family
+  // with the same unit chosen: a value typed at once converts between two units it names.
+  if (QComboBox* known = LST(Known_Unit); known->currentIndex() < 0 && known->count() > 0) known->setCurrentIndex(0);
 }
 
 void CalcUnits::File_Read() { read_file_ = true; }

@@ -217,6 +217,30 @@ TEST_P(Dialog_Keys, EachAccessKeyIsOnce) {
   }
 }
 
+// In every option group of a dialog, Tab enters the group on the option chosen, and each arrow
+// chooses the option it brings the focus to: the focus never stands on one option while
+// another is chosen (Enter would go on with that other).
+TEST_P(Dialog_Keys, ArrowsChooseInEveryOptionGroup) {
+  Press([&](QDialog& d, QPushButton*, QPushButton*) {
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (QRadioButton* option : d.findChildren<QRadioButton*>()) {
+      if (!option->isVisibleTo(&d) || !option->isEnabled()) continue;
+      const std::string caption = option->text().toStdString();
+      option->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}) {
+        auto* at = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        if (!at) break;  // the arrow left the group
+        EXPECT_TRUE(at->isChecked()) << "the focus stands on \"" << at->text().toStdString()
+                                     << "\", not chosen, after entering at \"" << caption << "\"";
+        QTest::keyClick(at, key);
+        QApplication::processEvents();
+      }
+    }
+  });
+}
+
 // Enter walks a dialog from any of its fields to its default and then presses it: a dialog is
 // finished from the keyboard alone, each Enter in a field moving on to the next control, past
 // the dialog's other commands; in a text of several lines, where Enter is a new line, Ctrl+Enter

@@ -147,7 +147,7 @@ TEST_F(Frame_Report_Styles, TheDialogOffersTheDeclaredStylesAndOpensOnTheOneChos
   Answer(Step::Style_1);
   s->Run_Command(Command::Print);
   ASSERT_EQ(s->printed, std::vector<int>{7});
-  EXPECT_EQ(captions, (std::vector<std::string>{"Every Value", "Summary Only"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"&Every Value", "&Summary Only"})) << "each with its own key";
   bool second_checked = false;
   Answer(Step::Settings_Print);
   dialogs.Answer([&second_checked](QDialog& d) {

@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QComboBox>
 #include <QTest>
@@ -324,13 +326,50 @@ bool Ampersands_Sound(const QString& caption) {
   return true;
 }
 
+// A screen's tab controls with the captions it declares for their pages.
+std::vector<std::pair<QTabWidget*, std::vector<std::string>>> Declared_Pages(QWidget* w) {
+  std::vector<std::pair<QTabWidget*, std::vector<std::string>>> declared;
+  auto* s = qobject_cast<Calc_Screen*>(w);
+  if (!s) return declared;
+  if (QTabWidget* outer = s->Outer_Tabs(); outer && !s->Spec().tabs.empty()) declared.emplace_back(outer, s->Spec().tabs);
+  for (const Inner_Tabs_Spec& in : s->Spec().inner_tabs)
+    if (QTabWidget* inner = s->TB(in.index)) declared.emplace_back(inner, in.tabs);
+  return declared;
+}
+
+// Whether a control `w` shows now, or a tab shown other than `tab` of `bar`, underlines the
+// letter: a command while it is disabled too (Help without its document).
+bool Shows_Letter(QWidget* w, QChar letter, QTabWidget* bar, int tab) {
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    if (!c->isVisibleTo(w)) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(c)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        if ((tabs != bar || i != tab) && Access_Letter(tabs->tabText(i)) == letter) return true;
+      continue;
+    }
+    QString caption;
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) caption = b->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(c)) caption = g->title();
+    else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) caption = l->text();
+    if (Access_Letter(caption) == letter) return true;
+  }
+  return false;
+}
+
 // Every window of the catalogue, on each page of its tabs: no two controls it shows at once
 // underline one letter (a command keeps its letter, a page takes a free one), and every
-// caption's "&" underlines a letter.
+// caption's "&" underlines a letter. A page keeps the letter its screen declares for it unless
+// a control shown with it has that letter; a page that moves takes a letter no page shown with
+// it declares; and a page keeps its key whichever page is shown.
 TEST_F(ScreenKeys, NoTwoControlsOfAWindowShareAKey) {
   const std::vector<QWidget*> windows = Open_Every_Window();
   for (QWidget* w : windows) {
     const std::string name = w->objectName().toStdString();
+    const auto declared = Declared_Pages(w);
+    std::set<std::pair<QTabBar*, int>> keyed;
+    for (QTabBar* bar : w->findChildren<QTabBar*>())
+      for (int i = 0; i < bar->count(); ++i)
+        if (!Access_Letter(bar->tabText(i)).isNull()) keyed.emplace(bar, i);
     for (QWidget* c : w->findChildren<QWidget*>()) {
       QString caption;
       if (auto* b = qobject_cast<QAbstractButton*>(c)) caption = b->text();
@@ -345,6 +384,30 @@ TEST_F(ScreenKeys, NoTwoControlsOfAWindowShareAKey) {
     if (pages.empty()) pages.emplace_back(nullptr, 0);
     for (const auto& [tabs, page] : pages) {
       if (tabs) Show_Page(w, tabs, page);
+      const std::string where = name + (tabs ? " page \"" + tabs->tabText(page).toStdString() + "\"" : std::string());
+      for (const auto& [bar, i] : keyed)
+        EXPECT_FALSE(Access_Letter(bar->tabText(i)).isNull()) << where << ": \"" << bar->tabText(i).toStdString()
+                                                              << "\" lost its key";
+      QSet<QChar> shown_declared;  // the letters the pages shown now declare
+      for (const auto& [bar, captions] : declared)
+        if (bar->isVisibleTo(w))
+          for (const std::string& c : captions) shown_declared.insert(Access_Letter(QString::fromStdString(c)));
+      for (const auto& [bar, captions] : declared) {
+        if (!bar->isVisibleTo(w)) continue;
+        for (int i = 0; i < bar->count() && i < static_cast<int>(captions.size()); ++i) {
+          const QChar own = Access_Letter(QString::fromStdString(captions[static_cast<size_t>(i)]));
+          const QChar now = Access_Letter(bar->tabText(i));
+          if (now == own) continue;
+          if (!own.isNull()) {
+            EXPECT_TRUE(Shows_Letter(w, own, bar, i))
+                << where << ": \"" << bar->tabText(i).toStdString() << "\" gave up its free letter " << QString(own).toStdString();
+          }
+          if (!now.isNull()) {
+            EXPECT_FALSE(shown_declared.contains(now))
+                << where << ": \"" << bar->tabText(i).toStdString() << "\" took a letter another page declares";
+          }
+        }
+      }
       for (const auto& [letter, targets] : Shown_Access_Keys(w)) {
         if (targets.size() < 2) continue;
         std::string shared;
@@ -415,27 +478,10 @@ std::vector<QWidget*> Tab_Stops(QWidget* w) {
   return stops;
 }
 
-// Whether `b` stands before `a` as a page is read, top to bottom and left to right, a frame's
-// controls together: compared as the two children of their nearest common container that hold
-// them, wholly above, or beside and wholly to the left.
-bool Reads_Before(QWidget* b, QWidget* a) {
-  QWidget* common = a->parentWidget();
-  while (common && !common->isAncestorOf(b)) common = common->parentWidget();
-  if (!common) return false;
-  auto child_of = [common](QWidget* w) {
-    while (w->parentWidget() != common) w = w->parentWidget();
-    return w;
-  };
-  const QRect ra = child_of(a)->geometry(), rb = child_of(b)->geometry();
-  if (rb.bottom() < ra.top()) return true;
-  const bool beside = rb.top() <= ra.bottom() && ra.top() <= rb.bottom();
-  return beside && rb.right() < ra.left();
-}
-
 // Every screen of the catalogue as it opens: the typing goes to the first input of the page
-// shown (a digit typed at once lands in it), and on every page Tab visits the controls by their
-// places, top to bottom, left to right; only an order a screen declares (its own list of
-// controls, the component lists kept after the commands) stands apart.
+// shown as it is read (a digit typed at once lands in it), and on every page Tab visits the
+// controls by their places, top to bottom, left to right; only an order a screen declares (its
+// own list of controls, the component lists kept after the commands) stands apart.
 TEST_F(ScreenKeys, EveryScreenOpensOnItsFirstInputAndTabsByPlace) {
   for (const Screen_Entry& e : Screen_Catalogue()) {
     if (!e.create) continue;
@@ -453,10 +499,11 @@ TEST_F(ScreenKeys, EveryScreenOpensOnItsFirstInputAndTabsByPlace) {
       }
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus && s->isAncestorOf(focus)) << name << ": the focus is on no control";
-    const std::vector<QWidget*> first_stops = Tab_Stops(s);
+    // The input read first, whatever order Tab takes.
     QWidget* first_input = nullptr;
-    for (QWidget* c : first_stops)
-      if (!first_input && !qobject_cast<QPushButton*>(c) && !qobject_cast<QToolButton*>(c) && !qobject_cast<QTabBar*>(c))
+    for (QWidget* c : Tab_Stops(s))
+      if (!qobject_cast<QPushButton*>(c) && !qobject_cast<QToolButton*>(c) && !qobject_cast<QTabBar*>(c) &&
+          (!first_input || Reads_Before(c, first_input)))
         first_input = c;
     EXPECT_EQ(focus, first_input) << name << ": the focus is on " << focus->objectName().toStdString();
     if (auto* field = qobject_cast<QLineEdit*>(focus); field && !field->isReadOnly()) {
@@ -478,6 +525,53 @@ TEST_F(ScreenKeys, EveryScreenOpensOnItsFirstInputAndTabsByPlace) {
                         << Keyed_Caption_Of(stops[j]) << "\" after " << stops[i]->objectName().toStdString() << " \""
                         << Keyed_Caption_Of(stops[i]) << "\", which stands after it";
           break;
+        }
+      }
+    }
+    s->Cancel_Pressed = true;
+    s->close();
+    QApplication::processEvents();
+  }
+}
+
+// In every option group of every screen of the catalogue, on each page shown, Tab enters the
+// group on the option chosen and each arrow chooses the option it brings the focus to: the
+// focus never stands on one option while another is chosen.
+TEST_F(ScreenKeys, ArrowsChooseInEveryOptionGroupOfEveryScreen) {
+  for (const Screen_Entry& e : Screen_Catalogue()) {
+    if (!e.create) continue;
+    auto* s = qobject_cast<Calc_Screen*>(e.create());
+    if (!s) continue;
+    test::Show_And_Keep(open_, s);
+    window->Mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget()));
+    QApplication::processEvents();
+    auto pages = Every_Page(s);
+    if (pages.empty()) pages.emplace_back(nullptr, 0);
+    for (const auto& [tabs, page] : pages) {
+      if (tabs) Show_Page(s, tabs, page);
+      for (QRadioButton* option : s->findChildren<QRadioButton*>()) {
+        if (!option->isVisible() || !option->isEnabled() || !(option->focusPolicy() & Qt::ClickFocus)) continue;
+        const std::string caption = option->text().toStdString();
+        option->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // A group with no option chosen yet is entered on the option Tab reaches.
+        bool none_chosen = true;
+        if (const QButtonGroup* group = option->group())
+          none_chosen = !group->checkedButton();
+        else
+          for (QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (other->isChecked()) none_chosen = false;
+        auto* at = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        EXPECT_TRUE(at && (at->isChecked() || none_chosen))
+            << e.window_name << ": Tab entered the group of \"" << caption << "\" elsewhere than on its choice";
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+          if (!at || !s->isAncestorOf(at)) break;  // the arrow left the group
+          QTest::keyClick(at, key);
+          QApplication::processEvents();
+          auto* now = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+          EXPECT_TRUE(!now || now == at || now->isChecked())
+              << e.window_name << ": an arrow brought the focus to \"" << now->text().toStdString() << "\", not chosen";
+          at = now;
         }
       }
     }
@@ -548,6 +642,41 @@ TEST_F(ScreenKeys, AStationsTabsAreItsOwnKeys) {
   EXPECT_EQ(tabs->currentIndex(), tabs->count() - 1);
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus && station->isAncestorOf(focus) && focus->isVisible()) << "the keyboard stays on the screen";
+}
+
+// The two-stage station: every page of the outer tabs, and every page of the stage shown, is
+// reached by Alt with its letter, from every outer page, however often the pages change.
+TEST_F(ScreenKeys, EveryPageOfTheTwoStageIsReachedByItsKey) {
+  auto* station = test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcRegRlf2Cut")->create()));
+  ASSERT_TRUE(station);
+  window->Mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(station->parentWidget()));
+  QTabWidget* outer = station->Outer_Tabs();
+  ASSERT_TRUE(outer);
+  auto press = [&](const QString& caption) {
+    const QChar letter = Access_Letter(caption);
+    if (letter.isNull()) return false;
+    Alt(static_cast<Qt::Key>(QKeySequence::fromString(QString(letter))[0].key()));
+    EXPECT_FALSE(Menu_Open()) << "Alt+" << QString(letter).toStdString() << " opened a menu";
+    Close_Menus();
+    return true;
+  };
+  for (int from = 0; from < outer->count(); ++from) {
+    for (int to = 0; to < outer->count(); ++to) {
+      outer->setCurrentIndex(from);
+      outer->tabBar()->setFocus();
+      QApplication::processEvents();
+      EXPECT_TRUE(press(outer->tabText(to))) << "\"" << outer->tabText(to).toStdString() << "\" has no key";
+      EXPECT_EQ(outer->currentIndex(), to) << "from \"" << outer->tabText(from).toStdString() << "\"";
+    }
+    outer->setCurrentIndex(from);
+    QApplication::processEvents();
+    for (QTabWidget* inner : outer->currentWidget()->findChildren<QTabWidget*>())
+      for (int t = inner->count() - 1; t >= 0; --t) {
+        EXPECT_TRUE(press(inner->tabText(t))) << "\"" << inner->tabText(t).toStdString() << "\" has no key";
+        EXPECT_EQ(inner->currentIndex(), t) << inner->tabText(t).toStdString();
+        EXPECT_EQ(outer->currentIndex(), from);
+      }
+  }
 }
 
 // Preference Settings inside the main window: Alt+F is its "Pre&ferences" tab, not the File

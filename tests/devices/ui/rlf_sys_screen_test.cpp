@@ -402,9 +402,9 @@ TEST_F(Rlf_Sys_Screen, ThePrintCommandAsksTheReportStyleAsTheButtonDoes) {
   });
   s->Run_Command(Command::Print);
   EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>{"SetPrint", "SetOutput"}));
-  EXPECT_EQ(options, (std::vector<std::string>{"Standard Report - Print All Data",
-                                               "Inspection Form - Print Limited Data && Inspection Check List",
-                                               "Short Report - Print Limited Data"}));
+  EXPECT_EQ(options, (std::vector<std::string>{"&Standard Report - Print All Data",
+                                               "&Inspection Form - Print Limited Data && Inspection Check List",
+                                               "S&hort Report - Print Limited Data"}));
   EXPECT_NE(test::Pdf_Text(pdf).find("Relief Valve & Piping System Calculation - Short Report"), std::string::npos);
 }
 

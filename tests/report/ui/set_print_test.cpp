@@ -100,25 +100,36 @@ TEST_F(Set_Print_Dialog, PrintRefusesBadFieldsAndStoresNothing) {
   using namespace setprn;
   struct Case {
     int field;
-    const char* text;
-    const char* message;
-  } cases[] = {
+    std::string text;
+    std::string message;
+  };
+  std::vector<Case> cases = {
       {Bottom_Margin, "-0.1", "Unacceptable Bottom Margin Value - Please Enter An Appropriate..."},
       {Right_Margin, "-0.1", "Unacceptable Right Margin Value - Please Enter An Appropriate..."},
       {Font_Name, "", "Unacceptable Font Name - Please Enter An Appropriate..."},
       {Font_Size, "0", "Unacceptable Font Size Value - Please Enter An Appropriate..."},
       {Copy_Count, "0", "Unacceptable Copy Count Value - Please Enter An Appropriate..."},
   };
+  // Every number field takes only a number as typed: a text that is none, or only begins as
+  // one, is refused on its field, never printed with the value it had or the number it starts with.
+  const std::pair<int, const char*> number_fields[] = {
+      {Top_Margin, "Top Margin"},   {Bottom_Margin, "Bottom Margin"}, {Left_Margin, "Left Margin"},
+      {Right_Margin, "Right Margin"}, {Font_Size, "Font Size"},       {Copy_Count, "Copy Count"}};
+  for (const auto& [field, name] : number_fields)
+    for (const char* text : {"abc", "1,000", "2abc", "1e400", "0x10", "inf", "1e13"})
+      cases.push_back({field, text, std::string("Unacceptable ") + name + " Value - Please Enter An Appropriate..."});
   for (const Case& c : cases) {
     messages.Clear();
     bool printed = Show([&](SetPrint& d) {
-      d.DAT[static_cast<size_t>(c.field)]->setText(c.text);
+      QLineEdit* field = d.DAT[static_cast<size_t>(c.field)];
+      field->setText(QString::fromStdString(c.text));
       d.CMD[Print_Button]->click();
       EXPECT_NE(d.result(), QDialog::Accepted);
+      EXPECT_EQ(d.focusWidget(), field) << c.text << ": refused elsewhere than on its field";
       d.CMD[Cancel_Button]->click();
     });
     EXPECT_FALSE(printed);
-    ASSERT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    ASSERT_EQ(messages.Texts(), std::vector<std::string>{c.message}) << c.text;
     EXPECT_EQ(messages.Last().title, "Mervane Error...");
     EXPECT_FALSE(std::filesystem::exists(ini.File("printer.ini"))) << c.message;
   }

@@ -65,9 +65,10 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
   EXPECT_NE(s, t);
   EXPECT_TRUE(s->windowTitle().startsWith("Regulator & Dual Relief Valve System..."));
   EXPECT_EQ(s->Spec().title, "Regulator & Dual Relief Valve System") << "its file dialogs and its caption with a file";
-  // The pages whose letters are the commands' (Save, Notes, Close) or another page's take free ones.
-  const char* const captions[] = {"&General", "Suppl&y", "R&egulator", "&Int 1",  "Relie&f 1",   "St&ack 1",
-                                  "Int 2",    "Relief 2", "Stack 2",   "O&utlet", "Co&mpliance", "&Design"};
+  // A page keeps its own letter; those whose letters are the commands' (Save, Notes, Close) or an
+  // earlier page's, and those with none, take letters no page has; one with none left shows none.
+  const char* const captions[] = {"&General", "S&upply",   "Regul&ator", "&Int 1",  "Relie&f 1",   "Stack &1",
+                                  "Int &2",   "R&elief 2", "Stac&k 2",   "Outlet", "Co&mpliance", "&Design"};
   ASSERT_EQ(s->TB()->count(), 12);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(s->TB()->tabText(i), captions[i]);
   EXPECT_EQ(s->Schematic()->width(), 13365 / 15);
@@ -272,11 +273,11 @@ TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
   EXPECT_EQ(s->TB()->tabText(6), "***Error***");
   EXPECT_EQ(s->TB()->tabText(10), "Co&mpliance");
   flash->Advance();
-  EXPECT_EQ(s->TB()->tabText(6), "Int 2");
+  EXPECT_EQ(s->TB()->tabText(6), "Int &2");
   flash->Advance();
   s->Select_Tab(Outlet_Page);
   QTest::keyClick(s->DAT(Min_Flow), Qt::Key_5);
-  EXPECT_EQ(s->TB()->tabText(6), "Int 2");
+  EXPECT_EQ(s->TB()->tabText(6), "Int &2");
   EXPECT_FALSE(flash->Running());
 }
 

@@ -70,9 +70,10 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
   EXPECT_TRUE(s->windowTitle().startsWith("Regulator & Monitor System..."));
   EXPECT_NE(t->windowTitle(), s->windowTitle()) << "the second carries its instance number";
   EXPECT_EQ(s->Spec().dialog_title, "Monitor Valve");
-  // The pages whose letters are the commands' (Save, Notes) or another page's take free ones.
-  const char* const captions[] = {"&General",      "Suppl&y", "Up R&eg",     "Intermedi&ate", "Do&wn Reg",
-                                  "Down P&iping", "O&utlet", "Co&mpliance", "&Design"};
+  // A page keeps its own letter; those whose letters are the commands' (Save, Notes) or an earlier
+  // page's take letters no page has, and one with none left shows none.
+  const char* const captions[] = {"&General",     "S&upply", "Up R&eg",     "&Intermediate", "&Down Reg",
+                                  "Do&wn Piping", "Outlet",  "Co&mpliance", "Design"};
   ASSERT_EQ(s->TB()->count(), 9);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(s->TB()->tabText(i), captions[i]);
   EXPECT_EQ(s->Schematic()->width(), 11325 / 15);
@@ -365,11 +366,11 @@ TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
   EXPECT_EQ(s->TB()->tabText(6), "***Error***");
   EXPECT_EQ(s->TB()->tabText(7), "***Error***");
   flash->Advance();
-  EXPECT_EQ(s->TB()->tabText(6), "O&utlet");
+  EXPECT_EQ(s->TB()->tabText(6), "Outlet");
   flash->Advance();
   s->Select_Tab(Outlet_Page);
   QTest::keyClick(s->DAT(Required_Flow), Qt::Key_5);
-  EXPECT_EQ(s->TB()->tabText(6), "O&utlet");
+  EXPECT_EQ(s->TB()->tabText(6), "Outlet");
   EXPECT_FALSE(flash->Running());
 }
 

@@ -138,9 +138,10 @@ TEST_F(Station_Screen_Test, NinePagesUnderTheSchematicWithBackAndNext) {
   CalcRegRlf* s = Open();
   ASSERT_TRUE(s->TB());
   EXPECT_EQ(s->windowTitle().toStdString().substr(0, 33), "Regulator & Relief Valve System..");
-  // The pages whose letters are the commands' (Save, Notes) or another page's take free ones.
-  const char* const captions[] = {"&General", "Suppl&y", "R&egulator", "&Intermediate", "Relie&f",
-                                  "St&ack",   "O&utlet", "Co&mpliance", "&Design"};
+  // A page keeps its own letter; those whose letters are the commands' (Save, Notes) or an earlier
+  // page's take letters no page has, and one with none left shows none.
+  const char* const captions[] = {"&General", "S&upply",  "Regul&ator",  "&Intermediate", "Relie&f",
+                                  "Stac&k",   "Outl&et", "Co&mpliance", "&Design"};
   ASSERT_EQ(s->TB()->count(), 9);
   for (int t = 0; t < 9; ++t) EXPECT_EQ(s->TB()->tabText(t), captions[t]);
   EXPECT_EQ(s->Command_Button(Command::Calculate)->text(), "*** Ca&lculate ***");
@@ -449,13 +450,13 @@ TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {
   ASSERT_TRUE(clock && clock->Running());
   clock->Advance();
   EXPECT_EQ(s->TB()->tabText(1), "***Error***");
-  EXPECT_EQ(s->TB()->tabText(2), "R&egulator");
+  EXPECT_EQ(s->TB()->tabText(2), "Regul&ator");
   clock->Advance();
-  EXPECT_EQ(s->TB()->tabText(1), "Suppl&y");
+  EXPECT_EQ(s->TB()->tabText(1), "S&upply");
   clock->Advance();
   s->DAT(Min_Inlet_Pressure)->setText("5");
   emit s->DAT(Min_Inlet_Pressure)->textEdited("5");
-  EXPECT_EQ(s->TB()->tabText(1), "Suppl&y");
+  EXPECT_EQ(s->TB()->tabText(1), "S&upply");
   EXPECT_EQ(s->Tab_Error_Flags[1], 0);
   EXPECT_FALSE(clock->Running());
   // With the preference off nothing is marked.

@@ -131,9 +131,9 @@ TEST_F(Two_Stage_Screen, EachPickOpensANewStationWithATabControlPerStage) {
   QTabWidget* outer = s->Outer_Tabs();
   ASSERT_TRUE(outer && outer != s->TB(First_Stage.stage));
   ASSERT_EQ(outer->count(), 5);
-  const char* const shown[] = {"> General <", "1st Stage", "2nd Stage", "Outlet", "Compliance"};
+  const char* const shown[] = {"> &General <", "&1st Stage", "&2nd Stage", "Outl&et", "Co&mpliance"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(outer->tabText(i), shown[i]) << i;
-  const char* const second[] = {"Suppl&y 2", "R&egulator 2", "&Intermediate 2", "Relie&f 2", "St&ack 2"};
+  const char* const second[] = {"S&upply 2", "Regul&ator 2", "&Intermediate 2", "Relie&f 2", "Stac&k 2"};
   ASSERT_EQ(s->TB(Second_Stage.stage)->count(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s->TB(Second_Stage.stage)->tabText(i), second[i]) << i;
   EXPECT_EQ(outer->indexOf(s->TB(Second_Stage.stage)->parentWidget()), Second_Stage_Page) << "2nd Stage holds TB(1)";
@@ -184,8 +184,8 @@ TEST_F(Two_Stage_Screen, BackAndNextStepThroughBothStages) {
   s->Show_Page(Two_Stage_General);
   s->Outer_Tabs()->setCurrentIndex(First_Stage_Page);
   EXPECT_EQ(Shown(s), std::make_pair(1, 0));
-  EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <");
-  EXPECT_EQ(s->Outer_Tabs()->tabText(0), "General");
+  EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> &1st Stage <");
+  EXPECT_EQ(s->Outer_Tabs()->tabText(0), "&General");
   EXPECT_TRUE(Find_Control(s, Role::FRM, First_Stage.frame + Stage_Supply)->isEnabled());
   EXPECT_FALSE(Find_Control(s, Role::FRM, General_Frame)->isEnabled());
   EXPECT_FALSE(s->TB(Second_Stage.stage)->isEnabled());
@@ -453,19 +453,19 @@ TEST_F(Two_Stage_Screen, RedResultsMarkTheirPageAndItsStage) {
   flash->Advance();
   EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "***Error***");
   EXPECT_EQ(s->Outer_Tabs()->tabText(1), "***Error***");
-  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Supply), "Suppl&y 1");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Supply), "S&upply 1");
   flash->Advance();
-  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "R&egulator 1");
-  EXPECT_EQ(s->Outer_Tabs()->tabText(1), "1st Stage");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "Regul&ator 1");
+  EXPECT_EQ(s->Outer_Tabs()->tabText(1), "&1st Stage");
   s->Outer_Tabs()->setCurrentIndex(First_Stage_Page);
   flash->Advance();
   flash->Advance();
-  EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <") << "the shown page keeps its mark";
+  EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> &1st Stage <") << "the shown page keeps its mark";
   flash->Advance();
   QTest::keyClicks(s->DAT(Max_Inlet_Pressure), "5");
   EXPECT_FALSE(flash->Running());
-  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "R&egulator 1");
-  EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> 1st Stage <");
+  EXPECT_EQ(s->TB(First_Stage.stage)->tabText(Stage_Regulator), "Regul&ator 1");
+  EXPECT_EQ(s->Outer_Tabs()->tabText(1), "> &1st Stage <");
 }
 
 TEST_F(Two_Stage_Screen, ASchematicClickShowsItsPageAndBlinksItsItem) {

@@ -53,8 +53,11 @@ class Units_Screen : public ::testing::Test {
 };
 
 TEST_F(Units_Screen, TheConvertedUnitsFollowTheFamily) {
+  // A first start opens on a unit, and the converted units on its family with the same unit.
   EXPECT_EQ(Result(), "0");
-  EXPECT_EQ(s->LST(unit_conv::Converted_Unit)->count(), 0);
+  ASSERT_EQ(s->LST(unit_conv::Known_Unit)->currentIndex(), 0);
+  EXPECT_GT(s->LST(unit_conv::Converted_Unit)->count(), 0);
+  EXPECT_EQ(s->LST(unit_conv::Converted_Unit)->currentText(), s->LST(unit_conv::Known_Unit)->currentText());
   Pick(0, "Feet");
   EXPECT_EQ(s->LST(unit_conv::Converted_Unit)->currentText().toStdString(), "Feet");
   s->DAT(unit_conv::Value)->setFocus();
@@ -133,6 +136,32 @@ TEST_F(Units_Screen, AnyNumberConvertsAndNothingElseDoes) {
       EXPECT_EQ(Result(), expected);
     }
   }
+}
+
+// A value refused while it is typed is said in a message, with the focus kept on it, when the
+// typing ends by the keyboard (Enter, Tab, Shift+Tab); a value that converts moves on.
+TEST_F(Units_Screen, ARefusedValueIsSaidWhenTheTypingEnds) {
+  QLineEdit* value = s->DAT(unit_conv::Value);
+  Pick(0, "Feet");
+  Pick(1, "Meters");
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab}) {
+    value->setFocus();
+    value->selectAll();
+    QTest::keyClicks(value, "1,000");
+    messenger.Clear();
+    QTest::keyClick(value, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(messenger.Texts(), std::vector<std::string>{"Unacceptable Value..."}) << key;
+    EXPECT_EQ(s->focusWidget(), value) << key;
+  }
+  value->selectAll();
+  QTest::keyClicks(value, "1000");
+  messenger.Clear();
+  QTest::keyClick(value, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(messenger.Shown().empty());
+  EXPECT_EQ(Result(), "305");
+  EXPECT_NE(s->focusWidget(), value) << "Enter moves on";
 }
 
 // Both unit lists opened by the keyboard (Alt+Down, F4) drop down under themselves on the
