@@ -134,6 +134,7 @@ TEST(Station_Limits, ARangeTheWrongWayRoundOrALimitBelowTheAtmosphereIsRefusedOn
   };
   const Row rows[] = {
       {{{2, 1, "1000"}, {2, 2, "120"}}, 2, 1},  {{{3, 1, "1000"}, {3, 2, "45"}}, 3, 1},
+      {{{2, 1, "1 000"}, {2, 2, "120"}}, 2, 1},  // grouped as some desktops group it, or no number: refused alike
       {{{2, 1, "50"}, {2, 2, "10"}}, 2, 1},     {{{2, 1, "100", false}, {2, 2, "1"}}, 2, 2},
       {{{1, 1, "1000", false}, {1, 2, "+5"}}, 1, 2}, {{{2, 1, ""}, {2, 2, "-1"}}, 2, 2},
       {{{3, 1, "-1"}}, 3, 1},                  {{{1, 1, ""}, {1, 2, "+5"}}},
