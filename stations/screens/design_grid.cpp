@@ -196,8 +196,8 @@ std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmospher
       const float factor = kind == Value_Kind::Pressure ? Get_Unit_Factor("PUS", unit) : 1.0f;
       const bool above_zero_absolute =
           kind != Value_Kind::Pressure || Absolute_Pressure_Above_Zero(Absolute_Pressure(v.value * factor, unit, atmosphere));
-      // A station works above the atmosphere (it delivers at or above it): an operational limit
-      // of a pressure below it, which gives a share of -12000 % of its maximum, is none.
+      // A station delivers at or above the atmosphere: a pressure limit below it (in a gauge
+      // unit, below 0) is no limit of a station's, and as a Maximum gave shares such as -12000 %.
       const bool above_atmosphere = kind != Value_Kind::Pressure || Is_Abs_Unit(unit) != 0 || v.value >= 0;
       if (number && Physical_Value(v) && above_zero_absolute && above_atmosphere) continue;
       return Refused_Cell{row, col, Refusal_Text(row, col)};

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -232,9 +233,10 @@ inline std::vector<std::string> Result_Faults(const Calc_Screen& s, const Screen
 
 // The figures on a screen no field holds: a number of 16 digits or more from its first that is
 // not 0 (its grouping marks and decimal point read out), in any text a control shows, on every
-// page (a field, a caption, a list, a cell of a table, a line of a list of components). No
-// result, total or echo of an input has so many: more than twice the digits a Single carries,
-// far past the magnitudes a field shows (a tiny value's leading zeros are no digits of it).
+// page (a field, a caption, a list, a box of lines, a cell of a table, a line of a list of
+// components). No result, total or echo of an input has so many: more than twice the digits a
+// Single carries, far past the magnitudes a field shows (a tiny value's leading zeros are no
+// digits of it).
 inline std::vector<std::string> Long_Figure_Faults(const QWidget& s) {
   std::vector<std::string> faults;
   const auto check = [&](const QWidget* w, const QString& text) {
@@ -259,6 +261,8 @@ inline std::vector<std::string> Long_Figure_Faults(const QWidget& s) {
       check(w, l->text());
     else if (const auto* c = qobject_cast<const QComboBox*>(w))
       check(w, c->currentText());
+    else if (const auto* box = qobject_cast<const QPlainTextEdit*>(w))
+      check(w, box->toPlainText());
     else if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
       for (int r = 0; r < table->rowCount(); ++r)
         for (int k = 0; k < table->columnCount(); ++k)
