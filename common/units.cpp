@@ -1,6 +1,8 @@
 #include "common/units.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "common/file_utils.h"
@@ -390,6 +392,13 @@ float Convert_Temp(std::string_view from_unit, std::string_view to_unit, float v
     default:
       break;
   }
+  // An absolute reading holds a Single's digits: a common-scale value within the last of them
+  // of zero is zero, not what is left of the scale's offset (0 F read back from 459.67 R would
+  // show 0.0000134 F). One digit of a kelvin is 1.8 of a degree Fahrenheit.
+  const bool from_absolute = from == 'K' || from == 'R', to_common = to == 'F' || to == 'C';
+  if (from_absolute && to_common &&
+      std::fabs(result) <= std::fabs(v) * std::numeric_limits<float>::epsilon() * (from == 'K' && to == 'F' ? 1.8 : 1))
+    return 0.0f;
   return F(result);
 }
 

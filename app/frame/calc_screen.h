@@ -234,6 +234,11 @@ class Calc_Screen : public QWidget {
   double Input_Atmosphere() const;
   // The row's caption as shown, without its colon (a variant's or an atmosphere row's own).
   std::string Input_Caption(const Field_Spec& f) const;
+  // Whether the text of the field row `f` is one Calculate takes for its kind: empty, or wholly
+  // a number an engineer could mean. A value the screen works out among its inputs as they are
+  // typed (a composition's total) is shown only from such texts: a total of inputs Calculate
+  // refuses is no value.
+  bool Takes_Input_Text(const Field_Spec& f) const;
   // The first input, in the order of the rows, that the frame refuses before the screen's own
   // checks run: a required field left empty, or a value no engineer could mean for its kind
   // (common/input_rules.h), with the row's text. Rows not shown, disabled, locked as the

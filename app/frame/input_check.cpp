@@ -149,6 +149,17 @@ std::string Calc_Screen::Input_Refusal_Text(const Field_Spec& f) const {
   return "Unacceptable " + caption + (value ? "..." : " Value...");
 }
 
+bool Calc_Screen::Takes_Input_Text(const Field_Spec& f) const {
+  const QLineEdit* e = DAT(f.dat);
+  const std::string text = e ? QString::fromStdString(Value_Text(e)).trimmed().toStdString() : std::string();
+  if (text.empty()) return true;
+  const std::optional<double> number = Typed_Number(text);
+  if (!number) return false;
+  Typed_Value v{Input_Kind(f), *number, Input_Unit(f), Input_Atmosphere()};
+  v.gas_method = spec_.gas_record;
+  return Physical_Value(v);
+}
+
 std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() const {
   // A screen that solves for a quantity checks first that one is chosen ("No Item Selected For
   // Calculation..."): its inputs mean nothing before.

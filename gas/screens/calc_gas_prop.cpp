@@ -215,10 +215,17 @@ void CalcGasProp::Clear_Over() {
 
 void CalcGasProp::Update_Total() {
   using namespace gprop;
+  // The total of the components as typed; none while one of them is a text Calculate refuses.
   float total = 0;
-  for (int i = 0; i < Component_Count; ++i) total += static_cast<float>(Value_Of(First_Component + i));
-  DAT(Total)->setText(std::isfinite(total) ? QString::fromStdString(Format_Value(total, Decimals_Of(First_Component)))
-                                           : QString());
+  bool taken = true;
+  for (const Field_Spec& f : Spec().fields)
+    if (f.dat >= First_Component && f.dat < First_Component + Component_Count) {
+      taken = taken && Takes_Input_Text(f);
+      total += static_cast<float>(Value_Of(f.dat));
+    }
+  DAT(Total)->setText(taken && std::isfinite(total)
+                          ? QString::fromStdString(Format_Value(total, Decimals_Of(First_Component)))
+                          : QString());
 }
 
 void CalcGasProp::Edit_Field_Decimals(int dat) {

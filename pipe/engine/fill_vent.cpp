@@ -1,5 +1,6 @@
 #include "pipe/engine/fill_vent.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <new>
@@ -162,6 +163,16 @@ int Step_To_Target(Open_History& history, const Pass_Rules& rules, Step_Fn step,
   }
 }
 
+// A step's time is that of the step in which the target was reached, its start; the first step
+// starts at 0, and a section a short pipe or a small step of pressure fills or vents within it
+// takes the share of that step its change of content needs (`needed` of the step's `change`),
+// never no time beside the gas it moved.
+double Share_Of_Step(double dt, double needed, double change) {
+  if (!(needed > 0)) return 0;  // there already: no time
+  if (!(change > 0)) return dt;
+  return dt * std::min(1.0, needed / change);
+}
+
 // Every input of a solve; a flow solve is a function of these and of the sonic preference.
 // Those a step changes come first, so that a new step is told apart at once.
 bool Same_Inputs(const Pipe_Flow_Args& a, const Pipe_Flow_Args& b) {
@@ -288,12 +299,14 @@ int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log, Fill_Vent_Progres
   const double target = Content(a.D1, a.L1, a.Pf + a.Patm, a, 1.0f);
   Open_History history(log, a.Units);
   std::string line;
+  double first_step = 0;  // the time the first step takes to the target, where it reaches it
   auto step_fill = [&](double t, double dt) {
     if (progress) progress->Reached(t);
     float velocity = 0;
     if (!solve(velocity)) return Step_End::Failed;
     const double vn = v + q * dt / 3600.0;
     const bool full = vn >= target;
+    if (t == 0) first_step = full ? Share_Of_Step(dt, target - v, vn - v) : dt;
     history.Line(Zoned(line, {{t, Num_Kind::Double},
                         {p, Num_Kind::Single},
                         {q, Num_Kind::Double},
@@ -311,7 +324,7 @@ int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log, Fill_Vent_Progres
   double at = 0;
   const int rc = Step_To_Target(history, {true, false}, step_fill, restart, at);
   if (rc == Fill_Vent_Done) {
-    a.ET = static_cast<float>(at);
+    a.ET = static_cast<float>(at > 0 ? at : first_step);
     a.Pf = p;
     a.Vf = target;
   }
@@ -458,11 +471,13 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
   Open_History history(log, a.Units);
   std::string line;
   double v = a.Vi;
+  double first_step = 0;  // the time the first step takes to the target, where it reaches it
   auto step_vent = [&](double t, double dt) {
     if (progress) progress->Reached(t);
     if (!solve(1.0f)) return Step_End::Failed;
     const double vn = v - q * dt / 3600.0 * n;
     const bool down = vn <= target;
+    if (t == 0) first_step = down ? Share_Of_Step(dt, v - target, v - vn) : dt;
     history.Line(Zoned(line, {{t, Num_Kind::Double},
                         {p, Num_Kind::Single},
                         {q, Num_Kind::Double},
@@ -481,7 +496,7 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
   double at = 0;
   const int rc = Step_To_Target(history, {false, true}, step_vent, restart, at);
   if (rc == Fill_Vent_Done) {
-    a.ET = static_cast<float>(at);
+    a.ET = static_cast<float>(at > 0 ? at : first_step);
     a.Vf = target;
   }
   history.Finish();

@@ -303,8 +303,7 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
     const float c = static_cast<float>(values[row]);
     const float m = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
     const bool has_value = calculated[row] != Not_Calculated;
-    out.grid_cells.push_back(
-        {Limits_Grid, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+    out.grid_cells.push_back({Limits_Grid, row, 5, Share_Of_Maximum_Text(c, m, has_value)});
     if (units[row] >= 0) out.grid_cells.push_back({Limits_Grid, row, 4, in.Unit(units[row])});
   }
 

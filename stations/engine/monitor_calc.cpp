@@ -429,8 +429,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const float maximum = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
     const float c = static_cast<float>(values[row - 1]);
     const bool has_value = !value.empty() && value.front() != '*';
-    out.grid_cells.push_back(
-        {Limits_Grid, row, 5, maximum != 0 && has_value ? Format_Value(double(c) / maximum * 100, "0.00") : "N/C"});
+    out.grid_cells.push_back({Limits_Grid, row, 5, Share_Of_Maximum_Text(c, maximum, has_value)});
   }
 
   // The strength and rating requirements, once the case has reached the sensing point.

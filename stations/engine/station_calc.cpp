@@ -196,8 +196,7 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const float c = static_cast<float>(values[row]);
     const float m = static_cast<float>(Text_To_Value(cell(row, 2)));
     const bool has_value = calculated[row] != Not_Calculated;
-    out.grid_cells.push_back(
-        {Limits_Grid, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+    out.grid_cells.push_back({Limits_Grid, row, 5, Share_Of_Maximum_Text(c, m, has_value)});
   }
 
   const Design_Pressures dp{v.P_Supply_In, v.P_Reg_Out, v.P_Inter_Out, v.P_Relief_Out,

@@ -1,5 +1,6 @@
 #include "stations/engine/station_design.h"
 
+#include <cmath>
 #include <optional>
 
 #include "common/lists.h"
@@ -109,6 +110,13 @@ Design_Item Design_Item_Of(const std::string& item) {
   if (key == "FLANGE-BODY, STEEL") return Design_Item::Steel_Flange;
   if (key == "FLANGE-BODY, IRON") return Design_Item::Iron_Flange;
   return Design_Item::Instrument;
+}
+
+std::string Share_Of_Maximum_Text(float calculated, float maximum, bool has_value) {
+  if (!has_value || !(maximum > 0)) return "N/C";
+  const double share = double(calculated) / maximum * 100;
+  if (!(std::fabs(share) < 1e6)) return "N/C";
+  return Format_Value(share, "0.00");
 }
 
 std::string Table_Cell(const Control_State& table, int row, int col) {

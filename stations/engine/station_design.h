@@ -71,6 +71,13 @@ struct Design_Pressures {
   float maop_supply = 0, maop_inter = 0, maop_outlet = 0;
 };
 
+// GRD(0) column 5, "% of Maximum": the value calculated (c) over the row's Maximum (m), both as
+// Singles, in per cent with "0.00"; "N/C" where there is no such share: no value calculated, a
+// Maximum of 0 (or none typed), or one below 0, and a share of a million per cent or more (a
+// Maximum of 5 Cfh for a station of 144,000 Cfh), which says nothing of the station but that the
+// limit is not one of its values.
+std::string Share_Of_Maximum_Text(float calculated, float maximum, bool has_value);
+
 // A cell of a design grid as the snapshot holds the screen's plain table: every cell row by
 // row, row 0 (the headings) and column 0 included, `code` cells a row; empty beyond it.
 std::string Table_Cell(const Control_State& table, int row, int col);

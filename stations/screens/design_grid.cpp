@@ -90,6 +90,8 @@ void Design_Delegate::setModelData(QWidget* editor, QAbstractItemModel*, const Q
   } else if (auto* box = qobject_cast<QLineEdit*>(editor)) {
     table_->Set_Cell(index.row(), index.column(), Trim_Null(box->text()).toStdString());
   }
+  // The text the user typed, kept beside it: a cell is typed while it holds that text.
+  if (QTableWidgetItem* it = table_->item(index.row(), index.column())) it->setData(Design_Table::Typed_Role, it->text());
   table_->taken_ = true;
 }
 
@@ -177,10 +179,6 @@ QTableWidgetItem* Design_Table::Item(int row, int col) {
 
 std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmosphere) const {
   const auto trimmed = [](const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); };
-  const auto caption = [&](std::string text) {
-    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
-    return text;
-  };
   for (int row = 1; row < rowCount(); ++row)
     for (const int col : index_ == Limits_Grid ? std::vector<int>{1, 2} : std::vector<int>{2}) {
       const std::string text = trimmed(Cell(row, col));
@@ -198,17 +196,43 @@ std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmospher
       const float factor = kind == Value_Kind::Pressure ? Get_Unit_Factor("PUS", unit) : 1.0f;
       const bool above_zero_absolute =
           kind != Value_Kind::Pressure || Absolute_Pressure_Above_Zero(Absolute_Pressure(v.value * factor, unit, atmosphere));
-      if (number && Physical_Value(v) && above_zero_absolute) continue;
-      std::string named;
-      if (index_ == Limits_Grid) {
-        named = caption(Cell(row, 0));
-      } else if (const Design_Row* r = rows_.Row(row)) {
-        named = caption(r->segment);
-        if (!r->item.empty()) named += " " + r->item;
-      }
-      return Refused_Cell{row, col, "Unacceptable " + caption(Cell(0, col)) + " Value - " + named + "..."};
+      // A station delivers at or above the atmosphere: a pressure limit below it (in a gauge
+      // unit, below 0) is no limit of a station's, and as a Maximum gave shares such as -12000 %.
+      const bool above_atmosphere = kind != Value_Kind::Pressure || Is_Abs_Unit(unit) != 0 || v.value >= 0;
+      if (number && Physical_Value(v) && above_zero_absolute && above_atmosphere) continue;
+      return Refused_Cell{row, col, Refusal_Text(row, col)};
+    }
+  // A range the wrong way round, once each end is of its kind: refused on the end the user typed,
+  // the Maximum where it alone was typed since a file or the sample set it, else the Minimum.
+  if (index_ == Limits_Grid)
+    for (int row = 1; row < rowCount(); ++row) {
+      const std::optional<double> least = Typed_Number(trimmed(Cell(row, 1)));
+      const std::optional<double> most = Typed_Number(trimmed(Cell(row, 2)));
+      if (!least || !most || *least <= *most) continue;
+      const int col = Typed(row, 2) && !Typed(row, 1) ? 2 : 1;
+      return Refused_Cell{row, col, Refusal_Text(row, col)};
     }
   return std::nullopt;
+}
+
+std::string Design_Table::Refusal_Text(int row, int col) const {
+  const auto caption = [&](std::string text) {
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+    return text;
+  };
+  std::string named;
+  if (index_ == Limits_Grid) {
+    named = caption(Cell(row, 0));
+  } else if (const Design_Row* r = rows_.Row(row)) {
+    named = caption(r->segment);
+    if (!r->item.empty()) named += " " + r->item;
+  }
+  return "Unacceptable " + caption(Cell(0, col)) + " Value - " + named + "...";
+}
+
+bool Design_Table::Typed(int row, int col) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it && !it->text().isEmpty() && it->data(Typed_Role).toString() == it->text();
 }
 
 std::string Design_Table::Cell(int row, int col) const {

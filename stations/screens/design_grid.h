@@ -65,13 +65,18 @@ class Design_Table : public QTableWidget {
   void Clear_Calculated();
   // The first white cell whose text no engineer could mean, held to the rules of a field: a
   // text wholly one number of its kind, a limit in its row's unit (a flow not below zero, a
-  // pressure above zero absolute with the screen's atmosphere, psia), a design factor not below
-  // zero (an empty one, or 0, counts as 1). Its row, column and the refusal that names them.
+  // pressure above zero absolute with the screen's atmosphere, psia, and not below the
+  // atmosphere), a design factor not below zero (an empty one, or 0, counts as 1); then a limit's
+  // range the wrong way round (its Minimum above its Maximum). Its row, column and the refusal
+  // that names them.
   struct Refused_Cell {
     int row = 0, col = 0;
     std::string message;
   };
   std::optional<Refused_Cell> Refused(double atmosphere) const;
+  // Whether a cell holds what the user typed into it (no file, sample or share has set it since).
+  bool Typed(int row, int col) const;
+  static constexpr int Typed_Role = Qt::UserRole + 1;
 
  signals:
   // An edit was taken into a cell: the results follow (recalculated or cleared).
@@ -85,6 +90,8 @@ class Design_Table : public QTableWidget {
  private:
   friend class Design_Delegate;
   QTableWidgetItem* Item(int row, int col);
+  // "Unacceptable <column heading> Value - <row>...".
+  std::string Refusal_Text(int row, int col) const;
   int index_;
   const Design_Grid_Rows& rows_;
   Design_Delegate* delegate_;

@@ -137,6 +137,21 @@ TEST(TemperatureScales, AbsoluteAndCommonUnitOfEveryListName) {
   }
 }
 
+// The zero of a common scale read back from an absolute one is zero, not what a Single leaves of
+// the scale's offset (0 F and 0 F average 0 F, never 0.0000134 F); a value a degree's
+// hundred-thousandth off zero still reads as itself.
+TEST(TemperatureScales, TheZeroOfAScaleReadBackFromAnAbsoluteOneIsZero) {
+  for (const char* common : {"F", "C", "Fahrenheit", "Celsius"})
+    for (const char* absolute : {"R", "K"}) {
+      const float there = kx::Convert_Temp(common, absolute, 0);
+      EXPECT_EQ(kx::Convert_Temp(absolute, common, there), 0.0f) << common << " via " << absolute;
+      EXPECT_EQ(kx::Convert_Temp(absolute, common, (there + there) / 2), 0.0f) << common << " via " << absolute;
+    }
+  EXPECT_NEAR(kx::Convert_Temp("R", "F", 459.68f), 0.01, 1e-4);
+  EXPECT_NEAR(kx::Convert_Temp("K", "C", 273.16f), 0.01, 1e-4);
+  EXPECT_NEAR(kx::Convert_Temp("F", "C", 32.0001f), 0.0001 / 1.8, 1e-5);
+}
+
 TEST(PressureUnitHelpers, AbsoluteLabelsAndAreaLengths) {
   EXPECT_EQ(kx::Is_Abs_Unit("kPa (Abs)"), 1);
   EXPECT_EQ(kx::Is_Abs_Unit("KPA (abs)"), 1);

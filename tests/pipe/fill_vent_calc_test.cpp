@@ -3,6 +3,7 @@
 // the results plot model read from a history without a display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -194,6 +195,36 @@ TEST_F(Fill_Vent_Calc, AFinalPressureAlreadyPassedIsRefused) {
       EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, fill_vent::Elapsed_Time)->text), 0);
       EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, fill_vent::Volume_Change)->text), 0);
     }
+  }
+}
+
+// A section that fills or vents within the first step of the stepping (a foot or two of 12 in
+// pipe, a vent from 1 psig) takes the share of that step its gas needs: never no time beside the
+// gas it moved, a longer pipe longer, and shown in figures that say it at the field's decimals.
+TEST_F(Fill_Vent_Calc, ASectionFilledOrVentedWithinTheFirstStepTakesATimeAboveZero) {
+  flow.q = 3.6e6;  // a thousand standard cubic feet a second
+  struct Row {
+    bool vent;
+    const char* length;
+  } rows[] = {{false, "1"}, {false, "1.5"}, {false, "2"}, {true, "1"}, {true, "2"}};
+  double last[2] = {0, 0};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.vent ? "vent" : "fill") + " " + r.length + " ft");
+    Calc_Snapshot s = r.vent ? Vent("1") : Fill();
+    if (r.vent) s.Set_Text(Role::DAT, fill_vent::Initial_Pressure, "1");
+    if (r.vent) s.Set_Text(Role::DAT, fill_vent::Final_Pressure, "0");
+    s.Set(Role::COMP, fill_vent::Segments, {.lines = {std::string("P: 12 STD  L: ") + r.length + " Feet"}});
+    Kept_Log log;
+    const Fill_Vent_Run out = r.vent ? Run_Vent(s, Gas(3), flow, log, dialogue) : Run_Fill(s, Gas(3), flow, log);
+    ASSERT_TRUE(out.Done()) << out.message;
+    const std::string time = out.Result(Role::DAT, fill_vent::Elapsed_Time)->text;
+    const double seconds = Text_To_Value(time);
+    EXPECT_GT(std::fabs(Text_To_Value(out.Result(Role::DAT, fill_vent::Volume_Change)->text)), 0);
+    EXPECT_GT(seconds, 0) << time;
+    EXPECT_LE(seconds, 0.1) << time;
+    EXPECT_NE(time.find_first_of("123456789"), std::string::npos) << time;
+    EXPECT_GT(seconds, last[r.vent]) << time;
+    last[r.vent] = seconds;
   }
 }
 

@@ -6,9 +6,13 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -28,6 +32,7 @@
 #include "app/frame/form_registry.h"
 #include "common/calc_outcome.h"
 #include "common/globals.h"
+#include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "support/calc_file_fixtures.h"
@@ -198,9 +203,11 @@ inline std::map<int, std::string> Results_In_Points(const Calc_Screen& s) {
 }
 
 // What a success shows that no engineer could use: a number a field cannot show, an absolute
-// pressure below zero, a temperature below absolute zero.
+// pressure below zero, a temperature below absolute zero, no time beside a change of volume (a
+// section filled or vented in "0.000 Seconds").
 inline std::vector<std::string> Result_Faults(const Calc_Screen& s, const Screen_Spec& spec) {
   std::vector<std::string> faults;
+  std::string no_time, volume;  // a time shown as 0, a change of volume shown not 0
   for (const Field_Spec& f : spec.fields) {
     QWidget* w = nullptr;
     if (!Is_Result_Of_Case(s, f, w)) continue;
@@ -216,6 +223,53 @@ inline std::vector<std::string> Result_Faults(const Calc_Screen& s, const Screen
                        unit == "Kelvin" || unit == "R" || unit == "Rankine";
     if (scale && Convert_Temp(unit, "R", static_cast<float>(value)) < -0.01)  // absolute zero, as a Single gives it
       faults.push_back(Name_Of(w) + " shows a temperature below absolute zero: " + text);
+    if (value == 0 && Unit_Class_Of({"TIMESUS"}, unit) == "TIMESUS") no_time = Name_Of(w) + " " + text;
+    const bool change = f.caption.rfind("Change", 0) == 0;  // "Change In Volume:", of the gas moved
+    if (change && value != 0 && Unit_Class_Of({"VOLUS"}, unit) == "VOLUS") volume = Name_Of(w) + " " + text;
+  }
+  if (!no_time.empty() && !volume.empty()) faults.push_back(no_time + " shows no time beside " + volume);
+  return faults;
+}
+
+// The figures on a screen no field holds: a number of 16 digits or more from its first that is
+// not 0 (its grouping marks and decimal point read out), in any text a control shows, on every
+// page (a field, a caption, a list, a box of lines, a cell of a table, a line of a list of
+// components). No result, total or echo of an input has so many: more than twice the digits a
+// Single carries, far past the magnitudes a field shows (a tiny value's leading zeros are no
+// digits of it).
+inline std::vector<std::string> Long_Figure_Faults(const QWidget& s) {
+  std::vector<std::string> faults;
+  const auto check = [&](const QWidget* w, const QString& text) {
+    QString t = text;
+    for (const std::string& mark : {Grouping_Symbol(), Decimal_Symbol()})
+      if (!mark.empty()) t.remove(QString::fromStdString(mark));
+    t.remove(QChar(0x202F)).remove(QChar(0x00A0));
+    int run = 0;
+    for (const QChar c : t) {
+      run = !c.isDigit() ? 0 : run > 0 || c != QLatin1Char('0') ? run + 1 : 0;
+      if (run == 16) {
+        faults.push_back(Name_Of(w) + " shows a figure of 16 digits or more: " + text.toStdString());
+        return;
+      }
+    }
+  };
+  for (const QWidget* w : s.findChildren<QWidget*>()) {
+    if (w->isHidden()) continue;
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+      check(w, e->text());
+    else if (const auto* l = qobject_cast<const QLabel*>(w))
+      check(w, l->text());
+    else if (const auto* c = qobject_cast<const QComboBox*>(w))
+      check(w, c->currentText());
+    else if (const auto* box = qobject_cast<const QPlainTextEdit*>(w))
+      check(w, box->toPlainText());
+    else if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
+      for (int r = 0; r < table->rowCount(); ++r)
+        for (int k = 0; k < table->columnCount(); ++k)
+          if (const QTableWidgetItem* it = table->item(r, k)) check(w, it->text());
+    } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+      for (int r = 0; r < list->count(); ++r) check(w, list->item(r)->text());
+    }
   }
   return faults;
 }

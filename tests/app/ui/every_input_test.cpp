@@ -1,8 +1,9 @@
 // Every screen the catalogue lists, worked as a new user works it: its sample, then each input
 // in turn set to 0, to a negative value, left empty, to a millionth and to a million times its value (a code
-// list's typed number among them), to the ends of a double (1e308, 1e-300: refused on it) and to a
-// text as people type it ("  2  ", "2.", ".5", and "1,000" or "12abc", refused on it), each entry
+// list's typed number among them), to the ends of a double (1e308, 1e-300) and to -1e30, each
+// refused on it, and to a text as people type it ("  2  ", "2.", ".5", and "1,000" or "12abc", refused on it), each entry
 // of its lists and unit lists, and each quantity it solves for. Every case ends in results an engineer can use (no number a field cannot show, no
+// figure of 16 digits anywhere on the screen, not even a total of refused inputs, no
 // absolute pressure or temperature at or below zero) or in a refusal that names its field by the
 // focus, leaving no result of another case on view; a number typed into a code list is what the
 // calculation gets. Where the frame refuses an input of its own rules, a screen whose own check
@@ -76,6 +77,9 @@ struct Case {
   std::string typed;
   std::optional<Control_Ref> refused_on;  // no engineer could mean it: refused, on this field
   std::optional<Control_Ref> pushed;      // the one field the case changed: a refusal names it
+  // The frame's refusal is compared with the screen's own check of the field (a magnitude no
+  // field takes is the frame's alone: the screens' checks word its sign, not its size).
+  bool own_words = true;
 };
 
 // The innermost tab page that holds `w`.
@@ -201,10 +205,10 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     if (list && (!qobject_cast<QComboBox*>(w)->isEditable() || !f.number)) continue;
     const Control_Ref here{list ? Role::DAT_LST : Role::DAT, f.dat};
     const std::string field = std::string(list ? "DAT_LST " : "DAT ") + std::to_string(f.dat);
-    for (const char* end : {"1e308", "1e-300"})
+    for (const char* end : {"1e308", "-1e30", "1e-300"})
       cases.push_back({field + " = " + end, [dat = f.dat, list, end](Calc_Screen& t) {
                          test::Type_Value(t, dat, list, end);
-                       }, true, -1, "", here});
+                       }, true, -1, "", here, std::nullopt, std::string(end) != "-1e30"});
     static const char* const typed_texts[] = {"1,000", "  2  ", "12abc", "2.", ".5"};
     const std::string typed = typed_texts[typed_turn++ % std::size(typed_texts)];
     const bool not_a_number = typed == "1,000" || typed == "12abc";
@@ -347,6 +351,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       fault(c, f);
       continue;
     }
+    for (const std::string& f : test::Long_Figure_Faults(*current)) fault(c, f);
     if (current->Results_Shown) {
       for (const std::string& f : test::Result_Faults(*current, spec)) fault(c, f);
       if (c.typed_list >= 0 && c.typed_list != current->Solve_For_Index &&
@@ -360,7 +365,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     if (said.empty()) continue;  // stopped by a question answered No: nothing shown
     // The frame's own refusal, against what the screen's checks say of the same input (once a
     // field: its texts are the row's).
-    if (!frame || compared.count(frame->control)) continue;
+    if (!frame || !c.own_words || compared.count(frame->control)) continue;
     Calc_Screen::Frame_Checks_Inputs() = false;
     run(c);
     Calc_Screen::Frame_Checks_Inputs() = true;

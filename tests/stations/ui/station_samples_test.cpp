@@ -3,6 +3,7 @@
 // in red, no page marked "***Error***"), and its strength grid finds the sample's steel pipe and
 // works its Barlow row in every section that has one.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "common/number_entry.h"
 #include "stations/engine/two_stage_cases.h"
 #include "stations/screens/design_grid.h"
+#include "support/comma_locale.h"
 #include "station_sample_world.h"
 
 namespace kx {
@@ -71,6 +73,7 @@ TEST_P(Station_Samples, CalculatesAStationThatHoldsAndWorksItsSteelPipe) {
 // Calculate is pressed: a text that is not wholly one number, a magnitude no field shows, a flow
 // or a design factor below zero and a pressure below zero absolute are refused with the cell
 // selected and named, never read as the number they start with; a number with blanks is one.
+// (A limit's range the wrong way round is Station_Limits's.)
 TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
   if (GetParam() == "CalcRegRlf2Cut") GTEST_SKIP() << "a station without a design page";
   Station_Screen* s = Open_Sample();
@@ -92,7 +95,8 @@ TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
                      std::to_string(c.col) + " = \"" + text + "\", Calculate on page " + std::to_string(page));
         s->Fill_Sample();
         const std::string was = table->Cell(c.row, c.col);
-        table->Set_Cell(c.row, c.col, text);
+        // A number with blanks: the cell's own, where it has one (a limit stays within its range).
+        table->Set_Cell(c.row, c.col, text == " 2 " && !was.empty() ? " " + was + " " : text);
         s->Show_Page(page);
         messenger.Clear();
         s->Calculate();
@@ -108,6 +112,86 @@ TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
           EXPECT_EQ(table->currentColumn(), c.col);
         }
         table->Set_Cell(c.row, c.col, was);
+      }
+    }
+  }
+}
+
+// The intended operational limits of each station's Design page, typed as a user types them into
+// their cells on every desktop: a range the wrong way round is refused on the end typed (the
+// Maximum where it alone was typed, else the Minimum), a pressure limit below the atmosphere on
+// itself; a Maximum nothing like the station's values ("+5" Cfh) or of 0 ("-0") gives "N/C" for
+// its share, never a share of a million per cent or more.
+TEST(Station_Limits, ARangeTheWrongWayRoundOrALimitBelowTheAtmosphereIsRefusedOnItsCell) {
+  struct Step {
+    int row, col;
+    const char* text;
+    bool typed = true;  // else set as a file sets it
+  };
+  struct Row {
+    std::vector<Step> steps;
+    int row = 0, col = 0;  // the cell refused; 0: calculated
+  };
+  const Row rows[] = {
+      {{{2, 1, "1000"}, {2, 2, "120"}}, 2, 1},  {{{3, 1, "1000"}, {3, 2, "45"}}, 3, 1},
+      {{{2, 1, "1 000"}, {2, 2, "120"}}, 2, 1},  // grouped as some desktops group it, or no number: refused alike
+      {{{2, 1, "50"}, {2, 2, "10"}}, 2, 1},     {{{2, 1, "100", false}, {2, 2, "1"}}, 2, 2},
+      {{{1, 1, "1000", false}, {1, 2, "+5"}}, 1, 2}, {{{2, 1, ""}, {2, 2, "-1"}}, 2, 2},
+      {{{3, 1, "-1"}}, 3, 1},                  {{{1, 1, ""}, {1, 2, "+5"}}},
+      {{{1, 1, ""}, {1, 2, "-0"}}},
+  };
+  const test::Desktop_Locale_Name* desktops[] = {nullptr, &test::German, &test::Turkish, &test::French};
+  for (const test::Desktop_Locale_Name* desktop : desktops) {
+    std::optional<test::Comma_Locale> locale;
+    if (desktop) locale.emplace(*desktop);
+    for (const char* station : {"CalcMonitor", "CalcRegRlf", "CalcRegRlfRlf"}) {
+      test::Station_Sample_World world;
+      Station_Screen* s = world.Open_Sample(station);
+      ASSERT_TRUE(s) << station;
+      Design_Table* table = s->Design(0);
+      ASSERT_TRUE(table);
+      std::vector<std::string> sample;  // the limits as the sample's file set them
+      for (int row = 1; row < table->rowCount(); ++row)
+        for (int col = 1; col <= 2; ++col) sample.push_back(table->Cell(row, col));
+      for (const Row& r : rows) {
+        std::string name = std::string(desktop ? desktop->name : "C") + ", " + station;
+        for (const Step& step : r.steps)
+          name += ", (" + std::to_string(step.row) + "," + std::to_string(step.col) + ") \"" + step.text + "\"";
+        SCOPED_TRACE(name);
+        s->Fill_Sample();
+        for (int row = 1, k = 0; row < table->rowCount(); ++row)
+          for (int col = 1; col <= 2; ++col) table->Set_Cell(row, col, sample[static_cast<size_t>(k++)]);
+        s->Show_Page(s->Parts().design_tab);
+        for (const Step& step : r.steps) {
+          if (!step.typed) {
+            table->Set_Cell(step.row, step.col, step.text);
+            continue;
+          }
+          table->Click_Cell(step.row, step.col);
+          auto* editor = qobject_cast<QLineEdit*>(table->Open_Editor());
+          ASSERT_TRUE(editor);
+          editor->selectAll();
+          QTest::keyClick(editor, Qt::Key_Delete);
+          QTest::keyClicks(editor, QString::fromUtf8(step.text));
+          table->Hide_Edit(true);
+          ASSERT_EQ(table->Cell(step.row, step.col), step.text);
+        }
+        world.messenger.Clear();
+        s->Calculate();
+        if (r.row == 0) {
+          ASSERT_TRUE(s->Results_Shown) << (world.messenger.Shown().empty() ? "" : world.messenger.Last().text);
+          const std::string share = table->Cell(1, 5);
+          EXPECT_EQ(share, "N/C");
+          continue;
+        }
+        EXPECT_FALSE(s->Results_Shown);
+        ASSERT_FALSE(world.messenger.Shown().empty());
+        EXPECT_EQ(world.messenger.Last().text, "Unacceptable " + table->Cell(0, r.col) + " Value - " +
+                                                   table->Cell(r.row, 0).substr(0, table->Cell(r.row, 0).size() - 1) +
+                                                   "...");
+        EXPECT_EQ(s->focusWidget(), table);
+        EXPECT_EQ(table->currentRow(), r.row);
+        EXPECT_EQ(table->currentColumn(), r.col);
       }
     }
   }
