@@ -62,23 +62,22 @@ inline bool Drives_Flow(float psig) { return psig > 0; }
 double Capacity_As_Shown(double q, float factor, int decimals);
 
 // The box a station shows its capacity in: the factor (cfh) of its flow unit, that unit's
-// text and the box's decimals.
+// text and the box's decimals. The box only shows the capacity: the search that finds it runs
+// in Cfh to Tol_Flow whatever the box shows, so that the station at its capacity is one case in
+// every flow unit.
 struct Capacity_Box {
   float factor = 1;
   std::string unit;
   int decimals = 3;
-  // One unit of the box's last decimal, cfh: the least capacity above 0 it shows.
-  double Least() const;
-  // The settling step of a capacity search: the search's own, or finer where the box shows
-  // finer than that, so that the flow found is the largest to what the box shows.
-  float Search_Tolerance() const;
 };
-// The capacity a box shows, from the flow a search found (`found`, cfh): the largest value the
-// box shows at which the station carries (`carries`, the station walked at a flow), the next
-// value it shows failing; carries was last asked at the value returned. 0 when even the least
-// value the box shows is more than the station carries (a capacity the box cannot show above 0),
-// -1 when the values about the flow found do not settle into one that carries and one above it
-// that does not.
+// The capacity a box shows, from the flow a search found to within Tol_Flow (`found`, cfh):
+// the largest value the box shows, at or below the flow found, at which the station carries
+// (`carries`, the station walked at a flow); where one step of the box is Tol_Flow or more, the
+// next value it shows when that is still within Tol_Flow of the flow found and carries. A next
+// value within the search's tolerance may carry too. carries was last asked at the value
+// returned. 0 when even the least value the box shows is more than the station carries (a
+// capacity the box cannot show above 0), -1 when none of the values shown below the flow found
+// carries.
 double Capacity_Shown(double found, const Capacity_Box& box, const std::function<bool(double q)>& carries);
 // What a station says of a capacity its box cannot show above 0: the box's least value, in its
 // unit, and what to change.

@@ -8,7 +8,7 @@
 // rising along a path, every velocity a number no faster than sound at its temperature, every
 // temperature within what the gas methods cover, a delivery at or above the atmosphere, a
 // capacity above 0; every station capacity shown, fed back as the flow of normal operation,
-// holds at 1.00 of it and fails at 1.01 and at the next value its box shows; and a capacity
+// holds at 1.00 of it and fails at 1.01 and past the search's tolerance; and a capacity
 // refused as too small for its box is one that more decimals show below it.
 #include <QComboBox>
 #include <QLineEdit>
@@ -550,9 +550,13 @@ void Expect_Round_Trip(const Station_Form& form, const Sample& sample, const Cal
     const Station_Run least = normal_at(1, dialogue, fed);
     if (!least.Done() && least.message.rfind("Unacceptable", 0) == 0) return;
   }
-  // 1 % more, or the next value the box shows where 1 % is less than that: the searches tell
-  // the capacity apart to what its box shows.
-  for (const double q : {capacity, std::max(capacity * 1.01, capacity + std::pow(10.0, -s.Decimals(c.dat)))}) {
+  // 1 % more, or past the search's tolerance where 1 % is less than that: the searches settle
+  // in Cfh to within Tol_Flow, whatever the box shows, and the box shows the flow found cut to
+  // its last decimal, so the station's limit lies at most a step of the box and Tol_Flow above
+  // the capacity shown.
+  const double step = std::pow(10.0, -s.Decimals(c.dat));
+  const double tolerance = Tol_Flow / Get_Unit_Factor("QUS", s.Unit(c.units));
+  for (const double q : {capacity, std::max(capacity * 1.01, capacity + 2 * step + tolerance)}) {
     Yes_Dialogue dialogue;
     Calc_Snapshot fed;
     const Station_Run normal = normal_at(q, dialogue, fed);
@@ -1546,6 +1550,137 @@ TEST_F(Generated_Stations, AMonitorAtItsCapacityOnALongSupplyGivesTheSameAnswerI
           EXPECT_EQ(Twin_Difference(base, monitor.run(twin, sample.gas, dialogue), unit), "");
         }
       }
+}
+
+
+// ---- the same station in another flow unit --------------------------------------------------------
+
+// Every flow list of the station shown in its entry of `factor` Cfh, each value of it converted:
+// the same case asked in another flow unit. The entry's text, "" where a list lacks one.
+std::string In_Flow_Unit(const Sample& sample, Calc_Snapshot& s, double factor) {
+  std::string shown;
+  for (const auto& [list, keyword] : sample.unit_class) {
+    if (keyword.rfind("QUS", 0) != 0 || s.Unit(list).empty()) continue;
+    const auto& entries = sample.units.at(list);
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+      return std::fabs(Get_Unit_Factor("QUS", e) - factor) <= 1e-6 * factor;
+    });
+    if (entry == entries.end()) return "";
+    const std::string was = s.Unit(list);
+    s.Set_Text(Role::UNIT_LST, list, *entry);
+    for (int dat : sample.unit_fields.at(list)) {
+      if (!Numeric(s.Text(Role::DAT, dat))) continue;
+      const auto v = Converted(keyword, was, *entry, s.Value(dat));
+      if (!v) return "";
+      char text[40];
+      std::snprintf(text, sizeof text, "%.9g", *v);
+      s.Set_Text(Role::DAT, dat, text);
+    }
+    shown = *entry;
+  }
+  return shown;
+}
+
+// What a station at its capacity shows in a flow unit of `factor` Cfh against its Cfh twin: the
+// same outcome and message, every box but the capacity's own the same number to the digits both
+// print, at the same colour. A flow the boxes show at the capacity is the capacity as its box
+// shows it, which may be a step of that box each side and Tol_Flow apart between the units: a
+// number that is not its twin's to its digits is then a flow that far from it. The first
+// difference, "" none.
+std::string Flow_Twin_Difference(const Station_Run& cfh, const Station_Run& twin, int capacity_box, double factor) {
+  const auto said = [](const Station_Run& r) { return r.Done() ? std::string("done") : r.message; };
+  if (cfh.Done() != twin.Done() || (!cfh.Done() && cfh.message != twin.message))
+    return "Cfh " + said(cfh) + ", twin " + said(twin);
+  if (!cfh.Done()) return "";
+  // One step of the capacity's box, Cfh, in each run.
+  auto step = [&](const Station_Run& run, double f) {
+    const Result_Text* r = Shown(run, capacity_box);
+    const auto p = r ? Printed_Of(r->text) : std::nullopt;
+    return p ? 2 * p->half_digit * f : 0.0;
+  };
+  const double steps = step(cfh, 1) + step(twin, factor);
+  for (const Result_Text& a : cfh.results) {
+    if (a.control.role == Role::DAT && a.control.index == capacity_box) continue;
+    const Result_Text* b = twin.Result(a.control.role, a.control.index);
+    const std::string where = "box " + std::to_string(a.control.index) + " (" + a.text + " in Cfh, " +
+                              (b ? b->text : std::string("none")) + " in the twin)";
+    if (!b) return where;
+    const auto pa = Printed_Of(a.text), pb = Printed_Of(b->text);
+    if (!pa || !pb) {
+      if (a.text != b->text && (pa || pb)) return where;
+      continue;
+    }
+    const double room = Single_Room * std::fabs(pa->value);
+    if (std::fabs(pa->value - pb->value) <= pa->half_digit + pb->half_digit + room) {
+      if (a.color != b->color) return "colour of " + where;
+      continue;
+    }
+    const double flow = pb->value * factor;
+    if (std::fabs(flow - pa->value) > pb->half_digit * factor + pa->half_digit + steps + Tol_Flow + room) return where;
+  }
+  return "";
+}
+
+// Every generated station in a capacity style asked again with its flow unit alone changed,
+// from Cfh to Mcfh, MMcfh and m3/hr: the capacity is searched in Cfh to Tol_Flow whatever the
+// box shows, so the station at it is one case, and the capacity each unit shows holds typed
+// back. With the box in MMcfh the capacity search had
+// stopped at the box's thousandth of a million Cfh and the station was worked again there: the
+// monitor sample's outlet at capacity showed 30.935 psig (98.518 %) against 31.400 in Cfh.
+TEST_F(Generated_Stations, EveryStationAtItsCapacityIsTheSameInEveryFlowUnit) {
+  const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
+  constexpr int Per_Station = 48;
+  const Device_Prefs_Restored restore;
+  std::mt19937 rng(Seeds().front() + 116u);
+  for (const Station_Form& form : forms) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
+    std::vector<int> styles;
+    for (int style : form.styles)
+      if (form.capacity(style)) styles.push_back(style);
+    ASSERT_FALSE(styles.empty());
+    int compared = 0, shown = 0;
+    for (int i = 0; i < Per_Station; ++i) {
+      const std::size_t round = static_cast<std::size_t>(i) / styles.size();
+      Calc_Snapshot s = sample.snapshot;
+      const int style = styles[static_cast<std::size_t>(i) % styles.size()];
+      s.controls[form.style].code = style;
+      std::string what = form.window + " style " + std::to_string(style);
+      if (form.configs.front() >= 0) {
+        const int config = form.configs[round % form.configs.size()];
+        s.controls[{Role::DAT_LST, monitor::Configuration_List}].code = config;
+        what += " config " + std::to_string(config);
+      }
+      const bool sonic = i / 2 % 4 != 3;
+      Pref_Options()[1] = sonic ? 1 : 0;
+      Pref_Options()[11] = i % 3 == 2 ? 1 : 0;
+      what += sonic ? "" : " sonic off";
+      what += Pref_Options()[11] ? " minimum differentials ignored:" : ":";
+      if (i >= static_cast<int>(styles.size() * std::max<std::size_t>(form.configs.size(), 1)))
+        what += Change(form, sample, s, rng);
+      Calc_Snapshot cfh = std::move(s);
+      if (In_Flow_Unit(sample, cfh, 1).empty() || !Frame_Takes(sample, cfh)) continue;
+      Yes_Dialogue said;
+      const Station_Run base = form.run(cfh, sample.gas, said);
+      for (const double factor : {1000.0, 1000000.0, 35.31}) {
+        Calc_Snapshot twin = cfh;
+        const std::string unit = In_Flow_Unit(sample, twin, factor);
+        if (unit.empty() || !Frame_Takes(sample, twin)) continue;
+        SCOPED_TRACE(what + " in " + unit);
+        Yes_Dialogue dialogue;
+        const Station_Run run = form.run(twin, sample.gas, dialogue);
+        // A capacity the twin's box cannot show above 0 is that box's own.
+        if (Too_Small_Refusal(run) || Too_Small_Refusal(base)) continue;
+        EXPECT_EQ(Flow_Twin_Difference(base, run, form.capacity(style)->dat, Get_Unit_Factor("QUS", unit)), "");
+        // The capacity shown in this unit holds typed back as the flow.
+        if (run.Done()) Expect_Round_Trip(form, sample, twin, style, *form.capacity(style), run);
+        ++compared;
+        if (base.Done()) ++shown;
+      }
+    }
+    std::printf("%s: %d flow-unit twins, %d of them shown\n", form.window.c_str(), compared, shown);
+    EXPECT_GT(shown, 0) << form.window;
+  }
 }
 
 }  // namespace
