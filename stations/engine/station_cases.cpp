@@ -240,9 +240,19 @@ Station_Case::Station_Case(Case_Context& context, float patm, float elevation, i
       tb_(context.gas.Base_Temperature), sg_(context.gas.Specific_Gravity), k_(context.gas.Specific_Heat_Ratio),
       allow_empty_lists_(allow_empty_lists) {}
 
-const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in,
+bool Style_Reads(const std::vector<Style_Unread>& unread, int style, int dat) {
+  for (const Style_Unread& u : unread)
+    if (std::find(u.dats.begin(), u.dats.end(), dat) != u.dats.end() &&
+        std::find(u.styles.begin(), u.styles.end(), style) != u.styles.end())
+      return false;
+  return true;
+}
+
+const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, int style,
+                                                     const std::vector<Style_Unread>& unread,
                                                      std::initializer_list<Relief_Guard> guards) {
   for (const Relief_Guard& g : guards) {
+    if (!Style_Reads(unread, style, g.relief_set) || !Style_Reads(unread, style, g.regulator_set)) continue;
     const double relief = in.Psi_Value(g.relief_set, g.relief_set);
     const double regulator = in.Psi_Value(g.regulator_set, g.regulator_set);
     if (relief <= regulator) return &g;

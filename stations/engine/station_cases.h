@@ -299,6 +299,16 @@ int Calc_Max_Vel(Case_Env& env, Station_Vars& v);
 // does a success (1) whose variables are not all finite numbers (finite, when given, says).
 int Trapped_Case(int general_error, const std::function<int()>& run_case, const std::function<bool()>& finite);
 
+// Which inputs each style reads, told by the ones it does not: `dats` are read by no style of
+// `styles`. A rule that joins fields holds only in the styles that read every one of them; each
+// field is still held to its own kind. One table a station, which its screen's rules and its
+// driver's both read.
+struct Style_Unread {
+  std::vector<int> dats;
+  std::vector<int> styles;
+};
+bool Style_Reads(const std::vector<Style_Unread>& unread, int style, int dat);
+
 // A relief valve and the regulator whose outlet it guards: the fields of their set pressures
 // (each in the pressure list of its own index), the words that refuse the valve's and its page
 // (and, in a station with stages, the stage's own page).
@@ -309,8 +319,12 @@ struct Relief_Guard {
 };
 // The first relief valve set at or below the set pressure of its regulator, nullptr when each is
 // set above it. In normal operation the regulator holds its outlet at that pressure, so such a
-// valve stands open there, whatever a style calculates: never the closed valve a station shows.
-const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards);
+// valve stands open there: never the closed valve a station shows. The rule joins the two set
+// pressures, so it holds only in a style that reads both (`unread`): the failed regulator's
+// case reads no set pressure of its regulator.
+const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, int style,
+                                                     const std::vector<Style_Unread>& unread,
+                                                     std::initializer_list<Relief_Guard> guards);
 bool All_Finite(std::initializer_list<double> values);
 
 // The case of the style, its faults trapped into its general-error code (-2 in style 1,

@@ -88,6 +88,8 @@ struct Station_Form {
   // Whether the normal style, run at a fed-back capacity, holds: what it must show.
   std::function<bool(const Calc_Snapshot&, const Station_Run&, int capacity_style)> holds;
   std::vector<int> set_pressures, inlets, flows;
+  // The inputs each style leaves out: the station's own table.
+  std::vector<Style_Unread> unread;
 };
 
 double Number(const std::string& text) { return Text_To_Value(text); }
@@ -232,6 +234,7 @@ Station_Form RegRlf_Form() {
     return v;
   };
   f.delivery = {129, 6};
+  f.unread = Relief_Station_Unread();
   f.capacity = [](int style) -> std::optional<Capacity> {
     if (style != 1) return Capacity{117, 0, 24, 7};
     return std::nullopt;
@@ -264,6 +267,7 @@ Station_Form Dual_Form() {
     return v;
   };
   f.delivery = {129, 6};
+  f.unread = Relief_Station_Unread();
   f.capacity = [](int style) -> std::optional<Capacity> {
     if (style == 0) return Capacity{117, 0, 24, 7};
     return std::nullopt;
@@ -290,6 +294,7 @@ Station_Form Two_Stage_Form() {
     return std::vector<Speed>{{102, -1}, {110, -1}, {118, -1}, {202, -1}, {210, -1}, {218, -1}, {303, -1}};
   };
   f.delivery = {302, 15};
+  f.unread = two_stage::Unread();
   f.capacity = [](int style) -> std::optional<Capacity> {
     if (style == 5) return Capacity{304, 2, 24, 23};
     return std::nullopt;
@@ -1119,15 +1124,23 @@ std::vector<Relief_On_Screen> Reliefs_Of(const std::string& window) {
 }
 double Psig(const Calc_Snapshot& s, int dat) { return s.Value(dat) * s.Factor("PUS", dat); }
 
+// Whether a style reads both set pressures of a relief valve and its regulator: the rule that
+// joins them holds only there.
+bool Reads_Both(const Station_Form& form, const Calc_Snapshot& s, const Relief_On_Screen& r) {
+  const int style = s.Code(form.style.role, form.style.index);
+  return Style_Reads(form.unread, style, r.set) && Style_Reads(form.unread, style, r.regulator_set);
+}
+
 // What a success shows of its relief valves, held to what a valve does: one set at or below the
-// set pressure its regulator holds in normal operation stands open there, so no success shows
-// it, and none is shown closed under an inlet pressure at or above its set pressure. The first
-// fault, "" when none.
+// set pressure its regulator holds in normal operation stands open there, so no success of a
+// style that reads both shows it, and none is shown closed under an inlet pressure at or above
+// its set pressure. The first fault, "" when none.
 std::string Relief_Fault(const Station_Form& form, const Calc_Snapshot& s, const Station_Run& run) {
   if (!run.Done()) return "";
   for (const Relief_On_Screen& r : Reliefs_Of(form.window)) {
     const std::string which = "relief DAT " + std::to_string(r.set);
-    if (Psig(s, r.set) <= Psig(s, r.regulator_set)) return which + " shown, set at or below its regulator";
+    if (Reads_Both(form, s, r) && Psig(s, r.set) <= Psig(s, r.regulator_set))
+      return which + " shown, set at or below its regulator";
     const Result_Text* status = r.status >= 0 ? Shown(run, r.status) : nullptr;
     const Shown_Pressure inlet = Pressure_Of(s, run, {r.inlet, r.inlet_units});
     if (status && status->text.rfind("Continuously Closed", 0) == 0 && inlet.shown &&
@@ -1138,8 +1151,8 @@ std::string Relief_Fault(const Station_Form& form, const Calc_Snapshot& s, const
 }
 // Every station with relief valves, in every style: half its cases with one valve set at, just
 // below or well below its regulator's set pressure (in the valve's own unit), half without, each
-// with the generator's changes or alone. None shows such a valve; one pushed alone is refused on
-// a named input, most of them on its own set pressure.
+// with the generator's changes or alone. No style that reads both shows such a valve; one pushed
+// alone there is refused on a named input, most of them on its own set pressure.
 TEST_P(Generated_Seeds, NoReliefValveIsShownSetWhereItsRegulatorHoldsItOpen) {
   std::mt19937 rng(GetParam() + 89u);
   const Station_Form forms[] = {RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
@@ -1173,7 +1186,7 @@ TEST_P(Generated_Seeds, NoReliefValveIsShownSetWhereItsRegulatorHoldsItOpen) {
       const Station_Run run = form.run(s, sample.gas, dialogue);
       EXPECT_EQ(Relief_Fault(form, s, run), "");
       Expect_Named(run);
-      if (pushed && alone && Psig(s, r.set) <= Psig(s, r.regulator_set)) {
+      if (pushed && alone && Reads_Both(form, s, r) && Psig(s, r.set) <= Psig(s, r.regulator_set)) {
         ++pushed_alone;
         EXPECT_FALSE(run.Done());
         if (run.focus && *run.focus == Control_Ref{Role::DAT, r.set}) ++refused_on_set;
@@ -1329,8 +1342,9 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // flow, as a set of 1000 psig did; open in normal operation, it is refused on its set.
       {dual, 0, -1, true, {dat(9, "1")}, "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...",
        {}, 4},
-      {dual, 1, -1, true, {dat(33, "40")}, "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...",
-       {}, 7},
+      // The failed regulator stands wide open at no set pressure: a relief valve set at the
+      // regulator's set pressure is one the failed style calculates.
+      {dual, 1, -1, true, {dat(33, "40")}, ""},
       {regrlf, 3, -1, true, {dat(9, "39.9")}, "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...",
        {}, 4},
       // The regulator & relief-valve station whose velocity-limited capacity fed back failed.
@@ -1680,6 +1694,69 @@ TEST_F(Generated_Stations, EveryStationAtItsCapacityIsTheSameInEveryFlowUnit) {
     }
     std::printf("%s: %d flow-unit twins, %d of them shown\n", form.window.c_str(), compared, shown);
     EXPECT_GT(shown, 0) << form.window;
+  }
+}
+
+
+// ---- each style held only to what it reads ---------------------------------------------------------
+
+// The first difference between two runs of one station, "" none: outcome, message, every result
+// to its text and colour.
+std::string Run_Difference(const Station_Run& a, const Station_Run& b) {
+  const auto said = [](const Station_Run& r) { return r.Done() ? std::string("done") : r.message; };
+  if (a.Done() != b.Done() || a.message != b.message) return said(a) + " against " + said(b);
+  if (a.results.size() != b.results.size()) return "results of another count";
+  for (const Result_Text& r : a.results) {
+    const Result_Text* t = b.Result(r.control.role, r.control.index);
+    if (!t || t->text != r.text || t->color != r.color)
+      return "box " + std::to_string(r.control.index) + ": " + r.text + " against " + (t ? t->text : "none");
+  }
+  return "";
+}
+
+// The failed regulator's case takes its regulator wide open, at no set pressure: whatever that
+// field holds, the style calculates as it did, on the samples and on stations drawn with a fixed
+// seed. The regulator
+// and relief-valve station and the dual relief-valve station, failed, had refused a regulator
+// set at 500 psig with "Relief Valve Set Pressure Must Be Greater Than The Regulator Set
+// Pressure..." on the relief valve's set pressure.
+TEST_F(Generated_Stations, AFailedRegulatorCalculatesWithAnySetPressure) {
+  struct Row {
+    Station_Form form;
+    std::vector<int> styles;
+    int unread, other;  // the field the styles do not read, the set pressure it was joined with
+  };
+  const Row rows[] = {{RegRlf_Form(), {1}, single_rlf::Regulator_Set_Pressure, single_rlf::Relief_Set_Pressure},
+                      {Dual_Form(), {1}, dual_rlf::Regulator_Set_Pressure, dual_rlf::Relief_Set_Pressure}};
+  std::mt19937 rng(Seeds().front() + 117u);
+  Pref_Options()[1] = 1;
+  for (const Row& r : rows) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(r.form.window, sample)) << r.form.window;
+    int shown = 0, compared = 0;
+    for (int i = 0; i < 30; ++i) {
+      Calc_Snapshot s = sample.snapshot;
+      const int style = r.styles[static_cast<std::size_t>(i) % r.styles.size()];
+      s.controls[r.form.style].code = style;
+      std::string what = r.form.window + " style " + std::to_string(style) + ":";
+      if (i >= static_cast<int>(r.styles.size())) what += Change(r.form, sample, s, rng);
+      if (!Frame_Takes(sample, s)) continue;
+      Yes_Dialogue said;
+      const Station_Run base = r.form.run(s, sample.gas, said);
+      if (base.Done()) ++shown;
+      const std::string other = s.Text(Role::DAT, r.other);
+      for (const std::string& value : {std::string("500"), std::string("5000"), std::string("0.01"), other}) {
+        SCOPED_TRACE(what + " DAT " + std::to_string(r.unread) + "=" + value);
+        Calc_Snapshot twin = s;
+        twin.Set_Text(Role::DAT, r.unread, value);
+        if (!Frame_Takes(sample, twin)) continue;  // beyond what a pressure of its unit can be
+        Yes_Dialogue dialogue;
+        EXPECT_EQ(Run_Difference(base, r.form.run(twin, sample.gas, dialogue)), "");
+        ++compared;
+      }
+    }
+    EXPECT_GT(shown, 0) << r.form.window;
+    EXPECT_GT(compared, 60) << r.form.window;
   }
 }
 
