@@ -185,6 +185,34 @@ void BM_Dual_Relief_Sample_Far_Above_Its_Valves(benchmark::State& state) {
     s.controls[{kx::Role::COMP, 3}].lines.assign(12, kx::test::Pipe_Line("2 STL STD", 0.1));
   }, "The Temperature Value Is Outside The Limits Of The Calculation Method...", 11);
 }
+// The dearest two of sixty seeds of ten changes each, both within 0.1 s on one core: relief
+// valve 2 set where the regulator was with the regulator set at 149.942 typed over in feet of
+// water under a supply of 1,188.29 psig; and the efficiencies in percent, a 1/2 inch stack 2, an
+// intermediate 2 of 0 ft, 0.73 F and a flow of 143,445 Ccf/mo under 7,947.51 psig, refused as
+// the gas its failed regulator cools beyond the gas methods.
+void BM_Dual_Relief_Sample_Set_In_Feet_Of_Water(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    const std::string set = s.Text(kx::Role::DAT, 6);
+    Set(s, 6, s.Text(kx::Role::DAT, 33).c_str());
+    Set(s, 33, set.c_str());
+    Set(s, 2, "1188.29");
+    s.Set_Text(kx::Role::UNIT_LST, 6, "Feet H2O");
+    Set(s, 6, "149.942");
+  });
+}
+void BM_Dual_Relief_Sample_Half_Inch_Stack_2(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    s.Set_Text(kx::Role::UNIT_LST, 0, "%");
+    for (int dat : {0, 8, 5}) Set(s, dat, "100");
+    s.controls[{kx::Role::COMP, 5}].lines = {"P: 1/2 STL STD  L: 50 Feet"};
+    Set(s, 7, "143445");
+    Set(s, 24, "143445");
+    Set(s, 2, "7947.51");
+    Set(s, 4, "0.725278");
+    s.Set_Text(kx::Role::UNIT_LST, 7, "Ccf/mo");
+    s.controls[{kx::Role::COMP, 4}].lines = {"P: 2 STL STD  L: 0 Feet"};
+  }, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
+}
 void BM_Dual_Relief_Sample_Normal(benchmark::State& state) {
   Run_Sample(state, 0, true, [](kx::Calc_Snapshot&) {});
 }
@@ -198,6 +226,8 @@ BENCHMARK(BM_Dual_Relief_Sample_Mpa_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Atm_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Inches_Hg_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Failed_At_2000_m)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Set_In_Feet_Of_Water)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Half_Inch_Stack_2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Far_Above_Its_Valves)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Normal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Branch_Search)->Unit(benchmark::kMicrosecond);

@@ -386,7 +386,7 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     return out;
   }
   if (Refused_Relief_Set(
-          in,
+          in, style, Relief_Station_Unread(),
           {{Relief_Set_Pressure, Regulator_Set_Pressure,
             "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...", Relief_Page},
            {Relief_2_Set_Pressure, Regulator_Set_Pressure,

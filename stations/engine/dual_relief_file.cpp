@@ -34,6 +34,9 @@ std::vector<File_Line> Lines_Of(int version) {
   lines.push_back({File_Line::Kind::Check, Role::CK, Stack_To_Atmosphere});
   lines.push_back({File_Line::Kind::Check, Role::CK, Stack_2_To_Atmosphere});
   lines.push_back(Station_Code(Role::LST, Style));
+  // A station saved with no style chosen (a new screen shows none) reopens with none, as it was
+  // saved, never with the style the screen showed before.
+  if (version == 51) lines.back().empty_clears = true;
   return lines;
 }
 

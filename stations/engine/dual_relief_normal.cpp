@@ -142,9 +142,8 @@ class Normal_Case : Dual_Case {
                                       n_.supply.sums.roughness, elevation_) != 0)
       capacity = Not_Calculated;
     // The regulator's capacity is the station's only while the piping around it carries that
-    // flow; otherwise the station's is the largest flow the whole walk passes. The regulator's
-    // is found to within Tol_Flow: where the capacity's box shows finer than that, the station
-    // is searched again about it to what the box shows.
+    // flow; otherwise the station's is the largest flow the whole walk passes, searched in Cfh
+    // to within Tol_Flow as the regulator's was, whatever flow unit its box shows.
     const Capacity_Box& box = n_.capacity;
     auto carries = [&](double f) { return Carries(f, true); };
     if (capacity > 0) {
@@ -153,18 +152,16 @@ class Normal_Case : Dual_Case {
         // The walk carries more than the regulator's own solve gives: that capacity stands.
         capacity = Capacity_As_Shown(capacity, box.factor, box.decimals);
       } else {
-        if (!carries(capacity) || box.Search_Tolerance() < Tol_Flow) {
+        if (!carries(capacity)) {
           Search_Policy policy = Flow_Search();
           policy.high = beyond;
           policy.final_pass = true;
           policy.max_passes = 0;
-          policy.tolerance = box.Search_Tolerance();
           const Search_Outcome found = Stepped_Search(policy, std::function<bool(double)>(carries));
           capacity = found.end == Search_Outcome::End::Converged && found.flow > 0 ? found.flow : Not_Calculated;
         }
         // The capacity as it is shown: the largest flow its box shows that the station carries
-        // typed as its flow, the next one it shows failing; none where the box cannot show it
-        // above 0. Either is said.
+        // typed as its flow; none where the box cannot show it above 0. Either is said.
         if (capacity > 0) capacity = Capacity_Shown(capacity, box, carries);
         capacity = Said_Station_Capacity(env_.dialogue, capacity, box);
       }

@@ -538,7 +538,7 @@ class Max_Walk : Walk {
       const Capacity_Box box{env_.in.Factor("QUS", Required_Flow), env_.in.Unit(Required_Flow),
                              env_.in.Decimals(Supply_Flow)};
       const Search_Outcome found =
-          Stepped_Search(Capacity_Search(c == 1 ? 9999999999.0 : 1000000000.0, c == 2, box.Search_Tolerance()),
+          Stepped_Search(Capacity_Search(c == 1 ? 9999999999.0 : 1000000000.0, c == 2),
                          [&](double q) { return Sample_At(q); });
       if (found.end == Search_Outcome::End::None_Passed || !(found.flow > 0)) {
         // No flow passes: no capacity is no result. The code of what stopped the least flow,
@@ -551,18 +551,22 @@ class Max_Walk : Walk {
       }
       if (found.end != Search_Outcome::End::Converged) return -2;  // a search that does not settle
       // The capacity as it is shown: the largest flow its box shows that the station carries
-      // typed as its required flow, the next one it shows failing. One the box cannot show
-      // above 0 is no capacity of 0: the station says which unit cannot show it.
+      // typed as its required flow. One the box cannot show above 0 is no capacity of 0: the
+      // station says which unit cannot show it.
       const double q = Capacity_Shown(found.flow, box, [&](double f) { return Normal_Holds(f); });
       if (q == 0) return Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, Required_Flow}, Outlet_Page);
+      // The station is shown at the flow the search found, the same in every flow unit; its
+      // flow boxes show the capacity.
       Case_Args n;
-      if (!(q > 0) || !Normal_Holds(q, &n)) return -2;
+      if (!(q > 0) || !Normal_Holds(found.flow, &n)) return -2;
       // The differentials stay as this style takes them.
       n.Up_Min_DP = a_.Up_Min_DP;
       n.Dn_Min_DP = a_.Dn_Min_DP;
       a_ = n;
-      q_ = a_.Q_Out = q;
-      return Finish();
+      q_ = a_.Q_Out = found.flow;
+      const int r = Finish();
+      a_.Q_Out = q;
+      return r;
     });
   }
 
@@ -671,10 +675,9 @@ int Calc(Monitor_Env& env, Case_Args& a, Reduce reduce, const std::function<int(
 
 }  // namespace
 
-Search_Policy Capacity_Search(double high, bool keep_high, float tolerance) {
+Search_Policy Capacity_Search(double high, bool keep_high) {
   Search_Policy p;
   p.high = high;
-  p.tolerance = tolerance;
   p.final_pass = true;
   p.max_passes = 0;  // the bracket narrows tenfold a pass: 11 or 12 passes
   p.floor_keeps_high = keep_high;

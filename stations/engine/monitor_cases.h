@@ -107,11 +107,11 @@ class Gatherers : public Station_Case {
 
 // The capacity searches' policy: from 0 to `high` (1,000,000,000 over the supply and the
 // upstream regulator or the downstream-controlled station, 9,999,999,999 otherwise), samples of
-// 0 skipped, a pass ending at its first failing sample, then one final pass below `tolerance`
-// of step (0.5 Cfh, or the least flow the capacity's box shows where that is less); keep_high:
+// 0 skipped, a pass ending at its first failing sample, then one final pass below Tol_Flow
+// (0.5 Cfh) of step, whatever flow unit the capacity is shown in; keep_high:
 // a bracket floored at 0 keeps its failing sample as its top (the search over the supply and
 // the working monitor).
-Search_Policy Capacity_Search(double high, bool keep_high, float tolerance = Tol_Flow);
+Search_Policy Capacity_Search(double high, bool keep_high);
 
 // The cases; each traps its own faults into -1, a success whose values are not all finite
 // numbers included.

@@ -221,8 +221,14 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   out.status = Calc_Outcome::Status::Done;
 }
 
-bool Refused_Relief_Set(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards, Station_Run& out) {
-  const Relief_Guard* g = Relief_Set_At_Or_Below_Regulator(in, guards);
+std::vector<Style_Unread> Relief_Station_Unread() {
+  using namespace single_rlf;
+  return {{{Min_Inlet_Pressure, Regulator_Set_Pressure}, {1}}};
+}
+
+bool Refused_Relief_Set(const Calc_Snapshot& in, int style, const std::vector<Style_Unread>& unread,
+                        std::initializer_list<Relief_Guard> guards, Station_Run& out) {
+  const Relief_Guard* g = Relief_Set_At_Or_Below_Regulator(in, style, unread, guards);
   if (!g) return false;
   // Nothing the run found stays on view.
   Station_Run refused;
@@ -274,7 +280,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   out.result = result;
   if (result == 1) {
     if (Refused_Relief_Set(
-            in,
+            in, style, Relief_Station_Unread(),
             {{Relief_Set_Pressure, Regulator_Set_Pressure,
               "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", Relief_Page}},
             out))

@@ -150,9 +150,16 @@ struct Case_Refusal;
 void Refuse_Station(Station_Run& out, const Case_Refusal& refusal);
 
 struct Relief_Guard;
-// A success refused on the set pressure of its first relief valve set at or below its
-// regulator's (station_cases.h): true when refused so.
-bool Refused_Relief_Set(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards, Station_Run& out);
+struct Style_Unread;
+// A success of `style` refused on the set pressure of its first relief valve set at or below
+// its regulator's, where the style reads both (station_cases.h): true when refused so.
+bool Refused_Relief_Set(const Calc_Snapshot& in, int style, const std::vector<Style_Unread>& unread,
+                        std::initializer_list<Relief_Guard> guards, Station_Run& out);
+// The inputs a style of the two relief-valve stations leaves out: the failed regulator's case
+// starts from the maximum inlet pressure and takes its regulator wide open, at no set pressure.
+// (The other styles show the relief valve closed at the regulator's outlet, so they hold it
+// above the regulator's set pressure.)
+std::vector<Style_Unread> Relief_Station_Unread();
 
 // How a station's case shows its results: each number with its field's decimals, a blank and
 // the unit of its unit list; a velocity in the unit of UNIT_LST(velocity_units) (the number

@@ -107,13 +107,6 @@ double Capacity_As_Shown(double q, float factor, int decimals) {
   return shown > 0 ? typed(shown) : 0.0;
 }
 
-double Capacity_Box::Least() const { return std::pow(10.0, -decimals) * factor; }
-
-float Capacity_Box::Search_Tolerance() const {
-  const double least = Least();
-  return least > 0 && least < Tol_Flow ? static_cast<float>(least) : Tol_Flow;
-}
-
 double Capacity_Shown(double found, const Capacity_Box& box, const std::function<bool(double q)>& carries) {
   if (!(found > 0) || !std::isfinite(found) || !(box.factor > 0)) return 0;
   // The values are counted in units of the box's last decimal, but no finer than a double tells
@@ -128,9 +121,9 @@ double Capacity_Shown(double found, const Capacity_Box& box, const std::function
   };
   long long n = static_cast<long long>(std::floor(found / box.factor / unit));
   while (n > 0 && typed(n) > found) --n;
-  // The search settled within a step finer than the box shows: the value shown below the flow
-  // found carries, and at most the next one up may carry too. The pressures are singles, so a
-  // few values about the flow found may answer either way; more than that is no capacity.
+  // The flow found carries: the value shown below it carries too but for the singles the
+  // pressures are held in, which may answer either way for a few values about it; more than
+  // that is no capacity.
   constexpr int Steps = 8;
   int steps = 0;
   while (n > 0 && !carries(typed(n))) {
@@ -138,13 +131,13 @@ double Capacity_Shown(double found, const Capacity_Box& box, const std::function
     --n;
   }
   if (n <= 0) return 0;
-  steps = 0;
-  while (carries(typed(n + 1))) {
-    if (++steps > Steps) return -1;
-    ++n;
-  }
+  // A box whose step is the search's tolerance or more: the next value it shows may still lie
+  // within that tolerance of the flow found, and then shows the capacity where it carries.
   const double q = typed(n);
-  if (!carries(q)) return -1;
+  if (unit * box.factor >= Tol_Flow && typed(n + 1) <= found + Tol_Flow) {
+    if (carries(typed(n + 1))) return typed(n + 1);
+    if (!carries(q)) return -1;
+  }
   return q;
 }
 
@@ -247,9 +240,19 @@ Station_Case::Station_Case(Case_Context& context, float patm, float elevation, i
       tb_(context.gas.Base_Temperature), sg_(context.gas.Specific_Gravity), k_(context.gas.Specific_Heat_Ratio),
       allow_empty_lists_(allow_empty_lists) {}
 
-const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in,
+bool Style_Reads(const std::vector<Style_Unread>& unread, int style, int dat) {
+  for (const Style_Unread& u : unread)
+    if (std::find(u.dats.begin(), u.dats.end(), dat) != u.dats.end() &&
+        std::find(u.styles.begin(), u.styles.end(), style) != u.styles.end())
+      return false;
+  return true;
+}
+
+const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, int style,
+                                                     const std::vector<Style_Unread>& unread,
                                                      std::initializer_list<Relief_Guard> guards) {
   for (const Relief_Guard& g : guards) {
+    if (!Style_Reads(unread, style, g.relief_set) || !Style_Reads(unread, style, g.regulator_set)) continue;
     const double relief = in.Psi_Value(g.relief_set, g.relief_set);
     const double regulator = in.Psi_Value(g.regulator_set, g.regulator_set);
     if (relief <= regulator) return &g;

@@ -62,23 +62,22 @@ inline bool Drives_Flow(float psig) { return psig > 0; }
 double Capacity_As_Shown(double q, float factor, int decimals);
 
 // The box a station shows its capacity in: the factor (cfh) of its flow unit, that unit's
-// text and the box's decimals.
+// text and the box's decimals. The box only shows the capacity: the search that finds it runs
+// in Cfh to Tol_Flow whatever the box shows, so that the station at its capacity is one case in
+// every flow unit.
 struct Capacity_Box {
   float factor = 1;
   std::string unit;
   int decimals = 3;
-  // One unit of the box's last decimal, cfh: the least capacity above 0 it shows.
-  double Least() const;
-  // The settling step of a capacity search: the search's own, or finer where the box shows
-  // finer than that, so that the flow found is the largest to what the box shows.
-  float Search_Tolerance() const;
 };
-// The capacity a box shows, from the flow a search found (`found`, cfh): the largest value the
-// box shows at which the station carries (`carries`, the station walked at a flow), the next
-// value it shows failing; carries was last asked at the value returned. 0 when even the least
-// value the box shows is more than the station carries (a capacity the box cannot show above 0),
-// -1 when the values about the flow found do not settle into one that carries and one above it
-// that does not.
+// The capacity a box shows, from the flow a search found to within Tol_Flow (`found`, cfh):
+// the largest value the box shows, at or below the flow found, at which the station carries
+// (`carries`, the station walked at a flow); where one step of the box is Tol_Flow or more, the
+// next value it shows when that is still within Tol_Flow of the flow found and carries. A next
+// value within the search's tolerance may carry too. carries was last asked at the value
+// returned. 0 when even the least value the box shows is more than the station carries (a
+// capacity the box cannot show above 0), -1 when none of the values shown below the flow found
+// carries.
 double Capacity_Shown(double found, const Capacity_Box& box, const std::function<bool(double q)>& carries);
 // What a station says of a capacity its box cannot show above 0: the box's least value, in its
 // unit, and what to change.
@@ -300,6 +299,16 @@ int Calc_Max_Vel(Case_Env& env, Station_Vars& v);
 // does a success (1) whose variables are not all finite numbers (finite, when given, says).
 int Trapped_Case(int general_error, const std::function<int()>& run_case, const std::function<bool()>& finite);
 
+// Which inputs each style reads, told by the ones it does not: `dats` are read by no style of
+// `styles`. A rule that joins fields holds only in the styles that read every one of them; each
+// field is still held to its own kind. One table a station, which its screen's rules and its
+// driver's both read.
+struct Style_Unread {
+  std::vector<int> dats;
+  std::vector<int> styles;
+};
+bool Style_Reads(const std::vector<Style_Unread>& unread, int style, int dat);
+
 // A relief valve and the regulator whose outlet it guards: the fields of their set pressures
 // (each in the pressure list of its own index), the words that refuse the valve's and its page
 // (and, in a station with stages, the stage's own page).
@@ -310,8 +319,12 @@ struct Relief_Guard {
 };
 // The first relief valve set at or below the set pressure of its regulator, nullptr when each is
 // set above it. In normal operation the regulator holds its outlet at that pressure, so such a
-// valve stands open there, whatever a style calculates: never the closed valve a station shows.
-const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards);
+// valve stands open there: never the closed valve a station shows. The rule joins the two set
+// pressures, so it holds only in a style that reads both (`unread`): the failed regulator's
+// case reads no set pressure of its regulator.
+const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, int style,
+                                                     const std::vector<Style_Unread>& unread,
+                                                     std::initializer_list<Relief_Guard> guards);
 bool All_Finite(std::initializer_list<double> values);
 
 // The case of the style, its faults trapped into its general-error code (-2 in style 1,

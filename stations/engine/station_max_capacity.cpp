@@ -100,17 +100,17 @@ class Max_Case : RegRlf_Case {
     Search_Policy policy;
     policy.final_pass = true;
     policy.max_passes = 0;
-    policy.tolerance = in_.capacity.Search_Tolerance();
     const Search_Outcome found = Stepped_Search(policy, [&](double q) { return Sample(q); });
     // No flow passes: the station has no capacity, which is no result; the code of the part
     // that stopped the least flow says why.
     if (found.end == Search_Outcome::End::None_Passed || !(found.flow > 0)) return fail_code_;
-    // The capacity as it is shown, the station's values at it: the largest flow its box shows
-    // that the station carries, the next one it shows failing.
-    const double q = Capacity_Shown(found.flow, in_.capacity, [&](double f) { return Sample(f); });
-    if (q == 0) return Too_Small;
-    if (!(q > 0)) return -2;
-    v_.Q_Outlet = v_.Q_Supply = v_.Q_Max_Station = q;
+    // The capacity as its box shows it: the largest flow it shows that the station carries.
+    // The station's values are those at the flow the search found, the same in every flow unit.
+    const double shown = Capacity_Shown(found.flow, in_.capacity, [&](double f) { return Sample(f); });
+    if (shown == 0) return Too_Small;
+    if (!(shown > 0) || !Sample(found.flow)) return -2;
+    const double q = found.flow;
+    v_.Q_Outlet = v_.Q_Supply = v_.Q_Max_Station = shown;
     v_.V_Supply =
         in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
     v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;

@@ -65,6 +65,12 @@ class Told_Once : public Calc_Dialogue {
 
 }  // namespace
 
+std::vector<Style_Unread> two_stage::Unread() {
+  using namespace two_stage;
+  return {{{Min_Inlet_Pressure}, {Failed_Single, Failed_Double, Failed_Upstream, Failed_Downstream}},
+          {{Max_Inlet_Pressure}, {Normal_Both, Normal_Max}}};
+}
+
 Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                           Station_Solvers& solvers) {
   Station_Run out;
@@ -87,7 +93,7 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     using two_stage::First_Stage, two_stage::Second_Stage, two_stage::First_Stage_Page, two_stage::Second_Stage_Page,
         two_stage::Stage_Relief;
     if (Refused_Relief_Set(
-            in,
+            in, style, two_stage::Unread(),
             {{First_Stage.relief_set, First_Stage.set_pressure,
               "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", First_Stage_Page, Stage_Relief},
              {Second_Stage.relief_set, Second_Stage.set_pressure,

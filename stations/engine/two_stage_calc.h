@@ -250,6 +250,10 @@ inline std::vector<int> Calculated_Pressures() {
           Outlet_Compliance.calculated};
 }
 
+// The inputs a style leaves out (station_cases.h): the failure styles start from the maximum
+// inlet pressure, the normal ones from the minimum, so no style reads both.
+std::vector<Style_Unread> Unread();
+
 }  // namespace two_stage
 
 class Station_Solvers;

@@ -200,10 +200,9 @@ struct Two_Stage_Env : Case_Context {
 // `settle`: the step below which it settles (Tol_Flow, or the finer step the double failure's
 // repetition asks for).
 Search_Policy Balance_Search(double low, float settle = Tol_Flow);
-// The maximum-capacity search of the normal station: from 0.1, final pass below `tolerance`
-// (Tol_Flow, or the least flow the capacity's box shows where that is less, the search then
-// starting there).
-Search_Policy Capacity_Search(float tolerance = Tol_Flow);
+// The maximum-capacity search of the normal station: from 0.1 Cfh, final pass below Tol_Flow,
+// whatever flow unit the capacity is shown in.
+Search_Policy Capacity_Search();
 
 // The driver values the failure procedures hand on to each other.
 struct Fail_Chain {

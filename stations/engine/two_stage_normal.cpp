@@ -53,7 +53,7 @@ Chain_End Runner::Forward_Chain(double q, bool station_test, bool through_outlet
 int Runner::Normal(bool max) {
   if (int rc = Normal_Checks()) return rc;
   Normal_State n;
-  n.q = st_.outlet.q_max;
+  n.q = n.shown_q = st_.outlet.q_max;
   n.texts = Texts_Of("", Insufficient_Text[0], Insufficient_Text[1]);
   n.texts.demand = {"Unacceptable Maximum Downstream Flow Value...", Outlet_Page, -1, Dat(Max_Flow)};
   if (max) {
@@ -117,7 +117,7 @@ int Runner::Normal_Checks() {
 // deliver more than their set pressures.
 int Runner::Normal_Capacity(Normal_State& n) {
   const char*& piping = n.piping;
-  double& q = n.q;
+  double& q = n.shown_q;
   const Reach_Texts& texts = n.texts;
   bool any_failed = false;
   // The sections downstream of regulator 2 must hold too: the whole station's state at the
@@ -130,7 +130,7 @@ int Runner::Normal_Capacity(Normal_State& n) {
   // The capacity's box: the flow unit of the downstream flows, the decimals of its sentence.
   const Capacity_Box box{in_.Factor("QUS", Min_Flow), in_.Unit(Min_Flow), in_.Decimals(First_Stage.regulator_capacity)};
   const Search_Outcome found =
-      Stepped_Search(Capacity_Search(box.Search_Tolerance()), std::function<bool(double)>([&](double f) {
+      Stepped_Search(Capacity_Search(), std::function<bool(double)>([&](double f) {
                        const bool holds = carries(f);
                        any_failed = any_failed || !holds;
                        return holds;
@@ -138,12 +138,15 @@ int Runner::Normal_Capacity(Normal_State& n) {
   if (found.end == Search_Outcome::End::Pass_Limit) return Say(Flow_Error, Case_Refused);
   // A station that holds at every flow tried stands at the top of the bracket; one that holds
   // at none is shown at zero flow. The capacity as it is shown: the largest flow its box
-  // shows that the station carries typed as its flow, the next one it shows failing.
+  // shows that the station carries typed as its flow; the station itself is walked at the flow
+  // the search found, the same in every flow unit.
   if (!any_failed) {
+    n.q = Flow_Ceiling;
     q = Capacity_As_Shown(Flow_Ceiling, box.factor, box.decimals);
   } else if (found.end == Search_Outcome::End::None_Passed) {
-    q = 0;
+    n.q = q = 0;
   } else {
+    n.q = found.flow;
     q = Capacity_Shown(found.flow, box, carries);
     // One its box cannot show above 0 is no capacity of 0: the station says which unit
     // cannot show it.
@@ -205,7 +208,7 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
   const Station_Stage& s2 = st_.stage[1];
   const Outlet_Piping& o = st_.outlet;
   const Forward& w = n.w;
-  const double q = n.q;
+  const double q = n.shown_q;
   const float v_s1 = n.v_s1, v_i1 = n.v_i1, v_s2 = n.v_s2, v_i2 = n.v_i2, v_o = n.v_o;
   P(First_Stage.supply_inlet, st_.p_min, Max_Inlet_Pressure);
   Stage_Run(First_Stage, w.s1_out, q, -1, w.reg1_out, w.i1_out, v_s1, v_i1, 0);

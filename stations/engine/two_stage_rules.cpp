@@ -167,12 +167,10 @@ Search_Policy Balance_Search(double low, float settle) {
   return p;
 }
 
-Search_Policy Capacity_Search(float tolerance) {
+Search_Policy Capacity_Search() {
   Search_Policy p;
-  // From 0.1 Cfh, or from the least flow the capacity's box shows where that is less.
-  p.low = std::min(0.1, static_cast<double>(tolerance));
+  p.low = 0.1;
   p.high = Flow_Ceiling;
-  p.tolerance = tolerance;
   p.max_passes = 100;
   p.final_pass = true;
   return p;

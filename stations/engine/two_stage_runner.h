@@ -84,7 +84,8 @@ struct Stage_State {
 struct Normal_State {
   Forward w;
   const char* piping = "";  // the section whose solve failed
-  double q = 0;
+  double q = 0;        // the flow the station is walked at
+  double shown_q = 0;  // the flow its boxes show: the capacity as its box shows it, else q
   Reach_Texts texts;
   float v_s1 = 0, v_i1 = 0, v_s2 = 0, v_i2 = 0, v_o = 0;
 };

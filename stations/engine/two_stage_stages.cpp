@@ -227,6 +227,10 @@ int Runner::Stage_2_Checks(const Fail_Chain& c) {
        Second_Stage_Page, Stage_Relief, Dat(Second_Stage.relief_set), [&] { return rv.full_open < -pa; }},
       {Check_Kind::Value, "Unacceptable Second Stage Relief Set Pressure Value...", Second_Stage_Page, Stage_Relief,
        Dat(Second_Stage.relief_set), [&] { return rv.full_open < s.stack_out; }},
+      // The set pressure the checks below hold the relief valve and the inlet to, itself a
+      // pressure above 0 absolute as every other style holds it.
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", Second_Stage_Page,
+       Stage_Regulator, Dat(Second_Stage.set_pressure), [&] { return s.set_pressure < -pa; }},
       {Check_Kind::Value, "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", Second_Stage_Page,
        Stage_Relief, Dat(Second_Stage.relief_set), [&] { return rv.full_open < s.set_pressure; }},
       {Check_Kind::Value,

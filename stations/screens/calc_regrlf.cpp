@@ -314,13 +314,6 @@ std::vector<Share_Link> Relief_Station_Links(std::string_view window_name) {
                                      .outlet_maop = Outlet_MAOP});
 }
 
-std::vector<Station_Parts::Unread> Relief_Station_Unread() {
-  using namespace single_rlf;
-  // The failed regulator's case starts from the maximum inlet pressure; the other styles start
-  // from the minimum and show the maximum as the design limits' inlet pressure.
-  return {{{Min_Inlet_Pressure}, {1}}};
-}
-
 std::vector<Station_Parts::Refusal> Relief_Station_Refusals() {
   using namespace single_rlf;
   const std::vector<int> failed = {1};

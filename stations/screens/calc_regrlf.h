@@ -27,8 +27,6 @@ Station_Parts RegRlf_Parts();
 // failed regulator's own for its pipes and its supply), which the dual relief-valve station
 // shares.
 std::vector<Station_Parts::Refusal> Relief_Station_Refusals();
-// The inputs a style of the two relief-valve stations leaves out.
-std::vector<Station_Parts::Unread> Relief_Station_Unread();
 // The sections' MAOPs with their most allowed and calculated pressures and per cent of MAOP,
 // on the compliance page's frame, laid out as a table (the captions name each field in help
 // and messages).

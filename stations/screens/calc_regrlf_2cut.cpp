@@ -678,11 +678,7 @@ Station_Parts RegRlf2Cut_Parts() {
       {Max_Flow, "Unacceptable Maximum Downstream Flow Value..."},
       {s1.intermediate_compliance.maop, "Unacceptable Intermediate MAOP Value..."},
       {s2.intermediate_compliance.maop, "Unacceptable Intermediate MAOP Value..."}};
-  // The failure styles start from the maximum inlet pressure, the normal ones from the minimum:
-  // no style reads both.
-  p.unread = {{{Min_Inlet_Pressure}, {two_stage::Failed_Single, two_stage::Failed_Double, two_stage::Failed_Upstream,
-                                      two_stage::Failed_Downstream}},
-              {{Max_Inlet_Pressure}, {two_stage::Normal_Both, two_stage::Normal_Max}}};
+  p.unread = two_stage::Unread();
   return p;
 }
 

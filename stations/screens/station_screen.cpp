@@ -167,14 +167,7 @@ std::string Station_Screen::Input_Refusal_Text(const Field_Spec& f) const {
   return Calc_Screen::Input_Refusal_Text(f);
 }
 
-bool Station_Screen::Reads_Field(int dat) const {
-  const int style = Calc_Style();
-  for (const Station_Parts::Unread& u : parts_.unread)
-    if (std::find(u.dats.begin(), u.dats.end(), dat) != u.dats.end() &&
-        std::find(u.styles.begin(), u.styles.end(), style) != u.styles.end())
-      return false;
-  return true;
-}
+bool Station_Screen::Reads_Field(int dat) const { return Style_Reads(parts_.unread, Calc_Style(), dat); }
 
 // The design grids' white cells are inputs as a field is, whichever page Calculate is pressed from.
 std::optional<Calc_Screen::Input_Refusal> Station_Screen::Own_Table_Refusal() const {

@@ -14,6 +14,7 @@
 #include "app/frame/calc_screen.h"
 #include "stations/engine/schematic_geometry.h"
 #include "stations/engine/station_calc.h"
+#include "stations/engine/station_cases.h"
 #include "stations/engine/station_design.h"
 
 namespace kx {
@@ -145,10 +146,7 @@ struct Station_Parts {
   // fields holds only in the styles that read every one of them (the failed regulator's case
   // reads no minimum inlet pressure, so no order of the inlet range refuses it); each field is
   // still held to its own kind, so that a file never holds what another style then refuses.
-  struct Unread {
-    std::vector<int> dats;
-    std::vector<int> styles;
-  };
+  using Unread = Style_Unread;
   std::vector<Unread> unread;
 };
 

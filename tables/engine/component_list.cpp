@@ -97,6 +97,15 @@ bool Entry_Number_Whole(const std::string& item) {
   return single && *single > 0;
 }
 
+// A length unit as the entry holds it: one the length lists hold, in any case. Any other would
+// read as feet.
+bool Length_Unit_Whole(const std::string& unit) {
+  const std::string name = Upper_Case(Cut_Unit_Name(Trim_Both(unit)));
+  for (const Unit_Spelling& s : Unit_Table("LUS"))
+    if (s.spelling == name) return true;
+  return false;
+}
+
 bool Is_Marker(const std::string& code) {
   const std::string marker = Upper_Case(Trim_Null_Text(code));
   return marker == Upper_Case(Relief_Branch_First) || marker == Upper_Case(Relief_Branch_Second);
@@ -112,7 +121,7 @@ bool Component_Line_Whole(const std::string& line) {
     if (Trim_Both(p.code).empty()) return false;
     const size_t blank = p.rest.find(' ');
     return blank != std::string::npos && Entry_Number_Whole(p.rest.substr(0, blank)) &&
-           !Trim_Both(p.rest.substr(blank + 1)).empty();
+           Length_Unit_Whole(p.rest.substr(blank + 1));
   } catch (const std::invalid_argument&) {
     return false;
   }

@@ -38,8 +38,9 @@ std::string Make_Marker_Entry(const std::string& marker);
 // A line as a list of piping between two points holds it: a segment ("P") with its code, a
 // length and the length's unit, a fitting or marker ("F") with its quantity, or a line of
 // another kind, which the totals pass over. A segment cut before its length is not, nor one whose
-// length, or a fitting whose quantity, is no number a Single carries above 0; "N/A" is the
-// quantity of a relief-branch marker only.
+// length, or a fitting whose quantity, is no number a Single carries above 0, nor one whose
+// length is in a unit no length list holds ("L: 50 Furlongs", which would read as feet); "N/A"
+// is the quantity of a relief-branch marker only.
 bool Component_Line_Whole(const std::string& line);
 // The code of a "P" or "F" line; empty for any other line. Throws std::invalid_argument for
 // a "P" or "F" line without its separator.

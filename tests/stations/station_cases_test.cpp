@@ -272,10 +272,12 @@ TEST(Calc_Max, CapacityOfTheChain) {
   }
 }
 
-TEST(Capacity_Shown, TheLargestValueItsBoxShowsThatCarriesTheNextFailing) {
-  // A station that carries every flow up to `limit` Cfh, its search having settled a little
-  // below it: the capacity is the largest value its box shows at or below the limit, as typed
-  // back, or 0 where the least value the box shows is beyond it.
+TEST(Capacity_Shown, TheLargestValueItsBoxShowsAtOrBelowTheFlowFoundThatCarries) {
+  // A station that carries every flow up to `limit` Cfh, its search having settled within
+  // Tol_Flow below it: the capacity is the largest value its box shows at or below the flow
+  // found, as typed back, or 0 where the least value the box shows is beyond it. A box whose
+  // step is Tol_Flow or more shows the next value where that is still within Tol_Flow of the
+  // flow found and carries; a finer box never shows more than the flow found.
   struct Row {
     double limit, found;
     const char* unit;
@@ -285,13 +287,16 @@ TEST(Capacity_Shown, TheLargestValueItsBoxShowsThatCarriesTheNextFailing) {
   const Row rows[] = {
       {19999.9996, 19999.9995, "Cfh", 3, 19999.999},
       {19999.9996, 19999.9995, "Cfh", 0, 19999},
+      {20000.2, 19999.8, "Cfh", 0, 20000},      // the next whole Cfh, within Tol_Flow, carries
+      {20000.2, 19999.8, "Cfh", 3, 19999.8},    // finer than Tol_Flow: the flow found as shown
+      {20000.4, 19999.95, "m3/hr", 3, 566.41},  // 0.001 m3/hr is 0.035 Cfh: no step up
       {1234.5678, 1234.56, "Mcfh", 3, 1.234},
       {500, 499.9, "MMcfh", 3, 0},         // 0.000 MMcfh shown was a capacity of 0
-      {500, 499.995, "MMcfh", 8, 0.0005},  // more decimals show it
-      {0.20001, 0.2, "Cfd", 3, 4.8},       // 0.2 Cfh is 4.8 Cfd
+      {500, 499.995, "MMcfh", 8, 0.00049999},  // more decimals show it
+      {0.20001, 0.20001, "Cfd", 3, 4.8},   // 0.2 Cfh is 4.8 Cfd
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.unit + std::to_string(r.decimals));
+    SCOPED_TRACE(r.unit + std::to_string(r.decimals) + " at " + std::to_string(r.found));
     const Capacity_Box box{Get_Unit_Factor("QUS", r.unit), r.unit, r.decimals};
     int asked = 0;
     double last = 0;
@@ -307,6 +312,7 @@ TEST(Capacity_Shown, TheLargestValueItsBoxShowsThatCarriesTheNextFailing) {
     EXPECT_NEAR(q / box.factor, r.shown, 1e-9 * r.shown);
     EXPECT_EQ(last, q);  // the station is left at the capacity it shows
     EXPECT_LE(q, r.limit);
+    EXPECT_LE(q, r.found + Tol_Flow);
     EXPECT_LT(asked, 6);
   }
   // A capacity of billions of Cfd to eight decimals is counted no finer than a double holds.
@@ -314,11 +320,12 @@ TEST(Capacity_Shown, TheLargestValueItsBoxShowsThatCarriesTheNextFailing) {
   const double huge = Capacity_Shown(5e9, cfd, [](double f) { return f <= 5e9; });
   EXPECT_GT(huge, 5e9 * (1 - 1e-9));
   EXPECT_LE(huge, 5e9);
-  // A search that settled far from where the station's answer turns gives none: the values
-  // about the flow found all carry, or none does.
+  // A search that settled far from where the station's answer turns gives none: no value shown
+  // about the flow found carries.
   const Capacity_Box cfh{1, "Cfh", 3};
-  EXPECT_EQ(Capacity_Shown(100, cfh, [](double) { return true; }), -1);
   EXPECT_EQ(Capacity_Shown(100, cfh, [](double) { return false; }), -1);
+  // Where every flow carries, what the box shows of the flow found.
+  EXPECT_EQ(Capacity_Shown(100, cfh, [](double) { return true; }), 100);
   // What is said of a capacity too small for its box names the least value and its unit.
   EXPECT_EQ(Capacity_Too_Small(Capacity_Box{1e6f, "MMcfh", 3}),
             "The Maximum Station Capacity Is Below 0.001 MMcfh, The Least Its Field Shows - Choose A Smaller Flow Unit "

@@ -361,6 +361,20 @@ TEST_F(Two_Stage_Test, EachCaseReportsItsFirstBrokenCheckWithPageAndFocus) {
        2,
        1,
        {Role::DAT, Second_Stage.set_pressure}},
+      // A second stage failed after its first holds its regulator's set pressure to one above 0
+      // absolute, as every other style does, before it holds its relief valve and inlet to it.
+      {Failed_Double,
+       {{15, "-14.71"}},
+       "Unacceptable Second Stage Regulator Set Pressure Value...",
+       2,
+       1,
+       {Role::DAT, Second_Stage.set_pressure}},
+      {Failed_Single,
+       {{15, "-14.71"}},
+       "Unacceptable Second Stage Regulator Set Pressure Value...",
+       2,
+       1,
+       {Role::DAT, Second_Stage.set_pressure}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

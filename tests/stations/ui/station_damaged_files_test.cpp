@@ -151,7 +151,8 @@ std::string Outcome(Station_Screen* s, test::Scripted_Messenger& messenger) {
 }
 
 // A piping entry that does not read as its kind (a segment cut before its length, a length or
-// a fitting count that is no number, beyond a Single or not above 0) is damage: the file opens
+// a fitting count that is no number, beyond a Single or not above 0, a length in a unit no list
+// holds) is damage: the file opens
 // with the notice, not under its name, and the list lacks the entry, as the user would have it
 // without it; never a pipe of no length or a fitting counted as none.
 TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndLeavesTheListWithoutIt) {
@@ -188,6 +189,9 @@ TEST_F(Station_Sample_Damage, APipingLineWithoutItsLengthIsDamageAndLeavesTheLis
       // The numbers' forms on the first segment of each sample.
       if (segments == 1)
         for (const char* number : {"1e39", "-5", "0", "12abc", "1,5", "nan"}) damaged.push_back(head + "  L: " + number + unit);
+      // A length in a unit no length list holds, which would read as feet.
+      if (segments == 1)
+        for (const char* other : {" Furlongs", " Fathoms"}) damaged.push_back(head + "  L: 50" + other);
       if (segments == 1)
         for (const char* quantity : {"12abc", "1e39", "0", "N/A"})
           damaged.push_back(std::string("F: 1/2 L-45 Thd  Qty: ") + quantity);
@@ -261,6 +265,31 @@ TEST_F(Station_Sample_Damage, ARuleThatJoinsFieldsHoldsOnlyInTheStylesThatReadTh
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(taken, 0);
+}
+
+
+// A station saved with no style chosen, as a new screen shows none, writes its style "-1", the
+// code of no choice: it reopens with none on a screen that showed another, without a notice, and
+// saves to the same bytes. The dual relief-valve station had kept the style the screen showed,
+// so the station then calculated in a style its file does not hold.
+TEST_F(Station_Sample_Damage, AStationSavedWithNoStyleReopensWithNone) {
+  for (const char* window : {"CalcRegRlf", "CalcMonitor", "CalcRegRlfRlf"}) {
+    SCOPED_TRACE(window);
+    Station_Screen* s = Open_Sample(window);
+    ASSERT_TRUE(s);
+    QComboBox* styles = s->Style_List();
+    ASSERT_TRUE(styles);
+    styles->setCurrentIndex(-1);
+    const std::string path = dir.File("files/none." + s->Spec().extension);
+    ASSERT_TRUE(s->Save_Calc_File(path));
+    const std::string saved = test::Read_Bytes(path);
+    styles->setCurrentIndex(1);
+    messenger.Clear();
+    EXPECT_TRUE(s->Open_Path(path));
+    EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    EXPECT_EQ(styles->currentIndex(), -1);
+    EXPECT_EQ(s->File_Bytes(), saved);
+  }
 }
 
 }  // namespace

@@ -85,16 +85,16 @@ TEST_F(Station_End_To_End, EachStyleCalculatesAsOpened) {
       // capacity beside it, the one the capacity styles find.
       {0,
        {{115, "100.000 Psi"}, {101, "2000.000 Cfh"}, {104, "40.000 Psi"}, {106, "40.000 Psi"},
-        {117, "5907.975 Cfh"}, {147, "Sub-Sonic - Normal Flow"}, {145, "33.848%"}, {141, "*Not Calculated*"}}},
+        {117, "5907.899 Cfh"}, {147, "Sub-Sonic - Normal Flow"}, {145, "33.848%"}, {141, "*Not Calculated*"}}},
       // Failed wide open at the maximum inlet pressure: the relief valve takes all but the
       // smallest downstream flow, its full-open pressure over the intermediate MAOP.
       {1,
        {{115, "120.000 Psi"}, {105, "8523.900 Cfh"}, {112, "7523.900 Cfh"}, {130, "1000.000 Cfh"},
         {110, "2.212 Psi"}, {124, "108.333"}, {144, "*Not Calculated*"}}},
       // Maximum capacity: the stepped search's flow, with the regulator still at its set point.
-      {2, {{101, "5907.975 Cfh"}, {104, "40.000 Psi"}, {147, "Sonic - Critical Flow"}, {134, "18.818 Feet/sec"}}},
+      {2, {{101, "5907.899 Cfh"}, {104, "40.000 Psi"}, {147, "Sonic - Critical Flow"}, {134, "18.818 Feet/sec"}}},
       // Limited by velocity, but no section reaches its limit: the same capacity.
-      {3, {{101, "5907.975 Cfh"}, {130, "5907.975 Cfh"}, {147, "Sonic - Critical Flow"}}},
+      {3, {{101, "5907.899 Cfh"}, {130, "5907.899 Cfh"}, {147, "Sonic - Critical Flow"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);

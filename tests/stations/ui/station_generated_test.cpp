@@ -8,7 +8,7 @@
 // rising along a path, every velocity a number no faster than sound at its temperature, every
 // temperature within what the gas methods cover, a delivery at or above the atmosphere, a
 // capacity above 0; every station capacity shown, fed back as the flow of normal operation,
-// holds at 1.00 of it and fails at 1.01 and at the next value its box shows; and a capacity
+// holds at 1.00 of it and fails at 1.01 and past the search's tolerance; and a capacity
 // refused as too small for its box is one that more decimals show below it.
 #include <QComboBox>
 #include <QLineEdit>
@@ -88,6 +88,8 @@ struct Station_Form {
   // Whether the normal style, run at a fed-back capacity, holds: what it must show.
   std::function<bool(const Calc_Snapshot&, const Station_Run&, int capacity_style)> holds;
   std::vector<int> set_pressures, inlets, flows;
+  // The inputs each style leaves out: the station's own table.
+  std::vector<Style_Unread> unread;
 };
 
 double Number(const std::string& text) { return Text_To_Value(text); }
@@ -232,6 +234,7 @@ Station_Form RegRlf_Form() {
     return v;
   };
   f.delivery = {129, 6};
+  f.unread = Relief_Station_Unread();
   f.capacity = [](int style) -> std::optional<Capacity> {
     if (style != 1) return Capacity{117, 0, 24, 7};
     return std::nullopt;
@@ -264,6 +267,7 @@ Station_Form Dual_Form() {
     return v;
   };
   f.delivery = {129, 6};
+  f.unread = Relief_Station_Unread();
   f.capacity = [](int style) -> std::optional<Capacity> {
     if (style == 0) return Capacity{117, 0, 24, 7};
     return std::nullopt;
@@ -290,6 +294,7 @@ Station_Form Two_Stage_Form() {
     return std::vector<Speed>{{102, -1}, {110, -1}, {118, -1}, {202, -1}, {210, -1}, {218, -1}, {303, -1}};
   };
   f.delivery = {302, 15};
+  f.unread = two_stage::Unread();
   f.capacity = [](int style) -> std::optional<Capacity> {
     if (style == 5) return Capacity{304, 2, 24, 23};
     return std::nullopt;
@@ -550,9 +555,13 @@ void Expect_Round_Trip(const Station_Form& form, const Sample& sample, const Cal
     const Station_Run least = normal_at(1, dialogue, fed);
     if (!least.Done() && least.message.rfind("Unacceptable", 0) == 0) return;
   }
-  // 1 % more, or the next value the box shows where 1 % is less than that: the searches tell
-  // the capacity apart to what its box shows.
-  for (const double q : {capacity, std::max(capacity * 1.01, capacity + std::pow(10.0, -s.Decimals(c.dat)))}) {
+  // 1 % more, or past the search's tolerance where 1 % is less than that: the searches settle
+  // in Cfh to within Tol_Flow, whatever the box shows, and the box shows the flow found cut to
+  // its last decimal, so the station's limit lies at most a step of the box and Tol_Flow above
+  // the capacity shown.
+  const double step = std::pow(10.0, -s.Decimals(c.dat));
+  const double tolerance = Tol_Flow / Get_Unit_Factor("QUS", s.Unit(c.units));
+  for (const double q : {capacity, std::max(capacity * 1.01, capacity + 2 * step + tolerance)}) {
     Yes_Dialogue dialogue;
     Calc_Snapshot fed;
     const Station_Run normal = normal_at(q, dialogue, fed);
@@ -1115,15 +1124,23 @@ std::vector<Relief_On_Screen> Reliefs_Of(const std::string& window) {
 }
 double Psig(const Calc_Snapshot& s, int dat) { return s.Value(dat) * s.Factor("PUS", dat); }
 
+// Whether a style reads both set pressures of a relief valve and its regulator: the rule that
+// joins them holds only there.
+bool Reads_Both(const Station_Form& form, const Calc_Snapshot& s, const Relief_On_Screen& r) {
+  const int style = s.Code(form.style.role, form.style.index);
+  return Style_Reads(form.unread, style, r.set) && Style_Reads(form.unread, style, r.regulator_set);
+}
+
 // What a success shows of its relief valves, held to what a valve does: one set at or below the
-// set pressure its regulator holds in normal operation stands open there, so no success shows
-// it, and none is shown closed under an inlet pressure at or above its set pressure. The first
-// fault, "" when none.
+// set pressure its regulator holds in normal operation stands open there, so no success of a
+// style that reads both shows it, and none is shown closed under an inlet pressure at or above
+// its set pressure. The first fault, "" when none.
 std::string Relief_Fault(const Station_Form& form, const Calc_Snapshot& s, const Station_Run& run) {
   if (!run.Done()) return "";
   for (const Relief_On_Screen& r : Reliefs_Of(form.window)) {
     const std::string which = "relief DAT " + std::to_string(r.set);
-    if (Psig(s, r.set) <= Psig(s, r.regulator_set)) return which + " shown, set at or below its regulator";
+    if (Reads_Both(form, s, r) && Psig(s, r.set) <= Psig(s, r.regulator_set))
+      return which + " shown, set at or below its regulator";
     const Result_Text* status = r.status >= 0 ? Shown(run, r.status) : nullptr;
     const Shown_Pressure inlet = Pressure_Of(s, run, {r.inlet, r.inlet_units});
     if (status && status->text.rfind("Continuously Closed", 0) == 0 && inlet.shown &&
@@ -1134,8 +1151,8 @@ std::string Relief_Fault(const Station_Form& form, const Calc_Snapshot& s, const
 }
 // Every station with relief valves, in every style: half its cases with one valve set at, just
 // below or well below its regulator's set pressure (in the valve's own unit), half without, each
-// with the generator's changes or alone. None shows such a valve; one pushed alone is refused on
-// a named input, most of them on its own set pressure.
+// with the generator's changes or alone. No style that reads both shows such a valve; one pushed
+// alone there is refused on a named input, most of them on its own set pressure.
 TEST_P(Generated_Seeds, NoReliefValveIsShownSetWhereItsRegulatorHoldsItOpen) {
   std::mt19937 rng(GetParam() + 89u);
   const Station_Form forms[] = {RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
@@ -1169,7 +1186,7 @@ TEST_P(Generated_Seeds, NoReliefValveIsShownSetWhereItsRegulatorHoldsItOpen) {
       const Station_Run run = form.run(s, sample.gas, dialogue);
       EXPECT_EQ(Relief_Fault(form, s, run), "");
       Expect_Named(run);
-      if (pushed && alone && Psig(s, r.set) <= Psig(s, r.regulator_set)) {
+      if (pushed && alone && Reads_Both(form, s, r) && Psig(s, r.set) <= Psig(s, r.regulator_set)) {
         ++pushed_alone;
         EXPECT_FALSE(run.Done());
         if (run.focus && *run.focus == Control_Ref{Role::DAT, r.set}) ++refused_on_set;
@@ -1325,8 +1342,9 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // flow, as a set of 1000 psig did; open in normal operation, it is refused on its set.
       {dual, 0, -1, true, {dat(9, "1")}, "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...",
        {}, 4},
-      {dual, 1, -1, true, {dat(33, "40")}, "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...",
-       {}, 7},
+      // The failed regulator stands wide open at no set pressure: a relief valve set at the
+      // regulator's set pressure is one the failed style calculates.
+      {dual, 1, -1, true, {dat(33, "40")}, ""},
       {regrlf, 3, -1, true, {dat(9, "39.9")}, "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...",
        {}, 4},
       // The regulator & relief-valve station whose velocity-limited capacity fed back failed.
@@ -1546,6 +1564,200 @@ TEST_F(Generated_Stations, AMonitorAtItsCapacityOnALongSupplyGivesTheSameAnswerI
           EXPECT_EQ(Twin_Difference(base, monitor.run(twin, sample.gas, dialogue), unit), "");
         }
       }
+}
+
+
+// ---- the same station in another flow unit --------------------------------------------------------
+
+// Every flow list of the station shown in its entry of `factor` Cfh, each value of it converted:
+// the same case asked in another flow unit. The entry's text, "" where a list lacks one.
+std::string In_Flow_Unit(const Sample& sample, Calc_Snapshot& s, double factor) {
+  std::string shown;
+  for (const auto& [list, keyword] : sample.unit_class) {
+    if (keyword.rfind("QUS", 0) != 0 || s.Unit(list).empty()) continue;
+    const auto& entries = sample.units.at(list);
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+      return std::fabs(Get_Unit_Factor("QUS", e) - factor) <= 1e-6 * factor;
+    });
+    if (entry == entries.end()) return "";
+    const std::string was = s.Unit(list);
+    s.Set_Text(Role::UNIT_LST, list, *entry);
+    for (int dat : sample.unit_fields.at(list)) {
+      if (!Numeric(s.Text(Role::DAT, dat))) continue;
+      const auto v = Converted(keyword, was, *entry, s.Value(dat));
+      if (!v) return "";
+      char text[40];
+      std::snprintf(text, sizeof text, "%.9g", *v);
+      s.Set_Text(Role::DAT, dat, text);
+    }
+    shown = *entry;
+  }
+  return shown;
+}
+
+// What a station at its capacity shows in a flow unit of `factor` Cfh against its Cfh twin: the
+// same outcome and message, every box but the capacity's own the same number to the digits both
+// print, at the same colour. A flow the boxes show at the capacity is the capacity as its box
+// shows it, which may be a step of that box each side and Tol_Flow apart between the units: a
+// number that is not its twin's to its digits is then a flow that far from it. The first
+// difference, "" none.
+std::string Flow_Twin_Difference(const Station_Run& cfh, const Station_Run& twin, int capacity_box, double factor) {
+  const auto said = [](const Station_Run& r) { return r.Done() ? std::string("done") : r.message; };
+  if (cfh.Done() != twin.Done() || (!cfh.Done() && cfh.message != twin.message))
+    return "Cfh " + said(cfh) + ", twin " + said(twin);
+  if (!cfh.Done()) return "";
+  // One step of the capacity's box, Cfh, in each run.
+  auto step = [&](const Station_Run& run, double f) {
+    const Result_Text* r = Shown(run, capacity_box);
+    const auto p = r ? Printed_Of(r->text) : std::nullopt;
+    return p ? 2 * p->half_digit * f : 0.0;
+  };
+  const double steps = step(cfh, 1) + step(twin, factor);
+  for (const Result_Text& a : cfh.results) {
+    if (a.control.role == Role::DAT && a.control.index == capacity_box) continue;
+    const Result_Text* b = twin.Result(a.control.role, a.control.index);
+    const std::string where = "box " + std::to_string(a.control.index) + " (" + a.text + " in Cfh, " +
+                              (b ? b->text : std::string("none")) + " in the twin)";
+    if (!b) return where;
+    const auto pa = Printed_Of(a.text), pb = Printed_Of(b->text);
+    if (!pa || !pb) {
+      if (a.text != b->text && (pa || pb)) return where;
+      continue;
+    }
+    const double room = Single_Room * std::fabs(pa->value);
+    if (std::fabs(pa->value - pb->value) <= pa->half_digit + pb->half_digit + room) {
+      if (a.color != b->color) return "colour of " + where;
+      continue;
+    }
+    const double flow = pb->value * factor;
+    if (std::fabs(flow - pa->value) > pb->half_digit * factor + pa->half_digit + steps + Tol_Flow + room) return where;
+  }
+  return "";
+}
+
+// Every generated station in a capacity style asked again with its flow unit alone changed,
+// from Cfh to Mcfh, MMcfh and m3/hr: the capacity is searched in Cfh to Tol_Flow whatever the
+// box shows, so the station at it is one case, and the capacity each unit shows holds typed
+// back. With the box in MMcfh the capacity search had
+// stopped at the box's thousandth of a million Cfh and the station was worked again there: the
+// monitor sample's outlet at capacity showed 30.935 psig (98.518 %) against 31.400 in Cfh.
+TEST_F(Generated_Stations, EveryStationAtItsCapacityIsTheSameInEveryFlowUnit) {
+  const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
+  constexpr int Per_Station = 48;
+  const Device_Prefs_Restored restore;
+  std::mt19937 rng(Seeds().front() + 116u);
+  for (const Station_Form& form : forms) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
+    std::vector<int> styles;
+    for (int style : form.styles)
+      if (form.capacity(style)) styles.push_back(style);
+    ASSERT_FALSE(styles.empty());
+    int compared = 0, shown = 0;
+    for (int i = 0; i < Per_Station; ++i) {
+      const std::size_t round = static_cast<std::size_t>(i) / styles.size();
+      Calc_Snapshot s = sample.snapshot;
+      const int style = styles[static_cast<std::size_t>(i) % styles.size()];
+      s.controls[form.style].code = style;
+      std::string what = form.window + " style " + std::to_string(style);
+      if (form.configs.front() >= 0) {
+        const int config = form.configs[round % form.configs.size()];
+        s.controls[{Role::DAT_LST, monitor::Configuration_List}].code = config;
+        what += " config " + std::to_string(config);
+      }
+      const bool sonic = i / 2 % 4 != 3;
+      Pref_Options()[1] = sonic ? 1 : 0;
+      Pref_Options()[11] = i % 3 == 2 ? 1 : 0;
+      what += sonic ? "" : " sonic off";
+      what += Pref_Options()[11] ? " minimum differentials ignored:" : ":";
+      if (i >= static_cast<int>(styles.size() * std::max<std::size_t>(form.configs.size(), 1)))
+        what += Change(form, sample, s, rng);
+      Calc_Snapshot cfh = std::move(s);
+      if (In_Flow_Unit(sample, cfh, 1).empty() || !Frame_Takes(sample, cfh)) continue;
+      Yes_Dialogue said;
+      const Station_Run base = form.run(cfh, sample.gas, said);
+      for (const double factor : {1000.0, 1000000.0, 35.31}) {
+        Calc_Snapshot twin = cfh;
+        const std::string unit = In_Flow_Unit(sample, twin, factor);
+        if (unit.empty() || !Frame_Takes(sample, twin)) continue;
+        SCOPED_TRACE(what + " in " + unit);
+        Yes_Dialogue dialogue;
+        const Station_Run run = form.run(twin, sample.gas, dialogue);
+        // A capacity the twin's box cannot show above 0 is that box's own.
+        if (Too_Small_Refusal(run) || Too_Small_Refusal(base)) continue;
+        EXPECT_EQ(Flow_Twin_Difference(base, run, form.capacity(style)->dat, Get_Unit_Factor("QUS", unit)), "");
+        // The capacity shown in this unit holds typed back as the flow.
+        if (run.Done()) Expect_Round_Trip(form, sample, twin, style, *form.capacity(style), run);
+        ++compared;
+        if (base.Done()) ++shown;
+      }
+    }
+    std::printf("%s: %d flow-unit twins, %d of them shown\n", form.window.c_str(), compared, shown);
+    EXPECT_GT(shown, 0) << form.window;
+  }
+}
+
+
+// ---- each style held only to what it reads ---------------------------------------------------------
+
+// The first difference between two runs of one station, "" none: outcome, message, every result
+// to its text and colour.
+std::string Run_Difference(const Station_Run& a, const Station_Run& b) {
+  const auto said = [](const Station_Run& r) { return r.Done() ? std::string("done") : r.message; };
+  if (a.Done() != b.Done() || a.message != b.message) return said(a) + " against " + said(b);
+  if (a.results.size() != b.results.size()) return "results of another count";
+  for (const Result_Text& r : a.results) {
+    const Result_Text* t = b.Result(r.control.role, r.control.index);
+    if (!t || t->text != r.text || t->color != r.color)
+      return "box " + std::to_string(r.control.index) + ": " + r.text + " against " + (t ? t->text : "none");
+  }
+  return "";
+}
+
+// The failed regulator's case takes its regulator wide open, at no set pressure: whatever that
+// field holds, the style calculates as it did, on the samples and on stations drawn with a fixed
+// seed. The regulator
+// and relief-valve station and the dual relief-valve station, failed, had refused a regulator
+// set at 500 psig with "Relief Valve Set Pressure Must Be Greater Than The Regulator Set
+// Pressure..." on the relief valve's set pressure.
+TEST_F(Generated_Stations, AFailedRegulatorCalculatesWithAnySetPressure) {
+  struct Row {
+    Station_Form form;
+    std::vector<int> styles;
+    int unread, other;  // the field the styles do not read, the set pressure it was joined with
+  };
+  const Row rows[] = {{RegRlf_Form(), {1}, single_rlf::Regulator_Set_Pressure, single_rlf::Relief_Set_Pressure},
+                      {Dual_Form(), {1}, dual_rlf::Regulator_Set_Pressure, dual_rlf::Relief_Set_Pressure}};
+  std::mt19937 rng(Seeds().front() + 117u);
+  Pref_Options()[1] = 1;
+  for (const Row& r : rows) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(r.form.window, sample)) << r.form.window;
+    int shown = 0, compared = 0;
+    for (int i = 0; i < 30; ++i) {
+      Calc_Snapshot s = sample.snapshot;
+      const int style = r.styles[static_cast<std::size_t>(i) % r.styles.size()];
+      s.controls[r.form.style].code = style;
+      std::string what = r.form.window + " style " + std::to_string(style) + ":";
+      if (i >= static_cast<int>(r.styles.size())) what += Change(r.form, sample, s, rng);
+      if (!Frame_Takes(sample, s)) continue;
+      Yes_Dialogue said;
+      const Station_Run base = r.form.run(s, sample.gas, said);
+      if (base.Done()) ++shown;
+      const std::string other = s.Text(Role::DAT, r.other);
+      for (const std::string& value : {std::string("500"), std::string("5000"), std::string("0.01"), other}) {
+        SCOPED_TRACE(what + " DAT " + std::to_string(r.unread) + "=" + value);
+        Calc_Snapshot twin = s;
+        twin.Set_Text(Role::DAT, r.unread, value);
+        if (!Frame_Takes(sample, twin)) continue;  // beyond what a pressure of its unit can be
+        Yes_Dialogue dialogue;
+        EXPECT_EQ(Run_Difference(base, r.form.run(twin, sample.gas, dialogue)), "");
+        ++compared;
+      }
+    }
+    EXPECT_GT(shown, 0) << r.form.window;
+    EXPECT_GT(compared, 60) << r.form.window;
+  }
 }
 
 }  // namespace
