@@ -231,13 +231,16 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     told = counter.Said_Why();
   }
   // A value outside the routine's limits, a declined question or an unreadable gas-property
-  // file (0 with an entropy of -1) has been said; a property it could not work out (a
-  // negative heat capacity) comes back negative without a word.
+  // file (0 with an entropy of -1) has been said. A property it could not work out (a
+  // negative heat capacity or enthalpy) comes back negative without a word: the state lies
+  // in the dense, cold region beyond the method's reach, which only a low temperature enters,
+  // so the temperature is the field to mend.
   if (r < 0 || (r == 0 && S < 0)) {
     if (told)
       out.Stop();
     else
-      out.Refuse("Error Calculating The Thermodynamic Properties - Check The Entered Values...");
+      out.Refuse("The Temperature Value Is Outside The Limits Of The Calculation Method...",
+                 Control_Ref{Role::DAT, Temperature});
     return out;
   }
   if (!(Cv > 0) || !(Cp > 0)) {
