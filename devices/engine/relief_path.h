@@ -37,8 +37,9 @@ struct Relief_Path {
 
 // The relief valve of sizing-table row `row` solved for "P1" or "P2" at flow q; false when the
 // equation refused the row, the flow is more than the valve passes, or the answer is no number.
+// The record's minimum differential applies unless ignore_min_diff (the run's switch).
 bool Solve_Relief_Valve(const char* unknown, int row, float factor, double q, float& p1, float& p2, float t,
-                        const Gas_Record& gas, float patm);
+                        const Gas_Record& gas, float patm, bool ignore_min_diff);
 
 // The same solves on other solvers than Calc_Pipe_Flow and Calc_RV_Capacity (a station whose
 // tests put stubs in their place): the pipe solver takes the solve's arguments, the valve

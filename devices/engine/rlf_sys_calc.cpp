@@ -15,6 +15,7 @@
 #include "devices/engine/device_match.h"
 #include "devices/engine/relief_calc.h"
 #include "devices/engine/relief_capacity.h"
+#include "devices/engine/reg_capacity.h"
 #include "devices/engine/relief_path.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_record.h"
@@ -100,7 +101,7 @@ bool Rlf_Sys_Calc::Read_Inputs() {
   q_down = flow_entry(Downstream_Flow) * fq;
   if (rec) {
     const float f_rec = Get_Unit_Factor("PUS", rec->p_units.Value());
-    dp_min = Pref_Option(11) ? 0.0f : f_rec * rec->min_differential;
+    dp_min = Min_Differential(*rec, in.switches);
     dp_reset = f_rec * rec->reset_differential;
   }
   stack_code = in.Code(Role::DAT_LST, Stack_Equation);
@@ -113,8 +114,8 @@ bool Rlf_Sys_Calc::Read_Inputs() {
 void Rlf_Sys_Calc::Take_Atmosphere() {
   out.Atm_Pressure = patm;
   out.Compressibility = 1;
-  sonic_limit = Pref_Option(1) != 0;
-  empty_allowed = Pref_Option(12) != 0;
+  sonic_limit = in.switches.sonic_limit;
+  empty_allowed = in.switches.allow_empty_lists;
 }
 
 bool Rlf_Sys_Calc::Check_Inputs() {
@@ -196,7 +197,8 @@ bool Rlf_Sys_Calc::Work_Back() {
     s.P_s = path.Choke_Pressure(s.q, stack.d, vs, s.T_v) - patm;
   if (!path.Solve(stack, "P1", s.q, s.T_v, s.P_o, s.P_s)) return false;
   float p1 = 0, p2 = s.P_o + patm;
-  if (!Solve_Relief_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+  if (!Solve_Relief_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm, in.switches.ignore_min_differential))
+    return false;
   s.P_v = std::max(p1 - patm, p_set + p_bu);
   if (s.P_v - s.P_o < dp_min) s.P_v = s.P_o + dp_min;
   s.P_br = s.P_u = s.P_in = s.P_v;
@@ -252,7 +254,8 @@ bool Rlf_Sys_Calc::Sample_Holds(double flow) {
   }
   if (s.P_v < p_s0) return false;
   float p1 = s.P_v + patm, p2 = 0;
-  if (!Solve_Relief_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+  if (!Solve_Relief_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm, in.switches.ignore_min_differential))
+    return false;
   s.P_o = p2 - patm;
   if (s.P_v - s.P_o < dp_min) s.P_o = s.P_v - dp_min;
   if (s.P_o < p_s0) return false;

@@ -323,7 +323,7 @@ TEST_F(Sweep, MinimumDifferentialSkipsPointsAndTheFileReadsAsWritten) {
             "20.000,0.000,1050.000,N/A,N/A,N/A,N/A\r\n"
             "30.000,0.000,1550.000,N/A,N/A,N/A,N/A\r\n"
             "30.000,10.000,1550.000,N/A,N/A,N/A,N/A\r\n");  // 31 / 11 psia: critical
-  Pref_Options()[11] = 1;
+  s.switches.ignore_min_differential = true;
   EXPECT_EQ(Run_Sweep(s).lines, 8);  // only (10, 20) has its outlet above its inlet
 }
 
@@ -383,7 +383,7 @@ TEST_F(Sweep, ANegativeIncrementRunsDownward) {
   s.Set_Text(Role::DAT, reg::Inlet_Increment, "-10");
   s.Set_Text(Role::DAT, reg::Max_Outlet_Pressure, "0");
   s.Set_Text(Role::DAT, reg::Outlet_Increment, "10");
-  Pref_Options()[11] = 1;
+  s.switches.ignore_min_differential = true;
   EXPECT_EQ(Run_Sweep(s).lines, 3);  // (30, 0), (20, 0), (10, 0)
 }
 

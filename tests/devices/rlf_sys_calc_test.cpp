@@ -205,7 +205,7 @@ TEST_F(Rlf_Sys, EmptyListsAskUnlessThePreferenceAllowsThem) {
 
   // Allowed: the inlet pressure is the valve's, and an empty stack leaves the back pressure at
   // the stack outlet's.
-  Pref_Options()[12] = 1;
+  s.switches.allow_empty_lists = true;
   s.Set(Role::COMP, rss::Stack_Components, {});
   s.Set_Text(Role::DAT, rss::Stack_Outlet_Pressure, "2");
   out = Run(s);
@@ -317,6 +317,7 @@ TEST_F(Rlf_Sys, DownstreamFlowAboveTheCapacityFound) {
 TEST_F(Rlf_Sys, AChokedStackRaisesItsOutletToTheChokePressure) {
   Pref_Options()[1] = 1;
   Calc_Snapshot s = Values(2);
+  s.switches.sonic_limit = true;
   s.Set(Role::COMP, rss::Stack_Components, {.lines = {"P: 1 STD  L: 10 Feet"}});
   s.Set_Text(Role::DAT, rss::Flow, "200000");
   const Rlf_Sys_Run out = Run(s);
