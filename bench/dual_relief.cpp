@@ -76,7 +76,6 @@ void Run_Sample(benchmark::State& state, int style, bool sonic, const std::funct
     state.SkipWithError("the shipped tables did not load");
     return;
   }
-  kx::Pref_Options()[1] = sonic ? 1 : 0;
   kx::Calc_Snapshot snapshot = kx::test::Sample_Snapshot(style);
   snapshot.switches.sonic_limit = sonic;
   change(snapshot);

@@ -258,6 +258,7 @@ int Calc_Reg_Max_Capacity(Calc_Dialogue& dialogue, const Run_Switches& run, floa
     float inlet = Supply_Pressure;
     if (Pipe_Diameter != 0) {
       Pipe_Flow_Args pipe;
+      pipe.Sonic_Limit = run.sonic_limit;
       pipe.Eq_Code = Pipe_Eq_Code;
       pipe.Unknown = "P2";
       pipe.D = Pipe_Diameter;

@@ -26,6 +26,7 @@ bool Solve_Relief_Piece(const Relief_Path& path, const Relief_Pipe_Solver& solve
     return true;
   }
   Pipe_Flow_Args a;
+  a.Sonic_Limit = path.sonic_limit;
   a.Eq_Code = piece.code;
   a.Unknown = unknown;
   a.D = piece.d;

@@ -22,6 +22,7 @@ struct Relief_Path {
   const Gas_Record& gas;
   float patm = 0;
   float elevation = 0;
+  bool sonic_limit = false;  // the run's switch: no gas faster than sound in a piece's solve
 
   // Solves a piece for "P1" (inlet from outlet) or "P2" (outlet from inlet) at flow q and
   // temperature t; false when the solver refused or found no answer, which leaves p1 and p2.

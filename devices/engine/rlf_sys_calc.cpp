@@ -61,7 +61,7 @@ Rlf_Sys_Calc::Rlf_Sys_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
       p_unit(in.Unit(rss::Inlet_Pressure)),
       up_lines(in.State(Role::COMP, rss::Upstream_Components).lines),
       stack_lines(in.State(Role::COMP, rss::Stack_Components).lines),
-      path{gas, 0, 0} {}
+      path{gas, 0, 0, in.switches.sonic_limit} {}
 
 bool Rlf_Sys_Calc::Read_Inputs() {
   using namespace rss;

@@ -95,6 +95,7 @@ struct Pipe_Flow_Args {
   double T_Out = 0;       // outlet gas temperature, R (out after the temperature pass)
   Thermal_Source* Caller = nullptr;
   int Note = Solve_Settled;  // out: how the solve ended (above)
+  bool Sonic_Limit = false;  // the run's switch: no gas faster than sound in the pipe
 };
 
 // Solves the named unknown and, when the caller asked for it and its Get_T_Vars agreed, works

@@ -117,7 +117,9 @@ Pipe_Flow_Calc::Pipe_Flow_Calc(const Calc_Snapshot& in, const Gas_Record& gas, C
       report(in.report),
       p_unit(in.Unit(pf::In_Pressure)),
       lines(in.State(Role::COMP, pf::Components).lines),
-      atm(out.Atm) {}
+      atm(out.Atm) {
+  c.Sonic_Limit = in.switches.sonic_limit;
+}
 
 bool Pipe_Flow_Calc::Get_T_Vars(Thermal_Inputs& inputs) { return Pipe_Flow_Thermal_Inputs(in, dialogue, inputs); }
 

@@ -64,7 +64,7 @@ inline float Pressure_Factor(const Fixed_Text<10>& units) { return Get_Unit_Fact
 class Branch {
  public:
   Branch(const Branch_Site& site, const Relief_Branch& b)
-      : site_(site), b_(b), path_{site.gas, site.patm, site.elevation},
+      : site_(site), b_(b), path_{site.gas, site.patm, site.elevation, site.sonic_check},
         first_{b.eq, b.d1, b.l1, b.e, b.r}, second_{b.eq, b.d2, b.l2, b.e, b.r},
         stack_{b.stack_eq, b.stack_d, b.stack_l, b.stack_e, b.stack_r} {}
 

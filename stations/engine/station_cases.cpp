@@ -293,6 +293,7 @@ int Station_Case::Check_Gas() {
 int Station_Case::Pipe(const char* unknown, const Station_Section& s, float d, float l, double q, float& p1, float& p2,
                        float t) {
   Pipe_Flow_Args a;
+  a.Sonic_Limit = cx_.solvers.switches.sonic_limit;
   a.Eq_Code = s.eq;
   a.Unknown = unknown;
   a.D = d;

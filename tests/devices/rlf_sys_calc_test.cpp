@@ -315,7 +315,6 @@ TEST_F(Rlf_Sys, DownstreamFlowAboveTheCapacityFound) {
 }
 
 TEST_F(Rlf_Sys, AChokedStackRaisesItsOutletToTheChokePressure) {
-  Pref_Options()[1] = 1;
   Calc_Snapshot s = Values(2);
   s.switches.sonic_limit = true;
   s.Set(Role::COMP, rss::Stack_Components, {.lines = {"P: 1 STD  L: 10 Feet"}});
