@@ -248,7 +248,7 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
     out.Refuse(m.text, m.focus >= 0 ? std::optional<Control_Ref>(Dat(m.focus)) : std::nullopt);
     return out;
   }
-  const float t_out = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  const float t_out = t + Calc_Device_Temp_Change(p1, p2, pa, pa, in.switches.ignore_device_temperature);
   // The drop comes from the pressure given, or from the flow where a pressure is solved for.
   if (!(t_out > 0))
     return out.Refuse(Cooled_Below_Absolute_Zero, Dat(key == "P1" || key == "P2" ? Flow : Inlet_Pressure)), out;
@@ -391,7 +391,8 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
         out.Refuse(m.text, m.focus >= 0 ? std::optional<Control_Ref>(Dat(m.focus)) : std::nullopt);
         return out;
       }
-      const float t2 = t + Calc_Device_Temp_Change(p1 + pa, p2 + pa, pa, pa);
+      const float t2 =
+          t + Calc_Device_Temp_Change(p1 + pa, p2 + pa, pa, pa, in.switches.ignore_device_temperature);
       if (!(t2 > 0)) {
         finish();
         out.Refuse(Cooled_Below_Absolute_Zero, Dat(Max_Inlet_Pressure));

@@ -127,7 +127,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
   }
   const Relief_Record& rec = *Row_Of(row);
   const float k = gas.Specific_Heat_Ratio, sg = gas.Specific_Gravity;
-  const float t2 = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  const float t2 = t + Calc_Device_Temp_Change(p1, p2, pa, pa, in.switches.ignore_device_temperature);
   // The drop comes from the pressure given, or from the flow where a pressure is solved for.
   if (!(t2 > 0)) {
     out.Refuse(Cooled_Below_Absolute_Zero, Dat(solve == Inlet_Pressure || solve == Outlet_Pressure ? Flow : Inlet_Pressure));

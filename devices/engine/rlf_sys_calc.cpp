@@ -259,7 +259,7 @@ bool Rlf_Sys_Calc::Sample_Holds(double flow) {
   s.P_o = p2 - patm;
   if (s.P_v - s.P_o < dp_min) s.P_o = s.P_v - dp_min;
   if (s.P_o < p_s0) return false;
-  s.T_v = t + Calc_Device_Temp_Change(s.P_v, s.P_o, patm, patm);
+  s.T_v = t + Calc_Device_Temp_Change(s.P_v, s.P_o, patm, patm, in.switches.ignore_device_temperature);
   if (!(s.T_v > 0)) return false;  // cooled to absolute zero: no state the valve reaches
   if (!path.Solve(stack, "P2", s.q, s.T_v, s.P_o, s.P_s)) return false;
   if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, s.P_s, s.T_v) > path.Sonic(s.T_v))

@@ -106,9 +106,9 @@ class Branch {
     float p1 = 0, p2 = out.p_valve_out + site_.patm;
     const bool solved =
         site_.memo ? site_.memo->Solve(b_.row, b_.factor, out.q_valve, p2, t_branch, site_.gas, site_.patm,
-                                       site_.ignore_min_diff, p1)
+                                       site_.switches.ignore_min_differential, p1)
                    : Solve_Relief_Valve("P1", b_.row, b_.factor, out.q_valve, p1, p2, t_branch, site_.gas, site_.patm,
-                                        site_.ignore_min_diff);
+                                        site_.switches.ignore_min_differential);
     if (!solved) {
       valve_refused_ = true;
       return Sample::Fails;
@@ -116,7 +116,8 @@ class Branch {
     out.p_valve_in = p1 - site_.patm;
     cap::Min_Diff_P1(out.p_valve_in, out.p_valve_out, b_.min_diff);
     if (out.p_valve_in > p_available) return Sample::Fails;
-    out.t_cooled = t_branch + Calc_Device_Temp_Change(out.p_valve_in, out.p_valve_out, site_.patm, site_.patm);
+    out.t_cooled = t_branch + Calc_Device_Temp_Change(out.p_valve_in, out.p_valve_out, site_.patm, site_.patm,
+                                                      site_.switches.ignore_device_temperature);
     out.t_stack = out.t_cooled < 0 ? Stack_Temperature_Floor : out.t_cooled;
     float p_between = out.p_valve_in;
     if (Counts(second_)) {
@@ -138,7 +139,7 @@ class Branch {
   bool Valve_Solves() const {
     float p1 = 0, p2 = b_.stack_out + site_.patm;
     return Solve_Relief_Valve("P1", b_.row, b_.factor, Tol_Flow, p1, p2, site_.gas.Base_Temperature, site_.gas,
-                              site_.patm, site_.ignore_min_diff);
+                              site_.patm, site_.switches.ignore_min_differential);
   }
 
  private:

@@ -343,7 +343,9 @@ float Station_Case::Velocity(double q, float d, float p, float t) const {
 
 float Station_Case::Sonic(float t) const { return Calc_Sonic_Velocity(k_, t, sg_); }
 
-float Station_Case::Temp_Change(float p1, float p2) const { return Calc_Device_Temp_Change(p1, p2, patm_, patm_); }
+float Station_Case::Temp_Change(float p1, float p2) const {
+  return Calc_Device_Temp_Change(p1, p2, patm_, patm_, cx_.solvers.switches.ignore_device_temperature);
+}
 
 bool Station_Case::No_Pressure(float p) const { return !(p + patm_ > 0); }
 

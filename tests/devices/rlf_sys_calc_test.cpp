@@ -58,10 +58,6 @@ class Rlf_Sys : public ::testing::Test {
     }
     t.pipe_count = 3;
     t.pipe_loaded = true;
-    Pref_Options()[1] = 0;
-    Pref_Options()[11] = 0;
-    Pref_Options()[12] = 0;
-    Pref_Options()[13] = 1;  // no temperature change across the valve
     gas.Base_Pressure = 14.73f;
     gas.Base_Temperature = 519.67f;
     gas.Specific_Gravity = 0.6f;
@@ -75,6 +71,7 @@ class Rlf_Sys : public ::testing::Test {
   // Inlet-pressure mode for 100,000 ft3/h relieved at a 100 psig set pressure.
   Calc_Snapshot Values(int solve_for = rss::Inlet_Pressure) {
     Calc_Snapshot s;
+    s.switches.ignore_device_temperature = true;  // no temperature change across the valve
     s.decimals.assign(119, 3);
     s.solve_for = solve_for;
     auto text = [&](Role role, int i, const char* t) { s.Set_Text(role, i, t); };

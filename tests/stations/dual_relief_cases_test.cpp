@@ -512,11 +512,12 @@ dual::Relief_Branch Branch() {
 
 TEST(Dual_Relief_Branch, ChokedStackExitFromThePublishedSonicVelocity) {
   test::Dual_Tables tables;
-  Pref_Options()[13] = 1;  // no cooling across the valve: the stack stays at 520 R
   Gas_Record gas = test::Station_Gas();
   gas.Base_Pressure = 14.73f;
   gas.Base_Temperature = 520;
-  const dual::Branch_Site site{gas, 14.73f, 0, true};
+  Run_Switches no_cooling;  // no cooling across the valve: the stack stays at 520 R
+  no_cooling.ignore_device_temperature = true;
+  const dual::Branch_Site site{gas, 14.73f, 0, true, nullptr, no_cooling};
   // 223 x sqrt(k T / (28.96256 x SG)) at k 1.3, 520 R, SG 0.6.
   EXPECT_NEAR(Calc_Sonic_Velocity(1.3f, 520, 0.6f), 1390.86, 0.01);
   Station_Solvers solvers;
