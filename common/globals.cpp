@@ -27,6 +27,8 @@ Run_Switches Run_Switches_Of(const std::vector<int>& options) {
   s.ignore_min_differential = on(11);
   s.allow_empty_lists = on(12);
   s.ignore_device_temperature = on(13);
+  s.apply_base_conditions = on(9);
+  s.update_gas_properties = on(7);
   return s;
 }
 
