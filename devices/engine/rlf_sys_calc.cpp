@@ -6,7 +6,6 @@
 
 #include "common/atmosphere.h"
 #include "common/engineering.h"
-#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/temp_change.h"
 #include "common/units.h"

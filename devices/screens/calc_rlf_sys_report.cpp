@@ -4,7 +4,6 @@
 
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_switches.h"
-#include "common/globals.h"
 #include "devices/screens/calc_rlf_sys.h"
 #include "devices/screens/rlf_sys_print_data.h"
 #include "report/engine/report.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/globals.h"
 #include "pipe/engine/pipe_flow.h"
 
 namespace kx {

@@ -21,7 +21,6 @@
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
-#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/gas_record.h"

@@ -4,7 +4,6 @@
 
 #include "common/engineering.h"
 #include "common/atmosphere.h"
-#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/engine/device_match.h"
