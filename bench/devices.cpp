@@ -123,7 +123,7 @@ void BM_Relief(benchmark::State& state) {
     float p2 = 80;
     float z = 1;
     int mode = 0;
-    const int result = kx::Calc_RV_Capacity(key, row, vf, q, p1, p2, 520, 14.7f, 520, 14.7f, 0.6f, 1.4f, z, mode);
+    const int result = kx::Calc_RV_Capacity(key, row, vf, q, p1, p2, 520, 14.7f, 520, 14.7f, 0.6f, 1.4f, z, mode, false);
     kx::bench::Expect_Code(state, result, kx::Calc_Done, std::string("the relief valve's ") + key);
     benchmark::DoNotOptimize(p1);
   }
@@ -142,7 +142,7 @@ void BM_Max_Capacity_With_Pipe(benchmark::State& state) {
     double flow = 0;
     float z = 1;
     const int result =
-        kx::Calc_Reg_Max_Capacity(dialogue, 100, 60, 14.7f, 1, 100, flow, 519.67f, gas, z, 1, 0.5f, 100, 1, 0.0018f, 0);
+        kx::Calc_Reg_Max_Capacity(dialogue, {}, 100, 60, 14.7f, 1, 100, flow, 519.67f, gas, z, 1, 0.5f, 100, 1, 0.0018f, 0);
     kx::bench::Expect(state, result == 0 && flow > 0, [result] { return "the maximum capacity: " + std::to_string(result); });
     benchmark::DoNotOptimize(flow);
   }

@@ -76,8 +76,8 @@ void Run_Sample(benchmark::State& state, int style, bool sonic, const std::funct
     state.SkipWithError("the shipped tables did not load");
     return;
   }
-  kx::Pref_Options()[1] = sonic ? 1 : 0;
   kx::Calc_Snapshot snapshot = kx::test::Sample_Snapshot(style);
+  snapshot.switches.sonic_limit = sonic;
   change(snapshot);
   // The gas the screen opens the sample with in a new install: the gravity and heating value
   // of its Gulf Coast Gas.prp, the compressibility by AGA 8 detail.

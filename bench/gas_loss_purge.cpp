@@ -96,16 +96,14 @@ BENCHMARK(BM_Purge_Set_Velocity)->Unit(benchmark::kMillisecond);
 // and never meets the velocity, the longest path of the purge search.
 void BM_Purge_Set_Velocity_Unmet(benchmark::State& state) {
   const kx::test::Loss_Purge_Tables tables;
-  const std::vector<int> saved = kx::Pref_Options();
-  kx::Pref_Options()[1] = 1;
   kx::Purge_Args a = Purge_Case();
+  a.sonic_limit = true;
   a.method = kx::Purge_Entered_Velocity;
   a.last = 3000;
   for (auto _ : state) {
     kx::Purge_Args run = a;
     kx::bench::Expect_Code(state, kx::Calc_Purge_Vorn_Set_Velocity(run), -3, "the unmet velocity");
   }
-  kx::Pref_Options() = saved;
 }
 BENCHMARK(BM_Purge_Set_Velocity_Unmet)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/messenger.h"
+#include "common/run_switches.h"
 
 namespace kx {
 
@@ -139,6 +140,8 @@ class Calc_Snapshot {
   std::vector<std::string> gas_lines;
   // Cells of plain tables read from a file (Grid_Cell, Grid_Row_Data lines).
   std::map<Cell_Ref, std::string> cells;
+  // The preference switches the run reads (the frame takes them from the preferences).
+  Run_Switches switches;
 
   // An absent control reads as an empty text, code -1, unchecked, no lines.
   const Control_State& State(Role role, int index) const;

@@ -1,5 +1,7 @@
 #include "common/globals.h"
 
+#include "common/run_switches.h"
+
 namespace kx {
 
 Folder_Set& Folders() {
@@ -16,6 +18,18 @@ int Pref_Option(int index) {
   const auto& options = Pref_Options();
   if (index < 0 || index >= static_cast<int>(options.size())) return 0;
   return options[static_cast<size_t>(index)];
+}
+
+Run_Switches Run_Switches_Of(const std::vector<int>& options) {
+  const auto on = [&](size_t index) { return index < options.size() && options[index] != 0; };
+  Run_Switches s;
+  s.sonic_limit = on(1);
+  s.ignore_min_differential = on(11);
+  s.allow_empty_lists = on(12);
+  s.ignore_device_temperature = on(13);
+  s.apply_base_conditions = on(9);
+  s.update_gas_properties = on(7);
+  return s;
 }
 
 Settings_Set& Settings() {

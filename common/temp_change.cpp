@@ -13,7 +13,6 @@ namespace {
 
 constexpr double Specific_Heat_Factor = 0.0687;
 constexpr double Film_Factor = 16.6;
-constexpr int Ignore_Device_Temperature = 13;  // preference switch
 constexpr int Max_Temp_Passes = 100;
 
 float To_Single(double value) {
@@ -77,8 +76,8 @@ float Calc_Temp_Change_Overall(int, float cp, float rho_base, float t1, float ts
   return Approach(static_cast<double>(u) * Surface(d, l), rho_base, q, cp, t1, ts);
 }
 
-float Calc_Device_Temp_Change(float p1, float p2, float patm1, float patm2) {
-  if (Pref_Option(Ignore_Device_Temperature) != 0) return 0;
+float Calc_Device_Temp_Change(float p1, float p2, float patm1, float patm2, bool ignored) {
+  if (ignored) return 0;
   const double mean_atm = (static_cast<double>(patm1) + patm2) / 2;
   if (!(p1 > 0) || !(p2 > 0) || !(mean_atm > 0)) return 0;
   return To_Single((static_cast<double>(p2) - p1) / mean_atm);
@@ -122,7 +121,7 @@ void Calc_Pipe_Temp_Change(Pipe_Temp_Args& a) {
       default:
         break;
     }
-    const float dt_jt = a.joule_thomson != 0 ? Calc_Device_Temp_Change(a.p1, a.p2, a.patm1, a.patm2) : 0;
+    const float dt_jt = a.joule_thomson != 0 ? Calc_Device_Temp_Change(a.p1, a.p2, a.patm1, a.patm2, a.jt_ignored) : 0;
     t2 = t1 + (dt_heat + dt_jt);
     if (std::fabs(t2 - t2_old) < Tol_Temperature) break;
   }

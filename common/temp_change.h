@@ -20,6 +20,7 @@ struct Pipe_Temp_Args {
   int direction = 0;           // always 0: the outlet temperature from the inlet temperature
   int heat_method = 0;         // Heat_Method_Code
   int joule_thomson = 0;       // non-zero: include the Joule-Thomson change
+  bool jt_ignored = false;     // the run ignores temperature changes in device calculations
   float q = 0;                 // flow, scfh
   float d = 0;                 // inside diameter, inches
   float l = 0;                 // length, feet
@@ -58,9 +59,9 @@ float Calc_Temp_Change_Overall(int direction, float cp, float rho_base, float t1
                                float d, float l);
 
 // The Joule-Thomson change across a pressure drop, degrees F: one degree per atmosphere of
-// pressure change (negative for a drop); 0 when the preference to ignore device temperature
-// changes is on, or a pressure is not above 0.
-float Calc_Device_Temp_Change(float p1, float p2, float patm1, float patm2);
+// pressure change (negative for a drop); 0 while the run ignores temperature changes in
+// device calculations (`ignored`, its switch), or when a pressure is not above 0.
+float Calc_Device_Temp_Change(float p1, float p2, float patm1, float patm2, bool ignored);
 
 // A drop so large (some 460 atmospheres) that the one degree per atmosphere takes the gas to
 // or below absolute zero: a device calculation shows no such outlet state.

@@ -48,7 +48,7 @@ inline Layout_Read Read_By_Layout(Calc_Reader& r, const Calc_File_Layout& layout
     Calc_Reader block = r;
     for (std::string line; gas_lines.size() < 15 && block.Line(line);) gas_lines.push_back(line);
   }
-  if (layout.gas_record) gas_whole = Read_Gas_Record(r, out.gas);
+  if (layout.gas_record) gas_whole = Read_Gas_Record(r, out.gas, {});
   if (gas_whole && !layout.after_gas.empty()) {
     out.after.gas_lines = std::move(gas_lines);
     out.after.controls = out.read.controls;

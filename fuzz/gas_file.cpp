@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The bytes as a gas block.
   kx::Calc_Reader block(bytes);
   kx::Gas_Record record;
-  if (!kx::Read_Gas_Record(block, record)) return 0;
+  if (!kx::Read_Gas_Record(block, record, {})) return 0;
   kx::Gas_Record_Fault(record, true);
   // Written and read back, the file name stays what it was (or loses only the blanks at its
   // ends, which an unquoted item never keeps), and written again the block is the same.
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kx::Write_Gas_Record(w, record);
   kx::Calc_Reader again(w.Bytes());
   kx::Gas_Record back;
-  if (!kx::Read_Gas_Record(again, back)) return kx::fuzz::Fail("a gas block written again reads as damaged:\n" + w.Bytes()), 0;
+  if (!kx::Read_Gas_Record(again, back, {})) return kx::fuzz::Fail("a gas block written again reads as damaged:\n" + w.Bytes()), 0;
   if (back.Gas_Prop_File_Name != record.Gas_Prop_File_Name &&
       back.Gas_Prop_File_Name != kx::fuzz::Item_Trimmed(record.Gas_Prop_File_Name))
     kx::fuzz::Fail("the gas file \"" + record.Gas_Prop_File_Name + "\" of a gas block written reads back as \"" +
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kx::Calc_Reader third(w2.Bytes());
   kx::Gas_Record back2;
   kx::Calc_Writer w3;
-  if (kx::Read_Gas_Record(third, back2)) kx::Write_Gas_Record(w3, back2);
+  if (kx::Read_Gas_Record(third, back2, {})) kx::Write_Gas_Record(w3, back2);
   if (w3.Bytes() != w2.Bytes()) kx::fuzz::Fail("a gas block written again reads back as another:\n" + w2.Bytes() + "---\n" + w3.Bytes());
   return 0;
 }

@@ -5,6 +5,6 @@
 #include "pipe/engine/pipe_flow_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  kx::Read_Pipe_Flow_File(kx::fuzz::Bytes(data, size), kx::Gas_Record{});
+  kx::Read_Pipe_Flow_File(kx::fuzz::Bytes(data, size), kx::Gas_Record{}, {});
   return 0;
 }

@@ -541,7 +541,7 @@ void Calc_Screen::Read_Engine_File(Calc_Reader& r, const Engine_File_Read& read)
     if (const auto it = read.read.controls.find({l.role, l.index}); it != read.read.controls.end()) Apply_Read(l, it->second);
   if (read.damaged) r.Mark_Damaged();
   // A gas block that fails is damage, and what follows it is no notes.
-  const bool gas_whole = !read.gas_record || Read_Gas_Record(r, Screen_Gas_Record);
+  const bool gas_whole = !read.gas_record || Read_Gas_Record(r, Screen_Gas_Record, Run_Switches_Of(Pref_Options()));
   if (read.gas_record) Set_Patm(Screen_Gas_Record.Patm_Method);
   if (gas_whole) Read_Calc_Notes(r, Notes, read.title_and_notes, read.title_and_notes);
   Note_File_Damage(r);
@@ -658,7 +658,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     for (std::string line; gas_lines.size() < 15 && block.Line(line);) gas_lines.push_back(line);
   }
   if (layout.gas_record) {
-    gas_whole = Read_Gas_Record(r, Screen_Gas_Record);
+    gas_whole = Read_Gas_Record(r, Screen_Gas_Record, Run_Switches_Of(Pref_Options()));
     // The method a version shows is the record's too: the calculation and the next save read it there.
     if (layout.patm_method >= 0) Screen_Gas_Record.Patm_Method = static_cast<std::int16_t>(layout.patm_method);
     Set_Patm(Screen_Gas_Record.Patm_Method);

@@ -303,6 +303,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   snap.zf_method = Screen_Gas_Record.ZF_Method;
   snap.solve_for_2 = Solve_For_Index_2;
   snap.report = report;
+  snap.switches = Run_Switches_Of(Pref_Options());
   for (QWidget* w : findChildren<QWidget*>()) {
     const std::optional<Role> role = Control_Role(w);
     if (!role) continue;

@@ -19,7 +19,6 @@ namespace kx {
 
 namespace {
 
-constexpr int Ignore_Min_Differential = 11;  // preference index
 
 template <class Record>
 bool Offered(const Record& r, const std::string& manufacturer) {
@@ -76,7 +75,6 @@ std::vector<Device_Listed> Match_Reg(const Device_Duty& duty) {
   std::vector<Device_Listed> out;
   const auto& table = Regulator_Table();
   const float lower = Settings().Sizing_Limits[0][0], upper = Settings().Sizing_Limits[0][1];
-  const bool ignore_dp = Pref_Option(Ignore_Min_Differential) != 0;
   for (int i = 1; i < static_cast<int>(table.size()); ++i) {
     const Reg_Record& r = table[static_cast<size_t>(i)];
     if (!Offered(r, duty.Manufacturer)) continue;
@@ -85,7 +83,7 @@ std::vector<Device_Listed> Match_Reg(const Device_Duty& duty) {
     d.Max_Inlet = pu * r.max_inlet;
     d.Set_Max = pu * r.max_control;
     d.Set_Min = pu * r.min_control;
-    const float dp_min = ignore_dp ? 0.0f : pu * r.min_differential;
+    const float dp_min = Min_Differential(r, duty.Switches);
     const float diameter = Get_Unit_Factor("DUS", Trim_Null_Text(r.ds_units.Value())) * r.outlet_dia;
     d.Velocity = Calc_Gas_Velocity_Limited(duty.Q, diameter, duty.Pb, static_cast<float>(duty.Patm + duty.P2),
                                            duty.Tb, duty.Tb, 1, 1, 0);
@@ -94,7 +92,7 @@ std::vector<Device_Listed> Match_Reg(const Device_Duty& duty) {
       float p1 = duty.P1_Min + duty.Patm, p2 = duty.P2 + duty.Patm, z = 1;
       int mode = 0;
       return Calc_Reg_Capacity("Q", i, vf, capacity, p1, p2, duty.Patm, duty.Pb, duty.Tb, duty.SG, duty.Tb, duty.K,
-                               z, mode, Device_Regulator, 0);
+                               z, mode, Device_Regulator, duty.Switches.ignore_min_differential);
     });
     if (!rated || !std::isfinite(d.Velocity)) continue;  // a device the capacity procedures cannot rate
     const double capacity = *rated;
@@ -115,7 +113,6 @@ std::vector<Device_Listed> Match_RV(const Device_Duty& duty) {
   std::vector<Device_Listed> out;
   const auto& table = Relief_Table();
   const float lower = Settings().Sizing_Limits[2][0], upper = Settings().Sizing_Limits[2][1];
-  const bool ignore_dp = Pref_Option(Ignore_Min_Differential) != 0;
   for (int i = 1; i < static_cast<int>(table.size()); ++i) {
     const Relief_Record& r = table[static_cast<size_t>(i)];
     if (!Offered(r, duty.Manufacturer)) continue;
@@ -135,14 +132,14 @@ std::vector<Device_Listed> Match_RV(const Device_Duty& duty) {
       float p1 = duty.Patm + duty.P2, p2 = duty.Patm, z = 1;
       int mode = 0;
       return Calc_RV_Capacity("Q", i, coefficient, capacity, p1, p2, duty.Tb, duty.Pb, duty.Tb, duty.Patm, duty.SG,
-                              duty.K, z, mode);
+                              duty.K, z, mode, duty.Switches.ignore_min_differential);
     });
     if (!rated || !std::isfinite(d.Velocity)) continue;
     const double capacity = *rated;
     d.Flow_Max = capacity * upper / 100;
     d.Flow_Min = capacity * lower / 100;
     if (duty.Style == 0) {
-      const float dp_min = ignore_dp ? 0.0f : pu * r.min_differential;
+      const float dp_min = Min_Differential(r, duty.Switches);
       if (!(dp_min < duty.P2 && duty.P2 > d.Set_Min && duty.P2 < d.Set_Max && d.Max_Inlet > duty.P2 &&
             d.Flow_Min <= duty.Q && duty.Q <= d.Flow_Max))
         continue;

@@ -39,6 +39,7 @@ struct Device_Duty {
   float P1_Min = 0, P1_Max = 0, P2 = 0;    // psig: minimum and maximum inlet, set pressure
   float Velocity = 0;                      // ft/s limit (regulators)
   float Pb = 14.73f, Tb = 519.67f, Patm = 0, SG = 0.6f, K = 1.3f;  // psia, degrees R
+  Run_Switches Switches;                   // the run's, from its snapshot
 };
 
 struct Device_Listed {

@@ -104,6 +104,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   // The fitting as a pipe: no efficiency, compressibility 1.
   auto pipe = [&](const std::string& unknown, double d, double length, double r) {
     Pipe_Flow_Args a;
+    a.Sonic_Limit = in.switches.sonic_limit;
     a.Eq_Code = equation;
     a.Unknown = unknown;
     a.D = d;

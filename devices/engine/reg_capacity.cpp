@@ -22,7 +22,6 @@ namespace {
 
 constexpr int Table_Code = 9;
 // "Ignore Minimum Differential Pressure In Device Calculations".
-constexpr int Pref_Ignore_Min_Diff = 11;
 
 // Runs the model of an equation code; false when the code has none.
 bool Run_Reg_Model(int code, Reg_Model_Args& a) {
@@ -142,6 +141,21 @@ bool Has_Name(const Fixed_Text<40>& name) {
 
 }  // namespace
 
+namespace {
+
+// Both kinds' records give it in their own pressure unit.
+float Record_Min_Differential(const auto& record, const Run_Switches& run) {
+  if (run.ignore_min_differential) return 0;
+  return cap::Sgl(static_cast<double>(record.min_differential) * Get_Unit_Factor("PUS", record.p_units.Value()));
+}
+
+}  // namespace
+
+float Min_Differential(const Reg_Record& record, const Run_Switches& run) { return Record_Min_Differential(record, run); }
+float Min_Differential(const Relief_Record& record, const Run_Switches& run) {
+  return Record_Min_Differential(record, run);
+}
+
 int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve_Factor, double& Flow,
                       float& P1, float& P2, float P_Atm, float P_Base, float T_Base, float Gravity,
                       float T_Flow, float K_Ratio, float& Z_Flow, int& Flow_Mode, int Device_Kind,
@@ -159,16 +173,10 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
   if (!(P_Base > 0) || P_Atm < 0) return Calc_Bad_Pressure;
   if (!(T_Base > 0)) return Calc_Bad_Temperature;
 
-  float min_diff = 0;
-  if (Pref_Option(Pref_Ignore_Min_Diff) == 0 && Ignore_Min_Diff == 0) {
-    if (relief) {
-      const Relief_Record& r = Relief_Table()[Device_Index];
-      min_diff = cap::Sgl(static_cast<double>(r.min_differential) * Get_Unit_Factor("PUS", r.p_units.Value()));
-    } else {
-      const Reg_Record& r = Regulator_Table()[Device_Index];
-      min_diff = cap::Sgl(static_cast<double>(r.min_differential) * Get_Unit_Factor("PUS", r.p_units.Value()));
-    }
-  }
+  Run_Switches switches;
+  switches.ignore_min_differential = Ignore_Min_Diff != 0;
+  const float min_diff = relief ? Min_Differential(Relief_Table()[Device_Index], switches)
+                                : Min_Differential(Regulator_Table()[Device_Index], switches);
 
   Reg_Model_Args a{Solve_For, Device_Index, Valve_Factor, Flow, P1, P2, P_Base, T_Base, Gravity, T_Flow,
                    K_Ratio, Z_Flow, Flow_Mode, Device_Kind, min_diff, 0, {}, 0, 0};
@@ -212,7 +220,7 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
   return result;
 }
 
-int Calc_Reg_Max_Capacity(Calc_Dialogue& dialogue, float Supply_Pressure, float Outlet_Pressure, float P_Atm, int Device_Index,
+int Calc_Reg_Max_Capacity(Calc_Dialogue& dialogue, const Run_Switches& run, float Supply_Pressure, float Outlet_Pressure, float P_Atm, int Device_Index,
                           float Valve_Factor, double& Flow, float T_Flow, const Gas_Record& Gas,
                           float& Z_Flow, int Pipe_Eq_Code, float Pipe_Diameter, float Pipe_Length,
                           float Pipe_Efficiency, float Pipe_Roughness, float Elevation) {
@@ -222,7 +230,8 @@ int Calc_Reg_Max_Capacity(Calc_Dialogue& dialogue, float Supply_Pressure, float 
     float z = 1;
     int mode = 0;
     return Calc_Reg_Capacity(key, Device_Index, vf, q, p1, p2, P_Atm, Gas.Base_Pressure, Gas.Base_Temperature,
-                             Gas.Specific_Gravity, T_Flow, Gas.Specific_Heat_Ratio, z, mode, Device_Regulator, 0);
+                             Gas.Specific_Gravity, T_Flow, Gas.Specific_Heat_Ratio, z, mode, Device_Regulator,
+                             run.ignore_min_differential);
   };
 
   Z_Flow = 1;
@@ -249,6 +258,7 @@ int Calc_Reg_Max_Capacity(Calc_Dialogue& dialogue, float Supply_Pressure, float 
     float inlet = Supply_Pressure;
     if (Pipe_Diameter != 0) {
       Pipe_Flow_Args pipe;
+      pipe.Sonic_Limit = run.sonic_limit;
       pipe.Eq_Code = Pipe_Eq_Code;
       pipe.Unknown = "P2";
       pipe.D = Pipe_Diameter;

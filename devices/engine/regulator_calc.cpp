@@ -40,13 +40,6 @@ float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) {
   return Site_Atmosphere(in, gas.Patm_Method, Elevation);
 }
 
-// The minimum differential the colouring and the sweep use: none while the preference to
-// ignore it is on.
-float Min_Differential(const Reg_Record* r) {
-  if (!r || Pref_Option(11) != 0) return 0;
-  return cap::Sgl(double(r->min_differential) * Record_Pressure_Factor(*r));
-}
-
 const char* Flow_Mode_Text(int mode) {
   switch (mode) {
     case -1: return "*Not Calculated*";
@@ -176,6 +169,7 @@ Reg_Conditions Reg_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
   c.patm = Atmosphere_Of(in, gas);
   c.p1 += c.patm;
   c.p2 += c.patm;
+  c.switches = in.switches;
   return c;
 }
 
@@ -188,7 +182,7 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
     out.Refuse("Invalid Size/Type Code. Select Another And Retry...", Control_Ref{Role::DAT_LST, Regulator});
     return out;
   }
-  const float min_diff = Min_Differential(rec);
+  const float min_diff = Min_Differential(*rec, in.switches);
   const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, Rated_Factor)));
   float vf = ch.valve_factor_enabled ? in.Single_Value(Required_Factor) : 0.1f;
   const int kind = ch.normal ? Device_Regulator : Device_Failed_Open;
@@ -246,14 +240,15 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
   float z = 1.0f;
   int mode = -1;
   const int result = Calc_Reg_Capacity(key, row, vf, q, p1, p2, pa, gas.Base_Pressure, gas.Base_Temperature,
-                                       gas.Specific_Gravity, t, gas.Specific_Heat_Ratio, z, mode, kind, 0);
+                                       gas.Specific_Gravity, t, gas.Specific_Heat_Ratio, z, mode, kind,
+                                       in.switches.ignore_min_differential);
   if (result == Calc_Done_By_Equation && in.report) dialogue.Tell({Reg_Table_Fallback_Warning, Title_Warning, Msg_Icon::Warning});
   if (result != Calc_Done && result != Calc_Done_By_Equation) {
     const Reg_Result_Message m = Reg_Result_Text(result, row);
     out.Refuse(m.text, m.focus >= 0 ? std::optional<Control_Ref>(Dat(m.focus)) : std::nullopt);
     return out;
   }
-  const float t_out = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  const float t_out = t + Calc_Device_Temp_Change(p1, p2, pa, pa, in.switches.ignore_device_temperature);
   // The drop comes from the pressure given, or from the flow where a pressure is solved for.
   if (!(t_out > 0))
     return out.Refuse(Cooled_Below_Absolute_Zero, Dat(key == "P1" || key == "P2" ? Flow : Inlet_Pressure)), out;
@@ -338,7 +333,7 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
               p1_inc = in.Single_Value(Inlet_Increment) * f1;
   const float p2_min = in.Single_Value(Outlet_Pressure) * f2, p2_max = in.Single_Value(Max_Outlet_Pressure) * f2, p2_inc = in.Single_Value(Outlet_Increment) * f2;
   const float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
-  const float r = Min_Differential(rec);
+  const float r = Min_Differential(*rec, in.switches);
   const float pa = Atmosphere_Of(in, gas);
   out.Atm_Pressure = pa;
   if (const std::string fault = Gas_Record_Fault(gas, false); !fault.empty()) return out.Refuse(fault), out;
@@ -384,7 +379,8 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
       bool not_available = false;
       float z = 1.0f, a1 = p1 + pa, a2 = p2 + pa;
       const int result = Calc_Reg_Capacity("Q", row, vf, q, a1, a2, pa, gas.Base_Pressure, gas.Base_Temperature,
-                                           gas.Specific_Gravity, t, gas.Specific_Heat_Ratio, z, mode, kind, 0);
+                                           gas.Specific_Gravity, t, gas.Specific_Heat_Ratio, z, mode, kind,
+                                           in.switches.ignore_min_differential);
       if (result == Calc_Done_By_Equation) {
         dialogue.Tell({Reg_Table_Fallback_Warning, Title_Warning, Msg_Icon::Warning});
       } else if (result == Calc_Below_Min_Diff) {
@@ -395,7 +391,8 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
         out.Refuse(m.text, m.focus >= 0 ? std::optional<Control_Ref>(Dat(m.focus)) : std::nullopt);
         return out;
       }
-      const float t2 = t + Calc_Device_Temp_Change(p1 + pa, p2 + pa, pa, pa);
+      const float t2 =
+          t + Calc_Device_Temp_Change(p1 + pa, p2 + pa, pa, pa, in.switches.ignore_device_temperature);
       if (!(t2 > 0)) {
         finish();
         out.Refuse(Cooled_Below_Absolute_Zero, Dat(Max_Inlet_Pressure));
@@ -444,7 +441,8 @@ double Reg_Row_Capacity(int row, const Reg_Conditions& c, const Gas_Record& gas)
   double cap_q = 0;
   int mode = 0;
   const int result = Calc_Reg_Capacity("Q", row, vf, cap_q, p1, p2, c.patm, gas.Base_Pressure, gas.Base_Temperature,
-                                       gas.Specific_Gravity, c.t, gas.Specific_Heat_Ratio, z, mode, Device_Regulator, 0);
+                                       gas.Specific_Gravity, c.t, gas.Specific_Heat_Ratio, z, mode, Device_Regulator,
+                                       c.switches.ignore_min_differential);
   return result == Calc_Done || result == Calc_Done_By_Equation ? cap_q : 0;
 }
 
@@ -454,7 +452,6 @@ Match_Result Match_Regulators(double q, const Reg_Conditions& c, const Gas_Recor
   if (std::string refusal = Sizing_Limit_Refusal(lower, upper); !refusal.empty()) return {refusal, {}};
   const double cap_min = q * 100 / upper, cap_max = q * 100 / lower;
   const float p1g = c.p1 - c.patm, p2g = c.p2 - c.patm, dp = p1g - p2g;
-  const bool check_diff = Pref_Option(11) == 0;
   const auto& table = Regulator_Table();
   Busy_Guard busy;
   for (int r = 1; r < static_cast<int>(table.size()); ++r) {
@@ -464,14 +461,15 @@ Match_Result Match_Regulators(double q, const Reg_Conditions& c, const Gas_Recor
     if (!(cap::Sgl(double(rec.max_inlet) * f) >= p1g)) continue;
     if (!(cap::Sgl(double(rec.max_control) * f) >= p2g)) continue;
     if (!(cap::Sgl(double(rec.min_control) * f) <= p2g)) continue;
-    if (check_diff && !(cap::Sgl(double(rec.min_differential) * f) <= dp)) continue;
+    if (!c.switches.ignore_min_differential && !(Min_Differential(rec, c.switches) <= dp)) continue;
     float vf = rec.valve_factor, p1 = c.p1, p2 = c.p2, z = 1;
     double cap_q = 0;
     int mode = 0;
     int result = 0;
     try {
       result = Calc_Reg_Capacity("Q", r, vf, cap_q, p1, p2, c.patm, gas.Base_Pressure, gas.Base_Temperature,
-                                 gas.Specific_Gravity, c.t, gas.Specific_Heat_Ratio, z, mode, Device_Regulator, 0);
+                                 gas.Specific_Gravity, c.t, gas.Specific_Heat_Ratio, z, mode, Device_Regulator,
+                                 c.switches.ignore_min_differential);
     } catch (...) {
       continue;  // a regulator that cannot be calculated is left out
     }

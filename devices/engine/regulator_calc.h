@@ -80,6 +80,7 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& choices, const
 // atmospheric pressure.
 struct Reg_Conditions {
   float p1 = 0, p2 = 0, t = 0, patm = 0;
+  Run_Switches switches;  // the run's, from its snapshot
 };
 Reg_Conditions Reg_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas);
 

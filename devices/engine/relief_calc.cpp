@@ -53,6 +53,7 @@ Relief_Conditions Relief_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& ga
   c.patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   c.p1 = Absolute_Pressure(c.p1, in.Unit(Inlet_Pressure), c.patm);
   c.p2 = Absolute_Pressure(c.p2, in.Unit(Inlet_Pressure), c.patm);
+  c.switches = in.switches;
   return c;
 }
 
@@ -114,7 +115,8 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
   float z = 1;
   int mode = 0;
   const int rc = Calc_RV_Capacity(Solve_Texts[solve], row, required, q, p1, p2, t, gas.Base_Pressure,
-                                  gas.Base_Temperature, atm, gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
+                                  gas.Base_Temperature, atm, gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode,
+                                  in.switches.ignore_min_differential);
   if (rc == -2) {
     out.Refuse("Unacceptable Valve Equation...", Code_List);
     return out;
@@ -125,7 +127,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
   }
   const Relief_Record& rec = *Row_Of(row);
   const float k = gas.Specific_Heat_Ratio, sg = gas.Specific_Gravity;
-  const float t2 = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  const float t2 = t + Calc_Device_Temp_Change(p1, p2, pa, pa, in.switches.ignore_device_temperature);
   // The drop comes from the pressure given, or from the flow where a pressure is solved for.
   if (!(t2 > 0)) {
     out.Refuse(Cooled_Below_Absolute_Zero, Dat(solve == Inlet_Pressure || solve == Outlet_Pressure ? Flow : Inlet_Pressure));
@@ -192,7 +194,7 @@ double Relief_Row_Capacity(int row, const Relief_Conditions& c, float patm, cons
   int rc = 0;
   try {
     rc = Calc_RV_Capacity("Q", row, vf, q, p1, p2, c.t, gas.Base_Pressure, gas.Base_Temperature, patm,
-                          gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
+                          gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode, c.switches.ignore_min_differential);
   } catch (...) {
     return 0;
   }
@@ -220,7 +222,7 @@ Match_Result Match_Relief_Valves(double q, const Relief_Conditions& c, const Gas
     int mode = 0, rc = 0;
     try {
       rc = Calc_RV_Capacity("Q", r, vf, cap_q, p1, p2, c.t, gas.Base_Pressure, gas.Base_Temperature, c.patm,
-                            gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
+                            gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode, c.switches.ignore_min_differential);
     } catch (...) {
       continue;  // a valve that cannot be calculated is left out
     }

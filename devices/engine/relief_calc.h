@@ -51,6 +51,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& choices, co
 // (the true one, also for an absolute pressure unit).
 struct Relief_Conditions {
   float p1 = 0, p2 = 0, t = 0, patm = 0;
+  Run_Switches switches;  // the run's, from its snapshot
 };
 Relief_Conditions Relief_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas);
 

@@ -305,7 +305,7 @@ void Calc_RV_AG90(std::string_view Solve_For, int Device_Index, float& Valve_Fac
 
 int Calc_RV_Capacity(std::string_view Solve_For, int Device_Index, float& Valve_Factor, double& Flow,
                      float& P1, float& P2, float T_Flow, float P_Base, float T_Base, float P_Atm,
-                     float Gravity, float K_Ratio, float& Z_Flow, int& Flow_Mode) {
+                     float Gravity, float K_Ratio, float& Z_Flow, int& Flow_Mode, bool Ignore_Min_Diff) {
   if (Device_Index < 1 || Device_Index >= static_cast<int>(Relief_Table().size())) return -1;
   if (!(Sgl(static_cast<double>(Gravity) * T_Flow * Z_Flow) > 0)) return -2;
   // No valve relieves at a flowing or base temperature or a base pressure at or below 0, or
@@ -323,7 +323,7 @@ int Calc_RV_Capacity(std::string_view Solve_For, int Device_Index, float& Valve_
     case 8:
     case 17:
       return Calc_Reg_Capacity(Solve_For, Device_Index, Valve_Factor, Flow, P1, P2, P_Atm, P_Base, T_Base,
-                               Gravity, T_Flow, K_Ratio, Z_Flow, Flow_Mode, Device_Relief, 0);
+                               Gravity, T_Flow, K_Ratio, Z_Flow, Flow_Mode, Device_Relief, Ignore_Min_Diff);
     case 12:
     case 13:
     case 14: {

@@ -11,10 +11,11 @@ namespace kx {
 // Solves "CG", "Q", "P1" or "P2" for row Device_Index of the relief-valve table. Returns -1
 // for a row outside the table, -2 when Gravity x T_Flow x Z_Flow is not above 0 or the
 // equation code is not handled (Flow_Mode 0), 1 after a relief standard, else the result of
-// Calc_Reg_Capacity (the regulator-style equations, Device_Kind 1).
+// Calc_Reg_Capacity (the regulator-style equations, Device_Kind 1), which applies the record's
+// minimum differential unless Ignore_Min_Diff.
 int Calc_RV_Capacity(std::string_view Solve_For, int Device_Index, float& Valve_Factor, double& Flow,
                      float& P1, float& P2, float T_Flow, float P_Base, float T_Base, float P_Atm,
-                     float Gravity, float K_Ratio, float& Z_Flow, int& Flow_Mode);
+                     float Gravity, float K_Ratio, float& Z_Flow, int& Flow_Mode, bool Ignore_Min_Diff);
 
 // The three standards; they read the row's K and parameters. ASME and API 520 flows are at
 // the standard conditions built into their constants, whatever P_Base and T_Base say.

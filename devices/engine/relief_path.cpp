@@ -26,6 +26,7 @@ bool Solve_Relief_Piece(const Relief_Path& path, const Relief_Pipe_Solver& solve
     return true;
   }
   Pipe_Flow_Args a;
+  a.Sonic_Limit = path.sonic_limit;
   a.Eq_Code = piece.code;
   a.Unknown = unknown;
   a.D = piece.d;
@@ -66,8 +67,13 @@ float Relief_Path::Sonic(float t) const {
 }
 
 bool Solve_Relief_Valve(const char* unknown, int row, float factor, double q, float& p1, float& p2, float t,
-                        const Gas_Record& gas, float patm) {
-  return Solve_Relief_Valve(Calc_RV_Capacity, unknown, row, factor, q, p1, p2, t, gas, patm);
+                        const Gas_Record& gas, float patm, bool ignore_min_diff) {
+  const Relief_Valve_Solver valve = [ignore_min_diff](std::string_view key, int r, float& f, double& flow, float& in,
+                                                      float& out, float temperature, float pb, float tb, float pa,
+                                                      float sg, float k, float& z, int& mode) {
+    return Calc_RV_Capacity(key, r, f, flow, in, out, temperature, pb, tb, pa, sg, k, z, mode, ignore_min_diff);
+  };
+  return Solve_Relief_Valve(valve, unknown, row, factor, q, p1, p2, t, gas, patm);
 }
 
 bool Solve_Relief_Valve(const Relief_Valve_Solver& solver, const char* unknown, int row, float factor, double q,

@@ -22,6 +22,7 @@ struct Relief_Path {
   const Gas_Record& gas;
   float patm = 0;
   float elevation = 0;
+  bool sonic_limit = false;  // the run's switch: no gas faster than sound in a piece's solve
 
   // Solves a piece for "P1" (inlet from outlet) or "P2" (outlet from inlet) at flow q and
   // temperature t; false when the solver refused or found no answer, which leaves p1 and p2.
@@ -37,8 +38,9 @@ struct Relief_Path {
 
 // The relief valve of sizing-table row `row` solved for "P1" or "P2" at flow q; false when the
 // equation refused the row, the flow is more than the valve passes, or the answer is no number.
+// The record's minimum differential applies unless ignore_min_diff (the run's switch).
 bool Solve_Relief_Valve(const char* unknown, int row, float factor, double q, float& p1, float& p2, float t,
-                        const Gas_Record& gas, float patm);
+                        const Gas_Record& gas, float patm, bool ignore_min_diff);
 
 // The same solves on other solvers than Calc_Pipe_Flow and Calc_RV_Capacity (a station whose
 // tests put stubs in their place): the pipe solver takes the solve's arguments, the valve

@@ -6,7 +6,6 @@
 
 #include "common/atmosphere.h"
 #include "common/engineering.h"
-#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/temp_change.h"
 #include "common/units.h"
@@ -15,6 +14,7 @@
 #include "devices/engine/device_match.h"
 #include "devices/engine/relief_calc.h"
 #include "devices/engine/relief_capacity.h"
+#include "devices/engine/reg_capacity.h"
 #include "devices/engine/relief_path.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_record.h"
@@ -60,7 +60,7 @@ Rlf_Sys_Calc::Rlf_Sys_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
       p_unit(in.Unit(rss::Inlet_Pressure)),
       up_lines(in.State(Role::COMP, rss::Upstream_Components).lines),
       stack_lines(in.State(Role::COMP, rss::Stack_Components).lines),
-      path{gas, 0, 0} {}
+      path{gas, 0, 0, in.switches.sonic_limit} {}
 
 bool Rlf_Sys_Calc::Read_Inputs() {
   using namespace rss;
@@ -100,7 +100,7 @@ bool Rlf_Sys_Calc::Read_Inputs() {
   q_down = flow_entry(Downstream_Flow) * fq;
   if (rec) {
     const float f_rec = Get_Unit_Factor("PUS", rec->p_units.Value());
-    dp_min = Pref_Option(11) ? 0.0f : f_rec * rec->min_differential;
+    dp_min = Min_Differential(*rec, in.switches);
     dp_reset = f_rec * rec->reset_differential;
   }
   stack_code = in.Code(Role::DAT_LST, Stack_Equation);
@@ -113,8 +113,8 @@ bool Rlf_Sys_Calc::Read_Inputs() {
 void Rlf_Sys_Calc::Take_Atmosphere() {
   out.Atm_Pressure = patm;
   out.Compressibility = 1;
-  sonic_limit = Pref_Option(1) != 0;
-  empty_allowed = Pref_Option(12) != 0;
+  sonic_limit = in.switches.sonic_limit;
+  empty_allowed = in.switches.allow_empty_lists;
 }
 
 bool Rlf_Sys_Calc::Check_Inputs() {
@@ -196,7 +196,8 @@ bool Rlf_Sys_Calc::Work_Back() {
     s.P_s = path.Choke_Pressure(s.q, stack.d, vs, s.T_v) - patm;
   if (!path.Solve(stack, "P1", s.q, s.T_v, s.P_o, s.P_s)) return false;
   float p1 = 0, p2 = s.P_o + patm;
-  if (!Solve_Relief_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+  if (!Solve_Relief_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm, in.switches.ignore_min_differential))
+    return false;
   s.P_v = std::max(p1 - patm, p_set + p_bu);
   if (s.P_v - s.P_o < dp_min) s.P_v = s.P_o + dp_min;
   s.P_br = s.P_u = s.P_in = s.P_v;
@@ -252,11 +253,12 @@ bool Rlf_Sys_Calc::Sample_Holds(double flow) {
   }
   if (s.P_v < p_s0) return false;
   float p1 = s.P_v + patm, p2 = 0;
-  if (!Solve_Relief_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+  if (!Solve_Relief_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm, in.switches.ignore_min_differential))
+    return false;
   s.P_o = p2 - patm;
   if (s.P_v - s.P_o < dp_min) s.P_o = s.P_v - dp_min;
   if (s.P_o < p_s0) return false;
-  s.T_v = t + Calc_Device_Temp_Change(s.P_v, s.P_o, patm, patm);
+  s.T_v = t + Calc_Device_Temp_Change(s.P_v, s.P_o, patm, patm, in.switches.ignore_device_temperature);
   if (!(s.T_v > 0)) return false;  // cooled to absolute zero: no state the valve reaches
   if (!path.Solve(stack, "P2", s.q, s.T_v, s.P_o, s.P_s)) return false;
   if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, s.P_s, s.T_v) > path.Sonic(s.T_v))

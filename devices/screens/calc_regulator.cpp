@@ -536,10 +536,13 @@ Reg_Choices Reg_Screen::Choices() const {
 }
 
 Reg_Conditions Reg_Screen::Get_Calc_Vars() const {
+  const Calc_Snapshot in = Snapshot(false);
   try {
-    return Reg_Calc_Vars(Snapshot(false), Screen_Gas_Record);
+    return Reg_Calc_Vars(in, Screen_Gas_Record);
   } catch (...) {
-    return {};
+    Reg_Conditions c;
+    c.switches = in.switches;
+    return c;
   }
 }
 

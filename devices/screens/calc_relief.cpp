@@ -283,6 +283,7 @@ Relief_Conditions Shown_Conditions(const CalcRelief& s, const Calc_Snapshot& in)
   try {
     c = Relief_Calc_Vars(in, s.Screen_Gas_Record);
   } catch (...) {
+    c.switches = in.switches;
   }
   return c;
 }

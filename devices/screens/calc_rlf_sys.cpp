@@ -19,6 +19,7 @@
 #include "app/frame/flasher.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/review_date.h"
+#include "app/frame/screen_switches.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
@@ -642,7 +643,7 @@ void CalcRlfSys::Run_Calculation(bool report) {
 
 void CalcRlfSys::Ck_Error() {
   using namespace rss;
-  if (!Pref_Option(5)) return;
+  if (!Error_Tabs_Flash()) return;
   // The results that mark their page, page by page (the general page has none).
   static const std::vector<int> red_of[5] = {{},
                                              {Upstream_Outlet, Upstream_Velocity},
@@ -684,7 +685,7 @@ void CalcRlfSys::Tab_Shown() {
       if (f.tab >= 0)
         Lock_With_Page(Find_Control(this, Role::FRM, f.index), f.tab != tb->currentIndex());
   Reset_Tmr(0);
-  if (!Pref_Option(4) || !schematic_ || !TB()) return;
+  if (!Schematic_Item_Blinks() || !schematic_ || !TB()) return;
   auto blink = [this](Schematic_Item item) {
     blink_->Start([this, item](bool shown) { schematic_->Show_Item(item, shown); });
   };

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/frame/form_registry.h"
-#include "common/globals.h"
+#include "app/frame/screen_switches.h"
 #include "devices/screens/calc_rlf_sys.h"
 #include "devices/screens/rlf_sys_print_data.h"
 #include "report/engine/report.h"
@@ -18,14 +18,13 @@ Rlf_Sys_Print_Data CalcRlfSys::Print_Data() {
   d.yellow_valve_shown = schematic_ && schematic_->state.valve_yellow;
   // The printed schematic shows every item, whatever the blink has hidden: the preference
   // that makes the item of the page shown blink is off while it draws, then given back.
-  auto held = std::make_shared<int>(0);
+  auto held = std::make_shared<bool>(false);
   d.pause_flashing = [this, held] {
-    *held = Pref_Option(4);
-    if (Pref_Options().size() > 4) Pref_Options()[4] = 0;
+    *held = Hold_Schematic_Blink();
     Tab_Shown();
   };
   d.resume_flashing = [this, held] {
-    if (Pref_Options().size() > 4) Pref_Options()[4] = *held;
+    Give_Back_Schematic_Blink(*held);
     Tab_Shown();
   };
   return d;

@@ -222,6 +222,7 @@ void MatchDev::Turn_On_Match(int style) {
   duty.Tb = gas.Base_Temperature;
   duty.SG = gas.Specific_Gravity;
   duty.K = gas.Specific_Heat_Ratio;
+  duty.Switches = in.switches;
   const int kind = Device_Kind();
   const Duty_Refusal refusal = Check_Device_Duty(duty, !DAT(Min_Inlet_Pressure)->isHidden(), gas);
   if (!refusal.Message.empty()) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/atmosphere.h"
 #include "common/engineering.h"
@@ -123,6 +125,47 @@ std::string Record_Fault_For(std::int16_t method, const Gas_Record& gas) {
   return "";
 }
 
+// The checks the compressibility and the thermodynamic-properties runs make alike, in their
+// order, before a compressibility method works on the state: each gives its refusal's text
+// (empty when the state passes) and the field it focuses. `method` is the compressibility
+// method the run works with.
+struct State_Check {
+  std::string (*refusal)(std::int16_t method, const Average_State& s, const Gas_Record& gas);
+  std::optional<Control_Ref> focus;
+};
+
+const State_Check State_Checks[] = {
+    {[](std::int16_t m, const Average_State&, const Gas_Record& gas) -> std::string {
+       return No_Gas_File(gas) && m >= 1 && m <= 7 ? "Selected Method Requires Gas Properties..." : "";
+     },
+     Method_List},
+    {[](std::int16_t, const Average_State& s, const Gas_Record&) -> std::string {
+       return s.T > 0 ? "" : "Unacceptable Temperature Value...";
+     },
+     Control_Ref{Role::DAT, avg::Temperature}},
+    {[](std::int16_t, const Average_State& s, const Gas_Record&) -> std::string {
+       return s.Pabs > 0 ? "" : "Unacceptable Pressure Value...";
+     },
+     Control_Ref{Role::DAT, avg::Pressure}},
+    {[](std::int16_t m, const Average_State&, const Gas_Record& gas) { return Record_Fault_For(m, gas); },
+     std::nullopt},
+    {[](std::int16_t, const Average_State& s, const Gas_Record& gas) -> std::string {
+       return Atmosphere_Acceptable(s.Patm, gas.Patm_Method) ? "" : "Unacceptable Atmospheric Pressure Value...";
+     },
+     Control_Ref{Role::DAT, avg::Elevation}},
+};
+
+// Refuses the run at the first of the checks the state fails; true when it did.
+bool Refuse_State(std::int16_t method, const Average_State& s, const Gas_Record& gas, Calc_Outcome& out) {
+  for (const State_Check& check : State_Checks) {
+    if (std::string text = check.refusal(method, s, gas); !text.empty()) {
+      out.Refuse(std::move(text), check.focus);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Average_State Average_State_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
@@ -146,26 +189,7 @@ ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
   out.Atm_Pressure = s.Patm;
   const std::int16_t m = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Method));
-  if (No_Gas_File(gas) && m >= 1 && m <= 7) {
-    out.Refuse("Selected Method Requires Gas Properties...", Method_List);
-    return out;
-  }
-  if (!(s.T > 0)) {
-    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, Temperature});
-    return out;
-  }
-  if (!(s.Pabs > 0)) {
-    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, Pressure});
-    return out;
-  }
-  if (const std::string fault = Record_Fault_For(m, gas); !fault.empty()) {
-    out.Refuse(fault);
-    return out;
-  }
-  if (!Atmosphere_Acceptable(s.Patm, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, Elevation});
-    return out;
-  }
+  if (Refuse_State(m, s, gas, out)) return out;
   Z_Pair z;
   if (!Z_Pair_Of(m, s, gas, out, z, dialogue)) return out;
   out.Flowing_Density = z.flowing_density;
@@ -187,26 +211,7 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
   out.Atm_Pressure = s.Patm;
   const std::int16_t zf = gas.ZF_Method;
-  if (No_Gas_File(gas) && zf >= 1 && zf <= 7) {
-    out.Refuse("Selected Method Requires Gas Properties...", Method_List);
-    return out;
-  }
-  if (!(s.T > 0)) {
-    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, Temperature});
-    return out;
-  }
-  if (!(s.Pabs > 0)) {
-    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, Pressure});
-    return out;
-  }
-  if (const std::string fault = Record_Fault_For(zf, gas); !fault.empty()) {
-    out.Refuse(fault);
-    return out;
-  }
-  if (!Atmosphere_Acceptable(s.Patm, gas.Patm_Method)) {
-    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, Elevation});
-    return out;
-  }
+  if (Refuse_State(zf, s, gas, out)) return out;
   // Without a method there is nothing to calculate: zeros are no properties of the gas.
   const std::int16_t method = static_cast<std::int16_t>(in.Code(Role::DAT_LST, Method));
   if (method != 1) {
@@ -226,13 +231,16 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     told = counter.Said_Why();
   }
   // A value outside the routine's limits, a declined question or an unreadable gas-property
-  // file (0 with an entropy of -1) has been said; a property it could not work out (a
-  // negative heat capacity) comes back negative without a word.
+  // file (0 with an entropy of -1) has been said. A property it could not work out (a
+  // negative heat capacity or enthalpy) comes back negative without a word: the state lies
+  // in the dense, cold region beyond the method's reach, which only a low temperature enters,
+  // so the temperature is the field to mend.
   if (r < 0 || (r == 0 && S < 0)) {
     if (told)
       out.Stop();
     else
-      out.Refuse("Error Calculating The Thermodynamic Properties - Check The Entered Values...");
+      out.Refuse("The Temperature Value Is Outside The Limits Of The Calculation Method...",
+                 Control_Ref{Role::DAT, Temperature});
     return out;
   }
   if (!(Cv > 0) || !(Cp > 0)) {

@@ -91,7 +91,7 @@ void Write_Gas_Record(Calc_Writer& file, const Gas_Record& r) {
   file.Line(Gas_Print_Form(r.ZF_Method));
 }
 
-bool Read_Gas_Record(Calc_Reader& f, Gas_Record& r) {
+bool Read_Gas_Record(Calc_Reader& f, Gas_Record& r, const Run_Switches& switches) {
   // A unit is one its lists hold (an older spelling by today's name); an empty one is a record
   // that never had base conditions, as the writer wrote it.
   auto unit = [&f](std::string& into, std::initializer_list<std::string_view> keywords) {
@@ -112,11 +112,11 @@ bool Read_Gas_Record(Calc_Reader& f, Gas_Record& r) {
     return false;
   }
 
-  // Preference 9: the current base conditions override what the file was saved with. The
-  // file's own signature decides its layout; a file of no known layout changes nothing.
+  // The current base conditions override what the file was saved with. The file's own
+  // signature decides its layout; a file of no known layout changes nothing.
   bool base_applied = false;
   Base_Cond_Data base;
-  if (Pref_Option(9) != 0) {
+  if (switches.apply_base_conditions) {
     std::string path = gas::Find_File_No_Case(Folders().Ini_Dir, "setbasecond.ini");
     if (!path.empty()) {
       Gas_Record b = r;
@@ -128,9 +128,9 @@ bool Read_Gas_Record(Calc_Reader& f, Gas_Record& r) {
     }
   }
 
-  // Preference 7: the assigned gas-property file's current values.
+  // The assigned gas-property file's current values.
   bool props_loaded = false;
-  if (Pref_Option(7) != 0 && gas::Names_A_File(r.Gas_Prop_File_Name)) {
+  if (switches.update_gas_properties && gas::Names_A_File(r.Gas_Prop_File_Name)) {
     float comp[24] = {};
     props_loaded = Load_Gas_Prop_File(1, r.Gas_Prop_File_Name, comp, r.Heating_Value, r.Heating_Value_Unit,
                                       r.Viscosity, r.Viscosity_Unit, r.Specific_Gravity, r.Real_Gas_Flag,

@@ -8,6 +8,7 @@
 
 #include "common/calc_file_io.h"
 #include "common/notices.h"
+#include "common/run_switches.h"
 
 namespace kx {
 
@@ -35,13 +36,13 @@ struct Gas_Record {
 // holds a comma in double quotes, so that it reads back whole).
 void Write_Gas_Record(Calc_Writer& file, const Gas_Record& record);
 
-// Reads the 15 items into the record, then applies the two preferences: 9 (the current base
-// conditions from SetBaseCond.ini in the Ini folder) and 7 (the property values of the
-// assigned gas-property file). A block that ends early, holds a bad number or a unit text no
-// unit list of its field holds (an older spelling is read as today's name) stops at that
-// item: the fields before it are set, the rest keep their values, no preference is applied,
-// the file is marked damaged and the result is false.
-bool Read_Gas_Record(Calc_Reader& file, Gas_Record& record);
+// Reads the 15 items into the record, then applies the two switches the opening is given:
+// apply_base_conditions (the current base conditions from SetBaseCond.ini in the Ini folder)
+// and update_gas_properties (the property values of the assigned gas-property file). A block
+// that ends early, holds a bad number or a unit text no unit list of its field holds (an older
+// spelling is read as today's name) stops at that item: the fields before it are set, the rest
+// keep their values, no switch is applied, the file is marked damaged and the result is false.
+bool Read_Gas_Record(Calc_Reader& file, Gas_Record& record, const Run_Switches& switches);
 
 // Number texts of the program's text files.
 // Print form: a blank (or the minus sign), the value to seven significant digits with a zero

@@ -28,6 +28,7 @@
 #include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_switches.h"
 #include "common/notices.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
@@ -93,7 +94,7 @@ Set_Base_Cond_Form::Set_Base_Cond_Form(QWidget* parent) : QDialog(parent) {
   auto slash = path.find_last_of('/');
   folder_ = slash == std::string::npos ? Folders().Ini_Dir : path.substr(0, slash + 1);
   if (gas::Names_A_File(LST[bsc::Gas_File]->currentText().toStdString())) UNIT_LST[bsc::Viscosity]->setEnabled(false);
-  CK[bsc::Apply_To_All]->setChecked(Pref_Option(9) != 0);
+  CK[bsc::Apply_To_All]->setChecked(Base_Conditions_Apply_To_All());
   CK[bsc::Apply_To_All]->setEnabled(false);
   Set_Caption();
 }
@@ -379,7 +380,7 @@ bool Set_Base_Cond_Form::Write_Base_Cond_File(const std::string& path) {
   d.ZF_Method = Get_List_Data(LST[bsc::ZF_Method]);
   d.Real_Gas_Flag = CK[bsc::Real_Gas]->isChecked() ? 1 : 0;
   bool ok = Write_File_Safely(path, Base_Cond_Bytes(d));
-  if (Pref_Options().size() > 9) Pref_Options()[9] = CK[bsc::Apply_To_All]->isChecked() ? 1 : 0;
+  Set_Base_Conditions_Apply_To_All(CK[bsc::Apply_To_All]->isChecked());
   return ok;
 }
 

@@ -68,6 +68,7 @@ Pipe_Flow_Args Flow_Case(const Args& a, int code, float d, float l, float e, flo
   Pipe_Flow_Args f;
   f.Eq_Code = code;
   f.Unknown = "Q";
+  f.Sonic_Limit = a.Sonic_Limit;
   f.D = d;
   f.L = l;
   f.E = e;
@@ -189,7 +190,7 @@ bool Same_Inputs(const Pipe_Flow_Args& a, const Pipe_Flow_Args& b) {
 int Step_Flow::Solve(Pipe_Flow_Args& args) {
   // A caller asked for its thermal inputs could answer otherwise the next time.
   const bool repeatable = args.Caller == nullptr && args.Thermal == 0;
-  const int sonic = Pref_Option(1);
+  const int sonic = args.Sonic_Limit ? 1 : 0;
   if (repeatable && has_last_ && sonic == last_sonic_ && Same_Inputs(args, last_in_)) {
     args = last_out_;
     return last_code_;

@@ -101,6 +101,7 @@ struct Fill_Args {
   double Vi = 0, Vf = 0;         // out: section content at the start and the end, scf
   float ET = 0;                  // elapsed time, s
   History_Units Units;
+  bool Sonic_Limit = false;      // the run's switch: no gas faster than sound in the connection
   bool Filled = false;           // out ("PF"): the section was up to the supply pressure by the time
 };
 
@@ -136,6 +137,7 @@ struct Vent_Args {
   int Vents = 1;                 // identical vent connections; 0 counts as one
   History_Units Units;
   bool Vented = false;           // out ("PF"): the section was down to the outlet pressure by the time
+  bool Sonic_Limit = false;      // the run's switch: no gas faster than sound in a vent
 };
 
 // The vent. "ET" takes the target content at the final pressure with the compressibility of

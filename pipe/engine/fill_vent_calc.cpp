@@ -72,6 +72,7 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   const Component_Sums section = Sum_Component_List(segments, 97);
   const float fp = in.Factor("PUS", Supply_Pressure);
   Fill_Args a;
+  a.Sonic_Limit = in.switches.sonic_limit;
   a.Ps = in.Single_Value(Supply_Pressure) * fp;
   a.Elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
   a.T = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
@@ -140,6 +141,7 @@ Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   const std::vector<std::string>& connection = in.State(Role::COMP, Connection).lines;
   const Component_Sums section = Sum_Component_List(segments, 97);
   Vent_Args a;
+  a.Sonic_Limit = in.switches.sonic_limit;
   const float fp = in.Factor("PUS", Initial_Pressure);
   a.Po = in.Single_Value(Outlet_Pressure) * fp;
   a.Elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);

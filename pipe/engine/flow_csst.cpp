@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/globals.h"
 #include "pipe/engine/pipe_flow.h"
 
 namespace kx {
@@ -88,7 +87,7 @@ void Calc_Flow_CSST(Pipe_Flow_Args& a) {
     if (a.E <= 0 || a.D <= 0) {
       p1a = p2a;
     } else {
-      if (Pref_Option(1) != 0) {
+      if (a.Sonic_Limit) {
         qw = std::min(a.Q, Pipe_Flow_For_Velocity(vs, a.D, a.Pb, p2a, a.T, a.Tb, 1, 1));
       }
       p1a = p2a + std::pow(qw / (a.E * k), x) * a.L;

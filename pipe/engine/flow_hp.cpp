@@ -115,7 +115,7 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
   // Read as a view, each test of the unknown is a length and a character or two.
   const std::string_view u = a.Unknown;
   const double vs = Pipe_Sonic_Velocity(a.K, a.T, a.G);
-  const bool sonic = Pref_Option(1) != 0;
+  const bool sonic = a.Sonic_Limit;
   const double m = eq.M, n = eq.N;
   const double A = a.Patm_In, B = a.Patm_Out;
   const double zb = 1;

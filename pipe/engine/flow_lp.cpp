@@ -59,7 +59,7 @@ void Calc_Flow_LP(Pipe_Flow_Args& a) {
   double qw = a.Q;
   const double pam = Avg_Pressure(A, B);
   const double vs = Pipe_Sonic_Velocity(a.K, a.T, a.G);
-  const bool sonic = Pref_Option(1) != 0;
+  const bool sonic = a.Sonic_Limit;
   const std::string& u = a.Unknown;
   constexpr double zb = 1, z = 1;
 

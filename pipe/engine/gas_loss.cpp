@@ -42,6 +42,7 @@ Loss_Flows Real_Loss_Flows() {
   f.pipe = [](const Gas_Loss_Case& c, int supply, float p_break, double& q, double& out_p) {
     const Loss_Supply& s = supply == 1 ? c.s1 : c.s2;
     Pipe_Flow_Args a;
+    a.Sonic_Limit = c.sonic_limit;
     a.Eq_Code = c.eq;
     a.Unknown = "Q";
     a.D = s.d;
@@ -152,6 +153,7 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   const int patm_method = gas.Patm_Method;
 
   Gas_Loss_Case c;
+  c.sonic_limit = in.switches.sonic_limit;
   c.z_break = in.Single_Value(Break_Elevation) * fl;
   c.pa_break = Site_Atmosphere(in, patm_method, Break_Elevation);
   out.Pa_Break = c.pa_break;

@@ -31,6 +31,7 @@ struct Loss_Supply {
 };
 
 struct Gas_Loss_Case {
+  bool sonic_limit = false;  // the run's switch: no gas faster than sound in a supply
   bool puncture = false;
   float dh = 0;  // equivalent hole diameter, inches
   float k = 0;   // shape (discharge) factor

@@ -42,6 +42,7 @@ int Get_Factor_Mode(int code);
 struct Thermal_Inputs {
   int Method = 0;        // 1 convection only, 3 convection and conduction, 4 overall coefficient
   int JT_Flag = 0;       // include Joule-Thomson cooling
+  bool JT_Ignored = false;  // the run's switch that ignores temperature changes across devices
   double Unused = 0;     // kept for the layout of the request; neither read nor written
   double Ambient_F = 0;  // ambient (or wall) temperature, degrees Fahrenheit
   // Method 3: insulation thickness (in), influence factor, pipe, insulation and environment
@@ -95,6 +96,7 @@ struct Pipe_Flow_Args {
   double T_Out = 0;       // outlet gas temperature, R (out after the temperature pass)
   Thermal_Source* Caller = nullptr;
   int Note = Solve_Settled;  // out: how the solve ended (above)
+  bool Sonic_Limit = false;  // the run's switch: no gas faster than sound in the pipe
 };
 
 // Solves the named unknown and, when the caller asked for it and its Get_T_Vars agreed, works

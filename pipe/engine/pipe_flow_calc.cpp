@@ -61,6 +61,7 @@ bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, 
   using namespace pf;
   bool answer = true;
   t.JT_Flag = in.Checked(Joule_Thomson) ? 1 : 0;
+  t.JT_Ignored = in.switches.ignore_device_temperature;
   t.Method = in.Code(Role::LST, Heat_Method);
   const std::string caption_unit = in.Text(Role::UNITS, Ambient_Temperature);
   auto surroundings = [&] { t.Ambient_F = Convert_Temp(caption_unit, "R", static_cast<float>(in.Value(Ambient_Temperature))); };
@@ -117,7 +118,9 @@ Pipe_Flow_Calc::Pipe_Flow_Calc(const Calc_Snapshot& in, const Gas_Record& gas, C
       report(in.report),
       p_unit(in.Unit(pf::In_Pressure)),
       lines(in.State(Role::COMP, pf::Components).lines),
-      atm(out.Atm) {}
+      atm(out.Atm) {
+  c.Sonic_Limit = in.switches.sonic_limit;
+}
 
 bool Pipe_Flow_Calc::Get_T_Vars(Thermal_Inputs& inputs) { return Pipe_Flow_Thermal_Inputs(in, dialogue, inputs); }
 

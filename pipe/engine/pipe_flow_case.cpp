@@ -46,6 +46,7 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
   }
 
   Pipe_Flow_Args a;
+  a.Sonic_Limit = c.Sonic_Limit;
   a.Eq_Code = c.Eq_Code;
   a.Unknown = u;
   a.D = d_used;
@@ -135,6 +136,7 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
   if (u == "D") {
     r.Size_Label = r.Choke != 0 ? "(Vel Sized)" : "(Dp Sized)";
     Pipe_Size_Request s;
+    s.Sonic_Limit = c.Sonic_Limit;
     s.Eq_Code = c.Eq_Code;
     s.Diameter = a.D;
     s.Length = c.L;

@@ -12,6 +12,7 @@
 namespace kx {
 
 struct Pipe_Case {
+  bool Sonic_Limit = false;  // the run's switch: no gas faster than sound in the pipe
   int Eq_Code = 0;
   std::string Unknown;  // "D", "L", "E", "R", "Q", "P1", "P2"
   double D = 0;         // pipe inside diameter, in (from the table or typed)

@@ -263,7 +263,7 @@ std::string Fitting_Entry_Of(std::string name) {
   return "F: " + name + "  Qty: 1";
 }
 
-Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas) {
+Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas, const Run_Switches& switches) {
   Pipe_Flow_File f;
   Calc_Reader r(bytes);
   std::string signature;
@@ -305,7 +305,7 @@ Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas
   if (read.zf_method >= 0) f.ZF_Method = read.zf_method;
   if (layout->gas_record) {
     Gas_Record record = gas;
-    Read_Gas_Record(r, record);
+    Read_Gas_Record(r, record, switches);
     f.Gas = record;
   }
   Notes_Texts notes;

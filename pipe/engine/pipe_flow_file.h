@@ -12,6 +12,7 @@
 
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
+#include "common/run_switches.h"
 #include "gas/engine/gas_record.h"
 
 namespace kx {
@@ -60,8 +61,9 @@ struct Pipe_Flow_File {
 };
 
 // Reads a file of any known layout from its bytes; `gas` is the record over which the file's
-// record is read. An unknown signature reads nothing (Signature stays empty).
-Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas);
+// record is read, with the switches of its opening (Read_Gas_Record). An unknown signature
+// reads nothing (Signature stays empty).
+Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas, const Run_Switches& switches);
 
 // Everything the current layout writes.
 struct Pipe_Flow_Data {

@@ -85,6 +85,7 @@ std::string Pick_Pipe_Size(Pipe_Size_Request& r, const std::vector<Pipe_Size_Can
   double junction_patm = 0;
   double junction_temp = 0;
   Pipe_Flow_Args base;
+  base.Sonic_Limit = r.Sonic_Limit;
   base.Eq_Code = r.Eq_Code;
   base.Unknown = "P2";
   base.E = r.E;

@@ -21,6 +21,7 @@ std::vector<Pipe_Size_Candidate> Pipe_Size_Candidates();
 
 // The pipe-flow case to be sized, in the engine's units (pressures gauge), and the outputs.
 struct Pipe_Size_Request {
+  bool Sonic_Limit = false;  // the run's switch: no gas faster than sound in either size
   int Eq_Code = 0;
   double Diameter = 0;  // calculated inside diameter to be matched, in
   double Length = 0;    // ft

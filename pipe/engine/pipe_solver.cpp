@@ -141,6 +141,7 @@ int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
     t.direction = 0;
     t.heat_method = thermal.Method;
     t.joule_thomson = thermal.JT_Flag;
+    t.jt_ignored = thermal.JT_Ignored;
     t.q = f(a.Q);
     t.d = f(a.D);
     t.l = f(a.L);

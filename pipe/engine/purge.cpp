@@ -69,7 +69,7 @@ Purge_Setup Set_Up_Purge(Purge_Args& a) {
   }
   s.a_pipe = Calc_Sonic_Velocity(a.purge.k, a.t, a.purge.sg);
   s.a_stack = Calc_Sonic_Velocity(a.initial.k, a.t, a.initial.sg);
-  s.sonic_limit = Pref_Option(1) != 0;
+  s.sonic_limit = a.sonic_limit;
   return s;
 }
 
@@ -82,6 +82,7 @@ int Solve(const Purge_Args& a, bool vent, const char* unknown, double q, double 
   Pipe_Flow_Args f;
   f.Eq_Code = a.eq;
   f.Unknown = unknown;
+  f.Sonic_Limit = a.sonic_limit;
   f.D = vent ? a.vent_d : a.pipe_d;
   f.L = vent ? a.vent_l : a.pipe_l;
   f.E = vent ? a.vent_e : a.pipe_e;
@@ -356,6 +357,7 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
   Purge_Run out;
   Purge_Args a;
   a.flow = flow;
+  a.sonic_limit = in.switches.sonic_limit;
   a.method = in.Code(Role::LST, Method);
   a.eq = in.Code(Role::DAT_LST, Equation);
   const std::vector<std::string>& pipes = in.State(Role::COMP, Segments).lines;

@@ -55,6 +55,7 @@ struct Purge_Args {
   int zf_method = 0;
   std::string gas_prop_file;
   float p_out = 0;                 // vent outlet pressure, psig
+  bool sonic_limit = false;        // the run's switch: no gas faster than sound
   float unused1 = 0, unused2 = 0;  // kept for the order; not read
   float purge_time = 0;            // out, seconds
   int unused_flag = 0;

@@ -97,6 +97,7 @@ void Service_Calc::Read_Inputs() {
   // atmosphere itself), whatever unit the pressures are typed in.
   atm1 = Site_Atmosphere(in, method, Supply_Elevation);
   atm2 = Site_Atmosphere(in, method, Term_Elevation, Supply_Elevation);
+  c.Sonic_Limit = in.switches.sonic_limit;
   c.P1 = Gauge_Pressure(in, Supply_Pressure, Supply_Pressure, atm1);
   c.Supply_Patm = atm1;
   c.Term_Patm = atm2;
@@ -247,6 +248,7 @@ bool Service_Calc::Size_Service_Pipe() {
       note = "(Sized By Velocity)";
     }
     Pipe_Size_Request r;
+    r.Sonic_Limit = c.Sonic_Limit;
     r.Eq_Code = c.Eq_Code;
     r.Diameter = d3;
     r.Length = c.Pipe.L;

@@ -22,6 +22,7 @@ bool Solve_Piece(const Service_Case& c, Service_Piece& piece, const char* unknow
   Pipe_Flow_Args a;
   a.Eq_Code = c.Eq_Code;
   a.Unknown = unknown;
+  a.Sonic_Limit = c.Sonic_Limit;
   a.D = piece.D;
   a.L = piece.L;
   a.E = piece.E;

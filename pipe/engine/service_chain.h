@@ -22,6 +22,7 @@ struct Service_Piece {
 };
 
 struct Service_Case {
+  bool Sonic_Limit = false;  // the run's switch: no gas faster than sound in a piece
   float P1 = 0;  // supply pressure at the main; out for "P1"
   float P2 = 0;  // termination pressure at the meter set; out for "P2"
   double Q = 0;  // load; out for "Q"

@@ -130,6 +130,7 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   bool length_done = false;
   if (Get_Pipe_Data(in.Text(Role::LST, Pipe_Size), od, wall, id, roughness, efficiency, smys)) {
     Pipe_Flow_Args a;
+    a.Sonic_Limit = in.switches.sonic_limit;
     a.Eq_Code = in.Code(Role::LST, Equation);
     a.Unknown = Length_Key;
     a.D = id;

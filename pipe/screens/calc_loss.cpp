@@ -17,10 +17,10 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/controls.h"
+#include "app/frame/screen_switches.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
-#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/gas_record.h"
@@ -533,7 +533,7 @@ void CalcLoss::Damage_Changed() {
 void CalcLoss::Flash_Tab(int tab) {
   using namespace gas_loss;
   Reset_Tmr(0);
-  if (Pref_Option(4) == 0) return;
+  if (!Schematic_Item_Blinks()) return;
   QLabel* part = LBL(tab == Tab_Break ? Schematic_Break : tab == Tab_Supply1 ? Schematic_Supply1 : Schematic_Supply2);
   // Supply 2's part shows only with a second supply, whenever the blink leaves it.
   flash_->Start([this, part](bool shown) {

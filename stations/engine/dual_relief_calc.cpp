@@ -352,7 +352,8 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     return out;
   }
   Dual_Vars v;
-  dual::Dual_Env env(in, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
+  solvers.switches = in.switches;
+  dual::Dual_Env env(in, gas, dialogue, solvers, in.switches.sonic_limit, in.switches.allow_empty_lists);
   const int result = dual::Run_Case(style, env, v);
   out.Screen_Patm = env.Station_Patm;
   if (result == -99) {

@@ -21,6 +21,7 @@
 #include "common/units.h"
 #include "devices/engine/capacity_search.h"
 #include "devices/engine/device_match.h"
+#include "devices/engine/reg_capacity.h"
 #include "devices/engine/relief_path.h"
 #include "gas/engine/calc_zf.h"
 #include "stations/engine/dual_relief_calc.h"
@@ -63,7 +64,7 @@ inline float Pressure_Factor(const Fixed_Text<10>& units) { return Get_Unit_Fact
 class Branch {
  public:
   Branch(const Branch_Site& site, const Relief_Branch& b)
-      : site_(site), b_(b), path_{site.gas, site.patm, site.elevation},
+      : site_(site), b_(b), path_{site.gas, site.patm, site.elevation, site.sonic_check},
         first_{b.eq, b.d1, b.l1, b.e, b.r}, second_{b.eq, b.d2, b.l2, b.e, b.r},
         stack_{b.stack_eq, b.stack_d, b.stack_l, b.stack_e, b.stack_r} {}
 
@@ -104,8 +105,10 @@ class Branch {
     // The valve fully open; a flow beyond what it passes fails the trial.
     float p1 = 0, p2 = out.p_valve_out + site_.patm;
     const bool solved =
-        site_.memo ? site_.memo->Solve(b_.row, b_.factor, out.q_valve, p2, t_branch, site_.gas, site_.patm, p1)
-                   : Solve_Relief_Valve("P1", b_.row, b_.factor, out.q_valve, p1, p2, t_branch, site_.gas, site_.patm);
+        site_.memo ? site_.memo->Solve(b_.row, b_.factor, out.q_valve, p2, t_branch, site_.gas, site_.patm,
+                                       site_.switches.ignore_min_differential, p1)
+                   : Solve_Relief_Valve("P1", b_.row, b_.factor, out.q_valve, p1, p2, t_branch, site_.gas, site_.patm,
+                                        site_.switches.ignore_min_differential);
     if (!solved) {
       valve_refused_ = true;
       return Sample::Fails;
@@ -113,7 +116,8 @@ class Branch {
     out.p_valve_in = p1 - site_.patm;
     cap::Min_Diff_P1(out.p_valve_in, out.p_valve_out, b_.min_diff);
     if (out.p_valve_in > p_available) return Sample::Fails;
-    out.t_cooled = t_branch + Calc_Device_Temp_Change(out.p_valve_in, out.p_valve_out, site_.patm, site_.patm);
+    out.t_cooled = t_branch + Calc_Device_Temp_Change(out.p_valve_in, out.p_valve_out, site_.patm, site_.patm,
+                                                      site_.switches.ignore_device_temperature);
     out.t_stack = out.t_cooled < 0 ? Stack_Temperature_Floor : out.t_cooled;
     float p_between = out.p_valve_in;
     if (Counts(second_)) {
@@ -135,7 +139,7 @@ class Branch {
   bool Valve_Solves() const {
     float p1 = 0, p2 = b_.stack_out + site_.patm;
     return Solve_Relief_Valve("P1", b_.row, b_.factor, Tol_Flow, p1, p2, site_.gas.Base_Temperature, site_.gas,
-                              site_.patm);
+                              site_.patm, site_.switches.ignore_min_differential);
   }
 
  private:
@@ -170,7 +174,7 @@ inline Regulator Read_Regulator(const Calc_Snapshot& in) {
   r.control_factor = rec.control_eq == 9 ? 0.1f : rec.valve_factor;
   r.wide_open_factor = rec.wide_open_factor;
   r.failed_eq = rec.failed_eq;
-  r.min_diff = Pref_Option(11) != 0 ? 0 : rec.min_differential * Pressure_Factor(rec.p_units);
+  r.min_diff = Min_Differential(rec, in.switches);
   r.outlet_dia = rec.outlet_dia * Get_Unit_Factor("DUS", rec.ds_units.Value());
   return r;
 }
@@ -198,7 +202,7 @@ inline Relief_Valve Read_Relief(const Calc_Snapshot& in, int list, int count_lis
   if (v.row > 0) {
     const Relief_Record& r = Relief_Table()[static_cast<size_t>(v.row)];
     const float f = Pressure_Factor(r.p_units);
-    v.min_diff = Pref_Option(11) != 0 ? 0 : r.min_differential * f;
+    v.min_diff = Min_Differential(r, in.switches);
     v.reset_diff = r.reset_differential * f;
     v.outlet_dia = r.outlet_dia * Get_Unit_Factor("DUS", r.ads_units.Value());
   }

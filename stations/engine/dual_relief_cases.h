@@ -89,6 +89,7 @@ struct Branch_Site {
   float elevation = 0;
   bool sonic_check = false;
   Valve_Solve_Memo* memo = nullptr;  // none: every solve is made afresh
+  Run_Switches switches;             // the run's: minimum differentials and the valve's cooling
 };
 
 // The largest relief flow, up to q_largest, that the branch takes with p_available (psig) at its

@@ -20,7 +20,7 @@ class Fail_Case : Dual_Case {
  public:
   Fail_Case(Dual_Env& env, Dual_Vars& v, const Fail_Inputs& f)
       : Dual_Case(env, v, f.patm, f.elevation), f_(f), b1_(Branch_Of(f.inter_1, f.stack_1, f.rv1)),
-        b2_(Branch_Of(f.inter_2, f.stack_2, f.rv2)), site_{gas_, patm_, elevation_, env.sonic_limit, &memo_} {}
+        b2_(Branch_Of(f.inter_2, f.stack_2, f.rv2)), site_{gas_, patm_, elevation_, env.sonic_limit, &memo_, env.in.switches} {}
 
   // The case's steps after its checks (Fail, below): the preparation, the operating point
   // (search A and the settling after it, or the demand alone where neither valve opens), the

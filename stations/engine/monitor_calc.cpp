@@ -597,8 +597,9 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     a.Monitor_Config = config;
     a.P1 = p1;
     a.Min_Diff_Location = location;
-    a.Allow_Empty = Pref_Option(12);
-    monitor::Monitor_Env env(in, gas, dialogue, solvers, Pref_Option(1) != 0);
+    a.Allow_Empty = in.switches.allow_empty_lists;
+    solvers.switches = in.switches;
+    monitor::Monitor_Env env(in, gas, dialogue, solvers, in.switches.sonic_limit);
     int result = monitor::Run_Case(style, env, a);
     out.Screen_Patm = env.Station_Patm;
     if (result == -99) {

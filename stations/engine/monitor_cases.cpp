@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "common/units.h"
 #include "devices/engine/device_match.h"
+#include "devices/engine/reg_capacity.h"
 #include "gas/engine/calc_zf.h"
 #include "stations/engine/monitor_calc.h"
 #include "stations/engine/station_cases.h"
@@ -43,7 +44,7 @@ int Trapped(int code, const std::function<int()>& gather) {
 // ---- the gatherers --------------------------------------------------------------------------
 
 Gatherers::Gatherers(Monitor_Env& env, Monitor_Station& station)
-    : Station_Case(env, 0, 0, Pref_Option(12)), env_(env), st_(station) {}
+    : Station_Case(env, 0, 0, env.in.switches.allow_empty_lists), env_(env), st_(station) {}
 
 int Gatherers::Section_Checks(const Station_Section& s, const char* section, const char* diameter,
                               const char* length, const char* efficiency, int comp, int efficiency_dat, int tab) {
@@ -89,7 +90,7 @@ int Gatherers::Regulator(Station_Regulator& r, int list, int set_dat, const char
   if (Isa_Without_Xt(rec.control_eq, rec.control_p1)) return Refuse(size_type, Dat_Lst(list), tab);
   r.control_eq = rec.control_eq;
   r.cg = rec.valve_factor;
-  r.min_dp = Pref_Option(11) != 0 ? 0 : rec.min_differential * Get_Unit_Factor("PUS", rec.p_units.Value());
+  r.min_dp = Min_Differential(rec, in.switches);
   r.outlet_dia_raw = rec.outlet_dia != 0 ? rec.outlet_dia * Get_Unit_Factor("DUS", rec.ds_units.Value()) : 0;
   r.outlet_dia = std::max(0.0f, r.outlet_dia_raw);
   r.set_p = in.Psi_Value(set_dat, set_dat);
@@ -171,7 +172,7 @@ int Open(Monitor_Env& env, Case_Args& a, Monitor_Station& st, Reduce reduce) {
   Gatherers g(env, st);
   if (const int r = g.Get_Supply_Data(); r != 1) return r;
   a.T1 = st.t_flow;
-  a.Allow_Empty = Pref_Option(12);
+  a.Allow_Empty = env.in.switches.allow_empty_lists;
   if (const int r = g.Get_Up_Reg(a.Monitor_Config); r != 1) return r;
   a.Up_Set_P = st.up.set_p;
   a.Up_Cg = st.up.cg;

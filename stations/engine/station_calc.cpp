@@ -257,7 +257,8 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   const int style = in.Code(Role::LST, Style);
   out.calc_style = style;
   Station_Vars v;
-  v.Allow_Empty_Lists = Pref_Option(12);
+  v.Allow_Empty_Lists = in.switches.allow_empty_lists;
+  solvers.switches = in.switches;
   Station_Inputs inputs;
   int result = style == 1 ? -2 : -10;
   Pipe_Failure failed_pipe;
@@ -267,7 +268,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     v.MAOP_Supply = inputs.maop_supply;
     v.MAOP_Inter = inputs.maop_inter;
     v.MAOP_Outlet = inputs.maop_outlet;
-    Case_Env env(inputs, gas, dialogue, solvers, Pref_Option(1) != 0);
+    Case_Env env(inputs, gas, dialogue, solvers, in.switches.sonic_limit);
     result = Run_Station_Case(style, env, v);
     failed_pipe = env.failed_pipe;
     if (result == -99) {

@@ -31,7 +31,8 @@ int Station_Solvers::Pipe_Flow(Pipe_Flow_Args& args) { return Calc_Pipe_Flow(arg
 int Station_Solvers::Reg_Capacity(std::string_view solve_for, int row, float& cg, double& q, float& p1, float& p2,
                                   float patm, float pb, float tb, float sg, float t, float k, int& mode) {
   float z = 1;
-  return Calc_Reg_Capacity(solve_for, row, cg, q, p1, p2, patm, pb, tb, sg, t, k, z, mode, 0, 0);
+  return Calc_Reg_Capacity(solve_for, row, cg, q, p1, p2, patm, pb, tb, sg, t, k, z, mode, 0,
+                           switches.ignore_min_differential);
 }
 
 int Station_Solvers::Reg_Capacity_Min_Diff(std::string_view solve_for, int row, float& cg, double& q, float& p1,
@@ -45,15 +46,16 @@ int Station_Solvers::Reg_Capacity_Min_Diff(std::string_view solve_for, int row, 
 int Station_Solvers::RV_Capacity(std::string_view solve_for, int row, float& factor, double& q, float& p1,
                                  float& p2, float t, float pb, float tb, float patm, float sg, float k, int& mode) {
   float z = 1;
-  return Calc_RV_Capacity(solve_for, row, factor, q, p1, p2, t, pb, tb, patm, sg, k, z, mode);
+  return Calc_RV_Capacity(solve_for, row, factor, q, p1, p2, t, pb, tb, patm, sg, k, z, mode,
+                          switches.ignore_min_differential);
 }
 
 int Station_Solvers::Reg_Max_Capacity(Calc_Dialogue& dialogue, float p_supply, float set_pressure, float patm, int row,
                                       float factor, double& q, float t, const Gas_Record& gas, int eq, float d, float l,
                                       float e, float r, float elevation) {
   float z = 1;
-  return Calc_Reg_Max_Capacity(dialogue, p_supply, set_pressure, patm, row, factor, q, t, gas, z, eq, d, l, e, r,
-                               elevation);
+  return Calc_Reg_Max_Capacity(dialogue, switches, p_supply, set_pressure, patm, row, factor, q, t, gas, z, eq, d, l,
+                               e, r, elevation);
 }
 
 // ---- kept valve solves ------------------------------------------------------------------------
@@ -81,10 +83,10 @@ bool Valve_Solve_Memo::Solve(int row, float factor, double q, float p2, float t,
 }
 
 bool Valve_Solve_Memo::Solve(int row, float factor, double q, float p2, float t, const Gas_Record& gas, float patm,
-                             float& p1) {
+                             bool ignore_min_diff, float& p1) {
   return Solve(row, factor, q, p2, t, [&](float& in) {
     float out = p2;
-    return Solve_Relief_Valve("P1", row, factor, q, in, out, t, gas, patm);
+    return Solve_Relief_Valve("P1", row, factor, q, in, out, t, gas, patm, ignore_min_diff);
   }, p1);
 }
 
@@ -191,7 +193,6 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
   s.p_max = in.Psi_Value(Max_Inlet_Pressure, Max_Inlet_Pressure);
   s.elevation = in.Single_Value(Elevation) * in.Factor("LUS", Elevation);
   s.t_supply = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
-  const bool ignore_dp = Pref_Option(11) != 0;
   s.reg_row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, Regulator_Code));
   if (s.reg_row > 0 && s.reg_row < static_cast<int>(Regulator_Table().size())) {
     const Reg_Record& r = Regulator_Table()[static_cast<size_t>(s.reg_row)];
@@ -202,7 +203,7 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
     if (Isa_Without_Xt(r.control_eq, r.control_p1)) s.reg_rated_factor = 0;
     if (Isa_Without_Xt(r.failed_eq, r.failed_p1)) s.reg_wide_open_factor = 0;
     s.reg_failed_eq = r.failed_eq;
-    s.reg_min_diff = ignore_dp ? 0 : r.min_differential * Pressure_Unit_Factor(r);
+    s.reg_min_diff = Min_Differential(r, in.switches);
     s.reg_outlet_dia = std::max(0.0f, r.outlet_dia * Get_Unit_Factor("DUS", r.ds_units.Value()));
   }
   s.set_pressure = in.Psi_Value(Regulator_Set_Pressure, Regulator_Set_Pressure);
@@ -210,7 +211,7 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
   if (s.relief_row > 0 && s.relief_row < static_cast<int>(Relief_Table().size())) {
     const Relief_Record& r = Relief_Table()[static_cast<size_t>(s.relief_row)];
     const float f = Pressure_Unit_Factor(r);
-    s.relief_min_diff = ignore_dp ? 0 : r.min_differential * f;
+    s.relief_min_diff = Min_Differential(r, in.switches);
     s.reset_diff = r.reset_differential * f;
     s.relief_outlet_dia = std::max(0.0f, r.outlet_dia * Get_Unit_Factor("DUS", r.ads_units.Value()));
   }
@@ -295,6 +296,7 @@ int Station_Case::Check_Gas() {
 int Station_Case::Pipe(const char* unknown, const Station_Section& s, float d, float l, double q, float& p1, float& p2,
                        float t) {
   Pipe_Flow_Args a;
+  a.Sonic_Limit = cx_.solvers.switches.sonic_limit;
   a.Eq_Code = s.eq;
   a.Unknown = unknown;
   a.D = d;
@@ -344,7 +346,9 @@ float Station_Case::Velocity(double q, float d, float p, float t) const {
 
 float Station_Case::Sonic(float t) const { return Calc_Sonic_Velocity(k_, t, sg_); }
 
-float Station_Case::Temp_Change(float p1, float p2) const { return Calc_Device_Temp_Change(p1, p2, patm_, patm_); }
+float Station_Case::Temp_Change(float p1, float p2) const {
+  return Calc_Device_Temp_Change(p1, p2, patm_, patm_, cx_.solvers.switches.ignore_device_temperature);
+}
 
 bool Station_Case::No_Pressure(float p) const { return !(p + patm_ > 0); }
 

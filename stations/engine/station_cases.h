@@ -156,18 +156,23 @@ class Station_Solvers {
   virtual int Reg_Max_Capacity(Calc_Dialogue& dialogue, float p_supply, float set_pressure, float patm, int row, float factor, double& q,
                                float t, const Gas_Record& gas, int eq, float d, float l, float e, float r,
                                float elevation);
+  // The switches of the run the solvers serve: a station's entry sets them from its snapshot
+  // before its cases solve.
+  Run_Switches switches;
 };
 
 // The relief-valve solves of one calculation, kept by their exact inputs. A failed station's
 // searches nest and put the same valve at the same flow, outlet pressure and temperature many
 // times over; each solve scans the valve's whole pressure range, so doing it once keeps a
 // calculation within a fraction of a second. Only for one site (gas and atmosphere) and one set
-// of tables: a memo lives as long as the calculation that made it.
+// of tables and switches: a memo lives as long as the calculation that made it.
 class Valve_Solve_Memo {
  public:
   // The valve of `row` with `factor` solved for its inlet at flow q (per valve), outlet p2 (psia)
-  // and temperature t (R): whether it solved, and the inlet (psia), left as it was when not.
-  bool Solve(int row, float factor, double q, float p2, float t, const Gas_Record& gas, float patm, float& p1);
+  // and temperature t (R), its minimum differential ignored while ignore_min_diff: whether it
+  // solved, and the inlet (psia), left as it was when not.
+  bool Solve(int row, float factor, double q, float p2, float t, const Gas_Record& gas, float patm,
+             bool ignore_min_diff, float& p1);
   // The same through the caller's own solve (which answers whether it solved and the inlet),
   // made only for inputs not met before.
   bool Solve(int row, float factor, double q, float p2, float t, const std::function<bool(float& p1)>& solve,

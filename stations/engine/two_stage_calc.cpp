@@ -86,7 +86,8 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   }
   Told_Once once(dialogue);
   two_stage::Two_Stage_Env env(in, out, gas, once, solvers);
-  const int result = two_stage::Run_Two_Stage_Case(style, env, Pref_Option(12));
+  solvers.switches = in.switches;
+  const int result = two_stage::Run_Two_Stage_Case(style, env, in.switches.allow_empty_lists);
   out.result = result;
   out.Screen_Patm = env.Station_Patm;
   if (result == two_stage::Case_Done) {

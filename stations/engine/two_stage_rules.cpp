@@ -4,10 +4,10 @@
 
 #include "common/engineering.h"
 #include "common/atmosphere.h"
-#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/engine/device_match.h"
+#include "devices/engine/reg_capacity.h"
 #include "stations/engine/two_stage_cases.h"
 #include "tables/engine/prop_tables.h"
 
@@ -46,7 +46,7 @@ Station_Relief Read_Relief(const Calc_Snapshot& in, const Stage_Controls& c) {
     if (rec.equation >= 12 && rec.equation <= 14) r.factor *= in.Factor("AUS", c.sizing);
     const float fr = Get_Unit_Factor("PUS", rec.p_units.Value());
     r.reseat = r.set - rec.reset_differential * fr;
-    r.min_diff = Pref_Option(11) != 0 ? 0.0f : rec.min_differential * fr;
+    r.min_diff = Min_Differential(rec, in.switches);
   }
   return r;
 }

@@ -746,7 +746,7 @@ class Runner : public Station_Case {
   Station_Run& out_;
   const int ask_;
   const float t_;
-  const Relief_Path path_{gas_, patm_, elevation_};
+  const Relief_Path path_{gas_, patm_, elevation_, cx_.solvers.switches.sonic_limit};
   const Relief_Pipe_Solver pipe_ = [this](Pipe_Flow_Args& a) { return cx_.solvers.Pipe_Flow(a); };
   const Relief_Valve_Solver valve_ = [this](const char* u, int row, float& f, double& q, float& p1, float& p2,
                                             float t, float pb, float tb, float pa, float sg, float k, float&,

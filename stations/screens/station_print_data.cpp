@@ -12,6 +12,7 @@
 
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
+#include "app/frame/screen_switches.h"
 #include "common/globals.h"
 #include "stations/engine/dual_relief_calc.h"
 #include "stations/engine/dual_relief_station.h"
@@ -51,16 +52,16 @@ Station_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<
     if (const QWidget* w = Find_Control(&screen, c.role, c.index); w && w->isHidden()) d.hidden_controls.insert(c);
   // The drawing prints with its blinking item shown: the blink preference is held off while it
   // prints and put back afterwards, and the shown page's blink starts again.
-  auto held = std::make_shared<int>(0);
+  auto held = std::make_shared<bool>(false);
   auto show_tab = [&screen] {
     if (QTabWidget* tb = screen.Outer_Tabs()) screen.Select_Tab(tb->currentIndex());
   };
   d.pause_flashing = [held, show_tab] {
-    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
+    *held = Hold_Schematic_Blink();
     show_tab();
   };
   d.resume_flashing = [held, show_tab] {
-    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
+    Give_Back_Schematic_Blink(*held);
     show_tab();
   };
   return d;

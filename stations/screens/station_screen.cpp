@@ -27,6 +27,7 @@
 #include "app/frame/form_registry.h"
 #include "app/frame/review_date.h"
 #include "app/frame/screen_keys.h"
+#include "app/frame/screen_switches.h"
 #include "app/shell/desktop.h"
 #include "common/ascii_case.h"
 #include "common/engineering.h"
@@ -403,7 +404,7 @@ void Station_Screen::Apply_Looks() {
     for (int ln : look.lines_shown) schematic_->Set_Line_Shown(ln, true);
     for (int ln : look.lines_hidden) schematic_->Set_Line_Shown(ln, false);
   }
-  if (blinking_picture && Pref_Option(4) != 0 && schematic_)
+  if (blinking_picture && Schematic_Item_Blinks() && schematic_)
     if (std::function<void(bool)> item = schematic_->Blink_Item(shown_tab_)) {
       blink_picture_ = schematic_->Blink_Picture(shown_tab_);
       blink_->Start(std::move(item));
@@ -529,7 +530,7 @@ void Station_Screen::Tab_Changed(int tab) {
 }
 
 void Station_Screen::Start_Blink(int page) {
-  if (Pref_Option(4) != 0 && schematic_)
+  if (Schematic_Item_Blinks() && schematic_)
     if (std::function<void(bool)> item = schematic_->Blink_Item(page)) {
       blink_picture_ = schematic_->Blink_Picture(page);
       blink_->Start(std::move(item));
@@ -612,7 +613,7 @@ void Station_Screen::Outer_Changed(int tab) {
   Reset_Tmr(0);
   if (inner_here >= 0)
     Inner_Changed(inner_here, 0);
-  else if (Pref_Option(4) != 0)
+  else if (Schematic_Item_Blinks())
     Start_Blink(Page_Number(tab, -1, -1));
 }
 
@@ -624,7 +625,7 @@ void Station_Screen::Inner_Changed(int k, int tab) {
   Reset_Tmr(0);
   const QTabWidget* outer = Outer_Tabs();
   for (const Inner_Tabs_Spec& in : Spec().inner_tabs)
-    if (in.index == k && outer && outer->currentIndex() == in.page && Pref_Option(4) != 0)
+    if (in.index == k && outer && outer->currentIndex() == in.page && Schematic_Item_Blinks())
       Start_Blink(Page_Number(in.page, k, tab));
 }
 
@@ -648,7 +649,7 @@ void Station_Screen::Reset_Tmr(int which) {
 }
 
 void Station_Screen::Ck_Error() {
-  if (Pref_Option(5) == 0) return;
+  if (!Error_Tabs_Flash()) return;
   std::fill(Tab_Error_Flags.begin(), Tab_Error_Flags.end(), 0);
   auto mark = [](std::vector<int>& flags, int t) {
     if (t >= 0 && t < static_cast<int>(flags.size())) flags[static_cast<size_t>(t)] = 1;

@@ -28,26 +28,17 @@ kx::Pipe_Temp_Args Mile_Of_Six_Inch() {
   return a;
 }
 
-struct Pref_Scope {
-  Pref_Scope(int index, int value) : index(index), saved(kx::Pref_Options()[static_cast<size_t>(index)]) {
-    kx::Pref_Options()[static_cast<size_t>(index)] = value;
-  }
-  ~Pref_Scope() { kx::Pref_Options()[static_cast<size_t>(index)] = saved; }
-  int index;
-  int saved;
-};
-
 TEST(PipeTempChange, JouleThomsonOnly) {
-  Pref_Scope keep(13, 0);
   kx::Pipe_Temp_Args a = Mile_Of_Six_Inch();
   a.joule_thomson = 1;
   kx::Calc_Pipe_Temp_Change(a);
   EXPECT_FLOAT_EQ(a.t1, 559.67f);
   EXPECT_NEAR(a.t2, 559.67 - 100 / 14.7, 1e-3);  // one degree per atmosphere: 6.8 degrees cooler
 
-  Pref_Scope ignore(13, 1);
+  // The run's switch that ignores temperature changes across devices holds it back too.
   a = Mile_Of_Six_Inch();
   a.joule_thomson = 1;
+  a.jt_ignored = true;
   kx::Calc_Pipe_Temp_Change(a);
   EXPECT_FLOAT_EQ(a.t2, a.t1);
 }
@@ -114,11 +105,11 @@ TEST(PipeTempChange, InsulatedMethodLayers) {
 }
 
 TEST(DeviceTempChange, OneDegreePerAtmosphere) {
-  Pref_Scope keep(13, 0);
-  EXPECT_NEAR(kx::Calc_Device_Temp_Change(514.7f, 414.7f, 14.7f, 14.7f), -6.8027, 1e-3);
-  EXPECT_NEAR(kx::Calc_Device_Temp_Change(100, 129.4f, 14.7f, 14.7f), 2, 1e-3);  // warming
-  EXPECT_FLOAT_EQ(kx::Calc_Device_Temp_Change(0, 100, 14.7f, 14.7f), 0);
-  EXPECT_FLOAT_EQ(kx::Calc_Device_Temp_Change(100, 50, 0, 0), 0);
+  EXPECT_NEAR(kx::Calc_Device_Temp_Change(514.7f, 414.7f, 14.7f, 14.7f, false), -6.8027, 1e-3);
+  EXPECT_NEAR(kx::Calc_Device_Temp_Change(100, 129.4f, 14.7f, 14.7f, false), 2, 1e-3);  // warming
+  EXPECT_FLOAT_EQ(kx::Calc_Device_Temp_Change(0, 100, 14.7f, 14.7f, false), 0);
+  EXPECT_FLOAT_EQ(kx::Calc_Device_Temp_Change(100, 50, 0, 0, false), 0);
+  EXPECT_FLOAT_EQ(kx::Calc_Device_Temp_Change(514.7f, 414.7f, 14.7f, 14.7f, true), 0);  // the run ignores it
 }
 
 TEST(CompressionTempRise, IsentropicRise) {

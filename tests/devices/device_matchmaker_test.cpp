@@ -151,10 +151,10 @@ TEST(DeviceMatchmaker, RegulatorBoundsAreInclusive) {
   duty.Velocity = list[0].Velocity * 0.999f;
   EXPECT_TRUE(Match_Reg(duty).empty());
 
-  // With the minimum differential ignored REG-D qualifies.
-  Pref_Options()[11] = 1;
-  EXPECT_EQ(Codes(Match_Reg(Reg_Duty(2000))), (std::vector<std::string>{"REG-A", "REG-B", "REG-D"}));
-  Pref_Options()[11] = 0;
+  // With the minimum differential ignored by the run's switch REG-D qualifies.
+  Device_Duty ignoring = Reg_Duty(2000);
+  ignoring.Switches.ignore_min_differential = true;
+  EXPECT_EQ(Codes(Match_Reg(ignoring)), (std::vector<std::string>{"REG-A", "REG-B", "REG-D"}));
 
   // The manufacturer is compared exactly.
   Device_Duty beta = Reg_Duty(0);
@@ -245,7 +245,7 @@ TEST(DeviceMatchmaker, ReliefBoundsAreStrictAndVelocitiesDischargeToAtmosphere) 
   float area = 1, p1 = 100, p2 = 14.7f, z = 1;
   double capacity = 0;
   int mode = 0;
-  ASSERT_GT(Calc_RV_Capacity("Q", 1, area, capacity, p1, p2, 520, 14.7f, 520, 14.7f, 1, 1.4f, z, mode), 0);
+  ASSERT_GT(Calc_RV_Capacity("Q", 1, area, capacity, p1, p2, 520, 14.7f, 520, 14.7f, 1, 1.4f, z, mode, false), 0);
   EXPECT_NEAR(all[0].Flow_Max, capacity * 0.9, capacity * 1e-6);
   EXPECT_NEAR(all[0].Flow_Min, capacity * 0.1, capacity * 1e-6);
   EXPECT_FLOAT_EQ(all[0].Velocity, Calc_Gas_Velocity_Limited(0, 2, 14.7f, 14.7f, 520, 520, 1, 1, 0));
@@ -253,9 +253,9 @@ TEST(DeviceMatchmaker, ReliefBoundsAreStrictAndVelocitiesDischargeToAtmosphere) 
   duty.Style = 0;
   duty.Q = capacity * 0.5;
   EXPECT_EQ(Codes(Match_RV(duty)), (std::vector<std::string>{"RV-IN"}));
-  Pref_Options()[11] = 1;
+  duty.Switches.ignore_min_differential = true;
   EXPECT_EQ(Codes(Match_RV(duty)), (std::vector<std::string>{"RV-IN", "RV-DP"}));
-  Pref_Options()[11] = 0;
+  duty.Switches.ignore_min_differential = false;
   duty.Q = all[0].Flow_Max;  // the upper end of the range is inclusive
   EXPECT_EQ(Codes(Match_RV(duty)), (std::vector<std::string>{"RV-IN"}));
 

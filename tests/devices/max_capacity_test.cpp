@@ -33,7 +33,7 @@ struct Max_Call {
   int Run() {
     // Its failures as the screens show them.
     Messenger_Dialogue dialogue;
-    return Calc_Reg_Max_Capacity(dialogue, supply, outlet, 14.7f, index, vf, flow, 519.67f, Gas(), z, eq, d, 100, 1, 0.0018f, 0);
+    return Calc_Reg_Max_Capacity(dialogue, {}, supply, outlet, 14.7f, index, vf, flow, 519.67f, Gas(), z, eq, d, 100, 1, 0.0018f, 0);
   }
 };
 

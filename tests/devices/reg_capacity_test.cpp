@@ -31,6 +31,23 @@ Reg_Call American_Call(int index, float p2) {
   return c;
 }
 
+// A device's minimum differential, the one rule every device and station calculation takes it
+// by: the record's value in its own pressure unit, for either kind, or none while the run's
+// switch ignores it.
+TEST(RegCapacity, MinimumDifferentialOfARecordOrNoneWhenTheRunIgnoresIt) {
+  Reg_Record reg = Reg_Row("R", 4);
+  reg.min_differential = 5;
+  Relief_Record relief = Relief_Row("V", 1);
+  relief.min_differential = 5;
+  relief.p_units.Set_Plain("kPa");
+  Run_Switches run;
+  EXPECT_FLOAT_EQ(Min_Differential(reg, run), 5);
+  EXPECT_NEAR(Min_Differential(relief, run), 0.725f, 0.001f);
+  run.ignore_min_differential = true;
+  EXPECT_EQ(Min_Differential(reg, run), 0);
+  EXPECT_EQ(Min_Differential(relief, run), 0);
+}
+
 TEST(RegCapacity, AmericanCriticalRatioAndOverCapacity) {
   Device_Tables tables;
   const int row = tables.Add(Reg_Row("AMERICAN 1", 4));
@@ -96,9 +113,6 @@ TEST(RegCapacity, InputChecksInOrder) {
   // The minimum differential: 2 psi against 5, also in another pressure unit (5 kPa = 0.725 psi).
   EXPECT_EQ(result([](Reg_Call& c) { c.p2 = 98; }), Calc_Below_Min_Diff);
   EXPECT_EQ(result([](Reg_Call& c) { c.p2 = 98, c.ignore = 1; }), Calc_Done);
-  Pref_Options()[11] = 1;
-  EXPECT_EQ(result([](Reg_Call& c) { c.p2 = 98; }), Calc_Done);
-  Pref_Options()[11] = 0;
   tables.Reg(row).p_units.Set_Plain("kPa");
   EXPECT_EQ(result([](Reg_Call& c) { c.p2 = 99.2f; }), Calc_Done);
   EXPECT_EQ(result([](Reg_Call& c) { c.p2 = 99.5f, c.p1 = 100.2f; }), Calc_Below_Min_Diff);

@@ -49,6 +49,7 @@ Reg_Record American(const std::string& code, float cg) {
 // Flow 1000 Cfh from 100 psig with 14.7 psia of atmosphere, outlet 60 psig, set 60 psig.
 Calc_Snapshot Values(int solve_for) {
   Calc_Snapshot s;
+  s.switches.ignore_device_temperature = true;  // no temperature change: outlet temperature = inlet
   s.decimals.assign(107, 3);
   s.solve_for = solve_for;
   auto text = [&](Role r, int i, const char* t) { s.Set_Text(r, i, t); };
@@ -76,8 +77,6 @@ class Regulator : public ::testing::Test {
  protected:
   void SetUp() override {
     row = tables.Add(American("AMERICAN 1", 100));
-    Pref_Options()[11] = 0;
-    Pref_Options()[13] = 1;  // no temperature change: outlet temperature = inlet
   }
   Reg_Run Run(const Calc_Snapshot& s, Reg_Choices c = {}) {
     if (c.row < 0) c.row = row;
@@ -224,7 +223,6 @@ TEST_F(Regulator, InputChecksInTheirOrder) {
 // One degree per atmosphere of drop: some 460 atmospheres take the gas to absolute zero, an
 // outlet state no regulator reaches, from a pressure given or one solved from the flow.
 TEST_F(Regulator, ADropThatCoolsTheGasBelowAbsoluteZeroIsRefused) {
-  Pref_Options()[13] = 0;
   struct Row {
     int solve_for;
     int dat;
@@ -234,6 +232,7 @@ TEST_F(Regulator, ADropThatCoolsTheGasBelowAbsoluteZeroIsRefused) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.solve_for) + " " + r.value);
     Calc_Snapshot s = Values(r.solve_for);
+    s.switches.ignore_device_temperature = false;
     s.Set_Text(Role::DAT, r.dat, r.value);
     const Reg_Run run = Run(s);
     if (r.refused) {
@@ -244,7 +243,6 @@ TEST_F(Regulator, ADropThatCoolsTheGasBelowAbsoluteZeroIsRefused) {
       EXPECT_GT(Convert_Temp("Fahrenheit", "R", static_cast<float>(Text_To_Value(Text(run, 101)))), 0);
     }
   }
-  Pref_Options()[13] = 1;
 }
 
 TEST_F(Regulator, EveryResultCodeMessageOnce) {
@@ -323,7 +321,7 @@ TEST_F(Sweep, MinimumDifferentialSkipsPointsAndTheFileReadsAsWritten) {
             "20.000,0.000,1050.000,N/A,N/A,N/A,N/A\r\n"
             "30.000,0.000,1550.000,N/A,N/A,N/A,N/A\r\n"
             "30.000,10.000,1550.000,N/A,N/A,N/A,N/A\r\n");  // 31 / 11 psia: critical
-  Pref_Options()[11] = 1;
+  s.switches.ignore_min_differential = true;
   EXPECT_EQ(Run_Sweep(s).lines, 8);  // only (10, 20) has its outlet above its inlet
 }
 
@@ -383,7 +381,7 @@ TEST_F(Sweep, ANegativeIncrementRunsDownward) {
   s.Set_Text(Role::DAT, reg::Inlet_Increment, "-10");
   s.Set_Text(Role::DAT, reg::Max_Outlet_Pressure, "0");
   s.Set_Text(Role::DAT, reg::Outlet_Increment, "10");
-  Pref_Options()[11] = 1;
+  s.switches.ignore_min_differential = true;
   EXPECT_EQ(Run_Sweep(s).lines, 3);  // (30, 0), (20, 0), (10, 0)
 }
 

@@ -43,6 +43,7 @@ Relief_Record Api520(const std::string& code, float area, float max_inlet = 300)
 // 100 psig in, 0 psig out, 60 F; the quantity solved for goes in as typed.
 Calc_Snapshot Values(int solve_for) {
   Calc_Snapshot s;
+  s.switches.ignore_device_temperature = true;  // no temperature change: outlet temperature = inlet
   s.decimals.assign(106, 3);
   s.solve_for = solve_for;
   auto text = [&](Role r, int i, const char* t) { s.Set_Text(r, i, t); };
@@ -66,7 +67,6 @@ class Relief : public ::testing::Test {
  protected:
   void SetUp() override {
     row = tables.Add(Api520("API D", 0.11f));
-    Pref_Options()[13] = 1;  // no temperature change: outlet temperature = inlet
   }
   Relief_Run Run(const Calc_Snapshot& s, int r = -2, bool area = true) {
     return Run_Relief(s, {r == -2 ? row : r, area}, gas);
@@ -120,18 +120,17 @@ TEST_F(Relief, ChecksInTheirOrderWithTheirFocus) {
 
 // A drop that cools the gas to absolute zero by one degree per atmosphere is no outlet state.
 TEST_F(Relief, ADropThatCoolsTheGasBelowAbsoluteZeroIsRefused) {
-  Pref_Options()[13] = 0;
   const std::tuple<int, int, const char*> rows[] = {{1, 2, "9000"}, {2, 1, "1e10"}};
   for (auto [solve_for, dat, value] : rows) {
     SCOPED_TRACE(value);
     Calc_Snapshot s = Values(solve_for);
+    s.switches.ignore_device_temperature = false;
     s.Set_Text(Role::DAT, dat, value);
     const Relief_Run run = Run(s);
     EXPECT_EQ(run.message, Cooled_Below_Absolute_Zero) << Text(run, 105);
     EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, dat}));
   }
   EXPECT_TRUE(Run(Values(1)).Done());
-  Pref_Options()[13] = 1;
 }
 
 TEST_F(Relief, ValvesWithoutACapacityModel) {

@@ -32,7 +32,7 @@ struct RV_Call {
 };
 
 int Solve(RV_Call& c) {
-  return Calc_RV_Capacity(c.key, c.index, c.vf, c.q, c.p1, c.p2, c.t, c.pb, c.tb, c.patm, c.g, c.k, c.z, c.mode);
+  return Calc_RV_Capacity(c.key, c.index, c.vf, c.q, c.p1, c.p2, c.t, c.pb, c.tb, c.patm, c.g, c.k, c.z, c.mode, false);
 }
 
 TEST(ReliefCapacity, GasCoefficientAndCriticalRatio) {

@@ -58,10 +58,6 @@ class Rlf_Sys : public ::testing::Test {
     }
     t.pipe_count = 3;
     t.pipe_loaded = true;
-    Pref_Options()[1] = 0;
-    Pref_Options()[11] = 0;
-    Pref_Options()[12] = 0;
-    Pref_Options()[13] = 1;  // no temperature change across the valve
     gas.Base_Pressure = 14.73f;
     gas.Base_Temperature = 519.67f;
     gas.Specific_Gravity = 0.6f;
@@ -75,6 +71,7 @@ class Rlf_Sys : public ::testing::Test {
   // Inlet-pressure mode for 100,000 ft3/h relieved at a 100 psig set pressure.
   Calc_Snapshot Values(int solve_for = rss::Inlet_Pressure) {
     Calc_Snapshot s;
+    s.switches.ignore_device_temperature = true;  // no temperature change across the valve
     s.decimals.assign(119, 3);
     s.solve_for = solve_for;
     auto text = [&](Role role, int i, const char* t) { s.Set_Text(role, i, t); };
@@ -205,7 +202,7 @@ TEST_F(Rlf_Sys, EmptyListsAskUnlessThePreferenceAllowsThem) {
 
   // Allowed: the inlet pressure is the valve's, and an empty stack leaves the back pressure at
   // the stack outlet's.
-  Pref_Options()[12] = 1;
+  s.switches.allow_empty_lists = true;
   s.Set(Role::COMP, rss::Stack_Components, {});
   s.Set_Text(Role::DAT, rss::Stack_Outlet_Pressure, "2");
   out = Run(s);
@@ -315,8 +312,8 @@ TEST_F(Rlf_Sys, DownstreamFlowAboveTheCapacityFound) {
 }
 
 TEST_F(Rlf_Sys, AChokedStackRaisesItsOutletToTheChokePressure) {
-  Pref_Options()[1] = 1;
   Calc_Snapshot s = Values(2);
+  s.switches.sonic_limit = true;
   s.Set(Role::COMP, rss::Stack_Components, {.lines = {"P: 1 STD  L: 10 Feet"}});
   s.Set_Text(Role::DAT, rss::Flow, "200000");
   const Rlf_Sys_Run out = Run(s);

@@ -155,7 +155,7 @@ Device Regulator(int index) {
 Device Relief(int index, float t = 520, float g = 0.6f, float k = 1.4f, float z = 1) {
   return {[=](const std::string& key, float& vf, double& q, float& p1, float& p2, int& mode) {
     float zf = z;
-    const int r = Calc_RV_Capacity(key, index, vf, q, p1, p2, t, 14.7f, 520, 14.7f, g, k, zf, mode);
+    const int r = Calc_RV_Capacity(key, index, vf, q, p1, p2, t, 14.7f, 520, 14.7f, g, k, zf, mode, false);
     return r >= 1 && !Failed_Mode(mode);
   }};
 }

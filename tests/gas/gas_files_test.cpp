@@ -375,16 +375,17 @@ std::string Saved_Block() {
 TEST(GasRecordPreferences, BaseConditionsOverrideByTheFilesOwnLayout) {
   test::Temp_Dir dir;
   Folder_Guard folders(dir);
-  Pref_Options()[9] = 1;
+  Run_Switches base_conditions;
+  base_conditions.apply_base_conditions = true;
   Gas_Record r;
   // No base-conditions file: the block as saved.
   Calc_Reader none(Saved_Block());
-  ASSERT_TRUE(Read_Gas_Record(none, r));
+  ASSERT_TRUE(Read_Gas_Record(none, r, base_conditions));
   EXPECT_FLOAT_EQ(r.Base_Pressure, 14.65f);
 
   test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini", Base_File("1016", "mBar (Abs)", "15.6", "Celsius", 1));
   Calc_Reader current(Saved_Block());
-  ASSERT_TRUE(Read_Gas_Record(current, r));
+  ASSERT_TRUE(Read_Gas_Record(current, r, base_conditions));
   EXPECT_NEAR(r.Base_Pressure, 14.7358, 1e-3);
   EXPECT_NEAR(r.Base_Temperature, 519.75, 1e-3);
   EXPECT_EQ(r.ZF_Method, 1);
@@ -397,7 +398,7 @@ TEST(GasRecordPreferences, BaseConditionsOverrideByTheFilesOwnLayout) {
                     Lines({"KX40_BASE", " 2 ", " 2 ", " 4 ", " 3 ", " 3 ", "14.73", "60", ".0108", ".6", "1.3",
                            "Psi (Abs)", "Fahrenheit", "Centipoise", "None"}));
   Calc_Reader older(Saved_Block());
-  ASSERT_TRUE(Read_Gas_Record(older, r));
+  ASSERT_TRUE(Read_Gas_Record(older, r, base_conditions));
   EXPECT_FLOAT_EQ(r.Base_Pressure, 14.73f);
   EXPECT_FLOAT_EQ(r.Specific_Gravity, 0.6f);
   EXPECT_NEAR(r.Viscosity, 0.0108 * 0.000672, 1e-9);
@@ -408,7 +409,7 @@ TEST(GasRecordPreferences, BaseConditionsOverrideByTheFilesOwnLayout) {
   // A file of no known layout changes nothing.
   test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini", Lines({"KX20_BASE", "14.73", "60"}));
   Calc_Reader oldest(Saved_Block());
-  ASSERT_TRUE(Read_Gas_Record(oldest, r));
+  ASSERT_TRUE(Read_Gas_Record(oldest, r, base_conditions));
   EXPECT_FLOAT_EQ(r.Base_Pressure, 14.65f);
   EXPECT_EQ(r.ZF_Method, 8);
 }
@@ -416,8 +417,8 @@ TEST(GasRecordPreferences, BaseConditionsOverrideByTheFilesOwnLayout) {
 TEST(GasRecordPreferences, GasFileRefreshConvertsOnce) {
   test::Temp_Dir dir;
   Folder_Guard folders(dir);
-  Pref_Options()[9] = 1;
-  Pref_Options()[7] = 1;
+  Run_Switches both;
+  both.apply_base_conditions = both.update_gas_properties = true;
   std::string prp = Folders().Files_Dir + "gas.prp";
   Gas_Prop_Contents c;
   c.Composition[SC_Methane] = 100;
@@ -432,7 +433,7 @@ TEST(GasRecordPreferences, GasFileRefreshConvertsOnce) {
                     Base_File("1016", "mBar (Abs)", "15.6", "Celsius", 1, "gas.prp"));
   Gas_Record r;
   Calc_Reader block(Saved_Block());
-  ASSERT_TRUE(Read_Gas_Record(block, r));
+  ASSERT_TRUE(Read_Gas_Record(block, r, both));
   EXPECT_EQ(r.Gas_Prop_File_Name, "gas.prp");
   EXPECT_NEAR(r.Heating_Value, 39 * 26.85, 2);
   EXPECT_NEAR(r.Viscosity, 0.011 * 0.000672, 1e-9);

@@ -268,5 +268,23 @@ TEST_F(Gas_Props_Calc, HostileInputsNeverShowAnUnusableResult) {
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
+TEST_F(Gas_Props_Calc, AStateTooColdForTheMethodIsRefusedOnTheTemperature) {
+  // A dense cold state the property routines cannot work (a negative heat capacity or
+  // enthalpy comes back without a word): the temperature that put it there is named and
+  // focused, at any pressure that reaches it.
+  Method(1);
+  for (const char* p : {"808.59", "300", "5000"}) {
+    SCOPED_TRACE(p);
+    Set_Inputs(p, "Psi", "-180.10", "Fahrenheit", "1.18", "Feet");
+    const Therm_Run run = Run_Therm(in, gas, test::Boxes());
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
+    EXPECT_EQ(run.message, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, avg::Temperature}));
+    EXPECT_TRUE(run.results.empty());
+  }
+  Set_Inputs("808.59", "Psi", "-60", "Fahrenheit", "1.18", "Feet");
+  EXPECT_TRUE(Run_Therm(in, gas, test::Boxes()).Done());
+}
+
 }  // namespace
 }  // namespace kx

@@ -56,7 +56,7 @@ TEST(GasRecord, BlockHoldsInternalValuesAndReadsBack) {
               " 0.6 \r\n 1 \r\n 1.3 \r\n 1000 \r\nBtu/cf\r\npipeline.prp\r\n 1 \r\n 11 \r\n");
     Calc_Reader rd(w.Bytes());
     Gas_Record back;
-    EXPECT_TRUE(Read_Gas_Record(rd, back));
+    EXPECT_TRUE(Read_Gas_Record(rd, back, {}));
     EXPECT_EQ(back, r);
   });
 }
@@ -74,7 +74,7 @@ TEST(GasRecord, BlockEndingAfterLineTenKeepsTheRest) {
   before.ZF_Method = 3;
   Gas_Record target = before;
   Calc_Reader rd(bytes.substr(0, cut));
-  EXPECT_FALSE(Read_Gas_Record(rd, target));
+  EXPECT_FALSE(Read_Gas_Record(rd, target, {}));
   EXPECT_FLOAT_EQ(target.Base_Pressure, 14.73f);
   EXPECT_FLOAT_EQ(target.Specific_Heat_Ratio, 1.3f);
   EXPECT_EQ(target.Heating_Value, 42);
@@ -106,7 +106,7 @@ TEST(GasRecord, UnitsAreTheirListsOwn) {
     Gas_Record target;
     target.Base_Pressure_Unit = "before";
     target.ZF_Method = 3;
-    EXPECT_EQ(Read_Gas_Record(rd, target), c.read);
+    EXPECT_EQ(Read_Gas_Record(rd, target, {}), c.read);
     EXPECT_EQ(rd.Damaged(), !c.read);
     EXPECT_EQ(target.Base_Pressure_Unit, c.held);
     EXPECT_EQ(target.ZF_Method, c.read ? 11 : 3);

@@ -206,13 +206,12 @@ TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
 
 TEST_F(Pipe_Flow_Calc, ChokedFlowIsANoteOfTheResults) {
   using namespace pf;
-  Pref_Options()[1] = 1;  // flow limited to sonic
   Calc_Snapshot s = Weymouth();
+  s.switches.sonic_limit = true;  // flow limited to sonic
   s.solve_for = Out_Pressure;
   s.Set_Text(Role::DAT, Flow, "5000000");
   Scripted_Dialogue d;
   const Pipe_Flow_Run run = Run_Pipe_Flow(s, Gas(), d);
-  Pref_Options()[1] = 0;
   ASSERT_TRUE(run.Done()) << run.message;
   const Result_Text* note = run.Result(Role::LBL, Notice);
   ASSERT_TRUE(note);
@@ -237,8 +236,8 @@ TEST_F(Pipe_Flow_Calc, NoGasFasterThanSoundUnlessChoked) {
       for (int unknown : {Pipe, Length, Efficiency, Flow, In_Pressure, Out_Pressure}) {
         for (const char* flow : {"100000", "10000000"}) {
           for (const char* outlet : {"50", "0"}) {
-            Pref_Options()[1] = sw;
             Calc_Snapshot s = Weymouth();
+            s.switches.sonic_limit = sw != 0;
             s.solve_for = unknown;
             s.Set_Text(Role::DAT_LST, Pipe, bore);
             s.Set_Text(Role::DAT, Flow, flow);
@@ -277,7 +276,6 @@ TEST_F(Pipe_Flow_Calc, NoGasFasterThanSoundUnlessChoked) {
       }
     }
   }
-  Pref_Options()[1] = 0;
   EXPECT_GT(refused, 0);
   EXPECT_GT(choked, 0);
   EXPECT_GT(plain, 0);

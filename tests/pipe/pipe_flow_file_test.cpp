@@ -9,7 +9,7 @@ namespace kx {
 namespace {
 
 Pipe_Flow_File Read_Fixture(const std::string& name, const Gas_Record& gas = {}) {
-  return Read_Pipe_Flow_File(test::Read_Bytes(std::string(KX_TEST_DATA) + "/fixtures/" + name), gas);
+  return Read_Pipe_Flow_File(test::Read_Bytes(std::string(KX_TEST_DATA) + "/fixtures/" + name), gas, {});
 }
 
 Pipe_Flow_Data Sample() {
@@ -40,7 +40,7 @@ TEST(PipeFlowFile, CurrentLayoutRoundTrip) {
   Write_Pipe_Flow_File(w, Sample());
   const std::string& bytes = w.Bytes();
   EXPECT_EQ(bytes.rfind("KX52_CLC\r\n", 0), 0u);
-  const Pipe_Flow_File f = Read_Pipe_Flow_File(bytes, Gas_Record{});
+  const Pipe_Flow_File f = Read_Pipe_Flow_File(bytes, Gas_Record{}, {});
   EXPECT_EQ(f.Signature, "KX52_CLC");
   EXPECT_FALSE(f.Older);
   EXPECT_EQ(f.Result_Dec_Max, 106);
@@ -88,7 +88,7 @@ TEST(PipeFlowFile, DamagedAndShortFilesGiveWhatTheyHold) {
   for (int i = 0; i < 32; ++i) cut = bytes.find("\r\n", cut) + 2;
   Gas_Record gas;
   gas.Specific_Gravity = 0.65f;
-  const Pipe_Flow_File f = Read_Pipe_Flow_File(bytes.substr(0, cut), gas);
+  const Pipe_Flow_File f = Read_Pipe_Flow_File(bytes.substr(0, cut), gas, {});
   EXPECT_EQ(f.Signature, "KX52_CLC");
   EXPECT_EQ(f.Decimals.size(), 28u);
   EXPECT_TRUE(f.Values.empty());
@@ -106,16 +106,16 @@ TEST(PipeFlowFile, DamagedAndShortFilesGiveWhatTheyHold) {
     const size_t at = bad.find("\r\n1.5\r\n");
     ASSERT_NE(at, std::string::npos);
     bad.replace(at, 7, "\r\n" + item + "\r\n");
-    const Pipe_Flow_File g = Read_Pipe_Flow_File(bad, Gas_Record{});
+    const Pipe_Flow_File g = Read_Pipe_Flow_File(bad, Gas_Record{}, {});
     EXPECT_EQ(g.Values.count(1), 0u) << item;
     EXPECT_FLOAT_EQ(static_cast<float>(g.Values.at(2).Value), 0.95f);
     EXPECT_EQ(g.Pipe, "4 STD");
   }
 
   // A signature with a trailing blank is taken as the first item; anything else reads nothing.
-  EXPECT_EQ(Read_Pipe_Flow_File("KX52_CLC \r\n", Gas_Record{}).Signature, "KX52_CLC");
-  EXPECT_EQ(Read_Pipe_Flow_File("KX99_CLC\r\n 106 \r\n", Gas_Record{}).Signature, "");
-  EXPECT_EQ(Read_Pipe_Flow_File("", Gas_Record{}).Signature, "");
+  EXPECT_EQ(Read_Pipe_Flow_File("KX52_CLC \r\n", Gas_Record{}, {}).Signature, "KX52_CLC");
+  EXPECT_EQ(Read_Pipe_Flow_File("KX99_CLC\r\n 106 \r\n", Gas_Record{}, {}).Signature, "");
+  EXPECT_EQ(Read_Pipe_Flow_File("", Gas_Record{}, {}).Signature, "");
   EXPECT_FALSE(Is_Pipe_Flow_Signature("KX52_CLC "));
 }
 

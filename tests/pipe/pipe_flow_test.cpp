@@ -14,15 +14,6 @@
 namespace kx {
 namespace {
 
-// Keeps the "Limit Pipe Velocity To Sonic" switch as a test sets it and restores it after.
-class Sonic_Switch {
- public:
-  explicit Sonic_Switch(int on) : saved_(Pref_Options()[1]) { Pref_Options()[1] = on; }
-  ~Sonic_Switch() { Pref_Options()[1] = saved_; }
-
- private:
-  int saved_;
-};
 
 // Crane Technical Paper 410, example 7-18: NPS 14 Schedule 20, 100 miles, 1300 psia in,
 // 300 psia out, 40 F, 75 % methane, 21 % ethane, 4 % propane, no compressibility correction,
@@ -45,7 +36,6 @@ Pipe_Flow_Args Crane_Case(int code, double efficiency) {
 }
 
 TEST(PipeFlowPublished, CraneExampleWeymouthAndPanhandleA) {
-  Sonic_Switch off(0);
   struct Row {
     int code;
     double efficiency;
@@ -61,7 +51,6 @@ TEST(PipeFlowPublished, CraneExampleWeymouthAndPanhandleA) {
 // The same equations as published in miles and standard cubic feet per day (E. S. Menon, Gas
 // Pipeline Hydraulics, 2005, chapter 2): Q = K E (Tb/Pb)^a ((P1^2 - P2^2)/(G^b T L Z))^n D^m.
 TEST(PipeFlowPublished, MatchesTheMilesAndDayFormsOfTheTextbook) {
-  Sonic_Switch off(0);
   struct Row {
     int code;
     double k, a, b, n, m;
@@ -189,7 +178,6 @@ void Set_Field(Pipe_Flow_Args& a, const std::string& u, double v) {
 }
 
 TEST(PipeFlowSolveBack, EveryEquationRecoversEachInputFromItsFlow) {
-  Sonic_Switch off(0);
   for (const Flow_Eq_Info& eq : Flow_Eq_Table()) {
     Pipe_Flow_Args flow = Base_Case(eq.Code);
     flow.Unknown = "Q";
@@ -217,7 +205,6 @@ TEST(PipeFlowSolveBack, EveryEquationRecoversEachInputFromItsFlow) {
 // was worked out ahead or that of others (another inlet pressure, another compressibility on a
 // sloped line, a level line of the same pressures), the last two kept.
 TEST(PipeFlowSolveBack, APrimedSolveAnswersAsOneNotPrimed) {
-  Sonic_Switch off(0);
   for (const Flow_Eq_Info& eq : Flow_Eq_Table()) {
     Pipe_Flow_Args alone = Base_Case(eq.Code);
     alone.Unknown = "Q";
@@ -268,7 +255,6 @@ TEST(PipeFlowSolveBack, WeymouthWithoutElevationMatchesItsClosedForm) {
 // The diameter and pressure exponents are single-precision values in both families; an
 // optimiser that dropped the single rounding moved flows in the eighth digit.
 TEST(PipeFlowSolveBack, ExponentsAreSinglesInBothFamilies) {
-  Sonic_Switch off(0);
   const double m4 = 2.667f, m18 = 2.725f, n18 = 0.575f;
   Pipe_Flow_Args w = Base_Case(4);
   w.Elev_Out = 0;
@@ -378,7 +364,6 @@ TEST(PipeFlowFaults, ImpossibleInputsAreRefused) {
 // pressure above the inlet's. (A spoiled block used to give, among others, a flow of
 // -9.4e151 for code 37 with an inlet atmosphere of 1e300 and a base temperature of -1e-9.)
 TEST(PipeFlowFaults, SpoiledArgumentBlocksNeverSucceedWithAnImpossibleAnswer) {
-  Sonic_Switch off(0);
   std::mt19937 random(49);
   std::uniform_real_distribution<double> unit(0, 1);
   const std::vector<Flow_Eq_Info>& table = Flow_Eq_Table();
@@ -455,7 +440,6 @@ Pipe_Flow_Args Small_Line(int code, double p2) {
 // turbulent one it falls below, so the repeat cycled and stopped at 69.48 cfh, whose inlet
 // pressure solved back was 4.99644. Darcy-Weisbach (code 34) shares the laws.
 TEST(PipeFlowConvergence, FlowAtTheLaminarTurbulentSwitchIsTheJumpAndSaysSo) {
-  Sonic_Switch off(0);
   for (int code : {14, 34}) {
     Pipe_Flow_Args a = Small_Line(code, 4.99);
     ASSERT_EQ(Calc_Pipe_Flow(a), 0) << code;
@@ -489,7 +473,6 @@ TEST(PipeFlowConvergence, FlowAtTheLaminarTurbulentSwitchIsTheJumpAndSaysSo) {
 // about 1 cfh is within the absolute 0.5 cfh tolerance after one pass (5 % off), and the
 // diameter solved back was 1.6 % off. The relative tolerance of 1e-6 governs such lines.
 TEST(PipeFlowConvergence, SmallLinesAreSolvedToTheRelativeTolerance) {
-  Sonic_Switch off(0);
   for (int code : {27, 14, 9, 34}) {
     Pipe_Flow_Args a = Base_Case(code);
     a.D = 0.1;
@@ -509,7 +492,6 @@ TEST(PipeFlowConvergence, SmallLinesAreSolvedToTheRelativeTolerance) {
 // into 10 psig stopped at 1271.8 psig, which carries 32,853 cfh. On a moderate drop the
 // absolute 0.01 psi tolerance left the flow 7e-5 off.
 TEST(PipeFlowConvergence, DarcyInletPressureCarriesTheFlowItWasSolvedFor) {
-  Sonic_Switch off(0);
   for (double q : {1e3, 1e4, 1e5}) {
     Pipe_Flow_Args a;
     a.Eq_Code = 34;
@@ -525,9 +507,9 @@ TEST(PipeFlowConvergence, DarcyInletPressureCarriesTheFlowItWasSolvedFor) {
 }
 
 TEST(PipeFlowSonic, SolvedQuantitiesStopAtTheSonicVelocity) {
-  Sonic_Switch on(1);
-  // A short large drop drives the outlet past sonic.
+  // A short large drop drives the outlet past sonic; the run's switch limits the flow.
   Pipe_Flow_Args a = Base_Case(4);
+  a.Sonic_Limit = true;
   a.Elev_Out = 0;
   a.D = 2;
   a.L = 50;
@@ -543,11 +525,9 @@ TEST(PipeFlowSonic, SolvedQuantitiesStopAtTheSonicVelocity) {
   EXPECT_NEAR(Pipe_Gas_Velocity(q.Q, a.D, a.Pb, q.Choke + a.Patm_Out, a.T, a.Tb, a.Z, 1), vs, 0.05);
 
   Pipe_Flow_Args off_q = a;
-  {
-    Sonic_Switch off(0);
-    off_q.Unknown = "Q";
-    ASSERT_EQ(Calc_Pipe_Flow(off_q), 0);
-  }
+  off_q.Sonic_Limit = false;
+  off_q.Unknown = "Q";
+  ASSERT_EQ(Calc_Pipe_Flow(off_q), 0);
   EXPECT_GT(off_q.Q, q.Q);
   EXPECT_GT(off_q.Velocity, vs);  // unlimited without the switch
 
@@ -569,7 +549,6 @@ TEST(PipeFlowSonic, SolvedQuantitiesStopAtTheSonicVelocity) {
 }
 
 TEST(PipeFlowSonic, DiameterFloorsAreReportedInTheChokeValue) {
-  Sonic_Switch off(0);
   for (int code : {4, 16}) {
     Pipe_Flow_Args a = Base_Case(code);
     a.Q = code == 4 ? 200000 : 2000;
@@ -600,12 +579,9 @@ TEST(PipeFlowSonic, LowPressureDiameterWithoutLimitTakesTheSonicFloor) {
   a.Q = 2e6;
   a.Velocity = 0;
   Pipe_Flow_Args off = a;
-  {
-    Sonic_Switch sw(0);
-    ASSERT_EQ(Calc_Pipe_Flow(off), 0);
-  }
+  ASSERT_EQ(Calc_Pipe_Flow(off), 0);
   EXPECT_EQ(off.Choke, 0);
-  Sonic_Switch on(1);
+  a.Sonic_Limit = true;
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
   EXPECT_EQ(a.Choke, 1);
   EXPECT_GT(a.D, off.D);

@@ -92,7 +92,6 @@ TEST_F(Pipe_Purge, FlameSpeedOfTheGasPropertyFile) {
 }
 
 TEST_F(Pipe_Purge, DesiredVelocityByMethod) {
-  Pref_Options()[1] = 0;
   const std::pair<int, const char*> rows[] = {{Purge_Fixed_44, "44.00"}, {Purge_Fixed_333, "3.33"},
                                               {Purge_Entered_Velocity, "12.50"}};
   for (auto [method, shown] : rows) {
@@ -121,7 +120,6 @@ TEST_F(Pipe_Purge, DesiredVelocityByMethod) {
 TEST_F(Pipe_Purge, ResultsTextLines) {
   test::Temp_Dir dir;
   test::Gas_Folders folders(dir);
-  Pref_Options()[1] = 0;
   // Air into nitrogen: no flame speed, and the gas-property file is not read.
   Purge_Args a = Args(Purge_Fixed_333);
   a.initial = Purge_Nitrogen();
@@ -159,8 +157,8 @@ TEST_F(Pipe_Purge, ResultsTextLines) {
 TEST_F(Pipe_Purge, ChokeAndVelocityCodesInTheirPrecedence) {
   // Sonic limit on, a velocity beyond sonic asked for: the search settles where the pipe turns
   // sonic; the velocity is not met, which wins over the choke (-3), the choke marker stays.
-  Pref_Options()[1] = 1;
   Purge_Args a = Args(Purge_Entered_Velocity);
+  a.sonic_limit = true;
   a.last = 3000;
   a.vent_list = {Make_Pipe_Entry("12 STD", 10, "Feet")};
   a.vent_d = 12;
@@ -171,7 +169,6 @@ TEST_F(Pipe_Purge, ChokeAndVelocityCodesInTheirPrecedence) {
 
   // Sonic limit off, a velocity met in 12 in that is sonic in a 2 in entry and 2 in vent:
   // both flows choked gives -5; with a wide vent only the pipe is choked, -4.
-  Pref_Options()[1] = 0;
   Purge_Args b = Args(Purge_Fixed_44);
   b.pipe_list = {Make_Pipe_Entry("12 STD", 5000, "Feet"), Make_Pipe_Entry("2 STD", 10, "Feet")};
   b.vent_list = {Make_Pipe_Entry("2 STD", 10, "Feet")};
@@ -187,7 +184,6 @@ TEST_F(Pipe_Purge, ChokeAndVelocityCodesInTheirPrecedence) {
 }
 
 TEST_F(Pipe_Purge, FailedFlowSolutionsGiveNoResults) {
-  Pref_Options()[1] = 0;
   // A vent that never solves: -2 and no text.
   Purge_Args a = Args(Purge_Fixed_44);
   a.flow = [](Pipe_Flow_Args& f) { return f.D == 4.026f ? -1 : Linear_Drop(1e-7, 0, 0)(f); };
@@ -204,7 +200,6 @@ TEST_F(Pipe_Purge, FailedFlowSolutionsGiveNoResults) {
 }
 
 TEST_F(Pipe_Purge, SetPressureModel) {
-  Pref_Options()[1] = 0;
   Purge_Args a = Args(Purge_Set_Pressure);
   a.last = 20;  // psig
   a.flow = Linear_Drop(1e-4, 1e-5, 4.026f);
@@ -266,7 +261,6 @@ class Pipe_Purge_Screen : public Pipe_Purge {
 // An extended time lengthens the purge beyond one volume exchange: 20 % gives 1.2 times the
 // time of one exchange, 0 % the time of one.
 TEST_F(Pipe_Purge_Screen, ExtendedTimeDurationLengthensThePurge) {
-  Pref_Options()[1] = 0;
   auto time_of = [&](int option, const char* value) {
     Calc_Snapshot s = Snapshot();
     s.Set(Role::OPT, purge::By_Exchanges, {.checked = option == purge::By_Exchanges});
@@ -285,7 +279,6 @@ TEST_F(Pipe_Purge_Screen, ExtendedTimeDurationLengthensThePurge) {
 }
 
 TEST_F(Pipe_Purge_Screen, VentsRoundHalfToEvenAndEfficienciesShareTheirUnit) {
-  Pref_Options()[1] = 0;
   const std::pair<const char*, int> vents[] = {{"2.5", 2}, {"3.5", 4}, {"1", 1}};
   for (auto [text, n] : vents) {
     Calc_Snapshot s = Snapshot();
@@ -376,8 +369,8 @@ TEST_F(Pipe_Purge_Screen, ChecksAndCodesThatLeaveNothingCalculated) {
   EXPECT_EQ(failed.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(failed.message, "Error Calculating Vent Piping Flow...");
   // -3: the text is shown and the message follows it.
-  Pref_Options()[1] = 1;
   s = Snapshot();
+  s.switches.sonic_limit = true;
   s.Set(Role::LST, purge::Method, {.code = 4});
   s.Set_Text(Role::DAT, purge::Minimum_Velocity, "3000");
   s.Set(Role::COMP, purge::Vents, {.lines = {Make_Pipe_Entry("12 STD", 10, "Feet")}});
@@ -394,7 +387,6 @@ namespace kx {
 namespace {
 
 TEST_F(Pipe_Purge_Screen, RealPipeFlowWithoutVentPiping) {
-  Pref_Options()[1] = 0;
   Calc_Snapshot s = Snapshot();
   s.Set(Role::COMP, purge::Vents, {});
   const Purge_Run r = Run_Pipe_Purge(s, gas);

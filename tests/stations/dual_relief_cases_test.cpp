@@ -32,7 +32,8 @@ Case_Run Run_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc_Dialogu
                   const Gas_Record& gas = test::Station_Gas()) {
   using namespace dual_rlf;
   Case_Run run;
-  dual::Dual_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
+  solvers.switches = s.switches;
+  dual::Dual_Env env(s, gas, dialogue, solvers, s.switches.sonic_limit, s.switches.allow_empty_lists);
   run.result = dual::Run_Case(s.Code(Role::LST, Style), env, run.v);
   run.refusal = env.refusal;
   run.patm = env.Station_Patm;
@@ -236,10 +237,10 @@ TEST(Dual_Relief_Checks, EmptyListsAnsweredYesOrAllowedGoOn) {
     EXPECT_EQ(yes.asked.size(), style == 0 ? 3u : 4u);
     EXPECT_EQ(yes.asked[0], "No Components Are Assigned To The Supply Piping - Ignore And Continue...");
 
-    Pref_Options()[12] = 1;
+    Calc_Snapshot allowing = s;
+    allowing.switches.allow_empty_lists = true;
     Scripted_Dialogue none;
-    const Case_Run allowed = Run_Case(s, solvers, none);
-    Pref_Options()[12] = 0;
+    const Case_Run allowed = Run_Case(allowing, solvers, none);
     EXPECT_EQ(allowed.result, 1);
     EXPECT_TRUE(none.asked.empty());
     // An empty list has no pressure drop: the outlet stands at the tee of relief valve 2,
@@ -511,11 +512,12 @@ dual::Relief_Branch Branch() {
 
 TEST(Dual_Relief_Branch, ChokedStackExitFromThePublishedSonicVelocity) {
   test::Dual_Tables tables;
-  Pref_Options()[13] = 1;  // no cooling across the valve: the stack stays at 520 R
   Gas_Record gas = test::Station_Gas();
   gas.Base_Pressure = 14.73f;
   gas.Base_Temperature = 520;
-  const dual::Branch_Site site{gas, 14.73f, 0, true};
+  Run_Switches no_cooling;  // no cooling across the valve: the stack stays at 520 R
+  no_cooling.ignore_device_temperature = true;
+  const dual::Branch_Site site{gas, 14.73f, 0, true, nullptr, no_cooling};
   // 223 x sqrt(k T / (28.96256 x SG)) at k 1.3, 520 R, SG 0.6.
   EXPECT_NEAR(Calc_Sonic_Velocity(1.3f, 520, 0.6f), 1390.86, 0.01);
   Station_Solvers solvers;
@@ -608,8 +610,8 @@ TEST(Dual_Relief_Branch, KeptValveSolvesAnswerAsFreshOnes) {
       }
   }
   float p1 = -1;
-  EXPECT_FALSE(memo.Solve(999, 1, 1000, 20, 520, gas, 14.7f, p1)) << "no such sizing-table row";
-  EXPECT_FALSE(memo.Solve(999, 1, 1000, 20, 520, gas, 14.7f, p1));
+  EXPECT_FALSE(memo.Solve(999, 1, 1000, 20, 520, gas, 14.7f, false, p1)) << "no such sizing-table row";
+  EXPECT_FALSE(memo.Solve(999, 1, 1000, 20, 520, gas, 14.7f, false, p1));
   EXPECT_EQ(p1, -1) << "a refused solve leaves the inlet as it was";
 }
 

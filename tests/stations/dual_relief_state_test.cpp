@@ -33,7 +33,8 @@ Case_Run Calculate(const Calc_Snapshot& s) {
   Scripted_Dialogue dialogue;
   Station_Solvers solvers;
   const Gas_Record gas = test::Sample_Gas();
-  dual::Dual_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
+  solvers.switches = s.switches;
+  dual::Dual_Env env(s, gas, dialogue, solvers, s.switches.sonic_limit, s.switches.allow_empty_lists);
   const int style = s.Code(Role::LST, dual_rlf::Style);
   run.result = dual::Run_Case(style, env, run.v);
   run.refusal = env.refusal;

@@ -35,7 +35,8 @@ Case_Run Run_Monitor_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc
   run.a.Monitor_Config = s.Code(Role::DAT_LST, Configuration_List);
   run.a.Min_Diff_Location = std::max(0, static_cast<int>(s.Code(Role::LST, Min_Diff_Location)));
   run.a.P1 = p1;
-  monitor::Monitor_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0);
+  solvers.switches = s.switches;
+  monitor::Monitor_Env env(s, gas, dialogue, solvers, s.switches.sonic_limit);
   run.result = monitor::Run_Case(s.Code(Role::LST, Style_List), env, run.a);
   run.refusal = env.refusal;
   run.patm = env.Station_Patm;
@@ -169,15 +170,14 @@ TEST(Monitor_Gatherers, EmptyListsAndFaults) {
     EXPECT_EQ(r.refusal.tab, tabs[declined]);
   }
   // An empty list accepted skips its efficiency; the outlet still needs a flow.
-  Pref_Options()[12] = 1;
   Calc_Snapshot no_eff = empty;
+  no_eff.switches.allow_empty_lists = true;
   for (int dat : {0, 24, 26}) no_eff.Set_Text(Role::DAT, dat, "0");
   Scripted_Dialogue silent;
   EXPECT_EQ(Run_Monitor_Case(no_eff, stubs, silent).result, 1);
   no_eff.Set_Text(Role::DAT, Required_Flow, "0");
   EXPECT_EQ(Run_Monitor_Case(no_eff, stubs, silent).refusal.message, "Unacceptable Downstream Flow Value...");
   EXPECT_TRUE(silent.asked.empty());
-  Pref_Options()[12] = 0;
 
   // A fault while reading is the gatherer's own code, without a message.
   struct Fault {
@@ -222,14 +222,15 @@ TEST(Monitor_Gatherers, TableSizedRegulatorsAndMinimumDifferentials) {
                  {3, 5, 4.9999f, 4.9999f},     {0, 0, -0.0001f, -0.0001f}, {1, 0, -0.0001f, -0.0001f},
                  {2, 0, -0.0001f, 0},          {3, 0, 0, 0}};
   for (const Reduced& r : reduced) {
-    Pref_Options()[11] = r.record == 0 ? 1 : 0;  // the preference that ignores them
+    Calc_Snapshot s = Monitor_Snapshot(r.style, 0);
+    s.switches.ignore_min_differential = r.record == 0;  // the run's switch that ignores them
     Monitor_Stubs stubs = Sound();
-    const Case_Run run = Run_Monitor_Case(r.style, 0, stubs);
+    Scripted_Dialogue dialogue;
+    const Case_Run run = Run_Monitor_Case(s, stubs, dialogue);
     EXPECT_EQ(run.result, 1) << r.style;
     EXPECT_FLOAT_EQ(run.a.Up_Min_DP, r.up) << r.style;
     EXPECT_FLOAT_EQ(run.a.Dn_Min_DP, r.dn) << r.style;
   }
-  Pref_Options()[11] = 0;
 }
 
 // ---- normal operation and the failed regulator ------------------------------------------------
@@ -329,10 +330,10 @@ TEST(Monitor_Fail, TheMonitorHoldsTheSensingPoint) {
 TEST(Monitor_Cases, EveryListEmptyDropsNothing) {
   using namespace monitor;
   test::Monitor_Tables tables;
-  Pref_Options()[12] = 1;
   for (int style = 0; style < 4; ++style)
     for (int config = 0; config < 3; ++config) {
       Calc_Snapshot s = Monitor_Snapshot(style, config);
+      s.switches.allow_empty_lists = true;
       for (int comp = 0; comp < 4; ++comp) s.controls[{Role::COMP, comp}].lines.clear();
       Monitor_Stubs stubs = Sound();
       Scripted_Dialogue dialogue;
@@ -346,7 +347,6 @@ TEST(Monitor_Cases, EveryListEmptyDropsNothing) {
       EXPECT_EQ(r.a.V_Outlet, 0);
       EXPECT_TRUE(std::find(stubs.calls.begin(), stubs.calls.end(), "pipe P2") == stubs.calls.end());
     }
-  Pref_Options()[12] = 0;
 }
 
 // A station for one failure: the style, configuration and inlet, and what the stubs do.
@@ -663,9 +663,10 @@ TEST(Monitor_Max, VelocityLimitOfTheSupply) {
   // 60 F, base 14.73 psia and 519.67 R. V = Q x 0.05092958 x Pb x T / (P x D^2 x Tb).
   test::Monitor_Tables tables;
   for (Reg_Record& r : Prop_Tables().regulator) r.outlet_dia = 0;
-  Pref_Options()[12] = 1;
-  auto station = [](int style, const char* flow) {
+  auto station = [](int style, const char* flow, bool sonic = false) {
     Calc_Snapshot s = Monitor_Snapshot(style, 0);
+    s.switches.allow_empty_lists = true;
+    s.switches.sonic_limit = sonic;
     s.Set_Text(Role::DAT, Elevation, "14.73");
     s.Set_Text(Role::DAT, Required_Flow, flow);
     s.controls[{Role::COMP, Supply_List}].lines = {test::Pipe_Line("2 STD", 50)};
@@ -687,14 +688,11 @@ TEST(Monitor_Max, VelocityLimitOfTheSupply) {
   EXPECT_GT(limited.a.Q_Out, 130681.8 - 5);
   // Without the limit the speed of sound holds the supply, whatever the sonic preference.
   const float c = Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, 519.67f, gas.Specific_Gravity);
-  for (int sonic_preference : {0, 1}) {
-    Pref_Options()[1] = sonic_preference;
-    const Case_Run sonic = Run_Monitor_Case(station(2, "2000"), stubs, dialogue, 100, gas);
+  for (bool sonic_switch : {false, true}) {
+    const Case_Run sonic = Run_Monitor_Case(station(2, "2000", sonic_switch), stubs, dialogue, 100, gas);
     ASSERT_EQ(sonic.result, 1);
-    EXPECT_NEAR(sonic.a.Q_Out, 100000 * c / 153.04, 100000 * c / 153.04 * 1e-4) << sonic_preference;
+    EXPECT_NEAR(sonic.a.Q_Out, 100000 * c / 153.04, 100000 * c / 153.04 * 1e-4) << sonic_switch;
   }
-  Pref_Options()[1] = 0;
-  Pref_Options()[12] = 0;
 }
 
 }  // namespace

@@ -33,11 +33,12 @@ Case_Run Run_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc_Dialogu
                   const Gas_Record& gas = test::Station_Gas()) {
   const Station_Inputs in = Read_Station_Inputs(s, gas);
   Case_Run run;
-  run.v.Allow_Empty_Lists = Pref_Option(12);
+  run.v.Allow_Empty_Lists = s.switches.allow_empty_lists;
+  solvers.switches = s.switches;
   run.v.MAOP_Supply = in.maop_supply;
   run.v.MAOP_Inter = in.maop_inter;
   run.v.MAOP_Outlet = in.maop_outlet;
-  Case_Env env(in, gas, dialogue, solvers, Pref_Option(1) != 0);
+  Case_Env env(in, gas, dialogue, solvers, s.switches.sonic_limit);
   run.result = Run_Station_Case(in.style, env, run.v);
   run.refusal = env.refusal;
   return run;
@@ -89,7 +90,7 @@ TEST(Calc_Normal, AnImpassablePipeReportsItsCapacity) {
   EXPECT_EQ(Run_Case(Station_Snapshot(0), supply, dialogue).result, -1);
   Calc_Snapshot s = Station_Snapshot(0);
   s.controls[{Role::COMP, Supply_Piping}].lines.clear();
-  Pref_Options()[12] = 1;
+  s.switches.allow_empty_lists = true;
   EXPECT_EQ(Run_Case(s, supply, dialogue).result, -3);  // no supply piping: the intermediate fails
   Stub_Solvers regulator;
   regulator.reg_capacity = 100;
@@ -225,13 +226,12 @@ TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
   EXPECT_EQ(accepted.v.V_Supply, 0);
   EXPECT_EQ(accepted.v.V_Outlet, 0);
 
-  Pref_Options()[12] = 1;
+  s.switches.allow_empty_lists = true;
   Scripted_Dialogue silent;
   EXPECT_EQ(Run_Case(s, stubs, silent).result, 1);
   EXPECT_TRUE(silent.asked.empty());
 
   // The failed-regulator case asks of the stack piping too.
-  Pref_Options()[12] = 0;
   Calc_Snapshot f = Station_Snapshot(1);
   f.controls[{Role::COMP, Stack_Piping}].lines.clear();
   Scripted_Dialogue stack;
@@ -336,10 +336,10 @@ TEST(Calc_Max, OutletPipingCarriesTheCapacity) {
   using namespace single_rlf;
   // Without outlet piping the regulator's 30000 Cfh; with it, what the outlet can pass.
   test::Station_Tables tables;
-  Pref_Options()[12] = 1;
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
   Calc_Snapshot none = Station_Snapshot(2);
+  none.switches.allow_empty_lists = true;
   none.controls[{Role::COMP, Outlet_Piping}].lines.clear();
   const Case_Run base = Run_Case(none, stubs, dialogue);
   ASSERT_EQ(base.result, 1);
@@ -349,7 +349,6 @@ TEST(Calc_Max, OutletPipingCarriesTheCapacity) {
   ASSERT_EQ(with.result, 1);
   EXPECT_LT(with.v.Q_Max_Station, 20000.01);
   EXPECT_LT(with.v.P_Outlet_Out, with.v.P_Inter_Out);
-  Pref_Options()[12] = 0;
 }
 
 TEST(Calc_Max, VelocityLimitedEqualsSonicWhenTheLimitIsSonic) {
@@ -361,9 +360,9 @@ TEST(Calc_Max, VelocityLimitedEqualsSonicWhenTheLimitIsSonic) {
   Stub_Solvers stubs;
   stubs.pipe_k = 0.00001;
   stubs.reg_k = 0.0001;
-  Pref_Options()[1] = 1;
-  const Case_Run sonic = Run_Case(Station_Snapshot(2), stubs, dialogue);
-  Pref_Options()[1] = 0;
+  Calc_Snapshot sonic_on = Station_Snapshot(2);
+  sonic_on.switches.sonic_limit = true;
+  const Case_Run sonic = Run_Case(sonic_on, stubs, dialogue);
   Settings().Normal_Velocity_Limit = -1;
   const Case_Run limited = Run_Case(Station_Snapshot(3), stubs, dialogue);
   ASSERT_EQ(sonic.result, 1);
@@ -553,7 +552,7 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   for (const Row& row : rows) {
     Stub_Solvers stubs;
     Calc_Snapshot s = Station_Snapshot(row.style);
-    Pref_Options()[12] = 1;
+    s.switches.allow_empty_lists = true;
     row.fault(stubs, s);
     const Station_Run run = Run_Station(s, test::Station_Gas(), dialogue, stubs);
     EXPECT_EQ(run.result, row.code) << row.style << " " << row.message;

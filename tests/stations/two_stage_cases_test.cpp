@@ -745,8 +745,8 @@ TEST_F(Two_Stage_Test, NormalBothFailures) {
 
 TEST_F(Two_Stage_Test, NormalBothWithoutPipingOrFlow) {
   using namespace two_stage;
-  Pref_Options()[12] = 1;
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
+  s.switches.allow_empty_lists = true;
   for (int comp = 0; comp <= 6; ++comp) Set_List(s, comp, {});
   Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
@@ -838,8 +838,8 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
   // Without drops or piping every sample holds: the top of the bracket, in the flow unit shown.
   // (With piping, no pipe carries gas faster than sound.)
   solvers.pipe_k = solvers.reg_k = 0;
-  Pref_Options()[12] = 1;
   Calc_Snapshot all = Two_Stage_Snapshot(Normal_Max);
+  all.switches.allow_empty_lists = true;
   for (int comp = 0; comp <= 6; ++comp) Set_List(all, comp, {});
   all.Set_Text(Role::UNIT_LST, Min_Flow, "Mcfh");
   all.Set_Text(Role::DAT, Max_Flow, "9999999.999");
@@ -847,7 +847,6 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(Text(run, First_Stage.supply_flow), "9999999.999 Mcfh");
   EXPECT_FALSE(Red(run, First_Stage.regulator_capacity));  // equal is not over
-  Pref_Options()[12] = 0;
 }
 
 // ---- states no gas can be in ----------------------------------------------------------------------

@@ -202,6 +202,22 @@ TEST_F(Frame_Test, SolveForLabelsAndCalculationFaults) {
   EXPECT_EQ(a->Solve_For_Index, 2);
 }
 
+// A calculation's snapshot carries the switches of the preferences as they stand, by name: the
+// engine that runs on it reads no preference itself.
+TEST_F(Frame_Test, ASnapshotCarriesThePreferenceSwitchesByName) {
+  Pipe_Screen* a = Open(74, "TestVelocity");
+  const std::vector<int> kept = Pref_Options();
+  Pref_Options()[1] = Pref_Options()[11] = Pref_Options()[13] = 1;
+  Pref_Options()[12] = 0;
+  const Run_Switches on = a->Snapshot(false).switches;
+  EXPECT_TRUE(on.sonic_limit);
+  EXPECT_TRUE(on.ignore_min_differential);
+  EXPECT_TRUE(on.ignore_device_temperature);
+  EXPECT_FALSE(on.allow_empty_lists);
+  Pref_Options() = kept;
+  EXPECT_EQ(a->Snapshot(true).switches, Run_Switches_Of(kept));
+}
+
 TEST_F(Frame_Test, PlacementFromTheWindowFile) {
   // Left and Top only: the rest repeat the Top value.
   test::Write_Bytes(Window_File("TestVelocity"), " 1500 \r\n 3000 \r\n");

@@ -145,10 +145,7 @@ TEST(ShippedDefaults, LastInputsNamingTheGasFileHoldItsValues) {
     for (auto l = at - 12; l != at + 3 && l != lines.end(); ++l) block += *l + "\r\n";
     Calc_Reader reader(block);
     Gas_Record g;
-    const int kept = Pref_Option(7);
-    Pref_Options()[7] = 0;  // the block as it stands
-    ASSERT_TRUE(Read_Gas_Record(reader, g));
-    Pref_Options()[7] = kept;
+    ASSERT_TRUE(Read_Gas_Record(reader, g, {}));  // the block as it stands
     EXPECT_FLOAT_EQ(g.Specific_Gravity, sg);
     EXPECT_FLOAT_EQ(g.Heating_Value, hv);
     EXPECT_EQ(g.Heating_Value_Unit, hv_unit);

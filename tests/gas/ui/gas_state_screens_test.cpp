@@ -293,6 +293,16 @@ TEST_F(Therm_Test, NoResultsWhenThePropertiesFail) {
   for (const char* line : {"Thermodynamic Properties Calculation", "Real Gas Constant Pressure Specific Heat Capacity",
                            "Joule-Thomson Coefficient", "Comments:"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
+  // A state too cold for the method: refused on the temperature, which takes the focus.
+  Set_State(s, "808.59", "Psi", "-180.10", "Fahrenheit");
+  s->DAT(avg::Elevation)->setText(QStringLiteral("1.18"));
+  messenger.Clear();
+  s->Calculate();
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(therm::Enthalpy)->text().isEmpty());
+  EXPECT_EQ(messenger.Last().text, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
+  EXPECT_EQ(s->focusWidget(), s->DAT(avg::Temperature));
+  Set_State(s, "1000", "Psi", "60", "Fahrenheit");
   // An unreadable gas-property file with a compressibility method that needs none.
   s->Screen_Gas_Record.ZF_Method = 8;
   s->Screen_Gas_Record.Gas_Prop_File_Name = dir.File("gone.prp");

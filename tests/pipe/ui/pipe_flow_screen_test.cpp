@@ -343,6 +343,7 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
   EXPECT_FLOAT_EQ(s->Last_Run().Atm.In, 14.7f);
   EXPECT_FLOAT_EQ(s->Last_Run().Atm.Out, 12.0f);
   Pipe_Flow_Args a = test::Weymouth_Flow(1, 14.7, 12);
+  a.Sonic_Limit = true;
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
   EXPECT_NEAR(Value(s, Flow), a.Q, a.Q * 1e-3);
 
