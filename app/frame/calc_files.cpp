@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QUrl>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -103,6 +104,11 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
   }
+  // The installed package's samples are every user's, one click away beside the user's own.
+  if (!Folders().Samples_Dir.empty())
+    dialog.setSidebarUrls(dialog.sidebarUrls()
+                          << QUrl::fromLocalFile(Shown_Path(Folders().Files_Dir))
+                          << QUrl::fromLocalFile(Shown_Path(Folders().Samples_Dir)));
   if (!path.empty()) {
     const QFileInfo info(Shown_Path(path));
     // A shared sample is saved as the user's own copy, in the user's Files folder.
