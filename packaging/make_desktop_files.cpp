@@ -28,6 +28,7 @@ struct File_Kind {
   std::string comment;  // what the file manager calls it
   std::vector<std::string> magic;  // first lines that tell the kind alone
   bool opened = false;  // the program opens it from the command line
+  bool text = true;     // a text file (the calculation files; the tables are binary)
 };
 
 std::string Xml(const std::string& text) {
@@ -59,7 +60,7 @@ std::vector<File_Kind> File_Kinds() {
   std::set<std::string> seen;
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.extension.empty()) continue;
-    File_Kind k{kx::Lower_Case(e.extension), "Mervane " + e.title + " calculation", {}, true};
+    File_Kind k{kx::Lower_Case(e.extension), "Mervane " + e.title + " calculation", {}, true, true};
     if (!seen.insert(k.ext).second) continue;  // a variant of a screen reads its files
     for (const std::string& s : e.signatures)
       if (kinds_of_signature[s].size() == 1) k.magic.push_back(s);
@@ -67,7 +68,9 @@ std::vector<File_Kind> File_Kinds() {
   }
   for (int i = 0; i < kx::Table_Kind_Count; ++i) {
     const kx::Kind_Info& info = kx::Info(static_cast<kx::Table_Kind>(i));
-    kinds.push_back({kx::Lower_Case(std::string(info.extension).substr(1)), "Mervane " + std::string(info.format_name) + " property table", {}, false});
+    kinds.push_back({kx::Lower_Case(std::string(info.extension).substr(1)),
+                     "Mervane " + std::string(info.format_name) + " property table", {},
+                     kx::Find_File_Opener(std::string(info.extension).substr(1)) != nullptr, false});
   }
   return kinds;
 }
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
   for (const File_Kind& k : kinds) {
     mime += "  <mime-type type=\"" + Mime_Type(k) + "\">\n";
     mime += "    <comment>" + Xml(k.comment) + "</comment>\n";
-    if (k.opened) mime += "    <sub-class-of type=\"text/plain\"/>\n";
+    if (k.text) mime += "    <sub-class-of type=\"text/plain\"/>\n";
     mime += "    <generic-icon name=\"x-office-document\"/>\n";
     if (!k.magic.empty()) {
       // The signature ends the first line, written with CR LF and read with LF alone too.

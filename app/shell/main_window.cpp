@@ -278,6 +278,7 @@ bool Main_Window::Open_File(const std::string& path) {
     if (!screen && entry.create && !ext.empty() && Upper_Case(entry.extension) == Upper_Case(ext)) screen = &entry;
   const Menu_Item_Def* item = screen ? Find_Item_Def(screen->menu_array, screen->menu_index) : nullptr;
   if (!item) {
+    if (const File_Opener open = Find_File_Opener(ext)) return open(path);
     // The name's kind is none of the screens': Open says so of a file it cannot take.
     if (std::string signature; Read_File_Signature(path, signature)) Msg().Error("Incorrect File Type...");
     return false;

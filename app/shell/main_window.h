@@ -30,8 +30,9 @@ class Main_Window : public QMainWindow {
   QMenu* Menu(const std::string& name) const;
   // Runs a menu command as if picked, whatever the entry's shown or enabled state.
   void Run_Command(const std::string& array, int index);
-  // Opens a calculation or station file named from outside (the command line) in its screen,
-  // as that screen's Open would; false, with Open's message, when it could not be read.
+  // Opens a file named from outside (the command line) in its window: a calculation or
+  // station file in its screen, as that screen's Open would, a property table in the table
+  // editor; false, with Open's message, when it could not be read.
   bool Open_File(const std::string& path);
 
   // Shows the Applications list as menu entries 101..110.

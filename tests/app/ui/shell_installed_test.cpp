@@ -17,6 +17,7 @@
 #include "app/shell/startup.h"
 #include "app/shell/user_folders.h"
 #include "shell_fixture.h"
+#include "tables/screens/view_prop.h"
 #include "support/scoped_env.h"
 
 namespace kx::test {
@@ -123,6 +124,19 @@ TEST_F(Shell_Files, FilesNamedOnTheCommandLineOpenInTheirScreensWithOpensMessage
     EXPECT_NE(s->Calc_File_Path, missing);
     EXPECT_NE(s->Calc_File_Path, other);
   }
+}
+
+// A property table named on the command line opens in the table editor, on its kind's tab.
+TEST_F(Shell_Files, ATableNamedOnTheCommandLineOpensInTheEditorOnItsTab) {
+  Copy_Tables(root.Path() + "Properties/");
+  const std::string table = root.File("Our Valves.VPF");
+  fs::copy_file(Tables / "valve.vpf", table);
+  auto w = Start({"/NO_NOTICE", table}, app_dir);
+  ViewProp* editor = Open_ViewProp();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->Current_Kind(), Table_Kind::Valve);
+  EXPECT_EQ(editor->Tab(static_cast<int>(Table_Kind::Valve)).file_name, table);
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
 // The package's layout under a root of its own: the program in usr/lib/mervane, what it ships
