@@ -53,12 +53,13 @@ std::string Join_Arguments(const std::vector<std::string>& arguments) {
   return line;
 }
 
-std::optional<std::string> Info_Option_Text(const std::vector<std::string>& arguments) {
+std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return std::nullopt;
-  if (arguments[0] == "--version")
-    return "kx50 (" + Program_Title + ") " + Revision_Text + "\n";
+  if (arguments[0] == "--version") return Info_Answer{"kx50 (" + Program_Title + ") " + Revision_Text + "\n"};
+  if (arguments[0].rfind("--", 0) == 0 && arguments[0] != "--help")
+    return Info_Answer{"kx50: unknown option " + arguments[0] + "\nTry 'kx50 --help' for the options.\n", 2};
   if (arguments[0] == "--help")
-    return "Usage: kx50 [/NO_NOTICE] [FILE...]\n"
+    return Info_Answer{"Usage: kx50 [/NO_NOTICE] [FILE...]\n"
            "       kx50 /INI_DIR=FOLDER\n"
            "       kx50 --help | --version\n"
            "\n" +
@@ -66,11 +67,12 @@ std::optional<std::string> Info_Option_Text(const std::vector<std::string>& argu
            ": gas properties, pipe and service flow, meters, regulator and relief-valve\n"
            "sizing and stations, pipe design and stress, purging, venting and transient flow.\n"
            "\n"
-           "  FILE            a calculation or station file, opened in its screen\n"
+           "  FILE            a calculation, station or property-table file, opened in\n"
+           "                  its screen or in the table editor\n"
            "  /NO_NOTICE      start without the start-up notice\n"
            "  /INI_DIR=FOLDER read and write KX50.ini in FOLDER (the rest of the line)\n"
            "  --help          show this text and exit\n"
-           "  --version       show the program's version and exit\n";
+           "  --version       show the program's version and exit\n"};
   return std::nullopt;
 }
 

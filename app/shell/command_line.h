@@ -23,7 +23,13 @@ Command_Options Parse_Arguments(const std::vector<std::string>& arguments);
 // The arguments after the program name joined by blanks, as one command line.
 std::string Join_Arguments(const std::vector<std::string>& arguments);
 
-// The text "--help" or "--version" as the first argument prints; none for any other line.
-std::optional<std::string> Info_Option_Text(const std::vector<std::string>& arguments);
+// What the program answers without starting to "--help" or "--version" as the first argument
+// (its text on the standard output, exit code 0), or to another first argument that begins
+// with "--" (a word on the standard error, exit code 2); none for any other line.
+struct Info_Answer {
+  std::string text;
+  int exit_code = 0;
+};
+std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& arguments);
 
 }  // namespace kx

@@ -63,8 +63,9 @@ TEST(CommandLine, OptionsKeepTheirPlaceAndFilesFollowTheNoticeOptionOrStandAlone
     EXPECT_EQ(o.ini_file_dir, c.ini_dir) << Join_Arguments(c.args);
     EXPECT_EQ(o.files, c.files) << Join_Arguments(c.args);
   }
-  EXPECT_NE(Info_Option_Text({"--help"})->find("Usage: kx50"), std::string::npos);
-  EXPECT_EQ(*Info_Option_Text({"--version"}), "kx50 (Mervane 5.0) Revision: 070 - April 23, 2018\n");
+  EXPECT_NE(Info_Option_Text({"--help"})->text.find("Usage: kx50"), std::string::npos);
+  EXPECT_EQ(Info_Option_Text({"--version"})->text, "kx50 (Mervane 5.0) Revision: 070 - April 23, 2018\n");
+  EXPECT_EQ(Info_Option_Text({"--versoin"})->exit_code, 2);
   EXPECT_FALSE(Info_Option_Text({"/NO_NOTICE", "--help"}));
 }
 
