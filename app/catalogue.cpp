@@ -1,5 +1,8 @@
 #include "app/catalogue.h"
 
+#include <utility>
+
+#include "common/ascii_case.h"
 #include "pipe/engine/pipe_flow_file.h"
 
 namespace kx {
@@ -16,6 +19,10 @@ std::vector<std::string>& Unknown_Names() {
 std::vector<void (*)()>& Services() {
   static std::vector<void (*)()> services;
   return services;
+}
+std::vector<std::pair<std::string, File_Opener>>& File_Openers() {
+  static std::vector<std::pair<std::string, File_Opener>> openers;
+  return openers;
 }
 }  // namespace
 
@@ -38,6 +45,17 @@ void Install_Registered_Services() {
 }
 
 const std::vector<std::string>& Unknown_Window_Registrations() { return Unknown_Names(); }
+
+File_Opener_Registration::File_Opener_Registration(std::vector<std::string> extensions, File_Opener open) {
+  for (std::string& ext : extensions) File_Openers().emplace_back(Upper_Case(ext), open);
+}
+
+File_Opener Find_File_Opener(std::string_view extension) {
+  const std::string ext = Upper_Case(extension);
+  for (const auto& [known, open] : File_Openers())
+    if (known == ext) return open;
+  return nullptr;
+}
 
 namespace {
 std::vector<Screen_Entry>& Catalogue_Rows() {

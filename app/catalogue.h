@@ -48,6 +48,16 @@ struct Service_Registration {
   explicit Service_Registration(void (*install)());
 };
 void Install_Registered_Services();
+// A window of a screens library that opens a file named from outside the program (the command
+// line, a double click in the file manager) by the file's extension, where the file is no
+// calculation screen's: the property-table editor opens the table kinds. The opener shows its
+// window and reads the file, with its own messages; false when it could not.
+using File_Opener = bool (*)(const std::string& path);
+struct File_Opener_Registration {
+  File_Opener_Registration(std::vector<std::string> extensions, File_Opener open);
+};
+// The opener registered for an extension (ASCII case folded, without its dot), or nullptr.
+File_Opener Find_File_Opener(std::string_view extension);
 // Registered window names that no catalogue row carries: a misspelt name would leave its
 // window unreachable.
 const std::vector<std::string>& Unknown_Window_Registrations();

@@ -9,6 +9,11 @@ Folder_Set& Folders() {
   return folders;
 }
 
+const std::string& Shipped_Inputs_Dir() {
+  const Folder_Set& f = Folders();
+  return f.Shipped_Dir.empty() ? f.App_Dir : f.Shipped_Dir;
+}
+
 std::vector<int>& Pref_Options() {
   static std::vector<int> options(21, 0);
   return options;

@@ -30,7 +30,17 @@ struct Folder_Set {
   std::string Properties_Dir;
   std::string Specifications_Dir;
   std::string Docs_Dir;
+  // Set where the program runs from an installed package (or from a program folder it may not
+  // write): the user's own folder that holds the four working folders in place of the install
+  // folder, and the shared, read-only folders of the last inputs shipped with the program and
+  // of the samples. Empty in the self-contained tree, where those are the install folder,
+  // App_Dir and the install folder's "samples".
+  std::string User_Dir;
+  std::string Shipped_Dir;
+  std::string Samples_Dir;
 };
+// The folder of the last inputs shipped with the program: Shipped_Dir, else App_Dir.
+const std::string& Shipped_Inputs_Dir();
 Folder_Set& Folders();
 
 // Convergence tolerances and the iteration limit of the iterative solvers: constants of the

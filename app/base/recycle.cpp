@@ -77,6 +77,7 @@ int Copy_File(const std::string& source, const std::string& target, int recycle)
 }
 
 std::string Sample_Folder() {
+  if (!Folders().Samples_Dir.empty()) return Folders().Samples_Dir;  // the installed package's
   const std::string& app = Folders().App_Dir;
   if (app.size() < 5) return "";
   // The install's program folder is "APP", in that case: the file system tells "app" apart.

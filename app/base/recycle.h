@@ -20,7 +20,8 @@ int Copy_File(const std::string& source, const std::string& target, int recycle)
 // "samples" folder (found only when the program folder is named APP) into the Files folder,
 // replaced files going to the trash, and reports the count. Returns the number of files found.
 int Restore_Samples();
-// The samples folder of the install, empty when the program folder is not named APP.
+// The samples folder of the install (the installed package's shared one where it is set),
+// empty when the program folder is not named APP.
 std::string Sample_Folder();
 
 // Writes a file so that an old file of that name is never lost: the new contents go to a

@@ -5,10 +5,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QUrl>
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
@@ -101,9 +104,16 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
   }
+  // The installed package's samples are every user's, one click away beside the user's own.
+  if (!Folders().Samples_Dir.empty())
+    dialog.setSidebarUrls(dialog.sidebarUrls()
+                          << QUrl::fromLocalFile(Shown_Path(Folders().Files_Dir))
+                          << QUrl::fromLocalFile(Shown_Path(Folders().Samples_Dir)));
   if (!path.empty()) {
     const QFileInfo info(Shown_Path(path));
-    dialog.setDirectory(info.absolutePath());
+    // A shared sample is saved as the user's own copy, in the user's Files folder.
+    dialog.setDirectory(action == 2 && In_Shared_Samples(path) ? QString::fromStdString(Folders().Files_Dir)
+                                                               : info.absolutePath());
     dialog.selectFile(info.fileName());
   } else {
     dialog.setDirectory(QString::fromStdString(Folders().Files_Dir));
@@ -116,21 +126,46 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
     return "CANCEL";
   }
   if (action == 1) {
-    auto reader = Calc_Reader::Open(chosen);
-    std::string first;
-    if (!reader || !reader->Line(first)) {
-      // Nothing could be read: the screen keeps its current file, and the user is told, who
-      // would otherwise take the values still shown for the file's.
-      Msg().Error(reader ? Empty_File_Notice(chosen) : "Error Reading " + chosen + " - Check For Valid Path And Filename...");
+    std::string signature;
+    if (!Read_File_Signature(chosen, signature)) {
       Dialog_Flag() = -1;
       path = previous;
       return "CANCEL";
     }
     path = chosen;
-    return Item_Of(first);
+    return signature;
+  }
+  if (In_Shared_Samples(chosen)) {
+    Msg().Error("The Sample Calculations In " + Folders().Samples_Dir +
+                " Are Shared By Every User - Save A Copy In Your Own Files Folder (" + Folders().Files_Dir + ")...");
+    Dialog_Flag() = -1;
+    path = previous;
+    return "CANCEL";
   }
   path = chosen;
   return "";
+}
+
+bool Read_File_Signature(const std::string& path, std::string& signature) {
+  auto reader = Calc_Reader::Open(path);
+  std::string first;
+  if (!reader || !reader->Line(first)) {
+    // Nothing could be read: the screen keeps its current file, and the user is told, who
+    // would otherwise take the values still shown for the file's.
+    Msg().Error(reader ? Empty_File_Notice(path) : "Error Reading " + path + " - Check For Valid Path And Filename...");
+    return false;
+  }
+  signature = Item_Of(first);
+  return true;
+}
+
+bool In_Shared_Samples(const std::string& path) {
+  const std::string& samples = Folders().Samples_Dir;
+  if (samples.empty() || path.empty()) return false;
+  std::error_code ec;
+  const auto folder = std::filesystem::weakly_canonical(std::filesystem::path(path).parent_path(), ec);
+  const auto shared = std::filesystem::weakly_canonical(std::filesystem::path(samples), ec);
+  return !ec && folder == shared;
 }
 
 void Typed_Name_Dialog::accept() {
@@ -185,7 +220,7 @@ std::string Find_Last_Inputs(std::string& form_name) {
   };
   try {
     found = find_in(Folders().Ini_Dir);
-    if (found.empty()) found = find_in(Folders().App_Dir);
+    if (found.empty()) found = find_in(Shipped_Inputs_Dir());
   } catch (...) {
     found.clear();
   }

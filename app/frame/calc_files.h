@@ -34,6 +34,12 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
 // What Open says of a chosen file that holds nothing (emptied on the way: a save cut off, a
 // copy that failed): nothing was read, and the screen keeps what it showed and its own file.
 std::string Empty_File_Notice(const std::string& path);
+// The first item of a calculation file (its signature); false, with Open's message, when the
+// file cannot be read or is empty.
+bool Read_File_Signature(const std::string& path, std::string& signature);
+// True for a file in the installed package's shared samples folder (Folders().Samples_Dir),
+// which no save writes.
+bool In_Shared_Samples(const std::string& path);
 
 // A path as the file system's bytes, from the name a dialog or a widget shows. A name whose
 // bytes are not UTF-8 ("caf\xe9.clc" from an older system) is shown with replacement
@@ -47,9 +53,9 @@ QString Shown_Path(const std::string& bytes);
 // a cancel (Dialog_Flag -1).
 std::string Select_Drawing_File(const std::string& current_name);
 
-// Looks for <Ini_Dir><form>.ini, then <App_Dir><form>.ini (also under another letter case of
-// the name); sets form_name to the path found (or to the Ini folder's path when there is
-// none) and returns the file's signature, empty when there is no file.
+// Looks for <Ini_Dir><form>.ini, then the shipped <Shipped_Inputs_Dir()><form>.ini (also under
+// another letter case of the name); sets form_name to the path found (or to the Ini folder's
+// path when there is none) and returns the file's signature, empty when there is no file.
 std::string Find_Last_Inputs(std::string& form_name);
 
 // A fitting line ("F..." of a component list) gets "  Qty: 1"; other lines stay.

@@ -526,7 +526,7 @@ void Calc_Screen::Read_Last_Inputs(std::string& path) {
   const std::string shipped_signature = Find_Last_Inputs(shipped);
   Folders().Ini_Dir = saved_ini;
   std::string shows = damage == File_Damage::Lines ? "What Could Be Read From It" : "Its Starting Values";
-  if (!Folders().App_Dir.empty() && shipped.rfind(Folders().App_Dir, 0) == 0 && shipped != path && named(shipped_signature) && !not_read(shipped_signature) &&
+  if (!Shipped_Inputs_Dir().empty() && shipped.rfind(Shipped_Inputs_Dir(), 0) == 0 && shipped != path && named(shipped_signature) && !not_read(shipped_signature) &&
       Is_Own_File(shipped, shipped_signature) && std::filesystem::exists(shipped)) {
     if (Read_Calc_File(shipped) && file_damage_ == File_Damage::None) shows = "The Inputs Shipped With The Program";
     file_damage_ = File_Damage::None;

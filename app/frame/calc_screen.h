@@ -150,6 +150,11 @@ class Calc_Screen : public QWidget {
   // reading error shown) when it cannot be read, and false with Damaged_File_Notice when it is
   // damaged (Last_File_Damage): read as far as it goes, never under its own name.
   bool Open_Path(const std::string& path);
+  // Opens a file named from outside the screen (the command line) as Open does once a file is
+  // chosen: Open's messages for a file that cannot be read or is not the screen's kind.
+  bool Open_Named_File(const std::string& path);
+  // The screen's current signature or one of the older ones it reads.
+  bool Reads_Signature(const std::string& signature) const;
   void Set_File_Caption();
   bool Save_Calc_File(const std::string& path);  // false when the file could not be written
   // The calculation file of what the screen holds now, as Save_Calc_File writes it.

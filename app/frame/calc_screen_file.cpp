@@ -70,9 +70,7 @@ bool Calc_Screen::Open_Calc_File(int action) {
   for (;;) {
     const std::string first =
         Calc_File_Dialog(action, spec_.extension, path, spec_.dialog_title.empty() ? spec_.title : spec_.dialog_title, 1);
-    const bool known = first == spec_.signature ||
-                       std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), first) !=
-                           spec_.older_signatures.end();
+    const bool known = Reads_Signature(first);
     if (first == "CANCEL") return false;
     if (known && action != 2 && !Is_Own_File(path, first)) {
       Msg().Error("Incorrect File Type...");
@@ -85,6 +83,21 @@ bool Calc_Screen::Open_Calc_File(int action) {
     if (known) return Open_Path(path);
     Msg().Error("Incorrect File Type...");
   }
+}
+
+bool Calc_Screen::Reads_Signature(const std::string& signature) const {
+  return signature == spec_.signature || std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(),
+                                                   signature) != spec_.older_signatures.end();
+}
+
+bool Calc_Screen::Open_Named_File(const std::string& path) {
+  std::string signature;
+  if (!Read_File_Signature(path, signature)) return false;
+  if (!Reads_Signature(signature) || !Is_Own_File(path, signature)) {
+    Msg().Error("Incorrect File Type...");
+    return false;
+  }
+  return Open_Path(path);
 }
 
 bool Calc_Screen::Open_Path(const std::string& path) {
@@ -122,7 +135,11 @@ bool Calc_Screen::Open_Path(const std::string& path) {
   return true;
 }
 
-bool Calc_Screen::Save_Calc_File(const std::string& path) { return Replace_File_Safely(path, File_Bytes()); }
+bool Calc_Screen::Save_Calc_File(const std::string& path) {
+  // The installed samples are every user's: a save lands in the user's own Files folder.
+  if (In_Shared_Samples(path)) return false;
+  return Replace_File_Safely(path, File_Bytes());
+}
 
 bool Calc_Screen::Closing_Loses_Changes() {
   if (Calc_File_Path.empty() || !Inputs_Changed) return false;

@@ -3,20 +3,44 @@
 #include "app/shell/shell_paths.h"
 #include "common/ascii_case.h"
 #include "common/file_utils.h"
+#include "common/globals.h"
 
 namespace kx {
 
-Command_Options Parse_Command_Line(const std::string& raw) {
-  Command_Options options;
+namespace {
+
+bool Starts_With_Ini_Dir(const std::string& line) {
+  return line.size() > 8 && Upper_Case(line.substr(0, 9)) == "/INI_DIR=";
+}
+
+std::string Trimmed(const std::string& raw) {
   size_t b = raw.find_first_not_of(" \t");
   size_t e = raw.find_last_not_of(" \t");
-  std::string line = b == std::string::npos ? "" : raw.substr(b, e - b + 1);
-  if (line.size() > 8 && Upper_Case(line.substr(0, 9)) == "/INI_DIR=") {
+  return b == std::string::npos ? "" : raw.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+Command_Options Parse_Command_Line(const std::string& raw) {
+  Command_Options options;
+  const std::string line = Trimmed(raw);
+  if (Starts_With_Ini_Dir(line)) {
     // The rest of the line is the folder, case kept; file names are appended to it, so it
     // gets its final "/" when it lacks one.
     options.ini_file_dir = With_Separator(line.substr(9));
   }
   if (Upper_Case(line.substr(0, 10)) == "/NO_NOTICE") options.show_notice = false;
+  return options;
+}
+
+Command_Options Parse_Arguments(const std::vector<std::string>& arguments) {
+  Command_Options options = Parse_Command_Line(Join_Arguments(arguments));
+  if (Starts_With_Ini_Dir(Trimmed(Join_Arguments(arguments)))) return options;
+  size_t first = 0;
+  while (first < arguments.size() && Trimmed(arguments[first]).empty()) ++first;
+  if (!options.show_notice) ++first;  // the option itself
+  for (size_t i = first; i < arguments.size(); ++i)
+    if (!Trimmed(arguments[i]).empty()) options.files.push_back(arguments[i]);
   return options;
 }
 
@@ -27,6 +51,29 @@ std::string Join_Arguments(const std::vector<std::string>& arguments) {
     line += arguments[i];
   }
   return line;
+}
+
+std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return std::nullopt;
+  if (arguments[0] == "--version") return Info_Answer{"kx50 (" + Program_Title + ") " + Revision_Text + "\n"};
+  if (arguments[0].rfind("--", 0) == 0 && arguments[0] != "--help")
+    return Info_Answer{"kx50: unknown option " + arguments[0] + "\nTry 'kx50 --help' for the options.\n", 2};
+  if (arguments[0] == "--help")
+    return Info_Answer{"Usage: kx50 [/NO_NOTICE] [FILE...]\n"
+           "       kx50 /INI_DIR=FOLDER\n"
+           "       kx50 --help | --version\n"
+           "\n" +
+           Program_Title +
+           ": gas properties, pipe and service flow, meters, regulator and relief-valve\n"
+           "sizing and stations, pipe design and stress, purging, venting and transient flow.\n"
+           "\n"
+           "  FILE            a calculation, station or property-table file, opened in\n"
+           "                  its screen or in the table editor\n"
+           "  /NO_NOTICE      start without the start-up notice\n"
+           "  /INI_DIR=FOLDER read and write KX50.ini in FOLDER (the rest of the line)\n"
+           "  --help          show this text and exit\n"
+           "  --version       show the program's version and exit\n"};
+  return std::nullopt;
 }
 
 }  // namespace kx

@@ -1,8 +1,10 @@
 // The program's command line: "/INI_DIR=" followed by the folder of the initialization file,
 // or "/NO_NOTICE", which suppresses the start-up notice; either in any letter case, at the
-// start of the line.
+// start of the line. Files named after "/NO_NOTICE", or alone, open in their screens;
+// "--help" and "--version" print their text and end the program, as Linux programs do.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,23 @@ namespace kx {
 struct Command_Options {
   std::string ini_file_dir;  // empty when none was given
   bool show_notice = true;
+  std::vector<std::string> files;  // as given, in their order
 };
 
 Command_Options Parse_Command_Line(const std::string& line);
+// The arguments after the program name: the options of the line they make, and the files
+// named (none after "/INI_DIR=", whose folder is the whole rest of the line).
+Command_Options Parse_Arguments(const std::vector<std::string>& arguments);
 // The arguments after the program name joined by blanks, as one command line.
 std::string Join_Arguments(const std::vector<std::string>& arguments);
+
+// What the program answers without starting to "--help" or "--version" as the first argument
+// (its text on the standard output, exit code 0), or to another first argument that begins
+// with "--" (a word on the standard error, exit code 2); none for any other line.
+struct Info_Answer {
+  std::string text;
+  int exit_code = 0;
+};
+std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& arguments);
 
 }  // namespace kx

@@ -17,6 +17,8 @@
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
 #include "app/catalogue.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_keys.h"
@@ -32,6 +34,8 @@
 #include "app/shell/shell_services.h"
 #include "app/shell/shell_state.h"
 #include "app/shell/support_mail.h"
+#include "common/ascii_case.h"
+#include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "gas/engine/base_cond_controls.h"
@@ -238,14 +242,14 @@ void Main_Window::Run_Command(const std::string& array, int index) {
   }
 }
 
-void Main_Window::Open_Window(const Menu_Item_Def& item) {
+QWidget* Main_Window::Open_Window(const Menu_Item_Def& item) {
   const Screen_Entry* entry = Find_By_Window_Name(item.window);
-  if (!entry || !entry->create) return;
+  if (!entry || !entry->create) return nullptr;
   const QString name = QString::fromStdString(item.window);
   QWidget* window = item.open == Open_Kind::New ? nullptr : Find_Open_Window(name);
   if (!window) {
     window = entry->create();
-    if (!window) return;
+    if (!window) return nullptr;
     if (window->objectName().isEmpty()) window->setObjectName(name);
   }
   if (item.open == Open_Kind::Single_Modal) {
@@ -254,12 +258,33 @@ void Main_Window::Open_Window(const Menu_Item_Def& item) {
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
       Run_Modal(*dialog);
       delete dialog;
-      return;
+      return nullptr;
     }
   }
   if (item.open == Open_Kind::On_Tab && item.tab >= 0)
     if (auto* tabs = window->findChild<QTabWidget*>("TB")) tabs->setCurrentIndex(item.tab);
   Show_Child(window);
+  return window;
+}
+
+bool Main_Window::Open_File(const std::string& path) {
+  // The screen is the one whose files carry the name's extension, as the file manager tells
+  // the file's kind; the screen's Open then reads it, with its own messages.
+  const std::string ext = File_Ext_Of(File_Name_Of(path));
+  const Screen_Entry* screen = nullptr;
+  // Where a variant of a screen reads the same files (the purge test of the transient-flow
+  // screen), the first row, the screen's own, takes them.
+  for (const Screen_Entry& entry : Screen_Catalogue())
+    if (!screen && entry.create && !ext.empty() && Upper_Case(entry.extension) == Upper_Case(ext)) screen = &entry;
+  const Menu_Item_Def* item = screen ? Find_Item_Def(screen->menu_array, screen->menu_index) : nullptr;
+  if (!item) {
+    if (const File_Opener open = Find_File_Opener(ext)) return open(path);
+    // The name's kind is none of the screens': Open says so of a file it cannot take.
+    if (std::string signature; Read_File_Signature(path, signature)) Msg().Error("Incorrect File Type...");
+    return false;
+  }
+  auto* calc = dynamic_cast<Calc_Screen*>(Open_Window(*item));
+  return calc && calc->Open_Named_File(path);
 }
 
 void Main_Window::Run_Shell_Command(const std::string& array, int index) {

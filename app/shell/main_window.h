@@ -30,6 +30,10 @@ class Main_Window : public QMainWindow {
   QMenu* Menu(const std::string& name) const;
   // Runs a menu command as if picked, whatever the entry's shown or enabled state.
   void Run_Command(const std::string& array, int index);
+  // Opens a file named from outside (the command line) in its window: a calculation or
+  // station file in its screen, as that screen's Open would, a property table in the table
+  // editor; false, with Open's message, when it could not be read.
+  bool Open_File(const std::string& path);
 
   // Shows the Applications list as menu entries 101..110.
   void Build_App_Menu();
@@ -55,7 +59,7 @@ class Main_Window : public QMainWindow {
   void Build_Menus();
   void Add_Items(QMenu* menu, const std::string& name);
   void Run_Shell_Command(const std::string& array, int index);
-  void Open_Window(const struct Menu_Item_Def& item);
+  QWidget* Open_Window(const struct Menu_Item_Def& item);  // the window shown, if any
   void On_Gas_Menu();
   void On_Help_Menu();
   void On_App_Menu();

@@ -16,7 +16,10 @@ Support_Settings& Support() {
   return support;
 }
 
-std::string Install_Folder() { return Parent_Folder_Of(Folders().App_Dir); }
+std::string Install_Folder() {
+  const Folder_Set& f = Folders();
+  return f.User_Dir.empty() ? Parent_Folder_Of(f.App_Dir) : f.User_Dir;
+}
 
 void Reset_Shell_State() {
   Shell_State() = Shell_State_Set{};

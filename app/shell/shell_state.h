@@ -46,7 +46,8 @@ struct Support_Settings {
 };
 Support_Settings& Support();
 
-// Paths: App_Dir + "docs/"; the install folder is the parent of App_Dir.
+// The folder whose Files, Ini, Properties and Specifications are the working folders' defaults:
+// the parent of App_Dir, or the user's own folder (Folders().User_Dir) where one is set.
 std::string Install_Folder();
 // Sets the shell's own start values (Pref_Options 0..20 all 0, empty lists).
 void Reset_Shell_State();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kx {
 
@@ -13,6 +14,9 @@ class Main_Window;
 struct Startup_Request {
   std::string command_line;  // the arguments after the program name, joined
   std::string app_dir;       // the program's own folder, ending with "/"
+  // The same arguments one by one, where known (file names may hold blanks); empty: the
+  // options are read from command_line alone.
+  std::vector<std::string> arguments;
 };
 
 // Runs the start-up road and returns the shown main window; the event loop is the caller's.

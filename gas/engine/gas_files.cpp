@@ -35,7 +35,7 @@ std::string Find_File_No_Case(const std::string& folder, const std::string& name
 std::string Find_Last_Inputs(const std::string& name, std::string& path) {
   std::string file = name + ".ini";
   std::string found = Find_File_No_Case(Folders().Ini_Dir, file);
-  if (found.empty()) found = Find_File_No_Case(Folders().App_Dir, file);
+  if (found.empty()) found = Find_File_No_Case(Shipped_Inputs_Dir(), file);
   if (found.empty()) {
     path = Folders().Ini_Dir + file;
     return {};

@@ -25,7 +25,9 @@
 #include "app/frame/screen_docs.h"
 #include "app/shell/desktop.h"
 #include "app/shell/help_docs.h"
+#include "common/ascii_case.h"
 #include "common/calc_file_io.h"
+#include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/notices.h"
@@ -544,7 +546,18 @@ void ViewProp::Table_IO(int action, int t, int start_row, int end_row, const std
     Msg().Warning(Rows_Left_Out_Message(tab.overflow));
 }
 
-void ViewProp::Open_Table() {
+bool ViewProp::Open_Table_File(const std::string& path) {
+  const std::string ext = "." + Upper_Case(File_Ext_Of(File_Name_Of(path)));
+  for (int t = 0; t < Table_Kind_Count; ++t) {
+    if (Upper_Case(Info(static_cast<Table_Kind>(t)).extension) != ext) continue;
+    TB->setCurrentIndex(t);
+    Open_Table(path);
+    return true;
+  }
+  return false;
+}
+
+void ViewProp::Open_Table(const std::string& path) {
   const int t = Current_Tab();
   const Table_Kind kind = static_cast<Table_Kind>(t);
   Table_Tab& tab = tabs_[static_cast<size_t>(t)];
@@ -557,7 +570,9 @@ void ViewProp::Open_Table() {
     }
   }
   const bool remembered = changed_[static_cast<size_t>(t)];
-  Table_IO(1, t, 0, 0, "");
+  Table_IO(1, t, 0, 0, path);
+  // The file read becomes the tab's, as the dialog's choice does.
+  if (!path.empty() && Read_File(path)) tab.file_name = path;
   Colour_Calculated_Cells(kind, tab.grid);
   hilit_[static_cast<size_t>(t)] = Highlight_State{};
   Refresh(t);

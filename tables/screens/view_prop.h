@@ -57,6 +57,9 @@ class ViewProp : public QWidget, public Prop_Grid_Host {
   void Hide_Edit(int tab, bool keep);
 
   int Current_Tab() const;
+  // Opens a table file named from outside the program (the command line) in its kind's tab, as
+  // Open would once the file is chosen; false when its name is of no table kind.
+  bool Open_Table_File(const std::string& path);
   Table_Kind Current_Kind() const { return static_cast<Table_Kind>(Current_Tab()); }
   Table_Tab& Tab(int k) { return tabs_[static_cast<size_t>(k)]; }
   Prop_Grid* Grid(int k) const { return GRD[static_cast<size_t>(k)]; }
@@ -96,7 +99,8 @@ class ViewProp : public QWidget, public Prop_Grid_Host {
   void Hilit_Col(int tab, bool clear_only);
   // Lookup_IO on a tab, guarded: a failure inside a reader or importer never leaves the editor.
   void Table_IO(int action, int tab, int start_row, int end_row, const std::string& name);
-  void Open_Table();
+  // Open: the current tab's table from the file dialog, or from `path` where one is given.
+  void Open_Table(const std::string& path = "");
   void Save_As();
   // True when the tab's file holds the tab's rows as a save writes them.
   bool Table_Saved(int tab) const;

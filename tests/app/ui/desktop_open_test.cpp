@@ -1,15 +1,13 @@
 // Opening a document on a desktop where no program takes its type: the opener is told so and
 // Help says that the guide could not be displayed, rather than nothing at all.
 #include <QApplication>
-#include <QByteArray>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
-
-#include <map>
 
 #include "app/shell/desktop.h"
 #include "app/shell/help_docs.h"
 #include "common/globals.h"
+#include "support/scoped_env.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -21,27 +19,13 @@ class Bare_Desktop {
  public:
   explicit Bare_Desktop(const test::Temp_Dir& dir) {
     for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "HOME"})
-      Set(name, QByteArray::fromStdString(dir.File(name)));
+      env_.Set(name, dir.File(name));
     for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
-      Set(name, {});
-  }
-  ~Bare_Desktop() {
-    for (const auto& [name, value] : saved_)
-      if (value.isNull())
-        qunsetenv(name.c_str());
-      else
-        qputenv(name.c_str(), value);
+      env_.Set(name, {});
   }
 
  private:
-  void Set(const char* name, const QByteArray& value) {
-    saved_[name] = qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray();
-    if (value.isEmpty())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  std::map<std::string, QByteArray> saved_;
+  test::Scoped_Env env_;
 };
 
 TEST(DesktopOpen, ADocumentNoProgramTakesIsReportedAsNotDisplayed) {
