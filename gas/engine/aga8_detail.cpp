@@ -131,6 +131,38 @@ AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
   return tt;
 }
 
+const AGA8_Temp_Terms& AGA8_Kept_Temp_Terms(const std::shared_ptr<const AGA8_Mixture>& mix, float T, bool derivatives) {
+  struct Kept {
+    std::shared_ptr<const AGA8_Mixture> mix;
+    float T = 0;
+    bool derivatives = false;
+    AGA8_Temp_Terms terms;
+  };
+  thread_local Kept kept[2];
+  thread_local int used_last = 0;
+  for (int k : {used_last, 1 - used_last}) {
+    Kept& e = kept[k];
+    if (e.mix == mix && e.T == T && (e.derivatives || !derivatives)) {
+      used_last = k;
+      return e.terms;
+    }
+  }
+  // The slot not used last, or the one that holds this mixture and temperature without the
+  // derivatives asked for now.
+  int k = 1 - used_last;
+  if (kept[used_last].mix == mix && kept[used_last].T == T) k = used_last;
+  Kept& e = kept[k];
+  if (derivatives)
+    Fill_Temp_Terms<true>(*mix, T, e.terms);
+  else
+    Fill_Temp_Terms<false>(*mix, T, e.terms);
+  e.mix = mix;
+  e.T = T;
+  e.derivatives = derivatives;
+  used_last = k;
+  return e.terms;
+}
+
 namespace {
 
 // One term n of Z at a reduced density: its shape (b - c k Dr^k) Dr^b exp(-c Dr^k) weighted by
@@ -472,18 +504,9 @@ double Detail_Of(float pressure, float temperature, const Detail_Gas& gas, float
     if (check != 0) dialogue.Tell(Error_Request("Error Calculating Energy Parameter..."));
   } else {
     if (mix->K3 == 0) return AGA8_Size_Zero;
-    // The terms (without their temperature derivatives, which Z does not need) of the last
-    // temperature and mixture are kept: a run stepping the pressure at
-    // one temperature (a vent's final pressure, a transient line) asks for them every time.
-    thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
-    thread_local float kept_t = 0;
-    thread_local AGA8_Temp_Terms kept_terms;  // the derivative weights stay 0
-    if (kept_mix != mix || kept_t != T) {
-      Fill_Temp_Terms<false>(*mix, T, kept_terms);
-      kept_mix = mix;
-      kept_t = T;
-    }
-    const AGA8_Temp_Terms& tt = kept_terms;
+    // Z needs no temperature derivatives; a run stepping the pressure at one temperature (a
+    // vent's final pressure, a transient line) asks for the same terms every time.
+    const AGA8_Temp_Terms& tt = AGA8_Kept_Temp_Terms(mix, T, false);
     if constexpr (single) {
       double near = 0;
       if (Z_Along_Trail(mix, T, P, near) && Rounds_Clear(near) && Rounds_Clear(density_of(near))) {
