@@ -301,10 +301,12 @@ double Calc_AGA8_dZ_dT_P(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, dou
 
 namespace {
 
-// Calc_AGA8_Density; steady tells whether the search went straight to its answer: every step a
-// Newton step in one direction but for the last (whose size is that of the rounding), as it
-// does where the pressure rises with the density without a bend in between. Not said of a
-// density kept from the last search.
+// Calc_AGA8_Density; with track, steady tells whether the search went straight to its answer:
+// every step a Newton step in one direction but for the last (whose size is that of the
+// rounding), as it does where the pressure rises with the density without a bend in between.
+// Not said of a density kept from the last search. Without track the steps go unwatched: only
+// a run that follows the slope from its last state asks.
+template <bool track>
 bool Search_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d, bool& steady) {
   steady = false;
   double RT = AGA8_R * tt.T;
@@ -339,23 +341,25 @@ bool Search_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P
       next = d - (d * RT * Z - P) / slope;
     } else {
       next = d + 0.5 * (P / (RT * Z) - d);
-      straight = false;
+      if constexpr (track) straight = false;
     }
     if (!std::isfinite(next)) return false;
     if (next <= 0) {
       next = d / 2;
-      straight = false;
+      if constexpr (track) straight = false;
     }
     bool done = std::fabs(next - d) <= 1e-11 * d;
-    if (!done) {
-      const int way = next > d ? 1 : -1;
-      if (direction != 0 && way != direction) straight = false;
-      direction = way;
+    if constexpr (track) {
+      if (!done) {
+        const int way = next > d ? 1 : -1;
+        if (direction != 0 && way != direction) straight = false;
+        direction = way;
+      }
     }
     d = next;
     if (done) {
       last = Solved{true, P, tt.T, d, mix.x};
-      steady = straight;
+      if constexpr (track) steady = straight;
       return true;
     }
   }
@@ -366,7 +370,7 @@ bool Search_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P
 
 bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d) {
   bool steady = false;
-  return Search_Density(mix, tt, P, d, steady);
+  return Search_Density<false>(mix, tt, P, d, steady);
 }
 
 AGA8_Fractions AGA8_Fractions_Of(const float c[24], bool air_and_ethylene) {
@@ -521,7 +525,7 @@ double Detail_Of(float pressure, float temperature, const Detail_Gas& gas, float
     }
     double d = 0;
     bool steady = false;
-    if (!Search_Density(*mix, tt, P, d, steady)) return AGA8_No_Convergence;
+    if (!Search_Density<single>(*mix, tt, P, d, steady)) return AGA8_No_Convergence;
     const AGA8_Density_Values v = Density_Values<false>(*mix, tt, d);
     Z = v.Z;
     if constexpr (single) {
