@@ -132,26 +132,29 @@ AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
 }
 
 const AGA8_Temp_Terms& AGA8_Kept_Temp_Terms(const std::shared_ptr<const AGA8_Mixture>& mix, float T, bool derivatives) {
-  struct Kept {
+  struct Slot {
     std::shared_ptr<const AGA8_Mixture> mix;
     float T = 0;
     bool derivatives = false;
     AGA8_Temp_Terms terms;
   };
-  thread_local Kept kept[2];
-  thread_local int used_last = 0;
-  for (int k : {used_last, 1 - used_last}) {
-    Kept& e = kept[k];
+  struct Kept {
+    Slot slot[2];
+    int used_last = 0;
+  };
+  thread_local Kept kept;
+  for (int k : {kept.used_last, 1 - kept.used_last}) {
+    const Slot& e = kept.slot[k];
     if (e.mix == mix && e.T == T && (e.derivatives || !derivatives)) {
-      used_last = k;
+      kept.used_last = k;
       return e.terms;
     }
   }
   // The slot not used last, or the one that holds this mixture and temperature without the
   // derivatives asked for now.
-  int k = 1 - used_last;
-  if (kept[used_last].mix == mix && kept[used_last].T == T) k = used_last;
-  Kept& e = kept[k];
+  const Slot& last = kept.slot[kept.used_last];
+  const int k = last.mix == mix && last.T == T ? kept.used_last : 1 - kept.used_last;
+  Slot& e = kept.slot[k];
   if (derivatives)
     Fill_Temp_Terms<true>(*mix, T, e.terms);
   else
@@ -159,7 +162,7 @@ const AGA8_Temp_Terms& AGA8_Kept_Temp_Terms(const std::shared_ptr<const AGA8_Mix
   e.mix = mix;
   e.T = T;
   e.derivatives = derivatives;
-  used_last = k;
+  kept.used_last = k;
   return e.terms;
 }
 
