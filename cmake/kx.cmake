@@ -175,10 +175,10 @@ endfunction()
 # it links, are loaded whole ahead of its own objects. Of an inline function that several
 # objects compiled, the linker keeps the copy it meets first; the tests' own objects are
 # compiled without optimisation, and met first they would give the engines their slow copies
-# to call. Loaded first, the engines call their own, as in the program. The link's map
-# (<target>.map) is written beside the program, and the test <target>_engine_copies reads it
-# (cmake/engine_copies.cmake) and fails where a test object's copy of a function was kept over
-# an engine's.
+# to call. Loaded first, the engines call their own, as in the program. The link's map,
+# <target>.map in the tests' build folder, is read by the test <target>_engine_copies
+# (cmake/engine_copies.cmake), which fails where a test object's copy of a function was kept
+# over an engine's.
 function(kx_engines_first target)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")  # the check reads the gold linker's map
     return()
@@ -209,9 +209,9 @@ function(kx_engines_first target)
     list(APPEND files $<TARGET_FILE:${lib}>)
   endforeach()
   target_link_options(${target} PRIVATE LINKER:--whole-archive ${files} LINKER:--no-whole-archive
-                      LINKER:-Map=$<TARGET_FILE:${target}>.map)
+                      LINKER:-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
   add_test(NAME ${target}_engine_copies
-           COMMAND ${CMAKE_COMMAND} -DMAP=$<TARGET_FILE:${target}>.map
+           COMMAND ${CMAKE_COMMAND} -DMAP=${CMAKE_CURRENT_BINARY_DIR}/${target}.map
                    -P ${CMAKE_SOURCE_DIR}/cmake/engine_copies.cmake)
   set_tests_properties(${target}_engine_copies PROPERTIES LABELS engine)
 endfunction()
