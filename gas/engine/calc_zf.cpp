@@ -115,8 +115,8 @@ float ZF_Of_Gas::operator()(float pressure, float atmospheric_pressure, float ba
     return Calc_ZF(method_, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
                    temperature, gas_file_, density, violation_ignored, check_limits, dialogue);
   density = 0;
-  return static_cast<float>(
-      Finite(gas_->Detail().Z_Single(pressure, temperature, density, check_limits, dialogue), "compressibility of this gas"));
+  const float z = gas_->Detail().Z_Single(pressure, temperature, density, check_limits, dialogue);
+  return static_cast<float>(Finite(z, "compressibility of this gas"));
 }
 
 bool ZF_Of_Gas::Quietly(float pressure, float temperature, float& z) const {
