@@ -48,6 +48,24 @@ void BM_Calc_ZF(benchmark::State& state) {
 }
 BENCHMARK(BM_Calc_ZF)->DenseRange(1, 10)->Arg(12)->Arg(13);
 
+// The detail method through the dispatch at a new pressure every call, stepping upward as a
+// solver steps a line (a thousand steps of 0.01 psi, then from the start again), and in steps
+// ten times as large, which the slope from the last state cannot take.
+void BM_Calc_ZF_Stepping(benchmark::State& state) {
+  const float step_psi = 0.01f * static_cast<float>(state.range(0));
+  int step = 0;
+  for (auto _ : state) {
+    float sg = 0.605f, density = 0;
+    std::int16_t flag = 0;
+    const float p = 1000.0f + step_psi * static_cast<float>(step);
+    step = (step + 1) % 1000;
+    float z = kx::Calc_ZF(kx::ZF_AGA8_Detail, p, 14.7f, 14.73f, 519.67f, sg, 519.67f, Gas_File(), density, flag, 1,
+                          kx_boxes());
+    kx::bench::Expect(state, Pipeline_Z(z), [z] { return "Z " + std::to_string(z); });
+  }
+}
+BENCHMARK(BM_Calc_ZF_Stepping)->ArgName("hundredths_psi")->Arg(1)->Arg(10);
+
 void BM_Calc_AGA10(benchmark::State& state) {
   kx::Gas_Record rec;
   rec.Base_Pressure = 14.73f;

@@ -122,7 +122,12 @@ endfunction()
 # was a third of a first build; the program's libraries they test keep the program's flags.
 # (With the precompiled headers, GCC 12 at -O1 already sees std::string copies run past their
 # buffers, -Warray-bounds, in several test files that compile clean without them.)
-set(KX_TEST_OPTIMIZE -O0)
+# Each such object records its flags in the binary it is linked into (.GCC.command.line), so
+# that a program which must hold none of it, a benchmark, can be checked for it
+# (cmake/shipped_code.cmake): the linker keeps one copy of an inline function that several
+# objects compiled, the first it meets, and an engine calls the unoptimised one where a test
+# object came first.
+set(KX_TEST_OPTIMIZE -O0 -frecord-gcc-switches)
 
 # kx_gtest_runs(target label [ENVIRONMENT vars...]): the target's tests as ctest runs them.
 # A test process costs about 0.08 s of start-up (Qt, the tables, the catalogue), more than most
@@ -166,6 +171,51 @@ function(kx_gtest_runs target label)
     PROPERTIES LABELS ${label} ENVIRONMENT "${KX_ENVIRONMENT}")
 endfunction()
 
+# kx_engines_first(target): the engine libraries target links, directly or through the libraries
+# it links, are loaded whole ahead of its own objects. Of an inline function that several
+# objects compiled, the linker keeps the copy it meets first; the tests' own objects are
+# compiled without optimisation, and met first they would give the engines their slow copies
+# to call. Loaded first, the engines call their own, as in the program. The link's map,
+# <target>.map in the tests' build folder, is read by the test <target>_engine_copies
+# (cmake/engine_copies.cmake), which fails where a test object's copy of a function was kept
+# over an engine's.
+function(kx_engines_first target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")  # the check reads the gold linker's map
+    return()
+  endif()
+  get_target_property(todo ${target} LINK_LIBRARIES)
+  set(seen "")
+  set(engines "")
+  while(todo)
+    list(POP_FRONT todo lib)
+    string(REGEX REPLACE "^\\$<(LINK_ONLY:|LINK_LIBRARY:[A-Z_]+,)(.*)>$" "\\2" lib "${lib}")
+    if(NOT TARGET ${lib} OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    if(lib IN_LIST KX_ENGINE_LIBS)
+      list(APPEND engines ${lib})
+    endif()
+    get_target_property(more ${lib} INTERFACE_LINK_LIBRARIES)
+    if(more)
+      list(APPEND todo ${more})
+    endif()
+  endwhile()
+  if(NOT engines)
+    return()
+  endif()
+  set(files "")
+  foreach(lib ${engines})
+    list(APPEND files $<TARGET_FILE:${lib}>)
+  endforeach()
+  target_link_options(${target} PRIVATE LINKER:--whole-archive ${files} LINKER:--no-whole-archive
+                      LINKER:-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  add_test(NAME ${target}_engine_copies
+           COMMAND ${CMAKE_COMMAND} -DMAP=${CMAKE_CURRENT_BINARY_DIR}/${target}.map
+                   -P ${CMAKE_SOURCE_DIR}/cmake/engine_copies.cmake)
+  set_tests_properties(${target}_engine_copies PROPERTIES LABELS engine)
+endfunction()
+
 # kx_tests(area): tests/<area>/*.cpp become test_<area> (engine tests, no Qt, linked to
 # kx_<area> when that exists); tests/<area>/ui/*.cpp become uitest_<area> (offscreen Qt),
 # linked to the area's screens library where the area has one (and to those of the areas whose
@@ -185,6 +235,7 @@ function(kx_tests area)
     endif()
     target_link_libraries(test_${area} PRIVATE kx_testsupport GTest::gtest_main GTest::gmock)
     target_compile_definitions(test_${area} PRIVATE KX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${area}")
+    kx_engines_first(test_${area})
     kx_gtest_runs(test_${area} engine)
   endif()
   file(GLOB_RECURSE uisrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/ui/*.cpp)
@@ -203,6 +254,7 @@ function(kx_tests area)
     endif()
     target_link_libraries(uitest_${area} PRIVATE kx_uitestsupport)
     target_compile_definitions(uitest_${area} PRIVATE KX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${area}")
+    kx_engines_first(uitest_${area})
     kx_gtest_runs(uitest_${area} ui ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
 endfunction()

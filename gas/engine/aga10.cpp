@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -187,28 +188,12 @@ double Calc_Ideal_Gas_Cp(double T, const AGA8_Fractions& x) {
   return kept.cp;
 }
 
-namespace {
-// The terms of the last gas and temperature are kept: a run stepping the pressure at one
-// temperature asks for them every time. The reference holds until the next call.
-const AGA8_Temp_Terms& Kept_Terms(const std::shared_ptr<const AGA8_Mixture>& mix, float T) {
-  thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
-  thread_local float kept_t = 0;
-  thread_local AGA8_Temp_Terms kept_terms;
-  if (kept_mix != mix || kept_t != T) {
-    kept_terms = Make_AGA8_Temp_Terms(*mix, T);
-    kept_mix = mix;
-    kept_t = T;
-  }
-  return kept_terms;
-}
-}  // namespace
-
 bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_State& s) {
   s.P = P;
   s.T = T;
   s.Z = Z;
   s.Mix = AGA8_Mixture_Of(x);
-  s.Terms = Kept_Terms(s.Mix, T);
+  s.Terms = AGA8_Kept_Temp_Terms(s.Mix, T, true);
   s.M = static_cast<float>(s.Mix->M);
   double d = 0;
   if (!s.Mix->Energy_Ok || !Calc_AGA8_Density(*s.Mix, s.Terms, P, d)) return false;
@@ -279,52 +264,51 @@ double Calc_AGA10_Cp(AGA10_State& s, float Cv, std::string& text) {
   return Cp;
 }
 
-namespace {
+Held_Gas::Held_Gas(std::shared_ptr<const Gas_Prop_Contents> contents)
+    : contents_(std::move(contents)),
+      eq_(To_Equation_Order(contents_->Composition)),
+      x_(AGA8_Fractions_Of(eq_.data(), true)),
+      plain_(Composition_Plain(x_)) {}
 
-// The gas of the last speed of sound on this thread, worked out from its file's contents: a run
-// asks for one gas at state after state, and while the file is unchanged its kept contents are
-// the same, and so are the composition, fractions and mixture worked out from them.
-struct AGA10_Gas {
-  std::shared_ptr<const Gas_Prop_Contents> contents;
-  Gas_Composition eq{};
-  AGA8_Fractions x{};
-  bool plain = false;                       // the composition inside its normal limits
-  std::shared_ptr<const AGA8_Mixture> mix;  // made once the state is checked
-};
-
-AGA10_Gas* AGA10_Gas_Of(const std::string& name, Calc_Dialogue& dialogue) {
-  thread_local AGA10_Gas last;
-  auto contents = Usable_Gas_Prop(name, dialogue);
-  if (!contents) return nullptr;
-  if (contents != last.contents) {
-    last.eq = To_Equation_Order(contents->Composition);
-    last.x = AGA8_Fractions_Of(last.eq.data(), true);
-    last.plain = Composition_Plain(last.x);
-    last.mix = nullptr;
-    last.contents = std::move(contents);
-  }
-  return &last;
+const AGA8_Detail_Gas& Held_Gas::Detail() const {
+  if (!detail_) detail_ = std::make_unique<const AGA8_Detail_Gas>(eq_);
+  return *detail_;
 }
 
-}  // namespace
+const std::shared_ptr<const AGA8_Mixture>& Held_Gas::Property_Mixture() const {
+  if (!mix_) mix_ = AGA8_Mixture_Of(x_);
+  return mix_;
+}
 
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
                   std::string& detail_text, Calc_Dialogue& dialogue) {
+  // The gas of the last speed of sound on this thread: a run asks for one gas at state after
+  // state, and while the file is unchanged its kept contents are the same, and so is all that
+  // is worked out from them.
+  thread_local std::optional<Held_Gas> last;
+  auto contents = Usable_Gas_Prop(record.Gas_Prop_File_Name, dialogue);
+  static const double to_fps = gas::Unit_Factor("VELUS", "METERS/SEC");
+  if (!contents) return -1 * to_fps;
+  if (!last || contents != last->Contents()) last.emplace(std::move(contents));
+  return Calc_AGA10(pressure, temperature, Z, atmospheric_pressure, record, *last, detail_text, dialogue);
+}
+
+double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
+                  const Held_Gas& held, std::string& detail_text, Calc_Dialogue& dialogue) {
   // The unit lists are the program's own, fixed while it runs.
   static const double to_fps = gas::Unit_Factor("VELUS", "METERS/SEC");
-  AGA10_Gas* gas = AGA10_Gas_Of(record.Gas_Prop_File_Name, dialogue);
-  if (!gas) return -1 * to_fps;
-  const Gas_Composition* eq = &gas->eq;
-  const AGA8_Fractions& x = gas->x;
-  if (!Check_State(x, pressure, temperature, dialogue, gas->plain)) return -1 * to_fps;
+  const Gas_Composition* eq = &held.Composition();
+  const AGA8_Fractions& x = held.Property_Fractions();
+  if (!Check_State(x, pressure, temperature, dialogue, held.Property_Plain())) return -1 * to_fps;
 
   float T = static_cast<float>(temperature / 1.8);
   float P = static_cast<float>(pressure * 0.006894757);
   // As Make_AGA10_State, with the kept terms used where they are.
-  if (!gas->mix) gas->mix = AGA8_Mixture_Of(x);
-  const std::shared_ptr<const AGA8_Mixture> kept_mix = gas->mix;
+  const std::shared_ptr<const AGA8_Mixture> kept_mix = held.Property_Mixture();
   const AGA8_Mixture& mix = *kept_mix;
-  const AGA8_Temp_Terms& terms = Kept_Terms(kept_mix, T);
+  // Held until two other mixtures' terms are asked for: the compressibility below asks for one
+  // at the most.
+  const AGA8_Temp_Terms& terms = AGA8_Kept_Temp_Terms(kept_mix, T, true);
   double rho = 0;
   AGA8_Density_Values v;
   AGA8_Density_Integrals In;

@@ -44,6 +44,32 @@ double Calc_AGA10_Cp(AGA10_State& s, float Cv, std::string& text);    // kJ/(kg 
 std::string Detail_Value(double value);
 std::string Detail_Value(float value);
 
+// A gas-property file's gas, held for a run that asks for it at state after state: what the
+// compressibility by the detail method and the speed of sound work out from the file's
+// contents, each made the first time it is asked for and kept. One thread's, not to be shared
+// between threads.
+class Held_Gas {
+ public:
+  explicit Held_Gas(std::shared_ptr<const Gas_Prop_Contents> contents);
+  const std::shared_ptr<const Gas_Prop_Contents>& Contents() const { return contents_; }
+  const Gas_Composition& Composition() const { return eq_; }  // equation order
+  // The detail method's gas, which leaves air, ethylene and "other" out.
+  const AGA8_Detail_Gas& Detail() const;
+  // The speed of sound's and the properties' fractions, which count air as nitrogen and
+  // ethylene as ethane; whether they lie inside the method's normal limits; their mixture.
+  const AGA8_Fractions& Property_Fractions() const { return x_; }
+  bool Property_Plain() const { return plain_; }
+  const std::shared_ptr<const AGA8_Mixture>& Property_Mixture() const;
+
+ private:
+  std::shared_ptr<const Gas_Prop_Contents> contents_;
+  Gas_Composition eq_;
+  AGA8_Fractions x_;
+  bool plain_;
+  mutable std::unique_ptr<const AGA8_Detail_Gas> detail_;
+  mutable std::shared_ptr<const AGA8_Mixture> mix_;
+};
+
 // Speed of sound (ft/s) at a state in psia and degrees Rankine for the gas of the record's
 // gas-property file; Z receives the compressibility by the record's method. -3.281 (-1 m/s)
 // when refused or failed, 0 when the method gives no value. A state where the equation gives
@@ -51,6 +77,9 @@ std::string Detail_Value(float value);
 // The range checks' questions and the failures' messages go through the dialogue.
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
                   std::string& detail_text, Calc_Dialogue& dialogue);
+// The same of a held gas, which stands for the record's file.
+double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
+                  const Held_Gas& gas, std::string& detail_text, Calc_Dialogue& dialogue);
 
 // Enthalpy (J/kg), entropy (J/(kg K)), Cv and Cp (kJ/(kg K)) and the Joule-Thomson
 // coefficient (K/MPa) at a state in psia and degrees Rankine with the caller's Z. Selector

@@ -61,6 +61,13 @@ struct AGA8_Temp_Terms {
   double S1 = 0, S1U = 0, S1UU = 0;  // the sums of the three over n = 13..18
 };
 AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T);
+// The terms of a mixture at a temperature as a run stepping the pressure asks for them, at one
+// temperature, state after state: the last two asked for on this thread are kept (a speed of
+// sound whose compressibility is another mixture's asks for both at each state). Without
+// derivatives their weights are not to be read; the terms themselves are those of
+// Make_AGA8_Temp_Terms to the last bit either way. The reference holds until two other
+// mixtures or temperatures have been asked for.
+const AGA8_Temp_Terms& AGA8_Kept_Temp_Terms(const std::shared_ptr<const AGA8_Mixture>& mix, float T, bool derivatives);
 
 // Z at a molar density and its derivatives (density; temperature at constant density, first
 // and second), all from one pass over the terms.

@@ -4,6 +4,7 @@
 
 #include "common/engineering.h"
 #include "common/globals.h"
+#include "gas/engine/aga10.h"
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/aga8_gross.h"
 #include "gas/engine/gerg88.h"
@@ -99,25 +100,29 @@ float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, f
 ZF_Of_Gas::ZF_Of_Gas(std::int16_t method, const std::string& gas_file) : method_(method), gas_file_(gas_file) {
   if (method != ZF_AGA8_Detail) return;
   const auto contents = Gas_Prop_Of(gas_file);
-  if (contents && contents->Version > 0)
-    detail_ = std::make_shared<const AGA8_Detail_Gas>(To_Equation_Order(contents->Composition));
+  if (contents && contents->Version > 0) {
+    auto gas = std::make_shared<const Held_Gas>(contents);
+    gas->Detail();  // its mixture found now rather than at the first state
+    gas_ = std::move(gas);
+  }
 }
 
 float ZF_Of_Gas::operator()(float pressure, float atmospheric_pressure, float base_pressure, float base_temperature,
                             float& specific_gravity, float temperature, float& density,
                             std::int16_t& violation_ignored, std::int16_t check_limits,
                             Calc_Dialogue& dialogue) const {
-  if (!detail_)
+  if (!gas_)
     return Calc_ZF(method_, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
                    temperature, gas_file_, density, violation_ignored, check_limits, dialogue);
   density = 0;
-  return static_cast<float>(
-      Finite(detail_->Z_Single(pressure, temperature, density, check_limits, dialogue), "compressibility of this gas"));
+  const float z = gas_->Detail().Z_Single(pressure, temperature, density, check_limits, dialogue);
+  return static_cast<float>(Finite(z, "compressibility of this gas"));
 }
 
 bool ZF_Of_Gas::Quietly(float pressure, float temperature, float& z) const {
-  if (!detail_) return false;
-  if (detail_->Z_Single_Along(pressure, temperature, z) && std::isfinite(z) && z > 0) return true;
+  if (!gas_) return false;
+  const AGA8_Detail_Gas& detail = gas_->Detail();
+  if (detail.Z_Single_Along(pressure, temperature, z) && std::isfinite(z) && z > 0) return true;
   struct Silent : Calc_Dialogue {
     bool said = false;
     bool Ask(const Msg_Request&) override {
@@ -127,7 +132,7 @@ bool ZF_Of_Gas::Quietly(float pressure, float temperature, float& z) const {
     void Tell(const Msg_Request&) override { said = true; }
   } silent;
   float density = 0;
-  z = detail_->Z_Single(pressure, temperature, density, 0, silent);
+  z = detail.Z_Single(pressure, temperature, density, 0, silent);
   return !silent.said && std::isfinite(z) && z > 0;
 }
 

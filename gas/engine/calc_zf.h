@@ -15,7 +15,7 @@
 
 namespace kx {
 
-class AGA8_Detail_Gas;
+class Held_Gas;
 
 // ZF_Method_Code values.
 enum ZF_Method_Code : std::int16_t {
@@ -50,8 +50,9 @@ float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, f
 
 // Calc_ZF of one method and gas file, for a run that asks for the compressibility at state after
 // state (a vent's steps). The detail method's file is read once, when this is made, and its
-// gas's mixture kept; where the file does not read then, it is read at every call, as Calc_ZF
-// reads it (and says so), and so are the other methods' files.
+// gas held (Held_Gas, which the speed of sound takes too); where the file does not read then,
+// it is read at every call, as Calc_ZF reads it (and says so), and so are the other methods'
+// files.
 class ZF_Of_Gas {
  public:
   ZF_Of_Gas(std::int16_t method, const std::string& gas_file);
@@ -66,7 +67,7 @@ class ZF_Of_Gas {
  private:
   std::int16_t method_;
   std::string gas_file_;
-  std::shared_ptr<const AGA8_Detail_Gas> detail_;
+  std::shared_ptr<const Held_Gas> gas_;  // the detail method's, where its file read
 };
 
 // Calc_Patm, the atmospheric pressure of an elevation, is common/atmosphere.h's.
