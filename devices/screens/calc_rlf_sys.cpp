@@ -1,4 +1,5 @@
 #include "devices/screens/calc_rlf_sys.h"
+#include "devices/screens/rlf_sys_reports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -218,6 +219,8 @@ Calc_File_Layout Older_4x(const std::string& signature, bool v41) {
   return l;
 }
 
+}  // namespace
+
 Screen_Spec Rlf_Sys_Spec() {
   using namespace rss;
   Screen_Spec s = Catalogue_Spec("CalcRlfSys");  // 38, "Relief Valve & Piping System", "rss", KX53 .. KX40
@@ -347,6 +350,7 @@ Screen_Spec Rlf_Sys_Spec() {
                 {14, Command::Notes},    {15, Command::Clear}, {16, Command::Cancel},
                 {20, Command::Help}};
   s.report.styles = Standard_Report_Styles();
+  s.report.print = [](const Calc_Print_Data& d) { return Print_Rlf_Sys_Report(d, d.report_style); };
   s.solve_for = {Inlet_Pressure, Flow};
   s.default_solve_for = -1;
   s.file_lines = Rlf_Sys_Lines(true, true, false);
@@ -437,8 +441,6 @@ Screen_Spec Rlf_Sys_Spec() {
              "Relief Valve Flow - the valve's own capacity equation, as its relief-valve table row names it."}};
   return s;
 }
-
-}  // namespace
 
 CalcRlfSys::CalcRlfSys() : Calc_Screen(Rlf_Sys_Spec()) {}
 
