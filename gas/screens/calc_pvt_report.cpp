@@ -1,11 +1,11 @@
 // The P, V, T report: both states side by side with their atmospheres and compressibilities,
 // the base volume, the gas properties, what was calculated, references and notes.
+#include "app/frame/report_rows.h"
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/pvt_calc.h"
-#include "gas/screens/calc_pvt.h"
 #include "gas/screens/gas_report_rows.h"
 
 namespace kx {

@@ -1,12 +1,13 @@
 // The gas loss report: the damage and break conditions, each supply route with its piping,
 // the gas properties, the comments on what the calculation assumes and its references.
 #include "app/base/combo_lists.h"
+#include "app/frame/report_rows.h"
+#include "app/frame/screen_spec.h"
 #include "app/shell/literature_refs.h"
 #include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/gas_loss.h"
-#include "pipe/screens/calc_loss.h"
 #include "report/engine/report.h"
 #include "tables/screens/set_component.h"
 
@@ -212,11 +213,6 @@ Screen_Spec Loss_Report(Screen_Spec s) {
     return rows;
   })};
   return s;
-}
-
-void CalcLoss::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run().Pa_Break;
-  compressibility = 0;  // no compressibility line is printed
 }
 
 }  // namespace kx

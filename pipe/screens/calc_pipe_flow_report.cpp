@@ -9,7 +9,7 @@
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/engine/pipe_flow_calc.h"
-#include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/calc_pipe_flow_report.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -263,17 +263,6 @@ Report_Spec Pipe_Flow_Report() {
   r.reference_rows = Reference_Rows();
   r.prompt = Prompt_Unknown_Error;
   return r;
-}
-
-const Pipe_Flow_Run& CalcPipeFlow::Last_Run() const {
-  static const Pipe_Flow_Run none;
-  const Pipe_Flow_Run* kept = Kept_Run<Pipe_Flow_Run>();
-  return kept ? *kept : none;
-}
-
-void CalcPipeFlow::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run().Atm.Mean;
-  compressibility = Last_Run().Compressibility;
 }
 
 }  // namespace kx

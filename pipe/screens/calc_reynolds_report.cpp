@@ -41,9 +41,4 @@ Report_Spec Reynolds_Report() {
   return r;
 }
 
-void CalcReynolds::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run_Of<Reynolds_Run>(*this).Atm_Pressure;
-  compressibility = 1;
-}
-
 }  // namespace kx

@@ -5,7 +5,7 @@
 #include "app/shell/literature_refs.h"
 #include "common/units.h"
 #include "pipe/engine/service_calc.h"
-#include "pipe/screens/calc_service.h"
+#include "pipe/screens/calc_service_report.h"
 
 namespace kx {
 
