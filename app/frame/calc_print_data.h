@@ -77,6 +77,9 @@ struct Calc_Print_Data {
   bool results_shown = false; // a completed calculation is shown
   int report_style = 0;
   std::map<int, int> decimals_of;             // DAT index -> its decimals (Decimals_Of)
+  // DAT index -> the unit list its UNITS label repeats (the declaration's units_of), for a
+  // report that prints the unit of a field whose label the record lacks.
+  std::map<int, int> units_of;
   std::map<int, Result_Grid_Listing> grids;   // result grid index -> its listing
   // What a screen keeps for its report beyond its controls and run (Calc_Screen::Keep_For_Report):
   // the source of a coefficient, the further values of the last calculation, a table row picked.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "app/frame/report_rows.h"
 #include "app/frame/result_grid.h"
@@ -96,6 +97,13 @@ Report_Row Report_Value(std::string label, std::string value) {
   row.label = std::move(label);
   row.text = std::move(value);
   return row;
+}
+
+std::map<int, int> Units_Of(const Screen_Spec& spec) {
+  std::map<int, int> units;
+  for (const Field_Spec& f : spec.fields)
+    if (f.units_of >= 0) units[f.dat] = f.units_of;
+  return units;
 }
 
 std::string Field_With_Unit(const Calc_Print_Data& data, int dat, int unit_list) {

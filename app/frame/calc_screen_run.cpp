@@ -597,6 +597,7 @@ Calc_Print_Data Calc_Screen::Print_Record() const {
   }
   for (const Field_Spec& f : spec_.fields)
     if (!d.decimals_of.count(f.dat)) d.decimals_of[f.dat] = Decimals_Of(f.dat);
+  d.units_of = Units_Of(spec_);
   d.kept = kept_run_;
   d.notes = Notes;
   d.calc_path = Calc_File_Path;

@@ -19,14 +19,7 @@ namespace {
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Calc_Print_Data& d)
-      : Shown_Controls(d.shown, {{rss::Stack_Efficiency, rss::Upstream_Efficiency},
-                                 {rss::Set_Pressure, rss::Inlet_Pressure},
-                                 {rss::Min_Build_Up, rss::Inlet_Pressure},
-                                 {rss::Stack_Outlet_Pressure, rss::Inlet_Pressure},
-                                 {rss::Allowable_Build_Up, rss::Inlet_Pressure},
-                                 {rss::Downstream_Flow, rss::Flow},
-                                 {rss::Required_Capacity, rss::Flow},
-                                 {rss::Allowable_Velocity, rss::Upstream_Velocity}}),
+      : Shown_Controls(d),
         sizing_unit_shown_(!d.Hidden(Role::UNIT_LST, rss::Sizing_Factor)) {}
   // DAT(Sizing_Factor) with its area unit while the unit list shows, alone while it is hidden.
   std::string Sizing_Factor() const { return With_Shown_Unit(rss::Sizing_Factor, sizing_unit_shown_); }

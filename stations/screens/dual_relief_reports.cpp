@@ -17,19 +17,10 @@ namespace kx {
 
 namespace {
 
-// Where the screen has no UNITS label, the unit list it repeats: the second branch's
-// pressures repeat its set pressure's.
-std::map<int, int> Units_Lists() {
-  using namespace dual_rlf;
-  std::map<int, int> lists = Relief_Station_Units_Lists();
-  lists.insert({{Min_Buildup_2, Relief_2_Set_Pressure}, {Stack_2_Set_Outlet, Relief_2_Set_Pressure}});
-  return lists;
-}
-
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Calc_Print_Data& d)
-      : Shown_Controls(d.shown, Units_Lists()),
+      : Shown_Controls(d),
         d_(d) {}
   int Style() const { return d_.shown.Code(Role::LST, dual_rlf::Style); }
   // A number the second branch's fields show as the file spells it, printed in the field's own

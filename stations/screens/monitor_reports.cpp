@@ -22,16 +22,11 @@ using namespace monitor;
 
 namespace {
 
-// The screen's texts; the efficiencies' and MAOPs' UNITS labels repeat these unit lists.
+// The screen's texts; the efficiencies' and MAOPs' UNITS labels repeat the unit lists the
+// declaration names (carried by the record).
 class Shown : public Shown_Controls {
  public:
-  explicit Shown(const Calc_Print_Data& d)
-      : Shown_Controls(d.shown, {{Intermediate_Efficiency, Supply_Efficiency},
-                                 {Downstream_Efficiency, Supply_Efficiency},
-                                 {Supply_Compliance.maop, Inlet_Pressure},
-                                 {Intermediate_Compliance.maop, Upstream_Set_Pressure},
-                                 {Downstream_Compliance.maop, Downstream_Set_Pressure},
-                                 {Outlet_Compliance.maop, Downstream_Set_Pressure}}) {}
+  explicit Shown(const Calc_Print_Data& d) : Shown_Controls(d) {}
 };
 
 // The configuration (Monitor_Config) and the calculation style, as the report reads them.

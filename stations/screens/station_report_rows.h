@@ -90,8 +90,6 @@ int Run_Station_Rows(const Calc_Print_Data& d, const Shown_Controls& v, const st
 
 // The regulator and relief-valve station's reports, which the dual relief-valve station prints
 // too with its second branch: the controls are that station's (station_calc.h).
-// The unit list each of the station's fields without a UNITS label of its own repeats.
-std::map<int, int> Relief_Station_Units_Lists();
 // A piping section's results: pressures and temperature, then flow and velocity.
 struct Piping_Result_Fields {
   int in, out;

@@ -22,22 +22,13 @@
 
 namespace kx {
 
-std::map<int, int> Relief_Station_Units_Lists() {
-  using namespace regrlf;
-  return {{Min_Inlet_Pressure, Max_Inlet_Pressure}, {Supply_MAOP, Max_Inlet_Pressure},
-          {Intermediate_MAOP, Max_Inlet_Pressure},  {Outlet_MAOP, Max_Inlet_Pressure},
-          {Stack_Efficiency, Supply_Efficiency},    {Intermediate_Efficiency, Supply_Efficiency},
-          {Min_Buildup, Relief_Set_Pressure},       {Stack_Set_Outlet, Relief_Set_Pressure},
-          {Max_Flow, Min_Flow}};
-}
-
 namespace {
 
 // The screen's texts; where the screen has no UNITS label, the unit list it repeats.
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Calc_Print_Data& d)
-      : Shown_Controls(d.shown, Relief_Station_Units_Lists()),
+      : Shown_Controls(d),
         d_(d) {}
   int Style() const { return d_.shown.Code(Role::LST, regrlf::Style); }
   // A design-grid cell as the table counts it (row 0 and column 0 its headings); a row

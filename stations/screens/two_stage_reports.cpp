@@ -19,22 +19,12 @@ using namespace two_stage;
 
 namespace {
 
-// The screen's texts; where a field's unit is a label repeating a unit list, that list.
+// The screen's texts; where a field's unit is a label repeating a unit list, that list (the
+// declaration's, carried by the record).
 class Shown : public Shown_Controls {
  public:
   explicit Shown(const Calc_Print_Data& d)
-      : Shown_Controls(d.shown, {{Min_Inlet_Pressure, Max_Inlet_Pressure},
-                                 {Max_Flow, Min_Flow},
-                                 {First_Stage.intermediate_efficiency, Supply_Efficiency},
-                                 {Second_Stage.intermediate_efficiency, Supply_Efficiency},
-                                 {Stack_Efficiency, Supply_Efficiency},
-                                 {First_Stage.build_up, First_Stage.relief_set},
-                                 {Second_Stage.build_up, Second_Stage.relief_set},
-                                 {First_Stage.supply_compliance.maop, First_Stage.supply_units},
-                                 {First_Stage.intermediate_compliance.maop, First_Stage.set_pressure},
-                                 {Second_Stage.supply_compliance.maop, Second_Stage.supply_units},
-                                 {Second_Stage.intermediate_compliance.maop, Second_Stage.set_pressure},
-                                 {Outlet_Compliance.maop, Second_Stage.set_pressure}}) {}
+      : Shown_Controls(d) {}
 };
 
 int Style(const Calc_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Style_List); }

@@ -28,6 +28,7 @@ namespace {
 
 Calc_Print_Data System() {
   Calc_Print_Data d;
+  d.units_of = Units_Of(Rlf_Sys_Spec());  // the fields whose unit label repeats another's list
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 22; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
   for (int dat = 100; dat <= 118; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));

@@ -57,6 +57,7 @@ const char* const Configurations[3] = {"Upstream Passive Monitor - Downstream Co
 Calc_Print_Data Monitor(int style, int config) {
   using namespace monitor;
   Calc_Print_Data d;
+  d.units_of = Units_Of(Monitor_Spec());  // the fields whose unit label repeats another's list
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 29; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat) + ".0");
   for (int dat = 100; dat <= 154; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));

@@ -27,6 +27,7 @@ namespace {
 Calc_Print_Data Station(int style) {
   using namespace regrlf;
   Calc_Print_Data d;
+  d.units_of = Units_Of(RegRlf_Spec());  // the fields whose unit label repeats another's list
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 24; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
   for (int dat = 100; dat <= 147; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
