@@ -150,6 +150,9 @@ struct Calc_Print_Data {
     const auto it = values.find(name);
     return it == values.end() ? absent : it->second;
   }
+  // The factor of a unit class for the unit UNIT_LST(unit_list) shows: the one rule the
+  // engines read a unit by (Calc_Snapshot::Factor), for a kept value printed in that unit.
+  float Factor(const char* unit_class, int unit_list) const { return shown.Factor(unit_class, unit_list); }
   int Solve_For() const { return shown.solve_for; }
   int Solve_For_2() const { return shown.solve_for_2; }
   // The decimals of DAT(dat) (3 for a field the screen lacks).

@@ -25,7 +25,7 @@ Report_Spec PAve_Report() {
     const PAve_Run* run = s.Kept_Run<PAve_Run>();
     const PAve_Run pave = run ? *run : PAve_Run{};
     const std::string unit = s.Unit(Pressure1);
-    const float f = Get_Unit_Factor("PUS", unit);
+    const float f = s.Factor("PUS", Pressure1);
     const auto shown = [&](float psia) {
       return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(Pressure1)) + " " + Abs_Unit_Label(unit);
     };

@@ -24,7 +24,7 @@ Report_Spec PVT_Report() {
     const PVT_Run pvt = run ? *run : PVT_Run{};
     const auto atm = [&s](float psia, int dat) {
       const std::string unit = s.Unit(dat);
-      const float f = Get_Unit_Factor("PUS", unit);
+      const float f = s.Factor("PUS", dat);
       return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(dat)) + " " + unit;
     };
     return std::vector<Report_Row>{

@@ -54,7 +54,7 @@ Report_Row Atm_Line(float (*pa)(const Gas_Loss_Run&), int decimals_of) {
   return Report_Expanded([=](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
     if (Patm_Is_Entered(Method(s))) return rows;
-    const float f = Get_Unit_Factor("PUS", Unit(s, Supply1_Pressure));
+    const float f = s.Factor("PUS", Supply1_Pressure);
     rows.push_back(Report_Value(
         "Atmospheric Pressure",
         Result_Value_Text(pa(Last_Run(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, Supply1_Pressure)));

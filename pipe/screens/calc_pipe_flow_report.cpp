@@ -95,7 +95,7 @@ std::vector<Report_Row> Body() {
       Report_Only(Report_Expanded([](const Calc_Print_Data& s) {
              const Calc_Print_Data& p = s;
              const std::string p_unit = p.Unit(In_Pressure);
-             const float factor = Get_Unit_Factor("PUS", p_unit);
+             const float factor = p.Factor("PUS", In_Pressure);
              const int decimals = p.Decimals_Of(In_Pressure);
              Report_Row row;
              row.kind = Report_Kind::Three;
@@ -148,7 +148,7 @@ std::vector<Report_Row> Body() {
       Report_Expanded([](const Calc_Print_Data& s) {
         const Calc_Print_Data& p = s;
         const std::string v_unit = p.Unit(Velocity_Units);
-        const float v_factor = Get_Unit_Factor("VELUS", v_unit);
+        const float v_factor = p.Factor("VELUS", Velocity_Units);
         return std::vector<Report_Row>{Report_Value(
             "Velocity Limit",
             Result_Value_Text(Last_Run(p).Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(Velocity)) + " " + v_unit)};

@@ -20,7 +20,7 @@ Report_Spec Reynolds_Report() {
     row.kind = Report_Kind::Two;
     row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}},
                    {"Velocity Limit", {}, {},
-                    Result_Value_Text(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(Velocity)) + " " + unit}};
+                    Result_Value_Text(limit / s.Factor("VELUS", Velocity), s.Decimals_Of(Velocity)) + " " + unit}};
     return std::vector<Report_Row>{row};
   });
   Report_Row gas = Report_Gas_Block({});
