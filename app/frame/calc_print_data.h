@@ -1,13 +1,16 @@
 // What a calculation screen's report prints from: what the calculation kept, never the live
-// window. The frame takes it from the screen when Print runs (Calc_Screen::Print_Record): every
-// control as shown (its text, list code, check, list lines, and whether it is shown, hidden and
-// enabled), the run record the screen kept (Keep_Run), the notes, the file, the gas record and
-// the gas block's values. The declared report rows read only this, so that a report is printed
-// and tested without a window.
+// window. The frame takes it from the screen once when Print runs (Calc_Screen::Report_Record):
+// every control as shown (its text, list code, check, list lines, and whether it is shown,
+// hidden and enabled), the run record the screen kept (Keep_Run), the notes, the file, the gas
+// record, the gas block's values and, for a screen that draws its station or system, the
+// drawing. Every report reads only this (Print_Report), so that a report is printed and tested
+// from a record made by hand, without a window.
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,14 @@ inline std::string Trimmed_Text(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// The drawing a report prints among its lines (a station's schematic, the relief system's):
+// the report's own record of it as the screen shows it, and the blinking stopped with its item
+// shown while it prints, then started again.
+struct Shown_Drawing {
+  std::any shown;
+  std::function<void()> pause_flashing, resume_flashing;
+};
+
 struct Calc_Print_Data {
   Calc_Snapshot shown;  // every control as shown (the text on view, not a kept exact value)
   std::any kept;        // the run the screen kept (Keep_Run)
@@ -66,13 +77,42 @@ struct Calc_Print_Data {
   bool results_shown = false; // a completed calculation is shown
   int report_style = 0;
   std::map<int, int> decimals_of;             // DAT index -> its decimals (Decimals_Of)
+  // DAT index -> the unit list its UNITS label repeats (the declaration's units_of), for a
+  // report that prints the unit of a field whose label the record lacks.
+  std::map<int, int> units_of;
   std::map<int, Result_Grid_Listing> grids;   // result grid index -> its listing
   // What a screen keeps for its report beyond its controls and run (Calc_Screen::Keep_For_Report):
   // the source of a coefficient, the further values of the last calculation, a table row picked.
   std::map<std::string, std::string> texts;
   std::map<std::string, double> values;
-  const Report_Spec* report = nullptr;        // the declared report
   const std::vector<Component_List_Spec>* component_lists = nullptr;
+  std::optional<Shown_Drawing> drawing;       // the screen's drawing, where it has one
+
+  // The drawing's record as its report keeps it; nullptr without one of that kind.
+  template <class T>
+  const T* Drawing() const {
+    return drawing ? std::any_cast<T>(&drawing->shown) : nullptr;
+  }
+  // The drawing's record, or a T of its defaults without one of that kind.
+  template <class T>
+  const T& Drawing_Or_Default() const {
+    static const T none{};
+    const T* shown = Drawing<T>();
+    return shown ? *shown : none;
+  }
+  // The drawing's record to set, made a T of its defaults where the record has none of that kind.
+  template <class T>
+  T& Set_Drawing() {
+    if (!drawing) drawing.emplace();
+    if (!std::any_cast<T>(&drawing->shown)) drawing->shown = T{};
+    return *std::any_cast<T>(&drawing->shown);
+  }
+  void Pause_Flashing() const {
+    if (drawing && drawing->pause_flashing) drawing->pause_flashing();
+  }
+  void Resume_Flashing() const {
+    if (drawing && drawing->resume_flashing) drawing->resume_flashing();
+  }
 
   template <class T>
   const T* Kept_Run() const {
@@ -99,6 +139,8 @@ struct Calc_Print_Data {
   bool Hidden(Role role, int index) const { return !Has(role, index) || State(role, index).hidden; }
   bool Visible(Role role, int index) const { return Has(role, index) && State(role, index).visible; }
   bool Enabled(Role role, int index) const { return Has(role, index) && State(role, index).enabled; }
+  // The screen has the control and hides it (one it lacks is not hidden by it).
+  bool Hides(Role role, int index) const { return Has(role, index) && State(role, index).hidden; }
   const std::string& Kept_Text(const std::string& name) const {
     static const std::string none;
     const auto it = texts.find(name);
@@ -108,6 +150,9 @@ struct Calc_Print_Data {
     const auto it = values.find(name);
     return it == values.end() ? absent : it->second;
   }
+  // The factor of a unit class for the unit UNIT_LST(unit_list) shows: the one rule the
+  // engines read a unit by (Calc_Snapshot::Factor), for a kept value printed in that unit.
+  float Factor(const char* unit_class, int unit_list) const { return shown.Factor(unit_class, unit_list); }
   int Solve_For() const { return shown.solve_for; }
   int Solve_For_2() const { return shown.solve_for_2; }
   // The decimals of DAT(dat) (3 for a field the screen lacks).

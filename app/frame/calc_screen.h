@@ -166,7 +166,9 @@ class Calc_Screen : public QWidget {
   void Clear_Form();
   virtual void Clear_All();
   void CK_Calc();
-  virtual void Print_Calc();
+  // Prints the report of the style Report_Style() on the printer, from the record
+  // Report_Record takes (the Print command's report as calculated is Print_As_Calculated).
+  void Print_Calc();
   // The atmospheric pressure (psia) and compressibility the report's gas block prints with a
   // filled record: the last calculation's.
   virtual void Gas_Block_Values(float& atm_pressure, float& compressibility) const {
@@ -227,6 +229,9 @@ class Calc_Screen : public QWidget {
   // shown and enabled state, the kept run, the notes, the file, the gas record and its block's
   // values.
   Calc_Print_Data Print_Record() const;
+  // The record a report prints from, taken once when Print runs: Print_Record, with the
+  // drawing of a screen that draws its station or system.
+  virtual Calc_Print_Data Report_Record() { return Print_Record(); }
 
   // The frame's rules for inputs (app/frame/input_check.cpp). The kind of quantity a row holds
   // (Field_Spec::kind resolved: the row's own, that of the row whose unit list it repeats, else

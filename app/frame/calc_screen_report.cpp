@@ -1,42 +1,15 @@
-// A screen's report: the declared report rows, a value with its unit, and Print_Calc printing
-// them from the print record (Print_Record and the Print command's report as calculated, which
-// take that record from the window, are in calc_screen_run.cpp beside the Snapshot).
-#include "app/frame/calc_screen.h"
-#include "app/frame/calc_screen_parts.h"
-
+// A screen's report: the declared report rows, a value with its unit, and Print_Report printing
+// any report from its print record (Calc_Screen::Report_Record, which takes that record from the
+// window when Print runs, is in calc_screen_run.cpp beside the Snapshot).
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <cctype>
-#include <cmath>
-#include <set>
-#include <tuple>
-#include "app/base/app_context.h"
-#include "app/base/combo_lists.h"
-#include "app/base/recycle.h"
-#include "app/catalogue.h"
-#include "app/frame/calc_files.h"
-#include "app/frame/command_guard.h"
-#include "app/frame/form_registry.h"
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "app/frame/report_rows.h"
 #include "app/frame/result_grid.h"
-#include "app/shell/help_docs.h"
-#include "common/notices.h"
-#include "common/calc_file_io.h"
-#include "common/calc_file_layout.h"
-#include "common/file_utils.h"
-#include "common/list_data.h"
-#include "common/units.h"
-#include "common/globals.h"
-#include "common/lists.h"
-#include "common/messenger.h"
-#include "common/number_entry.h"
-#include "gas/engine/base_cond.h"
-#include "gas/engine/gas_files.h"
-#include "gas/engine/gas_record.h"
+#include "app/frame/screen_spec.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
-#include "report/qt/set_output.h"
-#include "report/qt/set_print.h"
 
 namespace kx {
 
@@ -126,15 +99,21 @@ Report_Row Report_Value(std::string label, std::string value) {
   return row;
 }
 
+std::map<int, int> Units_Of(const Screen_Spec& spec) {
+  std::map<int, int> units;
+  for (const Field_Spec& f : spec.fields)
+    if (f.units_of >= 0) units[f.dat] = f.units_of;
+  return units;
+}
+
 std::string Field_With_Unit(const Calc_Print_Data& data, int dat, int unit_list) {
   const std::string& value = data.Dat(dat);
   return data.Has(Role::UNIT_LST, unit_list) ? Value_With_Unit(value, data.Unit(unit_list)) : value;
 }
 
-void Calc_Screen::Print_Calc() {
-  const Report_Spec& spec = spec_.report;
-  if (spec.kind.empty()) return;
-  const Calc_Print_Data data = Print_Record();
+int Print_Report(const Report_Spec& spec, const Calc_Print_Data& data) {
+  if (spec.print) return spec.print(data);
+  if (spec.kind.empty()) return 0;
   auto text = [&data](const Control_Ref& c) { return data.Text(c.role, c.index); };
   auto with_unit = [&](std::string value, const std::optional<Control_Ref>& units) {
     return units ? Value_With_Unit(value, text(*units)) : value;
@@ -143,7 +122,6 @@ void Calc_Screen::Print_Calc() {
     if (!cell.value) return cell.text;
     return with_unit(text(*cell.value), cell.units);
   };
-  Printer_Surface_Scope printer;
   Report_Run run(spec.prompt);
   std::int16_t& page = run.Page();
   // Each row is one guarded step, so a retry after a printer fault reprints only that line.
@@ -224,7 +202,7 @@ void Calc_Screen::Print_Calc() {
       run.Step([&] { Print_Notes_Heading(page); });
       if (spec.notes_blank_with_results || !data.results_shown) run.Step([&] { Print_Empty_Line(); });
       // A report that declares no opening and no notes rows still says when it is not complete.
-      if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(data, run);
+      if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(spec, data, run);
       for (const Report_Row& row : spec.notes) print_row(row);
     }
     if (spec.references_and_notes) {
@@ -240,7 +218,7 @@ void Calc_Screen::Print_Calc() {
       run.Step([&] { Print_Wrapped(data.notes.Notes_Text, 0.1, page); });
     }
   }
-  run.Finish();
+  return run.Finish();
 }
 
 }  // namespace kx

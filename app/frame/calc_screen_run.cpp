@@ -524,40 +524,38 @@ void Calc_Screen::CK_Calc() {
     Clear_Form();
 }
 
+void Calc_Screen::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Print_Report(spec_.report, Report_Record());
+}
+
 // The Print command's report. Without a completed calculation the field solved for holds no
 // result of the inputs shown: a file's value, or an earlier run's before a refused or stopped
 // one. The report prints it empty, as it prints the emptied results, beside its "Not
 // Completed" status; the screen keeps showing it, for the next run to start from.
 void Print_As_Calculated(Calc_Screen& s) {
-  if (s.Results_Shown) {
-    s.Print_Calc();
-    return;
-  }
-  std::vector<std::pair<QWidget*, std::string>> held;
-  for (const Field_Spec& f : s.Spec().fields) {
-    if (f.calc < 0 || (f.calc != s.Solve_For_Index && f.calc != s.Solve_For_Index_2)) continue;
-    QWidget* w = s.DAT(f.dat);
-    if (!w) w = s.DAT_LST(f.dat);
-    if (!w) continue;
-    const std::string shown = Control_Text(w);
-    if (!QString::fromStdString(shown).trimmed().isEmpty()) held.emplace_back(w, shown);
-  }
-  const auto set_quietly = [](QWidget* w, const std::string& text) {
-    const QSignalBlocker quiet(w);
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-      combo->setEditText(QString::fromStdString(text));
-    else
-      Set_Control_Text(w, text);
-  };
-  for (const auto& [w, text] : held) set_quietly(w, "");
-  struct Restore {
-    const std::vector<std::pair<QWidget*, std::string>>& held;
-    const decltype(set_quietly)& set;
-    ~Restore() {
-      for (const auto& [w, text] : held) set(w, text);
+  Calc_Print_Data record = s.Report_Record();
+  if (!record.results_shown) {
+    for (const Field_Spec& f : s.Spec().fields) {
+      if (f.calc < 0 || (f.calc != s.Solve_For_Index && f.calc != s.Solve_For_Index_2)) continue;
+      Role role = Role::DAT;
+      QWidget* w = s.DAT(f.dat);
+      if (!w) {
+        role = Role::DAT_LST;
+        w = s.DAT_LST(f.dat);
+      }
+      // A list of fixed entries has no empty text to show.
+      auto* combo = qobject_cast<QComboBox*>(w);
+      if (!w || (combo && !combo->isEditable()) || !record.Has(role, f.dat)) continue;
+      Control_State& state = record.shown.controls[{role, f.dat}];
+      if (QString::fromStdString(state.text).trimmed().isEmpty()) continue;
+      state.text.clear();
+      state.exact.clear();
+      if (combo) state.entry = -1;  // an empty text over the entry is no entry
     }
-  } restore{held, set_quietly};
-  s.Print_Calc();
+  }
+  Printer_Surface_Scope printer;
+  Print_Report(s.Spec().report, record);
 }
 
 Calc_Print_Data Calc_Screen::Print_Record() const {
@@ -600,6 +598,7 @@ Calc_Print_Data Calc_Screen::Print_Record() const {
   }
   for (const Field_Spec& f : spec_.fields)
     if (!d.decimals_of.count(f.dat)) d.decimals_of[f.dat] = Decimals_Of(f.dat);
+  d.units_of = Units_Of(spec_);
   d.kept = kept_run_;
   d.notes = Notes;
   d.calc_path = Calc_File_Path;
@@ -607,7 +606,6 @@ Calc_Print_Data Calc_Screen::Print_Record() const {
   Gas_Block_Values(d.patm, d.z);
   d.results_shown = Results_Shown;
   d.report_style = Report_Style();
-  d.report = &spec_.report;
   d.component_lists = &spec_.component_lists;
   for (const auto& grid : result_grids_) d.grids[grid->Spec().index] = grid->Listing();
   Keep_For_Report(d);

@@ -4,10 +4,8 @@
 
 namespace kx {
 
-std::vector<std::string> Opening_Note_Lines(const Calc_Print_Data& data) {
+std::vector<std::string> Opening_Note_Lines(const Report_Spec& spec, const Calc_Print_Data& data) {
   if (!data.results_shown) return {"*** Calculation Not Completed ***"};
-  if (!data.report) return {};
-  const Report_Spec& spec = *data.report;
   std::vector<std::string> lines;
   for (const Solved_Sentence& s : spec.solved_sentences) {
     const int solved = s.second ? data.Solve_For_2() : data.Solve_For();
@@ -28,8 +26,8 @@ std::vector<std::string> Opening_Note_Lines(const Calc_Print_Data& data) {
   return lines;
 }
 
-void Print_Opening_Notes(const Calc_Print_Data& data, Report_Run& run) {
-  for (const std::string& line : Opening_Note_Lines(data)) {
+void Print_Opening_Notes(const Report_Spec& spec, const Calc_Print_Data& data, Report_Run& run) {
+  for (const std::string& line : Opening_Note_Lines(spec, data)) {
     if (line.empty())
       run.Step([] { Print_Empty_Line(); });
     else

@@ -48,11 +48,11 @@ std::function<bool(const Calc_Print_Data&)> Violation_Ignored_Of() {
   };
 }
 
-// The opening lines of `screen`'s notes as its report declares them, an empty text for an
+// The opening lines of a record's notes as its report `spec` declares them, an empty text for an
 // empty line.
-std::vector<std::string> Opening_Note_Lines(const Calc_Print_Data& data);
+std::vector<std::string> Opening_Note_Lines(const Report_Spec& spec, const Calc_Print_Data& data);
 
 // Prints them, each line one guarded step: Print_Wrapped flush left, or an empty line.
-void Print_Opening_Notes(const Calc_Print_Data& data, Report_Run& run);
+void Print_Opening_Notes(const Report_Spec& spec, const Calc_Print_Data& data, Report_Run& run);
 
 }  // namespace kx

@@ -1,5 +1,5 @@
 // A screen's declared report: the kinds of row, a row, the report of rows and the ready-made
-// rows, which the frame's Print_Calc prints (calc_screen_report.cpp).
+// rows, which Print_Report prints from a print record (calc_screen_report.cpp).
 #pragma once
 
 #include <cstdint>
@@ -103,8 +103,9 @@ Report_Row Report_Elevation(int row);
 // project block, the file name, the rows, the notes heading, the opening notes ("*** Calculation
 // Not Completed ***" while the results are not current, else the solved sentence and the
 // violation line) and the notes rows, the references
-// (indented under "References:", then the reference rows) and the user's notes. A screen
-// whose report needs more than rows say writes its own Print_Calc.
+// (indented under "References:", then the reference rows) and the user's notes. A report laid
+// out as no rows say (a station's, the relief system's, with their drawings and footers) is
+// its `print`, from the same record.
 struct Report_Spec {
   std::string kind;  // "Average Temperature Calculation"
   std::vector<Report_Row> rows;
@@ -142,6 +143,13 @@ struct Report_Spec {
   // Empty lines added under the project block, before "Calculation Data/Results..." (the
   // Orifice Meter report sets its data off by one more).
   int project_blank_lines = 0;
+  // When given, the report is this, printed from the record in the style it names
+  // (report_style), and returns its status; the rows above are not printed.
+  std::function<int(const Calc_Print_Data&)> print;
 };
+
+// Prints the report on the current report surface from the record alone (no window is read):
+// `spec.print` where given, else the rows as above. Returns the run's status (0 printed).
+int Print_Report(const Report_Spec& spec, const Calc_Print_Data& record);
 
 }  // namespace kx

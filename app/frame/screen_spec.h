@@ -460,4 +460,7 @@ struct Screen_Spec {
 // title, extension, signatures and share group come from there and nowhere else.
 Screen_Spec Catalogue_Spec(const std::string& window_name);
 
+// Each field's DAT index -> the unit list its UNITS label repeats (its `units_of`).
+std::map<int, int> Units_Of(const Screen_Spec& spec);
+
 }  // namespace kx

@@ -132,12 +132,13 @@ Report_Spec MAOP_Report() {
   r.kind = "Maximum Allowable Operating Pressure Calculation";
   Report_Row diameter;
   diameter.kind = Report_Kind::Custom;
-  // A diameter that is no pipe (empty, 0) entered no rule: no "0 in" pipe is printed.
+  // A diameter that is no pipe (empty, 0) entered no rule: no "0 in" pipe is printed. Any other
+  // text prints as the list shows it, a refused one too.
   diameter.shown = [](const Calc_Print_Data& s) {
     const std::string code = s.Text(Role::DAT_LST, Diameter);
     float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
     return !s.Hidden(Role::DAT_LST, Diameter) &&
-           (Get_Pipe_Data(code, od, wall, id, roughness, efficiency, smys) || Text_To_Value(code) > 0);
+           (Get_Pipe_Data(code, od, wall, id, roughness, efficiency, smys) || Text_To_Value(code) != 0);
   };
   diameter.print = [](const Calc_Print_Data& s, std::int16_t& page) {
     std::string label;

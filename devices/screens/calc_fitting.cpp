@@ -1,4 +1,5 @@
 #include "devices/screens/calc_fitting.h"
+#include "devices/screens/calc_fitting_report.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -26,7 +26,6 @@ class CalcFitting : public Calc_Screen {
   int Fitting_Row() const;
   void Keep_For_Report(Calc_Print_Data& d) const override { d.values["Fitting Row"] = Fitting_Row(); }
 
-
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
@@ -42,7 +41,5 @@ class CalcFitting : public Calc_Screen {
 };
 
 QWidget* Create_CalcFitting();
-// The report's rows (calc_fitting_report.cpp).
-Report_Spec Fitting_Report();
 
 }  // namespace kx

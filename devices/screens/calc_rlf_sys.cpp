@@ -1,4 +1,5 @@
 #include "devices/screens/calc_rlf_sys.h"
+#include "devices/screens/rlf_sys_reports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -219,6 +221,8 @@ Calc_File_Layout Older_4x(const std::string& signature, bool v41) {
   return l;
 }
 
+}  // namespace
+
 Screen_Spec Rlf_Sys_Spec() {
   using namespace rss;
   Screen_Spec s = Catalogue_Spec("CalcRlfSys");  // 38, "Relief Valve & Piping System", "rss", KX53 .. KX40
@@ -348,6 +352,7 @@ Screen_Spec Rlf_Sys_Spec() {
                 {14, Command::Notes},    {15, Command::Clear}, {16, Command::Cancel},
                 {20, Command::Help}};
   s.report.styles = Standard_Report_Styles();
+  s.report.print = [](const Calc_Print_Data& d) { return Print_Rlf_Sys_Report(d, d.report_style); };
   s.solve_for = {Inlet_Pressure, Flow};
   s.default_solve_for = -1;
   s.file_lines = Rlf_Sys_Lines(true, true, false);
@@ -438,8 +443,6 @@ Screen_Spec Rlf_Sys_Spec() {
              "Relief Valve Flow - the valve's own capacity equation, as its relief-valve table row names it."}};
   return s;
 }
-
-}  // namespace
 
 CalcRlfSys::CalcRlfSys() : Calc_Screen(Rlf_Sys_Spec()) {}
 
@@ -701,5 +704,28 @@ void CalcRlfSys::Tab_Shown() {
 }
 
 QWidget* Create_CalcRlfSys() { return Create_Screen<CalcRlfSys>(); }
+
+// The reports of devices/screens/rlf_sys_reports.h print from this record.
+Calc_Print_Data CalcRlfSys::Report_Record() {
+  Calc_Print_Data d = Print_Record();
+  Rlf_Sys_Drawing& drawn = Rlf_Sys_Drawing_In(d);
+  drawn.valve_png = Rlf_Valve_Png(false);
+  drawn.yellow_valve_png = Rlf_Valve_Png(true);
+  drawn.yellow_valve_shown = schematic_ && schematic_->state.valve_yellow;
+  // The printed schematic shows every item, whatever the blink has hidden: the preference
+  // that makes the item of the page shown blink is off while it draws, then given back.
+  auto held = std::make_shared<bool>(false);
+  d.drawing->pause_flashing = [this, held] {
+    *held = Hold_Schematic_Blink();
+    Tab_Shown();
+  };
+  d.drawing->resume_flashing = [this, held] {
+    Give_Back_Schematic_Blink(*held);
+    Tab_Shown();
+  };
+  return d;
+}
+
+void CalcRlfSys::Print_Schematic(int flag, std::int16_t& page) { Print_Rlf_Sys_Schematic(Report_Record(), flag, page); }
 
 }  // namespace kx

@@ -36,11 +36,10 @@ class CalcRlfSys : public Calc_Screen {
   // A page shown: its frames alone are enabled, and its schematic item starts to blink (with
   // its preference on).
   void Tab_Shown();
-  // What the reports print: the screen's controls, notes, file and gas record, the area unit's
-  // visibility, the schematic's yellow valve, and the blinking paused around the drawing.
-  Rlf_Sys_Print_Data Print_Data();
-  // The report of the chosen style (Report_Style): 0 standard, 1 inspection form, 2 short.
-  void Print_Calc() override;
+  // What the reports print: the frame's record (the screen's controls as shown, notes, file
+  // and gas record) with the schematic's valve pictures and yellow valve, and the blinking
+  // paused around the drawing.
+  Calc_Print_Data Report_Record() override;
   // The schematic into the report being printed, as wide as the printable width; flag 0 labels
   // its items with their captions, any other value with what the system holds.
   void Print_Schematic(int flag, std::int16_t& page);
@@ -78,6 +77,8 @@ class CalcRlfSys : public Calc_Screen {
   QString tab_captions_[5];
 };
 
+// The screen's declaration (its report prints through Print_Report from the record alone).
+Screen_Spec Rlf_Sys_Spec();
 QWidget* Create_CalcRlfSys();
 
 // The tab captions of the five pages.

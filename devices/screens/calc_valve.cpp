@@ -1,4 +1,5 @@
 #include "devices/screens/calc_valve.h"
+#include "devices/screens/calc_valve_report.h"
 
 #include <QComboBox>
 #include <QGridLayout>

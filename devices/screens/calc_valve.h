@@ -40,7 +40,5 @@ class CalcValve : public Device_Screen {
 };
 
 QWidget* Create_CalcValve();
-// The report's rows (calc_valve_report.cpp).
-Report_Spec Valve_Report();
 
 }  // namespace kx

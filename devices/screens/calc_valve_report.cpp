@@ -1,7 +1,7 @@
 // The Valve Values report: the valve and its factors, the operating data, the results, the
 // gas properties, the matching valves while they are listed, the notes and the valve's
 // references.
-#include "devices/screens/calc_valve.h"
+#include "devices/screens/calc_valve_report.h"
 #include "devices/screens/device_report.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "report/engine/report.h"

@@ -9,7 +9,6 @@
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
-#include "report/qt/qt_surface.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -19,16 +18,9 @@ namespace {
 // The screen's texts; where the screen has no UNITS label, the unit list it repeats.
 class Shown : public Shown_Controls {
  public:
-  explicit Shown(const Rlf_Sys_Print_Data& d)
-      : Shown_Controls(d.shown, {{rss::Stack_Efficiency, rss::Upstream_Efficiency},
-                                 {rss::Set_Pressure, rss::Inlet_Pressure},
-                                 {rss::Min_Build_Up, rss::Inlet_Pressure},
-                                 {rss::Stack_Outlet_Pressure, rss::Inlet_Pressure},
-                                 {rss::Allowable_Build_Up, rss::Inlet_Pressure},
-                                 {rss::Downstream_Flow, rss::Flow},
-                                 {rss::Required_Capacity, rss::Flow},
-                                 {rss::Allowable_Velocity, rss::Upstream_Velocity}}),
-        sizing_unit_shown_(d.sizing_unit_shown) {}
+  explicit Shown(const Calc_Print_Data& d)
+      : Shown_Controls(d),
+        sizing_unit_shown_(!d.Hidden(Role::UNIT_LST, rss::Sizing_Factor)) {}
   // DAT(Sizing_Factor) with its area unit while the unit list shows, alone while it is hidden.
   std::string Sizing_Factor() const { return With_Shown_Unit(rss::Sizing_Factor, sizing_unit_shown_); }
 
@@ -49,7 +41,7 @@ long Leading_Number(const std::string& text) {
 
 // The schematic through the run: a drawing that fails says so itself, and the report still
 // prints the rest and ends as a printing error.
-void Schematic_Step(Report_Steps& p, const Rlf_Sys_Print_Data& d, int flag) {
+void Schematic_Step(Report_Steps& p, const Calc_Print_Data& d, int flag) {
   p.Part([&](std::int16_t& page) { return Print_Rlf_Sys_Schematic(d, flag, page); });
 }
 
@@ -69,9 +61,14 @@ void Compliance_Comparisons(Report_Steps& p, const Shown& v) {
 
 }  // namespace
 
-Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
+const Rlf_Sys_Drawing& Rlf_Sys_Drawing_Of(const Calc_Print_Data& d) { return d.Drawing_Or_Default<Rlf_Sys_Drawing>(); }
+
+Rlf_Sys_Drawing& Rlf_Sys_Drawing_In(Calc_Print_Data& d) { return d.Set_Drawing<Rlf_Sys_Drawing>(); }
+
+Report_Drawing Rlf_Sys_Schematic(const Calc_Print_Data& d, int flag) {
   using namespace rss;
   const Shown v(d);
+  const Rlf_Sys_Drawing& drawn = Rlf_Sys_Drawing_Of(d);
   Report_Drawing s;
   s.width_twips = Schematic_Width_Twips;
   s.height_twips = Schematic_Height_Twips;
@@ -86,24 +83,25 @@ Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
       captions ? "Stack..." : First_Component(v.Components(Stack_Components), "No Stack Piping");
   s.texts = {text(Upstream_Caption, upstream_text), text(Valve_Caption, valve_text),
              text(Stack_Caption, stack_text)};
-  s.lines = {{5700, 1200, 5700, 1440, 0, false, d.branch_shown},  // ln 102, then 103: pipe to valve
-             {5700, 1200, 6240, 1200, 0, false, d.branch_shown},
+  s.lines = {{5700, 1200, 5700, 1440, 0, false, drawn.branch_shown},  // ln 102, then 103: pipe to valve
+             {5700, 1200, 6240, 1200, 0, false, drawn.branch_shown},
              {3960, 1500, 6300, 1500, Rlf_Upstream_Colour, true},   // the upstream pipe
              {6600, 900, 6600, 420, Rlf_Stack_Colour, true}};  // the stack
   // The coloured valve always (the blink is stopped for the print), the yellow one over it.
   const QRectF valve = Schematic_Place(Valve_Picture);
-  s.pictures = {{valve.left(), valve.top(), valve.width(), valve.height(), d.valve_png, true},
-                {valve.left(), valve.top(), valve.width(), valve.height(), d.yellow_valve_png, d.yellow_valve_shown}};
+  s.pictures = {{valve.left(), valve.top(), valve.width(), valve.height(), drawn.valve_png, true},
+                {valve.left(), valve.top(), valve.width(), valve.height(), drawn.yellow_valve_png,
+                 drawn.yellow_valve_shown}};
   return s;
 }
 
-bool Print_Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag, std::int16_t& page) {
-  return Print_Drawing_Section({"Schematic...", [&] { return Rlf_Sys_Schematic(d, flag); }, d.pause_flashing,
-                                d.resume_flashing},
+bool Print_Rlf_Sys_Schematic(const Calc_Print_Data& d, int flag, std::int16_t& page) {
+  return Print_Drawing_Section({"Schematic...", [&] { return Rlf_Sys_Schematic(d, flag); },
+                                [&d] { d.Pause_Flashing(); }, [&d] { d.Resume_Flashing(); }},
                                page);
 }
 
-int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
+int Print_Rlf_Sys_Standard(const Calc_Print_Data& d) {
   using namespace rss;
   const Shown v(d);
   Report_Run run(Prompt_Check_Printer, 0);
@@ -216,7 +214,7 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
   return run.Finish();
 }
 
-int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& d) {
+int Print_Rlf_Sys_Inspection(const Calc_Print_Data& d) {
   using namespace rss;
   const Shown v(d);
   Report_Run run(Prompt_Check_Printer, 1);  // the form's footers carry no date
@@ -246,7 +244,7 @@ int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& d) {
   return run.Finish();
 }
 
-int Print_Rlf_Sys_Short(const Rlf_Sys_Print_Data& d) {
+int Print_Rlf_Sys_Short(const Calc_Print_Data& d) {
   using namespace rss;
   const Shown v(d);
   Report_Run run(Prompt_Check_Printer, 0);
@@ -277,8 +275,7 @@ int Print_Rlf_Sys_Short(const Rlf_Sys_Print_Data& d) {
   return run.Finish();
 }
 
-int Print_Rlf_Sys_Report(const Rlf_Sys_Print_Data& data, int report_style) {
-  Printer_Surface_Scope printer;
+int Print_Rlf_Sys_Report(const Calc_Print_Data& data, int report_style) {
   if (report_style == 1) return Print_Rlf_Sys_Inspection(data);
   if (report_style == 2) return Print_Rlf_Sys_Short(data);
   return Print_Rlf_Sys_Standard(data);

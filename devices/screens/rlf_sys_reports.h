@@ -1,8 +1,9 @@
 // The relief valve and piping system's printed reports: the standard report, the inspection
 // form and the short report, and the schematic the standard and short reports print. Each
-// prints what the screen shows at that moment, from an Rlf_Sys_Print_Data the screen fills
-// (Rlf_Sys_Print_Data_Of gives it from the frame), and returns its report status after
-// Print_Error has shown its message.
+// prints what the screen shows at that moment, from its print record (the sizing factor's area
+// unit printed while UNIT_LST 102 is shown and not hidden; the drawing its Rlf_Sys_Drawing), on
+// the current report surface, and returns its report status after Print_Error has shown its
+// message.
 //
 // Controls read: DAT 0 to 22 and 100 to 118 (texts), UNIT_LST 0, 2, 3, 4, 5, 101, 102,
 // UNITS 1, 7 to 12, 22 (where the screen has no UNITS label, the unit list it repeats),
@@ -15,43 +16,36 @@
 #include <functional>
 #include <string>
 
-#include "common/calc_file_layout.h"
-#include "common/calc_outcome.h"
-#include "gas/engine/gas_record.h"
+#include "app/frame/calc_print_data.h"
 #include "report/engine/report_drawing.h"
 
 namespace kx {
 
-struct Rlf_Sys_Print_Data {
-  Calc_Snapshot shown;
-  Notes_Texts notes;
-  std::string calc_path;
-  Gas_Record gas;
-  float patm = 0, z = 1;           // the last calculation's
-  bool results_shown = false;      // a completed calculation is shown
-  bool sizing_unit_shown = false;  // the sizing factor's area unit is shown (an area-sized relief valve)
-  // The schematic's items the screen may hide: the thin branch lines to the valve and the
-  // yellow valve picture drawn over the coloured one; the valve pictures (PNG bytes).
+// The relief system's drawing as its reports print it: the thin branch lines to the valve
+// shown or not, whether the yellow valve picture stands over the coloured one, and the valve
+// pictures (PNG bytes).
+struct Rlf_Sys_Drawing {
   bool branch_shown = true, yellow_valve_shown = false;
   std::string valve_png, yellow_valve_png;
-  // Around the schematic's drawing: the blinking stopped with its item shown, then restarted.
-  std::function<void()> pause_flashing, resume_flashing;
 };
+// The record's drawing; without one, every branch line shown and no pictures.
+const Rlf_Sys_Drawing& Rlf_Sys_Drawing_Of(const Calc_Print_Data& data);
+// The record's drawing to set, made the default one where it has none.
+Rlf_Sys_Drawing& Rlf_Sys_Drawing_In(Calc_Print_Data& data);
 
 // The schematic as it prints: flag 0 labels the items with their captions, any other value
 // with the system's contents (first upstream component, valve count and size/type, first
 // stack component).
-Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& data, int flag);
+Report_Drawing Rlf_Sys_Schematic(const Calc_Print_Data& data, int flag);
 // The schematic as a section of the report being printed. False after a fault ("Error
 // Printing Schematic..." shown, the drawing ended where it stopped); the flashing resumes
 // either way.
-bool Print_Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& data, int flag, std::int16_t& page);
+bool Print_Rlf_Sys_Schematic(const Calc_Print_Data& data, int flag, std::int16_t& page);
 
-int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& data);    // Report_Style 0
-int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& data);  // Report_Style 1
-int Print_Rlf_Sys_Short(const Rlf_Sys_Print_Data& data);       // Report_Style 2
-// The report of a Report_Style on the current printer (the Print command after its two
-// dialogs): 1 the inspection form, 2 the short report, any other the standard report.
-int Print_Rlf_Sys_Report(const Rlf_Sys_Print_Data& data, int report_style);
+int Print_Rlf_Sys_Standard(const Calc_Print_Data& data);    // Report_Style 0
+int Print_Rlf_Sys_Inspection(const Calc_Print_Data& data);  // Report_Style 1
+int Print_Rlf_Sys_Short(const Calc_Print_Data& data);       // Report_Style 2
+// The report of a Report_Style (the Print command after its two dialogs): 1 the inspection form, 2 the short report, any other the standard report.
+int Print_Rlf_Sys_Report(const Calc_Print_Data& data, int report_style);
 
 }  // namespace kx

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/calc_print_data.h"
 #include "common/calc_file_layout.h"
 #include "common/calc_outcome.h"
 #include "report/engine/report_steps.h"
@@ -21,6 +22,8 @@ class Shown_Controls {
   // `units_lists`: for a UNITS label the screen may lack, the unit list it repeats.
   Shown_Controls(const Calc_Snapshot& shown, std::map<int, int> units_lists)
       : shown_(shown), units_lists_(std::move(units_lists)) {}
+  // The record's controls, with the unit lists its declaration says the UNITS labels repeat.
+  explicit Shown_Controls(const Calc_Print_Data& record) : Shown_Controls(record.shown, record.units_of) {}
   const std::string& Text(Role role, int index) const { return shown_.Text(role, index); }
   const std::string& Dat(int i) const { return Text(Role::DAT, i); }
   const std::string& Unit(int i) const { return Text(Role::UNIT_LST, i); }

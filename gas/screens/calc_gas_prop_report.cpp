@@ -1,12 +1,12 @@
 // The Physical Properties report: the composition in two columns, the heating-value method,
 // the four properties with their marks, the compressibilities of a real-gas calculation, the
 // base conditions, comments, references and the user's notes.
+#include "app/frame/report_rows.h"
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_prop_calc.h"
 #include "gas/engine/gpa2172.h"
-#include "gas/screens/calc_gas_prop.h"
 
 namespace kx {
 

@@ -8,6 +8,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
+#include "common/engineering.h"
 #include "gas/engine/pave_calc.h"
 
 namespace kx {
@@ -93,5 +94,14 @@ void CalcPAve::Run_Calculation(bool report) {
 
 
 QWidget* Create_CalcPAve() { return Create_Screen<CalcPAve>(); }
+
+void CalcPAve::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  // The block's atmospheric-pressure line: the average of the two shown above.
+  // The last calculation attempt's, 0 psia before the first.
+  const PAve_Run* run = Kept_Run<PAve_Run>();
+  const PAve_Run last = run ? *run : PAve_Run{};
+  atm_pressure = Calc_Avg_Pressure(last.Atm_Pressure1, last.Atm_Pressure2);
+  compressibility = 0;
+}
 
 }  // namespace kx

@@ -1,25 +1,16 @@
 // The Average Pressure report: both conditions side by side, the averages, the gas
 // properties, notes on the calculation, references and the user's notes.
 #include "app/base/combo_lists.h"
+#include "app/frame/report_rows.h"
 #include "app/shell/literature_refs.h"
 #include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/pave_calc.h"
-#include "gas/screens/calc_pave.h"
 #include "gas/screens/gas_report_rows.h"
 
 namespace kx {
-
-void CalcPAve::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  // The block's atmospheric-pressure line: the average of the two shown above.
-  // The last calculation attempt's, 0 psia before the first.
-  const PAve_Run* run = Kept_Run<PAve_Run>();
-  const PAve_Run last = run ? *run : PAve_Run{};
-  atm_pressure = Calc_Avg_Pressure(last.Atm_Pressure1, last.Atm_Pressure2);
-  compressibility = 0;
-}
 
 Report_Spec PAve_Report() {
   using namespace pave;
@@ -34,7 +25,7 @@ Report_Spec PAve_Report() {
     const PAve_Run* run = s.Kept_Run<PAve_Run>();
     const PAve_Run pave = run ? *run : PAve_Run{};
     const std::string unit = s.Unit(Pressure1);
-    const float f = Get_Unit_Factor("PUS", unit);
+    const float f = s.Factor("PUS", Pressure1);
     const auto shown = [&](float psia) {
       return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(Pressure1)) + " " + Abs_Unit_Label(unit);
     };

@@ -1,11 +1,11 @@
 // The P, V, T report: both states side by side with their atmospheres and compressibilities,
 // the base volume, the gas properties, what was calculated, references and notes.
+#include "app/frame/report_rows.h"
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/pvt_calc.h"
-#include "gas/screens/calc_pvt.h"
 #include "gas/screens/gas_report_rows.h"
 
 namespace kx {
@@ -24,7 +24,7 @@ Report_Spec PVT_Report() {
     const PVT_Run pvt = run ? *run : PVT_Run{};
     const auto atm = [&s](float psia, int dat) {
       const std::string unit = s.Unit(dat);
-      const float f = Get_Unit_Factor("PUS", unit);
+      const float f = s.Factor("PUS", dat);
       return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(dat)) + " " + unit;
     };
     return std::vector<Report_Row>{

@@ -1,4 +1,5 @@
 #include "meters/screens/calc_cone.h"
+#include "meters/screens/calc_cone_report.h"
 
 #include <QComboBox>
 #include <QLabel>

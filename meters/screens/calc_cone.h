@@ -24,7 +24,6 @@ class CalcCone : public DP_Meter_Screen {
   bool built_ = false;
 };
 
-Report_Spec Cone_Report();  // calc_cone_report.cpp
 QWidget* Create_CalcCone();
 
 }  // namespace kx

@@ -4,7 +4,7 @@
 #include "app/base/combo_lists.h"
 #include "meters/engine/cone_calc.h"
 #include "meters/engine/cone_meter.h"
-#include "meters/screens/calc_cone.h"
+#include "meters/screens/calc_cone_report.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

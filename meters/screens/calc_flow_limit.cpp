@@ -1,4 +1,5 @@
 #include "meters/screens/calc_flow_limit.h"
+#include "meters/screens/calc_flow_limit_report.h"
 
 #include <QComboBox>
 #include <QLabel>

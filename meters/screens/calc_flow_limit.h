@@ -21,7 +21,6 @@ class CalcFlowLimit : public Volume_Screen {
   void Set_Up() override;
 };
 
-Report_Spec FlowLimit_Report();  // calc_flow_limit_report.cpp
 QWidget* Create_CalcFlowLimit();
 
 }  // namespace kx

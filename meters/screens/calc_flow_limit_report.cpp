@@ -2,7 +2,7 @@
 // compressibilities, the results, the gas block, the status and the references.
 #include "common/number_entry.h"
 #include "meters/engine/flow_limit_calc.h"
-#include "meters/screens/calc_flow_limit.h"
+#include "meters/screens/calc_flow_limit_report.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

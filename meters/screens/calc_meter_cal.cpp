@@ -1,4 +1,5 @@
 #include "meters/screens/calc_meter_cal.h"
+#include "meters/screens/calc_meter_cal_report.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -28,7 +28,6 @@ class CalcMeterCal : public Volume_Screen {
   void Show_File_Viscosity(int dat, const std::string& file);
 };
 
-Report_Spec MeterCal_Report();  // calc_meter_cal_report.cpp
 QWidget* Create_CalcMeterCal();
 
 }  // namespace kx

@@ -1,7 +1,7 @@
 // The Meter Calibration Values report: the matching method, the flow and test conditions (the
 // pressure rows only where a gas file gives them), the base conditions and the references.
 #include "meters/engine/meter_cal.h"
-#include "meters/screens/calc_meter_cal.h"
+#include "meters/screens/calc_meter_cal_report.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

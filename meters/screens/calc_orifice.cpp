@@ -1,4 +1,5 @@
 #include "meters/screens/calc_orifice.h"
+#include "meters/screens/calc_orifice_report.h"
 
 #include <QComboBox>
 #include <QLabel>

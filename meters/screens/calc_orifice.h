@@ -31,7 +31,6 @@ class CalcOrifice : public DP_Meter_Screen {
   bool built_ = false;
 };
 
-Report_Spec Orifice_Report();  // calc_orifice_report.cpp
 QWidget* Create_CalcOrifice();
 
 }  // namespace kx

@@ -4,7 +4,7 @@
 #include "app/base/combo_lists.h"
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
-#include "meters/screens/calc_orifice.h"
+#include "meters/screens/calc_orifice_report.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

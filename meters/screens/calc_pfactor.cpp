@@ -1,4 +1,5 @@
 #include "meters/screens/calc_pfactor.h"
+#include "meters/screens/calc_pfactor_report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

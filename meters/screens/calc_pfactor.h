@@ -19,7 +19,6 @@ class CalcPFactor : public Volume_Screen {
   void Set_Patm(int code) override;
 };
 
-Report_Spec PFactor_Report();  // calc_pfactor_report.cpp
 QWidget* Create_CalcPFactor();
 
 }  // namespace kx

@@ -1,7 +1,7 @@
 // The Fixed Pressure Measurement Factor report: the metering and base values, the factor, the
 // gas block with the atmospheric pressure of the last run, the status and the references.
 #include "meters/engine/volume_calc.h"
-#include "meters/screens/calc_pfactor.h"
+#include "meters/screens/calc_pfactor_report.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

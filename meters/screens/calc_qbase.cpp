@@ -1,4 +1,5 @@
 #include "meters/screens/calc_qbase.h"
+#include "meters/screens/calc_qbase_report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -18,7 +18,6 @@ class CalcQBase : public Volume_Screen {
   void Set_Patm(int code) override;
 };
 
-Report_Spec QBase_Report();  // calc_qbase_report.cpp
 QWidget* Create_CalcQBase();
 
 }  // namespace kx

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "meters/engine/volume_calc.h"
-#include "meters/screens/calc_qbase.h"
+#include "meters/screens/calc_qbase_report.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

@@ -1,4 +1,5 @@
 #include "meters/screens/calc_qcompare.h"
+#include "meters/screens/calc_qcompare_report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

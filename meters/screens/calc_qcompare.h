@@ -21,7 +21,6 @@ class CalcQCompare : public Volume_Screen {
   void Show_Checked();
 };
 
-Report_Spec QCompare_Report();  // calc_qcompare_report.cpp
 QWidget* Create_CalcQCompare();
 
 }  // namespace kx

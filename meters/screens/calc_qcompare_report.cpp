@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "meters/engine/volume_calc.h"
-#include "meters/screens/calc_qcompare.h"
+#include "meters/screens/calc_qcompare_report.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

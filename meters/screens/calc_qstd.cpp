@@ -1,4 +1,5 @@
 #include "meters/screens/calc_qstd.h"
+#include "meters/screens/calc_qstd_report.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -22,7 +22,6 @@ class CalcQstd : public Volume_Screen {
   void Set_ZF(int code) override;
 };
 
-Report_Spec Qstd_Report();  // calc_qstd_report.cpp
 QWidget* Create_CalcQstd();
 
 }  // namespace kx

@@ -1,7 +1,7 @@
 // The Standard Volume report: flowing and base conditions, the compressibilities with their
 // method, the adjustment factor, the gas block, the status and the references.
 #include "meters/engine/volume_calc.h"
-#include "meters/screens/calc_qstd.h"
+#include "meters/screens/calc_qstd_report.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

@@ -356,4 +356,9 @@ void CalcBlowDown::Run_Calculation(bool report) {
 
 QWidget* Create_CalcBlowDown() { return Create_Screen<CalcBlowDown>(); }
 
+void CalcBlowDown::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run().Atm_Pressure;
+  compressibility = Last_Run().Z1;
+}
+
 }  // namespace kx

@@ -66,9 +66,4 @@ Report_Spec Blowdown_Report() {
   return r;
 }
 
-void CalcBlowDown::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run().Atm_Pressure;
-  compressibility = Last_Run().Z1;
-}
-
 }  // namespace kx

@@ -572,4 +572,9 @@ bool CalcLoss::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* Create_CalcLoss() { return Create_Screen<CalcLoss>(); }
 
+void CalcLoss::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run().Pa_Break;
+  compressibility = 0;  // no compressibility line is printed
+}
+
 }  // namespace kx

@@ -1,12 +1,13 @@
 // The gas loss report: the damage and break conditions, each supply route with its piping,
 // the gas properties, the comments on what the calculation assumes and its references.
 #include "app/base/combo_lists.h"
+#include "app/frame/report_rows.h"
+#include "app/frame/screen_spec.h"
 #include "app/shell/literature_refs.h"
 #include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/gas_loss.h"
-#include "pipe/screens/calc_loss.h"
 #include "report/engine/report.h"
 #include "tables/screens/set_component.h"
 
@@ -53,7 +54,7 @@ Report_Row Atm_Line(float (*pa)(const Gas_Loss_Run&), int decimals_of) {
   return Report_Expanded([=](const Calc_Print_Data& s) {
     std::vector<Report_Row> rows;
     if (Patm_Is_Entered(Method(s))) return rows;
-    const float f = Get_Unit_Factor("PUS", Unit(s, Supply1_Pressure));
+    const float f = s.Factor("PUS", Supply1_Pressure);
     rows.push_back(Report_Value(
         "Atmospheric Pressure",
         Result_Value_Text(pa(Last_Run(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, Supply1_Pressure)));
@@ -212,11 +213,6 @@ Screen_Spec Loss_Report(Screen_Spec s) {
     return rows;
   })};
   return s;
-}
-
-void CalcLoss::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run().Pa_Break;
-  compressibility = 0;  // no compressibility line is printed
 }
 
 }  // namespace kx

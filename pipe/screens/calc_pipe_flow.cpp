@@ -1,4 +1,5 @@
 #include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/calc_pipe_flow_report.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -531,5 +532,16 @@ void CalcPipeFlow::Run_Calculation(bool report) {
 void CalcPipeFlow::File_Read() { Display_Eq_L(); }
 
 QWidget* Create_CalcPipeFlow() { return Create_Screen<CalcPipeFlow>(); }
+
+void CalcPipeFlow::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run().Atm.Mean;
+  compressibility = Last_Run().Compressibility;
+}
+
+const Pipe_Flow_Run& CalcPipeFlow::Last_Run() const {
+  static const Pipe_Flow_Run none;
+  const Pipe_Flow_Run* kept = Kept_Run<Pipe_Flow_Run>();
+  return kept ? *kept : none;
+}
 
 }  // namespace kx

@@ -63,7 +63,5 @@ class CalcPipeFlow : public Calc_Screen {
 };
 
 QWidget* Create_CalcPipeFlow();
-// The report's rows (the body, the notes and the references that depend on the choices).
-Report_Spec Pipe_Flow_Report();
 
 }  // namespace kx

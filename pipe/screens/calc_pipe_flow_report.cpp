@@ -9,7 +9,7 @@
 #include "common/units.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/engine/pipe_flow_calc.h"
-#include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/calc_pipe_flow_report.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -95,7 +95,7 @@ std::vector<Report_Row> Body() {
       Report_Only(Report_Expanded([](const Calc_Print_Data& s) {
              const Calc_Print_Data& p = s;
              const std::string p_unit = p.Unit(In_Pressure);
-             const float factor = Get_Unit_Factor("PUS", p_unit);
+             const float factor = p.Factor("PUS", In_Pressure);
              const int decimals = p.Decimals_Of(In_Pressure);
              Report_Row row;
              row.kind = Report_Kind::Three;
@@ -148,7 +148,7 @@ std::vector<Report_Row> Body() {
       Report_Expanded([](const Calc_Print_Data& s) {
         const Calc_Print_Data& p = s;
         const std::string v_unit = p.Unit(Velocity_Units);
-        const float v_factor = Get_Unit_Factor("VELUS", v_unit);
+        const float v_factor = p.Factor("VELUS", Velocity_Units);
         return std::vector<Report_Row>{Report_Value(
             "Velocity Limit",
             Result_Value_Text(Last_Run(p).Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(Velocity)) + " " + v_unit)};
@@ -263,17 +263,6 @@ Report_Spec Pipe_Flow_Report() {
   r.reference_rows = Reference_Rows();
   r.prompt = Prompt_Unknown_Error;
   return r;
-}
-
-const Pipe_Flow_Run& CalcPipeFlow::Last_Run() const {
-  static const Pipe_Flow_Run none;
-  const Pipe_Flow_Run* kept = Kept_Run<Pipe_Flow_Run>();
-  return kept ? *kept : none;
-}
-
-void CalcPipeFlow::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run().Atm.Mean;
-  compressibility = Last_Run().Compressibility;
 }
 
 }  // namespace kx

@@ -2,9 +2,9 @@
 // results text of the last calculation, the gas properties that matter for a purge, the
 // references of the method, flame speed, stratification, equation and atmospheric pressure.
 #include "app/base/combo_lists.h"
+#include "app/frame/report_rows.h"
 #include "app/shell/literature_refs.h"
 #include "pipe/engine/purge.h"
-#include "pipe/screens/calc_pipe_purge.h"
 #include "report/engine/report.h"
 
 namespace kx {

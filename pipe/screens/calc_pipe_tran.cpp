@@ -1,4 +1,5 @@
 #include "pipe/screens/calc_pipe_tran.h"
+#include "pipe/screens/calc_pipe_tran_report.h"
 
 #include <QApplication>
 #include <QChart>

@@ -139,7 +139,6 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
 };
 
 Screen_Spec Pipe_Tran_Spec(bool purge = false);
-Report_Spec Pipe_Tran_Report();  // calc_pipe_tran_report.cpp
 QWidget* Create_CalcPipeTran();
 
 }  // namespace kx

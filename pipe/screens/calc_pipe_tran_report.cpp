@@ -2,7 +2,7 @@
 // as blocks of columns, the run's status and the gas block.
 #include "app/shell/literature_refs.h"
 #include "pipe/engine/pipe_tran_calc.h"
-#include "pipe/screens/calc_pipe_tran.h"
+#include "pipe/screens/calc_pipe_tran_report.h"
 #include "report/engine/report.h"
 #include "report/engine/report_table.h"
 

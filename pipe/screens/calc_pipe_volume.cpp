@@ -159,4 +159,9 @@ void CalcPipeVolume::Run_Calculation(bool report) {
 
 QWidget* Create_CalcPipeVolume() { return Create_Screen<CalcPipeVolume>(); }
 
+void CalcPipeVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run().Atm_Pressure;
+  compressibility = 1;
+}
+
 }  // namespace kx

@@ -106,4 +106,9 @@ void CalcReynolds::Run_Calculation(bool report) {
 
 QWidget* Create_CalcReynolds() { return Create_Screen<CalcReynolds>(); }
 
+void CalcReynolds::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run_Of<Reynolds_Run>(*this).Atm_Pressure;
+  compressibility = 1;
+}
+
 }  // namespace kx

@@ -20,7 +20,7 @@ Report_Spec Reynolds_Report() {
     row.kind = Report_Kind::Two;
     row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}},
                    {"Velocity Limit", {}, {},
-                    Result_Value_Text(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(Velocity)) + " " + unit}};
+                    Result_Value_Text(limit / s.Factor("VELUS", Velocity), s.Decimals_Of(Velocity)) + " " + unit}};
     return std::vector<Report_Row>{row};
   });
   Report_Row gas = Report_Gas_Block({});
@@ -39,11 +39,6 @@ Report_Spec Reynolds_Report() {
   r.references = {"Reynolds Number Calculation - American Gas Association, GEOP Series, Book D-1, 1990."};
   r.reference_rows = {Gas_Method_References(false)};
   return r;
-}
-
-void CalcReynolds::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run_Of<Reynolds_Run>(*this).Atm_Pressure;
-  compressibility = 1;
 }
 
 }  // namespace kx

@@ -1,4 +1,5 @@
 #include "pipe/screens/calc_service.h"
+#include "pipe/screens/calc_service_report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

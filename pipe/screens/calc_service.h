@@ -29,9 +29,6 @@ class CalcService : public Calc_Screen {
 
 };
 
-// The report (calc_service_report.cpp).
-Report_Spec Service_Report();
-
 QWidget* Create_CalcService();
 
 }  // namespace kx

@@ -5,7 +5,7 @@
 #include "app/shell/literature_refs.h"
 #include "common/units.h"
 #include "pipe/engine/service_calc.h"
-#include "pipe/screens/calc_service.h"
+#include "pipe/screens/calc_service_report.h"
 
 namespace kx {
 
@@ -25,7 +25,7 @@ Report_Row Atmosphere(std::string label, float Service_Run::*psia, int decimals_
   return Report_Expanded([label = std::move(label), psia, decimals_of](const Calc_Print_Data& s) {
     const std::string unit = s.Unit(Supply_Pressure);
     return std::vector<Report_Row>{Report_Value(
-        label, Result_Value_Text(Last_Run(s).*psia / Get_Unit_Factor("PUS", unit), s.Decimals_Of(decimals_of)) + " " +
+        label, Result_Value_Text(Last_Run(s).*psia / s.Factor("PUS", Supply_Pressure), s.Decimals_Of(decimals_of)) + " " +
                    unit)};
   });
 }

@@ -1,4 +1,5 @@
 #include "pipe/screens/calc_tap.h"
+#include "pipe/screens/calc_tap_report.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -179,5 +180,10 @@ void CalcTap::Run_Calculation(bool report) {
 }
 
 QWidget* Create_CalcTap() { return Create_Screen<CalcTap>(); }
+
+void CalcTap::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run_Of<Tap_Run>(*this).Atm_Pressure;
+  compressibility = Last_Run_Of<Tap_Run>(*this).Compressibility;
+}
 
 }  // namespace kx

@@ -24,6 +24,5 @@ class CalcTap : public Small_Pipe_Screen {
 };
 
 QWidget* Create_CalcTap();
-Report_Spec Tap_Report();  // calc_tap_report.cpp
 
 }  // namespace kx

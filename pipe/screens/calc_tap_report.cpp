@@ -3,7 +3,7 @@
 #include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "pipe/engine/tap_calc.h"
-#include "pipe/screens/calc_tap.h"
+#include "pipe/screens/calc_tap_report.h"
 
 namespace kx {
 
@@ -51,11 +51,6 @@ Report_Spec Tap_Report() {
   });
   r.reference_rows = {equation, Gas_Method_References()};
   return r;
-}
-
-void CalcTap::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run_Of<Tap_Run>(*this).Atm_Pressure;
-  compressibility = Last_Run_Of<Tap_Run>(*this).Compressibility;
 }
 
 }  // namespace kx

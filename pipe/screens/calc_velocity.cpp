@@ -196,4 +196,9 @@ void CalcVelocity::Run_Calculation(bool report) {
 
 QWidget* Create_CalcVelocity() { return Create_Screen<CalcVelocity>(); }
 
+void CalcVelocity::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run_Of<Velocity_Run>(*this).Atm_Pressure;
+  compressibility = Last_Run_Of<Velocity_Run>(*this).Flowing_Compressibility;
+}
+
 }  // namespace kx

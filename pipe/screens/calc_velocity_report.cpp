@@ -40,9 +40,4 @@ Report_Spec Velocity_Report() {
   return r;
 }
 
-void CalcVelocity::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run_Of<Velocity_Run>(*this).Atm_Pressure;
-  compressibility = Last_Run_Of<Velocity_Run>(*this).Flowing_Compressibility;
-}
-
 }  // namespace kx

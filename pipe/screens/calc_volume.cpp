@@ -196,4 +196,9 @@ void CalcVolume::Run_Calculation(bool report) {
 
 QWidget* Create_CalcVolume() { return Create_Screen<CalcVolume>(); }
 
+void CalcVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run_Of<Volume_Run>(*this).Atm_Pressure;
+  compressibility = Last_Run_Of<Volume_Run>(*this).Flowing_Compressibility;
+}
+
 }  // namespace kx

@@ -63,11 +63,6 @@ Report_Spec Pipe_Volume_Report() {
   return r;
 }
 
-void CalcPipeVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run().Atm_Pressure;
-  compressibility = 1;
-}
-
 Report_Spec Container_Report() {
   Report_Spec r;
   using namespace container;
@@ -142,11 +137,6 @@ Report_Spec Container_Report() {
   };
   r.references = {"Calculation Method - CRC Press, Standard Mathematical Tables, 24th Ed, 1976"};
   return r;
-}
-
-void CalcVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run_Of<Volume_Run>(*this).Atm_Pressure;
-  compressibility = Last_Run_Of<Volume_Run>(*this).Flowing_Compressibility;
 }
 
 }  // namespace kx

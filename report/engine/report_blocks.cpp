@@ -17,6 +17,26 @@ namespace {
 
 const Page_Geometry_Set& G() { return Page_Geometry(); }
 
+// A diameter typed in place of a size code, as its line prints it: a plain decimal in the
+// size's three decimals ("4.5" as "4.500"); any other text (a refused "-1e30", a word) as the
+// list shows it, for a report line of an input is never a figure the screen did not show.
+std::string Typed_Size_Text(const std::string& code) {
+  const size_t first = code.find_first_not_of(" \t");
+  const std::string typed = code.substr(first, code.find_last_not_of(" \t") - first + 1);
+  bool digit = false, plain = true;
+  for (size_t i = 0; i < typed.size() && plain; ++i) {
+    const char c = typed[i];
+    if (std::isdigit(static_cast<unsigned char>(c)))
+      digit = true;
+    else
+      plain = c == '.' || c == ',' || ((c == '-' || c == '+') && i == 0);
+  }
+  if (!plain || !digit) return typed;
+  const std::string fixed = Fixed_Text(Typed_Value(typed), 3);
+  const auto digits = std::count_if(fixed.begin(), fixed.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return digits < 16 ? fixed : typed;
+}
+
 void Restart_At_Top() {
   Set_Print_Top();
   Surface().Empty_Line();
@@ -204,7 +224,7 @@ void Print_Pipe_Size(const std::string& code, const std::string& label,
   // A size left empty (no pipe given, or the diameter not yet solved) prints its label alone:
   // it is no pipe of 0 inches, and a unit with no number beside it reads as a value lost.
   const bool empty = std::all_of(code.begin(), code.end(), [](char c) { return c == ' '; });
-  const std::string size = empty ? std::string() : Fixed_Text(Typed_Value(code), 3) + " " + unit;
+  const std::string size = empty ? std::string() : Typed_Size_Text(code) + " " + unit;
   Print_Field(not_found_label.empty() ? label : not_found_label, size, page, 0);
   if (roughness_flag != 0)
     Print_Two_Fields("", "", "Inside Wall Roughness", "Not Entered " + unit, page);

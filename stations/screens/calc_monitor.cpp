@@ -333,6 +333,7 @@ Screen_Spec Monitor_Spec() {
                 {3, Command::Print},     {4, Command::Close}};
   s.report.kind = "Regulator & Monitor System Calculation";
   s.report.styles = Standard_Report_Styles();
+  s.report.print = [](const Calc_Print_Data& d) { return Print_Monitor_Report(d, d.report_style); };
   Declare_Monitor_Files(s);
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -529,7 +530,7 @@ void CalcMonitor::Clear_All() {
   if (QLineEdit* description = DAT(Configuration_Text)) description->clear();
 }
 
-void CalcMonitor::Print_Calc() { Print_Monitor_Report(Monitor_Print_Data_Of(*this), Report_Style()); }
+Calc_Print_Data CalcMonitor::Report_Record() { return Monitor_Print_Data_Of(*this); }
 
 Station_Run CalcMonitor::Calculate_Station(const Calc_Snapshot& in) {
   Messenger_Dialogue dialogue;

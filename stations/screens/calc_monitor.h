@@ -14,9 +14,9 @@ class CalcMonitor : public Station_Screen {
   CalcMonitor();
   // Clear also empties the configuration's description.
   void Clear_All() override;
-  // The report of Report_Style (0 standard, 1 inspection form, 2 short report), the style the
-  // frame's Print asked for after the print settings.
-  void Print_Calc() override;
+  // The record its reports print from: the frame's, with the drawing above the tabs as
+  // shown, printed with its blinking item shown.
+  Calc_Print_Data Report_Record() override;
 
  protected:
   // A monitor station of another declaration (tests: a calculation of their own).

@@ -210,6 +210,7 @@ Screen_Spec RegRlf_Spec() {
                 {3, Command::Print},
                 {4, Command::Close}};
   s.report.styles = Standard_Report_Styles();
+  s.report.print = [](const Calc_Print_Data& d) { return Print_Station_Report(d, d.report_style); };
   Declare_Station_Files(s);
   s.base_cond_screen = true;
   s.close_box_asks = false;
@@ -527,14 +528,14 @@ std::map<int, int> Relief_Station_Limit_Rows() {
 
 CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(), RegRlf_Parts()) {}
 
-void CalcRegRlf::Print_Calc() {
-  Station_Print_Data d = Print_Data_Of(*this);
+Calc_Print_Data CalcRegRlf::Report_Record() {
+  Calc_Print_Data d = Print_Data_Of(*this);
   // The schematic prints with its blinking item shown; the blink starts again afterwards.
-  d.pause_flashing = [this] { Reset_Tmr(0); };
-  d.resume_flashing = [this] {
+  d.drawing->pause_flashing = [this] { Reset_Tmr(0); };
+  d.drawing->resume_flashing = [this] {
     if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
   };
-  Print_Station_Report(d, Report_Style());
+  return d;
 }
 
 QWidget* Create_CalcRegRlf() { return Create_Screen<CalcRegRlf>(); }

@@ -501,6 +501,7 @@ Screen_Spec RegRlf2Cut_Spec() {
                 {30, Command::Help}};
   s.report.kind = "Regulator & Relief Valve System - 2 Stage Calculation";
   s.report.styles = Standard_Report_Styles();
+  s.report.print = [](const Calc_Print_Data& d) { return Print_Two_Stage_Report(d, d.report_style); };
   s.base_cond_screen = true;
   s.calculation_keeps_changed_mark = true;
   s.share_part = Share_Part::Full;
@@ -704,7 +705,7 @@ Station_Run CalcRegRlf2Cut::Calculate_Station(const Calc_Snapshot& in) {
   return Run_Two_Stage(in, Screen_Gas_Record, dialogue);
 }
 
-void CalcRegRlf2Cut::Print_Calc() { Print_Two_Stage_Report(Two_Stage_Print_Data_Of(*this), Report_Style()); }
+Calc_Print_Data CalcRegRlf2Cut::Report_Record() { return Two_Stage_Print_Data_Of(*this); }
 
 QWidget* Create_CalcRegRlf2Cut() { return Create_Screen<CalcRegRlf2Cut>(); }
 

@@ -12,9 +12,9 @@ class CalcRegRlf2Cut : public Station_Screen {
 
  public:
   CalcRegRlf2Cut();
-  // The report of the chosen Report_Style: the standard report, the inspection form or the
-  // short report.
-  void Print_Calc() override;
+  // The record its reports print from: the frame's, with the drawing above the tabs as
+  // shown, printed with its blinking item shown.
+  Calc_Print_Data Report_Record() override;
 
  protected:
   // A two-stage station of another declaration (tests: a calculation of their own).

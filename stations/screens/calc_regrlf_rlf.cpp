@@ -283,6 +283,7 @@ Screen_Spec RegRlfRlf_Spec() {
                 {18, Command::Notes},    {20, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}};
   s.report.styles = Standard_Report_Styles();
+  s.report.print = [](const Calc_Print_Data& d) { return Print_Dual_Relief_Report(d, d.report_style); };
   s.input_decimals_max = Dual_Relief_Input_Decimals_Max;
   s.result_decimals_max = Dual_Relief_Result_Decimals_Max;
   s.file_lines = Dual_Relief_Lines();
@@ -394,24 +395,18 @@ Station_Run CalcRegRlfRlf::Calculate_Station(const Calc_Snapshot& in) {
   return Run_Dual_Relief(in, Screen_Gas_Record, dialogue);
 }
 
-namespace {
-
 // The schematic prints with its blinking item shown; the blink starts again afterwards.
-Dual_Relief_Print_Data Print_Data(CalcRegRlfRlf& screen) {
-  Dual_Relief_Print_Data d = Dual_Relief_Print_Data_Of(screen);
-  d.station.pause_flashing = [&screen] { screen.Reset_Tmr(0); };
-  d.station.resume_flashing = [&screen] {
-    if (QTabWidget* tb = screen.TB()) screen.Select_Tab(tb->currentIndex());
+Calc_Print_Data CalcRegRlfRlf::Report_Record() {
+  Calc_Print_Data d = Dual_Relief_Print_Data_Of(*this);
+  d.drawing->pause_flashing = [this] { Reset_Tmr(0); };
+  d.drawing->resume_flashing = [this] {
+    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
   };
   return d;
 }
 
-}  // namespace
-
-void CalcRegRlfRlf::Print_Calc() { Print_Dual_Relief_Report(Print_Data(*this), Report_Style()); }
-
 bool CalcRegRlfRlf::Print_Schematic(int mode, std::int16_t& page) {
-  return Print_Dual_Relief_Schematic(Print_Data(*this), mode, page);
+  return Print_Dual_Relief_Schematic(Report_Record(), mode, page);
 }
 
 QWidget* Create_CalcRegRlfRlf() { return Create_Screen<CalcRegRlfRlf>(); }

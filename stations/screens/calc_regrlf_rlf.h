@@ -14,8 +14,9 @@ class CalcRegRlfRlf : public Station_Screen {
 
  public:
   CalcRegRlfRlf();
-  // The report of Report_Style (0 standard, 1 inspection form, 2 short report).
-  void Print_Calc() override;
+  // The record its reports print from: the frame's, with the drawing above the tabs as
+  // shown, printed with its blinking item shown.
+  Calc_Print_Data Report_Record() override;
   // The schematic as a section of the report being printed (mode 0 the part captions, any
   // other the parts' contents); false after a fault, which it has reported itself.
   bool Print_Schematic(int mode, std::int16_t& page);

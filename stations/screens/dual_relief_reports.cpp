@@ -7,7 +7,6 @@
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
-#include "report/qt/qt_surface.h"
 #include "stations/engine/dual_relief_calc.h"
 #include "stations/engine/dual_relief_station.h"
 #include "stations/screens/station_report_rows.h"
@@ -18,19 +17,10 @@ namespace kx {
 
 namespace {
 
-// Where the screen has no UNITS label, the unit list it repeats: the second branch's
-// pressures repeat its set pressure's.
-std::map<int, int> Units_Lists() {
-  using namespace dual_rlf;
-  std::map<int, int> lists = Relief_Station_Units_Lists();
-  lists.insert({{Min_Buildup_2, Relief_2_Set_Pressure}, {Stack_2_Set_Outlet, Relief_2_Set_Pressure}});
-  return lists;
-}
-
 class Shown : public Shown_Controls {
  public:
-  explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, Units_Lists()),
+  explicit Shown(const Calc_Print_Data& d)
+      : Shown_Controls(d),
         d_(d) {}
   int Style() const { return d_.shown.Code(Role::LST, dual_rlf::Style); }
   // A number the second branch's fields show as the file spells it, printed in the field's own
@@ -53,14 +43,14 @@ class Shown : public Shown_Controls {
   }
 
  private:
-  const Station_Print_Data& d_;
+  const Calc_Print_Data& d_;
 };
 
 std::string With(const std::string& value, const std::string& unit) { return Shown::With(value, unit); }
 
 // A relief branch's pressure in its field's decimals, in the unit of UNIT_LST(unit_list).
 Station_Row In_Decimals_Field(std::string label, int dat, int unit_list) {
-  return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& u) {
+  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& u) {
     const Shown v(d);
     p.Field(label, With(v.In_Decimals(dat), u.Unit(unit_list)));
   });
@@ -68,7 +58,7 @@ Station_Row In_Decimals_Field(std::string label, int dat, int unit_list) {
 
 // A stack's set outlet pressure, said to be the atmosphere's while its check is set.
 Station_Row Set_Outlet(int dat, int check) {
-  return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& u) {
+  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& u) {
     const Shown v(d);
     p.Field("Set Outlet Pressure",
             With(v.In_Decimals(dat), u.Units(dat)) + (u.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
@@ -77,7 +67,7 @@ Station_Row Set_Outlet(int dat, int check) {
 
 // The second relief branch: its intermediate piping (the first's efficiency and equation), its
 // relief valves and its stack.
-Station_Rows Second_Branch(const Dual_Relief_Print_Data& data) {
+Station_Rows Second_Branch(const Calc_Print_Data& data) {
   using namespace dual_rlf;
   Station_Rows rows = {
       Row_Heading("Intermediate 2 Piping Data..."),
@@ -90,13 +80,13 @@ Station_Rows Second_Branch(const Dual_Relief_Print_Data& data) {
                              Intermediate_2_Temperature, Intermediate_2_Flow, Intermediate_2_Velocity});
   rows.insert(rows.end(), results.begin(), results.end());
   rows.insert(rows.end(), {Row_Heading("Relief Valve 2 Data..."), Row_Blank()});
-  const bool unit_shown = data.area_unit_2_shown;
+  const bool unit_shown = !data.Hides(Role::UNIT_LST, Sizing_Factor_2);
   const Station_Rows relief = Relief_Valve_Rows(
       {.list = Relief_2_Code, .factor = Sizing_Factor_2, .count = Valve_Count_2, .in = Relief_2_Inlet_Pressure,
        .out = Relief_2_Outlet_Pressure, .temperature = Relief_2_Outlet_Temperature, .flow = Relief_2_Flow,
        .velocity = Relief_2_Velocity, .status = Relief_2_Status,
-       .unit_shown = [unit_shown](const Station_Print_Data&) { return unit_shown; },
-       .unit_hidden = [unit_shown](const Station_Print_Data&) { return !unit_shown; }},
+       .unit_shown = [unit_shown](const Calc_Print_Data&) { return unit_shown; },
+       .unit_hidden = [unit_shown](const Calc_Print_Data&) { return !unit_shown; }},
       {In_Decimals_Field("Set Pressure", Relief_2_Set_Pressure, Relief_2_Set_Pressure),
        In_Decimals_Field("Minimum Build-up Pressure", Min_Buildup_2, Relief_2_Set_Pressure)});
   rows.insert(rows.end(), relief.begin(), relief.end());
@@ -119,10 +109,10 @@ Station_Rows Second_Branch(const Dual_Relief_Print_Data& data) {
 // The standard report's parts of this station: its drawing, the first branch's pressures in
 // their fields' decimals beside the second's, the second branch, the total relief capacity's
 // caption in the failed style, and a gas block without compressibility.
-Station_Rows Standard_Rows(const Dual_Relief_Print_Data& data) {
+Station_Rows Standard_Rows(const Calc_Print_Data& data) {
   using namespace dual_rlf;
   Relief_Station_Standard parts;
-  parts.schematic = Row_Custom([&data](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+  parts.schematic = Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
     p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 0, page); });
   });
   parts.branch = " 1";
@@ -132,7 +122,7 @@ Station_Rows Standard_Rows(const Dual_Relief_Print_Data& data) {
   parts.set_outlet = {Set_Outlet(Stack_Set_Outlet, Stack_To_Atmosphere)};
   parts.stack_temperature = "Average Flowing Temperature";
   parts.second_branch = Second_Branch(data);
-  parts.compliance = Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const Shown v(d);
     Station_Compliance_And_Design(p, v, v.Style(), "Total Relief Valves:");
   });
@@ -140,8 +130,8 @@ Station_Rows Standard_Rows(const Dual_Relief_Print_Data& data) {
   return Relief_Station_Standard_Rows(parts);
 }
 
-int Run_Report(const Dual_Relief_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
-  return Run_Station_Rows(d.station, Shown(d.station), Prompt_Check_Printer, footer_no_date, rows);
+int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
+  return Run_Station_Rows(d, Shown(d), Prompt_Check_Printer, footer_no_date, rows);
 }
 
 }  // namespace
@@ -168,9 +158,10 @@ Station_Schematic_State Dual_Relief_Design_Schematic(int calc_style) {
   return s;
 }
 
-Report_Drawing Dual_Relief_Drawing(const Dual_Relief_Print_Data& d, int mode) {
+Report_Drawing Dual_Relief_Drawing(const Calc_Print_Data& d, int mode) {
   using namespace dual_rlf;
-  const Shown shown(d.station);
+  const Shown shown(d);
+  const Station_Schematic_State& schematic = Station_Schematic_Of(d).schematic;
   std::vector<std::string> texts;
   if (mode != 0) {
     const std::string data[6] = {First_Component(shown.Components(Supply_Piping), "No Supply Piping"),
@@ -179,23 +170,23 @@ Report_Drawing Dual_Relief_Drawing(const Dual_Relief_Print_Data& d, int mode) {
                                  First_Component(shown.Components(Outlet_Piping), "No Outlet Piping"),
                                  "(" + shown.List(Valve_Count) + ") " + shown.List(Relief_Code),
                                  First_Component(shown.Components(Stack_Piping), "No Stack Piping")};
-    for (const auto& l : d.station.schematic.labels)
+    for (const auto& l : schematic.labels)
       texts.push_back(l.index >= 1000 && l.index <= 1005 ? data[l.index - 1000] : l.caption);
   }
-  return Schematic_Drawing(d.station.schematic, texts);
+  return Schematic_Drawing(schematic, texts);
 }
 
-bool Print_Dual_Relief_Schematic(const Dual_Relief_Print_Data& d, int mode, std::int16_t& page) {
-  return Print_Drawing_Section({"Schematic...", [&] { return Dual_Relief_Drawing(d, mode); }, d.station.pause_flashing,
-                                d.station.resume_flashing},
+bool Print_Dual_Relief_Schematic(const Calc_Print_Data& d, int mode, std::int16_t& page) {
+  return Print_Drawing_Section({"Schematic...", [&] { return Dual_Relief_Drawing(d, mode); },
+                                [&d] { d.Pause_Flashing(); }, [&d] { d.Resume_Flashing(); }},
                                page);
 }
 
-int Print_Dual_Relief(const Dual_Relief_Print_Data& data) { return Run_Report(data, 0, Standard_Rows(data)); }
+int Print_Dual_Relief(const Calc_Print_Data& data) { return Run_Report(data, 0, Standard_Rows(data)); }
 
-int Print_Dual_Relief_Short(const Dual_Relief_Print_Data& data) {
+int Print_Dual_Relief_Short(const Calc_Print_Data& data) {
   const Station_Rows rows = Relief_Station_Short_Rows(
-      Row_Custom([&data](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+      Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
         p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 1, page); });
       }));
   return Run_Report(data, 0, rows);
@@ -211,15 +202,14 @@ std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
           "Relief Valve (2) " + points + unit(Relief_2_Set_Pressure)};
 }
 
-int Print_Dual_Relief_Inspection(const Dual_Relief_Print_Data& data) {
+int Print_Dual_Relief_Inspection(const Calc_Print_Data& data) {
   using namespace dual_rlf;
   // Relief valve 2 is set in its own unit; the form has no pressure comparison.
   static const Station_Rows rows = Relief_Station_Inspection_Rows(false, Relief_2_Set_Pressure);
   return Run_Report(data, 1, rows);
 }
 
-int Print_Dual_Relief_Report(const Dual_Relief_Print_Data& data, int report_style) {
-  Printer_Surface_Scope printer;
+int Print_Dual_Relief_Report(const Calc_Print_Data& data, int report_style) {
   if (report_style == 1) return Print_Dual_Relief_Inspection(data);
   if (report_style == 2) return Print_Dual_Relief_Short(data);
   return Print_Dual_Relief(data);

@@ -1,8 +1,9 @@
 // The reports of the regulator and dual relief-valve station: the standard report (the second
 // relief branch in sections of its own between the first stack and the outlet piping), the
 // short report and the inspection form (the first relief valve only), and the schematic drawn
-// into the first two. Each prints what the screen shows and returns its Report_Status after
-// Print_Error has shown its message.
+// into the first two. Each prints what the screen shows, from its print record (the second
+// relief valve's area unit printed while UNIT_LST(148) is not hidden), on the current report
+// surface, and returns its Report_Status after Print_Error has shown its message.
 #pragma once
 
 #include <array>
@@ -13,28 +14,23 @@
 
 namespace kx {
 
-struct Dual_Relief_Print_Data {
-  Station_Print_Data station;        // area_unit_shown: UNIT_LST(109) is visible
-  bool area_unit_2_shown = true;     // UNIT_LST(148) is visible
-};
-
 // The design drawing of the dual relief station with the pipe colours and pictures of a
 // calculation style; the second branch and the underlays are not printed.
 Station_Schematic_State Dual_Relief_Design_Schematic(int calc_style);
 
 // The schematic as it prints: mode 0 labels the parts with their captions, any other the
 // station's data (first components, regulator, valve count and the first relief valve).
-Report_Drawing Dual_Relief_Drawing(const Dual_Relief_Print_Data& data, int mode);
-bool Print_Dual_Relief_Schematic(const Dual_Relief_Print_Data& data, int mode, std::int16_t& page);
+Report_Drawing Dual_Relief_Drawing(const Calc_Print_Data& data, int mode);
+bool Print_Dual_Relief_Schematic(const Calc_Print_Data& data, int mode, std::int16_t& page);
 
 // The inspection form's set-point fill-ins: regulator (1) and (2), relief valve (1) and (2),
 // each in its own device's set-pressure unit (UNIT_LST(6), (9) and (33)).
 std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown);
 
-int Print_Dual_Relief(const Dual_Relief_Print_Data& data);             // standard report (Report_Style 0)
-int Print_Dual_Relief_Short(const Dual_Relief_Print_Data& data);       // short report (2)
-int Print_Dual_Relief_Inspection(const Dual_Relief_Print_Data& data);  // inspection form (1)
+int Print_Dual_Relief(const Calc_Print_Data& data);             // standard report (Report_Style 0)
+int Print_Dual_Relief_Short(const Calc_Print_Data& data);       // short report (2)
+int Print_Dual_Relief_Inspection(const Calc_Print_Data& data);  // inspection form (1)
 // 1 the inspection form, 2 the short report, any other the standard report.
-int Print_Dual_Relief_Report(const Dual_Relief_Print_Data& data, int report_style);
+int Print_Dual_Relief_Report(const Calc_Print_Data& data, int report_style);
 
 }  // namespace kx

@@ -9,7 +9,6 @@
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
-#include "report/qt/qt_surface.h"
 #include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/station_design.h"
@@ -23,32 +22,27 @@ using namespace monitor;
 
 namespace {
 
-// The screen's texts; the efficiencies' and MAOPs' UNITS labels repeat these unit lists.
+// The screen's texts; the efficiencies' and MAOPs' UNITS labels repeat the unit lists the
+// declaration names (carried by the record).
 class Shown : public Shown_Controls {
  public:
-  explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, {{Intermediate_Efficiency, Supply_Efficiency},
-                                 {Downstream_Efficiency, Supply_Efficiency},
-                                 {Supply_Compliance.maop, Inlet_Pressure},
-                                 {Intermediate_Compliance.maop, Upstream_Set_Pressure},
-                                 {Downstream_Compliance.maop, Downstream_Set_Pressure},
-                                 {Outlet_Compliance.maop, Downstream_Set_Pressure}}) {}
+  explicit Shown(const Calc_Print_Data& d) : Shown_Controls(d) {}
 };
 
 // The configuration (Monitor_Config) and the calculation style, as the report reads them.
-int Configuration(const Station_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Configuration_List); }
-int Style(const Station_Print_Data& d) { return d.shown.Code(Role::LST, Style_List); }
+int Configuration(const Calc_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Configuration_List); }
+int Style(const Calc_Print_Data& d) { return d.shown.Code(Role::LST, Style_List); }
 
-bool Monitor_Shown(const Station_Print_Data& d) { return !d.hidden_fields.count(Monitor_Pressure); }
-bool Monitor_Hidden(const Station_Print_Data& d) { return d.hidden_fields.count(Monitor_Pressure) > 0; }
-bool Patm_On(const Station_Print_Data& d) { return d.patm_field_on; }
+bool Monitor_Shown(const Calc_Print_Data& d) { return !d.Hides(Role::DAT, Monitor_Pressure); }
+bool Monitor_Hidden(const Calc_Print_Data& d) { return d.Hides(Role::DAT, Monitor_Pressure); }
+bool Patm_On(const Calc_Print_Data& d) { return d.Kept_Value(Monitor_Elevation_On, 1) != 0; }
 // The station file's capacity basis; 0 leaves the capacity comparison out of the short
 // report and the inspection form.
-bool Capacity_Basis(const Station_Print_Data& d) {
+bool Capacity_Basis(const Calc_Print_Data& d) {
   return Text_To_Value(d.shown.Text(Role::DAT, Monitor_Capacity_Basis)) != 0;
 }
 
-int Run_Report(const Station_Print_Data& d, const std::string& prompt, int footer_no_date, const Station_Rows& rows) {
+int Run_Report(const Calc_Print_Data& d, const std::string& prompt, int footer_no_date, const Station_Rows& rows) {
   return Run_Station_Rows(d, Shown(d), prompt, footer_no_date, rows);
 }
 
@@ -67,7 +61,7 @@ const char* const Regulator_Texts[3][2][3] = {
      {"Controlling Regulator", "In Normal Control Operation", "Failed Wide-Open"}}};
 
 Station_Row Regulator_Lines(int regulator) {
-  return Row_Custom([regulator](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  return Row_Custom([regulator](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const int configuration = Configuration(d), style = Style(d);
     p.Field("Regulator Configuration", Monitor_Regulator_Text(configuration, regulator, 0, style));
     p.Field("Regulator Operating Mode", Monitor_Regulator_Text(configuration, regulator, 1, style));
@@ -77,7 +71,7 @@ Station_Row Regulator_Lines(int regulator) {
 // The elevation row while the screen has one: its label's caption without the colon
 // ("Elevation", or "Atm Pressure" for an entered atmospheric pressure).
 Station_Row Elevation() {
-  return Row_When(Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+  return Row_When(Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
                     std::string label = v.Caption(monitor::Elevation, "Elevation:");
                     if (!label.empty()) label.pop_back();
                     p.Field(label, Shown_Controls::With(v.Dat(monitor::Elevation), v.Unit(monitor::Elevation)));
@@ -95,7 +89,7 @@ void Add_Piping_Results(Station_Rows& rows, int in, int out, int temperature, in
 // A table of a design grid in weighted columns: the header, then each row below the grid's
 // own heading, under the table's title.
 Station_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<float> weights) {
-  return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     std::vector<std::vector<std::string>> table = {header};
     const Control_State& g = d.shown.State(Role::GRD, grid);
     const int rows = g.code > 0 ? static_cast<int>(g.lines.size()) / g.code : 0;
@@ -151,11 +145,11 @@ const std::vector<std::string> Sense_Points[3] = {
 // The notes of the standard report: the calculation's status and basis, the comments, the
 // references, the regulators' data and descriptions and the user's notes.
 Station_Row Calculation_Notes() {
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const int style = Style(d), configuration = Configuration(d);
     p.Do([&] { Print_Notes_Heading(p.Page()); });
     p.Blank();
-    if (!d.results_valid) {
+    if (!d.results_shown) {
       p.Wrapped("*** Calculation Not Completed ***");
     } else {
       p.Field("Results Calculated For", style == 0 ? "Normal Operating Conditions" : "Failed Operating Conditions");
@@ -400,7 +394,7 @@ Station_Rows Short_Rows() {
     rows.push_back(
         Row_Four(labels[i], {Dat(g.row.maop), Units_Label(g.row.maop)}, Dat(g.row.allowable), Dat(g.row.calculated)));
   }
-  rows.push_back(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  rows.push_back(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     Closing_Notes(p, d.notes.Notes_Text);
   }));
   return rows;
@@ -408,7 +402,7 @@ Station_Rows Short_Rows() {
 
 Station_Rows Inspection_Rows() {
   Station_Rows rows = {
-      Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
         Inspection_Opening(p, "Regulator & Monitor System - Inspection", d.notes, d.calc_path, v, Station_Id,
                            Previous_Review, "Operating Configuration: " + v.List(Configuration_List));
       }),
@@ -440,13 +434,13 @@ Station_Rows Inspection_Rows() {
           Row_Heading("Field Inspection..."),
           Row_Blank(),
           Row_Custom(
-              [](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
+              [](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
           Row_Field("Set Points... "),
           Row_When(Row_Set_Point("Upstream Regulator, Working Pressure", Upstream_Set_Pressure), Monitor_Shown),
           Row_When(Row_Set_Point("Upstream Regulator, Monitor Pressure", Monitor_Pressure), Monitor_Shown),
           Row_When(Row_Set_Point("Upstream Regulator", Upstream_Set_Pressure), Monitor_Hidden),
           Row_Set_Point("Downstream Regulator", Downstream_Set_Pressure),
-          Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
+          Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
       });
   return rows;
 }
@@ -470,23 +464,22 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
   return labels;
 }
 
-int Print_Monitor_Calc(const Station_Print_Data& d) {
+int Print_Monitor_Calc(const Calc_Print_Data& d) {
   static const Station_Rows rows = Standard_Rows();
   return Run_Report(d, Prompt_Unknown_Error, 0, rows);
 }
 
-int Print_Monitor_Calc_Short(const Station_Print_Data& d) {
+int Print_Monitor_Calc_Short(const Calc_Print_Data& d) {
   static const Station_Rows rows = Short_Rows();
   return Run_Report(d, Prompt_Check_Printer, 0, rows);
 }
 
-int Print_Monitor_Calc_Inspection(const Station_Print_Data& d) {
+int Print_Monitor_Calc_Inspection(const Calc_Print_Data& d) {
   static const Station_Rows rows = Inspection_Rows();
   return Run_Report(d, Prompt_Check_Printer, 1, rows);
 }
 
-int Print_Monitor_Report(const Station_Print_Data& data, int report_style) {
-  Printer_Surface_Scope printer;
+int Print_Monitor_Report(const Calc_Print_Data& data, int report_style) {
   if (report_style == 1) return Print_Monitor_Calc_Inspection(data);
   if (report_style == 2) return Print_Monitor_Calc_Short(data);
   return Print_Monitor_Calc(data);

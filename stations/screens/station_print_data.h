@@ -13,25 +13,20 @@ namespace kx {
 class Calc_Screen;
 class Station_Screen;
 
-// What the frame knows of a station screen: its controls, notes, file, gas record, the
-// gas block's values, whether results are shown and the area unit's visibility; the drawing
-// is the design one for the style shown.
-Station_Print_Data Print_Data_Of(const Calc_Screen& screen);
+// What the frame knows of a station screen (Print_Record: its controls as shown, with which it
+// hides, notes, file, gas record, the gas block's values, whether results are shown), with the
+// design drawing of the style shown.
+Calc_Print_Data Print_Data_Of(const Calc_Screen& screen);
 // The same of a station screen with its drawing above the tabs: the drawing as shown once the
 // blinking is paused (the blink preference held off while it prints, the shown page clicked
-// again before and after), the part labels' data as `labels` give it, and which of `watched`
-// the screen hides.
-Station_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels,
-                                      const std::vector<Control_Ref>& watched = {});
-// The dual relief station's record: the single relief station's with its own design drawing
-// and the second relief valve's area unit.
-Dual_Relief_Print_Data Dual_Relief_Print_Data_Of(const Calc_Screen& screen);
-// The monitor screen's controls, notes, file and gas block, the drawing above its tabs as it
-// shows it once the blinking is paused (the blink preference held off while it prints), which
-// fields it hides and whether its elevation row is on.
-Station_Print_Data Monitor_Print_Data_Of(Station_Screen& screen);
-// The screen's controls, notes, file and gas block, the drawing above its tabs as shown once
-// the blinking is paused, and which capacity labels, capacities and area units it hides.
-Station_Print_Data Two_Stage_Print_Data_Of(Station_Screen& screen);
+// again before and after) and the part labels' data as `labels` give it.
+Calc_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels);
+// The dual relief station's record: the single relief station's with its own design drawing.
+Calc_Print_Data Dual_Relief_Print_Data_Of(const Calc_Screen& screen);
+// The monitor screen's record with the drawing above its tabs as it shows it once the blinking
+// is paused (the blink preference held off while it prints) and whether its elevation row is on.
+Calc_Print_Data Monitor_Print_Data_Of(Station_Screen& screen);
+// The screen's record with the drawing above its tabs as shown once the blinking is paused.
+Calc_Print_Data Two_Stage_Print_Data_Of(Station_Screen& screen);
 
 }  // namespace kx

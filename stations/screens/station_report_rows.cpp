@@ -57,52 +57,52 @@ Station_Row Row_Components(int list, std::string name, std::string empty_name) {
   return {.kind = Station_Row::Kind::Components, .cells = {std::move(name), std::move(empty_name)}, .index = list};
 }
 
-Station_Row Row_Custom(std::function<void(Report_Steps&, const Station_Print_Data&, const Shown_Controls&)> print) {
+Station_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print) {
   return {.kind = Station_Row::Kind::Custom, .print = std::move(print)};
 }
 
-Station_Row Row_When(Station_Row row, std::function<bool(const Station_Print_Data&)> when) {
+Station_Row Row_When(Station_Row row, std::function<bool(const Calc_Print_Data&)> when) {
   row.when = std::move(when);
   return row;
 }
 
-std::function<bool(const Station_Print_Data&)> While_Shown(Control_Ref control) {
-  return [control](const Station_Print_Data& d) { return !d.hidden_controls.count(control); };
+std::function<bool(const Calc_Print_Data&)> While_Shown(Control_Ref control) {
+  return [control](const Calc_Print_Data& d) { return !d.Hides(control.role, control.index); };
 }
 
 Station_Row Row_Head(std::string kind) {
-  return Row_Custom([kind = std::move(kind)](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  return Row_Custom([kind = std::move(kind)](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     Report_Head(p, d.notes, kind, 0);
   });
 }
 
 Station_Row Row_Site(int first) {
-  return Row_Custom([first](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+  return Row_Custom([first](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
     Site_Lines(p, v, first);
   });
 }
 
 Station_Row Row_Reviews(std::array<int, 4> dats, bool two_a_line) {
-  return Row_Custom([dats, two_a_line](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+  return Row_Custom([dats, two_a_line](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
     const int d[4] = {dats[0], dats[1], dats[2], dats[3]};
     Review_Lines(p, v, d, two_a_line);
   });
 }
 
 Station_Row Row_Filename() {
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
   });
 }
 
 Station_Row Row_Schematic(int data_flag) {
-  return Row_Custom([data_flag](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  return Row_Custom([data_flag](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     p.Part([&](std::int16_t& page) { return Print_Schematic(d, data_flag, page); });
   });
 }
 
 Station_Row Row_Gas_Block() {
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     Gas_Print_Flags flags;
     flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
     flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
@@ -114,7 +114,7 @@ Station_Row Row_Set_Point(const std::string& device, int unit_list) {
   return Row_Field({device + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
 }
 
-void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v, const Station_Rows& rows) {
+void Print_Station_Rows(Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v, const Station_Rows& rows) {
   using K = Station_Row::Kind;
   auto texts_of = [&](const Station_Row& r) {
     std::vector<std::string> c;
@@ -177,7 +177,7 @@ void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Show
   }
 }
 
-int Run_Station_Rows(const Station_Print_Data& d, const Shown_Controls& v, const std::string& prompt, int footer_no_date,
+int Run_Station_Rows(const Calc_Print_Data& d, const Shown_Controls& v, const std::string& prompt, int footer_no_date,
                      const Station_Rows& rows) {
   Report_Run run(prompt, footer_no_date);
   if (run.Begin()) {

@@ -47,8 +47,8 @@ struct Station_Row {
   std::vector<Row_Text> cells;
   int index = 0;        // Components: the component list; Heading: the blank lines after it
   double indent = 0;    // Wrapped (inches)
-  std::function<bool(const Station_Print_Data&)> when;  // empty: always
-  std::function<void(Report_Steps&, const Station_Print_Data&, const Shown_Controls&)> print;  // Custom
+  std::function<bool(const Calc_Print_Data&)> when;  // empty: always
+  std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print;  // Custom
 };
 
 using Station_Rows = std::vector<Station_Row>;
@@ -63,11 +63,11 @@ Station_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Te
 Station_Row Row_Four(Row_Text c1, Row_Text c2, Row_Text c3, Row_Text c4);
 Station_Row Row_Wrapped(Row_Text text, double indent = 0);
 Station_Row Row_Components(int list, std::string name, std::string empty_name = "");
-Station_Row Row_Custom(std::function<void(Report_Steps&, const Station_Print_Data&, const Shown_Controls&)> print);
+Station_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print);
 // The row, printed only while `when` holds.
-Station_Row Row_When(Station_Row row, std::function<bool(const Station_Print_Data&)> when);
-// While the screen shows the control (Station_Print_Data::hidden_controls).
-std::function<bool(const Station_Print_Data&)> While_Shown(Control_Ref control);
+Station_Row Row_When(Station_Row row, std::function<bool(const Calc_Print_Data&)> when);
+// While the screen does not hide the control.
+std::function<bool(const Calc_Print_Data&)> While_Shown(Control_Ref control);
 
 // The parts every station's reports print alike: the title line and project block; "General
 // Data..." and the site's names from DAT(first); the review dates (review, reviewed by,
@@ -82,16 +82,14 @@ Station_Row Row_Schematic(int data_flag);
 Station_Row Row_Gas_Block();
 Station_Row Row_Set_Point(const std::string& device, int unit_list);
 
-void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v, const Station_Rows& rows);
+void Print_Station_Rows(Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v, const Station_Rows& rows);
 // One report run of rows: the engine's run with its fault prompt and the footer's date or
 // without (footer_no_date 1), the rows, the closing steps; its Report_Status.
-int Run_Station_Rows(const Station_Print_Data& d, const Shown_Controls& v, const std::string& prompt, int footer_no_date,
+int Run_Station_Rows(const Calc_Print_Data& d, const Shown_Controls& v, const std::string& prompt, int footer_no_date,
                      const Station_Rows& rows);
 
 // The regulator and relief-valve station's reports, which the dual relief-valve station prints
 // too with its second branch: the controls are that station's (station_calc.h).
-// The unit list each of the station's fields without a UNITS label of its own repeats.
-std::map<int, int> Relief_Station_Units_Lists();
 // A piping section's results: pressures and temperature, then flow and velocity.
 struct Piping_Result_Fields {
   int in, out;
@@ -104,7 +102,7 @@ Station_Rows Relief_Piping_Results(const Piping_Result_Fields& fields);
 struct Relief_Valve_Fields {
   int list, factor, count;
   int in, out, temperature, flow, velocity, status;
-  std::function<bool(const Station_Print_Data&)> unit_shown, unit_hidden;
+  std::function<bool(const Calc_Print_Data&)> unit_shown, unit_hidden;
 };
 Station_Rows Relief_Valve_Rows(const Relief_Valve_Fields& fields, Station_Rows pressures);
 // What a station's standard report prints otherwise: its drawing; its first branch's name

@@ -11,7 +11,6 @@
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
-#include "report/qt/qt_surface.h"
 #include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_report_sections.h"
 #include "stations/screens/station_schematic.h"
@@ -23,22 +22,13 @@
 
 namespace kx {
 
-std::map<int, int> Relief_Station_Units_Lists() {
-  using namespace regrlf;
-  return {{Min_Inlet_Pressure, Max_Inlet_Pressure}, {Supply_MAOP, Max_Inlet_Pressure},
-          {Intermediate_MAOP, Max_Inlet_Pressure},  {Outlet_MAOP, Max_Inlet_Pressure},
-          {Stack_Efficiency, Supply_Efficiency},    {Intermediate_Efficiency, Supply_Efficiency},
-          {Min_Buildup, Relief_Set_Pressure},       {Stack_Set_Outlet, Relief_Set_Pressure},
-          {Max_Flow, Min_Flow}};
-}
-
 namespace {
 
 // The screen's texts; where the screen has no UNITS label, the unit list it repeats.
 class Shown : public Shown_Controls {
  public:
-  explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, Relief_Station_Units_Lists()),
+  explicit Shown(const Calc_Print_Data& d)
+      : Shown_Controls(d),
         d_(d) {}
   int Style() const { return d_.shown.Code(Role::LST, regrlf::Style); }
   // A design-grid cell as the table counts it (row 0 and column 0 its headings); a row
@@ -61,7 +51,7 @@ class Shown : public Shown_Controls {
   }
 
  private:
-  const Station_Print_Data& d_;
+  const Calc_Print_Data& d_;
 };
 
 }  // namespace
@@ -136,16 +126,23 @@ std::string Two_Lines(const std::string& text) {
 
 }  // namespace
 
-Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
+const Station_Schematic_Shown& Station_Schematic_Of(const Calc_Print_Data& d) {
+  return d.Drawing_Or_Default<Station_Schematic_Shown>();
+}
+
+Station_Schematic_Shown& Station_Schematic_In(Calc_Print_Data& d) { return d.Set_Drawing<Station_Schematic_Shown>(); }
+
+Report_Drawing Station_Drawing(const Calc_Print_Data& d, int data_flag) {
   const Shown shown(d);
-  const Station_Schematic_State schematic = d.take_schematic ? d.take_schematic() : d.schematic;
+  const Station_Schematic_Shown& drawn = Station_Schematic_Of(d);
+  const Station_Schematic_State schematic = drawn.take ? drawn.take() : drawn.schematic;
   std::vector<std::string> texts;
   std::vector<Schematic_Data_Label> anchors;
   if (data_flag != 0) {
     for (const auto& l : schematic.labels) {
       std::string text = l.caption;
       Schematic_Data_Label at;
-      for (const Schematic_Data_Label& data : d.data_labels) {
+      for (const Schematic_Data_Label& data : drawn.data_labels) {
         if (data.lbl != l.index) continue;
         if (data.control.role == Role::COMP) {
           text = First_Component(shown.Components(data.control.index), data.none);
@@ -160,7 +157,7 @@ Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
     }
   }
   Report_Drawing drawing = Schematic_Drawing(schematic, texts);
-  if (d.two_line_data && data_flag != 0) {
+  if (drawn.two_line_data && data_flag != 0) {
     for (size_t i = 0; i < anchors.size() && i < drawing.texts.size(); ++i) {
       Report_Drawing::Text& t = drawing.texts[i];
       if (anchors[i].print_left >= 0) t.left = anchors[i].print_left;
@@ -176,12 +173,14 @@ Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
   return drawing;
 }
 
-bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& page) {
+bool Print_Schematic(const Calc_Print_Data& d, int data_flag, std::int16_t& page) {
   return Print_Drawing_Section(
-      {"Schematic...", [&] { return Station_Drawing(d, data_flag); }, d.pause_flashing, d.resume_flashing}, page);
+      {"Schematic...", [&] { return Station_Drawing(d, data_flag); }, [&d] { d.Pause_Flashing(); },
+       [&d] { d.Resume_Flashing(); }},
+      page);
 }
 
-void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bool compressibility) {
+void Station_Closing(Report_Steps& p, const Calc_Print_Data& d, int style, bool compressibility) {
   using namespace regrlf;
   Gas_Print_Flags flags;
   flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
@@ -189,7 +188,7 @@ void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bo
   if (!compressibility) flags.Compressibility_Method = -1;  // the block says there is none
   p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
   p.Do([&] { Print_Notes_Heading(p.Page()); });
-  if (d.results_valid) {
+  if (d.results_shown) {
     p.Blank();
     p.Wrapped("Comments:");
     p.Wrapped("The Supply elevation is used to calculate results for all pipe sections and devices.", 0.1);
@@ -224,26 +223,26 @@ void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bo
 
 namespace {
 
-using When = std::function<bool(const Station_Print_Data&)>;
+using When = std::function<bool(const Calc_Print_Data&)>;
 
-int Style_Of(const Station_Print_Data& d) {
+int Style_Of(const Calc_Print_Data& d) {
   using namespace regrlf;
   return d.shown.Code(Role::LST, Style);
 }
 When Style_Is(int style) {
-  return [style](const Station_Print_Data& d) { return Style_Of(d) == style; };
+  return [style](const Calc_Print_Data& d) { return Style_Of(d) == style; };
 }
 When Style_Not(int style) {
-  return [style](const Station_Print_Data& d) { return Style_Of(d) != style; };
+  return [style](const Calc_Print_Data& d) { return Style_Of(d) != style; };
 }
 When Checked(int check) {
-  return [check](const Station_Print_Data& d) { return d.shown.State(Role::CK, check).checked; };
+  return [check](const Calc_Print_Data& d) { return d.shown.State(Role::CK, check).checked; };
 }
 When Not_Checked(int check) {
-  return [check](const Station_Print_Data& d) { return !d.shown.State(Role::CK, check).checked; };
+  return [check](const Calc_Print_Data& d) { return !d.shown.State(Role::CK, check).checked; };
 }
-bool Area_Unit_Shown(const Station_Print_Data& d) { return d.area_unit_shown; }
-bool Area_Unit_Hidden(const Station_Print_Data& d) { return !d.area_unit_shown; }
+bool Area_Unit_Shown(const Calc_Print_Data& d) { return !d.Hides(Role::UNIT_LST, regrlf::Sizing_Factor); }
+bool Area_Unit_Hidden(const Calc_Print_Data& d) { return d.Hides(Role::UNIT_LST, regrlf::Sizing_Factor); }
 
 // A control's text with a unit's, then `after`.
 Row_Text Valued(const std::string& text, Control_Ref control, Control_Ref unit, std::string after = "") {
@@ -260,7 +259,7 @@ void Append(Station_Rows& rows, const Station_Rows& more) { rows.insert(rows.end
 // A line whose label the screen's caption gives (by style, where the screen has none), its
 // colon trimmed.
 Station_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) {
-  return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     p.Field(Trim_Caption(v.Caption(lbl, Style_Of(d) == 1 ? failed : otherwise)), v.Dat(lbl));
   });
 }
@@ -269,7 +268,7 @@ Station_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) 
 // atmospheric pressure) as the gas block's method words it.
 Station_Row Elevation_Row() {
   using namespace regrlf;
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     p.Do([&] {
       Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation),
                            v.Unit(Elevation), p.Page());
@@ -443,7 +442,7 @@ Station_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) 
   Append(rows, Relief_Piping_Results({Outlet_Inlet_Pressure, Outlet_Outlet_Pressure, "Average Flowing Temperature",
                                       Outlet_Temperature, Outlet_Flow, Outlet_Velocity}));
   rows.push_back(parts.compliance);
-  rows.push_back(Row_Custom([compressibility = parts.compressibility](Report_Steps& p, const Station_Print_Data& d,
+  rows.push_back(Row_Custom([compressibility = parts.compressibility](Report_Steps& p, const Calc_Print_Data& d,
                                                                       const Shown_Controls&) {
     Station_Closing(p, d, Style_Of(d), compressibility);
   }));
@@ -458,7 +457,7 @@ Station_Rows Relief_Station_Short_Rows(Station_Row schematic) {
       Row_Reviews(Review_Dats, true),
       Row_Blank(),
       Row_Wrapped({"Operating Mode: ", List_Box(Style)}),
-      Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
         if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
       }),
       std::move(schematic),
@@ -479,7 +478,7 @@ Station_Rows Relief_Station_Short_Rows(Station_Row schematic) {
   for (const Section_Pressures& s : Section_Rows)
     rows.push_back(Row_Four(s.label, {Dat(s.maop), Units_Label(s.maop)}, {Dat(s.allowable), Units_Label(s.maop)},
                             {Dat(s.calculated), Units_Label(s.maop)}));
-  rows.push_back(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  rows.push_back(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     Closing_Notes(p, d.notes.Notes_Text);
   }));
   return rows;
@@ -488,7 +487,7 @@ Station_Rows Relief_Station_Short_Rows(Station_Row schematic) {
 Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_relief_units) {
   using namespace regrlf;
   Station_Rows rows = {
-      Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
         Inspection_Opening(p, "Regulator & Relief Valve System - Inspection", d.notes, d.calc_path, v, Station_Id,
                            Previous_Review);
       }),
@@ -500,7 +499,7 @@ Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second
   Append(rows, {
                    Row_Heading("Relief Valve Data...", 1),
                    Row_Blank(),
-                   Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+                   Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
                      const std::string plural = Text_To_Value(v.List(Valve_Count)) > 1 ? "s" : "";
                      p.Two("Relief Valve Size/Type", v.List(Relief_Code), "(" + v.List(Valve_Count) + ") Valve" + plural,
                            "");
@@ -538,7 +537,7 @@ Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second
   Append(rows, {
                    Row_Heading("Field Inspection...", 1),
                    Row_Blank(),
-                   Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+                   Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
                      Inspection_Check_List(p);
                    }),
                    Row_Field("Set Points... "),
@@ -546,7 +545,7 @@ Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second
                            point("Regulator (2) ", Regulator_Set_Pressure), ""),
                    Row_Two(point("Relief Valve (1)", Relief_Set_Pressure), "",
                            point("Relief Valve (2) ", second_relief_units), ""),
-                   Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+                   Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
                      Inspection_Closing(p);
                    }),
                });
@@ -570,7 +569,7 @@ Relief_Station_Standard Standard_Parts() {
       Row_When(Row_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
                Not_Checked(Stack_To_Atmosphere))};
   parts.stack_temperature = "Inlet Flowing Temperature";
-  parts.compliance = Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const Shown v(d);
     Station_Compliance_And_Design(p, v, v.Style(), "Relief Valve:");
   });
@@ -578,30 +577,29 @@ Relief_Station_Standard Standard_Parts() {
   return parts;
 }
 
-int Run_Report(const Station_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
+int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
   return Run_Station_Rows(d, Shown(d), Prompt_Check_Printer, footer_no_date, rows);
 }
 
 }  // namespace
 
-int Print_Calc(const Station_Print_Data& d) {
+int Print_Calc(const Calc_Print_Data& d) {
   static const Station_Rows rows = Relief_Station_Standard_Rows(Standard_Parts());
   return Run_Report(d, 0, rows);
 }
 
-int Print_Calc_Short(const Station_Print_Data& d) {
+int Print_Calc_Short(const Calc_Print_Data& d) {
   static const Station_Rows rows = Relief_Station_Short_Rows(Row_Schematic(1));
   return Run_Report(d, 0, rows);
 }
 
-int Print_Calc_Inspection(const Station_Print_Data& d) {
+int Print_Calc_Inspection(const Calc_Print_Data& d) {
   using namespace regrlf;
   static const Station_Rows rows = Relief_Station_Inspection_Rows(true, Relief_Set_Pressure);
   return Run_Report(d, 1, rows);
 }
 
-int Print_Station_Report(const Station_Print_Data& data, int report_style) {
-  Printer_Surface_Scope printer;
+int Print_Station_Report(const Calc_Print_Data& data, int report_style) {
   if (report_style == 1) return Print_Calc_Inspection(data);
   if (report_style == 2) return Print_Calc_Short(data);
   return Print_Calc(data);

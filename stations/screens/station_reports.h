@@ -1,7 +1,8 @@
 // The station screen's reports on the report engine: the standard report, the short report
 // and the inspection form, and the schematic drawn into the first two. Each prints what the
-// screen shows, from a Station_Print_Data the screen fills (Print_Data_Of gives the frame's
-// part of it), and returns its Report_Status after Print_Error has shown its message.
+// screen shows, from the print record the screen takes (Calc_Print_Data, with the station's
+// drawing as its Station_Schematic_Shown), on the current report surface, and returns its
+// Report_Status after Print_Error has shown its message.
 #pragma once
 
 #include <array>
@@ -11,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/calc_file_layout.h"
-#include "common/calc_outcome.h"
-#include "gas/engine/gas_record.h"
+#include "app/frame/calc_print_data.h"
 #include "report/engine/report_drawing.h"
 #include "report/engine/report_steps.h"
 #include "stations/screens/station_schematic.h"
@@ -40,52 +39,43 @@ struct Schematic_Data_Label {
 // relief valves with their count, stack.
 const std::vector<Schematic_Data_Label>& RegRlf_Data_Labels();
 
-struct Station_Print_Data {
-  Calc_Snapshot shown;  // every control: texts, list codes, checks, component lists, grids
-  Notes_Texts notes;
-  std::string calc_path;
-  Gas_Record gas;
-  float patm = 0, z = 1;       // the last calculation's
-  bool results_valid = false;  // a completed calculation is shown
-  bool area_unit_shown = true; // UNIT_LST(109) is visible (an area-sized relief valve)
+// A station's drawing as its reports print it: the schematic as the screen shows it (taken
+// again once the blinking is paused, where `take` is given), the part labels that show the
+// station's data, and whether those print in two lines (a pipe's size over its length, a
+// device's text broken at its middle blank, or on one where that stands nearer their place, in
+// a frame a little taller: for a drawing whose parts stand too close for them on one line).
+struct Station_Schematic_Shown {
   Station_Schematic_State schematic = Design_Schematic(0);
-  // The drawing as the screen shows it, taken once the blinking is paused; empty: `schematic`.
-  std::function<Station_Schematic_State()> take_schematic;
+  std::function<Station_Schematic_State()> take;
   std::vector<Schematic_Data_Label> data_labels = RegRlf_Data_Labels();
-  // The data texts print in two lines (a pipe's size over its length, a device's text broken at
-  // its middle blank), or on one where that stands nearer their place, in a frame a little
-  // taller: for a drawing whose parts stand too close for them on one line.
   bool two_line_data = false;
-  // Fields the screen hides (a working monitor's pressure under another configuration), and
-  // whether its elevation row is on (an atmospheric-pressure method other than 0).
-  std::set<int> hidden_fields;
-  bool patm_field_on = true;
-  // Controls of any kind the screen hides (a capacity the style leaves out, a unit list).
-  std::set<Control_Ref> hidden_controls;
-  // Around the schematic's drawing: the blinking stopped with its item shown, then restarted.
-  std::function<void()> pause_flashing, resume_flashing;
 };
+// The record's station drawing; without one, the regulator and relief-valve station's design
+// drawing.
+const Station_Schematic_Shown& Station_Schematic_Of(const Calc_Print_Data& data);
+// The record's station drawing to set, made the design drawing where it has none.
+Station_Schematic_Shown& Station_Schematic_In(Calc_Print_Data& data);
 
 // The close of a regulator-and-relief station's standard report: the gas block (its
 // compressibility line only where the station computes one), the notes heading, the comments
 // of a valid run, the references and the devices' notes.
-void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bool compressibility);
+void Station_Closing(Report_Steps& p, const Calc_Print_Data& d, int style, bool compressibility);
 
-int Print_Calc(const Station_Print_Data& data);             // standard report (Report_Style 0)
-int Print_Calc_Short(const Station_Print_Data& data);       // short report (2)
-int Print_Calc_Inspection(const Station_Print_Data& data);  // inspection form (1)
+int Print_Calc(const Calc_Print_Data& data);             // standard report (Report_Style 0)
+int Print_Calc_Short(const Calc_Print_Data& data);       // short report (2)
+int Print_Calc_Inspection(const Calc_Print_Data& data);  // inspection form (1)
 // The report of a Report_Style on the current printer: 1 the inspection form, 2 the short
 // report, any other the standard report (the Print command, after its two dialogs).
-int Print_Station_Report(const Station_Print_Data& data, int report_style);
+int Print_Station_Report(const Calc_Print_Data& data, int report_style);
 // A schematic as it prints, each label with its text (in the order of the state's labels; a
 // label without one prints its caption).
 Report_Drawing Schematic_Drawing(const Station_Schematic_State& schematic, const std::vector<std::string>& label_texts);
 // The schematic as it prints: data_flag 0 labels the parts with their captions, any other
 // value with the station's data (first components, regulator, valve count and relief valve).
-Report_Drawing Station_Drawing(const Station_Print_Data& data, int data_flag);
+Report_Drawing Station_Drawing(const Calc_Print_Data& data, int data_flag);
 // The schematic as a section of the report being printed; data_flag 0 prints the part
 // captions, any other value the station's data. False after a fault ("Error Printing
 // Schematic..." shown, the drawing ended where it stopped).
-bool Print_Schematic(const Station_Print_Data& data, int data_flag, std::int16_t& page);
+bool Print_Schematic(const Calc_Print_Data& data, int data_flag, std::int16_t& page);
 
 }  // namespace kx

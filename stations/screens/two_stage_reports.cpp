@@ -8,7 +8,6 @@
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
-#include "report/qt/qt_surface.h"
 #include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_cases.h"
 #include "stations/screens/station_report_rows.h"
@@ -20,30 +19,20 @@ using namespace two_stage;
 
 namespace {
 
-// The screen's texts; where a field's unit is a label repeating a unit list, that list.
+// The screen's texts; where a field's unit is a label repeating a unit list, that list (the
+// declaration's, carried by the record).
 class Shown : public Shown_Controls {
  public:
-  explicit Shown(const Station_Print_Data& d)
-      : Shown_Controls(d.shown, {{Min_Inlet_Pressure, Max_Inlet_Pressure},
-                                 {Max_Flow, Min_Flow},
-                                 {First_Stage.intermediate_efficiency, Supply_Efficiency},
-                                 {Second_Stage.intermediate_efficiency, Supply_Efficiency},
-                                 {Stack_Efficiency, Supply_Efficiency},
-                                 {First_Stage.build_up, First_Stage.relief_set},
-                                 {Second_Stage.build_up, Second_Stage.relief_set},
-                                 {First_Stage.supply_compliance.maop, First_Stage.supply_units},
-                                 {First_Stage.intermediate_compliance.maop, First_Stage.set_pressure},
-                                 {Second_Stage.supply_compliance.maop, Second_Stage.supply_units},
-                                 {Second_Stage.intermediate_compliance.maop, Second_Stage.set_pressure},
-                                 {Outlet_Compliance.maop, Second_Stage.set_pressure}}) {}
+  explicit Shown(const Calc_Print_Data& d)
+      : Shown_Controls(d) {}
 };
 
-int Style(const Station_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Style_List); }
-bool Is_Shown(const Station_Print_Data& d, Control_Ref c) { return !d.hidden_controls.count(c); }
+int Style(const Calc_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Style_List); }
+bool Is_Shown(const Calc_Print_Data& d, Control_Ref c) { return !d.Hides(c.role, c.index); }
 
 // The sizing factor with its area unit while the screen shows that unit list.
 Station_Row Sizing_Field(int dat) {
-  return Row_Custom([dat](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+  return Row_Custom([dat](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     p.Field("Sizing Factor", v.With_Shown_Unit(dat, Is_Shown(d, Unit_List(dat))));
   });
 }
@@ -57,7 +46,7 @@ void Add_Stage(Station_Rows& rows, const Stage_Controls& s) {
     rows.insert(rows.end(),
                 {Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
                  Row_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
-                 Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+                 Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
                    p.Do([&] {
                      Print_Elevation_Line(d.gas.Patm_Method, v.Caption(Elevation, "Elevation:"), v.Dat(Elevation),
                                           v.Unit(Elevation), p.Page());
@@ -84,7 +73,7 @@ void Add_Stage(Station_Rows& rows, const Stage_Controls& s) {
        Row_Blank(), Row_Field("Set Pressure", {Dat(s.set_pressure), Unit_List(s.set_pressure)}), Row_Blank(),
        Row_Field("Inlet Pressure", Dat(s.reg_inlet)), Row_Field("Outlet Pressure", Dat(s.reg_outlet)),
        Row_Field("Flow Rate", Dat(s.reg_flow)), Row_Blank(),
-       Row_Custom([stage = s.stage](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+       Row_Custom([stage = s.stage](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
          p.Field(stage == 0 ? "Operating Mode" : "Operating Status", Two_Stage_Regulator_Mode(stage, Style(d)));
        })});
   // Intermediate piping.
@@ -103,7 +92,7 @@ void Add_Stage(Station_Rows& rows, const Stage_Controls& s) {
                Row_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
                Row_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
                // The count as a whole number ("2" for the entry "2").
-               Row_Custom([valves = s.valves](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+               Row_Custom([valves = s.valves](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
                  p.Field("Number Of Valves", Format_Value(Text_To_Value(v.List(valves)), 0));
                }),
                Row_Blank(), Row_Field("Inlet Pressure", Dat(s.relief_inlet)),
@@ -115,7 +104,7 @@ void Add_Stage(Station_Rows& rows, const Stage_Controls& s) {
                Row_Blank(), Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
                Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)), Row_Blank(),
                Row_Field("Inlet Pressure", Dat(s.stack_inlet)),
-               Row_Custom([check = s.stack_check, out = s.stack_outlet](Report_Steps& p, const Station_Print_Data&,
+               Row_Custom([check = s.stack_check, out = s.stack_outlet](Report_Steps& p, const Calc_Print_Data&,
                                                                         const Shown_Controls& v) {
                  p.Field("Outlet Pressure", v.Dat(out) + (v.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
                }),
@@ -144,7 +133,7 @@ const char* const Comments[5] = {
 
 // A device of the notes: its row of its table, none for a code that names no row (no entry
 // chosen, code 0, or past the table's end), so that nothing is read outside the table.
-Device_Lines Regulator_Lines(const Station_Print_Data& d, const Stage_Controls& s, const char* name, const char* flow) {
+Device_Lines Regulator_Lines(const Calc_Print_Data& d, const Stage_Controls& s, const char* name, const char* flow) {
   Device_Lines lines{.name = name, .flow_name = flow, .flow_always = true};
   if (const Reg_Record* r = Regulator_Row(d.shown.Code(Role::DAT_LST, s.regulator))) {
     const bool failed = Two_Stage_Regulator_Mode(s.stage, Style(d)) == "Failed Wide-Open";
@@ -155,7 +144,7 @@ Device_Lines Regulator_Lines(const Station_Print_Data& d, const Stage_Controls& 
   }
   return lines;
 }
-Device_Lines Relief_Lines(const Station_Print_Data& d, int list, const char* name, const char* flow) {
+Device_Lines Relief_Lines(const Calc_Print_Data& d, int list, const char* name, const char* flow) {
   Device_Lines lines{.name = name, .flow_name = flow, .flow_always = true};
   const int row = d.shown.Code(Role::DAT_LST, list);
   if (const Relief_Record* r = Relief_Row(row)) {
@@ -168,10 +157,10 @@ Device_Lines Relief_Lines(const Station_Print_Data& d, int list, const char* nam
 }
 
 Station_Row Calculation_Notes() {
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const int style = Style(d);
     p.Do([&] { Print_Notes_Heading(p.Page()); });
-    if (d.results_valid) {
+    if (d.results_shown) {
       p.Blank();
       p.Wrapped("Comments:");
       for (const char* c : Comments) p.Wrapped(c, 0.1);
@@ -229,7 +218,7 @@ Station_Rows Standard_Rows() {
 
        Row_Heading("Compliance Data..."), Row_Blank(), Row_Wrapped("Capacity Comparision..."),
        Row_When(Row_Wrapped("  Upstream Devices:"), shown(s1.regulator_capacity)),
-       Row_When(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+       Row_When(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
                   const int reg = First_Stage.regulator_capacity, rlf = First_Stage.relief_capacity;
                   // The normal maximum style sets the station's whole capacity beside the
                   // maximum flow required of it, no relief valve's capacity.
@@ -240,7 +229,7 @@ Station_Rows Standard_Rows() {
                 }),
                 shown(s1.regulator_capacity)),
        Row_When(Row_Blank(),
-                [](const Station_Print_Data& d) {
+                [](const Calc_Print_Data& d) {
                   return Is_Shown(d, Dat(First_Stage.regulator_capacity)) &&
                          Is_Shown(d, Dat(Second_Stage.regulator_capacity));
                 }),
@@ -264,7 +253,7 @@ Station_Rows Standard_Rows() {
 // The capacity comparison of the short report and the inspection form, from the captions and
 // visibility the style gives the summary's labels.
 Station_Row Capacity_Lines() {
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     const auto label = [&](int lbl) { return Trim_Caption(v.Caption(lbl, "")); };
     const int reg1 = First_Stage.regulator_capacity, rlf1 = First_Stage.relief_capacity,
               reg2 = Second_Stage.regulator_capacity, rlf2 = Second_Stage.relief_capacity;
@@ -281,7 +270,7 @@ Station_Row Capacity_Lines() {
 
 // "Valve Factor" by the regulator's role in the style, beside the set pressure.
 Station_Row Valve_Factor_Line(const Stage_Controls& s) {
-  return Row_Custom([stage = s.stage, set_pressure = s.set_pressure](Report_Steps& p, const Station_Print_Data& d,
+  return Row_Custom([stage = s.stage, set_pressure = s.set_pressure](Report_Steps& p, const Calc_Print_Data& d,
                                                                      const Shown_Controls& v) {
     p.Two("Valve Factor", v.Dat(Two_Stage_Valve_Factor(stage, Style(d))), "Set Pressure",
           Shown_Controls::With(v.Dat(set_pressure), v.Unit(set_pressure)));
@@ -291,7 +280,7 @@ Station_Row Valve_Factor_Line(const Stage_Controls& s) {
 // The relief valve's sizing factor with its unit while the unit list shows, as a cell of a
 // two-field line beside its set pressure.
 Station_Row Sizing_And_Set(const Stage_Controls& s) {
-  return Row_Custom([sizing = s.sizing, set_pressure = s.relief_set](Report_Steps& p, const Station_Print_Data& d,
+  return Row_Custom([sizing = s.sizing, set_pressure = s.relief_set](Report_Steps& p, const Calc_Print_Data& d,
                                                                      const Shown_Controls& v) {
     p.Two("Sizing Factor", v.With_Shown_Unit(sizing, Is_Shown(d, Unit_List(sizing))), "Set Pressure",
           Shown_Controls::With(v.Dat(set_pressure), v.Unit(set_pressure)));
@@ -307,7 +296,7 @@ Station_Rows Short_Rows() {
       Row_Blank(),
       Row_Wrapped({"Operating Mode: ", Data_List(Style_List)}),
       // The file's path as stored, its letter case kept.
-      Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
         if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
       }),
       Row_Schematic(1),
@@ -345,7 +334,7 @@ Station_Rows Short_Rows() {
     rows.push_back(Row_Four(g.short_label, {Dat(g.row.maop), Units_Label(g.row.maop)},
                             {Dat(g.row.allowable), Units_Label(g.row.maop)},
                             {Dat(g.row.calculated), Units_Label(g.row.maop)}));
-  rows.push_back(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+  rows.push_back(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     Closing_Notes(p, d.notes.Notes_Text);
   }));
   return rows;
@@ -353,14 +342,14 @@ Station_Rows Short_Rows() {
 
 // "(2) Valves", "(1) Valve", "() Valve": the count list's text and the plural by its number.
 Station_Row Relief_Count_Line(int relief, int valves) {
-  return Row_Custom([relief, valves](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+  return Row_Custom([relief, valves](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
     const std::string plural = Text_To_Value(v.List(valves)) > 1 ? "s" : "";
     p.Two("Relief Valve Size/Type", v.List(relief), "(" + v.List(valves) + ") Valve" + plural, "");
   });
 }
 
 Station_Row Heading_1(std::string text) {
-  return Row_Custom([text = std::move(text)](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+  return Row_Custom([text = std::move(text)](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
     p.Heading(text, 1);
   });
 }
@@ -377,7 +366,7 @@ void Add_Inspection_Stage(Station_Rows& rows, const Stage_Controls& s) {
 }
 
 Station_Rows Inspection_Rows() {
-  Station_Rows rows = {Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+  Station_Rows rows = {Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     Inspection_Opening(p, "Regulator & Relief Valve 2 Stage System - Inspection", d.notes, d.calc_path, v, Station_Id,
                        Previous_Review, "", false);
   })};
@@ -393,18 +382,18 @@ Station_Rows Inspection_Rows() {
           Heading_1("Field Inspection..."),
           Row_Blank(),
           Row_Custom(
-              [](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
+              [](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
           Row_Field("Set Points... "),
           Row_Set_Point("First Stage Regulator", First_Stage.set_pressure),
           Row_Set_Point("First Stage Relief Valve", First_Stage.relief_set),
           Row_Set_Point("Second Stage Regulator", Second_Stage.set_pressure),
           Row_Set_Point("Second Stage Relief Valve", Second_Stage.relief_set),
-          Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
+          Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
       });
   return rows;
 }
 
-int Run_Report(const Station_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
+int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
   return Run_Station_Rows(d, Shown(d), Prompt_Check_Printer, footer_no_date, rows);
 }
 
@@ -440,33 +429,22 @@ const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels() {
   return labels;
 }
 
-const std::vector<Control_Ref>& Two_Stage_Watched_Controls() {
-  const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
-  static const std::vector<Control_Ref> watched = {{Role::LBL, s1.regulator_capacity}, {Role::LBL, s1.relief_capacity},
-                                                   {Role::LBL, s2.regulator_capacity}, {Role::LBL, s2.relief_capacity},
-                                                   {Role::DAT, s1.regulator_capacity}, {Role::DAT, s1.relief_capacity},
-                                                   {Role::DAT, s2.regulator_capacity}, {Role::DAT, s2.relief_capacity},
-                                                   {Role::UNIT_LST, s1.sizing},        {Role::UNIT_LST, s2.sizing}};
-  return watched;
-}
-
-int Print_Two_Stage_Calc(const Station_Print_Data& d) {
+int Print_Two_Stage_Calc(const Calc_Print_Data& d) {
   static const Station_Rows rows = Standard_Rows();
   return Run_Report(d, 0, rows);
 }
 
-int Print_Two_Stage_Calc_Short(const Station_Print_Data& d) {
+int Print_Two_Stage_Calc_Short(const Calc_Print_Data& d) {
   static const Station_Rows rows = Short_Rows();
   return Run_Report(d, 0, rows);
 }
 
-int Print_Two_Stage_Calc_Inspection(const Station_Print_Data& d) {
+int Print_Two_Stage_Calc_Inspection(const Calc_Print_Data& d) {
   static const Station_Rows rows = Inspection_Rows();
   return Run_Report(d, 1, rows);
 }
 
-int Print_Two_Stage_Report(const Station_Print_Data& data, int report_style) {
-  Printer_Surface_Scope printer;
+int Print_Two_Stage_Report(const Calc_Print_Data& data, int report_style) {
   if (report_style == 1) return Print_Two_Stage_Calc_Inspection(data);
   if (report_style == 2) return Print_Two_Stage_Calc_Short(data);
   return Print_Two_Stage_Calc(data);

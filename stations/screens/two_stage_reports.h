@@ -1,7 +1,8 @@
 // The Regulator & Relief Valve System - 2 Stage reports on the station reports' pieces: the
 // standard report, the short report and the inspection form, and the schematic drawn into the
-// first two. Each prints what the screen shows, from a Station_Print_Data
-// (Two_Stage_Print_Data_Of takes it from the screen), and returns its Report_Status after
+// first two. Each prints what the screen shows, from its print record (Two_Stage_Print_Data_Of
+// takes it from the screen: the capacity labels, capacities and sizing units it hides among
+// its controls' states), on the current report surface, and returns its Report_Status after
 // Print_Error has shown its message.
 #pragma once
 
@@ -15,15 +16,13 @@ namespace kx {
 // The part labels of the data schematic: each stage's supply, regulator, intermediate, stack and
 // relief valves with their count, and the outlet.
 const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels();
-// What Two_Stage_Print_Data_Of watches: LBL and DAT 304, 305, 321, 322 and UNIT_LST 111, 211.
-const std::vector<Control_Ref>& Two_Stage_Watched_Controls();
 
-int Print_Two_Stage_Calc(const Station_Print_Data& data);             // standard report (Report_Style 0)
-int Print_Two_Stage_Calc_Short(const Station_Print_Data& data);       // short report (2)
-int Print_Two_Stage_Calc_Inspection(const Station_Print_Data& data);  // inspection form (1)
-// The report of a Report_Style on the current printer: 1 the inspection form, 2 the short
+int Print_Two_Stage_Calc(const Calc_Print_Data& data);             // standard report (Report_Style 0)
+int Print_Two_Stage_Calc_Short(const Calc_Print_Data& data);       // short report (2)
+int Print_Two_Stage_Calc_Inspection(const Calc_Print_Data& data);  // inspection form (1)
+// The report of a Report_Style: 1 the inspection form, 2 the short
 // report, any other the standard report.
-int Print_Two_Stage_Report(const Station_Print_Data& data, int report_style);
+int Print_Two_Stage_Report(const Calc_Print_Data& data, int report_style);
 
 // A regulator's operating mode by the calculation style (stage 0 or 1; -1 none chosen):
 // "Failed Wide-Open" or "Normal Controlling".

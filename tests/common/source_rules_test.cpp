@@ -51,13 +51,11 @@ TEST(Source_Rules, OnlyTheShellAndTheFrameReadThePreferenceSwitches) {
 
 TEST(Source_Rules, NoProductFileIsOverAThousandLines) {
   const fs::path root = KX_SOURCE_DIR;
-  // Files still over the limit, each until it is split by a seam of its own.
-  const std::set<std::string> still_over = {"gas/engine/aga8_detail.cpp"};
   std::vector<std::string> offenders;
   for (const std::string& name : Product_Sources(root)) {
     const std::string text = Text_Of(root / name);
     const auto lines = std::count(text.begin(), text.end(), '\n');
-    if (lines > 1000 && !still_over.count(name)) offenders.push_back(name + ": " + std::to_string(lines));
+    if (lines > 1000) offenders.push_back(name + ": " + std::to_string(lines));
   }
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
 }

@@ -464,12 +464,18 @@ TEST_F(Report_Lines, PipeSizeAndComponentList) {
 }
 
 // A size left empty (no pipe given, or a diameter not solved yet) prints its caption alone:
-// never a pipe of 0.000 inches, nor a unit with no number beside it.
-TEST_F(Report_Lines, AnEmptyPipeSizePrintsNoNumber) {
+// never a pipe of 0.000 inches, nor a unit with no number beside it. A typed diameter prints in
+// three decimals; a text that is no plain decimal (a refused "-1e30", a word) or would print in
+// 16 figures or more prints as the list shows it.
+TEST_F(Report_Lines, AnEmptyPipeSizePrintsNoNumberAndATypedOneAsShown) {
   std::string label;
-  Print_Pipe_Size("", "Outside Diameter", label, "Inches", 0, 0, "", page);
-  Print_Pipe_Size("4.5", "Outside Diameter", label, "Inches", 0, 0, "", page);
-  EXPECT_EQ(Drawn_Strings(), (std::vector<std::string>{"Outside Diameter: ", "Outside Diameter: 4.500 Inches"}));
+  for (const char* typed : {"", "4.5", " 12 ", "-1e30", "1e-30", "abc", "-1000000000000000000000000000000"})
+    Print_Pipe_Size(typed, "Outside Diameter", label, "Inches", 0, 0, "", page);
+  EXPECT_EQ(Drawn_Strings(),
+            (std::vector<std::string>{"Outside Diameter: ", "Outside Diameter: 4.500 Inches",
+                                      "Outside Diameter: 12.000 Inches", "Outside Diameter: -1e30 Inches",
+                                      "Outside Diameter: 1e-30 Inches", "Outside Diameter: abc Inches",
+                                      "Outside Diameter: -1000000000000000000000000000000 Inches"}));
 }
 
 TEST_F(Report_Lines, ElevationLineAndValveReference) {

@@ -1,4 +1,5 @@
 #include "utilities/screens/calc_compressor.h"
+#include "utilities/screens/calc_compressor_report.h"
 
 #include "common/file_line_as_stored.h"
 #include "utilities/engine/compressor_calc.h"

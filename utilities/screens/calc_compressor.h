@@ -18,9 +18,6 @@ class CalcCompressor : public Duty_Screen {
   void Run_Calculation(bool report) override;
 };
 
-// The report (calc_compressor_report.cpp).
-Report_Spec Compressor_Report();
-
 QWidget* Create_CalcCompressor();
 
 }  // namespace kx

@@ -3,7 +3,7 @@
 #include "gas/engine/base_cond.h"
 #include "tables/engine/table_grid.h"
 #include "utilities/engine/compressor_calc.h"
-#include "utilities/screens/calc_compressor.h"
+#include "utilities/screens/calc_compressor_report.h"
 
 namespace kx {
 

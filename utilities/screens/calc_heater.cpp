@@ -1,4 +1,5 @@
 #include "utilities/screens/calc_heater.h"
+#include "utilities/screens/calc_heater_report.h"
 
 #include "utilities/engine/line_heater_calc.h"
 

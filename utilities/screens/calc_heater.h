@@ -18,9 +18,6 @@ class CalcHeater : public Duty_Screen {
   void Run_Calculation(bool report) override;
 };
 
-// The report (calc_heater_report.cpp).
-Report_Spec Heater_Report();
-
 QWidget* Create_CalcHeater();
 
 }  // namespace kx

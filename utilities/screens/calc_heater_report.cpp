@@ -1,7 +1,7 @@
 // The Line Heater report: the method, the station and heater data with the rows the method
 // shows, the results, the gas properties, what was calculated, the references and the notes.
 #include "utilities/engine/line_heater_calc.h"
-#include "utilities/screens/calc_heater.h"
+#include "utilities/screens/calc_heater_report.h"
 
 namespace kx {
 

@@ -120,7 +120,7 @@ TEST_F(Frame_Report_Notes, LinesFollowTheLabelsSolvedForTheMethodAndTheViolation
   for (const Case& c : cases) {
     Calc_Screen* s = Open(Notes_Spec(c.set_off));
     Set(s, c.results, c.solved, c.solved_2, c.method, c.violation);
-    EXPECT_EQ(Opening_Note_Lines(s->Print_Record()), c.lines) << c.results << ' ' << c.solved << ' ' << c.solved_2 << ' ' << c.method;
+    EXPECT_EQ(Opening_Note_Lines(s->Spec().report, s->Print_Record()), c.lines) << c.results << ' ' << c.solved << ' ' << c.solved_2 << ' ' << c.method;
   }
 }
 
@@ -129,9 +129,9 @@ TEST_F(Frame_Report_Notes, ASentenceWithoutALabelFollowsEveryCompletedRun) {
   spec.report.solved_sentences = {{std::nullopt, "Flow Rate"}};
   Calc_Screen* s = Open(spec);
   Set(s, true, -1, -1, 0, false);
-  EXPECT_EQ(Opening_Note_Lines(s->Print_Record()), std::vector<std::string>{"The Flow Rate value was calculated."});
+  EXPECT_EQ(Opening_Note_Lines(s->Spec().report, s->Print_Record()), std::vector<std::string>{"The Flow Rate value was calculated."});
   Set(s, false, -1, -1, 0, false);
-  EXPECT_EQ(Opening_Note_Lines(s->Print_Record()), std::vector<std::string>{Not_Completed});
+  EXPECT_EQ(Opening_Note_Lines(s->Spec().report, s->Print_Record()), std::vector<std::string>{Not_Completed});
 }
 
 TEST_F(Frame_Report_Notes, TheReportPrintsThemBetweenTheNotesHeadingAndTheNotesRows) {

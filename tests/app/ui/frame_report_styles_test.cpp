@@ -35,11 +35,15 @@ Screen_Spec Styles_Spec(bool styled) {
   return s;
 }
 
-// Records the Report_Style each Print_Calc prints.
+// Records the style of each report printed, as its record carries it.
 class Styles_Screen : public Calc_Screen {
  public:
   explicit Styles_Screen(bool styled) : Calc_Screen(Styles_Spec(styled)) {}
-  void Print_Calc() override { printed.push_back(Report_Style()); }
+  Calc_Print_Data Report_Record() override {
+    Calc_Print_Data d = Print_Record();
+    printed.push_back(d.report_style);
+    return d;
+  }
   std::vector<int> printed;
 
  protected:

@@ -10,10 +10,12 @@
 
 #include "common/dll_print.h"
 #include "devices/engine/rlf_sys_calc.h"
+#include "devices/screens/calc_rlf_sys.h"
 #include "devices/screens/rlf_schematic.h"
 #include "devices/screens/rlf_sys_reports.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
 #include "report/fake_surface.h"
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
@@ -24,8 +26,9 @@
 namespace kx {
 namespace {
 
-Rlf_Sys_Print_Data System() {
-  Rlf_Sys_Print_Data d;
+Calc_Print_Data System() {
+  Calc_Print_Data d;
+  d.units_of = Units_Of(Rlf_Sys_Spec());  // the fields whose unit label repeats another's list
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 22; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
   for (int dat = 100; dat <= 118; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
@@ -34,6 +37,7 @@ Rlf_Sys_Print_Data System() {
   for (auto [u, text] : std::vector<std::pair<int, const char*>>{
            {0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {5, "Cfh"}, {101, "Ft/sec"}, {102, "Inches sq"}})
     s.Set_Text(Role::UNIT_LST, u, text);
+  s.controls[{Role::UNIT_LST, rss::Sizing_Factor}].hidden = true;  // a valve sized by its factor
   s.Set_Text(Role::LBL, rss::Elevation, "Elevation:");
   s.Set(Role::DAT_LST, rss::Valve_Count, {.text = "2", .code = 2});
   s.Set(Role::DAT_LST, rss::Upstream_Equation, {.text = "Weymouth", .code = 4});
@@ -50,7 +54,7 @@ Rlf_Sys_Print_Data System() {
   return d;
 }
 
-void Choose_Valve(Rlf_Sys_Print_Data& d) { d.shown.Set(Role::DAT_LST, rss::Relief_Valve, {.text = "RLF-2", .code = 1}); }
+void Choose_Valve(Calc_Print_Data& d) { d.shown.Set(Role::DAT_LST, rss::Relief_Valve, {.text = "RLF-2", .code = 1}); }
 
 class Rlf_Sys_Reports : public ::testing::Test {
  protected:
@@ -102,10 +106,10 @@ class Rlf_Sys_Reports : public ::testing::Test {
 };
 
 TEST_F(Rlf_Sys_Reports, StandardReportOfACalculatedSystem) {
-  Rlf_Sys_Print_Data d = System();
+  Calc_Print_Data d = System();
   Choose_Valve(d);
   d.results_shown = true;
-  d.sizing_unit_shown = true;
+  d.shown.controls[{Role::UNIT_LST, rss::Sizing_Factor}].hidden = false;
   d.shown.solve_for = 2;
   d.shown.Set(Role::CK, rss::Atmospheric_Outlet, {.checked = true});
   d.shown.Set(Role::CK, rss::Sonic_Limit, {.checked = true});
@@ -151,7 +155,7 @@ TEST_F(Rlf_Sys_Reports, StandardReportOfACalculatedSystem) {
 }
 
 TEST_F(Rlf_Sys_Reports, StandardReportWithoutAValveOrResults) {
-  Rlf_Sys_Print_Data d = System();
+  Calc_Print_Data d = System();
   d.shown.solve_for = 5;
   d.gas.Patm_Method = 0;
   d.shown.Set(Role::COMP, rss::Upstream_Components, {});
@@ -174,7 +178,7 @@ TEST_F(Rlf_Sys_Reports, SchematicScaleAndPens) {
   // 0.75-inch side margins leave 7 inches of printable width on a letter sheet.
   Print_Settings()[4] = 0.75;
   Print_Settings()[5] = 0.75;
-  Rlf_Sys_Print_Data d = System();
+  Calc_Print_Data d = System();
   Choose_Valve(d);
   std::int16_t page = 1;
   ASSERT_EQ(Begin_Print(), -1);
@@ -213,7 +217,7 @@ TEST_F(Rlf_Sys_Reports, SchematicScaleAndPens) {
   // Empty lists and the branch lines hidden.
   d.shown.Set(Role::COMP, rss::Upstream_Components, {});
   d.shown.Set(Role::COMP, rss::Stack_Components, {});
-  d.branch_shown = false;
+  Rlf_Sys_Drawing_In(d).branch_shown = false;
   ASSERT_EQ(Begin_Print(), -1);
   ASSERT_TRUE(Print_Rlf_Sys_Schematic(d, 1, page));
   int drawn = 0;
@@ -225,12 +229,13 @@ TEST_F(Rlf_Sys_Reports, SchematicScaleAndPens) {
 }
 
 TEST_F(Rlf_Sys_Reports, AFailedSchematicIsAPrintingError) {
-  Rlf_Sys_Print_Data d = System();
+  Calc_Print_Data d = System();
   bool paused = false, resumed = false;
-  d.resume_flashing = [&] { resumed = true; };
+  Rlf_Sys_Drawing_In(d);
+  d.drawing->resume_flashing = [&] { resumed = true; };
   // The printer fails once, at the schematic's first drawing step: the schematic reports
   // itself, and the report prints on.
-  d.pause_flashing = [&] {
+  d.drawing->pause_flashing = [&] {
     paused = true;
     surface.fail_at = surface.steps + 1;
   };
@@ -245,7 +250,7 @@ TEST_F(Rlf_Sys_Reports, AFailedSchematicIsAPrintingError) {
 }
 
 TEST_F(Rlf_Sys_Reports, ShortReport) {
-  Rlf_Sys_Print_Data d = System();
+  Calc_Print_Data d = System();
   Choose_Valve(d);
   d.calc_path = "/files/Relief7.rss";
   d.shown.Set(Role::DAT_LST, rss::Valve_Count, {.text = "1", .code = 1});
@@ -270,9 +275,9 @@ TEST_F(Rlf_Sys_Reports, ShortReport) {
 }
 
 TEST_F(Rlf_Sys_Reports, InspectionForm) {
-  Rlf_Sys_Print_Data d = System();
+  Calc_Print_Data d = System();
   Choose_Valve(d);
-  d.sizing_unit_shown = true;
+  d.shown.controls[{Role::UNIT_LST, rss::Sizing_Factor}].hidden = false;
   EXPECT_EQ(Print_Rlf_Sys_Inspection(d), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
   EXPECT_TRUE(Has_Start("Relief Valve & Piping System - Inspection: Relief"));
@@ -318,10 +323,10 @@ TEST_F(Rlf_Sys_Reports, InspectionForm) {
 TEST(Rlf_Sys_Pdf, EveryReportStyle) {
   test::Temp_Dir dir;
   test::Scripted_Messenger messenger;
-  Rlf_Sys_Print_Data d = System();
+  Calc_Print_Data d = System();
   d.results_shown = true;
   d.shown.solve_for = 5;
-  d.valve_png = Rlf_Valve_Png(false);
+  Rlf_Sys_Drawing_In(d).valve_png = Rlf_Valve_Png(false);
   struct Case {
     int style;
     std::vector<const char*> parts;
@@ -334,7 +339,12 @@ TEST(Rlf_Sys_Pdf, EveryReportStyle) {
                                  "Inspected By:____"}}}) {
     const std::string pdf = dir.File("style" + std::to_string(c.style) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    EXPECT_EQ(Print_Rlf_Sys_Report(d, c.style), 0);
+    // The screen's own Print path, from the record alone: the declared report of the style.
+    d.report_style = c.style;
+    {
+      Printer_Surface_Scope printer;
+      EXPECT_EQ(Print_Report(Rlf_Sys_Spec().report, d), 0);
+    }
     const std::string text = test::Pdf_Text(pdf);
     for (const char* part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << c.style << ": " << part;
   }

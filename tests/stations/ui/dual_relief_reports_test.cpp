@@ -17,6 +17,8 @@
 #include "report/fake_surface.h"
 #include "report/ui/report_ui_support.h"
 #include "stations/screens/dual_relief_reports.h"
+#include "report/qt/qt_surface.h"
+#include "stations/screens/calc_regrlf_rlf.h"
 #include "stations/screens/station_print_data.h"
 #include "stations/ui/dual_relief_support.h"
 #include "stations/engine/dual_relief_calc.h"
@@ -24,10 +26,10 @@
 namespace kx {
 namespace {
 
-Dual_Relief_Print_Data Station(int style) {
+Calc_Print_Data Station(int style) {
   using namespace dual_rlf;
-  Dual_Relief_Print_Data data;
-  Station_Print_Data& d = data.station;
+  Calc_Print_Data d;
+  d.units_of = Units_Of(RegRlfRlf_Spec());  // the fields whose unit label repeats another's list
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 42; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
   for (int dat = 100; dat <= 168; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
@@ -49,13 +51,13 @@ Dual_Relief_Print_Data Station(int style) {
   s.Set(Role::COMP, Intermediate_2_Piping, {.lines = {"P: second intermediate"}});
   s.Set(Role::CK, Stack_To_Atmosphere, {.checked = true});
   d.notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "A note."};
-  d.schematic = Dual_Relief_Design_Schematic(style);
+  Station_Schematic_In(d).schematic = Dual_Relief_Design_Schematic(style);
   d.gas.Base_Pressure = 14.73f;
   d.gas.Base_Temperature = 519.67f;
   d.gas.Specific_Gravity = 0.6f;
   d.gas.Specific_Heat_Ratio = 1.3f;
   d.gas.Viscosity = 0.0000069f;
-  return data;
+  return d;
 }
 
 class Dual_Relief_Reports : public ::testing::Test {
@@ -102,12 +104,12 @@ class Dual_Relief_Reports : public ::testing::Test {
 // file spells them, print in their fields' decimals beside the first branch's.
 TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecimals) {
   using namespace dual_rlf;
-  Dual_Relief_Print_Data d = Station(0);
-  d.station.shown.Set_Text(Role::DAT, Relief_2_Set_Pressure, "65");
-  d.station.shown.Set_Text(Role::DAT, Min_Buildup_2, "5");
-  d.station.shown.Set_Text(Role::DAT, Stack_2_Set_Outlet, "Typed");
-  d.station.shown.decimals.assign(171, 3);
-  d.station.shown.decimals[36] = 1;
+  Calc_Print_Data d = Station(0);
+  d.shown.Set_Text(Role::DAT, Relief_2_Set_Pressure, "65");
+  d.shown.Set_Text(Role::DAT, Min_Buildup_2, "5");
+  d.shown.Set_Text(Role::DAT, Stack_2_Set_Outlet, "Typed");
+  d.shown.decimals.assign(171, 3);
+  d.shown.decimals[36] = 1;
   EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
   EXPECT_TRUE(In_Order({"Relief Valve 2 Data...", "Set Pressure: 65.000 mBar", "Minimum Build-up Pressure: 5.0 mBar",
                         "Set Outlet Pressure: Typed mBar"}));
@@ -115,10 +117,10 @@ TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecima
 
 TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
   using namespace dual_rlf;
-  Dual_Relief_Print_Data d = Station(0);
-  d.station.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REG-A", .code = 1});
-  d.station.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
-  d.area_unit_2_shown = false;
+  Calc_Print_Data d = Station(0);
+  d.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REG-A", .code = 1});
+  d.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
+  d.shown.controls[{Role::UNIT_LST, Sizing_Factor_2}].hidden = true;
   EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   // The title and the style's name wrap on the recording surface's wide letters.
@@ -154,10 +156,10 @@ TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
 
 TEST_F(Dual_Relief_Reports, StandardReportOfACalculatedFailedStationWithoutDevices) {
   using namespace dual_rlf;
-  Dual_Relief_Print_Data d = Station(1);
-  d.station.results_valid = true;
-  d.station.calc_path = "/files/Rvv9.rvv";
-  d.station.shown.Set(Role::CK, Stack_To_Atmosphere, {.checked = false});
+  Calc_Print_Data d = Station(1);
+  d.results_shown = true;
+  d.calc_path = "/files/Rvv9.rvv";
+  d.shown.Set(Role::CK, Stack_To_Atmosphere, {.checked = false});
   EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty()) << "no device chosen: no line of its data, and no printer prompt";
   EXPECT_TRUE(In_Order({"Filename: /files/Rvv9.rvv", "Wide-Open Valve Factor: r102", "Operating Status: Failed Wide-Open",
@@ -170,8 +172,8 @@ TEST_F(Dual_Relief_Reports, StandardReportOfACalculatedFailedStationWithoutDevic
 
 TEST_F(Dual_Relief_Reports, SchematicInDataAndTheShortReport) {
   using namespace dual_rlf;
-  Dual_Relief_Print_Data d = Station(1);
-  d.station.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
+  Calc_Print_Data d = Station(1);
+  d.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
   const Report_Drawing drawing = Dual_Relief_Drawing(d, 1);
   EXPECT_EQ(drawing.width_twips, 13365);
   std::vector<std::string> labels;
@@ -194,7 +196,7 @@ TEST_F(Dual_Relief_Reports, SchematicInDataAndTheShortReport) {
 }
 
 TEST_F(Dual_Relief_Reports, InspectionForm) {
-  Dual_Relief_Print_Data d = Station(0);
+  Calc_Print_Data d = Station(0);
   EXPECT_EQ(Print_Dual_Relief_Inspection(d), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
   EXPECT_TRUE(In_Order({"Station No: RVV-9", "Notes:", "A note.", "Regulator Data...", "Relief Valve Data...",
@@ -205,7 +207,7 @@ TEST_F(Dual_Relief_Reports, InspectionForm) {
     }
   EXPECT_TRUE(Has_Start("Relief Valve (2) - Initial"));
   // Each relief valve's fill-in in its own set-pressure unit (the column cuts it on paper).
-  const std::array<std::string, 4> points = Dual_Relief_Set_Points(d.station.shown);
+  const std::array<std::string, 4> points = Dual_Relief_Set_Points(d.shown);
   EXPECT_EQ(points[1], "Regulator (2) - Initial: __________  Final: __________ In-WC ");
   EXPECT_EQ(points[2], "Relief Valve (1)- Initial: __________  Final: __________ Psi ");
   EXPECT_EQ(points[3], "Relief Valve (2) - Initial: __________  Final: __________ mBar ");
@@ -225,8 +227,8 @@ TEST_F(Dual_Relief_Pdf, EveryStyleOfAFilledScreen) {
   Pick(s->DAT_LST(Relief_2_Code), "RLF-1");
   s->COMP(Supply_Piping)->addItem("P: supply pipe");
   s->Notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "Checked on site."};
-  const Dual_Relief_Print_Data data = Dual_Relief_Print_Data_Of(*s);
-  EXPECT_FALSE(data.area_unit_2_shown) << "a valve sized by its factor has no area unit";
+  Calc_Print_Data data = Dual_Relief_Print_Data_Of(*s);
+  EXPECT_TRUE(data.Hides(Role::UNIT_LST, Sizing_Factor_2)) << "a valve sized by its factor has no area unit";
   struct Case {
     int style;
     std::vector<const char*> parts;
@@ -238,7 +240,11 @@ TEST_F(Dual_Relief_Pdf, EveryStyleOfAFilledScreen) {
                         Case{1, {"Inspection: Station 9", "(2) Valves", "Field Inspection..."}}}) {
     const std::string pdf = dir.File("style" + std::to_string(c.style) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    EXPECT_EQ(Print_Dual_Relief_Report(data, c.style), 0);
+    data.report_style = c.style;
+    {
+      Printer_Surface_Scope printer;
+      EXPECT_EQ(Print_Report(RegRlfRlf_Spec().report, data), 0);
+    }
     const std::string text = test::Pdf_Text(pdf);
     for (const char* part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << c.style << ": " << part;
   }

@@ -54,9 +54,10 @@ const char* const Configurations[3] = {"Upstream Passive Monitor - Downstream Co
 // A monitor station as the screen shows it: every input DAT(n) "n.0", every result "r" + n;
 // style and configuration as given (-1 none chosen); a working monitor's pressure hidden unless
 // configuration 2.
-Station_Print_Data Monitor(int style, int config) {
+Calc_Print_Data Monitor(int style, int config) {
   using namespace monitor;
-  Station_Print_Data d;
+  Calc_Print_Data d;
+  d.units_of = Units_Of(Monitor_Spec());  // the fields whose unit label repeats another's list
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 29; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat) + ".0");
   for (int dat = 100; dat <= 154; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
@@ -89,10 +90,10 @@ Station_Print_Data Monitor(int style, int config) {
                   "Supply-Inlet:", "Pipe, Steel", "0.500", "API 5L - X42", "2848", "42000", "6.78 %"};
   s.Set(Role::GRD, Requirements_Grid, design);
   d.notes = {"Monitor 1", "P-1", "A. Engineer", "B. Reviewer", "A note."};
-  d.data_labels = Monitor_Data_Labels();
-  d.schematic = Station_Schematic(Monitor_Schematic()).State();
-  if (config != 2) d.hidden_fields.insert(10);
-  d.results_valid = true;
+  Station_Schematic_In(d).data_labels = Monitor_Data_Labels();
+  Station_Schematic_In(d).schematic = Station_Schematic(Monitor_Schematic()).State();
+  if (config != 2) d.shown.controls[{Role::DAT, 10}].hidden = true;
+  d.results_shown = true;
   d.gas.Base_Pressure = 14.73f;
   d.gas.Base_Temperature = 519.67f;
   d.gas.Specific_Gravity = 0.6f;
@@ -179,7 +180,7 @@ class Monitor_Reports : public Monitor_Report_Base {
 };
 
 TEST_F(Monitor_Reports, StandardReportPagesAndSections) {
-  Station_Print_Data d = Monitor(0, 0);
+  Calc_Print_Data d = Monitor(0, 0);
   // Small lines: the whole report on one page, and no file line for a station never saved.
   surface.height = 0.03;
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
@@ -252,8 +253,8 @@ TEST_F(Monitor_Reports, ElevationLineByMethod) {
   };
   for (const Case& c : {Case{false, "Elevation:", ""}, Case{true, "Atm Pressure:", "Atm Pressure: 3.0 Feet"},
                         Case{true, "Elevation:", "Elevation: 3.0 Feet"}}) {
-    Station_Print_Data d = Monitor(0, 0);
-    d.patm_field_on = c.on;
+    Calc_Print_Data d = Monitor(0, 0);
+    d.values[Monitor_Elevation_On] = c.on ? 1 : 0;
     d.shown.Set(Role::LBL, Elevation, {.text = c.caption});
     EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
     if (*c.line) {
@@ -266,7 +267,7 @@ TEST_F(Monitor_Reports, ElevationLineByMethod) {
 
 TEST_F(Monitor_Reports, RegulatorTextsByConfigurationAndStyle) {
   using namespace monitor;
-  Station_Print_Data d = Monitor(1, 1);
+  Calc_Print_Data d = Monitor(1, 1);
   d.shown.Set(Role::LST, Min_Diff_Location, {.text = "", .code = -1});  // no minimum-differential location
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
   EXPECT_TRUE(In_Order({"Upstream Regulator Data...", "Regulator Configuration: Controlling Regulator",
@@ -329,8 +330,8 @@ TEST_F(Monitor_Reports, NotesByStyleAndCompletion) {
                         "Downstream Regulator Description - The downstream regulator", "A note."},
                        true));
 
-  Station_Print_Data d = Monitor(0, 0);
-  d.results_valid = false;
+  Calc_Print_Data d = Monitor(0, 0);
+  d.results_shown = false;
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
   EXPECT_TRUE(In_Order({"Calculation Notes...", "*** Calculation Not Completed ***", "References:"}, true));
   EXPECT_FALSE(Has_Start("Results Calculated For"));
@@ -341,7 +342,7 @@ TEST_F(Monitor_Reports, NotesByStyleAndCompletion) {
 // prints through without a prompt.
 TEST_F(Monitor_Reports, ARegulatorWithoutASelectionPrintsNoLinesOfItsOwn) {
   using namespace monitor;
-  Station_Print_Data d = Monitor(0, 0);
+  Calc_Print_Data d = Monitor(0, 0);
   d.shown.Set(Role::DAT_LST, Upstream_Regulator, {.text = "", .code = -1});
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
@@ -356,7 +357,7 @@ TEST_F(Monitor_Reports, ARegulatorWithoutASelectionPrintsNoLinesOfItsOwn) {
 }
 
 TEST_F(Monitor_Reports, ShortReportByConfigurationAndCapacityBasis) {
-  Station_Print_Data d = Monitor(0, 2);
+  Calc_Print_Data d = Monitor(0, 2);
   EXPECT_EQ(Print_Monitor_Calc_Short(d), Status_Printed);
   EXPECT_TRUE(In_Order({"Regulator & Monitor System Calculation - Short Report: Monitor 1", "General Data...",
                         "Location: 17.0", "Review Date: 18.0", "Reviewed By: 20.0",
@@ -384,7 +385,7 @@ TEST_F(Monitor_Reports, ShortReportByConfigurationAndCapacityBasis) {
   EXPECT_FALSE(Has_Start("  Maximum Station Capacity"));
   EXPECT_FALSE(Has_Start("Filename:"));
   d.shown.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
-  d.hidden_fields.insert(10);
+  d.shown.controls[{Role::DAT, 10}].hidden = true;
   EXPECT_EQ(Print_Monitor_Calc_Short(d), Status_Printed);
   EXPECT_TRUE(In_Order({"Compliance Data...", "Capacity Comparision...", "  Maximum Station Capacity: r125",
                         "Required Capacity: r126", "Pressure Comparision..."},
@@ -394,7 +395,7 @@ TEST_F(Monitor_Reports, ShortReportByConfigurationAndCapacityBasis) {
 }
 
 TEST_F(Monitor_Reports, InspectionFormBySetPointsAndCapacityBasis) {
-  Station_Print_Data d = Monitor(0, 2);
+  Calc_Print_Data d = Monitor(0, 2);
   d.calc_path = "/Files/Mon1.MON";
   EXPECT_EQ(Print_Monitor_Calc_Inspection(d), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
@@ -417,7 +418,7 @@ TEST_F(Monitor_Reports, InspectionFormBySetPointsAndCapacityBasis) {
   EXPECT_FALSE(Has_Start("Upstream Regulator - Initial"));
 
   d.shown.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
-  d.hidden_fields.insert(10);
+  d.shown.controls[{Role::DAT, 10}].hidden = true;
   EXPECT_EQ(Print_Monitor_Calc_Inspection(d), Status_Printed);
   EXPECT_TRUE(In_Order({"Flow Rate: r117", "Compliance Data...", "Capacity Comparision...",
                         "  Maximum Station Capacity: r125", "Required Capacity: r126", "Pressure Comparison..."},
@@ -432,7 +433,7 @@ TEST_F(Monitor_Reports, InspectionFormBySetPointsAndCapacityBasis) {
 
 // The whole form of a working monitor with a capacity basis, line by line as it prints.
 TEST_F(Monitor_Reports, InspectionFormWholeText) {
-  Station_Print_Data d = Monitor(0, 2);
+  Calc_Print_Data d = Monitor(0, 2);
   d.calc_path = "/Files/Mon1.MON";
   d.shown.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
   surface.letter = 0.035;  // narrow enough for the check boxes' columns
@@ -601,8 +602,8 @@ TEST_F(Monitor_Schematic_Print, ScalePensCaptionsAndData) {
 TEST_F(Monitor_Schematic_Print, AHeadingNearThePageBottomTakesItsDrawingToTheNextPage) {
   CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
   ASSERT_TRUE(s);
-  const Station_Print_Data monitor = Monitor_Print_Data_Of(*s);
-  const Station_Print_Data relief;  // the regulator and relief-valve station's design drawing
+  const Calc_Print_Data monitor = Monitor_Print_Data_Of(*s);
+  const Calc_Print_Data relief;  // the regulator and relief-valve station's design drawing
   const double scale = 6.5 / 11325;
   for (const auto& [data, height] : {std::pair{&monitor, 1575 * scale}, std::pair{&relief, 2115 * scale}}) {
     std::int16_t page = 1;
@@ -622,8 +623,8 @@ TEST_F(Monitor_Schematic_Print, AHeadingNearThePageBottomTakesItsDrawingToTheNex
 }
 
 TEST_F(Monitor_Schematic_Print, AFailedSchematicIsAPrintingError) {
-  Station_Print_Data d = Monitor(0, 0);
-  d.take_schematic = [] {
+  Calc_Print_Data d = Monitor(0, 0);
+  Station_Schematic_In(d).take = [] {
     Station_Schematic_State none;
     none.width = 0;  // nothing to scale by
     return none;
@@ -642,7 +643,7 @@ TEST_F(Monitor_Schematic_Print, TheElevationLineStandsWhicheverPageIsShown) {
   ASSERT_NE(s->Screen_Gas_Record.Patm_Method, 0);
   for (int page : {0, 1, 2}) {
     s->Show_Page(page);
-    EXPECT_TRUE(Monitor_Print_Data_Of(*s).patm_field_on) << page;
+    EXPECT_EQ(Monitor_Print_Data_Of(*s).Kept_Value(Monitor_Elevation_On), 1) << page;
   }
 }
 

@@ -193,22 +193,22 @@ TEST_P(Printed_Schematic_Label_Place, EachShippedStationsReportsPrintTheirLabels
   const std::pair<const char*, Print> stations[] = {
       {"CalcMonitor",
        [](Station_Screen& s, bool brief) {
-         const Station_Print_Data d = Monitor_Print_Data_Of(s);
+         const Calc_Print_Data d = Monitor_Print_Data_Of(s);
          return brief ? Print_Monitor_Calc_Short(d) : Print_Monitor_Calc(d);
        }},
       {"CalcRegRlf",
        [](Station_Screen& s, bool brief) {
-         const Station_Print_Data d = Print_Data_Of(s);
+         const Calc_Print_Data d = Print_Data_Of(s);
          return brief ? Print_Calc_Short(d) : Print_Calc(d);
        }},
       {"CalcRegRlfRlf",
        [](Station_Screen& s, bool brief) {
-         const Dual_Relief_Print_Data d = Dual_Relief_Print_Data_Of(s);
+         const Calc_Print_Data d = Dual_Relief_Print_Data_Of(s);
          return brief ? Print_Dual_Relief_Short(d) : Print_Dual_Relief(d);
        }},
       {"CalcRegRlf2Cut",
        [](Station_Screen& s, bool brief) {
-         const Station_Print_Data d = Two_Stage_Print_Data_Of(s);
+         const Calc_Print_Data d = Two_Stage_Print_Data_Of(s);
          return brief ? Print_Two_Stage_Calc_Short(d) : Print_Two_Stage_Calc(d);
        }},
   };
@@ -253,7 +253,7 @@ TEST_P(Printed_Schematic_Label_Place, TheTwoStageShortReportPrintsEachLabelBesid
   ASSERT_TRUE(test::Print_To_Pdf(world.dir.File("report.pdf")));
   Print_Settings()[1] = GetParam();
   Printer_Surface_Scope printer;
-  const Station_Print_Data data = Two_Stage_Print_Data_Of(*s);
+  const Calc_Print_Data data = Two_Stage_Print_Data_Of(*s);
   ASSERT_EQ(Print_Two_Stage_Calc_Short(data), Status_Printed);
   Report_Surface& surface = printer.Surface();
   const Report_Drawing drawing = Station_Drawing(data, 1);

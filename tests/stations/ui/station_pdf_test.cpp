@@ -9,7 +9,9 @@
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "report/qt/qt_surface.h"
 #include "report/ui/report_ui_support.h"
+#include "stations/screens/calc_regrlf.h"
 #include "stations/screens/station_reports.h"
 #include "stations/screens/station_print_data.h"
 #include "stations/ui/station_stand_in.h"
@@ -38,7 +40,7 @@ TEST(Station_Pdf, EveryStyleOfAFilledScreen) {
   s->COMP(Supply_Piping)->addItem("P: supply pipe");
   s->Item(0, 1, 1)->setText("1000");
   s->Notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "Checked on site."};
-  const Station_Print_Data data = Print_Data_Of(*s);
+  Calc_Print_Data data = Print_Data_Of(*s);
   struct Case {
     int style;
     std::vector<const char*> parts;
@@ -50,7 +52,11 @@ TEST(Station_Pdf, EveryStyleOfAFilledScreen) {
                         Case{1, {"Inspection: Station 9", "(2) Valves", "Field Inspection..."}}}) {
     const std::string pdf = dir.File("style" + std::to_string(c.style) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    EXPECT_EQ(Print_Station_Report(data, c.style), 0);
+    data.report_style = c.style;
+    {
+      Printer_Surface_Scope printer;
+      EXPECT_EQ(Print_Report(RegRlf_Spec().report, data), 0);
+    }
     const std::string text = test::Pdf_Text(pdf);
     for (const char* part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << c.style << ": " << part;
   }

@@ -11,6 +11,7 @@
 #include "common/dll_print.h"
 #include "report/engine/report.h"
 #include "report/fake_surface.h"
+#include "stations/screens/calc_regrlf.h"
 #include "stations/screens/station_reports.h"
 #include "stations/screens/station_schematic.h"
 #include "stations/engine/station_calc.h"
@@ -23,9 +24,10 @@
 namespace kx {
 namespace {
 
-Station_Print_Data Station(int style) {
+Calc_Print_Data Station(int style) {
   using namespace regrlf;
-  Station_Print_Data d;
+  Calc_Print_Data d;
+  d.units_of = Units_Of(RegRlf_Spec());  // the fields whose unit label repeats another's list
   Calc_Snapshot& s = d.shown;
   for (int dat = 0; dat <= 24; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).append(".000"));
   for (int dat = 100; dat <= 147; ++dat) s.Set_Text(Role::DAT, dat, std::to_string(dat).insert(0, 1, 'r'));
@@ -57,7 +59,7 @@ Station_Print_Data Station(int style) {
                   "Supply-Inlet:", "Pipe, Steel", "0.720", "API 5L - Grade X52", "1000", "52000", "1.92 %"};
   s.Set(Role::GRD, Requirements_Grid, design);
   d.notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "A note."};
-  d.schematic = Design_Schematic(style);
+  Station_Schematic_In(d).schematic = Design_Schematic(style);
   d.gas.Base_Pressure = 14.73f;
   d.gas.Base_Temperature = 519.67f;
   d.gas.Specific_Gravity = 0.6f;
@@ -66,7 +68,7 @@ Station_Print_Data Station(int style) {
   return d;
 }
 
-void Choose_Devices(Station_Print_Data& d) {
+void Choose_Devices(Calc_Print_Data& d) {
   using namespace regrlf;
   d.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REG-B", .code = 1});
   d.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-2", .code = 1});
@@ -122,9 +124,9 @@ class Station_Reports : public ::testing::Test {
 };
 
 TEST_F(Station_Reports, StandardReportOfANormalStation) {
-  Station_Print_Data d = Station(0);
+  Calc_Print_Data d = Station(0);
   Choose_Devices(d);
-  d.results_valid = true;
+  d.results_shown = true;
   d.calc_path = "/files/Sta9.rrs";
   EXPECT_EQ(Print_Calc(d), Status_Printed);
   EXPECT_TRUE(surface.Last_Kept());
@@ -161,10 +163,27 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
   EXPECT_TRUE(Has("Page No 6 (Last),  Date: 12/17/2026"));
 }
 
+// The screen's declared report prints each style from a record made by hand, as the style's
+// own report does: the Print command needs no window for it.
+TEST_F(Station_Reports, TheDeclaredReportPrintsEachStyleFromAHandMadeRecord) {
+  Calc_Print_Data d = Station(1);
+  Choose_Devices(d);
+  const Report_Spec report = RegRlf_Spec().report;
+  for (auto [style, own] : std::vector<std::pair<int, int (*)(const Calc_Print_Data&)>>{
+           {0, Print_Calc}, {1, Print_Calc_Inspection}, {2, Print_Calc_Short}}) {
+    SCOPED_TRACE(style);
+    EXPECT_EQ(own(d), Status_Printed);
+    const std::vector<std::string> expected = Texts();
+    d.report_style = style;
+    EXPECT_EQ(Print_Report(report, d), Status_Printed);
+    EXPECT_EQ(Texts(), expected);
+  }
+}
+
 TEST_F(Station_Reports, StandardReportOfAFailedStationWithoutDevices) {
   using namespace regrlf;
-  Station_Print_Data d = Station(1);
-  d.area_unit_shown = false;
+  Calc_Print_Data d = Station(1);
+  d.shown.controls[{Role::UNIT_LST, regrlf::Sizing_Factor}].hidden = true;
   d.shown.Set(Role::CK, Stack_To_Atmosphere, {.checked = true});
   // No regulator or relief valve chosen: no device line, and no printer prompt.
   EXPECT_EQ(Print_Calc(d), Status_Printed);
@@ -181,7 +200,7 @@ TEST_F(Station_Reports, StandardReportOfAFailedStationWithoutDevices) {
 
 TEST_F(Station_Reports, SchematicScaleAndPens) {
   using namespace regrlf;
-  Station_Print_Data d = Station(1);
+  Calc_Print_Data d = Station(1);
   std::int16_t page = 1;
   ASSERT_EQ(Begin_Print(), -1);
   const double before = surface.Y;
@@ -225,11 +244,11 @@ TEST_F(Station_Reports, SchematicScaleAndPens) {
 }
 
 TEST_F(Station_Reports, AFailedSchematicIsAPrintingError) {
-  Station_Print_Data d = Station(0);
-  d.schematic.width = 0;  // nothing to scale by
+  Calc_Print_Data d = Station(0);
+  Station_Schematic_In(d).schematic.width = 0;  // nothing to scale by
   bool paused = false, resumed = false;
-  d.pause_flashing = [&] { paused = true; };
-  d.resume_flashing = [&] { resumed = true; };
+  d.drawing->pause_flashing = [&] { paused = true; };
+  d.drawing->resume_flashing = [&] { resumed = true; };
   EXPECT_EQ(Print_Calc(d), Status_Not_Set_Up);
   EXPECT_TRUE(paused && resumed);
   const auto texts = msg.Texts();
@@ -244,7 +263,7 @@ TEST_F(Station_Reports, AFailedSchematicIsAPrintingError) {
 // other nor run past the right border; captions neither.
 TEST_F(Station_Reports, SchematicLabelsStayApart) {
   using namespace regrlf;
-  Station_Print_Data d = Station(0);
+  Calc_Print_Data d = Station(0);
   for (int c : {0, 1, 2, 3}) d.shown.Set(Role::COMP, c, {.lines = {"P: a long piping entry of the station's list"}});
   d.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REGULATOR WITH A LONG CODE", .code = 1});
   d.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RELIEF VALVE WITH A LONG CODE", .code = 1});
@@ -261,7 +280,7 @@ TEST_F(Station_Reports, SchematicLabelsStayApart) {
 }
 
 TEST_F(Station_Reports, ShortReport) {
-  Station_Print_Data d = Station(2);
+  Calc_Print_Data d = Station(2);
   Choose_Devices(d);
   d.calc_path = "/files/Sta9.rrs";
   EXPECT_EQ(Print_Calc_Short(d), Status_Printed);
@@ -285,7 +304,7 @@ TEST_F(Station_Reports, ShortReport) {
 
 TEST_F(Station_Reports, InspectionForm) {
   using namespace regrlf;
-  Station_Print_Data d = Station(0);
+  Calc_Print_Data d = Station(0);
   Choose_Devices(d);
   EXPECT_EQ(Print_Calc_Inspection(d), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);

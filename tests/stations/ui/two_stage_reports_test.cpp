@@ -208,7 +208,7 @@ TEST_F(Two_Stage_Reports, ShortReportValveFactorsByStyle) {
     EXPECT_TRUE(Has("Filename: " + dir.File("North.RR2")));
   }
   // No style chosen: both regulators wide-open.
-  Station_Print_Data d = Two_Stage_Print_Data_Of(*open_.back());
+  Calc_Print_Data d = Two_Stage_Print_Data_Of(*open_.back());
   d.shown.Set(Role::DAT_LST, Style_List, {.text = "", .code = -1});
   EXPECT_EQ(Print_Two_Stage_Calc_Short(d), Status_Printed);
   EXPECT_TRUE(Has("Valve Factor: 103.5") && Has("Valve Factor: 203.5"));
@@ -245,7 +245,7 @@ TEST_F(Two_Stage_Reports, InspectionFooterCountsAndColumns) {
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
   s->DAT_LST(Second_Stage.valves)->setCurrentIndex(s->DAT_LST(Second_Stage.valves)->findText("2"));
-  Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
+  Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
   EXPECT_EQ(Print_Two_Stage_Calc_Inspection(d), Status_Printed);
   for (const std::string& t : Texts()) EXPECT_EQ(t.find(",  Date: "), std::string::npos) << t;
   EXPECT_TRUE(Has("(1) Valve"));
@@ -284,7 +284,7 @@ TEST_F(Two_Stage_Reports, SchematicOnASevenInchWidth) {
   s->DAT_LST(First_Stage.valves)->setCurrentIndex(s->DAT_LST(First_Stage.valves)->findText("2"));
   auto& settings = Print_Settings();
   settings[4] = settings[5] = 0.75;  // left and right margins: 8.5 - 1.5 = 7 in
-  const Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
+  const Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
   ASSERT_EQ(Begin_Print(), -1);
   EXPECT_NEAR(Page_Geometry().Print_Width, 7.0, 1e-6);
   std::int16_t page = 1;
@@ -328,7 +328,7 @@ TEST_F(Two_Stage_Reports, SchematicLabelsDoNotOverlap) {
   for (int c = 0; c <= 6; ++c) s->COMP(c)->addItem("P: another long piping entry of the list");
   for (int flag : {0, 1}) {
     SCOPED_TRACE(flag);
-    const Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
+    const Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
     ASSERT_EQ(Begin_Print(), -1);
     std::int16_t page = 1;
     ASSERT_TRUE(Print_Schematic(d, flag, page));
@@ -350,7 +350,7 @@ TEST_F(Two_Stage_Reports, ADeviceWithoutATableRowPrintsNoData) {
   using namespace two_stage;
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
-  Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
+  Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
   EXPECT_EQ(Print_Two_Stage_Calc(d), Status_Printed);
   EXPECT_TRUE(Has("First Stage Regulator Data - Maker's sheet R-2"));
   EXPECT_TRUE(Has("First Stage Regulator Description - Two inch regulator"));
@@ -379,7 +379,7 @@ TEST_F(Two_Stage_Reports, FaultsOfTheDrawingAndOfEndingTheDocument) {
   const std::vector<std::string> drawing_failed = {"Error Printing Schematic...", "Error Printing..."};
   // The printer fails while the drawing draws.
   {
-    const Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
+    const Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
     ASSERT_EQ(Begin_Print(), -1);
     std::int16_t page = 1;
     messenger.Clear();
@@ -390,8 +390,8 @@ TEST_F(Two_Stage_Reports, FaultsOfTheDrawingAndOfEndingTheDocument) {
     surface.fail_at = 0;
   }
   // Within a report: the message once, every other line printed, the run a printing error.
-  Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
-  d.take_schematic = []() -> Station_Schematic_State { throw Print_Fault("printer offline"); };
+  Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
+  Station_Schematic_In(d).take = []() -> Station_Schematic_State { throw Print_Fault("printer offline"); };
   messenger.Clear();
   EXPECT_EQ(Print_Two_Stage_Calc(d), Status_Not_Set_Up);
   EXPECT_EQ(messenger.Texts(), drawing_failed);
@@ -434,7 +434,7 @@ TEST_F(Two_Stage_Reports, EachReportToPdfReadsAsExpected) {
       // The printer's surface, and the footers' date fixed after it has set the hooks.
       Printer_Surface_Scope printer;
       Hooks().date_text = [] { return std::string("12/17/2026"); };
-      const Station_Print_Data d = Two_Stage_Print_Data_Of(*s);
+      const Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
       const int status = c.report == 1   ? Print_Two_Stage_Calc_Inspection(d)
                          : c.report == 2 ? Print_Two_Stage_Calc_Short(d)
                                          : Print_Two_Stage_Calc(d);
@@ -476,16 +476,16 @@ TEST_F(Two_Stage_Reports, TitleAndMethodLinesStayInsideTheRightBorder) {
   CalcRegRlf2Cut* s = Calculated(Failed_Downstream);
   ASSERT_TRUE(s);
   s->Notes.Calc_Title = title;
-  Station_Print_Data two_stage = Two_Stage_Print_Data_Of(*s);
+  Calc_Print_Data two_stage = Two_Stage_Print_Data_Of(*s);
   // The regulator and relief-valve station, as its screen shows it.
-  Station_Print_Data station;
+  Calc_Print_Data station;
   station.shown.Set(Role::LST, regrlf::Style,
                     {.text = "Maximum Capacity - Maximum Station Capacity Based On Inlet Pressure And "
                              "Piping Limits",
                      .code = 2});
   station.notes = two_stage.notes;
   struct Case {
-    const Station_Print_Data* data;
+    const Calc_Print_Data* data;
     bool two_stage;
     int report;
     std::string method;
@@ -499,8 +499,11 @@ TEST_F(Two_Stage_Reports, TitleAndMethodLinesStayInsideTheRightBorder) {
     SCOPED_TRACE(std::to_string(c.two_stage) + " " + std::to_string(c.report));
     const std::string pdf = dir.File("border" + std::to_string(c.two_stage) + std::to_string(c.report) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    const int status =
-        c.two_stage ? Print_Two_Stage_Report(*c.data, c.report) : Print_Station_Report(*c.data, c.report);
+    int status = -1;
+    {
+      Printer_Surface_Scope printer;
+      status = c.two_stage ? Print_Two_Stage_Report(*c.data, c.report) : Print_Station_Report(*c.data, c.report);
+    }
     EXPECT_EQ(status, Status_Printed);
     const std::vector<Pdf_Word> words = Pdf_Words(pdf);
     ASSERT_FALSE(words.empty());

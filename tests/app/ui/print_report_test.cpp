@@ -1,0 +1,95 @@
+// A declared report printed from a record made by hand, with no screen: the rows read the
+// record's texts alone (a value with its unit, none beside an empty field, a row only with
+// results), the title, file and notes come from the record, and the notes open by whether its
+// results are shown.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/frame/report_rows.h"
+#include "common/dll_print.h"
+#include "report/engine/report.h"
+#include "report/fake_surface.h"
+#include "support/scripted_messenger.h"
+#include "support/show_found.h"
+
+namespace kx {
+namespace {
+
+Report_Spec Spec() {
+  Report_Spec r;
+  r.kind = "Hand Made Calculation";
+  r.rows = {Report_Field("Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
+            Report_Field("Inlet Pressure", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
+            Report_With_Results(Report_Field("Velocity", {Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}))};
+  r.references = {"Flow Equation - A Reference."};
+  r.solved_sentences = {{1, "The Inlet Pressure value was calculated."}};
+  return r;
+}
+
+Calc_Print_Data Record(bool results) {
+  Calc_Print_Data d;
+  d.shown.Set_Text(Role::DAT, 0, "1000");
+  d.shown.Set_Text(Role::UNIT_LST, 0, "Cfh");
+  d.shown.Set_Text(Role::DAT, 1, results ? "60.000" : "");
+  d.shown.Set_Text(Role::UNIT_LST, 1, "Psi");
+  d.shown.Set_Text(Role::DAT, 100, "12.5");
+  d.shown.Set_Text(Role::UNIT_LST, 100, "Ft/sec");
+  d.shown.solve_for = 1;
+  d.notes = {"Hand Case", "P-1", "A. Engineer", "B. Reviewer", "A note."};
+  d.calc_path = "/files/hand.tst";
+  d.results_shown = results;
+  return d;
+}
+
+class Print_Report_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Default_Print_Settings();
+    DLL_PRINT::Set_Library_Dir(test::Program_Dir());
+    test::Reset_Report_Hooks();
+  }
+  std::vector<std::string> Printed(const Calc_Print_Data& d) {
+    EXPECT_EQ(Print_Report(Spec(), d), Status_Printed);
+    EXPECT_TRUE(msg.Texts().empty());
+    return test::Strings_Of(surface.Last_Document());
+  }
+  static bool Has(const std::vector<std::string>& texts, const std::string& t) { return test::Has_Text(texts, t); }
+  test::Scripted_Messenger msg;
+  test::Fake_Surface surface;
+};
+
+TEST_F(Print_Report_Test, PrintsTheRowsOfAHandMadeRecord) {
+  const std::vector<std::string> done = Printed(Record(true));
+  for (const char* t : {"Flow Rate: 1000 Cfh", "Inlet Pressure: 60.000 Psi", "Velocity: 12.5 Ft/sec",
+                        "Filename: /files/hand.tst", "The Inlet Pressure value was calculated.",
+                        "Flow Equation - A Reference.", "A note."})
+    EXPECT_TRUE(Has(done, t)) << t;
+  EXPECT_TRUE(test::Has_Start(done, "Hand Made Calculation")) << "the title line";
+
+  // Not completed: the field solved for printed empty, without its unit; no row of results.
+  const std::vector<std::string> not_done = Printed(Record(false));
+  EXPECT_TRUE(Has(not_done, "Inlet Pressure: "));
+  EXPECT_TRUE(Has(not_done, "*** Calculation Not Completed ***"));
+  for (const char* t : {"Inlet Pressure:  Psi", "Velocity: 12.5 Ft/sec", "The Inlet Pressure value was calculated."})
+    EXPECT_FALSE(Has(not_done, t)) << t;
+}
+
+// A report of its own layout prints from the same record, in the style the record names.
+TEST_F(Print_Report_Test, AReportOfItsOwnLayoutPrintsFromTheRecord) {
+  Report_Spec spec = Spec();
+  std::vector<int> styles;
+  spec.print = [&styles](const Calc_Print_Data& d) {
+    styles.push_back(d.report_style);
+    return 7;
+  };
+  Calc_Print_Data d = Record(true);
+  d.report_style = 2;
+  EXPECT_EQ(Print_Report(spec, d), 7);
+  EXPECT_EQ(styles, std::vector<int>{2});
+  EXPECT_TRUE(surface.Last_Document().empty()) << "the rows are not printed";
+}
+
+}  // namespace
+}  // namespace kx

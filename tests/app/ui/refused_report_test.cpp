@@ -1,0 +1,102 @@
+// Every screen's report after a Calculate refused on an editable list, as a user prints it: the
+// shipped sample opened and calculated, "-1e30" typed into one of its editable lists (a size,
+// a diameter), Calculate refused on that list, then Print. The report prints the list's text as
+// the screen shows it, and no figure of 16 digits or more, on the C desktop and on each desktop
+// that writes a decimal comma.
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <regex>
+#include <tuple>
+
+#include "app/frame/controls.h"
+#include "support/comma_locale.h"
+#include "support/sample_reports.h"
+
+namespace kx {
+namespace {
+
+using Desktop = std::optional<test::Desktop_Locale_Name>;
+
+// Whether a line of the report prints `value` whole after a caption ("Size: 4.5 Inches").
+bool Prints_Value(const std::string& text, const std::string& value) {
+  const std::string after = ": " + value;
+  for (std::size_t at = text.find(after); at != std::string::npos; at = text.find(after, at + 1)) {
+    const std::size_t end = at + after.size();
+    if (end == text.size() || text[end] == ' ' || text[end] == '\n') return true;
+  }
+  return false;
+}
+
+class Refused_Report : public ::testing::TestWithParam<std::tuple<std::string, Desktop>> {
+ protected:
+  void SetUp() override {
+    if (const Desktop& d = std::get<1>(GetParam())) locale_ = std::make_unique<test::Comma_Locale>(*d);
+    world_ = std::make_unique<test::Sample_Report_World>();
+  }
+  void TearDown() override {
+    world_.reset();
+    locale_.reset();
+  }
+  std::unique_ptr<test::Comma_Locale> locale_;
+  std::unique_ptr<test::Sample_Report_World> world_;
+};
+
+TEST_P(Refused_Report, PrintsARefusedListEntryAsShownAndNoFigureOfSixteenDigits) {
+  std::string failure;
+  Calc_Screen* s = world_->Solved_Sample(std::get<0>(GetParam()), failure);
+  ASSERT_TRUE(s) << failure;
+  if (!s->Command_Button(Command::Print) || s->Spec().calculation_pending) GTEST_SKIP() << "prints no calculation";
+  int printed = 0;
+  const auto print = [&] {
+    const std::string pdf = world_->dir.File("report-" + std::to_string(++printed) + ".pdf");
+    EXPECT_TRUE(test::Print_To_Pdf(pdf));
+    Report_Style() = 0;
+    s->Print_Calc();
+    return test::Pdf_Text(pdf);
+  };
+  static const std::regex long_figure("[0-9]{16,}");
+  const std::string typed = "-1e30";
+  int lists = 0;
+  for (const Field_Spec& f : s->Spec().fields) {
+    if (f.dat >= 100 || !f.number) continue;
+    QComboBox* list = s->DAT_LST(f.dat);
+    if (!list || !list->isEditable() || !Shown_As_Input(list, s)) continue;
+    SCOPED_TRACE("DAT_LST " + std::to_string(f.dat));
+    ++lists;
+    const std::string before = list->currentText().trimmed().toStdString();
+    // Whether the report prints the list's line: its text after a caption.
+    const bool prints_the_list = !before.empty() && Prints_Value(print(), before);
+    Set_Control_Text(list, typed);
+    s->Calculate();
+    // A list the case does not read (a style without its part) leaves the case calculated.
+    const std::string text = print();
+    if (!s->Results_Shown && prints_the_list) {
+      EXPECT_TRUE(Prints_Value(text, typed)) << "the shown " << typed << " is not printed:\n" << text;
+    }
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(text, found, long_figure)) << "the figure " << found.str() << " printed:\n" << text;
+    Set_Control_Text(list, before);
+    s->Calculate();
+  }
+  if (lists == 0) GTEST_SKIP() << "no editable list";
+}
+
+std::string Desktop_Name(const Desktop& d) {
+  if (!d) return "C";
+  const std::string name = d->name;
+  return name.substr(0, name.find('.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Refused_Report,
+                         ::testing::Combine(::testing::ValuesIn(test::Calculation_Screens()),
+                                            ::testing::Values(Desktop{}, Desktop{test::German}, Desktop{test::Turkish},
+                                                              Desktop{test::French})),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, Desktop>>& p) {
+                           return std::get<0>(p.param) + "_" + Desktop_Name(std::get<1>(p.param));
+                         });
+
+}  // namespace
+}  // namespace kx
