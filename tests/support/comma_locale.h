@@ -1,11 +1,11 @@
 // A desktop whose locale writes a decimal comma, as the program finds it under LANG=de_DE.UTF-8,
-// tr_TR.UTF-8 or fr_FR.UTF-8: QApplication has set the C library's numbers and character classes
-// to the desktop's locale (a Turkish one turns no "i" into "I"), and the shell has read the
-// locale's symbols for what the user types and sees ("," decimal; "." grouping, or the French
-// narrow no-break space, as Qt gives them). The locales are those the build compiled
-// (KX_TEST_LOCALES, set by ctest) where the system has none compiled (package locales), else
-// made with localedef in a folder of the process's own. Everything is given back when the object
-// goes.
+// tr_TR.UTF-8, fr_FR.UTF-8 or ru_RU.UTF-8: QApplication has set the C library's numbers and
+// character classes to the desktop's locale (a Turkish one turns no "i" into "I"), and the shell
+// has read the locale's symbols for what the user types and sees ("," decimal; "." grouping, the
+// French narrow no-break space or the Russian no-break space, as Qt gives them). The locales are
+// those the build compiled (KX_TEST_LOCALES, set by ctest) where the system has none compiled
+// (package locales), else made with localedef in a folder of the process's own. Everything is
+// given back when the object goes.
 #pragma once
 
 #include <unistd.h>
@@ -33,6 +33,10 @@ inline constexpr Desktop_Locale_Name German{"de_DE.UTF-8", ",", "."};
 inline constexpr Desktop_Locale_Name Turkish{"tr_TR.UTF-8", ",", "."};
 inline constexpr Desktop_Locale_Name French{"fr_FR.UTF-8", ",", "\u202f"};
 inline constexpr Desktop_Locale_Name Comma_Locales[] = {German, Turkish, French};
+// A Russian desktop groups by the no-break space: the catalogue's shown-figure and report
+// walks take it beside the three above.
+inline constexpr Desktop_Locale_Name Russian{"ru_RU.UTF-8", ",", "\u00a0"};
+inline constexpr Desktop_Locale_Name Made_Locales[] = {German, Turkish, French, Russian};
 inline void PrintTo(const Desktop_Locale_Name& locale, std::ostream* os) { *os << locale.name; }
 
 class Comma_Locale {
@@ -62,7 +66,7 @@ class Comma_Locale {
     return std::setlocale(LC_CTYPE, name) != nullptr;
   }
   // The compiled locales are looked for in one folder once LOCPATH names it: the build's, or
-  // the process's own, each holding all three.
+  // the process's own, each holding all four.
   static bool Set(const char* name) {
     if (Set_Both(name)) return true;
     namespace fs = std::filesystem;
@@ -76,7 +80,7 @@ class Comma_Locale {
       const fs::path dir = fs::temp_directory_path() / ("kx_comma_locale_" + std::to_string(::getpid()));
       std::error_code ec;
       fs::create_directories(dir, ec);
-      for (const Desktop_Locale_Name& l : Comma_Locales) {
+      for (const Desktop_Locale_Name& l : Made_Locales) {
         const std::string base = std::string(l.name).substr(0, std::string(l.name).find('.'));
         const std::string command =
             "localedef -i " + base + " -f UTF-8 '" + (dir / l.name).string() + "' >/dev/null 2>&1";

@@ -93,7 +93,7 @@ std::string Desktop_Name(const Desktop& d) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, Refused_Report,
                          ::testing::Combine(::testing::ValuesIn(test::Calculation_Screens()),
                                             ::testing::Values(Desktop{}, Desktop{test::German}, Desktop{test::Turkish},
-                                                              Desktop{test::French})),
+                                                              Desktop{test::French}, Desktop{test::Russian})),
                          [](const ::testing::TestParamInfo<std::tuple<std::string, Desktop>>& p) {
                            return std::get<0>(p.param) + "_" + Desktop_Name(std::get<1>(p.param));
                          });

@@ -1,6 +1,6 @@
 // The figures a screen shows at the edges of its inputs, on the desktops of the catalogue tests
-// (C, a German, a Turkish and a French one), for the cases users met: no figure of 16 digits or
-// more anywhere on the screen (a composition's total of a refused -1e30 is none), no 0 shown for
+// (C, a German, a Turkish, a French and a Russian one), for the cases users met: no figure of 16
+// digits or more anywhere on the screen (a composition's total of a refused -1e30 is none), no 0 shown for
 // a time that is not 0 (a foot or two of 12 in pipe filled, a vent of a hundredth of a psi), and
 // no residue shown for an answer that is 0 (the average of 0 F and 0 F). The rules themselves
 // are held over every screen and every pushed input by every_input_test.cpp; these are their
@@ -23,7 +23,8 @@
 namespace kx {
 namespace {
 
-const test::Desktop_Locale_Name* const Desktops[] = {nullptr, &test::German, &test::Turkish, &test::French};
+const test::Desktop_Locale_Name* const Desktops[] = {nullptr, &test::German, &test::Turkish, &test::French,
+                                                     &test::Russian};
 
 struct Listed_Case {
   const char* screen;

@@ -140,7 +140,7 @@ TEST(Station_Limits, ARangeTheWrongWayRoundOrALimitBelowTheAtmosphereIsRefusedOn
       {{{3, 1, "-1"}}, 3, 1},                  {{{1, 1, ""}, {1, 2, "+5"}}},
       {{{1, 1, ""}, {1, 2, "-0"}}},
   };
-  const test::Desktop_Locale_Name* desktops[] = {nullptr, &test::German, &test::Turkish, &test::French};
+  const test::Desktop_Locale_Name* desktops[] = {nullptr, &test::German, &test::Turkish, &test::French, &test::Russian};
   for (const test::Desktop_Locale_Name* desktop : desktops) {
     std::optional<test::Comma_Locale> locale;
     if (desktop) locale.emplace(*desktop);
