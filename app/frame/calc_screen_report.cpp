@@ -111,9 +111,74 @@ std::string Field_With_Unit(const Calc_Print_Data& data, int dat, int unit_list)
   return data.Has(Role::UNIT_LST, unit_list) ? Value_With_Unit(value, data.Unit(unit_list)) : value;
 }
 
-int Print_Report(const Report_Spec& spec, const Calc_Print_Data& data) {
-  if (spec.print) return spec.print(data);
-  if (spec.kind.empty()) return 0;
+std::string Row_Text::Of(const Shown_Controls& v) const {
+  auto shown = [&v](const Control_Ref& c) { return c.role == Role::UNITS ? v.Units(c.index) : v.Text(c.role, c.index); };
+  std::string out = text;
+  if (control && unit)
+    out.append(Value_With_Unit(shown(*control), shown(*unit)));
+  else if (control)
+    out.append(shown(*control));
+  else if (unit)
+    out.append(1, ' ').append(shown(*unit));
+  out.append(after);
+  return out;
+}
+
+Report_Row Row_Heading(std::string text, int blank_lines) {
+  Report_Row row;
+  row.kind = Report_Kind::Heading;
+  row.label = std::move(text);
+  row.blank_lines = blank_lines;
+  return row;
+}
+
+namespace {
+
+Report_Row Cells_Row(Report_Kind kind, std::vector<Row_Text> cells) {
+  Report_Row row;
+  row.kind = kind;
+  row.cells = std::move(cells);
+  return row;
+}
+
+}  // namespace
+
+Report_Row Row_Field(Row_Text label, Row_Text value) {
+  return Cells_Row(Report_Kind::Field, {std::move(label), std::move(value)});
+}
+
+Report_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2) {
+  return Cells_Row(Report_Kind::Two, {std::move(l1), std::move(v1), std::move(l2), std::move(v2)});
+}
+
+Report_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3) {
+  return Cells_Row(Report_Kind::Three_Table,
+                   {std::move(l1), std::move(v1), std::move(l2), std::move(v2), std::move(l3), std::move(v3)});
+}
+
+Report_Row Row_Four(Row_Text c1, Row_Text c2, Row_Text c3, Row_Text c4) {
+  return Cells_Row(Report_Kind::Four_Table, {std::move(c1), std::move(c2), std::move(c3), std::move(c4)});
+}
+
+Report_Row Row_Wrapped(Row_Text text, double indent) {
+  Report_Row row = Cells_Row(Report_Kind::Text, {std::move(text)});
+  row.indent = indent;
+  return row;
+}
+
+Report_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print) {
+  Report_Row row;
+  row.kind = Report_Kind::Steps;
+  row.steps = std::move(print);
+  return row;
+}
+
+std::function<bool(const Calc_Print_Data&)> While_Shown(Control_Ref control) {
+  return [control](const Calc_Print_Data& d) { return !d.Hides(control.role, control.index); };
+}
+
+void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows& rows) {
+  const Shown_Controls shown(data);
   auto text = [&data](const Control_Ref& c) { return data.Text(c.role, c.index); };
   auto with_unit = [&](std::string value, const std::optional<Control_Ref>& units) {
     return units ? Value_With_Unit(value, text(*units)) : value;
@@ -122,73 +187,113 @@ int Print_Report(const Report_Spec& spec, const Calc_Print_Data& data) {
     if (!cell.value) return cell.text;
     return with_unit(text(*cell.value), cell.units);
   };
-  Report_Run run(spec.prompt);
-  std::int16_t& page = run.Page();
+  auto prints = [&data](const Report_Row& row) {
+    if (row.when == Report_When::Results && !data.results_shown) return false;
+    if (row.when == Report_When::No_Results && data.results_shown) return false;
+    return !row.shown || row.shown(data);
+  };
+  auto texts_of = [&shown](const Report_Row& row, std::size_t n) {
+    std::vector<std::string> c;
+    for (const Row_Text& t : row.cells) c.push_back(t.Of(shown));
+    c.resize(std::max(c.size(), n));
+    return c;
+  };
+  auto joined = [](const std::string& label, const std::string& value) {
+    return label.empty() ? value : value.empty() ? label : label + ": " + value;
+  };
+  std::int16_t& page = p.Page();
   // Each row is one guarded step, so a retry after a printer fault reprints only that line.
-  std::function<void(const Report_Row&)> print_row = [&](const Report_Row& row) {
-    if (row.when == Report_When::Results && !data.results_shown) return;
-    if (row.when == Report_When::No_Results && data.results_shown) return;
-    if (row.shown && !row.shown(data)) return;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Report_Row& row = rows[i];
+    if (!prints(row)) continue;
     switch (row.kind) {
       case Report_Kind::Field:
-        if (row.label.empty()) {
-          run.Step([&] { Print_Empty_Line(); });
-          return;
+        if (!row.cells.empty()) {
+          const std::vector<std::string> c = texts_of(row, 2);
+          p.Field(c[0], c[1]);
+        } else if (row.label.empty()) {
+          p.Blank();
+        } else {
+          p.Do([&] { Print_Field(row.label, with_unit(row.text ? *row.text : text(row.value), row.units), page); });
         }
-        run.Step([&] {
-          Print_Field(row.label, with_unit(row.text ? *row.text : text(row.value), row.units), page);
-        });
-        return;
+        break;
       case Report_Kind::Blank:
-        run.Step([&] { Print_Empty_Line(); });
-        return;
+        p.Blank();
+        break;
       case Report_Kind::Two:
       case Report_Kind::Three: {
+        if (!row.cells.empty()) {
+          const std::vector<std::string> c = texts_of(row, 4);
+          p.Two(c[0], c[1], c[2], c[3]);
+          break;
+        }
         const std::size_t n = row.kind == Report_Kind::Two ? 2 : 3;
         std::vector<std::string> labels(n), values(n);
-        for (std::size_t i = 0; i < n && i < row.columns.size(); ++i) {
-          labels[i] = row.columns[i].label;
-          values[i] = cell_text(row.columns[i]);
-          if (n == 3 && !values[i].empty()) values[i] = "  " + values[i];
+        for (std::size_t j = 0; j < n && j < row.columns.size(); ++j) {
+          labels[j] = row.columns[j].label;
+          values[j] = cell_text(row.columns[j]);
+          if (n == 3 && !values[j].empty()) values[j] = "  " + values[j];
         }
-        run.Step([&] {
+        p.Do([&] {
           if (n == 2)
             Print_Two_Fields(labels[0], values[0], labels[1], values[1], page);
           else
             Print_Three_Fields(labels[0], values[0], labels[1], values[1], labels[2], values[2], page);
         });
-        return;
+        break;
+      }
+      case Report_Kind::Three_Table:
+      case Report_Kind::Four_Table: {
+        const bool four = row.kind == Report_Kind::Four_Table;
+        Report_Table table;
+        table.weights.assign(four ? 4 : 3, 1.0f);
+        for (std::size_t j = i; j < rows.size() && rows[j].kind == row.kind; i = j++) {
+          if (!prints(rows[j])) continue;
+          const std::vector<std::string> t = texts_of(rows[j], four ? 4 : 6);
+          if (four) table.rows.push_back({t[0], t[1], t[2], t[3]});
+          else table.rows.push_back({joined(t[0], t[1]), joined(t[2], t[3]), joined(t[4], t[5])});
+        }
+        p.Table(table);
+        break;
       }
       case Report_Kind::Text:
-        run.Step([&] { Print_Wrapped(row.label, row.indent, page); });
-        return;
+        p.Wrapped(row.cells.empty() ? row.label : texts_of(row, 1)[0], row.indent);
+        break;
       case Report_Kind::Heading:
-        run.Step([&] { Print_Heading(row.label, page, row.blank_lines); });
-        return;
+        p.Heading(row.label, row.blank_lines);
+        break;
       case Report_Kind::Section:
-        run.Step([&] { Print_Section(0, page, row.label); });
-        return;
+        p.Do([&] { Print_Section(0, page, row.label); });
+        break;
       case Report_Kind::Gas_Block:
-        run.Step([&] {
-          Print_Gas_Block(data.gas, row.gas, data.patm, data.z, page);
-        });
-        return;
+        p.Do([&] { Print_Gas_Block(data.gas, row.gas, data.patm, data.z, page); });
+        break;
       case Report_Kind::Status:
-        run.Step([&] { Print_Wrapped(row.label, 0, page); });
-        return;
+        p.Wrapped(row.label, 0);
+        break;
       case Report_Kind::Rows:
-        if (row.expand)
-          for (const Report_Row& r : row.expand(data)) print_row(r);
-        return;
+        if (row.expand) Print_Rows(p, data, row.expand(data));
+        break;
       case Report_Kind::Custom:
-        if (row.print) run.Step([&] { row.print(data, page); });
-        return;
+        if (row.print) p.Do([&] { row.print(data, page); });
+        break;
+      case Report_Kind::Steps:
+        if (row.steps) row.steps(p, data, shown);
+        break;
       case Report_Kind::Result_Grid:
         if (const auto grid = data.grids.find(row.grid); grid != data.grids.end())
-          Print_Result_Grid(run, grid->second, grid->second.report);
-        return;
+          Print_Result_Grid(p.Run(), grid->second, grid->second.report);
+        break;
     }
-  };
+  }
+}
+
+int Print_Report(const Report_Spec& spec, const Calc_Print_Data& data) {
+  if (spec.print) return spec.print(data);
+  if (spec.kind.empty()) return 0;
+  Report_Run run(spec.prompt);
+  std::int16_t& page = run.Page();
+  Report_Steps p(run);
   if (run.Begin()) {
     run.Step([&] { Print_Title(spec.kind, data.notes.Calc_Title, page); });
     run.Step([&] { Print_Project(1, data.notes.Project_ID, data.notes.Prepared_By, data.notes.Reviewed_By, page, 0); });
@@ -196,25 +301,25 @@ int Print_Report(const Report_Spec& spec, const Calc_Print_Data& data) {
     run.Step([&] { Print_Section(0, page); });
     run.Step([&] { Print_Filename(data.calc_path, page); });
     run.Step([&] { Print_Empty_Line(); });
-    for (const Report_Row& row : spec.rows) print_row(row);
+    Print_Rows(p, data, spec.rows);
     const bool notes_shown = !spec.notes_shown || spec.notes_shown(data);
     if (notes_shown) {
       run.Step([&] { Print_Notes_Heading(page); });
       if (spec.notes_blank_with_results || !data.results_shown) run.Step([&] { Print_Empty_Line(); });
       // A report that declares no opening and no notes rows still says when it is not complete.
       if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(spec, data, run);
-      for (const Report_Row& row : spec.notes) print_row(row);
+      Print_Rows(p, data, spec.notes);
     }
     if (spec.references_and_notes) {
       if (notes_shown) {
         run.Step([&] { Print_Empty_Line(); });
         run.Step([&] { Print_Wrapped(spec.references_caption, 0, page); });
         for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
-        for (const Report_Row& row : spec.reference_rows) print_row(row);
+        Print_Rows(p, data, spec.reference_rows);
       }
       run.Step([&] { Print_Empty_Line(); });
       run.Step([&] { Print_Wrapped(spec.notes_caption, 0, page); });
-      for (const Report_Row& row : spec.user_notes_rows) print_row(row);
+      Print_Rows(p, data, spec.user_notes_rows);
       run.Step([&] { Print_Wrapped(data.notes.Notes_Text, 0.1, page); });
     }
   }

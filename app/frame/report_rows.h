@@ -11,25 +11,33 @@
 #include "app/frame/calc_print_data.h"
 #include "app/frame/report_notes.h"
 #include "app/frame/report_styles.h"
+#include "app/frame/shown_controls.h"
 #include "common/calc_outcome.h"
 #include "report/engine/report.h"
+#include "report/engine/report_steps.h"
 
 namespace kx {
 
 // What a report row prints.
 enum class Report_Kind {
-  Field,      // label, then the value (and a blank and its units); without a label an empty line
+  Field,      // label, then the value (and a blank and its units); without a label an empty line;
+              // with `cells`, their two texts, the label printed even when empty
   Blank,      // an empty line
-  Two,        // two columns, each a label and its value (Print_Two_Fields)
+  Two,        // two columns, each a label and its value (Print_Two_Fields), from `columns` or
+              // the four texts of `cells`
   Three,      // three columns (Print_Three_Fields); a value is set off by two blanks, so a
               // row of labels only is the captions over the rows below it
-  Text,       // the label as a wrapped paragraph from `indent` (a sub-heading, a comment)
+  Three_Table,  // three `cells` pairs, "label: value" each (or the one that is not empty), and
+  Four_Table,   // four `cells` texts: the rows of one such kind that follow each other print
+                // as one table, its columns aligned over them (the first row the captions)
+  Text,       // the label (or the text of cells[0]) as a wrapped paragraph from `indent`
   Heading,    // the label as a bold heading with a rule, after `blank_lines` empty lines
   Section,    // a new section: the label (none: "Calculation Data/Results...") with a rule
   Gas_Block,  // the calculation's gas-property block, the lines `gas` names
   Status,     // a status line such as "*** Calculation Not Completed ***", flush left
   Rows,       // rows the screen works out while printing (`expand`): lists, computed values
   Custom,     // what no row says: the screen's own printing (`print`), one guarded step
+  Steps,      // what no row says in several guarded steps of their own (`steps`)
   Result_Grid,  // the section of the result grid `grid` (Print_Result_Grid), a step per line
 };
 
@@ -63,10 +71,28 @@ struct Report_Row {
   std::function<std::vector<Report_Row>(const Calc_Print_Data&)> expand;  // Rows
   std::function<void(const Calc_Print_Data&, std::int16_t& page)> print;  // Custom
   int grid = -1;                                                       // Result_Grid: its index
+  std::vector<Row_Text> cells;  // Field, Two, Three_Table, Four_Table, Text: texts of the record
+  std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> steps;  // Steps
 };
+
+using Report_Rows = std::vector<Report_Row>;
 
 // Ready-made rows for the common cases.
 Report_Row Report_Blank();
+// A Heading row, with `blank_lines` empty lines as Print_Heading sets them.
+Report_Row Row_Heading(std::string text, int blank_lines = 0);
+// A Field row of texts: the label and the value (an empty label prints the value alone).
+Report_Row Row_Field(Row_Text label, Row_Text value = {});
+Report_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2);
+Report_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3);
+// Four cells, each a text alone. Rows of three or four cells that follow each other print as one
+// table.
+Report_Row Row_Four(Row_Text c1, Row_Text c2, Row_Text c3, Row_Text c4);
+Report_Row Row_Wrapped(Row_Text text, double indent = 0);
+// A Steps row: `print(steps, record, texts)`, each of its lines a guarded step.
+Report_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print);
+// While the record does not hide the control.
+std::function<bool(const Calc_Print_Data&)> While_Shown(Control_Ref control);
 Report_Row Report_Text(std::string text, double indent = 0);
 Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Results);
 // A Field row with a fixed value (the rows an `expand` returns).
@@ -147,6 +173,9 @@ struct Report_Spec {
   // (report_style), and returns its status; the rows above are not printed.
   std::function<int(const Calc_Print_Data&)> print;
 };
+
+// Prints the rows, each in its guarded steps, from the record alone.
+void Print_Rows(Report_Steps& p, const Calc_Print_Data& record, const Report_Rows& rows);
 
 // Prints the report on the current report surface from the record alone (no window is read):
 // `spec.print` where given, else the rows as above. Returns the run's status (0 printed).

@@ -2,12 +2,6 @@
 
 namespace kx {
 
-std::string Shown_Controls::Units(int i) const {
-  if (shown_.controls.count({Role::UNITS, i})) return Text(Role::UNITS, i);
-  const auto list = units_lists_.find(i);
-  return list == units_lists_.end() ? "" : Unit(list->second);
-}
-
 std::string First_Component(const std::vector<std::string>& list, const std::string& none) {
   if (list.empty()) return none;
   return list.size() == 1 ? list[0] : list[0] + "...";
@@ -129,6 +123,44 @@ void Inspection_Closing(Report_Steps& p) {
   p.Field("Comments", "", 1);
   p.Blank();
   p.Two("Inspected By:______________________________", "", "Date:_______________", "");
+}
+
+Report_Row Row_Components(int list, std::string name, std::string empty_name) {
+  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
+    if (empty_name.empty()) {
+      Component_Lines(p, v.Components(list), name);
+    } else {
+      p.Do([&] {
+        Print_Component_List(v.Components(list), "The Piping Components Of The " + name + " Are...",
+                             "No Components Are Defined For The " + empty_name, 0, "", 1, p.Page());
+      });
+    }
+  });
+}
+
+Report_Row Row_Head(std::string kind, int no_blank) {
+  return Row_Custom([kind = std::move(kind), no_blank](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+    Report_Head(p, d.notes, kind, no_blank);
+  });
+}
+
+Report_Row Row_Site(int first) {
+  return Row_Custom([first](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
+    Site_Lines(p, v, first);
+  });
+}
+
+Report_Row Row_Reviews(std::array<int, 4> dats, bool two_a_line) {
+  return Row_Custom([dats, two_a_line](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
+    const int d[4] = {dats[0], dats[1], dats[2], dats[3]};
+    Review_Lines(p, v, d, two_a_line);
+  });
+}
+
+Report_Row Row_Filename() {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+    p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
+  });
 }
 
 }  // namespace kx

@@ -4,47 +4,20 @@
 // and the notes at the end of the short reports. Each line is one Report_Steps step.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/frame/calc_print_data.h"
+#include "app/frame/report_rows.h"
+#include "app/frame/shown_controls.h"
 #include "common/calc_file_layout.h"
 #include "common/calc_outcome.h"
 #include "report/engine/report_steps.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
-
-// The texts of a screen's snapshot as a report prints them.
-class Shown_Controls {
- public:
-  // `units_lists`: for a UNITS label the screen may lack, the unit list it repeats.
-  Shown_Controls(const Calc_Snapshot& shown, std::map<int, int> units_lists)
-      : shown_(shown), units_lists_(std::move(units_lists)) {}
-  // The record's controls, with the unit lists its declaration says the UNITS labels repeat.
-  explicit Shown_Controls(const Calc_Print_Data& record) : Shown_Controls(record.shown, record.units_of) {}
-  const std::string& Text(Role role, int index) const { return shown_.Text(role, index); }
-  const std::string& Dat(int i) const { return Text(Role::DAT, i); }
-  const std::string& Unit(int i) const { return Text(Role::UNIT_LST, i); }
-  const std::string& List(int i) const { return Text(Role::DAT_LST, i); }
-  int Code(int list) const { return shown_.Code(Role::DAT_LST, list); }
-  // A UNITS label's caption; where the screen has none, the unit list it repeats ("" for none).
-  std::string Units(int i) const;
-  // A label's caption, or the one the screen gives it when it has none.
-  std::string Caption(int lbl, const std::string& otherwise) const {
-    return shown_.controls.count({Role::LBL, lbl}) ? Text(Role::LBL, lbl) : otherwise;
-  }
-  const std::vector<std::string>& Components(int list) const { return shown_.State(Role::COMP, list).lines; }
-  bool Checked(int ck) const { return shown_.State(Role::CK, ck).checked; }
-  // DAT(i) with the unit list of the same index while that list shows, alone while hidden.
-  std::string With_Shown_Unit(int i, bool unit_shown) const { return unit_shown ? With(Dat(i), Unit(i)) : Dat(i); }
-  static std::string With(const std::string& value, const std::string& unit) { return Value_With_Unit(value, unit); }
-
- private:
-  const Calc_Snapshot& shown_;
-  std::map<int, int> units_lists_;
-};
 
 // A component list's first entry, "..." after it when more follow; `none` for an empty list.
 std::string First_Component(const std::vector<std::string>& list, const std::string& none);
@@ -98,5 +71,15 @@ void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_T
 void Inspection_Check_List(Report_Steps& p);
 // The comments line and the inspector's signature and date.
 void Inspection_Closing(Report_Steps& p);
+
+// The same parts as report rows: the title line and project block; "General Data..." and the
+// site's names from DAT(first); the review dates (review, reviewed by, previous, next), one or
+// two a line; the file's line; a component list of the piping named in `name` ("Supply
+// Piping"): its entries, or that none are defined (for `empty_name` where given).
+Report_Row Row_Head(std::string kind, int no_blank = 0);
+Report_Row Row_Site(int first);
+Report_Row Row_Reviews(std::array<int, 4> dats, bool two_a_line);
+Report_Row Row_Filename();
+Report_Row Row_Components(int list, std::string name, std::string empty_name = "");
 
 }  // namespace kx

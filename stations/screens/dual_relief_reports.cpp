@@ -49,7 +49,7 @@ class Shown : public Shown_Controls {
 std::string With(const std::string& value, const std::string& unit) { return Shown::With(value, unit); }
 
 // A relief branch's pressure in its field's decimals, in the unit of UNIT_LST(unit_list).
-Station_Row In_Decimals_Field(std::string label, int dat, int unit_list) {
+Report_Row In_Decimals_Field(std::string label, int dat, int unit_list) {
   return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& u) {
     const Shown v(d);
     p.Field(label, With(v.In_Decimals(dat), u.Unit(unit_list)));
@@ -57,7 +57,7 @@ Station_Row In_Decimals_Field(std::string label, int dat, int unit_list) {
 }
 
 // A stack's set outlet pressure, said to be the atmosphere's while its check is set.
-Station_Row Set_Outlet(int dat, int check) {
+Report_Row Set_Outlet(int dat, int check) {
   return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& u) {
     const Shown v(d);
     p.Field("Set Outlet Pressure",
@@ -67,21 +67,21 @@ Station_Row Set_Outlet(int dat, int check) {
 
 // The second relief branch: its intermediate piping (the first's efficiency and equation), its
 // relief valves and its stack.
-Station_Rows Second_Branch(const Calc_Print_Data& data) {
+Report_Rows Second_Branch(const Calc_Print_Data& data) {
   using namespace dual_rlf;
-  Station_Rows rows = {
+  Report_Rows rows = {
       Row_Heading("Intermediate 2 Piping Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Row_Components(Intermediate_2_Piping, "Intermediate 2 Piping", "Intermediate Piping"),
-      Row_Blank(),
+      Report_Blank(),
   };
-  const Station_Rows results =
+  const Report_Rows results =
       Relief_Piping_Results({Intermediate_2_Inlet_Pressure, Intermediate_2_Outlet_Pressure, "Flowing Temperature",
                              Intermediate_2_Temperature, Intermediate_2_Flow, Intermediate_2_Velocity});
   rows.insert(rows.end(), results.begin(), results.end());
-  rows.insert(rows.end(), {Row_Heading("Relief Valve 2 Data..."), Row_Blank()});
+  rows.insert(rows.end(), {Row_Heading("Relief Valve 2 Data..."), Report_Blank()});
   const bool unit_shown = !data.Hides(Role::UNIT_LST, Sizing_Factor_2);
-  const Station_Rows relief = Relief_Valve_Rows(
+  const Report_Rows relief = Relief_Valve_Rows(
       {.list = Relief_2_Code, .factor = Sizing_Factor_2, .count = Valve_Count_2, .in = Relief_2_Inlet_Pressure,
        .out = Relief_2_Outlet_Pressure, .temperature = Relief_2_Outlet_Temperature, .flow = Relief_2_Flow,
        .velocity = Relief_2_Velocity, .status = Relief_2_Status,
@@ -92,14 +92,14 @@ Station_Rows Second_Branch(const Calc_Print_Data& data) {
   rows.insert(rows.end(), relief.begin(), relief.end());
   rows.insert(rows.end(), {
                               Row_Heading("Stack 2 Piping Data..."),
-                              Row_Blank(),
+                              Report_Blank(),
                               Row_Components(Stack_2_Piping, "Stack Piping"),
-                              Row_Blank(),
+                              Report_Blank(),
                               Row_Field("Inlet Pressure", Dat(Stack_2_Inlet_Pressure)),
                               Set_Outlet(Stack_2_Set_Outlet, Stack_2_To_Atmosphere),
                               Row_Field("Calculated Outlet Pressure", Dat(Stack_2_Outlet_Pressure)),
                               Row_Field("Flowing Temperature", Dat(Stack_2_Temperature)),
-                              Row_Blank(),
+                              Report_Blank(),
                               Row_Field("Flow Rate", Dat(Stack_2_Flow)),
                               Row_Field("Maximum Velocity", Dat(Stack_2_Velocity)),
                           });
@@ -109,7 +109,7 @@ Station_Rows Second_Branch(const Calc_Print_Data& data) {
 // The standard report's parts of this station: its drawing, the first branch's pressures in
 // their fields' decimals beside the second's, the second branch, the total relief capacity's
 // caption in the failed style, and a gas block without compressibility.
-Station_Rows Standard_Rows(const Calc_Print_Data& data) {
+Report_Rows Standard_Rows(const Calc_Print_Data& data) {
   using namespace dual_rlf;
   Relief_Station_Standard parts;
   parts.schematic = Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
@@ -130,8 +130,8 @@ Station_Rows Standard_Rows(const Calc_Print_Data& data) {
   return Relief_Station_Standard_Rows(parts);
 }
 
-int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
-  return Run_Station_Rows(d, Shown(d), Prompt_Check_Printer, footer_no_date, rows);
+int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Report_Rows& rows) {
+  return Run_Station_Report(d, Prompt_Check_Printer, footer_no_date, rows);
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ bool Print_Dual_Relief_Schematic(const Calc_Print_Data& d, int mode, std::int16_
 int Print_Dual_Relief(const Calc_Print_Data& data) { return Run_Report(data, 0, Standard_Rows(data)); }
 
 int Print_Dual_Relief_Short(const Calc_Print_Data& data) {
-  const Station_Rows rows = Relief_Station_Short_Rows(
+  const Report_Rows rows = Relief_Station_Short_Rows(
       Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
         p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 1, page); });
       }));
@@ -205,7 +205,7 @@ std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
 int Print_Dual_Relief_Inspection(const Calc_Print_Data& data) {
   using namespace dual_rlf;
   // Relief valve 2 is set in its own unit; the form has no pressure comparison.
-  static const Station_Rows rows = Relief_Station_Inspection_Rows(false, Relief_2_Set_Pressure);
+  static const Report_Rows rows = Relief_Station_Inspection_Rows(false, Relief_2_Set_Pressure);
   return Run_Report(data, 1, rows);
 }
 

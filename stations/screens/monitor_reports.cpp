@@ -22,13 +22,6 @@ using namespace monitor;
 
 namespace {
 
-// The screen's texts; the efficiencies' and MAOPs' UNITS labels repeat the unit lists the
-// declaration names (carried by the record).
-class Shown : public Shown_Controls {
- public:
-  explicit Shown(const Calc_Print_Data& d) : Shown_Controls(d) {}
-};
-
 // The configuration (Monitor_Config) and the calculation style, as the report reads them.
 int Configuration(const Calc_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Configuration_List); }
 int Style(const Calc_Print_Data& d) { return d.shown.Code(Role::LST, Style_List); }
@@ -42,8 +35,8 @@ bool Capacity_Basis(const Calc_Print_Data& d) {
   return Text_To_Value(d.shown.Text(Role::DAT, Monitor_Capacity_Basis)) != 0;
 }
 
-int Run_Report(const Calc_Print_Data& d, const std::string& prompt, int footer_no_date, const Station_Rows& rows) {
-  return Run_Station_Rows(d, Shown(d), prompt, footer_no_date, rows);
+int Run_Report(const Calc_Print_Data& d, const std::string& prompt, int footer_no_date, const Report_Rows& rows) {
+  return Run_Station_Report(d, prompt, footer_no_date, rows);
 }
 
 // Review date, reviewed by, previous and next review date.
@@ -60,7 +53,7 @@ const char* const Regulator_Texts[3][2][3] = {
       "In Failed Downstream Control"},
      {"Controlling Regulator", "In Normal Control Operation", "Failed Wide-Open"}}};
 
-Station_Row Regulator_Lines(int regulator) {
+Report_Row Regulator_Lines(int regulator) {
   return Row_Custom([regulator](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const int configuration = Configuration(d), style = Style(d);
     p.Field("Regulator Configuration", Monitor_Regulator_Text(configuration, regulator, 0, style));
@@ -70,8 +63,8 @@ Station_Row Regulator_Lines(int regulator) {
 
 // The elevation row while the screen has one: its label's caption without the colon
 // ("Elevation", or "Atm Pressure" for an entered atmospheric pressure).
-Station_Row Elevation() {
-  return Row_When(Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
+Report_Row Elevation() {
+  return Report_Only(Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
                     std::string label = v.Caption(monitor::Elevation, "Elevation:");
                     if (!label.empty()) label.pop_back();
                     p.Field(label, Shown_Controls::With(v.Dat(monitor::Elevation), v.Unit(monitor::Elevation)));
@@ -80,15 +73,15 @@ Station_Row Elevation() {
 }
 
 // A piping section's results: pressures and temperature, then flow and velocity.
-void Add_Piping_Results(Station_Rows& rows, int in, int out, int temperature, int flow, int velocity) {
+void Add_Piping_Results(Report_Rows& rows, int in, int out, int temperature, int flow, int velocity) {
   rows.insert(rows.end(), {Row_Field("Inlet Pressure", Dat(in)), Row_Field("Outlet Pressure", Dat(out)),
-                           Row_Field("Flowing Temperature", Dat(temperature)), Row_Blank(),
+                           Row_Field("Flowing Temperature", Dat(temperature)), Report_Blank(),
                            Row_Field("Flow Rate", Dat(flow)), Row_Field("Maximum Velocity", Dat(velocity))});
 }
 
 // A table of a design grid in weighted columns: the header, then each row below the grid's
 // own heading, under the table's title.
-Station_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<float> weights) {
+Report_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<float> weights) {
   return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     std::vector<std::vector<std::string>> table = {header};
     const Control_State& g = d.shown.State(Role::GRD, grid);
@@ -144,7 +137,7 @@ const std::vector<std::string> Sense_Points[3] = {
 
 // The notes of the standard report: the calculation's status and basis, the comments, the
 // references, the regulators' data and descriptions and the user's notes.
-Station_Row Calculation_Notes() {
+Report_Row Calculation_Notes() {
   return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const int style = Style(d), configuration = Configuration(d);
     p.Do([&] { Print_Notes_Heading(p.Page()); });
@@ -186,125 +179,125 @@ Station_Row Calculation_Notes() {
   });
 }
 
-Station_Rows Standard_Rows() {
-  Station_Rows rows = {
+Report_Rows Standard_Rows() {
+  Report_Rows rows = {
       Row_Head("Regulator & Monitor System Calculation - Standard Report"),
       Row_Site(Station_Id),
-      Row_Blank(),
+      Report_Blank(),
       Row_Reviews(Review_Dats, false),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Operating Configuration", Data_List(Configuration_List)),
       Row_Field("Operating Mode", List_Box(Style_List)),
       Row_Filename(),
       Row_Schematic(0),
 
       Row_Heading("Supply Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Inlet Pressure", {Dat(Inlet_Pressure), Unit_List(Inlet_Pressure)}),
       Elevation(),
       Row_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
-      Row_Blank(),
+      Report_Blank(),
       Row_Components(Supply_List, "Supply Piping"),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
       Row_Field("Flow Equation", Data_List(Supply_Equation)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Outlet Pressure", Dat(Supply_Outlet)),
       Row_Field("Flowing Temperature", Dat(Supply_Temperature)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Flow Rate", Dat(Supply_Flow)),
       Row_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
 
       Row_Heading("Upstream Regulator Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Regulator_Lines(0),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Rated Valve Factor", Dat(Up_Rated_Factor)),
       Row_Field("Required Valve Factor", Dat(Up_Required_Factor)),
       Row_Field("Ratio Of Required Factor To Rated Factor (Factor Ratio)", Dat(Up_Factor_Ratio)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
-      Row_When(Row_Field("Monitor Set Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}), Monitor_Shown),
-      Row_Blank(),
+      Report_Only(Row_Field("Monitor Set Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}), Monitor_Shown),
+      Report_Blank(),
       // The label ends with a blank: the line is the label alone.
       Row_Field({"Minimum Differential Measured At ", List_Box(Min_Diff_Location), " Location "}),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Inlet Pressure", Dat(Up_Inlet)),
       Row_Field("Outlet Pressure", Dat(Up_Outlet)),
       Row_Field("Outlet Temperature", Dat(Up_Temperature)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Flow Rate", Dat(Up_Flow)),
       Row_Field("Device Outlet Velocity", Dat(Up_Velocity)),
       Row_Field("Flow Mode", Dat(Up_Flow_Mode)),
 
       Row_Heading("Intermediate Piping Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Row_Components(Intermediate_List, "Intermediate Piping"),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
       Row_Field("Pipe Flow Equation", Data_List(Intermediate_Equation)),
-      Row_Blank(),
+      Report_Blank(),
   };
   Add_Piping_Results(rows, Inter_Inlet, Inter_Outlet, Inter_Temperature, Inter_Flow, Inter_Velocity);
   rows.insert(rows.end(),
               {
                   Row_Heading("Downstream Regulator Data..."),
-                  Row_Blank(),
+                  Report_Blank(),
                   Regulator_Lines(1),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Regulator Size/Type", Data_List(Downstream_Regulator)),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Rated Valve Factor", Dat(Dn_Rated_Factor)),
                   Row_Field("Required Valve Factor", Dat(Dn_Required_Factor)),
                   Row_Field("Ratio Of Required Factor To Rated Factor", Dat(Dn_Factor_Ratio)),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Set Pressure", {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Inlet Pressure", Dat(Dn_Inlet)),
                   Row_Field("Outlet Pressure", Dat(Dn_Outlet)),
                   Row_Field("Outlet Temperature", Dat(Dn_Temperature)),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Flow Rate", Dat(Dn_Flow)),
                   Row_Field("Device Outlet Velocity", Dat(Dn_Velocity)),
                   Row_Field("Flow Mode", Dat(Dn_Flow_Mode)),
 
                   Row_Heading("Downstream Piping Data..."),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Components(Downstream_List, "Downstream Piping"),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
                   Row_Field("Flow Equation", Data_List(Downstream_Equation)),
-                  Row_Blank(),
+                  Report_Blank(),
               });
   Add_Piping_Results(rows, Down_Inlet, Down_Outlet, Down_Temperature, Down_Flow, Down_Velocity);
   // The outlet has no efficiency or equation of its own: the downstream piping's serve it.
   rows.insert(rows.end(),
               {
                   Row_Heading("Outlet Piping Data..."),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Components(Outlet_List, "Outlet Piping"),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
                   Row_Field("Flow Equation", Data_List(Downstream_Equation)),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Required Flow Rate", {Dat(Required_Flow), Unit_List(Required_Flow)}),
-                  Row_Blank(),
+                  Report_Blank(),
               });
   Add_Piping_Results(rows, Outlet_Inlet, Outlet_Outlet, Outlet_Temperature, Outlet_Flow, Outlet_Velocity);
 
   rows.insert(rows.end(), {
                               Row_Heading("Compliance Data..."),
-                              Row_Blank(),
+                              Report_Blank(),
                               Row_Wrapped("Capacity Comparision..."),
                               Row_Field("  Maximum Regulator/Station Capacity", Dat(Station_Capacity)),
                               Row_Field("  Required Capacity", Dat(Required_Capacity)),
-                              Row_Blank(),
+                              Report_Blank(),
                               Row_Wrapped("Pressure Comparison..."),
                           });
   for (const Pressure_Group& g : Pressure_Groups) {
-    if (&g != Pressure_Groups) rows.push_back(Row_Blank());
+    if (&g != Pressure_Groups) rows.push_back(Report_Blank());
     rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.row.maop), Units_Label(g.row.maop)}),
                              Row_Field("    Maximum Allowable Value", Dat(g.row.allowable)),
                              Row_Field("    Maximum Calculated Value", Dat(g.row.calculated)),
@@ -313,13 +306,13 @@ Station_Rows Standard_Rows() {
   rows.insert(rows.end(),
               {
                   Row_Heading("Design Data..."),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Wrapped("Intended Operational Limits..."),
                   Grid_Table(Limits_Grid, {"Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"},
                              {20, 15, 10, 10, 10}),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Field("Station Drawing File", Dat(Drawing)),
-                  Row_Blank(),
+                  Report_Blank(),
                   Row_Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements..."),
                   Grid_Table(Requirements_Grid,
                              {"Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating",
@@ -333,14 +326,14 @@ Station_Rows Standard_Rows() {
 
 // The upstream regulator's factor and set pressure: a working monitor's pressure beside its
 // set pressure, the factor then alone on its line.
-void Add_Upstream_Values(Station_Rows& rows) {
+void Add_Upstream_Values(Report_Rows& rows) {
   rows.insert(rows.end(),
               {
-                  Row_When(Row_Field("Valve Factor", Dat(Up_Rated_Factor)), Monitor_Shown),
-                  Row_When(Row_Two("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)},
+                  Report_Only(Row_Field("Valve Factor", Dat(Up_Rated_Factor)), Monitor_Shown),
+                  Report_Only(Row_Two("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)},
                                    "Monitor Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}),
                            Monitor_Shown),
-                  Row_When(Row_Two("Valve Factor", Dat(Up_Rated_Factor), "Set Pressure",
+                  Report_Only(Row_Two("Valve Factor", Dat(Up_Rated_Factor), "Set Pressure",
                                    {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
                            Monitor_Hidden),
                   Row_Two("Inlet Pressure", Dat(Up_Inlet), "Outlet Pressure", Dat(Up_Outlet)),
@@ -348,7 +341,7 @@ void Add_Upstream_Values(Station_Rows& rows) {
               });
 }
 
-void Add_Downstream_Values(Station_Rows& rows) {
+void Add_Downstream_Values(Report_Rows& rows) {
   rows.insert(rows.end(), {
                               Row_Two("Valve Factor", Dat(Dn_Rated_Factor), "Set Pressure",
                                       {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
@@ -357,34 +350,34 @@ void Add_Downstream_Values(Station_Rows& rows) {
                           });
 }
 
-Station_Row Capacity_Line() {
-  return Row_When(
+Report_Row Capacity_Line() {
+  return Report_Only(
       Row_Two("  Maximum Station Capacity", Dat(Station_Capacity), "Required Capacity", Dat(Required_Capacity)),
       Capacity_Basis);
 }
 
-Station_Rows Short_Rows() {
-  Station_Rows rows = {
+Report_Rows Short_Rows() {
+  Report_Rows rows = {
       Row_Head("Regulator & Monitor System Calculation - Short Report"),
       Row_Site(Station_Id),
       Row_Reviews(Review_Dats, true),
-      Row_Blank(),
+      Report_Blank(),
       Row_Wrapped({"Station Configuration: ", Data_List(Configuration_List)}),
       Row_Wrapped({"Operating Mode: ", List_Box(Style_List)}),
       Row_Filename(),
       Row_Schematic(1),
       Row_Heading("Upstream Regulator Data/Results..."),
-      Row_Blank(),
+      Report_Blank(),
   };
   Add_Upstream_Values(rows);
-  rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data/Results..."), Row_Blank()});
+  rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data/Results..."), Report_Blank()});
   Add_Downstream_Values(rows);
   rows.insert(rows.end(), {
                               Row_Heading("Compliance Data..."),
-                              Row_When(Row_Blank(), Capacity_Basis),
-                              Row_When(Row_Wrapped("Capacity Comparision..."), Capacity_Basis),
+                              Report_Only(Report_Blank(), Capacity_Basis),
+                              Report_Only(Row_Wrapped("Capacity Comparision..."), Capacity_Basis),
                               Capacity_Line(),
-                              Row_Blank(),
+                              Report_Blank(),
                               Row_Wrapped("Pressure Comparision..."),
                               Row_Four("", "MAOP", "Max Allowable", "Max Calculated"),
                           });
@@ -400,26 +393,26 @@ Station_Rows Short_Rows() {
   return rows;
 }
 
-Station_Rows Inspection_Rows() {
-  Station_Rows rows = {
+Report_Rows Inspection_Rows() {
+  Report_Rows rows = {
       Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
         Inspection_Opening(p, "Regulator & Monitor System - Inspection", d.notes, d.calc_path, v, Station_Id,
                            Previous_Review, "Operating Configuration: " + v.List(Configuration_List));
       }),
       Row_Heading("Upstream Regulator Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
   };
   Add_Upstream_Values(rows);
-  rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data..."), Row_Blank(),
+  rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data..."), Report_Blank(),
                            Row_Field("Regulator Size/Type", Data_List(Downstream_Regulator))});
   Add_Downstream_Values(rows);
   rows.insert(rows.end(), {
-                              Row_When(Row_Heading("Compliance Data..."), Capacity_Basis),
-                              Row_When(Row_Blank(), Capacity_Basis),
-                              Row_When(Row_Wrapped("Capacity Comparision..."), Capacity_Basis),
+                              Report_Only(Row_Heading("Compliance Data..."), Capacity_Basis),
+                              Report_Only(Report_Blank(), Capacity_Basis),
+                              Report_Only(Row_Wrapped("Capacity Comparision..."), Capacity_Basis),
                               Capacity_Line(),
-                              Row_Blank(),
+                              Report_Blank(),
                               Row_Wrapped("Pressure Comparison..."),
                           });
   const char* labels[4] = {"  Inlet", "  Interstage", "  Downstream", "  Outlet"};
@@ -432,13 +425,13 @@ Station_Rows Inspection_Rows() {
       rows.end(),
       {
           Row_Heading("Field Inspection..."),
-          Row_Blank(),
+          Report_Blank(),
           Row_Custom(
               [](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
           Row_Field("Set Points... "),
-          Row_When(Row_Set_Point("Upstream Regulator, Working Pressure", Upstream_Set_Pressure), Monitor_Shown),
-          Row_When(Row_Set_Point("Upstream Regulator, Monitor Pressure", Monitor_Pressure), Monitor_Shown),
-          Row_When(Row_Set_Point("Upstream Regulator", Upstream_Set_Pressure), Monitor_Hidden),
+          Report_Only(Row_Set_Point("Upstream Regulator, Working Pressure", Upstream_Set_Pressure), Monitor_Shown),
+          Report_Only(Row_Set_Point("Upstream Regulator, Monitor Pressure", Monitor_Pressure), Monitor_Shown),
+          Report_Only(Row_Set_Point("Upstream Regulator", Upstream_Set_Pressure), Monitor_Hidden),
           Row_Set_Point("Downstream Regulator", Downstream_Set_Pressure),
           Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
       });
@@ -465,17 +458,17 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
 }
 
 int Print_Monitor_Calc(const Calc_Print_Data& d) {
-  static const Station_Rows rows = Standard_Rows();
+  static const Report_Rows rows = Standard_Rows();
   return Run_Report(d, Prompt_Unknown_Error, 0, rows);
 }
 
 int Print_Monitor_Calc_Short(const Calc_Print_Data& d) {
-  static const Station_Rows rows = Short_Rows();
+  static const Report_Rows rows = Short_Rows();
   return Run_Report(d, Prompt_Check_Printer, 0, rows);
 }
 
 int Print_Monitor_Calc_Inspection(const Calc_Print_Data& d) {
-  static const Station_Rows rows = Inspection_Rows();
+  static const Report_Rows rows = Inspection_Rows();
   return Run_Report(d, Prompt_Check_Printer, 1, rows);
 }
 

@@ -254,11 +254,11 @@ Row_Text Valued(const std::string& text, Control_Ref control, Control_Ref unit, 
 // Review date, reviewed by, previous and next review date.
 constexpr std::array<int, 4> Review_Dats = {regrlf::Review_Date, regrlf::Reviewed_By, regrlf::Previous_Review, regrlf::Next_Review};
 
-void Append(Station_Rows& rows, const Station_Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }
+void Append(Report_Rows& rows, const Report_Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }
 
 // A line whose label the screen's caption gives (by style, where the screen has none), its
 // colon trimmed.
-Station_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) {
+Report_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) {
   return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     p.Field(Trim_Caption(v.Caption(lbl, Style_Of(d) == 1 ? failed : otherwise)), v.Dat(lbl));
   });
@@ -266,7 +266,7 @@ Station_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) 
 
 // The elevation row with its label's caption ("Elevation", or "Atm Pressure" for an entered
 // atmospheric pressure) as the gas block's method words it.
-Station_Row Elevation_Row() {
+Report_Row Elevation_Row() {
   using namespace regrlf;
   return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     p.Do([&] {
@@ -277,13 +277,13 @@ Station_Row Elevation_Row() {
 }
 
 // The sizing factor with its area unit while the screen shows one.
-Station_Rows Sizing_Factor_Rows(int factor, When shown, When hidden) {
-  return {Row_When(Row_Field("Sizing Factor", {Dat(factor), Unit_List(factor)}), std::move(shown)),
-          Row_When(Row_Field("Sizing Factor", Dat(factor)), std::move(hidden))};
+Report_Rows Sizing_Factor_Rows(int factor, When shown, When hidden) {
+  return {Report_Only(Row_Field("Sizing Factor", {Dat(factor), Unit_List(factor)}), std::move(shown)),
+          Report_Only(Row_Field("Sizing Factor", Dat(factor)), std::move(hidden))};
 }
 
 // The regulator's values of the short report and the inspection form.
-Station_Rows Regulator_Values() {
+Report_Rows Regulator_Values() {
   using namespace regrlf;
   return {Row_Two("Valve Factor", Dat(Regulator_Factor), "Set Pressure",
                   {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
@@ -293,12 +293,12 @@ Station_Rows Regulator_Values() {
 
 // The capacity comparison of the short report and the inspection form: none for the
 // maximum-capacity styles.
-Station_Rows Capacity_Rows() {
+Report_Rows Capacity_Rows() {
   using namespace regrlf;
   return {Row_Wrapped("Capacity Comparision..."),
-          Row_When(Row_Two("  Maximum Station Capacity", Dat(Capacity), "Required Capacity", Dat(Required_Capacity)),
+          Report_Only(Row_Two("  Maximum Station Capacity", Dat(Capacity), "Required Capacity", Dat(Required_Capacity)),
                    Style_Is(0)),
-          Row_When(Row_Two("  Failed Regulator Capacity", Dat(Capacity), "Relief Valve Capacity",
+          Report_Only(Row_Two("  Failed Regulator Capacity", Dat(Capacity), "Relief Valve Capacity",
                            Dat(Required_Capacity)),
                    Style_Is(1))};
 }
@@ -316,91 +316,91 @@ constexpr Section_Pressures Section_Rows[3] = {
 
 }  // namespace
 
-Station_Rows Relief_Piping_Results(const Piping_Result_Fields& f) {
+Report_Rows Relief_Piping_Results(const Piping_Result_Fields& f) {
   return {Row_Field("Inlet Pressure", Dat(f.in)),     Row_Field("Outlet Pressure", Dat(f.out)),
-          Row_Field(f.temperature_label, Dat(f.temperature)), Row_Blank(),
+          Row_Field(f.temperature_label, Dat(f.temperature)), Report_Blank(),
           Row_Field("Flow Rate", Dat(f.flow)),        Row_Field("Maximum Velocity", Dat(f.velocity))};
 }
 
-Station_Rows Relief_Valve_Rows(const Relief_Valve_Fields& f, Station_Rows pressures) {
-  Station_Rows rows = {Row_Field("Relief Valve Size/Type", Data_List(f.list))};
+Report_Rows Relief_Valve_Rows(const Relief_Valve_Fields& f, Report_Rows pressures) {
+  Report_Rows rows = {Row_Field("Relief Valve Size/Type", Data_List(f.list))};
   Append(rows, Sizing_Factor_Rows(f.factor, f.unit_shown, f.unit_hidden));
-  rows.push_back(Row_Blank());
+  rows.push_back(Report_Blank());
   Append(rows, pressures);
-  Append(rows, {Row_Field("Number Of Valves", Data_List(f.count)), Row_Blank(),
+  Append(rows, {Row_Field("Number Of Valves", Data_List(f.count)), Report_Blank(),
                 Row_Field("Inlet (Build-up) Pressure", Dat(f.in)), Row_Field("Outlet (Back) Pressure", Dat(f.out)),
-                Row_Field("Outlet Temperature", Dat(f.temperature)), Row_Blank(), Row_Field("Flow Rate", Dat(f.flow)),
-                Row_Field("Device Outlet Velocity", Dat(f.velocity)), Row_Blank(),
+                Row_Field("Outlet Temperature", Dat(f.temperature)), Report_Blank(), Row_Field("Flow Rate", Dat(f.flow)),
+                Row_Field("Device Outlet Velocity", Dat(f.velocity)), Report_Blank(),
                 Row_Wrapped({"Operating Status: ", Dat(f.status)})});
   return rows;
 }
 
-Station_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
+Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
   using namespace regrlf;
   const std::string& branch = parts.branch;
   // A branch of two names its empty piping as the station's one.
   auto empty_name = [&branch](const char* name) { return branch.empty() ? std::string() : std::string(name); };
-  Station_Rows rows = {
+  Report_Rows rows = {
       Row_Head("Regulator & Relief Valve System Calculation - Standard Report"),
       Row_Site(Station_Id),
-      Row_Blank(),
+      Report_Blank(),
       Row_Reviews(Review_Dats, false),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Operating / Calculation Method", List_Box(Style)),
       Row_Filename(),
       parts.schematic,
 
       Row_Heading("Supply Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
       Row_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
       Elevation_Row(),
       Row_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
-      Row_Blank(),
+      Report_Blank(),
       Row_Components(Supply_Piping, "Supply Piping"),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
       Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Inlet Pressure", Dat(Supply_Inlet_Pressure)),
       Row_Field("Outlet Pressure", Dat(Supply_Outlet_Pressure)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Flow Rate", Dat(Supply_Flow)),
       Row_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
 
       Row_Heading("Regulator Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Regulator Size/Type", Data_List(Regulator_Code)),
-      Row_Blank(),
+      Report_Blank(),
       Captioned_Field(Regulator_Factor, "Wide-Open Valve Factor:", "Controlling Valve Factor:"),
       Row_Field("Required Valve Factor", Dat(Required_Factor)),
       Row_Field("Ratio Of Required Valve Factor To Rated Factor (Factor Ratio)", Dat(Factor_Ratio)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Set Pressure", {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Inlet Pressure", Dat(Regulator_Inlet_Pressure)),
       Row_Field("Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
       Row_Field("Outlet Temperature", Dat(Regulator_Outlet_Temperature)),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Flow Rate", Dat(Regulator_Flow)),
       Row_Field("Flow Mode", Dat(Flow_Mode)),
       Row_Field("Device Outlet Velocity", Dat(Regulator_Velocity)),
-      Row_Blank(),
+      Report_Blank(),
       // The maximum-capacity styles run the regulator controlling, as the normal one does.
-      Row_When(Row_Field("Operating Status", "Failed Wide-Open"), Style_Is(1)),
-      Row_When(Row_Field("Operating Status", "Normal Controlling"), Style_Not(1)),
+      Report_Only(Row_Field("Operating Status", "Failed Wide-Open"), Style_Is(1)),
+      Report_Only(Row_Field("Operating Status", "Normal Controlling"), Style_Not(1)),
 
       Row_Heading("Intermediate" + branch + " Piping Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Row_Components(Intermediate_Piping, "Intermediate" + branch + " Piping", empty_name("Intermediate Piping")),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Intermediate Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
       Row_Field("Intermediate Pipe Flow Equation", Data_List(Intermediate_Equation)),
-      Row_Blank(),
+      Report_Blank(),
   };
   Append(rows, Relief_Piping_Results({Intermediate_Inlet_Pressure, Intermediate_Outlet_Pressure, "Flowing Temperature",
                                       Intermediate_Temperature, Intermediate_Flow, Intermediate_Velocity}));
-  Append(rows, {Row_Heading("Relief Valve" + branch + " Data..."), Row_Blank()});
+  Append(rows, {Row_Heading("Relief Valve" + branch + " Data..."), Report_Blank()});
   Append(rows, Relief_Valve_Rows({.list = Relief_Code, .factor = Sizing_Factor, .count = Valve_Count,
                                   .in = Relief_Inlet_Pressure, .out = Relief_Outlet_Pressure,
                                   .temperature = Relief_Outlet_Temperature, .flow = Relief_Flow,
@@ -409,35 +409,35 @@ Station_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) 
                                  parts.relief_pressures));
   Append(rows, {
                    Row_Heading("Stack" + branch + " Piping Data..."),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Components(Stack_Piping, "Stack" + branch + " Piping", empty_name("Stack Piping")),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
                    Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Field("Inlet Pressure", Dat(Stack_Inlet_Pressure)),
                });
   Append(rows, parts.set_outlet);
   Append(rows, {
                    Row_Field("Calculated Outlet Pressure", Dat(Stack_Outlet_Pressure)),
                    Row_Field(parts.stack_temperature, Dat(Stack_Temperature)),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Field("Flow Rate", Dat(Stack_Flow)),
                    Row_Field("Maximum Velocity", Dat(Stack_Velocity)),
                });
   Append(rows, parts.second_branch);
   Append(rows, {
                    Row_Heading("Outlet Piping Data..."),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Components(Outlet_Piping, "Outlet Piping"),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Field("Downstream Pipe Efficiency",
                              {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
                    Row_Field("Downstream Pipe Flow Equation", Data_List(Intermediate_Equation)),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
                    Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}),
-                   Row_Blank(),
+                   Report_Blank(),
                });
   Append(rows, Relief_Piping_Results({Outlet_Inlet_Pressure, Outlet_Outlet_Pressure, "Average Flowing Temperature",
                                       Outlet_Temperature, Outlet_Flow, Outlet_Velocity}));
@@ -449,31 +449,31 @@ Station_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) 
   return rows;
 }
 
-Station_Rows Relief_Station_Short_Rows(Station_Row schematic) {
+Report_Rows Relief_Station_Short_Rows(Report_Row schematic) {
   using namespace regrlf;
-  Station_Rows rows = {
+  Report_Rows rows = {
       Row_Head("Regulator & Relief Valve System Calculation - Short Report"),
       Row_Site(Station_Id),
       Row_Reviews(Review_Dats, true),
-      Row_Blank(),
+      Report_Blank(),
       Row_Wrapped({"Operating Mode: ", List_Box(Style)}),
       Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
         if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
       }),
       std::move(schematic),
       Row_Heading("Regulator Data/Results..."),
-      Row_Blank(),
+      Report_Blank(),
   };
   Append(rows, Regulator_Values());
-  Append(rows, {Row_Heading("Relief Valve Data/Results..."), Row_Blank()});
+  Append(rows, {Row_Heading("Relief Valve Data/Results..."), Report_Blank()});
   Append(rows, Sizing_Factor_Rows(Sizing_Factor, Area_Unit_Shown, Area_Unit_Hidden));
   Append(rows, {Row_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
                 Row_Field("Min Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)}),
                 Row_Two("Inlet (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Outlet (Back) Pressure",
                         Dat(Relief_Outlet_Pressure)),
-                Row_Field("Flow Rate", Dat(Relief_Flow)), Row_Heading("Compliance Data...", 1), Row_Blank()});
+                Row_Field("Flow Rate", Dat(Relief_Flow)), Row_Heading("Compliance Data...", 1), Report_Blank()});
   Append(rows, Capacity_Rows());
-  Append(rows, {Row_Blank(), Row_Wrapped("Pressure Comparision..."),
+  Append(rows, {Report_Blank(), Row_Wrapped("Pressure Comparision..."),
                 Row_Four("", "MAOP", "Max Allowable", "Max Calculated")});
   for (const Section_Pressures& s : Section_Rows)
     rows.push_back(Row_Four(s.label, {Dat(s.maop), Units_Label(s.maop)}, {Dat(s.allowable), Units_Label(s.maop)},
@@ -484,41 +484,41 @@ Station_Rows Relief_Station_Short_Rows(Station_Row schematic) {
   return rows;
 }
 
-Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_relief_units) {
+Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_relief_units) {
   using namespace regrlf;
-  Station_Rows rows = {
+  Report_Rows rows = {
       Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
         Inspection_Opening(p, "Regulator & Relief Valve System - Inspection", d.notes, d.calc_path, v, Station_Id,
                            Previous_Review);
       }),
       Row_Heading("Regulator Data...", 1),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Regulator Size/Type", Data_List(Regulator_Code)),
   };
   Append(rows, Regulator_Values());
   Append(rows, {
                    Row_Heading("Relief Valve Data...", 1),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
                      const std::string plural = Text_To_Value(v.List(Valve_Count)) > 1 ? "s" : "";
                      p.Two("Relief Valve Size/Type", v.List(Relief_Code), "(" + v.List(Valve_Count) + ") Valve" + plural,
                            "");
                    }),
-                   Row_When(Row_Two("Sizing Factor", {Dat(Sizing_Factor), Unit_List(Sizing_Factor)}, "Set Pressure",
+                   Report_Only(Row_Two("Sizing Factor", {Dat(Sizing_Factor), Unit_List(Sizing_Factor)}, "Set Pressure",
                                     {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
                             Area_Unit_Shown),
-                   Row_When(Row_Two("Sizing Factor", Dat(Sizing_Factor), "Set Pressure",
+                   Report_Only(Row_Two("Sizing Factor", Dat(Sizing_Factor), "Set Pressure",
                                     {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
                             Area_Unit_Hidden),
                    Row_Two("In (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Out (Back) Pressure",
                            Dat(Relief_Outlet_Pressure)),
                    Row_Field("Flow Rate", Dat(Relief_Flow)),
                    Row_Heading("Compliance Data...", 1),
-                   Row_Blank(),
+                   Report_Blank(),
                });
   Append(rows, Capacity_Rows());
   if (pressure_comparison) {
-    Append(rows, {Row_Blank(), Row_Wrapped("Pressure Comparison...")});
+    Append(rows, {Report_Blank(), Row_Wrapped("Pressure Comparison...")});
     const char* titles[3] = {"  Inlet", "  Interstage", "  Outlet"};
     for (size_t r = 0; r < 3; ++r) {
       const Section_Pressures& s = Section_Rows[r];
@@ -536,7 +536,7 @@ Station_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second
   };
   Append(rows, {
                    Row_Heading("Field Inspection...", 1),
-                   Row_Blank(),
+                   Report_Blank(),
                    Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
                      Inspection_Check_List(p);
                    }),
@@ -563,10 +563,10 @@ Relief_Station_Standard Standard_Parts() {
       Row_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
       Row_Field("Minimum Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)})};
   parts.set_outlet = {
-      Row_When(Row_Field("Set Outlet Pressure", Valued("", Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet),
+      Report_Only(Row_Field("Set Outlet Pressure", Valued("", Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet),
                                                         " (Set To Atmospheric Pressure)")),
                Checked(Stack_To_Atmosphere)),
-      Row_When(Row_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
+      Report_Only(Row_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
                Not_Checked(Stack_To_Atmosphere))};
   parts.stack_temperature = "Inlet Flowing Temperature";
   parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
@@ -577,25 +577,25 @@ Relief_Station_Standard Standard_Parts() {
   return parts;
 }
 
-int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
-  return Run_Station_Rows(d, Shown(d), Prompt_Check_Printer, footer_no_date, rows);
+int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Report_Rows& rows) {
+  return Run_Station_Report(d, Prompt_Check_Printer, footer_no_date, rows);
 }
 
 }  // namespace
 
 int Print_Calc(const Calc_Print_Data& d) {
-  static const Station_Rows rows = Relief_Station_Standard_Rows(Standard_Parts());
+  static const Report_Rows rows = Relief_Station_Standard_Rows(Standard_Parts());
   return Run_Report(d, 0, rows);
 }
 
 int Print_Calc_Short(const Calc_Print_Data& d) {
-  static const Station_Rows rows = Relief_Station_Short_Rows(Row_Schematic(1));
+  static const Report_Rows rows = Relief_Station_Short_Rows(Row_Schematic(1));
   return Run_Report(d, 0, rows);
 }
 
 int Print_Calc_Inspection(const Calc_Print_Data& d) {
   using namespace regrlf;
-  static const Station_Rows rows = Relief_Station_Inspection_Rows(true, Relief_Set_Pressure);
+  static const Report_Rows rows = Relief_Station_Inspection_Rows(true, Relief_Set_Pressure);
   return Run_Report(d, 1, rows);
 }
 

@@ -19,29 +19,21 @@ using namespace two_stage;
 
 namespace {
 
-// The screen's texts; where a field's unit is a label repeating a unit list, that list (the
-// declaration's, carried by the record).
-class Shown : public Shown_Controls {
- public:
-  explicit Shown(const Calc_Print_Data& d)
-      : Shown_Controls(d) {}
-};
-
 int Style(const Calc_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Style_List); }
 bool Is_Shown(const Calc_Print_Data& d, Control_Ref c) { return !d.Hides(c.role, c.index); }
 
 // The sizing factor with its area unit while the screen shows that unit list.
-Station_Row Sizing_Field(int dat) {
+Report_Row Sizing_Field(int dat) {
   return Row_Custom([dat](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     p.Field("Sizing Factor", v.With_Shown_Unit(dat, Is_Shown(d, Unit_List(dat))));
   });
 }
 
-void Add_Stage(Station_Rows& rows, const Stage_Controls& s) {
+void Add_Stage(Report_Rows& rows, const Stage_Controls& s) {
   const std::string n = s.stage == 0 ? "1" : "2";
   const bool first = s.stage == 0;
   // Supply.
-  rows.insert(rows.end(), {Row_Heading("Supply " + n + " Data..."), Row_Blank()});
+  rows.insert(rows.end(), {Row_Heading("Supply " + n + " Data..."), Report_Blank()});
   if (first)
     rows.insert(rows.end(),
                 {Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
@@ -52,12 +44,12 @@ void Add_Stage(Station_Rows& rows, const Stage_Controls& s) {
                                           v.Unit(Elevation), p.Page());
                    });
                  }),
-                 Row_Field("Average Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}), Row_Blank()});
-  rows.insert(rows.end(), {Row_Components(s.supply_list, "Supply Piping"), Row_Blank()});
+                 Row_Field("Average Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}), Report_Blank()});
+  rows.insert(rows.end(), {Row_Components(s.supply_list, "Supply Piping"), Report_Blank()});
   if (first)
     rows.insert(rows.end(),
                 {Row_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
-                 Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)), Row_Blank()});
+                 Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)), Report_Blank()});
   rows.insert(rows.end(),
               {Row_Field("Inlet Pressure", Dat(s.supply_inlet)), Row_Field("Outlet Pressure", Dat(s.supply_outlet)),
                Row_Field("Flow Rate", Dat(s.supply_flow)),
@@ -67,42 +59,42 @@ void Add_Stage(Station_Rows& rows, const Stage_Controls& s) {
   // Regulator.
   rows.insert(
       rows.end(),
-      {Row_Heading("Regulator " + n + " Data..."), Row_Blank(),
-       Row_Field("Regulator Size/Type", Data_List(s.regulator)), Row_Blank(),
+      {Row_Heading("Regulator " + n + " Data..."), Report_Blank(),
+       Row_Field("Regulator Size/Type", Data_List(s.regulator)), Report_Blank(),
        Row_Field("Controlling Valve Factor", Dat(s.controlling)), Row_Field("Wide-open Valve Factor", Dat(s.wide_open)),
-       Row_Blank(), Row_Field("Set Pressure", {Dat(s.set_pressure), Unit_List(s.set_pressure)}), Row_Blank(),
+       Report_Blank(), Row_Field("Set Pressure", {Dat(s.set_pressure), Unit_List(s.set_pressure)}), Report_Blank(),
        Row_Field("Inlet Pressure", Dat(s.reg_inlet)), Row_Field("Outlet Pressure", Dat(s.reg_outlet)),
-       Row_Field("Flow Rate", Dat(s.reg_flow)), Row_Blank(),
+       Row_Field("Flow Rate", Dat(s.reg_flow)), Report_Blank(),
        Row_Custom([stage = s.stage](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
          p.Field(stage == 0 ? "Operating Mode" : "Operating Status", Two_Stage_Regulator_Mode(stage, Style(d)));
        })});
   // Intermediate piping.
   rows.insert(rows.end(),
-              {Row_Heading("Intermediate " + n + " Piping Data..."), Row_Blank(),
-               Row_Components(s.intermediate_list, "Intermediate Piping"), Row_Blank(),
+              {Row_Heading("Intermediate " + n + " Piping Data..."), Report_Blank(),
+               Row_Components(s.intermediate_list, "Intermediate Piping"), Report_Blank(),
                Row_Field("Intermediate Pipe Efficiency",
                          {Dat(s.intermediate_efficiency), Units_Label(s.intermediate_efficiency)}),
-               Row_Field("Intermediate Pipe Flow Equation", Data_List(s.intermediate_equation)), Row_Blank(),
+               Row_Field("Intermediate Pipe Flow Equation", Data_List(s.intermediate_equation)), Report_Blank(),
                Row_Field("Inlet Pressure", Dat(s.inter_inlet)), Row_Field("Outlet Pressure", Dat(s.inter_outlet)),
                Row_Field("Flow Rate", Dat(s.inter_flow)), Row_Field("Maximum Velocity", Dat(s.inter_velocity))});
   // Relief valve.
   rows.insert(rows.end(),
-              {Row_Heading("Relief Valve " + n + " Data..."), Row_Blank(),
-               Row_Field("Relief Valve Size/Type", Data_List(s.relief)), Sizing_Field(s.sizing), Row_Blank(),
+              {Row_Heading("Relief Valve " + n + " Data..."), Report_Blank(),
+               Row_Field("Relief Valve Size/Type", Data_List(s.relief)), Sizing_Field(s.sizing), Report_Blank(),
                Row_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
                Row_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
                // The count as a whole number ("2" for the entry "2").
                Row_Custom([valves = s.valves](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
                  p.Field("Number Of Valves", Format_Value(Text_To_Value(v.List(valves)), 0));
                }),
-               Row_Blank(), Row_Field("Inlet Pressure", Dat(s.relief_inlet)),
+               Report_Blank(), Row_Field("Inlet Pressure", Dat(s.relief_inlet)),
                Row_Field("Outlet Pressure", Dat(s.relief_outlet)), Row_Field("Flow Rate", Dat(s.relief_flow)),
-               Row_Blank(), Row_Wrapped({"Operating Status: ", Dat(s.relief_status)})});
+               Report_Blank(), Row_Wrapped({"Operating Status: ", Dat(s.relief_status)})});
   // Stack: the first stage's efficiency and equation serve both stacks.
   rows.insert(rows.end(),
-              {Row_Heading("Stack " + n + " Piping Data..."), Row_Blank(), Row_Components(s.stack_list, "Stack Piping"),
-               Row_Blank(), Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
-               Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)), Row_Blank(),
+              {Row_Heading("Stack " + n + " Piping Data..."), Report_Blank(), Row_Components(s.stack_list, "Stack Piping"),
+               Report_Blank(), Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
+               Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
                Row_Field("Inlet Pressure", Dat(s.stack_inlet)),
                Row_Custom([check = s.stack_check, out = s.stack_outlet](Report_Steps& p, const Calc_Print_Data&,
                                                                         const Shown_Controls& v) {
@@ -156,7 +148,7 @@ Device_Lines Relief_Lines(const Calc_Print_Data& d, int list, const char* name, 
   return lines;
 }
 
-Station_Row Calculation_Notes() {
+Report_Row Calculation_Notes() {
   return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const int style = Style(d);
     p.Do([&] { Print_Notes_Heading(p.Page()); });
@@ -187,14 +179,14 @@ Station_Row Calculation_Notes() {
   });
 }
 
-Station_Rows Standard_Rows() {
+Report_Rows Standard_Rows() {
   const auto shown = [](int dat) { return While_Shown(Dat(dat)); };
-  Station_Rows rows = {
+  Report_Rows rows = {
       Row_Head("Regulator & Relief Valve 2 Stage System Calculation - Standard Report"),
       Row_Site(Station_Id),
-      Row_Blank(),
+      Report_Blank(),
       Row_Reviews({Review_Date, Reviewed_By, Previous_Review, Next_Review}, false),
-      Row_Blank(),
+      Report_Blank(),
       Row_Field("Operating / Calculation Method", Data_List(Style_List)),
       Row_Filename(),
       Row_Schematic(0),
@@ -206,19 +198,19 @@ Station_Rows Standard_Rows() {
   const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
   rows.insert(
       rows.end(),
-      {Row_Heading("Outlet Piping Data..."), Row_Blank(),
+      {Row_Heading("Outlet Piping Data..."), Report_Blank(),
        Row_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
-       Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}), Row_Blank(),
-       Row_Components(Outlet_List, "Outlet Piping"), Row_Blank(),
+       Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}), Report_Blank(),
+       Row_Components(Outlet_List, "Outlet Piping"), Report_Blank(),
        // The second stage's intermediate efficiency and equation serve the outlet.
        Row_Field("Outlet Pipe Efficiency", {Dat(s2.intermediate_efficiency), Units_Label(s2.intermediate_efficiency)}),
-       Row_Field("Outlet Pipe Flow Equation", Data_List(s2.intermediate_equation)), Row_Blank(),
+       Row_Field("Outlet Pipe Flow Equation", Data_List(s2.intermediate_equation)), Report_Blank(),
        Row_Field("Inlet Pressure", Dat(Outlet_Inlet)), Row_Field("Outlet Pressure", Dat(Outlet_Outlet)),
        Row_Field("Flow Rate", Dat(Outlet_Flow)), Row_Field("Maximum Velocity", Dat(Outlet_Velocity)),
 
-       Row_Heading("Compliance Data..."), Row_Blank(), Row_Wrapped("Capacity Comparision..."),
-       Row_When(Row_Wrapped("  Upstream Devices:"), shown(s1.regulator_capacity)),
-       Row_When(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
+       Row_Heading("Compliance Data..."), Report_Blank(), Row_Wrapped("Capacity Comparision..."),
+       Report_Only(Row_Wrapped("  Upstream Devices:"), shown(s1.regulator_capacity)),
+       Report_Only(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
                   const int reg = First_Stage.regulator_capacity, rlf = First_Stage.relief_capacity;
                   // The normal maximum style sets the station's whole capacity beside the
                   // maximum flow required of it, no relief valve's capacity.
@@ -228,18 +220,18 @@ Station_Rows Standard_Rows() {
                     p.Two("    Regulator Capacity", v.Dat(reg), "Total Relief Valve Capacity", v.Dat(rlf));
                 }),
                 shown(s1.regulator_capacity)),
-       Row_When(Row_Blank(),
+       Report_Only(Report_Blank(),
                 [](const Calc_Print_Data& d) {
                   return Is_Shown(d, Dat(First_Stage.regulator_capacity)) &&
                          Is_Shown(d, Dat(Second_Stage.regulator_capacity));
                 }),
-       Row_When(Row_Wrapped("  Downstream Devices:"), shown(s2.regulator_capacity)),
-       Row_When(Row_Two("    Regulator Capacity", Dat(s2.regulator_capacity), "Total Relief Valve Capacity",
+       Report_Only(Row_Wrapped("  Downstream Devices:"), shown(s2.regulator_capacity)),
+       Report_Only(Row_Two("    Regulator Capacity", Dat(s2.regulator_capacity), "Total Relief Valve Capacity",
                         Dat(s2.relief_capacity)),
                 shown(s2.regulator_capacity)),
-       Row_Blank(), Row_Wrapped("Pressure Comparison...")});
+       Report_Blank(), Row_Wrapped("Pressure Comparison...")});
   for (const Pressure_Group& g : Pressure_Groups) {
-    if (&g != Pressure_Groups) rows.push_back(Row_Blank());
+    if (&g != Pressure_Groups) rows.push_back(Report_Blank());
     const Control_Ref unit = Units_Label(g.row.maop);
     rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.row.maop), unit}),
                              Row_Field("    Maximum Allowable Value", {Dat(g.row.allowable), unit}),
@@ -252,7 +244,7 @@ Station_Rows Standard_Rows() {
 
 // The capacity comparison of the short report and the inspection form, from the captions and
 // visibility the style gives the summary's labels.
-Station_Row Capacity_Lines() {
+Report_Row Capacity_Lines() {
   return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     const auto label = [&](int lbl) { return Trim_Caption(v.Caption(lbl, "")); };
     const int reg1 = First_Stage.regulator_capacity, rlf1 = First_Stage.relief_capacity,
@@ -269,7 +261,7 @@ Station_Row Capacity_Lines() {
 }
 
 // "Valve Factor" by the regulator's role in the style, beside the set pressure.
-Station_Row Valve_Factor_Line(const Stage_Controls& s) {
+Report_Row Valve_Factor_Line(const Stage_Controls& s) {
   return Row_Custom([stage = s.stage, set_pressure = s.set_pressure](Report_Steps& p, const Calc_Print_Data& d,
                                                                      const Shown_Controls& v) {
     p.Two("Valve Factor", v.Dat(Two_Stage_Valve_Factor(stage, Style(d))), "Set Pressure",
@@ -279,7 +271,7 @@ Station_Row Valve_Factor_Line(const Stage_Controls& s) {
 
 // The relief valve's sizing factor with its unit while the unit list shows, as a cell of a
 // two-field line beside its set pressure.
-Station_Row Sizing_And_Set(const Stage_Controls& s) {
+Report_Row Sizing_And_Set(const Stage_Controls& s) {
   return Row_Custom([sizing = s.sizing, set_pressure = s.relief_set](Report_Steps& p, const Calc_Print_Data& d,
                                                                      const Shown_Controls& v) {
     p.Two("Sizing Factor", v.With_Shown_Unit(sizing, Is_Shown(d, Unit_List(sizing))), "Set Pressure",
@@ -287,13 +279,13 @@ Station_Row Sizing_And_Set(const Stage_Controls& s) {
   });
 }
 
-Station_Rows Short_Rows() {
+Report_Rows Short_Rows() {
   const Stage_Controls &s1 = First_Stage, &s2 = Second_Stage;
-  Station_Rows rows = {
+  Report_Rows rows = {
       Row_Head("Regulator & Relief Valve 2 Stage System Calculation - Short Report"),
       Row_Site(Station_Id),
       Row_Reviews({Review_Date, Reviewed_By, Previous_Review, Next_Review}, true),
-      Row_Blank(),
+      Report_Blank(),
       Row_Wrapped({"Operating Mode: ", Data_List(Style_List)}),
       // The file's path as stored, its letter case kept.
       Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
@@ -301,32 +293,32 @@ Station_Rows Short_Rows() {
       }),
       Row_Schematic(1),
       Row_Heading("First Stage Regulator Data/Results..."),
-      Row_Blank(),
+      Report_Blank(),
       Valve_Factor_Line(s1),
       Row_Two("Inlet Pressure", Dat(s1.reg_inlet), "Outlet Pressure", Dat(s1.reg_outlet)),
       Row_Field("Flow Rate", Dat(s1.reg_flow)),
       Row_Heading("First Stage Relief Valve Data/Results..."),
-      Row_Blank(),
+      Report_Blank(),
       Sizing_Field(s1.sizing),
       Row_Two("Set Pressure", {Dat(s1.relief_set), Unit_List(s1.relief_set)}, "Min Build-up Pressure",
               {Dat(s1.build_up), Units_Label(s1.build_up)}),
       Row_Two("Inlet Pressure", Dat(s1.relief_inlet), "Outlet Pressure", Dat(s1.relief_outlet)),
       Row_Field("Flow Rate", Dat(s1.relief_flow)),
       Row_Heading("Second Stage Regulator Data/Results..."),
-      Row_Blank(),
+      Report_Blank(),
       Valve_Factor_Line(s2),
       Row_Two("Inlet Pressure", Dat(s2.reg_inlet), "Outlet Pressure", Dat(s2.reg_outlet)),
       Row_Field("Flow Rate", Dat(s2.reg_flow)),
       Row_Heading("Second Stage Relief Valve Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Sizing_And_Set(s2),
       Row_Two("Inlet Pressure", Dat(s2.relief_inlet), "Outlet Pressure", Dat(s2.relief_outlet)),
       Row_Field("Flow Rate", Dat(s2.relief_flow)),
       Row_Heading("Compliance Data..."),
-      Row_Blank(),
+      Report_Blank(),
       Row_Wrapped("Capacity Comparision..."),
       Capacity_Lines(),
-      Row_Blank(),
+      Report_Blank(),
       Row_Wrapped("Pressure Comparision..."),
       Row_Four("", "MAOP", "Max Allowable", "Max Calculated"),
   };
@@ -341,32 +333,32 @@ Station_Rows Short_Rows() {
 }
 
 // "(2) Valves", "(1) Valve", "() Valve": the count list's text and the plural by its number.
-Station_Row Relief_Count_Line(int relief, int valves) {
+Report_Row Relief_Count_Line(int relief, int valves) {
   return Row_Custom([relief, valves](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
     const std::string plural = Text_To_Value(v.List(valves)) > 1 ? "s" : "";
     p.Two("Relief Valve Size/Type", v.List(relief), "(" + v.List(valves) + ") Valve" + plural, "");
   });
 }
 
-Station_Row Heading_1(std::string text) {
+Report_Row Heading_1(std::string text) {
   return Row_Custom([text = std::move(text)](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
     p.Heading(text, 1);
   });
 }
 
 // A stage's regulator and relief valve on the inspection form.
-void Add_Inspection_Stage(Station_Rows& rows, const Stage_Controls& s) {
+void Add_Inspection_Stage(Report_Rows& rows, const Stage_Controls& s) {
   const std::string stage = s.stage == 0 ? "First Stage " : "Second Stage ";
   rows.insert(
       rows.end(),
-      {Heading_1(stage + "Regulator Data..."), Row_Blank(), Row_Field("Regulator Size/Type", Data_List(s.regulator)),
+      {Heading_1(stage + "Regulator Data..."), Report_Blank(), Row_Field("Regulator Size/Type", Data_List(s.regulator)),
        Valve_Factor_Line(s), Row_Two("Inlet Pressure", Dat(s.reg_inlet), "Outlet Pressure", Dat(s.reg_outlet)),
-       Heading_1(stage + "Relief Valve Data..."), Row_Blank(), Relief_Count_Line(s.relief, s.valves), Sizing_And_Set(s),
+       Heading_1(stage + "Relief Valve Data..."), Report_Blank(), Relief_Count_Line(s.relief, s.valves), Sizing_And_Set(s),
        Row_Two("Inlet Pressure", Dat(s.relief_inlet), "Outlet Pressure", Dat(s.relief_outlet))});
 }
 
-Station_Rows Inspection_Rows() {
-  Station_Rows rows = {Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
+Report_Rows Inspection_Rows() {
+  Report_Rows rows = {Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
     Inspection_Opening(p, "Regulator & Relief Valve 2 Stage System - Inspection", d.notes, d.calc_path, v, Station_Id,
                        Previous_Review, "", false);
   })};
@@ -376,11 +368,11 @@ Station_Rows Inspection_Rows() {
       rows.end(),
       {
           Heading_1("Compliance Data..."),
-          Row_Blank(),
+          Report_Blank(),
           Row_Wrapped("Capacity Comparision..."),
           Capacity_Lines(),
           Heading_1("Field Inspection..."),
-          Row_Blank(),
+          Report_Blank(),
           Row_Custom(
               [](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
           Row_Field("Set Points... "),
@@ -393,8 +385,8 @@ Station_Rows Inspection_Rows() {
   return rows;
 }
 
-int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Station_Rows& rows) {
-  return Run_Station_Rows(d, Shown(d), Prompt_Check_Printer, footer_no_date, rows);
+int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Report_Rows& rows) {
+  return Run_Station_Report(d, Prompt_Check_Printer, footer_no_date, rows);
 }
 
 }  // namespace
@@ -430,17 +422,17 @@ const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels() {
 }
 
 int Print_Two_Stage_Calc(const Calc_Print_Data& d) {
-  static const Station_Rows rows = Standard_Rows();
+  static const Report_Rows rows = Standard_Rows();
   return Run_Report(d, 0, rows);
 }
 
 int Print_Two_Stage_Calc_Short(const Calc_Print_Data& d) {
-  static const Station_Rows rows = Short_Rows();
+  static const Report_Rows rows = Short_Rows();
   return Run_Report(d, 0, rows);
 }
 
 int Print_Two_Stage_Calc_Inspection(const Calc_Print_Data& d) {
-  static const Station_Rows rows = Inspection_Rows();
+  static const Report_Rows rows = Inspection_Rows();
   return Run_Report(d, 1, rows);
 }
 
