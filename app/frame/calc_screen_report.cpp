@@ -288,6 +288,16 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
   }
 }
 
+int Print_Rows_Report(const Calc_Print_Data& record, const Report_Rows& rows, int footer_no_date,
+                      const std::string& prompt) {
+  Report_Run run(prompt, footer_no_date);
+  if (run.Begin()) {
+    Report_Steps p(run);
+    Print_Rows(p, record, rows);
+  }
+  return run.Finish();
+}
+
 int Print_Report(const Report_Spec& spec, const Calc_Print_Data& data) {
   if (spec.print) return spec.print(data);
   if (spec.kind.empty()) return 0;

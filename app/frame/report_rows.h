@@ -176,6 +176,10 @@ struct Report_Spec {
 
 // Prints the rows, each in its guarded steps, from the record alone.
 void Print_Rows(Report_Steps& p, const Calc_Print_Data& record, const Report_Rows& rows);
+// A report of the rows alone on a run of its own, with the footer's date or without
+// (footer_no_date 1) and the run's fault prompt; its Report_Status.
+int Print_Rows_Report(const Calc_Print_Data& record, const Report_Rows& rows, int footer_no_date = 0,
+                      const std::string& prompt = Prompt_Check_Printer);
 
 // Prints the report on the current report surface from the record alone (no window is read):
 // `spec.print` where given, else the rows as above. Returns the run's status (0 printed).

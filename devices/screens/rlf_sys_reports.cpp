@@ -1,7 +1,9 @@
 #include "devices/screens/rlf_sys_reports.h"
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 
 #include "app/shell/literature_refs.h"
 #include "devices/engine/rlf_sys_calc.h"
@@ -13,20 +15,11 @@
 
 namespace kx {
 
-namespace {
+// The report's own helpers, in a namespace of their own so that the field names they read
+// (rss) stay out of the files built with this one.
+namespace rlf_sys_report {
 
-// The screen's texts; where the screen has no UNITS label, the unit list it repeats.
-class Shown : public Shown_Controls {
- public:
-  explicit Shown(const Calc_Print_Data& d)
-      : Shown_Controls(d),
-        sizing_unit_shown_(!d.Hidden(Role::UNIT_LST, rss::Sizing_Factor)) {}
-  // DAT(Sizing_Factor) with its area unit while the unit list shows, alone while it is hidden.
-  std::string Sizing_Factor() const { return With_Shown_Unit(rss::Sizing_Factor, sizing_unit_shown_); }
-
- private:
-  bool sizing_unit_shown_;
-};
+using namespace rss;
 
 std::string Right_Trimmed(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
@@ -41,25 +34,55 @@ long Leading_Number(const std::string& text) {
 
 // The schematic through the run: a drawing that fails says so itself, and the report still
 // prints the rest and ends as a printing error.
-void Schematic_Step(Report_Steps& p, const Calc_Print_Data& d, int flag) {
-  p.Part([&](std::int16_t& page) { return Print_Rlf_Sys_Schematic(d, flag, page); });
+Report_Row Schematic_Row(int flag) {
+  return Row_Custom([flag](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+    p.Part([&](std::int16_t& page) { return Print_Rlf_Sys_Schematic(d, flag, page); });
+  });
 }
 
 // Review date, reviewed by, previous and next review date.
-constexpr int Review_Dats[4] = {rss::Review_Date, rss::Reviewed_By, rss::Previous_Review, rss::Next_Date};
+constexpr std::array<int, 4> Review_Dats = {Review_Date, Reviewed_By, Previous_Review, Next_Date};
 
-void Compliance_Comparisons(Report_Steps& p, const Shown& v) {
-  using namespace rss;
-  p.Heading("Compliance Data...");
-  p.Blank();
-  p.Wrapped("Capacity Comparision...");
-  p.Two("  Required Capacity", Shown::With(v.Dat(Required_Capacity), v.Units(Required_Capacity)), "Calculated Relief Valve Capacity", v.Dat(Capacity));
-  p.Blank();
-  p.Wrapped("Pressure Comparision...");
-  p.Two("  Allowable Build-Up", Shown::With(v.Dat(Allowable_Build_Up), v.Units(Allowable_Build_Up)), "Maximum Calculated", v.Dat(Build_Up));
+bool Sizing_Unit_Shown(const Calc_Print_Data& d) { return !d.Hidden(Role::UNIT_LST, Sizing_Factor); }
+bool Sizing_Unit_Hidden(const Calc_Print_Data& d) { return d.Hidden(Role::UNIT_LST, Sizing_Factor); }
+std::function<bool(const Calc_Print_Data&)> Checked(int ck) {
+  return [ck](const Calc_Print_Data& d) { return d.State(Role::CK, ck).checked; };
+}
+std::function<bool(const Calc_Print_Data&)> Not_Checked(int ck) {
+  return [ck](const Calc_Print_Data& d) { return !d.State(Role::CK, ck).checked; };
+}
+std::function<bool(const Calc_Print_Data&)> Solved_For(int dat) {
+  return [dat](const Calc_Print_Data& d) { return d.shown.solve_for == dat; };
 }
 
-}  // namespace
+// DAT(dat) in the unit UNIT_LST(dat) shows; in the one its UNITS label shows.
+Row_Text In_List_Unit(int dat) { return {Dat(dat), Unit_List(dat)}; }
+Row_Text In_Label_Unit(int dat) { return {Dat(dat), Units_Label(dat)}; }
+
+// The sizing factor with its area unit while the unit list shows, alone while it is hidden:
+// a Field row, or the first column of a Two row.
+Report_Rows Sizing_Factor_Field() {
+  return {Report_Only(Row_Field("Sizing Factor", In_List_Unit(Sizing_Factor)), Sizing_Unit_Shown),
+          Report_Only(Row_Field("Sizing Factor", Dat(Sizing_Factor)), Sizing_Unit_Hidden)};
+}
+
+Report_Rows Compliance_Comparisons() {
+  return {Row_Heading("Compliance Data..."),
+          Report_Blank(),
+          Row_Wrapped("Capacity Comparision..."),
+          Row_Two("  Required Capacity", In_Label_Unit(Required_Capacity), "Calculated Relief Valve Capacity", Dat(Capacity)),
+          Report_Blank(),
+          Row_Wrapped("Pressure Comparision..."),
+          Row_Two("  Allowable Build-Up", In_Label_Unit(Allowable_Build_Up), "Maximum Calculated", Dat(Build_Up))};
+}
+
+Report_Rows Joined(std::initializer_list<Report_Rows> parts) {
+  Report_Rows rows;
+  for (const Report_Rows& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+  return rows;
+}
+
+}  // namespace rlf_sys_report
 
 const Rlf_Sys_Drawing& Rlf_Sys_Drawing_Of(const Calc_Print_Data& d) { return d.Drawing_Or_Default<Rlf_Sys_Drawing>(); }
 
@@ -67,7 +90,7 @@ Rlf_Sys_Drawing& Rlf_Sys_Drawing_In(Calc_Print_Data& d) { return d.Set_Drawing<R
 
 Report_Drawing Rlf_Sys_Schematic(const Calc_Print_Data& d, int flag) {
   using namespace rss;
-  const Shown v(d);
+  const Shown_Controls v(d);
   const Rlf_Sys_Drawing& drawn = Rlf_Sys_Drawing_Of(d);
   Report_Drawing s;
   s.width_twips = Schematic_Width_Twips;
@@ -101,178 +124,151 @@ bool Print_Rlf_Sys_Schematic(const Calc_Print_Data& d, int flag, std::int16_t& p
                                page);
 }
 
-int Print_Rlf_Sys_Standard(const Calc_Print_Data& d) {
+int Print_Rlf_Sys_Standard(const Calc_Print_Data& record) {
   using namespace rss;
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 0);
-  if (run.Begin()) {
-    Report_Steps p(run);
-    using S = Shown;
-    Report_Head(p, d.notes, "Relief Valve & Piping System Calculation - Standard Report", 0);
-    p.Do([&] { Print_Section(0, p.Page()); });
-    Site_Lines(p, v, Station_Id);
-    p.Blank();
-    Review_Lines(p, v, Review_Dats, false);
-    p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
-    Schematic_Step(p, d, 0);
+  using namespace rlf_sys_report;
+  Report_Row stack_outlet_atmospheric = Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure));
+  stack_outlet_atmospheric.cells[1].after = " (Set To Atmospheric Pressure)";
+  Gas_Print_Flags flags;
+  flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Atm_Pressure = flags.Atm_Method = 1;
+  auto results = [](Report_Row row) { return Report_With_Results(std::move(row)); };
+  auto comment = [&](std::string text) { return results(Row_Wrapped(std::move(text), 0.1)); };
+  const Report_Rows rows = Joined({
+      {Row_Head("Relief Valve & Piping System Calculation - Standard Report"),
+       Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
+         p.Do([&] { Print_Section(0, p.Page()); });
+       }),
+       Row_Site(Station_Id), Report_Blank(), Row_Reviews(Review_Dats, false), Row_Filename(), Schematic_Row(0),
 
-    p.Heading("Upstream Data/Results...");
-    p.Blank();
-    p.Field("Inlet Pressure", S::With(v.Dat(Inlet_Pressure), v.Unit(Inlet_Pressure)));
-    p.Do([&] {
-      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation), v.Unit(Elevation), p.Page());
-    });
-    p.Field("Flowing Temperature", S::With(v.Dat(Temperature), v.Unit(Temperature)));
-    p.Field("Flow Rate", S::With(v.Dat(Flow), v.Unit(Flow)));
-    p.Blank();
-    Component_Lines(p, v.Components(Upstream_Components), "Upstream Piping");
-    p.Blank();
-    p.Field("Upstream Efficiency", S::With(v.Dat(Upstream_Efficiency), v.Unit(Upstream_Efficiency)));
-    p.Field("Upstream Flow Equation", v.List(Upstream_Equation));
-    p.Blank();
-    p.Field("Outlet Pressure", v.Dat(Upstream_Outlet));
-    p.Field("Maximum Velocity", S::With(v.Dat(Upstream_Velocity), v.Unit(Upstream_Velocity)));
+       Row_Heading("Upstream Data/Results..."), Report_Blank(),
+       Row_Field("Inlet Pressure", In_List_Unit(Inlet_Pressure)),
+       Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
+         p.Do([&] {
+           Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation),
+                                v.Unit(Elevation), p.Page());
+         });
+       }),
+       Row_Field("Flowing Temperature", In_List_Unit(Temperature)), Row_Field("Flow Rate", In_List_Unit(Flow)),
+       Report_Blank(), Row_Components(Upstream_Components, "Upstream Piping"), Report_Blank(),
+       Row_Field("Upstream Efficiency", In_List_Unit(Upstream_Efficiency)),
+       Row_Field("Upstream Flow Equation", Data_List(Upstream_Equation)), Report_Blank(),
+       Row_Field("Outlet Pressure", Dat(Upstream_Outlet)),
+       Row_Field("Maximum Velocity", In_List_Unit(Upstream_Velocity)),
 
-    p.Heading("Relief Valve Data/Results...");
-    p.Blank();
-    p.Field("Relief Valve Size/Type", v.List(Relief_Valve));
-    p.Field("Sizing Factor", v.Sizing_Factor());
-    p.Field("Number Of Valves", v.List(Valve_Count));
-    p.Blank();
-    p.Field("Set Pressure", S::With(v.Dat(Set_Pressure), v.Units(Set_Pressure)));
-    p.Field("Minimum Build-Up Pressure", S::With(v.Dat(Min_Build_Up), v.Units(Min_Build_Up)));
-    p.Blank();
-    p.Field("Downstream Flow Rate", S::With(v.Dat(Downstream_Flow), v.Units(Downstream_Flow)));
-    p.Blank();
-    p.Field("Inlet (Build-Up) Pressure", v.Dat(Valve_Inlet));
-    p.Field("Outlet (Back) Pressure", v.Dat(Valve_Outlet));
-    p.Field("Flow Rate", v.Dat(Valve_Flow));
-    p.Field("Outlet Velocity", v.Dat(Valve_Velocity));
-    p.Blank();
-    p.Wrapped("Operating Status...");
-    p.Wrapped(v.Dat(Status), 0.1);
+       Row_Heading("Relief Valve Data/Results..."), Report_Blank(),
+       Row_Field("Relief Valve Size/Type", Data_List(Relief_Valve))},
+      Sizing_Factor_Field(),
+      {Row_Field("Number Of Valves", Data_List(Valve_Count)), Report_Blank(),
+       Row_Field("Set Pressure", In_Label_Unit(Set_Pressure)),
+       Row_Field("Minimum Build-Up Pressure", In_Label_Unit(Min_Build_Up)), Report_Blank(),
+       Row_Field("Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
+       Row_Field("Inlet (Build-Up) Pressure", Dat(Valve_Inlet)), Row_Field("Outlet (Back) Pressure", Dat(Valve_Outlet)),
+       Row_Field("Flow Rate", Dat(Valve_Flow)), Row_Field("Outlet Velocity", Dat(Valve_Velocity)), Report_Blank(),
+       Row_Wrapped("Operating Status..."), Row_Wrapped(Dat(Status), 0.1),
 
-    p.Heading("Stack Piping Data/Results...");
-    p.Blank();
-    Component_Lines(p, v.Components(Stack_Components), "Stack Piping");
-    p.Blank();
-    p.Field("Stack Efficiency", S::With(v.Dat(Stack_Efficiency), v.Units(Stack_Efficiency)));
-    p.Field("Stack Flow Equation", v.List(Stack_Equation));
-    p.Blank();
-    p.Field("Outlet Pressure", S::With(v.Dat(Stack_Outlet_Pressure), v.Units(Stack_Outlet_Pressure)) + (v.Checked(Atmospheric_Outlet) ? " (Set To Atmospheric Pressure)" : ""));
-    if (v.Checked(Sonic_Limit)) {
-      p.Blank();
-      p.Wrapped("The Stack Flow Rate May Be Limited To Sonic Velocity");
-    }
-    p.Blank();
-    p.Field("Inlet Pressure", v.Dat(Stack_Inlet));
-    p.Field("Flow Rate", v.Dat(Stack_Flow));
-    p.Field("Maximum Velocity", v.Dat(Stack_Velocity));
+       Row_Heading("Stack Piping Data/Results..."), Report_Blank(),
+       Row_Components(Stack_Components, "Stack Piping"), Report_Blank(),
+       Row_Field("Stack Efficiency", In_Label_Unit(Stack_Efficiency)),
+       Row_Field("Stack Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
+       Report_Only(stack_outlet_atmospheric, Checked(Atmospheric_Outlet)),
+       Report_Only(Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure)), Not_Checked(Atmospheric_Outlet)),
+       Report_Only(Report_Blank(), Checked(Sonic_Limit)),
+       Report_Only(Row_Wrapped("The Stack Flow Rate May Be Limited To Sonic Velocity"), Checked(Sonic_Limit)),
+       Report_Blank(), Row_Field("Inlet Pressure", Dat(Stack_Inlet)), Row_Field("Flow Rate", Dat(Stack_Flow)),
+       Row_Field("Maximum Velocity", Dat(Stack_Velocity)),
 
-    p.Heading("Compliance Data/Results...");
-    p.Blank();
-    p.Field("Required Relief Valve & Stack Capacity", S::With(v.Dat(Required_Capacity), v.Units(Required_Capacity)));
-    p.Field("Calculated Capacity", v.Dat(Capacity));
-    p.Blank();
-    p.Field("Allowable Build-Up Pressure", S::With(v.Dat(Allowable_Build_Up), v.Units(Allowable_Build_Up)));
-    p.Field("Calculated Maximum Pressure", v.Dat(Build_Up));
-    p.Blank();
-    p.Field("Maximum Allowable Velocity", S::With(v.Dat(Allowable_Velocity), v.Units(Allowable_Velocity)));
-    p.Field("Calculated Maximum Value", v.Dat(Largest_Velocity));
+       Row_Heading("Compliance Data/Results..."), Report_Blank(),
+       Row_Field("Required Relief Valve & Stack Capacity", In_Label_Unit(Required_Capacity)),
+       Row_Field("Calculated Capacity", Dat(Capacity)), Report_Blank(),
+       Row_Field("Allowable Build-Up Pressure", In_Label_Unit(Allowable_Build_Up)),
+       Row_Field("Calculated Maximum Pressure", Dat(Build_Up)), Report_Blank(),
+       Row_Field("Maximum Allowable Velocity", In_Label_Unit(Allowable_Velocity)),
+       Row_Field("Calculated Maximum Value", Dat(Largest_Velocity)),
+       Report_Gas_Block(flags),
 
-    Gas_Print_Flags flags;
-    flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Atm_Pressure = flags.Atm_Method = 1;
-    p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
+       Report_Custom([](const Calc_Print_Data&, std::int16_t& page) { Print_Notes_Heading(page); }), Report_Blank(),
+       results(Report_Only(Row_Wrapped("The Inlet Pressure value was calculated."), Solved_For(Inlet_Pressure))),
+       results(Report_Only(Row_Wrapped("The Flow Rate value was calculated."), Solved_For(Flow))),
+       results(Report_Blank()), results(Row_Wrapped("Comments:")),
+       comment("The Upstream Elevation is used for all piping and devices."),
+       comment("The Upstream Flowing Temperature is used for all piping and devices."),
+       comment("The Relief Valve Set Pressure is assumed to be sensed at the Relief Valve inlet."),
+       comment("The Downstream Flow Rate is applied at the downstream end of the Upstream Piping."),
+       Report_Status("*** Calculation Not Completed ***"),
 
-    p.Do([&] { Print_Notes_Heading(p.Page()); });
-    p.Blank();
-    if (d.results_shown) {
-      if (d.shown.solve_for == Inlet_Pressure) p.Wrapped("The Inlet Pressure value was calculated.");
-      if (d.shown.solve_for == Flow) p.Wrapped("The Flow Rate value was calculated.");
-      p.Blank();
-      p.Wrapped("Comments:");
-      p.Wrapped("The Upstream Elevation is used for all piping and devices.", 0.1);
-      p.Wrapped("The Upstream Flowing Temperature is used for all piping and devices.", 0.1);
-      p.Wrapped("The Relief Valve Set Pressure is assumed to be sensed at the Relief Valve inlet.", 0.1);
-      p.Wrapped("The Downstream Flow Rate is applied at the downstream end of the Upstream Piping.", 0.1);
-    } else {
-      p.Wrapped("*** Calculation Not Completed ***");
-    }
-
-    p.Blank();
-    p.Wrapped("References:");
-    p.Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(v.Code(Upstream_Equation)), 0.1);
-    p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(v.Code(Stack_Equation)), 0.1);
-    // Without a chosen valve there is no equation to cite and no data sheet to name.
-    const int row = v.Code(Relief_Valve);
-    Device_Lines valve{.name = "Relief Valve"};
-    if (const Relief_Record* r = Relief_Row(row))
-      valve = {true, "Relief Valve", Relief_Eq_Ref(row), Right_Trimmed(r->reference.Value()),
-               Right_Trimmed(r->description.Value())};
-    Device_Notes(p, {valve}, d.notes.Notes_Text);
-  }
-  return run.Finish();
+       Report_Blank(), Row_Wrapped("References:"),
+       Report_Expanded([](const Calc_Print_Data& d) {
+         return Report_Rows{
+             Row_Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Upstream_Equation)), 0.1),
+             Row_Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Stack_Equation)), 0.1)};
+       }),
+       Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
+         // Without a chosen valve there is no equation to cite and no data sheet to name.
+         const int row = v.Code(Relief_Valve);
+         Device_Lines valve{.name = "Relief Valve"};
+         if (const Relief_Record* r = Relief_Row(row))
+           valve = {true, "Relief Valve", Relief_Eq_Ref(row), Right_Trimmed(r->reference.Value()),
+                    Right_Trimmed(r->description.Value())};
+         Device_Notes(p, {valve}, d.notes.Notes_Text);
+       })},
+  });
+  return Print_Rows_Report(record, rows);
 }
 
-int Print_Rlf_Sys_Inspection(const Calc_Print_Data& d) {
+int Print_Rlf_Sys_Inspection(const Calc_Print_Data& record) {
   using namespace rss;
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 1);  // the form's footers carry no date
-  if (run.Begin()) {
-    Report_Steps p(run);
-    using S = Shown;
-    Inspection_Opening(p, "Relief Valve & Piping System - Inspection", d.notes, d.calc_path, v, Station_Id,
-                       Previous_Review);
-
-    p.Heading("Relief Valve Data...");
-    p.Blank();
-    const std::string plural = Leading_Number(v.List(Valve_Count)) > 1 ? "s" : "";
-    p.Two("Relief Valve Size/Type", v.List(Relief_Valve), "(" + v.List(Valve_Count) + ") Valve" + plural, "");
-    p.Two("Sizing Factor", v.Sizing_Factor(), "Set Pressure", S::With(v.Dat(Set_Pressure), v.Unit(Inlet_Pressure)));
-    p.Two("Inlet (Build-Up) Pressure", v.Dat(Valve_Inlet), "Outlet (Back) Pressure", v.Dat(Valve_Outlet));
-    p.Field("Calculated Capacity", v.Dat(Valve_Flow));
-
-    Compliance_Comparisons(p, v);
-
-    p.Heading("Field Inspection...");
-    p.Blank();
-    Inspection_Check_List(p);
-    p.Field("Set Point...", "");
-    p.Field("Relief Valve - Initial: __________     Final: __________ " + v.Unit(Inlet_Pressure) + " ", "");
-    Inspection_Closing(p);
-  }
-  return run.Finish();
+  using namespace rlf_sys_report;
+  Report_Row sizing_with_unit = Row_Two("Sizing Factor", In_List_Unit(Sizing_Factor), "Set Pressure",
+                                        {Dat(Set_Pressure), Unit_List(Inlet_Pressure)});
+  Report_Row sizing_alone = sizing_with_unit;
+  sizing_alone.cells[1] = Dat(Sizing_Factor);
+  const Report_Rows rows = Joined({
+      {Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
+         Inspection_Opening(p, "Relief Valve & Piping System - Inspection", d.notes, d.calc_path, v, Station_Id,
+                            Previous_Review);
+       }),
+       Row_Heading("Relief Valve Data..."), Report_Blank(),
+       Report_Expanded([](const Calc_Print_Data& d) {
+         const std::string& count = d.Text(Role::DAT_LST, Valve_Count);
+         const std::string plural = Leading_Number(count) > 1 ? "s" : "";
+         return Report_Rows{Row_Two("Relief Valve Size/Type", Data_List(Relief_Valve), "(" + count + ") Valve" + plural, "")};
+       }),
+       Report_Only(sizing_with_unit, Sizing_Unit_Shown), Report_Only(sizing_alone, Sizing_Unit_Hidden),
+       Row_Two("Inlet (Build-Up) Pressure", Dat(Valve_Inlet), "Outlet (Back) Pressure", Dat(Valve_Outlet)),
+       Row_Field("Calculated Capacity", Dat(Valve_Flow))},
+      Compliance_Comparisons(),
+      {Row_Heading("Field Inspection..."), Report_Blank(),
+       Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
+       Row_Field("Set Point...", ""),
+       Row_Field({"Relief Valve - Initial: __________     Final: __________ ", Unit_List(Inlet_Pressure), " "}, ""),
+       Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); })},
+  });
+  return Print_Rows_Report(record, rows, 1);  // the form's footers carry no date
 }
 
-int Print_Rlf_Sys_Short(const Calc_Print_Data& d) {
+int Print_Rlf_Sys_Short(const Calc_Print_Data& record) {
   using namespace rss;
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 0);
-  if (run.Begin()) {
-    Report_Steps p(run);
-    using S = Shown;
-    Report_Head(p, d.notes, "Relief Valve & Piping System Calculation - Short Report", 1);
-    Site_Lines(p, v, Station_Id);
-    Review_Lines(p, v, Review_Dats, true);
-    if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
-    Schematic_Step(p, d, 1);
-
-    p.Heading("Relief Valve Data/Results...");
-    p.Blank();
-    p.Field("Sizing Factor", v.Sizing_Factor());
-    p.Two("Set Pressure", S::With(v.Dat(Set_Pressure), v.Units(Set_Pressure)), "Minimum Build-Up Pressure", S::With(v.Dat(Min_Build_Up), v.Units(Min_Build_Up)));
-    p.Two("Inlet (Build-Up) Pressure", v.Dat(Valve_Inlet), "Outlet (Back) Pressure", v.Dat(Valve_Outlet));
-    p.Field("Flow Rate", v.Dat(Valve_Flow));
-    p.Blank();
-    p.Field("Minimum Downstream Flow Rate", S::With(v.Dat(Downstream_Flow), v.Units(Downstream_Flow)));
-    p.Blank();
-    p.Wrapped("Operating Status...");
-    p.Wrapped(v.Dat(Status), 0.1);
-
-    Compliance_Comparisons(p, v);
-    Closing_Notes(p, d.notes.Notes_Text);
-  }
-  return run.Finish();
+  using namespace rlf_sys_report;
+  const Report_Rows rows = Joined({
+      {Row_Head("Relief Valve & Piping System Calculation - Short Report", 1), Row_Site(Station_Id),
+       Row_Reviews(Review_Dats, true),
+       Report_Expanded([](const Calc_Print_Data& d) {
+         return d.calc_path.empty() ? Report_Rows{} : Report_Rows{Report_Value("Filename", d.calc_path)};
+       }),
+       Schematic_Row(1),
+       Row_Heading("Relief Valve Data/Results..."), Report_Blank()},
+      Sizing_Factor_Field(),
+      {Row_Two("Set Pressure", In_Label_Unit(Set_Pressure), "Minimum Build-Up Pressure", In_Label_Unit(Min_Build_Up)),
+       Row_Two("Inlet (Build-Up) Pressure", Dat(Valve_Inlet), "Outlet (Back) Pressure", Dat(Valve_Outlet)),
+       Row_Field("Flow Rate", Dat(Valve_Flow)), Report_Blank(),
+       Row_Field("Minimum Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
+       Row_Wrapped("Operating Status..."), Row_Wrapped(Dat(Status), 0.1)},
+      Compliance_Comparisons(),
+      {Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+        Closing_Notes(p, d.notes.Notes_Text);
+      })},
+  });
+  return Print_Rows_Report(record, rows);
 }
 
 int Print_Rlf_Sys_Report(const Calc_Print_Data& data, int report_style) {

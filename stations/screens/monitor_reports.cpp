@@ -36,7 +36,7 @@ bool Capacity_Basis(const Calc_Print_Data& d) {
 }
 
 int Run_Report(const Calc_Print_Data& d, const std::string& prompt, int footer_no_date, const Report_Rows& rows) {
-  return Run_Station_Report(d, prompt, footer_no_date, rows);
+  return Print_Rows_Report(d, rows, footer_no_date, prompt);
 }
 
 // Review date, reviewed by, previous and next review date.

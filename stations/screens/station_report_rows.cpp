@@ -21,13 +21,4 @@ Report_Row Row_Set_Point(const std::string& device, int unit_list) {
   return Row_Field({device + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
 }
 
-int Run_Station_Report(const Calc_Print_Data& d, const std::string& prompt, int footer_no_date, const Report_Rows& rows) {
-  Report_Run run(prompt, footer_no_date);
-  if (run.Begin()) {
-    Report_Steps p(run);
-    Print_Rows(p, d, rows);
-  }
-  return run.Finish();
-}
-
 }  // namespace kx

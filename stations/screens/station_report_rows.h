@@ -24,8 +24,6 @@ Report_Row Row_Schematic(int data_flag);
 Report_Row Row_Gas_Block();
 Report_Row Row_Set_Point(const std::string& device, int unit_list);
 
-int Run_Station_Report(const Calc_Print_Data& d, const std::string& prompt, int footer_no_date, const Report_Rows& rows);
-
 // The regulator and relief-valve station's reports, which the dual relief-valve station prints
 // too with its second branch: the controls are that station's (station_calc.h).
 // A piping section's results: pressures and temperature, then flow and velocity.

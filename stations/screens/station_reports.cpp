@@ -578,7 +578,7 @@ Relief_Station_Standard Standard_Parts() {
 }
 
 int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Report_Rows& rows) {
-  return Run_Station_Report(d, Prompt_Check_Printer, footer_no_date, rows);
+  return Print_Rows_Report(d, rows, footer_no_date);
 }
 
 }  // namespace
