@@ -56,7 +56,8 @@ int Copy_File(const std::string& source, const std::string& target, int recycle)
   try {
     std::ifstream in(source, std::ios::binary);
     if (!in) throw std::runtime_error("open");
-    const auto length = static_cast<long>(fs::file_size(fs::path(source)));
+    const auto length = static_cast<long>(fs::file_size(fs::path(source), ec));
+    if (ec) throw std::runtime_error("size");
     const long blocks = DLL_PRINT::FloorLong(static_cast<float>(length) / static_cast<float>(Block));
     std::string data(static_cast<size_t>(length), '\0');
     for (long i = 0; i < blocks; ++i) in.read(data.data() + i * Block, Block);
@@ -95,7 +96,8 @@ int Restore_Samples() {
   }
   Set_Busy_Pointer(true);
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(folder), ec)) {
+  for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
     const std::string source = entry.path().string();
     if (File_Exists(source, 0) == 0) continue;
     ++count;

@@ -580,6 +580,26 @@ TEST_P(Damaged_Sample, DamagedLastInputsAreToldAndTheShippedOnesShown) {
     s->close();
     QApplication::processEvents();
   }
+  // A loop of symbolic links where the last inputs are, and one opened as a file: no file is
+  // read from either, and the program goes on.
+  SCOPED_TRACE("a loop of links");
+  std::filesystem::remove(own);
+  std::filesystem::create_symlink(own + ".loop", own);
+  std::filesystem::create_symlink(own, own + ".loop");
+  messenger.Clear();
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  EXPECT_LE(messenger.Shown().size(), 1u);
+  EXPECT_EQ(s->File_Bytes(), shown);
+  const std::string loop = dir.File("files/loop." + spec.extension);
+  std::filesystem::create_symlink("loop." + spec.extension, loop);
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Path(loop));
+  EXPECT_EQ(s->File_Bytes(), shown);
+  s->Cancel_Pressed = true;
+  s->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(std::filesystem::is_symlink(own));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Damaged_Sample, ::testing::ValuesIn(File_Screens()),
