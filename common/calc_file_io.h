@@ -82,6 +82,7 @@ enum class Save_Problem {
   Read_Only,            // a file the user made read-only, or one this process may not write
   Folder_Not_Writable,  // a new file in a folder this process may not write
   Old_Not_Kept,         // a file to be written in place whose older version could not be kept
+  Disk_Full,            // no room for the new contents (a full disk, a quota, the file-size limit)
 };
 Save_Problem Last_Save_Problem();
 // Whether the last successful save of this thread over a file could keep no older version
@@ -93,8 +94,10 @@ bool Last_Save_Kept_No_Old_Version();
 // program with every window in it.
 void Let_Writes_Fail_At_Size_Limit();
 
-// Reads a whole file; nullopt when it cannot be opened.
+// Reads a whole file; nullopt when it cannot be opened, or when another save was still writing
+// it in place after a wait of a second (Last_Read_Found_It_Being_Written then says so).
 std::optional<std::string> Read_File(const std::string& path);
+bool Last_Read_Found_It_Being_Written();
 
 class Calc_Reader {
  public:

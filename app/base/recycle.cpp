@@ -125,6 +125,8 @@ std::string Save_Error_Message(const std::string& path) {
       const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
       return start + "The Folder " + folder + " Cannot Be Written...";
     }
+    case Save_Problem::Disk_Full:
+      return start + "The Disk Is Full - The File Was Left As It Was...";
     case Save_Problem::Old_Not_Kept:
       return start + "Its Previous Version Could Not Be Kept In The Trash - The File Was Left As It Was...";
     default:

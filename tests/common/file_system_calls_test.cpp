@@ -77,9 +77,10 @@ std::vector<std::string> Throwing_Calls(const std::string& text) {
       const std::string args = text.substr(open + 1, close - open - 1);
       if (args.find_first_not_of(" \n") == std::string::npos) continue;  // an end iterator
       const std::string last = Last_Argument(args);
-      // (A test of a status already had, "fs::exists(fs::symlink_status(p, ec))", never throws.)
+      // (A test of a status already had, "fs::exists(fs::symlink_status(p, ec))" or of a
+      // status held, never throws.)
       const bool with_code = last == "ec" || last == "error" || (last.size() > 3 && last.ends_with("_ec")) ||
-                             last.find("status(") != std::string::npos;
+                             last.find("status") != std::string::npos;
       const size_t line = static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')) + 1;
       if (!with_code) found.push_back(name + " at line " + std::to_string(line));
       // A range-for over the entries steps with the throwing increment.

@@ -21,11 +21,14 @@
 #include <optional>
 #include <random>
 
+#include <unistd.h>
+
 #include "app/frame/calc_files.h"
 #include "app/frame/controls.h"
 #include "app/frame/calc_grid.h"
 #include "app/frame/calc_screen.h"
 #include "common/calc_file_io.h"
+#include "common/trash.h"
 #include "common/calc_file_layout.h"
 #include "common/plain_number.h"
 #include "gas/engine/gas_record.h"
@@ -800,6 +803,33 @@ TEST_F(Damaged_File, AnEmptiedFileSaysSo) {
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, Empty_File_Notice(path));
   EXPECT_EQ(s->Calc_File_Path, good);
+}
+
+// A file of two hard links is saved where it is: a save cut short there leaves the start of
+// the new file, whose Open says where its whole older version is kept.
+TEST_F(Damaged_File, ACutSaveInPlaceSaysWhereTheOlderVersionIs) {
+  Calc_Screen* s = Open("CalcGasProp");
+  ASSERT_TRUE(s);
+  const std::vector<std::string> lines = Sample_Lines(*s);
+  const std::string path = Written("linked.prp", lines), other = dir.File("files/other name.prp");
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+  ASSERT_TRUE(s->Open_Path(path));
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  // What a save killed part-way through its writing leaves: the start of the new contents.
+  const std::string saved = test::Read_Bytes(other);
+  ASSERT_EQ(std::filesystem::hard_link_count(path), 2u);
+  std::filesystem::resize_file(path, saved.size() / 2);
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Path(other));
+  ASSERT_FALSE(messenger.Shown().empty());
+  const std::string kept = Trashed_Copy_Of(other);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(test::Read_Bytes(kept), Joined(lines));
+  EXPECT_EQ(messenger.Last().text,
+            "The File " + other +
+                " Is Damaged Or Incomplete - Its Values Were Read As Far As Possible, And It Is Not Taken As This "
+                "Screen's File (Save Asks For A Name) - Its Previous Version Is Kept In The Trash As " +
+                kept + "...");
 }
 
 // A damaged file grew every later file: Physical Properties under another version's signature
