@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/globals.h"
 #include "support/scripted_messenger.h"
@@ -75,19 +76,54 @@ TEST_F(File_Layer, SaveKeepsABackupOfTheFileItReplaces) {
   EXPECT_EQ(recycled, std::vector<std::string>{path + ".bak"});
 }
 
-TEST_F(File_Layer, FailedBackupIsReportedAndLeavesTheTableAsItWas) {
-  Table_Tab tab = Tab(Table_Kind::Pipe, 1);
-  std::string path = dir.File("p.ppf");
-  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
-  Show_Notices(tab.notices);
-  std::string before = test::Read_Bytes(path);
-  std::filesystem::create_directory(path + ".bak");  // the copy cannot replace a folder
-  tab.grid.Cell(1, table_col::Code) = "OTHER";
-  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
-  Show_Notices(tab.notices);
-  ASSERT_EQ(msg.Shown().size(), 1u);
-  EXPECT_EQ(msg.Last().text, "Error Copying " + path + " - Check For Valid Path And Filename...");
-  EXPECT_EQ(test::Read_Bytes(path), before);
+// A backup name taken by what no backup can replace: the message says what is in the way, and
+// the table is saved all the same (what was in the way stays as it was).
+TEST_F(File_Layer, ATakenBackupNameIsSaidAndTheTableIsStillSaved) {
+  namespace fs = std::filesystem;
+  const std::string path = dir.File("p.ppf"), bak = path + ".bak";
+  struct Case {
+    const char* what;
+    std::function<void()> take;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [&] { fs::create_directory(bak); }, "Its Backup " + bak + " Is A Folder"},
+      {"a read-only file",
+       [&] {
+         test::Write_Bytes(bak, "kept");
+         fs::permissions(bak, fs::perms::owner_read);
+       },
+       "Its Backup " + bak + " Is Read-Only Or Belongs To Another User"},
+      {"a loop of links",
+       [&] {
+         fs::create_symlink("p.ppf.loop", bak);
+         fs::create_symlink("p.ppf.bak", path + ".loop");
+       },
+       "Its Backup " + bak + " Is A Loop Of Links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table_Tab tab = Tab(Table_Kind::Pipe, 1);
+    fs::remove_all(path);
+    Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
+    Show_Notices(tab.notices);
+    c.take();
+    const fs::file_status before = fs::symlink_status(bak);
+    tab.grid.Cell(1, table_col::Code) = "OTHER";
+    msg.Clear();
+    Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
+    Show_Notices(tab.notices);
+    ASSERT_EQ(msg.Shown().size(), 1u);
+    EXPECT_EQ(msg.Last().text, "Error Copying " + path + " - " + c.said + " - The Table Was Saved Without A New Backup...");
+    Table_Tab back = Tab(Table_Kind::Pipe, 0);
+    EXPECT_EQ(Read_Table_File(Table_Kind::Pipe, back, 0, path), 1);
+    EXPECT_EQ(back.grid.Cell(1, table_col::Code), "OTHER");
+    EXPECT_EQ(fs::symlink_status(bak).type(), before.type());
+    std::error_code ec;
+    fs::permissions(bak, fs::perms::owner_all, ec);
+    fs::remove_all(bak, ec);
+    fs::remove(path + ".loop", ec);
+  }
 }
 
 // A table file that is a loop of links (a -> b -> a) is not saved: the save-error message,
