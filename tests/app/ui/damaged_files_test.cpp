@@ -405,7 +405,10 @@ const std::map<std::string, std::map<std::string, std::string>>& Kept_By_Own_Rul
       {"CalcSDesign",
        {{"lines 22 and 23 swapped", first}, {"lines 23 and 24 swapped", first}, {"lines 24 and 25 swapped", first}}},
       {"CalcMAOP", {{"lines 33 and 34 swapped", first}, {"lines 34 and 35 swapped", first}}},
-      {"CalcService", {{"lines 48 and 49 swapped", as_was}, {"lines 49 and 50 swapped", as_was}}},
+      {"CalcService",
+       {{"lines 48 and 49 swapped", as_was},
+        {"lines 49 and 50 swapped", as_was},
+        {"lines 53 and 54 swapped", "the 0 a new screen writes for no quantity solved for reads as none"}}},
   };
   return kept;
 }
