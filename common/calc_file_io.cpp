@@ -663,6 +663,22 @@ std::optional<std::string> Read_File(const std::string& path) {
   return bytes;
 }
 
+std::vector<std::string> Read_Remembered_Choices(const std::string& path, std::size_t count) {
+  std::vector<std::string> lines;
+  if (auto reader = Calc_Reader::Open(path)) {
+    std::string line;
+    while (lines.size() < count && reader->Line(line)) lines.push_back(line);
+  }
+  lines.resize(count);
+  return lines;
+}
+
+std::string Remembered_Choices_Bytes(const std::vector<std::string>& texts) {
+  Calc_Writer w;
+  for (const std::string& text : texts) w.Line(text);
+  return w.Bytes();
+}
+
 Calc_Reader::Calc_Reader(std::string_view bytes) : text_(Cp1252_To_Utf8(bytes)) {}
 
 std::optional<Calc_Reader> Calc_Reader::Open(const std::string& path) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kx {
 
@@ -98,6 +99,12 @@ void Let_Writes_Fail_At_Size_Limit();
 // it in place after a wait of a second (Last_Read_Found_It_Being_Written then says so).
 std::optional<std::string> Read_File(const std::string& path);
 bool Last_Read_Found_It_Being_Written();
+
+// The remembered choices of a selection dialog (Select*.ini, a picker's own file): the text of
+// each of its lists, one a line. Read: the first `count` lines, a line the file lacks an empty
+// text (which selects nothing particular); the bytes written read back as the same texts.
+std::vector<std::string> Read_Remembered_Choices(const std::string& path, std::size_t count);
+std::string Remembered_Choices_Bytes(const std::vector<std::string>& texts);
 
 class Calc_Reader {
  public:
