@@ -622,7 +622,7 @@ bool Wait_For_Writer(int fd) {
 
 bool Last_Read_Found_It_Being_Written() { return last_read_busy; }
 
-std::optional<std::string> Read_File(const std::string& path) {
+std::optional<std::string> Read_File(const std::string& path, std::size_t max_bytes) {
   // Opened without waiting, so that a FIFO named as a file does not block; only a regular
   // file is read, and never more than the length it had when opened (a device or a file
   // that grows while it is read cannot make the reader grow without bound).
@@ -646,7 +646,7 @@ std::optional<std::string> Read_File(const std::string& path) {
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes(static_cast<size_t>(st.st_size), '\0');
+  std::string bytes(std::min(static_cast<size_t>(st.st_size), max_bytes), '\0');
   size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -681,9 +681,17 @@ std::string Remembered_Choices_Bytes(const std::vector<std::string>& texts) {
 
 Calc_Reader::Calc_Reader(std::string_view bytes) : text_(Cp1252_To_Utf8(bytes)) {}
 
-std::optional<Calc_Reader> Calc_Reader::Open(const std::string& path) {
-  auto bytes = Read_File(path);
+std::optional<Calc_Reader> Calc_Reader::Open(const std::string& path, std::size_t max_bytes) {
+  const bool bounded = max_bytes < SIZE_MAX;
+  auto bytes = Read_File(path, bounded ? max_bytes + 1 : max_bytes);
   if (!bytes) return std::nullopt;
+  if (bounded && bytes->size() > max_bytes) {
+    bytes->resize(max_bytes);
+    Calc_Reader cut(*bytes);
+    cut.Mark_Damaged();
+    cut.past_bound_ = true;
+    return cut;
+  }
   return Calc_Reader(*bytes);
 }
 

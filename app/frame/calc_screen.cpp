@@ -532,6 +532,7 @@ void Calc_Screen::Read_Last_Inputs(std::string& path) {
     file_damage_ = File_Damage::None;
   }
   Msg().Warning("The Last Inputs File " + path + " Is Damaged - The Screen Shows " + shows + " Instead...");
+  damaged_last_inputs_ = path;
 }
 
 void Calc_Screen::Check_Starting_Options() {
@@ -758,6 +759,13 @@ void Calc_Screen::Form_Unload() {
     const std::string path = Work_Folder + spec_.window_name + ".ini";
     if (!Write_File_Safely(path, w.Bytes()) && spec_.last_inputs_reported)
       Msg().Error(Save_Error_Message(path));
+  }
+  if (!damaged_last_inputs_.empty() && (Cancel_Pressed || damaged_last_inputs_ != Work_Folder + spec_.window_name + ".ini")) {
+    // Damaged last inputs, told at the opening, are replaced by the screen's own however it
+    // closes (the damaged file kept in the trash), so that the next opening is not told again.
+    Calc_Writer w;
+    Write_File(w);
+    Replace_Keeping_Old(damaged_last_inputs_, w.Bytes());
   }
   for (const auto& [flasher, by_clear] : flashers_)
     if (flasher) flasher->Stop();

@@ -102,7 +102,7 @@ bool Calc_Screen::Open_Named_File(const std::string& path) {
 }
 
 bool Calc_Screen::Open_Path(const std::string& path) {
-  if (const std::optional<std::string> bytes = Read_File(path); bytes && bytes->empty()) {
+  if (const std::optional<std::string> bytes = Read_File(path, 1); bytes && bytes->empty()) {
     Msg().Error(Empty_File_Notice(path));
     return false;
   } else if (!bytes && Last_Read_Found_It_Being_Written()) {
@@ -237,8 +237,13 @@ std::string Being_Written_Notice(const std::string& path) {
 bool Calc_Screen::Read_Calc_File(const std::string& path) {
   file_damage_ = File_Damage::None;
   read_values_.clear();
-  auto reader = Calc_Reader::Open(path);
+  auto reader = Calc_Reader::Open(path, Calc_File_Max_Bytes);
   if (!reader) return false;
+  if (reader->Past_Bound()) {
+    // No screen's file is that long: nothing of it is taken, and the screen stays as it was.
+    file_damage_ = File_Damage::Header;
+    return true;
+  }
   std::string signature;
   if (!reader->Line(signature)) return false;
   signature = Item_Of(signature);

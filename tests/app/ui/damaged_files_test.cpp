@@ -585,6 +585,8 @@ TEST_P(Damaged_Sample, DamagedLastInputsAreToldAndTheShippedOnesShown) {
     s->Cancel_Pressed = true;
     s->close();
     QApplication::processEvents();
+    // Closed even by Cancel, the screen's own last inputs replace the damaged ones.
+    EXPECT_EQ(test::Read_Bytes(own), shown);
   }
   // A loop of symbolic links where the last inputs are, and one opened as a file: no file is
   // read from either, and the program goes on.
@@ -806,6 +808,33 @@ TEST_F(Damaged_File, AnEmptiedFileSaysSo) {
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, Empty_File_Notice(path));
   EXPECT_EQ(s->Calc_File_Path, good);
+}
+
+// Last inputs of a hundred megabytes (no screen's file is that long): told once, as damaged,
+// from no more of the file than a screen's file can hold, and replaced at close by the screen's
+// own, so that the next opening is silent.
+TEST_F(Damaged_File, HugeLastInputsAreToldOnceAndReplacedAtClose) {
+  Calc_Screen* s = Open("CalcPAve");
+  ASSERT_TRUE(s);
+  const std::string own = Folders().Ini_Dir + "CalcPAve.ini";
+  const std::string bytes = Joined(Sample_Lines(*s));
+  s->close();
+  QApplication::processEvents();
+  test::Write_Bytes(own, bytes + std::string(100 << 20, '7') + "\r\n");
+  messenger.Clear();
+  Calc_Screen* t = Open("CalcPAve");
+  ASSERT_TRUE(t);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text.rfind("The Last Inputs File " + own + " Is Damaged - The Screen Shows ", 0), 0u)
+      << messenger.Last().text;
+  t->Cancel_Pressed = true;
+  t->close();
+  QApplication::processEvents();
+  EXPECT_LT(std::filesystem::file_size(own), bytes.size() * 2);
+  messenger.Clear();
+  Calc_Screen* u = Open("CalcPAve");
+  ASSERT_TRUE(u);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
 // A file of two hard links is saved where it is: a save cut short there leaves the start of
