@@ -131,6 +131,7 @@ TEST(File_System_Calls, ALoopOfLinksReadsAsNoFile) {
   EXPECT_TRUE(File_Locked(a));
   EXPECT_TRUE(Name_Taken(a));
   EXPECT_FALSE(Name_Taken(dir.File("none.clc")));
+  EXPECT_EQ(Read_Remembered_Choices(a, 3), std::vector<std::string>(3));
   EXPECT_FALSE(Write_File_Safely(a, "x\r\n"));
   EXPECT_TRUE(fs::is_symlink(a));
 }

@@ -2,6 +2,8 @@
 // odd files, and what the printer is given.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/globals.h"
 #include "report/engine/print_settings.h"
 #include "support/scripted_messenger.h"
@@ -85,6 +87,15 @@ TEST_F(Print_Settings_File, ANumberNoSingleHoldsKeepsTheDefaultAndIsNeverWritten
   const std::string text = test::Read_Bytes(ini.File("printer.ini"));
   EXPECT_EQ(text.rfind("Arial\r\n 10 \r\n 1 \r\n 1 \r\n 2 \r\n 1 \r\n", 0), 0u) << text;
   EXPECT_EQ(text.find("INF"), std::string::npos) << text;
+}
+
+// A printer.ini that is a loop of links is no file: the program folder's, else the defaults.
+TEST_F(Print_Settings_File, ALoopOfLinksIsReadAsNoFile) {
+  std::filesystem::create_symlink("loop.ini", ini.File("printer.ini"));
+  std::filesystem::create_symlink("printer.ini", ini.File("loop.ini"));
+  EXPECT_TRUE(Print_Settings_IO(0, test::Show_Found().notices()));
+  EXPECT_EQ(Setting_Text(0), "Arial");
+  EXPECT_EQ(Setting_Number(1), 10);
 }
 
 TEST_F(Print_Settings_File, MarginUnitThatIsANumberIsStillWrittenAsText) {

@@ -9,6 +9,7 @@
 #include "support/show_found.h"
 #include "support/test_paths.h"
 #include "table_fixtures.h"
+#include "tables/engine/prop_editor.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
@@ -127,7 +128,7 @@ TEST_F(File_Layer, ATakenBackupNameIsSaidAndTheTableIsStillSaved) {
 }
 
 // A table file that is a loop of links (a -> b -> a) is not saved: the save-error message,
-// and the links stay as they were.
+// and the links stay as they were; nor is it read.
 TEST_F(File_Layer, ALoopOfLinksIsNotSavedOver) {
   Table_Tab tab = Tab(Table_Kind::Pipe, 1);
   const std::string a = dir.File("a.ppf"), b = dir.File("b.ppf");
@@ -139,6 +140,15 @@ TEST_F(File_Layer, ALoopOfLinksIsNotSavedOver) {
   EXPECT_EQ(msg.Last().text, "Error Saving " + a + " - The Table Was Not Saved And The Earlier File Is Unchanged...");
   EXPECT_TRUE(std::filesystem::is_symlink(a));
   EXPECT_TRUE(std::filesystem::is_symlink(b));
+  // Nor is one read: not as a table of any kind, nor as a column layout.
+  for (int k = 0; k < Table_Kind_Count; ++k) {
+    Table_Tab read = Tab(static_cast<Table_Kind>(k), 0);
+    EXPECT_EQ(Read_Table_File(static_cast<Table_Kind>(k), read, 0, a), 0) << k;
+  }
+  Table_Grid grid = tab.grid;
+  const std::vector<int> widths = grid.widths;
+  Apply_Column_Layout(grid, a);
+  EXPECT_EQ(grid.widths, widths);
 }
 
 TEST_F(File_Layer, BackupThatFailsPartWayLeavesTheEarlierBackupWhole) {
