@@ -385,8 +385,10 @@ Own_Temp Write_Beside(const std::string& path, const std::string& bytes, bool du
   bool ok = Write_All(temp.fd, bytes);
   ok = ok && (!durable || ::fsync(temp.fd) == 0);
   if (!ok) {
+    const int error = errno;  // told as the save's reason
     ::unlink(temp.path.c_str());
     ::close(temp.fd);
+    errno = error;
     return {};
   }
   return temp;
@@ -469,30 +471,87 @@ bool Needs_Writing_In_Place(const std::string& path) {
          folder.st_uid != ::geteuid();
 }
 
-// The file written where it is (its links, owner and mode stay): the room for the new contents
-// is taken first, so that a full disk or the file-size limit leaves the file as it was.
-bool Write_In_Place(const std::string& path, const std::string& bytes, bool durable) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+bool Disk_Full_Error(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+// The whole contents of an open file, from its start; nullopt when it cannot be read.
+std::optional<std::string> Read_Open_File(int fd, off_t size) {
+  std::string bytes(static_cast<size_t>(size), '\0');
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+bool Write_At(int fd, std::string_view bytes, off_t at) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The file written where it is (its links, owner and mode stay), under a lock that another
+// save in place and every reader of the program wait for, the older version kept first under
+// the same lock (so that the copy is of one whole version). The file is first cut to the part
+// the two versions share, and the rest of the new contents written after it: a save killed
+// part-way leaves the start of the new file, which its reader finds cut (never an unseen mix
+// of the two versions). Room for what the file grows by is taken before anything is written,
+// without the length changing (no zeros where a kill would leave them), so that a full disk
+// or the file-size limit leaves the file as it was.
+bool Write_In_Place(const std::string& path, const std::string& bytes, bool durable, const Keep_Old& keep_old) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return Failed(Save_Problem::Other);
-  // Two saves of one file in place write one after the other.
   ::flock(fd, LOCK_EX);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  std::optional<std::string> old;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(old = Read_Open_File(fd, st.st_size))) {
     ::close(fd);
     return Failed(Save_Problem::Other);
   }
-  if (bytes.size() > static_cast<size_t>(st.st_size)) {
-    const int room = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
-    if (room != 0 && room != EOPNOTSUPP && room != EINVAL) {
-      ::ftruncate(fd, st.st_size);
+  errno = 0;
+  if (keep_old && !keep_old(path)) {
+    // (A trash on a full disk: the disk is full for the file too.)
+    const int error = errno;
+    ::close(fd);
+    return Failed(Disk_Full_Error(error) ? Save_Problem::Disk_Full : Save_Problem::Old_Not_Kept);
+  }
+  const size_t shared = static_cast<size_t>(
+      std::mismatch(old->begin(), old->begin() + static_cast<long>(std::min(old->size(), bytes.size())), bytes.begin())
+          .first -
+      old->begin());
+  if (bytes.size() > old->size()) {
+    const int room = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(old->size()),
+                                 static_cast<off_t>(bytes.size() - old->size()));
+    if (room != 0 && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+      const int error = errno;
+      ::ftruncate(fd, st.st_size);  // gives back what was taken beyond its end
       ::close(fd);
-      return Failed(Save_Problem::Other);
+      return Failed(Disk_Full_Error(error) ? Save_Problem::Disk_Full : Save_Problem::Other);
     }
   }
-  bool ok = Write_All(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  bool ok = ::ftruncate(fd, static_cast<off_t>(shared)) == 0 &&
+            Write_At(fd, std::string_view(bytes).substr(shared), static_cast<off_t>(shared));
+  const int error = errno;
   ok = ok && (!durable || ::fsync(fd) == 0);
-  ok = ::close(fd) == 0 && ok;
-  return ok || Failed(Save_Problem::Other);
+  if (!ok) {
+    // What cannot be written (the room taken by another in the meantime, a failing disk): the
+    // older version again, in the room it had.
+    if (::ftruncate(fd, static_cast<off_t>(shared)) == 0)
+      Write_At(fd, std::string_view(*old).substr(shared), static_cast<off_t>(shared));
+    ::fsync(fd);
+    ::close(fd);
+    return Failed(Disk_Full_Error(error) ? Save_Problem::Disk_Full : Save_Problem::Other);
+  }
+  return ::close(fd) == 0 || Failed(Save_Problem::Other);
 }
 
 bool Write_Whole(const std::string& given, const std::string& bytes, const Keep_Old& keep_old, bool durable) {
@@ -502,13 +561,12 @@ bool Write_Whole(const std::string& given, const std::string& bytes, const Keep_
   if (!target) return Failed(Save_Problem::Other);
   const std::string& path = *target;
   if (Read_Only_File(path)) return Failed(Save_Problem::Read_Only);
-  if (Needs_Writing_In_Place(path)) {
-    // The older version is kept first, or the file is not written.
-    if (keep_old && !keep_old(path)) return Failed(Save_Problem::Old_Not_Kept);
-    return Write_In_Place(path, bytes, durable);
-  }
+  // The older version is kept first, or the file is not written.
+  if (Needs_Writing_In_Place(path)) return Write_In_Place(path, bytes, durable, keep_old);
+  errno = 0;
   const Own_Temp temp = Write_Beside(path, bytes, durable);
   if (temp.fd < 0) {
+    if (Disk_Full_Error(errno)) return Failed(Save_Problem::Disk_Full);
     struct stat st {};
     const std::string dir = Folder_Of(path);
     if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK) != 0)
@@ -545,10 +603,30 @@ bool Replace_Keeping_Old(const std::string& path, const std::string& bytes) {
 
 void Let_Writes_Fail_At_Size_Limit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-std::optional<std::string> Read_File(const std::string& path) {
+namespace {
+
+thread_local bool last_read_busy = false;
+
+// Waits up to a second for the shared lock of a file (which a save writing it in place holds
+// exclusively); true when had, or on a file system without locks.
+bool Wait_For_Writer(int fd) {
+  for (int waited = 0;; ++waited) {
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return true;
+    if (waited >= 500) return false;
+    ::usleep(2000);
+  }
+}
+
+}  // namespace
+
+bool Last_Read_Found_It_Being_Written() { return last_read_busy; }
+
+std::optional<std::string> Read_File(const std::string& path, std::size_t max_bytes) {
   // Opened without waiting, so that a FIFO named as a file does not block; only a regular
   // file is read, and never more than the length it had when opened (a device or a file
   // that grows while it is read cannot make the reader grow without bound).
+  last_read_busy = false;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
@@ -556,7 +634,19 @@ std::optional<std::string> Read_File(const std::string& path) {
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes(static_cast<size_t>(st.st_size), '\0');
+  // A file being written where it is (by a save in place of this program, in any instance)
+  // is read once written, at the length it has then: the reader waits a moment for it, then
+  // leaves it unread.
+  if (!Wait_For_Writer(fd)) {
+    last_read_busy = true;
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes(std::min(static_cast<size_t>(st.st_size), max_bytes), '\0');
   size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -573,11 +663,35 @@ std::optional<std::string> Read_File(const std::string& path) {
   return bytes;
 }
 
+std::vector<std::string> Read_Remembered_Choices(const std::string& path, std::size_t count) {
+  std::vector<std::string> lines;
+  if (auto reader = Calc_Reader::Open(path)) {
+    std::string line;
+    while (lines.size() < count && reader->Line(line)) lines.push_back(line);
+  }
+  lines.resize(count);
+  return lines;
+}
+
+std::string Remembered_Choices_Bytes(const std::vector<std::string>& texts) {
+  Calc_Writer w;
+  for (const std::string& text : texts) w.Line(text);
+  return w.Bytes();
+}
+
 Calc_Reader::Calc_Reader(std::string_view bytes) : text_(Cp1252_To_Utf8(bytes)) {}
 
-std::optional<Calc_Reader> Calc_Reader::Open(const std::string& path) {
-  auto bytes = Read_File(path);
+std::optional<Calc_Reader> Calc_Reader::Open(const std::string& path, std::size_t max_bytes) {
+  const bool bounded = max_bytes < SIZE_MAX;
+  auto bytes = Read_File(path, bounded ? max_bytes + 1 : max_bytes);
   if (!bytes) return std::nullopt;
+  if (bounded && bytes->size() > max_bytes) {
+    bytes->resize(max_bytes);
+    Calc_Reader cut(*bytes);
+    cut.Mark_Damaged();
+    cut.past_bound_ = true;
+    return cut;
+  }
   return Calc_Reader(*bytes);
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kx {
 
@@ -82,6 +83,7 @@ enum class Save_Problem {
   Read_Only,            // a file the user made read-only, or one this process may not write
   Folder_Not_Writable,  // a new file in a folder this process may not write
   Old_Not_Kept,         // a file to be written in place whose older version could not be kept
+  Disk_Full,            // no room for the new contents (a full disk, a quota, the file-size limit)
 };
 Save_Problem Last_Save_Problem();
 // Whether the last successful save of this thread over a file could keep no older version
@@ -93,14 +95,28 @@ bool Last_Save_Kept_No_Old_Version();
 // program with every window in it.
 void Let_Writes_Fail_At_Size_Limit();
 
-// Reads a whole file; nullopt when it cannot be opened.
-std::optional<std::string> Read_File(const std::string& path);
+// Reads a whole file; nullopt when it cannot be opened, or when another save was still writing
+// it in place after a wait of a second (Last_Read_Found_It_Being_Written then says so). With
+// max_bytes, no more than that is read.
+std::optional<std::string> Read_File(const std::string& path, std::size_t max_bytes = SIZE_MAX);
+// The most a calculation file or a screen's last inputs can hold (a component list of every
+// row a list takes included, many times over).
+inline constexpr std::size_t Calc_File_Max_Bytes = std::size_t{8} << 20;
+bool Last_Read_Found_It_Being_Written();
+
+// The remembered choices of a selection dialog (Select*.ini, a picker's own file): the text of
+// each of its lists, one a line. Read: the first `count` lines, a line the file lacks an empty
+// text (which selects nothing particular); the bytes written read back as the same texts.
+std::vector<std::string> Read_Remembered_Choices(const std::string& path, std::size_t count);
+std::string Remembered_Choices_Bytes(const std::vector<std::string>& texts);
 
 class Calc_Reader {
  public:
   // From a file's bytes (Windows-1252).
   explicit Calc_Reader(std::string_view bytes);
-  static std::optional<Calc_Reader> Open(const std::string& path);
+  // A file longer than max_bytes is read that far only, and is damaged: no file of its kind is
+  // that long, and reading one of any length would cost time and memory without bound.
+  static std::optional<Calc_Reader> Open(const std::string& path, std::size_t max_bytes = SIZE_MAX);
 
   bool At_End() const { return pos_ >= text_.size(); }
   // How many reads found the file already at its end: a file cut short before its last line.
@@ -112,6 +128,9 @@ class Calc_Reader {
   // a line missing where the layout has one), so that whoever opened the file can tell.
   void Mark_Damaged() { damaged_ = true; }
   bool Damaged() const { return damaged_; }
+  // Opened with a bound the file went past: what was read is only the start of a file too long
+  // to be one of its kind.
+  bool Past_Bound() const { return past_bound_; }
 
   // The next item; false at the end of the file.
   bool Item(std::string& out);
@@ -141,6 +160,7 @@ class Calc_Reader {
   size_t pos_ = 0;
   int past_end_ = 0;
   bool damaged_ = false;
+  bool past_bound_ = false;
   bool cut_ = false;
 };
 

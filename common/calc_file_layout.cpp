@@ -458,9 +458,9 @@ class Lines_Reader {
     if (!r_.Number(v)) return Damaged();
     (l.kind == File_Line::Kind::Solve_For ? read_.solve_for : read_.solve_for_2) = Today(l, v);
     if (l.kind == File_Line::Kind::Solve_For) solve_for_written_ = v;
-    // This program writes a quantity it numbers, or -1 for none: a number the layout turns
-    // into none names no quantity.
-    if (own_ && l.number_of && v >= 0 && Today(l, v) < 0) Damaged();
+    // This program writes a quantity it numbers, or -1 (or the layout's own number) for none:
+    // another number the layout turns into none names no quantity.
+    if (own_ && l.number_of && v >= 0 && Today(l, v) < 0 && !(l.solve_for_none_is_no_code && v == l.no_code)) Damaged();
   }
 
   void ZF_Method(const File_Line& l) {

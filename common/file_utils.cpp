@@ -46,6 +46,12 @@ bool File_Locked(const std::string& path) {
   return !in.is_open();
 }
 
+bool Name_Taken(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(fs::path(path), ec)) && !ec;
+}
+
 int File_Exists(const std::string& path, int check) {
   int result = 0;
   try {

@@ -16,6 +16,9 @@ namespace kx {
 // files do not count); 1 when it exists; 2 when it exists, check is non-zero and the file is
 // read-only or locked.
 int File_Exists(const std::string& path, int check = 0);
+// Whether anything at all has the path's name: a file, a folder, a link that leads nowhere or
+// round in a loop. Never throws.
+bool Name_Taken(const std::string& path);
 // 0 when the file does not exist; 1 when it is read-only; otherwise File_Locked (0 or 1).
 int File_Read_Only(const std::string& path);
 // True when the file cannot be opened for reading.

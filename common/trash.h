@@ -14,4 +14,8 @@ namespace kx {
 // home (HOME unset), a trash that cannot be written.
 bool Trash_Copy(const std::string& path);
 
+// The newest copy of the file at path that the trash holds (the info file naming that path),
+// empty when it holds none: where a file found damaged has its last whole version.
+std::string Trashed_Copy_Of(const std::string& path);
+
 }  // namespace kx

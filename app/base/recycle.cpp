@@ -56,7 +56,8 @@ int Copy_File(const std::string& source, const std::string& target, int recycle)
   try {
     std::ifstream in(source, std::ios::binary);
     if (!in) throw std::runtime_error("open");
-    const auto length = static_cast<long>(fs::file_size(fs::path(source)));
+    const auto length = static_cast<long>(fs::file_size(fs::path(source), ec));
+    if (ec) throw std::runtime_error("size");
     const long blocks = DLL_PRINT::FloorLong(static_cast<float>(length) / static_cast<float>(Block));
     std::string data(static_cast<size_t>(length), '\0');
     for (long i = 0; i < blocks; ++i) in.read(data.data() + i * Block, Block);
@@ -95,7 +96,8 @@ int Restore_Samples() {
   }
   Set_Busy_Pointer(true);
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(folder), ec)) {
+  for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
     const std::string source = entry.path().string();
     if (File_Exists(source, 0) == 0) continue;
     ++count;
@@ -123,6 +125,8 @@ std::string Save_Error_Message(const std::string& path) {
       const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
       return start + "The Folder " + folder + " Cannot Be Written...";
     }
+    case Save_Problem::Disk_Full:
+      return start + "The Disk Is Full - The File Was Left As It Was...";
     case Save_Problem::Old_Not_Kept:
       return start + "Its Previous Version Could Not Be Kept In The Trash - The File Was Left As It Was...";
     default:

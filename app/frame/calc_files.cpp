@@ -227,7 +227,7 @@ std::string Find_Last_Inputs(std::string& form_name) {
   std::string signature;
   if (found.empty()) {
     found = Folders().Ini_Dir + name;
-  } else if (auto reader = Calc_Reader::Open(found)) {
+  } else if (auto reader = Calc_Reader::Open(found, Calc_File_Max_Bytes)) {
     if (!reader->Item(signature)) signature.clear();
   }
   form_name = found;

@@ -512,7 +512,7 @@ void Calc_Screen::Read_Last_Inputs(std::string& path) {
   };
   if (named(signature) && !not_read(signature) && Is_Own_File(path, signature)) {
     if (Read_Calc_File(path) && file_damage_ == File_Damage::None) return;
-  } else if (!std::filesystem::exists(path) || not_read(signature)) {
+  } else if (!Name_Taken(path) || not_read(signature)) {
     return;  // none, or one this screen leaves alone
   }
   // A damaged last-inputs file (a line that is not its kind, a cut, a signature of no layout,
@@ -527,11 +527,12 @@ void Calc_Screen::Read_Last_Inputs(std::string& path) {
   Folders().Ini_Dir = saved_ini;
   std::string shows = damage == File_Damage::Lines ? "What Could Be Read From It" : "Its Starting Values";
   if (!Shipped_Inputs_Dir().empty() && shipped.rfind(Shipped_Inputs_Dir(), 0) == 0 && shipped != path && named(shipped_signature) && !not_read(shipped_signature) &&
-      Is_Own_File(shipped, shipped_signature) && std::filesystem::exists(shipped)) {
+      Is_Own_File(shipped, shipped_signature) && Name_Taken(shipped)) {
     if (Read_Calc_File(shipped) && file_damage_ == File_Damage::None) shows = "The Inputs Shipped With The Program";
     file_damage_ = File_Damage::None;
   }
   Msg().Warning("The Last Inputs File " + path + " Is Damaged - The Screen Shows " + shows + " Instead...");
+  damaged_last_inputs_ = path;
 }
 
 void Calc_Screen::Check_Starting_Options() {
@@ -758,6 +759,13 @@ void Calc_Screen::Form_Unload() {
     const std::string path = Work_Folder + spec_.window_name + ".ini";
     if (!Write_File_Safely(path, w.Bytes()) && spec_.last_inputs_reported)
       Msg().Error(Save_Error_Message(path));
+  }
+  if (!damaged_last_inputs_.empty() && (Cancel_Pressed || damaged_last_inputs_ != Work_Folder + spec_.window_name + ".ini")) {
+    // Damaged last inputs, told at the opening, are replaced by the screen's own however it
+    // closes (the damaged file kept in the trash), so that the next opening is not told again.
+    Calc_Writer w;
+    Write_File(w);
+    Replace_Keeping_Old(damaged_last_inputs_, w.Bytes());
   }
   for (const auto& [flasher, by_clear] : flashers_)
     if (flasher) flasher->Stop();

@@ -26,6 +26,8 @@ class Calc_Writer;
 
 // What Open tells of a calculation file that is damaged or cut short.
 std::string Damaged_File_Notice(const std::string& path);
+// The Open of a file that another save is still writing in place.
+std::string Being_Written_Notice(const std::string& path);
 
 
 // Hooks to dialogs that live in other areas; each is installed once by its area.
@@ -441,6 +443,8 @@ class Calc_Screen : public QWidget {
   // Marks the file read damaged when its readers found it so, or it ends inside a line.
   void Note_File_Damage(const Calc_Reader& r);
   File_Damage file_damage_ = File_Damage::None;
+  // Last inputs found damaged at the opening, which the screen replaces with its own at close.
+  std::string damaged_last_inputs_;
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read, bool own = false);
   // The numbers the value lines of this program's own layout held, by field, and the damage

@@ -47,6 +47,7 @@
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
 #include "common/list_data.h"
+#include "common/trash.h"
 #include "common/units.h"
 #include "common/globals.h"
 #include "common/lists.h"
@@ -101,8 +102,11 @@ bool Calc_Screen::Open_Named_File(const std::string& path) {
 }
 
 bool Calc_Screen::Open_Path(const std::string& path) {
-  if (const std::optional<std::string> bytes = Read_File(path); bytes && bytes->empty()) {
+  if (const std::optional<std::string> bytes = Read_File(path, 1); bytes && bytes->empty()) {
     Msg().Error(Empty_File_Notice(path));
+    return false;
+  } else if (!bytes && Last_Read_Found_It_Being_Written()) {
+    Msg().Error(Being_Written_Notice(path));
     return false;
   }
   if (!Read_Calc_File(path)) {
@@ -217,16 +221,29 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
 }
 
 std::string Damaged_File_Notice(const std::string& path) {
+  // A save cut short where the file could only be written in place (a hard link, a folder of
+  // another's) leaves it damaged, its whole older version in the trash: the notice says where.
+  const std::string kept = Trashed_Copy_Of(path);
   return "The File " + path +
          " Is Damaged Or Incomplete - Its Values Were Read As Far As Possible, And It Is Not Taken As This "
-         "Screen's File (Save Asks For A Name)...";
+         "Screen's File (Save Asks For A Name)" +
+         (kept.empty() ? std::string() : " - Its Previous Version Is Kept In The Trash As " + kept) + "...";
+}
+
+std::string Being_Written_Notice(const std::string& path) {
+  return "Error Reading " + path + " - The File Is Being Written By Another Save - Try Again In A Moment...";
 }
 
 bool Calc_Screen::Read_Calc_File(const std::string& path) {
   file_damage_ = File_Damage::None;
   read_values_.clear();
-  auto reader = Calc_Reader::Open(path);
+  auto reader = Calc_Reader::Open(path, Calc_File_Max_Bytes);
   if (!reader) return false;
+  if (reader->Past_Bound()) {
+    // No screen's file is that long: nothing of it is taken, and the screen stays as it was.
+    file_damage_ = File_Damage::Header;
+    return true;
+  }
   std::string signature;
   if (!reader->Line(signature)) return false;
   signature = Item_Of(signature);

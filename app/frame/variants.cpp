@@ -109,6 +109,24 @@ void Calc_Screen::Show_Variant(int list) {
       for (int b : r.buttons) set(CMD(b), false, v.enables);
     }
   }
+  for (const Variant_Spec& v : spec_.variants) {
+    if (v.list != list || !v.own_units_elsewhere || Holds(v.codes, code)) continue;
+    for (const Variant_Row& r : v.rows) {
+      if (r.role != Role::DAT || r.unit_list.empty()) continue;
+      const bool refilled = std::any_of(spec_.variants.begin(), spec_.variants.end(), [&](const Variant_Spec& w) {
+        return w.list == list && Holds(w.codes, code) &&
+               std::any_of(w.rows.begin(), w.rows.end(),
+                           [&](const Variant_Row& o) { return o.role == Role::DAT && o.dat == r.dat && !o.unit_list.empty(); });
+      });
+      const auto own = std::find_if(spec_.fields.begin(), spec_.fields.end(),
+                                    [&](const Field_Spec& f) { return f.dat == r.dat && !f.unit_list.empty(); });
+      QComboBox* units = UNIT_LST(r.dat);
+      if (refilled || own == spec_.fields.end() || !units) continue;
+      const std::string shown = units->currentText().toStdString();
+      Fill_Unit_List(units, own->unit_list, true);
+      if (!Select_List_Text(units, shown)) Select_List_Text(units, own->unit);
+    }
+  }
   const bool tips = Pref_Option(3) != 0;
   int lock = -1;
   bool locks = false;

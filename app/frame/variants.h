@@ -62,6 +62,10 @@ struct Variant_Spec {
   std::vector<Variant_Row> rows;
   bool enables = false;
   int solve_for = -1;
+  // The unit lists the variant refills go back to their fields' own class (the shown unit kept
+  // where that class has it, else the field's own) under a choice that no variant refills them
+  // for, as a new screen has them: a file saved under that choice names a unit of that class.
+  bool own_units_elsewhere = false;
 };
 
 // The quantity to mark for a choice of `index` in the first solve-for group: the one a shown

@@ -78,9 +78,9 @@ void Seed_User_Folders(const Program_Layout& layout) {
       // A name the user has (a file, a folder, a link, even a broken one) is theirs.
       if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
       fs::create_directories(target.parent_path(), ec);
-      std::error_code copy_error;
-      if (fs::copy_file(it->path(), target, copy_error))
-        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, copy_error);
+      std::error_code copy_ec;
+      if (fs::copy_file(it->path(), target, copy_ec))
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, copy_ec);
       ec.clear();
     }
   }

@@ -122,6 +122,7 @@ class CalcMAOP : public Calc_Screen {
   void Set_Up() override;
   bool Keeps_Result(int dat) const override { return dat == maop::MAOP && maop_input_; }
   void Check_List_Changed(int index, int row) override;
+  void File_Read() override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -13,6 +13,12 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -376,7 +382,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
     s.sample.questions = {"Table Creation Complete - Open The Table Now..."};
   }
   s.help = {sweep ? "The capacity of one gas pressure regulator over ranges of inlet and outlet pressure, written as "
-                    "a comma-separated table (calc_reg_cap.csv in the Ini folder) that opens in the program the "
+                    "a comma-separated table (calc_reg_cap_N.csv in the Ini folder, N the number of the instance that made it) that opens in the program the "
                     "desktop gives such files."
                   : "One quantity of a gas pressure regulator controlling normally or failed wide open: its outlet "
                     "pressure (with the set pressure and the set point droop), the valve factor it needs, the flow "
@@ -670,12 +676,39 @@ QWidget* Create_CalcRegulator() { return Create_Screen<CalcRegulator>(); }
 
 CalcRegCap::CalcRegCap() : Reg_Screen(Reg_Spec("CalcRegCap", true), true) {}
 
-std::string CalcRegCap::Table_Path() { return Folders().Ini_Dir + "calc_reg_cap.csv"; }
+namespace {
+
+constexpr const char* Table_Stem = "calc_reg_cap_";
+
+// The tables of instances that have ended, which no run opens again.
+void Remove_Ended_Tables() {
+  std::error_code ec;
+  const std::string folder = Folders().Ini_Dir.empty() ? std::string(".") : Folders().Ini_Dir;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(Table_Stem, 0) != 0 || name.size() <= std::strlen(Table_Stem) + 4 ||
+        name.compare(name.size() - 4, 4, ".csv") != 0)
+      continue;
+    const std::string digits = name.substr(std::strlen(Table_Stem), name.size() - std::strlen(Table_Stem) - 4);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), ec);
+  }
+}
+
+}  // namespace
+
+// A table of the instance's own, which the desktop opens after the run: another instance
+// sweeping at the same moment writes its own, never this one's.
+std::string CalcRegCap::Table_Path() {
+  return Folders().Ini_Dir + Table_Stem + std::to_string(::getpid()) + ".csv";
+}
 
 void CalcRegCap::Run_Calculation(bool report) {
   using namespace reg;
   Solve_For_Index = Flow;
   Messenger_Dialogue dialogue;
+  Remove_Ended_Tables();
   const Sweep_Run run = Run_Reg_Sweep(Snapshot(report), Choices(), Screen_Gas_Record, dialogue, Table_Path());
   Finish_Run(run, report);  // the record of the sweep's last point, as a regulator run
   // A sweep is started by Calculate alone: no later change runs it again.

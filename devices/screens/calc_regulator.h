@@ -87,7 +87,8 @@ class CalcRegCap : public Reg_Screen {
 
  public:
   CalcRegCap();
-  // Where the sweep writes its table: the Ini folder's "calc_reg_cap.csv".
+  // Where the sweep writes its table: the Ini folder's "calc_reg_cap_" and the number of the
+  // instance (its process), ".csv".
   static std::string Table_Path();
 
  protected:

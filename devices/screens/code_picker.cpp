@@ -132,13 +132,7 @@ void Device_Code_Picker::Select(int index, const std::string& text) {
 std::string Device_Code_Picker::Text_Of(int index) const { return LST(index)->currentText().toStdString(); }
 
 std::vector<std::string> Device_Code_Picker::Read_Remembered() const {
-  std::vector<std::string> lines;
-  if (auto reader = Calc_Reader::Open(remembered_path_)) {
-    std::string line;
-    while (lines.size() < remembered_lists_.size() && reader->Line(line)) lines.push_back(line);
-  }
-  lines.resize(remembered_lists_.size());  // a missing line selects nothing particular
-  return lines;
+  return Read_Remembered_Choices(remembered_path_, remembered_lists_.size());
 }
 
 void Device_Code_Picker::Set_Remembered(std::string path, std::vector<int> lists) {
@@ -172,9 +166,9 @@ void Device_Code_Picker::Apply() {
     return;
   }
   // Whichever tab was used, the first tab's choices are remembered.
-  Calc_Writer w;
-  for (int index : remembered_lists_) w.Line(Remembered_Text(index));
-  Write_File_Safely(remembered_path_, w.Bytes());  // a choice that cannot be remembered is no error
+  std::vector<std::string> texts;
+  for (int index : remembered_lists_) texts.push_back(Remembered_Text(index));
+  Write_File_Safely(remembered_path_, Remembered_Choices_Bytes(texts));  // a choice that cannot be remembered is no error
   Take_Code(code);
   accept();
 }

@@ -51,7 +51,8 @@ std::vector<File_Line> Service_Lines(bool equation_by_name) {
   lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = Riser});
   lines.push_back({.kind = File_Line::Kind::Check, .role = Role::CK, .index = Composite});
   lines.push_back({.kind = File_Line::Kind::List_Lines, .role = Role::COMP, .index = Components});
-  lines.push_back({.kind = File_Line::Kind::Solve_For});
+  // A new screen has no quantity chosen and writes 0 (the tap's number, no quantity's) for it.
+  lines.push_back({.kind = File_Line::Kind::Solve_For, .solve_for_none_is_no_code = true});
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
   return lines;
 }

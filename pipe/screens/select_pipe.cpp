@@ -155,12 +155,8 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
     lists_[0]->addItem(QString::fromStdString(materials.groups[static_cast<size_t>(g)]), g);
   lists_[0]->setCurrentIndex(-1);
 
-  std::vector<std::string> remembered;
-  if (auto reader = Calc_Reader::Open(Ini_Path())) {
-    std::string line;
-    while (remembered.size() < 3 && reader->Line(line)) remembered.push_back(line);
-  }
-  auto remembered_line = [&](size_t i) { return i < remembered.size() ? remembered[i] : std::string(); };
+  const std::vector<std::string> remembered = Read_Remembered_Choices(Ini_Path(), 3);
+  auto remembered_line = [&](size_t i) { return remembered[i]; };
 
   if (!group_) {
     Fill_Equip_List(full_list_, "PIPE", true);
@@ -206,11 +202,9 @@ std::string Select_Pipe_Dialog::Ini_Path() const {
 }
 
 void Select_Pipe_Dialog::Save_Choice() const {
-  Calc_Writer w;
-  w.Line(lists_[0]->currentText().toStdString());
-  w.Line(lists_[1]->currentText().toStdString());
-  if (group_) w.Line(lists_[2]->currentText().toStdString());
-  Write_File_Safely(Ini_Path(), w.Bytes());  // a choice that cannot be remembered is no error
+  std::vector<std::string> texts{lists_[0]->currentText().toStdString(), lists_[1]->currentText().toStdString()};
+  if (group_) texts.push_back(lists_[2]->currentText().toStdString());
+  Write_File_Safely(Ini_Path(), Remembered_Choices_Bytes(texts));  // a choice that cannot be remembered is no error
 }
 
 void Select_Pipe_Dialog::Material_Clicked() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "common/calc_file_io.h"
 #include "common/globals.h"
@@ -54,15 +55,22 @@ std::string Ini_Number(double value) {
   return lead + digits + " ";
 }
 
+Print_Setting Default_Setting(size_t i) {
+  if (i == 0) return std::string("Arial");
+  if (i == 1) return 10.0;
+  if (i >= 2 && i <= 7) return 1.0;
+  if (i == 8) return std::string("Inches");
+  return 0.0;
+}
+
 void Set_Defaults() {
   auto& s = Print_Settings();
-  s[0] = std::string("Arial");
-  s[1] = 10.0;
-  for (int i = 2; i <= 7; ++i) s[static_cast<size_t>(i)] = 1.0;
-  s[8] = std::string("Inches");
-  s[9] = 0.0;
-  s[10] = 0.0;
+  for (size_t i = 0; i <= 10; ++i) s[i] = Default_Setting(i);
 }
+
+// A number that no Single holds (the file keeps its numbers as Singles) is no value of the
+// file's: the setting keeps its default, and is never written as a form no reader takes.
+bool Single_Holds(double value) { return std::fabs(value) <= std::numeric_limits<float>::max(); }
 
 void Read_Ini(const std::string& path) {
   std::optional<Calc_Reader> reader = Calc_Reader::Open(path);
@@ -75,7 +83,7 @@ void Read_Ini(const std::string& path) {
     std::string item;
     if (!reader->Item(item)) return;
     if (std::optional<double> number = Parse_File_Number(item)) {
-      s[i] = *number;
+      s[i] = Single_Holds(*number) ? Print_Setting(*number) : Default_Setting(i);
     } else {
       s[i] = item;
     }
@@ -91,7 +99,8 @@ std::string Printer_Ini_Text() {
     if (i == 8) {
       out.Line(Setting_Text(8));
     } else {
-      out.Line(Ini_Number(Setting_Number(i)));
+      const double value = Setting_Number(i);
+      out.Line(Ini_Number(Single_Holds(value) ? value : std::get<double>(Default_Setting(static_cast<size_t>(i)))));
     }
   }
   return out.Bytes();

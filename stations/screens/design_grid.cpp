@@ -37,6 +37,16 @@ void Fill_Specifications(QComboBox* list, const QString& item, bool steel_na) {
   for (const char* k : keywords) Fill_Option_List(list, k, false);
 }
 
+// A design factor derates a rated strength or pressure as a decimal: the gas codes' lowest are
+// 0.32 for plastic pipe and 0.4 for steel in the most built-up locations, and a joint or
+// temperature derating takes a combined factor to about 0.2. A factor below a tenth asks ten
+// times the strength the pressure needs, and one of 1e-12 a rating of 16 figures: none an
+// engineer means. Above 1 it is no derating but most likely a percent (72 for 0.72), which
+// would understate the rating needed seventy-fold. 0 is the cell's "no factor", counted as 1.
+constexpr double Lowest_Design_Factor = 0.1;
+
+bool Design_Factor_Taken(double factor) { return factor == 0 || (factor >= Lowest_Design_Factor && factor <= 1); }
+
 }  // namespace
 
 Design_Delegate::Design_Delegate(Design_Table* table) : QStyledItemDelegate(table), table_(table) {}
@@ -199,7 +209,8 @@ std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmospher
       // A station delivers at or above the atmosphere: a pressure limit below it (in a gauge
       // unit, below 0) is no limit of a station's, and as a Maximum gave shares such as -12000 %.
       const bool above_atmosphere = kind != Value_Kind::Pressure || Is_Abs_Unit(unit) != 0 || v.value >= 0;
-      if (number && Physical_Value(v) && above_zero_absolute && above_atmosphere) continue;
+      const bool factor_taken = index_ == Limits_Grid || !number || Design_Factor_Taken(*number);
+      if (number && Physical_Value(v) && above_zero_absolute && above_atmosphere && factor_taken) continue;
       return Refused_Cell{row, col, Refusal_Text(row, col)};
     }
   // A range the wrong way round, once each end is of its kind: refused on the end the user typed,

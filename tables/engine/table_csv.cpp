@@ -110,7 +110,8 @@ bool Write_Tables_From_Csv(const std::string& source_dir, const std::string& tar
   // The curve files of the excess-flow valves lie beside the tables, where the service line
   // calculation looks for a valve's curve.
   std::error_code ec;
-  for (const auto& file : std::filesystem::directory_iterator(source_dir, ec)) {
+  for (std::filesystem::directory_iterator it(source_dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::directory_entry& file = *it;
     if (file.path().extension() != ".efv") continue;
     const std::string target = target_dir + "/" + file.path().filename().string();
     const std::optional<std::string> bytes = Read_File(file.path().string());

@@ -207,18 +207,47 @@ void Set_Backup_Recycler(Keep_Old recycler) {
   Backup_Recycler() = std::move(recycler);
 }
 
+namespace {
+
+// What stopped the backup of a table, as the user can mend it.
+std::string Backup_Problem(const std::string& backup, bool table_read) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!table_read) return "The Table Could Not Be Read";
+  if (fs::is_symlink(fs::symlink_status(backup, ec))) {
+    std::error_code loop_ec;
+    const fs::file_status target_status = fs::status(backup, loop_ec);
+    if (!fs::exists(target_status) && loop_ec == std::errc::too_many_symbolic_link_levels) return "Its Backup " + backup + " Is A Loop Of Links";
+  }
+  if (fs::is_directory(fs::status(backup, ec))) return "Its Backup " + backup + " Is A Folder";
+  switch (Last_Save_Problem()) {
+    case Save_Problem::Read_Only: return "Its Backup " + backup + " Is Read-Only Or Belongs To Another User";
+    case Save_Problem::Folder_Not_Writable: return "Its Folder Cannot Be Written";
+    case Save_Problem::Disk_Full: return "The Disk Is Full";
+    case Save_Problem::Old_Not_Kept: return "The Earlier Backup " + backup + " Could Not Be Kept In The Trash";
+    default: return "Check For Valid Path And Filename";
+  }
+}
+
+}  // namespace
+
 bool Save_Table_File(const std::string& path, const std::string& bytes, Notices& found) {
   std::error_code ec;
+  std::string backup_problem;
   if (std::filesystem::exists(path, ec)) {
     // The new backup is written beside the earlier one and takes its name only when whole:
-    // a copy that fails leaves the earlier backup as it was.
+    // a copy that fails leaves the earlier backup as it was. What stands in the way of the
+    // backup is said, and the table is saved all the same, its earlier version then kept
+    // in the trash where the trash takes it.
     const std::optional<std::string> old = Read_File(path);
-    if (!old || !Write_File_Safely(path + ".bak", *old, Backup_Recycler())) {
-      found.Error("Error Copying " + path + " - Check For Valid Path And Filename...");
-      return false;
-    }
+    if (!old || !Write_File_Safely(path + ".bak", *old, Backup_Recycler()))
+      backup_problem = Backup_Problem(path + ".bak", old.has_value());
   }
-  if (!Write_File_Safely(path, bytes)) {
+  const bool saved = Write_File_Safely(path, bytes, backup_problem.empty() ? Keep_Old() : Backup_Recycler());
+  if (!backup_problem.empty())
+    found.Error("Error Copying " + path + " - " + backup_problem +
+                (saved ? " - The Table Was Saved Without A New Backup..." : "..."));
+  if (!saved) {
     found.Error("Error Saving " + path + " - The Table Was Not Saved And The Earlier File Is Unchanged...");
     return false;
   }

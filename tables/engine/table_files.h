@@ -3,8 +3,10 @@
 // command, record extraction and the exchange-list export.
 //
 // Saving never loses a table: the new file is written beside the old one and only then
-// renamed over it, after the old file was copied to its ".bak"; a failed backup or write is
-// reported and leaves the old file as it was.
+// renamed over it, after the old file was copied to its ".bak"; a failed write is reported
+// and leaves the old file as it was. A backup that cannot be made (its name taken by a
+// folder, a read-only file, a loop of links) is reported with what is in the way, and the
+// table is saved all the same.
 #pragma once
 
 #include <functional>

@@ -15,35 +15,12 @@
 
 #include "common/ascii_case.h"
 #include "support/comma_locale.h"
+#include "support/program_sources.h"
 
 namespace kx {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The C++ sources git tracks outside tests/, as paths from the checkout's root; every .cpp and
-// .h under it when the checkout is no git work tree.
-std::vector<std::string> Program_Sources(const fs::path& root) {
-  std::vector<std::string> names;
-  const std::string command = "git -C '" + root.string() + "' ls-files -z -- '*.cpp' '*.h' 2>/dev/null";
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    std::string name;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
-      if (c != '\0')
-        name += static_cast<char>(c);
-      else
-        names.push_back(std::exchange(name, {}));
-    if (::pclose(pipe) != 0) names.clear();
-  }
-  if (names.empty())
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      const std::string ext = entry.path().extension().string();
-      const std::string name = fs::relative(entry.path(), root).generic_string();
-      if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h") && name.rfind("build", 0) != 0) names.push_back(name);
-    }
-  std::erase_if(names, [](const std::string& n) { return n.rfind("tests/", 0) == 0 || n[0] == '.'; });
-  return names;
-}
 
 // The first locale-dependent case conversion a text calls, empty when none: the C library's
 // (toupper, tolower, their wide forms, strcasecmp) and a QLocale's toUpper/toLower of a text
@@ -64,12 +41,11 @@ std::string Locale_Case_Call(const std::string& text) {
 
 TEST(Case_Folding, NoCodeOfTheProgramFoldsCaseByTheLocale) {
   const fs::path root = KX_SOURCE_DIR;
-  const std::vector<std::string> sources = Program_Sources(root);
+  const std::vector<std::string> sources = test::Program_Sources(root);
   ASSERT_FALSE(sources.empty());
   std::vector<std::string> offenders;
   for (const std::string& name : sources) {
-    std::ifstream in(root / name, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = test::Source_Text(root / name);
     if (const std::string call = Locale_Case_Call(text); !call.empty()) offenders.push_back(name + ": " + call);
   }
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/calc_file_io.h"
+#include "common/trash.h"
 #include "support/test_paths.h"
 
 namespace kx {
@@ -256,6 +257,163 @@ TEST_F(Safe_Save, WhereARenameWouldNotKeepTheFileItIsWrittenInPlace) {
   std::set<std::string> kept;
   for (const auto& e : fs::directory_iterator(user_data + "/Trash/files")) kept.insert(Read_File(e.path().string()).value_or(""));
   EXPECT_EQ(kept, std::set<std::string>{"old\r\n"});
+}
+
+// A save in place killed at any moment leaves the older version whole or the new one, or the
+// start of the new one (which its reader finds cut: never the two mixed, nor zeros where the
+// new contents were to go); the older version's copy in the trash is whole, and it is the one
+// the trash gives for the file.
+TEST_F(Safe_Save, AKilledSaveInPlaceLeavesAWholeFileOrTheStartOfTheNewOne) {
+  const std::string path = dir.File("line.clc"), other = dir.File("other name.clc");
+  const std::string head = "KX51_LINE\r\n 1 \r\n";
+  const std::string a = head + std::string(30000, 'a'), b = head + std::string(50000, 'b');
+  ASSERT_TRUE(Replace_Keeping_Old(path, a));
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+  std::mt19937 random(17);
+  int cut = 0;
+  for (int round = 0; round < 100; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+      for (int i = 0;; ++i) Replace_Keeping_Old(path, i % 2 != 0 ? a : b);
+    ::usleep(static_cast<useconds_t>(random() % 8000));
+    kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string now = Read_File(path).value_or("none");
+    if (now != a && now != b) {
+      ++cut;
+      const bool start_of_new = now.size() >= head.size() && (a.rfind(now, 0) == 0 || b.rfind(now, 0) == 0);
+      ASSERT_TRUE(start_of_new) << "round " << round << ": " << now.size() << " bytes, not the start of a version";
+      const std::string kept = Trashed_Copy_Of(path);
+      ASSERT_FALSE(kept.empty()) << "round " << round;
+      const std::string older = Read_File(kept).value_or("");
+      EXPECT_TRUE(older == a || older == b) << "round " << round << ": the trash's copy has " << older.size() << " bytes";
+    }
+    EXPECT_EQ(std::filesystem::hard_link_count(path), 2u) << "round " << round;
+    ASSERT_TRUE(Replace_Keeping_Old(path, a));
+    std::filesystem::remove_all(dir.File("data"));  // the trash would fill the disk
+  }
+  RecordProperty("cut", cut);
+}
+
+// Two instances saving one hard-linked file in place, a reader watching: the reader waits
+// for a save under way and reads a whole version (or, past its wait, says the file is being
+// written), and every copy the trash keeps is whole.
+TEST_F(Safe_Save, TwoInstancesSavingInPlaceKeepWholeCopiesAndAreReadWhole) {
+  const std::string path = dir.File("station.mon"), other = dir.File("linked.mon");
+  const std::vector<std::string> contents{std::string(40000, 'a'), std::string(70000, 'b'), std::string(45000, 'c'),
+                                          std::string(65000, 'd')};
+  ASSERT_TRUE(Write_File_Safely(path, contents[0]));
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+  std::vector<pid_t> children;
+  for (int w = 0; w < 2; ++w) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int failed = 0;
+      for (int i = 0; i < 60; ++i) failed += !Replace_Keeping_Old(path, contents[static_cast<size_t>(2 * w + i % 2)]);
+      _exit(failed);
+    }
+    children.push_back(child);
+  }
+  std::set<size_t> broken;
+  int ended = 0;
+  std::vector<int> status;
+  while (ended < 2) {
+    // (A reader that waited its while for saves that kept the file says it is being written.)
+    const std::optional<std::string> now = Read_File(other);
+    if (!now ? !Last_Read_Found_It_Being_Written() : std::find(contents.begin(), contents.end(), *now) == contents.end())
+      broken.insert(now ? now->size() : 0);
+    for (pid_t& c : children) {
+      int st = 0;
+      if (c > 0 && waitpid(c, &st, WNOHANG) == c) {
+        status.push_back(WIFEXITED(st) ? WEXITSTATUS(st) : 200);
+        c = -1;
+        ++ended;
+      }
+    }
+  }
+  EXPECT_EQ(status, (std::vector<int>{0, 0}));
+  EXPECT_TRUE(broken.empty()) << "read at " << *broken.begin() << " bytes";
+  int copies = 0;
+  for (const auto& e : std::filesystem::directory_iterator(Trash("files"))) {
+    ++copies;
+    const std::string kept = Read_File(e.path().string()).value_or("");
+    EXPECT_NE(std::find(contents.begin(), contents.end(), kept), contents.end()) << kept.size() << " bytes";
+  }
+  EXPECT_EQ(copies, 120);
+}
+
+// A full disk (or the file-size limit) during a save in place leaves the file as it was, and
+// the save says the disk is full.
+TEST_F(Safe_Save, AFullDiskDuringASaveInPlaceLeavesTheFileAndSaysSo) {
+  const std::string path = dir.File("full.clc"), other = dir.File("linked.clc");
+  ASSERT_TRUE(Write_File_Safely(path, "old\r\n"));
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+  const int problem = test::Run_With_Full_Disk(1000, [&] {
+    const bool saved = Replace_Keeping_Old(path, std::string(5000, 'x'));
+    return saved ? 100 : static_cast<int>(Last_Save_Problem());
+  });
+  EXPECT_EQ(problem, static_cast<int>(Save_Problem::Disk_Full));
+  EXPECT_EQ(Read_File(other), "old\r\n");
+  EXPECT_EQ(std::filesystem::hard_link_count(path), 2u);
+  // The same for a save by rename.
+  std::filesystem::remove(other);
+  const int renamed = test::Run_With_Full_Disk(1000, [&] {
+    return Write_File_Safely(path, std::string(5000, 'y')) ? 100 : static_cast<int>(Last_Save_Problem());
+  });
+  EXPECT_EQ(renamed, static_cast<int>(Save_Problem::Disk_Full));
+  EXPECT_EQ(Read_File(path), "old\r\n");
+}
+
+// A save killed while it puts the older version into the trash leaves a whole entry there (the
+// copy whole, with its info file) or none that the trash lists; what it left goes at the next
+// save of the file.
+TEST_F(Safe_Save, AKilledCopyIntoTheTrashLeavesAWholeEntryOrNone) {
+  namespace fs = std::filesystem;
+  const std::string path = dir.File("big.clc");
+  const std::string a(3 << 20, 'a'), b(2 << 20, 'b');
+  ASSERT_TRUE(Replace_Keeping_Old(path, a));
+  ASSERT_TRUE(Replace_Keeping_Old(path, b));
+  std::mt19937 random(29);
+  int leftovers = 0;
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+      for (int i = 0;; ++i) Replace_Keeping_Old(path, i % 2 != 0 ? a : b);
+    ::usleep(static_cast<useconds_t>(2000 + random() % 20000));
+    kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    auto check = [&](bool after_save) {
+      std::set<std::string> infos, files;
+      std::error_code ec;
+      for (const auto& e : fs::directory_iterator(Trash("info"), ec)) infos.insert(e.path().filename().string());
+      for (const auto& e : fs::directory_iterator(Trash("files"), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name[0] == '.') {
+          EXPECT_FALSE(after_save) << "round " << round << ": " << name << " left after a save";
+          ++leftovers;
+          continue;
+        }
+        files.insert(name);
+        EXPECT_TRUE(infos.count(name + ".trashinfo")) << "round " << round << ": " << name << " has no info";
+        const std::string kept = Read_File(e.path().string()).value_or("");
+        EXPECT_TRUE(kept == a || kept == b) << "round " << round << ": " << name << " has " << kept.size() << " bytes";
+      }
+      for (const std::string& info : infos) {
+        const std::string name = info.substr(0, info.size() - std::string(".trashinfo").size());
+        if (after_save) {
+          EXPECT_TRUE(files.count(name)) << "round " << round << ": " << info << " has no copy";
+        }
+      }
+    };
+    check(false);
+    ASSERT_TRUE(Replace_Keeping_Old(path, a));
+    check(true);
+    if (round % 10 == 9) fs::remove_all(dir.File("data"));  // the trash would fill the disk
+  }
+  EXPECT_GT(leftovers, 0) << "no save was killed while it copied";
 }
 
 // With no home to keep an older version in, a save over a file says so (and still saves); one

@@ -2,6 +2,8 @@
 // odd files, and what the printer is given.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/globals.h"
 #include "report/engine/print_settings.h"
 #include "support/scripted_messenger.h"
@@ -70,6 +72,30 @@ TEST_F(Print_Settings_File, ShortOrSplitFilesKeepWhatTheyDoNotHold) {
   Print_Settings_IO(0, test::Show_Found().notices());
   EXPECT_EQ(Setting_Number(2), 5);
   EXPECT_EQ(Setting_Number(3), 2);
+}
+
+// A number no Single holds (the file's numbers are Singles) is no margin: the setting keeps its
+// default, and no setting is ever written as a form its reader refuses ("INF").
+TEST_F(Print_Settings_File, ANumberNoSingleHoldsKeepsTheDefaultAndIsNeverWritten) {
+  test::Write_Bytes(ini.File("printer.ini"), "Arial\r\n 10 \r\n " + std::string(90, '4') + " \r\n-1e39 \r\n 2 \r\n");
+  Print_Settings_IO(0, test::Show_Found().notices());
+  EXPECT_EQ(Setting_Number(2), 1);
+  EXPECT_EQ(Setting_Number(3), 1);
+  EXPECT_EQ(Setting_Number(4), 2);
+  Print_Settings()[5] = 1e300;
+  ASSERT_TRUE(Print_Settings_IO(1, test::Show_Found().notices()));
+  const std::string text = test::Read_Bytes(ini.File("printer.ini"));
+  EXPECT_EQ(text.rfind("Arial\r\n 10 \r\n 1 \r\n 1 \r\n 2 \r\n 1 \r\n", 0), 0u) << text;
+  EXPECT_EQ(text.find("INF"), std::string::npos) << text;
+}
+
+// A printer.ini that is a loop of links is no file: the program folder's, else the defaults.
+TEST_F(Print_Settings_File, ALoopOfLinksIsReadAsNoFile) {
+  std::filesystem::create_symlink("loop.ini", ini.File("printer.ini"));
+  std::filesystem::create_symlink("printer.ini", ini.File("loop.ini"));
+  EXPECT_TRUE(Print_Settings_IO(0, test::Show_Found().notices()));
+  EXPECT_EQ(Setting_Text(0), "Arial");
+  EXPECT_EQ(Setting_Number(1), 10);
 }
 
 TEST_F(Print_Settings_File, MarginUnitThatIsANumberIsStillWrittenAsText) {

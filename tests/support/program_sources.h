@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -42,6 +44,12 @@ inline std::vector<std::string> Program_Sources(const std::filesystem::path& roo
       names.push_back(name);
   }
   return names;
+}
+
+// A source file's whole text.
+inline std::string Source_Text(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace kx::test

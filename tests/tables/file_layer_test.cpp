@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/globals.h"
 #include "support/scripted_messenger.h"
 #include "support/show_found.h"
 #include "support/test_paths.h"
 #include "table_fixtures.h"
+#include "tables/engine/prop_editor.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_columns.h"
 #include "tables/engine/table_files.h"
@@ -75,23 +77,58 @@ TEST_F(File_Layer, SaveKeepsABackupOfTheFileItReplaces) {
   EXPECT_EQ(recycled, std::vector<std::string>{path + ".bak"});
 }
 
-TEST_F(File_Layer, FailedBackupIsReportedAndLeavesTheTableAsItWas) {
-  Table_Tab tab = Tab(Table_Kind::Pipe, 1);
-  std::string path = dir.File("p.ppf");
-  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
-  Show_Notices(tab.notices);
-  std::string before = test::Read_Bytes(path);
-  std::filesystem::create_directory(path + ".bak");  // the copy cannot replace a folder
-  tab.grid.Cell(1, table_col::Code) = "OTHER";
-  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
-  Show_Notices(tab.notices);
-  ASSERT_EQ(msg.Shown().size(), 1u);
-  EXPECT_EQ(msg.Last().text, "Error Copying " + path + " - Check For Valid Path And Filename...");
-  EXPECT_EQ(test::Read_Bytes(path), before);
+// A backup name taken by what no backup can replace: the message says what is in the way, and
+// the table is saved all the same (what was in the way stays as it was).
+TEST_F(File_Layer, ATakenBackupNameIsSaidAndTheTableIsStillSaved) {
+  namespace fs = std::filesystem;
+  const std::string path = dir.File("p.ppf"), bak = path + ".bak";
+  struct Case {
+    const char* what;
+    std::function<void()> take;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [&] { fs::create_directory(bak); }, "Its Backup " + bak + " Is A Folder"},
+      {"a read-only file",
+       [&] {
+         test::Write_Bytes(bak, "kept");
+         fs::permissions(bak, fs::perms::owner_read);
+       },
+       "Its Backup " + bak + " Is Read-Only Or Belongs To Another User"},
+      {"a loop of links",
+       [&] {
+         fs::create_symlink("p.ppf.loop", bak);
+         fs::create_symlink("p.ppf.bak", path + ".loop");
+       },
+       "Its Backup " + bak + " Is A Loop Of Links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table_Tab tab = Tab(Table_Kind::Pipe, 1);
+    fs::remove_all(path);
+    Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
+    Show_Notices(tab.notices);
+    c.take();
+    const fs::file_status before = fs::symlink_status(bak);
+    tab.grid.Cell(1, table_col::Code) = "OTHER";
+    msg.Clear();
+    Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
+    Show_Notices(tab.notices);
+    ASSERT_EQ(msg.Shown().size(), 1u);
+    EXPECT_EQ(msg.Last().text, "Error Copying " + path + " - " + c.said + " - The Table Was Saved Without A New Backup...");
+    Table_Tab back = Tab(Table_Kind::Pipe, 0);
+    EXPECT_EQ(Read_Table_File(Table_Kind::Pipe, back, 0, path), 1);
+    EXPECT_EQ(back.grid.Cell(1, table_col::Code), "OTHER");
+    EXPECT_EQ(fs::symlink_status(bak).type(), before.type());
+    std::error_code ec;
+    fs::permissions(bak, fs::perms::owner_all, ec);
+    fs::remove_all(bak, ec);
+    fs::remove(path + ".loop", ec);
+  }
 }
 
 // A table file that is a loop of links (a -> b -> a) is not saved: the save-error message,
-// and the links stay as they were.
+// and the links stay as they were; nor is it read.
 TEST_F(File_Layer, ALoopOfLinksIsNotSavedOver) {
   Table_Tab tab = Tab(Table_Kind::Pipe, 1);
   const std::string a = dir.File("a.ppf"), b = dir.File("b.ppf");
@@ -103,6 +140,15 @@ TEST_F(File_Layer, ALoopOfLinksIsNotSavedOver) {
   EXPECT_EQ(msg.Last().text, "Error Saving " + a + " - The Table Was Not Saved And The Earlier File Is Unchanged...");
   EXPECT_TRUE(std::filesystem::is_symlink(a));
   EXPECT_TRUE(std::filesystem::is_symlink(b));
+  // Nor is one read: not as a table of any kind, nor as a column layout.
+  for (int k = 0; k < Table_Kind_Count; ++k) {
+    Table_Tab read = Tab(static_cast<Table_Kind>(k), 0);
+    EXPECT_EQ(Read_Table_File(static_cast<Table_Kind>(k), read, 0, a), 0) << k;
+  }
+  Table_Grid grid = tab.grid;
+  const std::vector<int> widths = grid.widths;
+  Apply_Column_Layout(grid, a);
+  EXPECT_EQ(grid.widths, widths);
 }
 
 TEST_F(File_Layer, BackupThatFailsPartWayLeavesTheEarlierBackupWhole) {

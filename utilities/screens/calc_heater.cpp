@@ -97,17 +97,20 @@ Screen_Spec Heater_Spec() {
        .frame = Results_Frame},
   };
   // The calculated-enthalpy method (0) takes the enthalpies and the Joule-Thomson coefficient
-  // from the gas composition and shows none of these rows.
+  // from the gas composition and shows none of these rows; its enthalpy unit is the field's own
+  // (a new screen's), whichever method was shown before.
   s.variants = {
-      {Method,
-       {1},
-       {{.dat = Enthalpy_In, .caption = "Enthalpy In:", .unit_list = "ENTHALPY", .keep_unit = true},
-        {.dat = Enthalpy_Out, .caption = "Enthalpy Out:", .units_of = Enthalpy_In},
-        {.dat = Joule_Thomson, .caption = "Joule-Thomson:"}}},
-      {Method,
-       {2},
-       {{.dat = Specific_Heat, .caption = "Specific Heat:", .unit_list = "ENTROPY", .keep_unit = true},
-        {.dat = Joule_Thomson, .caption = "Joule-Thomson:"}}},
+      {.list = Method,
+       .codes = {1},
+       .rows = {{.dat = Enthalpy_In, .caption = "Enthalpy In:", .unit_list = "ENTHALPY", .keep_unit = true},
+                {.dat = Enthalpy_Out, .caption = "Enthalpy Out:", .units_of = Enthalpy_In},
+                {.dat = Joule_Thomson, .caption = "Joule-Thomson:"}},
+       .own_units_elsewhere = true},
+      {.list = Method,
+       .codes = {2},
+       .rows = {{.dat = Specific_Heat, .caption = "Specific Heat:", .unit_list = "ENTROPY", .keep_unit = true},
+                {.dat = Joule_Thomson, .caption = "Joule-Thomson:"}},
+       .own_units_elsewhere = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},

@@ -21,11 +21,14 @@
 #include <optional>
 #include <random>
 
+#include <unistd.h>
+
 #include "app/frame/calc_files.h"
 #include "app/frame/controls.h"
 #include "app/frame/calc_grid.h"
 #include "app/frame/calc_screen.h"
 #include "common/calc_file_io.h"
+#include "common/trash.h"
 #include "common/calc_file_layout.h"
 #include "common/plain_number.h"
 #include "gas/engine/gas_record.h"
@@ -402,7 +405,10 @@ const std::map<std::string, std::map<std::string, std::string>>& Kept_By_Own_Rul
       {"CalcSDesign",
        {{"lines 22 and 23 swapped", first}, {"lines 23 and 24 swapped", first}, {"lines 24 and 25 swapped", first}}},
       {"CalcMAOP", {{"lines 33 and 34 swapped", first}, {"lines 34 and 35 swapped", first}}},
-      {"CalcService", {{"lines 48 and 49 swapped", as_was}, {"lines 49 and 50 swapped", as_was}}},
+      {"CalcService",
+       {{"lines 48 and 49 swapped", as_was},
+        {"lines 49 and 50 swapped", as_was},
+        {"lines 53 and 54 swapped", "the 0 a new screen writes for no quantity solved for reads as none"}}},
   };
   return kept;
 }
@@ -579,7 +585,29 @@ TEST_P(Damaged_Sample, DamagedLastInputsAreToldAndTheShippedOnesShown) {
     s->Cancel_Pressed = true;
     s->close();
     QApplication::processEvents();
+    // Closed even by Cancel, the screen's own last inputs replace the damaged ones.
+    EXPECT_EQ(test::Read_Bytes(own), shown);
   }
+  // A loop of symbolic links where the last inputs are, and one opened as a file: no file is
+  // read from either, and the program goes on.
+  SCOPED_TRACE("a loop of links");
+  std::filesystem::remove(own);
+  std::filesystem::create_symlink(own + ".loop", own);
+  std::filesystem::create_symlink(own, own + ".loop");
+  messenger.Clear();
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  EXPECT_LE(messenger.Shown().size(), 1u);
+  EXPECT_EQ(s->File_Bytes(), shown);
+  const std::string loop = dir.File("files/loop." + spec.extension);
+  std::filesystem::create_symlink("loop." + spec.extension, loop);
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Path(loop));
+  EXPECT_EQ(s->File_Bytes(), shown);
+  s->Cancel_Pressed = true;
+  s->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(std::filesystem::is_symlink(own));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Damaged_Sample, ::testing::ValuesIn(File_Screens()),
@@ -780,6 +808,60 @@ TEST_F(Damaged_File, AnEmptiedFileSaysSo) {
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, Empty_File_Notice(path));
   EXPECT_EQ(s->Calc_File_Path, good);
+}
+
+// Last inputs of a hundred megabytes (no screen's file is that long): told once, as damaged,
+// from no more of the file than a screen's file can hold, and replaced at close by the screen's
+// own, so that the next opening is silent.
+TEST_F(Damaged_File, HugeLastInputsAreToldOnceAndReplacedAtClose) {
+  Calc_Screen* s = Open("CalcPAve");
+  ASSERT_TRUE(s);
+  const std::string own = Folders().Ini_Dir + "CalcPAve.ini";
+  const std::string bytes = Joined(Sample_Lines(*s));
+  s->close();
+  QApplication::processEvents();
+  test::Write_Bytes(own, bytes + std::string(100 << 20, '7') + "\r\n");
+  messenger.Clear();
+  Calc_Screen* t = Open("CalcPAve");
+  ASSERT_TRUE(t);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text.rfind("The Last Inputs File " + own + " Is Damaged - The Screen Shows ", 0), 0u)
+      << messenger.Last().text;
+  t->Cancel_Pressed = true;
+  t->close();
+  QApplication::processEvents();
+  EXPECT_LT(std::filesystem::file_size(own), bytes.size() * 2);
+  messenger.Clear();
+  Calc_Screen* u = Open("CalcPAve");
+  ASSERT_TRUE(u);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// A file of two hard links is saved where it is: a save cut short there leaves the start of
+// the new file, whose Open says where its whole older version is kept.
+TEST_F(Damaged_File, ACutSaveInPlaceSaysWhereTheOlderVersionIs) {
+  Calc_Screen* s = Open("CalcGasProp");
+  ASSERT_TRUE(s);
+  const std::vector<std::string> lines = Sample_Lines(*s);
+  const std::string path = Written("linked.prp", lines), other = dir.File("files/other name.prp");
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+  ASSERT_TRUE(s->Open_Path(path));
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  // What a save killed part-way through its writing leaves: the start of the new contents.
+  const std::string saved = test::Read_Bytes(other);
+  ASSERT_EQ(std::filesystem::hard_link_count(path), 2u);
+  std::filesystem::resize_file(path, saved.size() / 2);
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Path(other));
+  ASSERT_FALSE(messenger.Shown().empty());
+  const std::string kept = Trashed_Copy_Of(other);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(test::Read_Bytes(kept), Joined(lines));
+  EXPECT_EQ(messenger.Last().text,
+            "The File " + other +
+                " Is Damaged Or Incomplete - Its Values Were Read As Far As Possible, And It Is Not Taken As This "
+                "Screen's File (Save Asks For A Name) - Its Previous Version Is Kept In The Trash As " +
+                kept + "...");
 }
 
 // A damaged file grew every later file: Physical Properties under another version's signature

@@ -95,13 +95,28 @@ TEST_F(Desktop_Saves, ASavePastTheFileSizeLimitSaysSoAndKeepsTheOlderFile) {
   rlimit was{};
   ::getrlimit(RLIMIT_FSIZE, &was);
   const rlimit small{100, was.rlim_max};
+  const std::string full = "Error Saving " + path + " - The Disk Is Full - The File Was Left As It Was...";
   ::setrlimit(RLIMIT_FSIZE, &small);
   Save(s);
   ::setrlimit(RLIMIT_FSIZE, &was);
   ASSERT_FALSE(messenger.Shown().empty());
-  EXPECT_EQ(messenger.Last().text, "Error Saving " + path + " - Check For Valid Path And Filename...");
+  EXPECT_EQ(messenger.Last().text, full);
   EXPECT_EQ(test::Read_Bytes(path), older);
   EXPECT_EQ(Files().count("limit." + s->Spec().extension), 1u);
+  // The same for a file of two hard links, which is written where it is.
+  const std::string other = Folders().Files_Dir + "linked." + s->Spec().extension;
+  ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+  messenger.Clear();
+  dialogs.Answer([path](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));
+    return int(QDialog::Accepted);
+  });
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  Save(s);
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, full);
+  EXPECT_EQ(test::Read_Bytes(other), older);
 }
 
 // A name whose bytes are not UTF-8 (a file from an older system or an archive), picked in the

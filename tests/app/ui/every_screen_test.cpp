@@ -201,18 +201,6 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
 // nothing chosen, fields left empty, no quantity solved for) and opened over its filled sample
 // shows the new screen again, not what the sample left in the lists the file names as empty,
 // takes its own file as whole, and saves the same bytes.
-//
-// The screens that still fail it, each with its reason; a list that only shrinks (an excuse no
-// longer needed fails).
-const std::map<std::string, std::string> Not_Yet_Read_As_Written = {
-    {"CalcHeater", "with no method chosen the enthalpy row keeps the unit list of the method shown before "
-                   "(the specific heat's), so the new screen's \"Btu/Lbm\" is no entry and is damage"},
-    {"CalcMAOP", "a new screen's file is seven lines shorter than the one it writes once opened over its sample"},
-    {"CalcRlfSys", "its new screen's own file reads back as damaged"},
-    {"CalcService", "a new screen writes 0 for no quantity solved for, which its reader takes as a quantity no "
-                    "label solves for (damage), and the sample's mark stays"},
-};
-
 TEST_P(Every_Screen, ANewScreenSavedReopensOverItsSampleAsItWasSaved) {
   // New: the program's defaults, no last inputs yet.
   const std::string fresh = dir.File("files/fresh." + Open()->Spec().extension);
@@ -227,13 +215,6 @@ TEST_P(Every_Screen, ANewScreenSavedReopensOverItsSampleAsItWasSaved) {
   ASSERT_TRUE(t->Save_Calc_File(again));
   const std::vector<std::string> want = test::Lines_Of(test::Read_Bytes(fresh)),
                                  got = test::Lines_Of(test::Read_Bytes(again));
-  if (const auto excused = Not_Yet_Read_As_Written.find(GetParam()); excused != Not_Yet_Read_As_Written.end()) {
-    EXPECT_FALSE(whole && got.size() == want.size() &&
-                 std::equal(got.begin(), got.end(), want.begin(),
-                            [](const std::string& g, const std::string& w) { return w == "-1 " || g == w; }))
-        << "reads back as written now: drop its excuse (" << excused->second << ")";
-    return;
-  }
   EXPECT_TRUE(whole) << "its own file, as it wrote it";
   ASSERT_EQ(got.size(), want.size());
   // A list's code line of no choice ("-1 ") reads back as the list's first entry, the rule of the

@@ -15,6 +15,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -423,12 +427,34 @@ TEST_F(Regulator_Screens, CapacityTableScreen) {
   EXPECT_EQ(messenger.Last().text, Sweep_Too_Many_Points);
   EXPECT_FALSE(std::filesystem::exists(CalcRegCap::Table_Path()));
   s->DAT(reg::Outlet_Increment)->setText("10");
+  // The table is the instance's own: another instance (a process of its own) writes another,
+  // which stays while that instance runs; one of an instance that has ended goes.
+  int paths[2];
+  ASSERT_EQ(::pipe(paths), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    const std::string path = CalcRegCap::Table_Path();
+    _exit(::write(paths[1], path.data(), path.size()) == static_cast<ssize_t>(path.size()) ? 0 : 1);
+  }
+  ::close(paths[1]);
+  char got[4096];
+  const ssize_t n = ::read(paths[0], got, sizeof got);
+  ::close(paths[0]);
+  ASSERT_EQ(waitpid(other, nullptr, 0), other);
+  const std::string ended(got, static_cast<size_t>(std::max<ssize_t>(n, 0)));
+  EXPECT_NE(ended, CalcRegCap::Table_Path());
+  const std::string running = Folders().Ini_Dir + "calc_reg_cap_" + std::to_string(::getppid()) + ".csv";
+  test::Write_Bytes(ended, "another instance's table\r\n");
+  test::Write_Bytes(running, "another instance's table\r\n");
   messenger.Answer(Msg_Answer::Yes);
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown);
   EXPECT_EQ(messenger.Last().text, "Table Creation Complete - Open The Table Now...");
   EXPECT_EQ(desktop.opened, std::vector<std::string>{CalcRegCap::Table_Path()});
   EXPECT_TRUE(std::filesystem::exists(CalcRegCap::Table_Path()));
+  EXPECT_FALSE(std::filesystem::exists(ended));
+  EXPECT_EQ(test::Read_Bytes(running), "another instance's table\r\n");
   // Line 41 holds the flow as the quantity solved; DAT 9's decimals are not stored.
   const std::string file = dir.File("files/table.rct");
   ASSERT_TRUE(s->Save_Calc_File(file));

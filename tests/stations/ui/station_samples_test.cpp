@@ -3,6 +3,7 @@
 // in red, no page marked "***Error***"), and its strength grid finds the sample's steel pipe and
 // works its Barlow row in every section that has one.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +18,42 @@
 #include "common/number_entry.h"
 #include "stations/engine/two_stage_cases.h"
 #include "stations/screens/design_grid.h"
+#include "support/catalogue_cases.h"
 #include "support/comma_locale.h"
 #include "station_sample_world.h"
 
 namespace kx {
 namespace {
+
+// Types `text` into a white cell as a user does: a click opens its editor, the old text is
+// deleted, the new typed key by key and the editor closed with its text taken.
+void Type_Into_Cell(Design_Table* table, int row, int col, const char* text) {
+  table->Click_Cell(row, col);
+  auto* editor = qobject_cast<QLineEdit*>(table->Open_Editor());
+  ASSERT_TRUE(editor);
+  editor->selectAll();
+  QTest::keyClick(editor, Qt::Key_Delete);
+  QTest::keyClicks(editor, QString::fromUtf8(text));
+  table->Hide_Edit(true);
+  ASSERT_EQ(table->Cell(row, col), text);
+}
+
+// Runs `check` on each station with a Design page, its sample opened in a new world, under the
+// desktops the catalogue's tests use; `where` names the desktop and the station.
+void On_Every_Design_Station(
+    const std::function<void(const std::string& where, test::Station_Sample_World& world, Station_Screen* s)>& check) {
+  const test::Desktop_Locale_Name* desktops[] = {nullptr, &test::German, &test::Turkish, &test::French, &test::Russian};
+  for (const test::Desktop_Locale_Name* desktop : desktops) {
+    std::optional<test::Comma_Locale> locale;
+    if (desktop) locale.emplace(*desktop);
+    for (const char* station : {"CalcMonitor", "CalcRegRlf", "CalcRegRlfRlf"}) {
+      test::Station_Sample_World world;
+      Station_Screen* s = world.Open_Sample(station);
+      ASSERT_TRUE(s) << station;
+      check(std::string(desktop ? desktop->name : "C") + ", " + station, world, s);
+    }
+  }
+}
 
 class Station_Samples : public ::testing::TestWithParam<std::string> {
  protected:
@@ -73,7 +105,7 @@ TEST_P(Station_Samples, CalculatesAStationThatHoldsAndWorksItsSteelPipe) {
 // Calculate is pressed: a text that is not wholly one number, a magnitude no field shows, a flow
 // or a design factor below zero and a pressure below zero absolute are refused with the cell
 // selected and named, never read as the number they start with; a number with blanks is one.
-// (A limit's range the wrong way round is Station_Limits's.)
+// (A limit's range the wrong way round is Station_Limits's, a design factor's own range Station_Design_Factor's.)
 TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
   if (GetParam() == "CalcRegRlf2Cut") GTEST_SKIP() << "a station without a design page";
   Station_Screen* s = Open_Sample();
@@ -89,18 +121,18 @@ TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
     ASSERT_TRUE(table);
     if (c.row < 0) c.row = table->rowCount() - 1;
     ASSERT_EQ(s->Design(0)->Cell(2, 4), "Psi");  // the pressures' unit, gauge, as the sample has it
-    for (const std::string text : {"1,5", "12abc", "1e308", "1e400", "0x10", c.below, " 2 "}) {
+    for (const std::string text : {"1,5", "12abc", "1e308", "1e400", "0x10", c.below, " 0.5 "}) {
       for (const int page : {0, s->Parts().design_tab}) {
         SCOPED_TRACE("GRD " + std::to_string(c.grid) + " row " + std::to_string(c.row) + " column " +
                      std::to_string(c.col) + " = \"" + text + "\", Calculate on page " + std::to_string(page));
         s->Fill_Sample();
         const std::string was = table->Cell(c.row, c.col);
         // A number with blanks: the cell's own, where it has one (a limit stays within its range).
-        table->Set_Cell(c.row, c.col, text == " 2 " && !was.empty() ? " " + was + " " : text);
+        table->Set_Cell(c.row, c.col, text == " 0.5 " && !was.empty() ? " " + was + " " : text);
         s->Show_Page(page);
         messenger.Clear();
         s->Calculate();
-        if (text == " 2 ") {
+        if (text == " 0.5 ") {
           EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
         } else {
           EXPECT_FALSE(s->Results_Shown);
@@ -140,61 +172,105 @@ TEST(Station_Limits, ARangeTheWrongWayRoundOrALimitBelowTheAtmosphereIsRefusedOn
       {{{3, 1, "-1"}}, 3, 1},                  {{{1, 1, ""}, {1, 2, "+5"}}},
       {{{1, 1, ""}, {1, 2, "-0"}}},
   };
-  const test::Desktop_Locale_Name* desktops[] = {nullptr, &test::German, &test::Turkish, &test::French, &test::Russian};
-  for (const test::Desktop_Locale_Name* desktop : desktops) {
-    std::optional<test::Comma_Locale> locale;
-    if (desktop) locale.emplace(*desktop);
-    for (const char* station : {"CalcMonitor", "CalcRegRlf", "CalcRegRlfRlf"}) {
-      test::Station_Sample_World world;
-      Station_Screen* s = world.Open_Sample(station);
-      ASSERT_TRUE(s) << station;
-      Design_Table* table = s->Design(0);
-      ASSERT_TRUE(table);
-      std::vector<std::string> sample;  // the limits as the sample's file set them
-      for (int row = 1; row < table->rowCount(); ++row)
-        for (int col = 1; col <= 2; ++col) sample.push_back(table->Cell(row, col));
-      for (const Row& r : rows) {
-        std::string name = std::string(desktop ? desktop->name : "C") + ", " + station;
-        for (const Step& step : r.steps)
-          name += ", (" + std::to_string(step.row) + "," + std::to_string(step.col) + ") \"" + step.text + "\"";
-        SCOPED_TRACE(name);
-        s->Fill_Sample();
-        for (int row = 1, k = 0; row < table->rowCount(); ++row)
-          for (int col = 1; col <= 2; ++col) table->Set_Cell(row, col, sample[static_cast<size_t>(k++)]);
-        s->Show_Page(s->Parts().design_tab);
-        for (const Step& step : r.steps) {
-          if (!step.typed) {
-            table->Set_Cell(step.row, step.col, step.text);
-            continue;
-          }
-          table->Click_Cell(step.row, step.col);
-          auto* editor = qobject_cast<QLineEdit*>(table->Open_Editor());
-          ASSERT_TRUE(editor);
-          editor->selectAll();
-          QTest::keyClick(editor, Qt::Key_Delete);
-          QTest::keyClicks(editor, QString::fromUtf8(step.text));
-          table->Hide_Edit(true);
-          ASSERT_EQ(table->Cell(step.row, step.col), step.text);
+  On_Every_Design_Station([&](const std::string& where, test::Station_Sample_World& world, Station_Screen* s) {
+    Design_Table* table = s->Design(0);
+    ASSERT_TRUE(table);
+    std::vector<std::string> sample;  // the limits as the sample's file set them
+    for (int row = 1; row < table->rowCount(); ++row)
+      for (int col = 1; col <= 2; ++col) sample.push_back(table->Cell(row, col));
+    for (const Row& r : rows) {
+      std::string name = where;
+      for (const Step& step : r.steps)
+        name += ", (" + std::to_string(step.row) + "," + std::to_string(step.col) + ") \"" + step.text + "\"";
+      SCOPED_TRACE(name);
+      s->Fill_Sample();
+      for (int row = 1, k = 0; row < table->rowCount(); ++row)
+        for (int col = 1; col <= 2; ++col) table->Set_Cell(row, col, sample[static_cast<size_t>(k++)]);
+      s->Show_Page(s->Parts().design_tab);
+      for (const Step& step : r.steps) {
+        if (!step.typed) {
+          table->Set_Cell(step.row, step.col, step.text);
+          continue;
         }
+        ASSERT_NO_FATAL_FAILURE(Type_Into_Cell(table, step.row, step.col, step.text));
+      }
+      world.messenger.Clear();
+      s->Calculate();
+      if (r.row == 0) {
+        ASSERT_TRUE(s->Results_Shown) << (world.messenger.Shown().empty() ? "" : world.messenger.Last().text);
+        const std::string share = table->Cell(1, 5);
+        EXPECT_EQ(share, "N/C");
+        continue;
+      }
+      EXPECT_FALSE(s->Results_Shown);
+      ASSERT_FALSE(world.messenger.Shown().empty());
+      EXPECT_EQ(world.messenger.Last().text, "Unacceptable " + table->Cell(0, r.col) + " Value - " +
+                                                 table->Cell(r.row, 0).substr(0, table->Cell(r.row, 0).size() - 1) +
+                                                 "...");
+      EXPECT_EQ(s->focusWidget(), table);
+      EXPECT_EQ(table->currentRow(), r.row);
+      EXPECT_EQ(table->currentColumn(), r.col);
+    }
+  });
+}
+
+// A design factor typed into the strength grid as a user types it, on every desktop: a decimal
+// from a tenth to 1 (or 0, no factor) is worked into ratings an engineer reads; a factor no
+// engineer means (1e-12, which asked a rating of 16 figures, a twentieth, or a percent such as
+// 72) is refused on its cell. Whatever is typed, the grid shows no figure of 16 digits.
+TEST(Station_Design_Factor, AFactorNoEngineerMeansIsRefusedOnItsCellAndNoRatingRunsTo16Figures) {
+  struct Row {
+    const char* text;
+    bool taken;
+  };
+  const Row rows[] = {{"0.72", true},   {"1", true},     {"0.1", true},  {"0", true},
+                      {"1e-12", false}, {"0.05", false}, {"72", false},  {"1.5", false}};
+  On_Every_Design_Station([&](const std::string& where, test::Station_Sample_World& world, Station_Screen* s) {
+    Design_Table* table = s->Design(Requirements_Grid);
+    ASSERT_TRUE(table);
+    // A pipe row (Barlow's S = P D / (2 t F)) and a flange-body row (P / F), the first of each
+    // that the sample specifies: a row of "N/A" the calculation leaves as it is.
+    std::vector<int> worked;
+    for (const bool pipe : {true, false})
+      for (int row = 1; row <= table->Rows().Rows(); ++row) {
+        const Design_Item item = table->Rows().Row(row)->kind;
+        const bool is_pipe = item == Design_Item::Steel_Pipe || item == Design_Item::Plastic_Pipe;
+        if (is_pipe == pipe && item != Design_Item::Instrument && table->Cell(row, 3) != "N/A") {
+          worked.push_back(row);
+          break;
+        }
+      }
+    ASSERT_EQ(worked.size(), 2u);
+    for (const int row : worked) {
+      const Design_Row* kind = table->Rows().Row(row);
+      std::string named = kind->segment;
+      while (!named.empty() && (named.back() == ':' || named.back() == ' ')) named.pop_back();
+      if (!kind->item.empty()) named += " " + kind->item;
+      const std::string was = table->Cell(row, 2);  // the sample's, which Fill_Sample leaves as it finds it
+      for (const Row& r : rows) {
+        table->Set_Cell(row, 2, was);
+        SCOPED_TRACE(where + ", " + named + " \"" + r.text + "\"");
+        s->Fill_Sample();
+        s->Show_Page(s->Parts().design_tab);
+        ASSERT_NO_FATAL_FAILURE(Type_Into_Cell(table, row, 2, r.text));
         world.messenger.Clear();
         s->Calculate();
-        if (r.row == 0) {
+        for (const std::string& f : test::Long_Figure_Faults(*s)) ADD_FAILURE() << f;
+        if (r.taken) {
           ASSERT_TRUE(s->Results_Shown) << (world.messenger.Shown().empty() ? "" : world.messenger.Last().text);
-          const std::string share = table->Cell(1, 5);
-          EXPECT_EQ(share, "N/C");
+          EXPECT_FALSE(table->Cell(row, 4).empty());
           continue;
         }
         EXPECT_FALSE(s->Results_Shown);
         ASSERT_FALSE(world.messenger.Shown().empty());
-        EXPECT_EQ(world.messenger.Last().text, "Unacceptable " + table->Cell(0, r.col) + " Value - " +
-                                                   table->Cell(r.row, 0).substr(0, table->Cell(r.row, 0).size() - 1) +
-                                                   "...");
+        EXPECT_EQ(world.messenger.Last().text, "Unacceptable Design Factor Value - " + named + "...");
         EXPECT_EQ(s->focusWidget(), table);
-        EXPECT_EQ(table->currentRow(), r.row);
-        EXPECT_EQ(table->currentColumn(), r.col);
+        EXPECT_EQ(table->currentRow(), row);
+        EXPECT_EQ(table->currentColumn(), 2);
       }
+      table->Set_Cell(row, 2, was);
     }
-  }
+  });
 }
 
 // A regulator set at or below the atmosphere drives no flow through the piping after it: in
