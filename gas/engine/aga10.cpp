@@ -1,8 +1,10 @@
 #include "gas/engine/aga10.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -382,11 +384,43 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
     buffer = large.data();
   }
   char* at = buffer;
-  auto line = [&at, &symbol](std::string_view label, double value, Num_Kind kind, std::string_view unit)
+  // Each line's value as this thread wrote it last: a run stepping the pressure of one gas at
+  // one temperature writes the molar mass, the temperature's B terms and the ideal-gas Cp
+  // unchanged call after call, and a value's text is what costs most here.
+  struct Written_Value {
+    std::uint64_t bits = 0;
+    std::uint8_t size = 0;  // 0: none kept
+    char text[40];
+  };
+  struct Written_Values {
+    std::string symbol;
+    Written_Value line[Lines];
+  };
+  thread_local Written_Values written;
+  if (written.symbol != symbol) {
+    written.symbol.assign(symbol);
+    for (Written_Value& w : written.line) w.size = 0;
+  }
+  int line_no = 0;
+  auto line = [&at, &symbol, &line_no](std::string_view label, double value, Num_Kind kind, std::string_view unit)
                   __attribute__((always_inline)) {
                     std::memcpy(at, label.data(), label.size());
                     at += label.size();
-                    at += Write_Value(at, value, kind, symbol);
+                    Written_Value& w = written.line[line_no++];
+                    const auto bits = std::bit_cast<std::uint64_t>(value);
+                    if (w.size != 0 && w.bits == bits) {
+                      std::memcpy(at, w.text, w.size);
+                      at += w.size;
+                    } else {
+                      const std::size_t n = Write_Value(at, value, kind, symbol);
+                      w.size = 0;
+                      if (n <= sizeof w.text) {
+                        std::memcpy(w.text, at, n);
+                        w.bits = bits;
+                        w.size = static_cast<std::uint8_t>(n);
+                      }
+                      at += n;
+                    }
                     std::memcpy(at, unit.data(), unit.size());
                     at += unit.size();
                     *at++ = '\r';

@@ -322,6 +322,33 @@ TEST(AGA10, ResultsAndDetailTextsOfManyStatesKeepTheirBytes) {
   EXPECT_STREQ(hex, "e9fbe6c82dd72229");
 }
 
+// The detail text of a state asked again, after another state, another gas or another decimal
+// symbol, is that state's own text in the symbol of the moment: nothing written for the call
+// before shows in it.
+TEST(AGA10, DetailTextAskedAgainIsThatStatesOwn) {
+  test::Temp_Dir dir;
+  const std::string a = test::Write_Prp(dir, "a.prp", test::AGA8_Example_Gas(1));
+  const std::string b = test::Write_Prp(dir, "b.prp", test::AGA8_Example_Gas(3));
+  auto text_of = [](const std::string& file, float P, float T) {
+    float Z = 0;
+    std::string text;
+    EXPECT_GT(Calc_AGA10(P, T, Z, 14.7f, Record_For(file), text, test::Boxes()), 0);
+    return text;
+  };
+  const std::string first = text_of(a, 1000, 519.67f);
+  EXPECT_NE(text_of(a, 1200, 519.67f), first);
+  EXPECT_NE(text_of(b, 1000, 519.67f), first);
+  EXPECT_NE(text_of(a, 1000, 559.67f), first);
+  EXPECT_EQ(text_of(a, 1000, 519.67f), first);
+  Read_Number_Symbols(",", ".");
+  std::string comma = first;
+  for (char& c : comma)
+    if (c == '.') c = ',';
+  EXPECT_EQ(text_of(a, 1000, 519.67f), comma);
+  Read_Number_Symbols(".", ",");
+  EXPECT_EQ(text_of(a, 1000, 519.67f), first);
+}
+
 TEST(ThermProps, AllPropertiesOfAPipelineGas) {
   test::Temp_Dir dir;
   Gas_Record rec = Record_For(test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1)));
