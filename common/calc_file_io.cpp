@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <chrono>
@@ -37,6 +38,14 @@ constexpr double Near_Pow10[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16
                                  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
                                  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,
                                  1e22};
+
+// 5^k for k = 0 to 27, each below 2^63.
+constexpr auto Pow5 = [] {
+  std::array<std::uint64_t, 28> p{};
+  p[0] = 1;
+  for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 5;
+  return p;
+}();
 
 // a * b = p + e exactly (Dekker's product: the halves of each factor multiply without rounding),
 // for factors and a product well inside the normal range. The same error as fma(a, b, -p),
@@ -74,11 +83,13 @@ inline int Leading_Zero_Bits(Digit_Block v) {
 }
 
 // The text of "%.*G" (7 or 15 digits, trailing zeros dropped, no zero before the point) for a
-// value of about 1E-22 to 1E+22, rounded from the value itself: the value times a power of ten
-// (both exact) with its rounding error recovered exactly, so that the product's fraction is
-// known to far better than a thousandth. Within that of a halfway point the general conversion
-// decides (0 is returned), as it does beyond the exact powers. out holds Number_Text_Max
-// characters: the parts are copied in blocks of a fixed size, past the text's end.
+// value of about 1E-22 to 1E+22, rounded from the value itself. Below 10^digits the value times
+// a power of ten is a whole number of binary places, rounded exactly. Above, the value over a
+// power of ten (both exact) has its rounding error recovered exactly, so that the quotient's
+// fraction is known to far better than a thousandth; within that of a halfway point the general
+// conversion decides (0 is returned), as it does beyond the powers these take. out holds
+// Number_Text_Max characters: the parts are copied in blocks of a fixed size, past the text's
+// end.
 std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_point) {
   const double x = std::fabs(value);
   if (!(x > 1e-21 && x < 1e21)) return 0;
@@ -91,27 +102,40 @@ std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_poin
   int e = ((binary - 1) * 78913) >> 18;
   if (e >= -23 && e < 22 && x >= Near_Pow10[e + 1 + 22]) ++e;
   const auto top = static_cast<std::uint64_t>(Exact_Pow10[digits]);
+  // x = m 2^q exactly.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int q = static_cast<int>(bits >> 52) - 1075;
   std::uint64_t n = 0;
   for (int attempt = 0;; ++attempt) {
     const int s = digits - 1 - e;
-    if (attempt == 3 || s > 22 || s < -22) return 0;
-    double y = 0, error = 0;
+    if (attempt == 3 || s > 27 || s < -22) return 0;
     if (s >= 0) {
-      Exact_Product(x, Exact_Pow10[s], y, error);
+      // x 10^s = m 5^s 2^(q + s): a whole number of at most 116 bits shifted right (by 5 to
+      // 100 places here, x being below 10^digits), rounded from its remainder exactly, a
+      // remainder of one half to the even neighbour as the general conversion rounds.
+      const auto product = static_cast<Digit_Block>(m) * Pow5[s];
+      const int shift = -(q + s);
+      if (shift < 1 || shift > 127) return 0;
+      n = static_cast<std::uint64_t>(product >> shift);
+      const Digit_Block remainder = product - (static_cast<Digit_Block>(n) << shift);
+      const Digit_Block half = static_cast<Digit_Block>(1) << (shift - 1);
+      n += remainder > half || (remainder == half && (n & 1) != 0) ? 1 : 0;
     } else {
+      // A value of 10^digits and more: the value over a power of ten, the remainder x - y p of
+      // the rounded quotient a double ((x - hi) is exact, being within a factor of two of x,
+      // and so is its difference with lo).
       const double p = Exact_Pow10[-s];
-      y = x / p;
-      // The remainder x - y p of a rounded quotient is a double: (x - hi) is exact, being
-      // within a factor of two of x, and so is its difference with lo.
+      const double y = x / p;
       double hi = 0, lo = 0;
       Exact_Product(y, p, hi, lo);
-      error = ((x - hi) - lo) / p;
+      const double error = ((x - hi) - lo) / p;
+      if (!(y < 9.0e15)) return 0;
+      const double whole = static_cast<double>(static_cast<std::int64_t>(y));  // y is positive: its floor
+      const double fraction = (y - whole) + error;
+      if (std::fabs(fraction - 0.5) < 1e-3) return 0;
+      n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     }
-    if (!(y < 9.0e15)) return 0;
-    const double whole = static_cast<double>(static_cast<std::int64_t>(y));  // y is positive: its floor
-    const double fraction = (y - whole) + error;
-    if (std::fabs(fraction - 0.5) < 1e-3) return 0;
-    n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     if (n >= top)
       ++e;
     else if (n < top / 10)

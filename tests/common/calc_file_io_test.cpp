@@ -73,6 +73,17 @@ TEST(CalcFileIo, NumberFormsAreThoseOfPrintf) {
       values.push_back(static_cast<double>(std::nextafter(static_cast<float>(w), 0.0f)));
     }
   }
+  // Exact ties of the rounding to 7 and to 15 digits: an odd number times 2^-k is odd 5^k over
+  // 10^k, of one digit more than the rounding keeps where odd 5^k has 8 or 16 digits, the last a 5.
+  for (const double digits : {1e7, 1e15})
+    for (int k = 1; k <= 26; ++k) {
+      const double five = std::pow(5.0, k), low = std::ceil(digits / five);
+      for (int i = 0; i < 40; ++i) {
+        double odd = low + static_cast<double>(random() % 1000);
+        if (std::fmod(odd, 2) == 0) ++odd;
+        if (odd * five < 10 * digits) values.push_back(std::ldexp(odd, -k));
+      }
+    }
   for (int e = -30; e <= 30; ++e) {
     const double v = std::pow(10.0, e);
     for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) values.push_back(w);
