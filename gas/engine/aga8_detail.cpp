@@ -174,15 +174,12 @@ namespace {
 // term's exponents are constants, so that each term is a few products of the powers at hand;
 // a term without the exponential (c = 0) leaves out only what would be an exact 0 or 1.
 // Z's and the slope's sums are held side by side: z + C shape and slope + C Dr^(b-1) e (b^2 -
-// ck (2b + k - ck)), the z side's extra factors being an exact 1. With the integrals, the
-// term's integral over Dr, Dr^b exp(-c Dr^k), is weighted by the three too.
-struct Integral_Sums {
-  double a = 0, at = 0, att = 0;
-};
-
-template <int n, bool with_temperature, bool with_integrals>
-inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& tt, Two& z_slope, double& zt,
-                     double& ztt, Integral_Sums& in) {
+// ck (2b + k - ck)), the z side's extra factors being an exact 1. With the temperature
+// derivatives or the integrals, the shape and the term's integral over Dr, Dr^b exp(-c Dr^k),
+// are kept for the sums that weight them by C and the two temperature-derivative weights.
+template <int n, bool with_temperature>
+AGA8_INLINE void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& tt, Two& z_slope,
+                          Two* __restrict shape_int) {
   constexpr gas::AGA8_Term t = gas::AGA8_Term_Constants[n];
   constexpr double b = t.b, bb = t.b * t.b, b2k = 2 * t.b + t.k;
   const Two C = {tt.C[n], tt.C[n]};
@@ -197,28 +194,22 @@ inline void Add_Term(const double* pw, const double* ex, const AGA8_Temp_Terms& 
     z_slope += C * Two{1, pw[t.b - 1]} * Two{shape, bb};
     e_int = pw[t.b];
   }
-  if constexpr (with_temperature) {
-    zt += tt.CU[n] * shape;
-    ztt += tt.CUU[n] * shape;
-  }
-  if constexpr (with_integrals) {
-    in.a += tt.C[n] * e_int;
-    in.at += tt.CU[n] * e_int;
-    in.att += tt.CUU[n] * e_int;
-  }
+  if constexpr (with_temperature) shape_int[n - 13] = Two{shape, e_int};
 }
 
-template <bool with_temperature, bool with_integrals, int... i>
-inline void Add_Terms(std::integer_sequence<int, i...>, const double* pw, const double* ex, const AGA8_Temp_Terms& tt,
-                      Two& z_slope, double& zt, double& ztt, Integral_Sums& in) {
-  (Add_Term<i + 13, with_temperature, with_integrals>(pw, ex, tt, z_slope, zt, ztt, in), ...);  // n = 13 .. 58
+template <bool with_temperature, int... i>
+AGA8_INLINE void Add_Terms(std::integer_sequence<int, i...>, const double* pw, const double* ex,
+                           const AGA8_Temp_Terms& tt, Two& z_slope, Two* __restrict shape_int) {
+  (Add_Term<i + 13, with_temperature>(pw, ex, tt, z_slope, shape_int), ...);  // n = 13 .. 58
 }
 
 // Z at a molar density and its derivatives; with_temperature false leaves the two temperature
 // derivatives 0, the density search needing Z and its slope alone at every step. The sums
 // each derivative has are made alike either way, so their values are the same to the last bit.
 // With the integrals (which need the temperature terms) they are filled too, from the same
-// powers and exponentials as Calc_AGA8_Density_Integrals makes alone.
+// powers and exponentials as Calc_AGA8_Density_Integrals makes alone. The weighted sums of the
+// shapes and integrals run in a loop of their own after Z's: each is the same sum term by term,
+// and apart they keep to the registers where one pass over every term would not.
 template <bool with_temperature, bool with_integrals = false>
 AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d,
                                    AGA8_Density_Integrals* integrals = nullptr) {
@@ -230,21 +221,35 @@ AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Term
   ex[0] = 1;
   for (int k = 1; k <= 4; ++k) ex[k] = std::exp(-pw[k]);
   Two z_slope = {0, 0};
-  double zt = 0, ztt = 0;
-  Integral_Sums in;
-  Add_Terms<with_temperature, with_integrals>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z_slope, zt, ztt, in);
+  Two shape_int[with_temperature ? 46 : 1];  // each term's shape and integral
+  Add_Terms<with_temperature>(std::make_integer_sequence<int, 46>{}, pw, ex, tt, z_slope, shape_int);
   const double z = z_slope[0], slope = z_slope[1];
   AGA8_Density_Values v;
   v.Z = 1 + tt.B * d - Dr * tt.S1 + z;
   v.dZ_dRho = tt.B - mix.K3 * tt.S1 + mix.K3 * slope;
   if constexpr (with_temperature) {
-    v.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - zt;
-    v.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + ztt;
-  }
-  if constexpr (with_integrals) {
-    integrals->Z = tt.B * d - Dr * tt.S1 + in.a;
-    integrals->dZ_dT = d * tt.dB_dT + Dr * tt.S1U - in.at;
-    integrals->d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + in.att;
+    // The first weights' sums of the shapes and the integrals side by side, the second's, and
+    // the integrals' own.
+    Two u = {0, 0}, uu = {0, 0};
+    double a = 0;
+    for (int i = 0; i < 46; ++i) {
+      const int n = i + 13;
+      if constexpr (with_integrals) {
+        u += Two{tt.CU[n], tt.CU[n]} * shape_int[i];
+        uu += Two{tt.CUU[n], tt.CUU[n]} * shape_int[i];
+        a += tt.C[n] * shape_int[i][1];
+      } else {
+        u[0] += tt.CU[n] * shape_int[i][0];
+        uu[0] += tt.CUU[n] * shape_int[i][0];
+      }
+    }
+    v.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - u[0];
+    v.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + uu[0];
+    if constexpr (with_integrals) {
+      integrals->Z = tt.B * d - Dr * tt.S1 + a;
+      integrals->dZ_dT = d * tt.dB_dT + Dr * tt.S1U - u[1];
+      integrals->d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + uu[1];
+    }
   }
   return v;
 }
