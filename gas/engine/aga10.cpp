@@ -408,14 +408,18 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
                     at += label.size();
                     Written_Value& w = written.line[line_no++];
                     const auto bits = std::bit_cast<std::uint64_t>(value);
+                    // A kept text goes in and out whole, in a few stores of a fixed size: the
+                    // room of a value (Value_Room) is longer than the kept text, and what lies
+                    // past the value's own characters is written over next.
+                    static_assert(sizeof(Written_Value::text) <= Number_Text_Max);
                     if (w.size != 0 && w.bits == bits) {
-                      std::memcpy(at, w.text, w.size);
+                      std::memcpy(at, w.text, sizeof w.text);
                       at += w.size;
                     } else {
                       const std::size_t n = Write_Value(at, value, kind, symbol);
                       w.size = 0;
                       if (n <= sizeof w.text) {
-                        std::memcpy(w.text, at, n);
+                        std::memcpy(w.text, at, sizeof w.text);
                         w.bits = bits;
                         w.size = static_cast<std::uint8_t>(n);
                       }
