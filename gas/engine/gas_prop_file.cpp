@@ -1,5 +1,7 @@
 #include "gas/engine/gas_prop_file.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -260,6 +262,18 @@ int& Gas_Prop_Recheck_Ms() {
 }
 
 namespace {
+// The time to the clock's tick (a few milliseconds), which is all the recheck asks: read at
+// every compressibility of a file's gas, the precise clock costs a fifth of a Z.
+std::chrono::steady_clock::time_point Coarse_Now() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec t{};
+  if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
+#endif
+  return std::chrono::steady_clock::now();
+}
+
 struct Kept_Entry {
   gas::File_Stamp stamp;
   std::chrono::steady_clock::time_point checked;
@@ -299,7 +313,7 @@ std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
   // A name that is its own path is looked up as it stands, without a copy.
   std::string joined;
   const std::string& path = Is_Own_Path(name) ? name : (joined = Gas_Prop_Path(name));
-  auto now = std::chrono::steady_clock::now();
+  const auto now = Coarse_Now();
   {
     // Asking the file system costs more than the whole compressibility calculation: a copy
     // looked at a moment ago is taken as it is.

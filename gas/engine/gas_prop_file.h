@@ -101,7 +101,8 @@ Gas_Prop_Contents Parse_Gas_Prop(std::string_view bytes);
 // The parsed file a name stands for, from the kept copy while the file is unchanged; nullptr
 // when the name is "None" or no file is there (Version tells an unknown or damaged file).
 // The file's modification time and size are looked at again once the copy was last checked
-// more than Gas_Prop_Recheck_Ms() milliseconds ago.
+// Gas_Prop_Recheck_Ms() milliseconds ago or more, as the system clock's tick tells (0: at every
+// call).
 std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name);
 int& Gas_Prop_Recheck_Ms();
 // Drops the kept copy of a file: a writer of gas-property files calls it after saving, so that
