@@ -1,15 +1,18 @@
 // Compressibility by each method on a pipeline gas at 1000 psia and 60 F, through its
-// gas-property file as the screens call it, the AGA 10 speed of sound and properties, and the
-// detail method's cost for a new composition.
+// gas-property file as the screens call it, the AGA 10 speed of sound and properties with the
+// values of its text, the detail method's evaluations at a density and its cost for a new
+// composition.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "bench/bench_check.h"
 #include "bench/bench_gases.h"
+#include "common/calc_file_io.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/calc_zf.h"
@@ -87,6 +90,25 @@ void BM_Calc_AGA10(benchmark::State& state) {
 }
 BENCHMARK(BM_Calc_AGA10)->Unit(benchmark::kMicrosecond);
 
+// The speed of sound's detail text's values written in full, each a little off the last call's,
+// as a run stepping the pressure writes them.
+void BM_Format_Detail_Values(benchmark::State& state) {
+  const double values[] = {3.14159265358979, -1.2345678901234E-03, 2.7182818284590E-05, -0.0216549873210,
+                           2.34567890123456, 1.78901234567891,   1.31122334455667,    1.29876543210987,
+                           0.866543219876543};
+  char out[kx::Number_Text_Max];
+  int step = 0;
+  for (auto _ : state) {
+    const double f = 1 + 1E-09 * step;
+    step = (step + 1) % 1000;
+    std::size_t n = 0;
+    for (double v : values) n += kx::Format_Number_To(out, v * f, kx::Num_Kind::Double, true);
+    benchmark::DoNotOptimize(n);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_Format_Detail_Values);
+
 // Every property and the Joule-Thomson coefficient, as the thermodynamic-properties screen
 // asks for them.
 void BM_Calc_Therm_Props(benchmark::State& state) {
@@ -102,13 +124,18 @@ void BM_Calc_Therm_Props(benchmark::State& state) {
 }
 BENCHMARK(BM_Calc_Therm_Props)->Unit(benchmark::kMicrosecond);
 
-// The density solve alone, for comparison with the whole call.
-void BM_AGA8_Density(benchmark::State& state) {
+// The Amarillo gas of AGA Report No. 8 as the detail method's fractions, its mixture built.
+std::shared_ptr<const kx::AGA8_Mixture> Amarillo_Mixture() {
   kx::AGA8_Fractions x{};
   const double v[] = {0, 0.906724, 0.031284, 0.004676, 0.045279, 0.00828, 0, 0, 0, 0, 0,
                       0.001037, 0.001563, 0.000321, 0.000443, 0.000393};
   for (int i = 1; i <= 15; ++i) x[i] = v[i];
-  auto mix = kx::AGA8_Mixture_Of(x);
+  return kx::AGA8_Mixture_Of(x);
+}
+
+// The density solve alone, for comparison with the whole call.
+void BM_AGA8_Density(benchmark::State& state) {
+  auto mix = Amarillo_Mixture();
   int step = 0;
   for (auto _ : state) {
     kx::AGA8_Temp_Terms tt = kx::Make_AGA8_Temp_Terms(*mix, 288.7056);
@@ -121,6 +148,36 @@ void BM_AGA8_Density(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AGA8_Density);
+
+// One evaluation at a density of pipeline gas (about 1000 psia at 60 F) with every derivative
+// and integral, as the speed of sound and the properties take it once their density is found,
+// and Z and its slope alone, as the density search takes them at every step.
+void BM_AGA8_At_Density(benchmark::State& state) {
+  auto mix = Amarillo_Mixture();
+  const kx::AGA8_Temp_Terms tt = kx::Make_AGA8_Temp_Terms(*mix, 288.7056);
+  int step = 0;
+  for (auto _ : state) {
+    kx::AGA8_Density_Values dv;
+    kx::AGA8_Density_Integrals in;
+    kx::Calc_AGA8_At_Density(*mix, tt, 3.0 + 1E-04 * step, dv, in);
+    step = (step + 1) % 1000;
+    kx::bench::Expect(state, Pipeline_Z(dv.Z) && std::isfinite(dv.d2Z_dT2 + in.d2Z_dT2),
+                      [&dv] { return "Z " + std::to_string(dv.Z); });
+  }
+}
+BENCHMARK(BM_AGA8_At_Density);
+
+void BM_AGA8_Z_At_Density(benchmark::State& state) {
+  auto mix = Amarillo_Mixture();
+  const kx::AGA8_Temp_Terms tt = kx::Make_AGA8_Temp_Terms(*mix, 288.7056);
+  int step = 0;
+  for (auto _ : state) {
+    const double z = kx::Calc_AGA8_Z_At_Density(*mix, tt, 3.0 + 1E-04 * step);
+    step = (step + 1) % 1000;
+    kx::bench::Expect(state, Pipeline_Z(z), [z] { return "Z " + std::to_string(z); });
+  }
+}
+BENCHMARK(BM_AGA8_Z_At_Density);
 
 
 // Z by the detail method for one gas (its mixture kept from the first call) at a new pressure
