@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -283,11 +284,25 @@ std::mutex lock;
 std::map<std::string, Kept_Entry> kept;
 std::map<std::string, std::shared_ptr<const Gas_Prop_Contents>> held;
 unsigned long held_count = 0;
+// Counts the kept copies dropped or replaced, under the lock.
+std::atomic<unsigned long> kept_generation{0};
+
+// A thread's own note of the kept copy it took last, so that a run asking for one gas state
+// after state takes it without the lock or the file's path: it stands while no kept copy has
+// been dropped or replaced since and the copy was checked as recently as the recheck asks.
+struct Thread_Note {
+  std::string name, folder;  // as asked, and the Files folder a bare name was looked up in
+  unsigned long generation = 0;
+  std::chrono::steady_clock::time_point checked;
+  std::shared_ptr<const Gas_Prop_Contents> contents;
+};
+thread_local Thread_Note note;
 }  // namespace
 
 void Gas_Prop_File_Changed(const std::string& name) {
   std::lock_guard<std::mutex> g(lock);
   kept.erase(Gas_Prop_Path(name));
+  kept_generation.fetch_add(1, std::memory_order_release);
 }
 
 Held_Gas_Prop::Held_Gas_Prop(std::string_view bytes) {
@@ -310,22 +325,35 @@ std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
     return it == held.end() ? nullptr : it->second;
   }
   if (!gas::Names_A_File(name)) return nullptr;
+  const bool own_path = Is_Own_Path(name);
+  const auto now = Coarse_Now();
+  const auto recheck = std::chrono::milliseconds(Gas_Prop_Recheck_Ms());
+  if (note.contents && note.generation == kept_generation.load(std::memory_order_acquire) &&
+      now - note.checked < recheck && note.name == name && (own_path || note.folder == Folders().Files_Dir))
+    return note.contents;
   // A name that is its own path is looked up as it stands, without a copy.
   std::string joined;
-  const std::string& path = Is_Own_Path(name) ? name : (joined = Gas_Prop_Path(name));
-  const auto now = Coarse_Now();
+  const std::string& path = own_path ? name : (joined = Gas_Prop_Path(name));
+  // Under the lock: the entry taken, noted for this thread.
+  auto take = [&](const Kept_Entry& e) {
+    note.name = name;
+    note.folder = own_path ? std::string() : Folders().Files_Dir;
+    note.generation = kept_generation.load(std::memory_order_relaxed);
+    note.checked = e.checked;
+    note.contents = e.contents;
+    return e.contents;
+  };
   {
     // Asking the file system costs more than the whole compressibility calculation: a copy
     // looked at a moment ago is taken as it is.
     std::lock_guard<std::mutex> g(lock);
     auto it = kept.find(path);
-    if (it != kept.end() && now - it->second.checked < std::chrono::milliseconds(Gas_Prop_Recheck_Ms()))
-      return it->second.contents;
+    if (it != kept.end() && now - it->second.checked < recheck) return take(it->second);
   }
   auto stamp = gas::Stamp_Of(path);
   if (!stamp) {
     std::lock_guard<std::mutex> g(lock);
-    kept.erase(path);
+    if (kept.erase(path) != 0) kept_generation.fetch_add(1, std::memory_order_release);
     return nullptr;
   }
   {
@@ -333,15 +361,17 @@ std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
     auto it = kept.find(path);
     if (it != kept.end() && it->second.stamp == *stamp) {
       it->second.checked = now;
-      return it->second.contents;
+      return take(it->second);
     }
   }
   auto bytes = Read_File(path);
   if (!bytes) return nullptr;
   auto parsed = std::make_shared<Gas_Prop_Contents>(Parse_Gas_Prop(*bytes));
   std::lock_guard<std::mutex> g(lock);
-  kept[path] = Kept_Entry{*stamp, now, parsed};
-  return parsed;
+  Kept_Entry& e = kept[path];
+  e = Kept_Entry{*stamp, now, parsed};
+  kept_generation.fetch_add(1, std::memory_order_release);
+  return take(e);
 }
 
 std::shared_ptr<const Gas_Prop_Contents> Usable_Gas_Prop(const std::string& name, Calc_Dialogue& dialogue) {
