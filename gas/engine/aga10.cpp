@@ -306,7 +306,8 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   float T = static_cast<float>(temperature / 1.8);
   float P = static_cast<float>(pressure * 0.006894757);
   // As Make_AGA10_State, with the kept terms used where they are.
-  const std::shared_ptr<const AGA8_Mixture> kept_mix = held.Property_Mixture();
+  // The held gas keeps its mixture while this runs.
+  const std::shared_ptr<const AGA8_Mixture>& kept_mix = held.Property_Mixture();
   const AGA8_Mixture& mix = *kept_mix;
   // Held until two other mixtures' terms are asked for: the compressibility below asks for one
   // at the most.
