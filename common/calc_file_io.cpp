@@ -18,6 +18,9 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <random>
 
@@ -73,6 +76,37 @@ __attribute__((always_inline)) inline std::uint64_t Eight_Digits(std::uint32_t v
 }
 
 __extension__ typedef unsigned __int128 Digit_Block;  // 16 characters in a register
+
+// The sixteen digits of high and low < 10^8 (high's first) as characters, the first in the
+// lowest byte, leading zeros included. With SSE2 the eight halves of four digits, the sixteen
+// quarters of two and the digits of each are worked out side by side in the lanes of one
+// register (each quotient a product and a shift, exact within these ranges); otherwise eight at
+// a time in a word.
+#if defined(__SSE2__)
+inline Digit_Block Sixteen_Digits(std::uint32_t high, std::uint32_t low) {
+  const __m128i v = _mm_set_epi64x(low, high);
+  // v / 10^4 = (v 3518437209) >> 45 for v < 10^8, in each 64-bit lane.
+  const __m128i upper = _mm_srli_epi64(_mm_mul_epu32(v, _mm_set1_epi32(static_cast<int>(3518437209u))), 45);
+  const __m128i lower = _mm_sub_epi32(v, _mm_mul_epu32(upper, _mm_set1_epi32(10000)));
+  // Four numbers below 10^4 in the 32-bit lanes, in the order of their digits.
+  const __m128i fours = _mm_or_si128(upper, _mm_slli_epi64(lower, 32));
+  // y / 100 = (y 5243) >> 19 for y < 43699, in the low 16 bits of each 32-bit lane.
+  const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi32(5243)), 3);
+  const __m128i rest = _mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi32(100)));
+  const __m128i twos = _mm_or_si128(hundreds, _mm_slli_epi32(rest, 16));
+  // w / 10 = (w 103) >> 10 for w < 179, in each 16-bit lane.
+  const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(twos, _mm_set1_epi16(103)), 10);
+  const __m128i ones = _mm_sub_epi16(twos, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+  const __m128i text = _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+  Digit_Block d;
+  std::memcpy(&d, &text, sizeof d);
+  return d;
+}
+#else
+inline Digit_Block Sixteen_Digits(std::uint32_t high, std::uint32_t low) {
+  return Eight_Digits(high) | static_cast<Digit_Block>(Eight_Digits(low)) << 64;
+}
+#endif
 
 // Sixteen characters written in one store (no load of what was just stored, which would wait).
 inline void Put_Block(char* at, Digit_Block v) { std::memcpy(at, &v, sizeof v); }
@@ -149,9 +183,7 @@ std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_poin
   Digit_Block d = 0;
   if (digits > 8) {
     const std::uint64_t high = n / 100000000;
-    d = (Eight_Digits(static_cast<std::uint32_t>(high)) |
-         static_cast<Digit_Block>(Eight_Digits(static_cast<std::uint32_t>(n - high * 100000000))) << 64) >>
-        8;
+    d = Sixteen_Digits(static_cast<std::uint32_t>(high), static_cast<std::uint32_t>(n - high * 100000000)) >> 8;
   } else {
     d = Eight_Digits(static_cast<std::uint32_t>(n)) >> 8;
   }
