@@ -62,10 +62,12 @@ Rlf_Sys_Calc::Rlf_Sys_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
       stack_lines(in.State(Role::COMP, rss::Stack_Components).lines),
       path{gas, 0, 0, in.switches.sonic_limit} {}
 
+double Relief_Valve_Count(const std::string& entry) { return std::nearbyint(Text_To_Value(entry)); }
+
 bool Rlf_Sys_Calc::Read_Inputs() {
   using namespace rss;
   up_code = in.Code(Role::DAT_LST, Upstream_Equation);
-  const double n_value = std::nearbyint(Text_To_Value(in.Text(Role::DAT_LST, Valve_Count)));
+  const double n_value = Relief_Valve_Count(in.Text(Role::DAT_LST, Valve_Count));
   if (!(std::fabs(n_value) <= 32767)) throw Calc_Fault{};  // a count beyond the Integer range
   n = static_cast<int>(n_value);
   up = Sum_Component_List(up_lines, up_code);

@@ -91,6 +91,9 @@ struct Rlf_Sys_Run : Calc_Outcome {
 inline constexpr const char* Rlf_Sys_No_Solution = "Error Calculating Relief Valve Values...";
 
 Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+// The number of relief valves an entry of the valve-count list stands for, as the calculation
+// reads it (its report says "Valve" or "Valves" by the same number).
+double Relief_Valve_Count(const std::string& entry);
 
 // The pressures and flows of the path of one run (inlet-pressure mode) or of the last sample
 // evaluated (flow mode).

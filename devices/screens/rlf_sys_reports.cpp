@@ -1,8 +1,6 @@
 #include "devices/screens/rlf_sys_reports.h"
 
 #include <array>
-#include <cctype>
-#include <cstdlib>
 #include <functional>
 
 #include "app/shell/literature_refs.h"
@@ -24,12 +22,6 @@ using namespace rss;
 std::string Right_Trimmed(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
   return text;
-}
-
-// The leading whole number of a text; 0 when it does not begin with one.
-long Leading_Number(const std::string& text) {
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '+' || text[0] == '-')) return 0;
-  return std::strtol(text.c_str(), nullptr, 10);
 }
 
 // The schematic through the run: a drawing that fails says so itself, and the report still
@@ -230,7 +222,7 @@ int Print_Rlf_Sys_Inspection(const Calc_Print_Data& record) {
        Row_Heading("Relief Valve Data..."), Report_Blank(),
        Report_Expanded([](const Calc_Print_Data& d) {
          const std::string& count = d.Text(Role::DAT_LST, Valve_Count);
-         const std::string plural = Leading_Number(count) > 1 ? "s" : "";
+         const std::string plural = Relief_Valve_Count(count) > 1 ? "s" : "";
          return Report_Rows{Row_Two("Relief Valve Size/Type", Data_List(Relief_Valve), "(" + count + ") Valve" + plural, "")};
        }),
        Report_Only(sizing_with_unit, Sizing_Unit_Shown), Report_Only(sizing_alone, Sizing_Unit_Hidden),
