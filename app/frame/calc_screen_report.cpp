@@ -13,11 +13,17 @@
 
 namespace kx {
 
-Report_Row Report_Blank() {
+namespace {
+
+Report_Row Row_Of(Report_Kind kind) {
   Report_Row row;
-  row.kind = Report_Kind::Blank;
+  row.kind = kind;
   return row;
 }
+
+}  // namespace
+
+Report_Row Report_Blank() { return Row_Of(Report_Kind::Blank); }
 
 Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units) {
   Report_Row row;
@@ -46,8 +52,7 @@ Report_Row Report_Elevation(int row) {
 }
 
 Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Print_Data&)> expand, Report_When when) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
+  Report_Row row = Row_Of(Report_Kind::Rows);
   row.expand = std::move(expand);
   row.when = when;
   return row;
@@ -64,22 +69,19 @@ Report_Row Report_With_Results(Report_Row row) {
 }
 
 Report_Row Report_Custom(std::function<void(const Calc_Print_Data&, std::int16_t& page)> print) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
+  Report_Row row = Row_Of(Report_Kind::Custom);
   row.print = std::move(print);
   return row;
 }
 
 Report_Row Report_Gas_Block(Gas_Print_Flags flags) {
-  Report_Row row;
-  row.kind = Report_Kind::Gas_Block;
+  Report_Row row = Row_Of(Report_Kind::Gas_Block);
   row.gas = flags;
   return row;
 }
 
 Report_Row Report_Text(std::string text, double indent) {
-  Report_Row row;
-  row.kind = Report_Kind::Text;
+  Report_Row row = Row_Of(Report_Kind::Text);
   row.label = std::move(text);
   row.indent = indent;
   return row;
@@ -125,8 +127,7 @@ std::string Row_Text::Of(const Shown_Controls& v) const {
 }
 
 Report_Row Row_Heading(std::string text, int blank_lines) {
-  Report_Row row;
-  row.kind = Report_Kind::Heading;
+  Report_Row row = Row_Of(Report_Kind::Heading);
   row.label = std::move(text);
   row.blank_lines = blank_lines;
   return row;
@@ -135,8 +136,7 @@ Report_Row Row_Heading(std::string text, int blank_lines) {
 namespace {
 
 Report_Row Cells_Row(Report_Kind kind, std::vector<Row_Text> cells) {
-  Report_Row row;
-  row.kind = kind;
+  Report_Row row = Row_Of(kind);
   row.cells = std::move(cells);
   return row;
 }
@@ -167,8 +167,7 @@ Report_Row Row_Wrapped(Row_Text text, double indent) {
 }
 
 Report_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print) {
-  Report_Row row;
-  row.kind = Report_Kind::Steps;
+  Report_Row row = Row_Of(Report_Kind::Steps);
   row.steps = std::move(print);
   return row;
 }
