@@ -175,6 +175,19 @@ Report_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, 
 std::function<bool(const Calc_Print_Data&)> While_Shown(Control_Ref control) {
   return [control](const Calc_Print_Data& d) { return !d.Hides(control.role, control.index); };
 }
+std::function<bool(const Calc_Print_Data&)> While_Checked(int ck) {
+  return [ck](const Calc_Print_Data& d) { return d.Checked(ck); };
+}
+std::function<bool(const Calc_Print_Data&)> While_Not_Checked(int ck) {
+  return [ck](const Calc_Print_Data& d) { return !d.Checked(ck); };
+}
+
+Report_Rows Joined(std::initializer_list<Report_Rows> parts) {
+  Report_Rows rows;
+  for (const Report_Rows& part : parts) Append(rows, part);
+  return rows;
+}
+void Append(Report_Rows& rows, const Report_Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }
 
 void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows& rows) {
   const Shown_Controls shown(data);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,8 +92,13 @@ Report_Row Row_Four(Row_Text c1, Row_Text c2, Row_Text c3, Row_Text c4);
 Report_Row Row_Wrapped(Row_Text text, double indent = 0);
 // A Steps row: `print(steps, record, texts)`, each of its lines a guarded step.
 Report_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print);
-// While the record does not hide the control.
+// While the record does not hide the control; while check box CK(ck) is checked, or is not.
 std::function<bool(const Calc_Print_Data&)> While_Shown(Control_Ref control);
+std::function<bool(const Calc_Print_Data&)> While_Checked(int ck);
+std::function<bool(const Calc_Print_Data&)> While_Not_Checked(int ck);
+// Rows made of parts, in turn; more rows at the end of rows.
+Report_Rows Joined(std::initializer_list<Report_Rows> parts);
+void Append(Report_Rows& rows, const Report_Rows& more);
 Report_Row Report_Text(std::string text, double indent = 0);
 Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Results);
 // A Field row with a fixed value (the rows an `expand` returns).

@@ -16,6 +16,7 @@ namespace kx {
 // The report's own helpers, in a namespace of their own so that the field names they read
 // (rss) stay out of the files built with this one.
 namespace rlf_sys_report {
+namespace {
 
 using namespace rss;
 
@@ -37,14 +38,8 @@ constexpr std::array<int, 4> Review_Dats = {Review_Date, Reviewed_By, Previous_R
 
 bool Sizing_Unit_Shown(const Calc_Print_Data& d) { return !d.Hidden(Role::UNIT_LST, Sizing_Factor); }
 bool Sizing_Unit_Hidden(const Calc_Print_Data& d) { return d.Hidden(Role::UNIT_LST, Sizing_Factor); }
-std::function<bool(const Calc_Print_Data&)> Checked(int ck) {
-  return [ck](const Calc_Print_Data& d) { return d.State(Role::CK, ck).checked; };
-}
-std::function<bool(const Calc_Print_Data&)> Not_Checked(int ck) {
-  return [ck](const Calc_Print_Data& d) { return !d.State(Role::CK, ck).checked; };
-}
 std::function<bool(const Calc_Print_Data&)> Solved_For(int dat) {
-  return [dat](const Calc_Print_Data& d) { return d.shown.solve_for == dat; };
+  return [dat](const Calc_Print_Data& d) { return d.Solve_For() == dat; };
 }
 
 // DAT(dat) in the unit UNIT_LST(dat) shows; in the one its UNITS label shows.
@@ -68,12 +63,7 @@ Report_Rows Compliance_Comparisons() {
           Row_Two("  Allowable Build-Up", In_Label_Unit(Allowable_Build_Up), "Maximum Calculated", Dat(Build_Up))};
 }
 
-Report_Rows Joined(std::initializer_list<Report_Rows> parts) {
-  Report_Rows rows;
-  for (const Report_Rows& part : parts) rows.insert(rows.end(), part.begin(), part.end());
-  return rows;
-}
-
+}  // namespace
 }  // namespace rlf_sys_report
 
 const Rlf_Sys_Drawing& Rlf_Sys_Drawing_Of(const Calc_Print_Data& d) { return d.Drawing_Or_Default<Rlf_Sys_Drawing>(); }
@@ -162,10 +152,10 @@ int Print_Rlf_Sys_Standard(const Calc_Print_Data& record) {
        Row_Components(Stack_Components, "Stack Piping"), Report_Blank(),
        Row_Field("Stack Efficiency", In_Label_Unit(Stack_Efficiency)),
        Row_Field("Stack Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
-       Report_Only(stack_outlet_atmospheric, Checked(Atmospheric_Outlet)),
-       Report_Only(Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure)), Not_Checked(Atmospheric_Outlet)),
-       Report_Only(Report_Blank(), Checked(Sonic_Limit)),
-       Report_Only(Row_Wrapped("The Stack Flow Rate May Be Limited To Sonic Velocity"), Checked(Sonic_Limit)),
+       Report_Only(stack_outlet_atmospheric, While_Checked(Atmospheric_Outlet)),
+       Report_Only(Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure)), While_Not_Checked(Atmospheric_Outlet)),
+       Report_Only(Report_Blank(), While_Checked(Sonic_Limit)),
+       Report_Only(Row_Wrapped("The Stack Flow Rate May Be Limited To Sonic Velocity"), While_Checked(Sonic_Limit)),
        Report_Blank(), Row_Field("Inlet Pressure", Dat(Stack_Inlet)), Row_Field("Flow Rate", Dat(Stack_Flow)),
        Row_Field("Maximum Velocity", Dat(Stack_Velocity)),
 

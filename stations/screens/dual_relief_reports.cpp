@@ -78,7 +78,7 @@ Report_Rows Second_Branch(const Calc_Print_Data& data) {
   const Report_Rows results =
       Relief_Piping_Results({Intermediate_2_Inlet_Pressure, Intermediate_2_Outlet_Pressure, "Flowing Temperature",
                              Intermediate_2_Temperature, Intermediate_2_Flow, Intermediate_2_Velocity});
-  rows.insert(rows.end(), results.begin(), results.end());
+  Append(rows, results);
   rows.insert(rows.end(), {Row_Heading("Relief Valve 2 Data..."), Report_Blank()});
   const bool unit_shown = !data.Hides(Role::UNIT_LST, Sizing_Factor_2);
   const Report_Rows relief = Relief_Valve_Rows(
@@ -89,7 +89,7 @@ Report_Rows Second_Branch(const Calc_Print_Data& data) {
        .unit_hidden = [unit_shown](const Calc_Print_Data&) { return !unit_shown; }},
       {In_Decimals_Field("Set Pressure", Relief_2_Set_Pressure, Relief_2_Set_Pressure),
        In_Decimals_Field("Minimum Build-up Pressure", Min_Buildup_2, Relief_2_Set_Pressure)});
-  rows.insert(rows.end(), relief.begin(), relief.end());
+  Append(rows, relief);
   rows.insert(rows.end(), {
                               Row_Heading("Stack 2 Piping Data..."),
                               Report_Blank(),

@@ -235,12 +235,6 @@ When Style_Is(int style) {
 When Style_Not(int style) {
   return [style](const Calc_Print_Data& d) { return Style_Of(d) != style; };
 }
-When Checked(int check) {
-  return [check](const Calc_Print_Data& d) { return d.shown.State(Role::CK, check).checked; };
-}
-When Not_Checked(int check) {
-  return [check](const Calc_Print_Data& d) { return !d.shown.State(Role::CK, check).checked; };
-}
 bool Area_Unit_Shown(const Calc_Print_Data& d) { return !d.Hides(Role::UNIT_LST, regrlf::Sizing_Factor); }
 bool Area_Unit_Hidden(const Calc_Print_Data& d) { return d.Hides(Role::UNIT_LST, regrlf::Sizing_Factor); }
 
@@ -253,8 +247,6 @@ Row_Text Valued(const std::string& text, Control_Ref control, Control_Ref unit, 
 
 // Review date, reviewed by, previous and next review date.
 constexpr std::array<int, 4> Review_Dats = {regrlf::Review_Date, regrlf::Reviewed_By, regrlf::Previous_Review, regrlf::Next_Review};
-
-void Append(Report_Rows& rows, const Report_Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }
 
 // A line whose label the screen's caption gives (by style, where the screen has none), its
 // colon trimmed.
@@ -565,9 +557,9 @@ Relief_Station_Standard Standard_Parts() {
   parts.set_outlet = {
       Report_Only(Row_Field("Set Outlet Pressure", Valued("", Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet),
                                                         " (Set To Atmospheric Pressure)")),
-               Checked(Stack_To_Atmosphere)),
+               While_Checked(Stack_To_Atmosphere)),
       Report_Only(Row_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
-               Not_Checked(Stack_To_Atmosphere))};
+               While_Not_Checked(Stack_To_Atmosphere))};
   parts.stack_temperature = "Inlet Flowing Temperature";
   parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const Shown v(d);
