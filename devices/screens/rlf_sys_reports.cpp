@@ -220,10 +220,10 @@ int Print_Rlf_Sys_Inspection(const Calc_Print_Data& record) {
        Row_Field("Calculated Capacity", Dat(Valve_Flow))},
       Compliance_Comparisons(),
       {Row_Heading("Field Inspection..."), Report_Blank(),
-       Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
+       Row_Check_List(),
        Row_Field("Set Point...", ""),
        Row_Field({"Relief Valve - Initial: __________     Final: __________ ", Unit_List(Inlet_Pressure), " "}, ""),
-       Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); })},
+       Row_Inspection_Closing()},
   });
   return Print_Rows_Report(record, rows, 1);  // the form's footers carry no date
 }
@@ -246,9 +246,7 @@ int Print_Rlf_Sys_Short(const Calc_Print_Data& record) {
        Row_Field("Minimum Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
        Row_Wrapped("Operating Status..."), Row_Wrapped(Dat(Status), 0.1)},
       Compliance_Comparisons(),
-      {Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-        Closing_Notes(p, d.notes.Notes_Text);
-      })},
+      {Row_Closing_Notes()},
   });
   return Print_Rows_Report(record, rows);
 }

@@ -163,4 +163,18 @@ Report_Row Row_Filename() {
   });
 }
 
+Report_Row Row_Closing_Notes() {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+    Closing_Notes(p, d.notes.Notes_Text);
+  });
+}
+
+Report_Row Row_Check_List() {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); });
+}
+
+Report_Row Row_Inspection_Closing() {
+  return Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); });
+}
+
 }  // namespace kx

@@ -81,5 +81,9 @@ Report_Row Row_Site(int first);
 Report_Row Row_Reviews(std::array<int, 4> dats, bool two_a_line);
 Report_Row Row_Filename();
 Report_Row Row_Components(int list, std::string name, std::string empty_name = "");
+// Closing_Notes, Inspection_Check_List and Inspection_Closing as report rows.
+Report_Row Row_Closing_Notes();
+Report_Row Row_Check_List();
+Report_Row Row_Inspection_Closing();
 
 }  // namespace kx

@@ -33,13 +33,7 @@ bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std:
 // Two parts of one value, either of which may be left empty ("1 hours", "20 minutes").
 std::string Joined(const std::string& a, const std::string& b) { return a.empty() || b.empty() ? a + b : a + " " + b; }
 
-Report_Row Heading(std::string text) {
-  Report_Row r;
-  r.label = std::move(text);
-  r.kind = Report_Kind::Heading;
-  r.blank_lines = 1;
-  return r;
-}
+Report_Row Heading(std::string text) { return Row_Heading(std::move(text), 1); }
 // The same heading and rule without an empty line of its own: the first, which the empty line
 // after the file name sets off.
 Report_Row First_Heading(std::string text) {

@@ -130,9 +130,6 @@ Report_Rows Standard_Rows(const Calc_Print_Data& data) {
   return Relief_Station_Standard_Rows(parts);
 }
 
-int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Report_Rows& rows) {
-  return Print_Rows_Report(d, rows, footer_no_date);
-}
 
 }  // namespace
 
@@ -182,14 +179,14 @@ bool Print_Dual_Relief_Schematic(const Calc_Print_Data& d, int mode, std::int16_
                                page);
 }
 
-int Print_Dual_Relief(const Calc_Print_Data& data) { return Run_Report(data, 0, Standard_Rows(data)); }
+int Print_Dual_Relief(const Calc_Print_Data& data) { return Print_Rows_Report(data, Standard_Rows(data), 0); }
 
 int Print_Dual_Relief_Short(const Calc_Print_Data& data) {
   const Report_Rows rows = Relief_Station_Short_Rows(
       Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
         p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 1, page); });
       }));
-  return Run_Report(data, 0, rows);
+  return Print_Rows_Report(data, rows, 0);
 }
 
 std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
@@ -206,7 +203,7 @@ int Print_Dual_Relief_Inspection(const Calc_Print_Data& data) {
   using namespace dual_rlf;
   // Relief valve 2 is set in its own unit; the form has no pressure comparison.
   static const Report_Rows rows = Relief_Station_Inspection_Rows(false, Relief_2_Set_Pressure);
-  return Run_Report(data, 1, rows);
+  return Print_Rows_Report(data, rows, 1);
 }
 
 int Print_Dual_Relief_Report(const Calc_Print_Data& data, int report_style) {

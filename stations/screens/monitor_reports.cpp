@@ -35,9 +35,6 @@ bool Capacity_Basis(const Calc_Print_Data& d) {
   return Text_To_Value(d.shown.Text(Role::DAT, Monitor_Capacity_Basis)) != 0;
 }
 
-int Run_Report(const Calc_Print_Data& d, const std::string& prompt, int footer_no_date, const Report_Rows& rows) {
-  return Print_Rows_Report(d, rows, footer_no_date, prompt);
-}
 
 // Review date, reviewed by, previous and next review date.
 constexpr std::array<int, 4> Review_Dats = {Review_Date, Reviewed_By, Previous_Review, Next_Review};
@@ -387,9 +384,7 @@ Report_Rows Short_Rows() {
     rows.push_back(
         Row_Four(labels[i], {Dat(g.row.maop), Units_Label(g.row.maop)}, Dat(g.row.allowable), Dat(g.row.calculated)));
   }
-  rows.push_back(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    Closing_Notes(p, d.notes.Notes_Text);
-  }));
+  rows.push_back(Row_Closing_Notes());
   return rows;
 }
 
@@ -426,14 +421,13 @@ Report_Rows Inspection_Rows() {
       {
           Row_Heading("Field Inspection..."),
           Report_Blank(),
-          Row_Custom(
-              [](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
+          Row_Check_List(),
           Row_Field("Set Points... "),
           Report_Only(Row_Set_Point("Upstream Regulator, Working Pressure", Upstream_Set_Pressure), Monitor_Shown),
           Report_Only(Row_Set_Point("Upstream Regulator, Monitor Pressure", Monitor_Pressure), Monitor_Shown),
           Report_Only(Row_Set_Point("Upstream Regulator", Upstream_Set_Pressure), Monitor_Hidden),
           Row_Set_Point("Downstream Regulator", Downstream_Set_Pressure),
-          Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
+          Row_Inspection_Closing(),
       });
   return rows;
 }
@@ -459,17 +453,17 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
 
 int Print_Monitor_Calc(const Calc_Print_Data& d) {
   static const Report_Rows rows = Standard_Rows();
-  return Run_Report(d, Prompt_Unknown_Error, 0, rows);
+  return Print_Rows_Report(d, rows, 0, Prompt_Unknown_Error);
 }
 
 int Print_Monitor_Calc_Short(const Calc_Print_Data& d) {
   static const Report_Rows rows = Short_Rows();
-  return Run_Report(d, Prompt_Check_Printer, 0, rows);
+  return Print_Rows_Report(d, rows, 0, Prompt_Check_Printer);
 }
 
 int Print_Monitor_Calc_Inspection(const Calc_Print_Data& d) {
   static const Report_Rows rows = Inspection_Rows();
-  return Run_Report(d, Prompt_Check_Printer, 1, rows);
+  return Print_Rows_Report(d, rows, 1, Prompt_Check_Printer);
 }
 
 int Print_Monitor_Report(const Calc_Print_Data& data, int report_style) {

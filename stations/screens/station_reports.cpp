@@ -470,9 +470,7 @@ Report_Rows Relief_Station_Short_Rows(Report_Row schematic) {
   for (const Section_Pressures& s : Section_Rows)
     rows.push_back(Row_Four(s.label, {Dat(s.maop), Units_Label(s.maop)}, {Dat(s.allowable), Units_Label(s.maop)},
                             {Dat(s.calculated), Units_Label(s.maop)}));
-  rows.push_back(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    Closing_Notes(p, d.notes.Notes_Text);
-  }));
+  rows.push_back(Row_Closing_Notes());
   return rows;
 }
 
@@ -529,17 +527,13 @@ Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_
   Append(rows, {
                    Row_Heading("Field Inspection...", 1),
                    Report_Blank(),
-                   Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
-                     Inspection_Check_List(p);
-                   }),
+                   Row_Check_List(),
                    Row_Field("Set Points... "),
                    Row_Two(point("Regulator (1)", Regulator_Set_Pressure), "",
                            point("Regulator (2) ", Regulator_Set_Pressure), ""),
                    Row_Two(point("Relief Valve (1)", Relief_Set_Pressure), "",
                            point("Relief Valve (2) ", second_relief_units), ""),
-                   Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
-                     Inspection_Closing(p);
-                   }),
+                   Row_Inspection_Closing(),
                });
   return rows;
 }
@@ -569,26 +563,23 @@ Relief_Station_Standard Standard_Parts() {
   return parts;
 }
 
-int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Report_Rows& rows) {
-  return Print_Rows_Report(d, rows, footer_no_date);
-}
 
 }  // namespace
 
 int Print_Calc(const Calc_Print_Data& d) {
   static const Report_Rows rows = Relief_Station_Standard_Rows(Standard_Parts());
-  return Run_Report(d, 0, rows);
+  return Print_Rows_Report(d, rows, 0);
 }
 
 int Print_Calc_Short(const Calc_Print_Data& d) {
   static const Report_Rows rows = Relief_Station_Short_Rows(Row_Schematic(1));
-  return Run_Report(d, 0, rows);
+  return Print_Rows_Report(d, rows, 0);
 }
 
 int Print_Calc_Inspection(const Calc_Print_Data& d) {
   using namespace regrlf;
   static const Report_Rows rows = Relief_Station_Inspection_Rows(true, Relief_Set_Pressure);
-  return Run_Report(d, 1, rows);
+  return Print_Rows_Report(d, rows, 1);
 }
 
 int Print_Station_Report(const Calc_Print_Data& data, int report_style) {

@@ -326,9 +326,7 @@ Report_Rows Short_Rows() {
     rows.push_back(Row_Four(g.short_label, {Dat(g.row.maop), Units_Label(g.row.maop)},
                             {Dat(g.row.allowable), Units_Label(g.row.maop)},
                             {Dat(g.row.calculated), Units_Label(g.row.maop)}));
-  rows.push_back(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    Closing_Notes(p, d.notes.Notes_Text);
-  }));
+  rows.push_back(Row_Closing_Notes());
   return rows;
 }
 
@@ -340,20 +338,14 @@ Report_Row Relief_Count_Line(int relief, int valves) {
   });
 }
 
-Report_Row Heading_1(std::string text) {
-  return Row_Custom([text = std::move(text)](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
-    p.Heading(text, 1);
-  });
-}
-
 // A stage's regulator and relief valve on the inspection form.
 void Add_Inspection_Stage(Report_Rows& rows, const Stage_Controls& s) {
   const std::string stage = s.stage == 0 ? "First Stage " : "Second Stage ";
   rows.insert(
       rows.end(),
-      {Heading_1(stage + "Regulator Data..."), Report_Blank(), Row_Field("Regulator Size/Type", Data_List(s.regulator)),
+      {Row_Heading(stage + "Regulator Data...", 1), Report_Blank(), Row_Field("Regulator Size/Type", Data_List(s.regulator)),
        Valve_Factor_Line(s), Row_Two("Inlet Pressure", Dat(s.reg_inlet), "Outlet Pressure", Dat(s.reg_outlet)),
-       Heading_1(stage + "Relief Valve Data..."), Report_Blank(), Relief_Count_Line(s.relief, s.valves), Sizing_And_Set(s),
+       Row_Heading(stage + "Relief Valve Data...", 1), Report_Blank(), Relief_Count_Line(s.relief, s.valves), Sizing_And_Set(s),
        Row_Two("Inlet Pressure", Dat(s.relief_inlet), "Outlet Pressure", Dat(s.relief_outlet))});
 }
 
@@ -367,27 +359,23 @@ Report_Rows Inspection_Rows() {
   rows.insert(
       rows.end(),
       {
-          Heading_1("Compliance Data..."),
+          Row_Heading("Compliance Data...", 1),
           Report_Blank(),
           Row_Wrapped("Capacity Comparision..."),
           Capacity_Lines(),
-          Heading_1("Field Inspection..."),
+          Row_Heading("Field Inspection...", 1),
           Report_Blank(),
-          Row_Custom(
-              [](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Check_List(p); }),
+          Row_Check_List(),
           Row_Field("Set Points... "),
           Row_Set_Point("First Stage Regulator", First_Stage.set_pressure),
           Row_Set_Point("First Stage Relief Valve", First_Stage.relief_set),
           Row_Set_Point("Second Stage Regulator", Second_Stage.set_pressure),
           Row_Set_Point("Second Stage Relief Valve", Second_Stage.relief_set),
-          Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) { Inspection_Closing(p); }),
+          Row_Inspection_Closing(),
       });
   return rows;
 }
 
-int Run_Report(const Calc_Print_Data& d, int footer_no_date, const Report_Rows& rows) {
-  return Print_Rows_Report(d, rows, footer_no_date);
-}
 
 }  // namespace
 
@@ -423,17 +411,17 @@ const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels() {
 
 int Print_Two_Stage_Calc(const Calc_Print_Data& d) {
   static const Report_Rows rows = Standard_Rows();
-  return Run_Report(d, 0, rows);
+  return Print_Rows_Report(d, rows, 0);
 }
 
 int Print_Two_Stage_Calc_Short(const Calc_Print_Data& d) {
   static const Report_Rows rows = Short_Rows();
-  return Run_Report(d, 0, rows);
+  return Print_Rows_Report(d, rows, 0);
 }
 
 int Print_Two_Stage_Calc_Inspection(const Calc_Print_Data& d) {
   static const Report_Rows rows = Inspection_Rows();
-  return Run_Report(d, 1, rows);
+  return Print_Rows_Report(d, rows, 1);
 }
 
 int Print_Two_Stage_Report(const Calc_Print_Data& data, int report_style) {
