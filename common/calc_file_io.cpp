@@ -316,10 +316,11 @@ void Calc_Writer::Line(std::string_view text) { Put_Line(bytes_, text); }
 
 namespace {
 
-bool Write_All(int fd, const std::string& bytes) {
+// All of bytes written at `at`, whatever the file offset.
+bool Write_At(int fd, std::string_view bytes, off_t at) {
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
@@ -438,7 +439,7 @@ Own_Temp Write_Beside(const std::string& path, const std::string& bytes, bool du
   // (A file system that keeps no modes does not stop the save.)
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(temp.fd, old.st_mode & 0777);
-  bool ok = Write_All(temp.fd, bytes);
+  bool ok = Write_At(temp.fd, bytes, 0);
   ok = ok && (!durable || ::fsync(temp.fd) == 0);
   if (!ok) {
     const int error = errno;  // told as the save's reason
@@ -542,17 +543,6 @@ std::optional<std::string> Read_Open_File(int fd, off_t size) {
   }
   bytes.resize(got);
   return bytes;
-}
-
-bool Write_At(int fd, std::string_view bytes, off_t at) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // The file written where it is (its links, owner and mode stay), under a lock that another
@@ -702,20 +692,10 @@ std::optional<std::string> Read_File(const std::string& path, std::size_t max_by
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes(std::min(static_cast<size_t>(st.st_size), max_bytes), '\0');
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;  // shortened while being read: what is there
-    got += static_cast<size_t>(n);
-  }
+  // A file shortened while being read is read as far as it goes.
+  std::optional<std::string> bytes =
+      Read_Open_File(fd, static_cast<off_t>(std::min(static_cast<size_t>(st.st_size), max_bytes)));
   ::close(fd);
-  bytes.resize(got);
   return bytes;
 }
 

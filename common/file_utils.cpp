@@ -49,7 +49,7 @@ bool File_Locked(const std::string& path) {
 bool Name_Taken(const std::string& path) {
   if (path.empty()) return false;
   std::error_code ec;
-  return fs::exists(fs::symlink_status(fs::path(path), ec)) && !ec;
+  return fs::exists(fs::symlink_status(fs::path(path), ec));
 }
 
 int File_Exists(const std::string& path, int check) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 
 #include "common/calc_file_io.h"
 #include "common/globals.h"
@@ -68,10 +67,6 @@ void Set_Defaults() {
   for (size_t i = 0; i <= 10; ++i) s[i] = Default_Setting(i);
 }
 
-// A number that no Single holds (the file keeps its numbers as Singles) is no value of the
-// file's: the setting keeps its default, and is never written as a form no reader takes.
-bool Single_Holds(double value) { return std::fabs(value) <= std::numeric_limits<float>::max(); }
-
 void Read_Ini(const std::string& path) {
   std::optional<Calc_Reader> reader = Calc_Reader::Open(path);
   if (!reader) return;
@@ -83,7 +78,9 @@ void Read_Ini(const std::string& path) {
     std::string item;
     if (!reader->Item(item)) return;
     if (std::optional<double> number = Parse_File_Number(item)) {
-      s[i] = Single_Holds(*number) ? Print_Setting(*number) : Default_Setting(i);
+      // A number that no Single holds (the file keeps its numbers as Singles) is no value of the
+      // file's: the setting keeps its default, and is never written as a form no reader takes.
+      s[i] = To_Single(*number) ? Print_Setting(*number) : Default_Setting(i);
     } else {
       s[i] = item;
     }
@@ -100,7 +97,7 @@ std::string Printer_Ini_Text() {
       out.Line(Setting_Text(8));
     } else {
       const double value = Setting_Number(i);
-      out.Line(Ini_Number(Single_Holds(value) ? value : std::get<double>(Default_Setting(static_cast<size_t>(i)))));
+      out.Line(Ini_Number(To_Single(value) ? value : std::get<double>(Default_Setting(static_cast<size_t>(i)))));
     }
   }
   return out.Bytes();
