@@ -752,20 +752,20 @@ void Calc_Screen::closeEvent(QCloseEvent* event) {
 void Calc_Screen::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  if (!Cancel_Pressed) {
-    // The last inputs are written quietly; a failure does not keep the window open.
+  // Damaged last inputs, told at the opening, are replaced by the screen's own however it
+  // closes, the damaged file kept in the trash, so that the next opening is not told again.
+  const std::string own = Work_Folder + spec_.window_name + ".ini";
+  const bool damaged = !damaged_last_inputs_.empty();
+  if (!Cancel_Pressed || damaged) {
     Calc_Writer w;
     Write_File(w);
-    const std::string path = Work_Folder + spec_.window_name + ".ini";
-    if (!Write_File_Safely(path, w.Bytes()) && spec_.last_inputs_reported)
-      Msg().Error(Save_Error_Message(path));
-  }
-  if (!damaged_last_inputs_.empty() && (Cancel_Pressed || damaged_last_inputs_ != Work_Folder + spec_.window_name + ".ini")) {
-    // Damaged last inputs, told at the opening, are replaced by the screen's own however it
-    // closes (the damaged file kept in the trash), so that the next opening is not told again.
-    Calc_Writer w;
-    Write_File(w);
-    Replace_Keeping_Old(damaged_last_inputs_, w.Bytes());
+    if (!Cancel_Pressed) {
+      // The last inputs are written quietly; a failure does not keep the window open.
+      const bool written =
+          damaged_last_inputs_ == own ? Replace_Keeping_Old(own, w.Bytes()) : Write_File_Safely(own, w.Bytes());
+      if (!written && spec_.last_inputs_reported) Msg().Error(Save_Error_Message(own));
+    }
+    if (damaged && (Cancel_Pressed || damaged_last_inputs_ != own)) Replace_Keeping_Old(damaged_last_inputs_, w.Bytes());
   }
   for (const auto& [flasher, by_clear] : flashers_)
     if (flasher) flasher->Stop();

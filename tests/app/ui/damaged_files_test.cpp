@@ -588,6 +588,23 @@ TEST_P(Damaged_Sample, DamagedLastInputsAreToldAndTheShippedOnesShown) {
     // Closed even by Cancel, the screen's own last inputs replace the damaged ones.
     EXPECT_EQ(test::Read_Bytes(own), shown);
   }
+  {
+    // Closed as the user closes it, too, the damaged file is kept in the trash, never
+    // written over unkept.
+    SCOPED_TRACE("closed by Close");
+    const std::string damaged = copies.front().bytes;
+    test::Write_Bytes(own, damaged);
+    messenger.Clear();
+    Calc_Screen* s = Open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(messenger.Shown().size(), 1u);
+    s->close();
+    QApplication::processEvents();
+    EXPECT_EQ(test::Read_Bytes(own), shown);
+    const std::string kept = Trashed_Copy_Of(own);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(test::Read_Bytes(kept), damaged);
+  }
   // A loop of symbolic links where the last inputs are, and one opened as a file: no file is
   // read from either, and the program goes on.
   SCOPED_TRACE("a loop of links");
