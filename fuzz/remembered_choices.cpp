@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> texts = kx::Read_Remembered_Choices(path, Lists);
   if (texts.size() != Lists) kx::fuzz::Fail("the remembered choices hold another number of lists");
   const std::string written = kx::Remembered_Choices_Bytes(texts);
-  kx::fuzz::Input_File(written, "SelectDevice.ini");
-  const std::vector<std::string> back = kx::Read_Remembered_Choices(path, Lists);
+  const std::string again = kx::fuzz::Input_File(written, "SelectDevice.ini");
+  const std::vector<std::string> back = kx::Read_Remembered_Choices(again, Lists);
   for (std::size_t i = 0; i < Lists; ++i)
     if (back[i] != texts[i])
       kx::fuzz::Fail("the remembered choice \"" + texts[i] + "\" written reads back as \"" + back[i] + "\"");

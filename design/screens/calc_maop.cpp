@@ -502,12 +502,7 @@ void CalcMAOP::Set_Other() {
 // A file read with no facility chosen (a new screen's) offers no facility's conditions, whatever
 // the screen offered before it: none is left to be written back.
 void CalcMAOP::File_Read() {
-  using namespace maop;
-  if (Get_List_Data(LST(Facility_Type)) >= 0) return;
-  if (QListWidget* list = CK_LST(Limiting_Conditions)) {
-    const QSignalBlocker block(list);
-    list->clear();
-  }
+  if (Get_List_Data(LST(maop::Facility_Type)) < 0) Set_Other();
 }
 
 void CalcMAOP::Material_Click() {

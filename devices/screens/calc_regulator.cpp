@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -678,7 +677,7 @@ CalcRegCap::CalcRegCap() : Reg_Screen(Reg_Spec("CalcRegCap", true), true) {}
 
 namespace {
 
-constexpr const char* Table_Stem = "calc_reg_cap_";
+constexpr std::string_view Table_Stem = "calc_reg_cap_";
 
 // The tables of instances that have ended, which no run opens again.
 void Remove_Ended_Tables() {
@@ -686,11 +685,9 @@ void Remove_Ended_Tables() {
   const std::string folder = Folders().Ini_Dir.empty() ? std::string(".") : Folders().Ini_Dir;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.rfind(Table_Stem, 0) != 0 || name.size() <= std::strlen(Table_Stem) + 4 ||
-        name.compare(name.size() - 4, 4, ".csv") != 0)
-      continue;
-    const std::string digits = name.substr(std::strlen(Table_Stem), name.size() - std::strlen(Table_Stem) - 4);
-    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (name.size() <= Table_Stem.size() + 4 || !name.starts_with(Table_Stem) || !name.ends_with(".csv")) continue;
+    const std::string digits = name.substr(Table_Stem.size(), name.size() - Table_Stem.size() - 4);
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
     const pid_t pid = static_cast<pid_t>(std::stol(digits));
     if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), ec);
   }
@@ -701,7 +698,7 @@ void Remove_Ended_Tables() {
 // A table of the instance's own, which the desktop opens after the run: another instance
 // sweeping at the same moment writes its own, never this one's.
 std::string CalcRegCap::Table_Path() {
-  return Folders().Ini_Dir + Table_Stem + std::to_string(::getpid()) + ".csv";
+  return Folders().Ini_Dir + std::string(Table_Stem) + std::to_string(::getpid()) + ".csv";
 }
 
 void CalcRegCap::Run_Calculation(bool report) {

@@ -156,7 +156,6 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
   lists_[0]->setCurrentIndex(-1);
 
   const std::vector<std::string> remembered = Read_Remembered_Choices(Ini_Path(), 3);
-  auto remembered_line = [&](size_t i) { return remembered[i]; };
 
   if (!group_) {
     Fill_Equip_List(full_list_, "PIPE", true);
@@ -171,16 +170,16 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
         break;
       }
     } else {
-      Select_List_Text(lists_[0], remembered_line(0));
-      Select_List_Text(lists_[1], remembered_line(1));
+      Select_List_Text(lists_[0], remembered[0]);
+      Select_List_Text(lists_[1], remembered[1]);
     }
     Select_List_Text(full_list_, current);
   } else {
     if (lists_[0]->count() > 0) lists_[0]->setCurrentIndex(0);
     tabs_->setTabEnabled(select_pipe::Full_List_Page, false);
-    Select_List_Text(lists_[0], remembered_line(0));
-    Select_List_Text(lists_[1], remembered_line(1));
-    Select_List_Text(lists_[2], remembered_line(2));
+    Select_List_Text(lists_[0], remembered[0]);
+    Select_List_Text(lists_[1], remembered[1]);
+    Select_List_Text(lists_[2], remembered[2]);
     if (lists_[0]->currentIndex() < 0 && lists_[0]->count() > 0) lists_[0]->setCurrentIndex(0);
   }
   Place_Form(this, group_ ? Group_Form : Pipe_Form, 0.5f, 0.5f, 1);
