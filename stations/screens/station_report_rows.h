@@ -1,12 +1,10 @@
 // The rows the station reports share, in the frame's row language (app/frame/report_rows.h):
-// the title and site lines, the drawing, the gas block, the component lists, and the sections
-// the regulator and relief-valve stations print alike; and one report run of rows.
+// the drawing, the gas block, the set points, and the sections the regulator and relief-valve
+// stations print alike.
 #pragma once
 
 #include <array>
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
