@@ -1,6 +1,7 @@
 // The External Loading report: the method's inputs in three groups, the calculated values, the
 // results grid row by row, the note on the quantity solved for, comments and references.
 #include "app/frame/report_rows.h"
+#include "app/frame/screen_spec.h"
 #include "design/engine/external_calc.h"
 #include "report/engine/report.h"
 #include "report/engine/report_table.h"

@@ -1,6 +1,7 @@
 // The Fitting Values report: the fitting, the operating data, the results with the velocity
 // limit and the equivalent pipe, the gas properties, the notes and the equation's reference.
 #include "app/shell/literature_refs.h"
+#include "devices/engine/fitting_values_calc.h"
 #include "devices/screens/calc_fitting_report.h"
 #include "devices/screens/device_report.h"
 #include "tables/engine/prop_tables.h"

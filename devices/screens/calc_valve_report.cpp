@@ -2,6 +2,7 @@
 // gas properties, the matching valves while they are listed, the notes and the valve's
 // references.
 #include "devices/screens/calc_valve_report.h"
+#include "devices/engine/valve_values_calc.h"
 #include "devices/screens/device_report.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "report/engine/report.h"

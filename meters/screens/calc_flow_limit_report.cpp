@@ -19,7 +19,7 @@ Report_Row Flow_Limit_Compressibility_Rows() {
     if (s.Visible(Role::DAT, Z_Flowing))
       return std::vector<Report_Row>{Report_Value("Compressibility (Base)", entered(Z_Base)),
                                      Report_Value("Compressibility (Flowing)", entered(Z_Flowing))};
-    const Flow_Limit_Run run = Last_Run<Flow_Limit_Run>(s);
+    const Flow_Limit_Run& run = s.Last_Run<Flow_Limit_Run>();
     return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(run.Zb, "0.000000")),
                                    Report_Value("Compressibility (Flowing)", Format_Value(run.Zf, "0.000000"))};
   });

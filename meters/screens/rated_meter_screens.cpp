@@ -15,6 +15,7 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/calc_zf.h"
 #include "meters/engine/pulse_calc.h"
 #include "meters/engine/rated_meter_calc.h"
 #include "meters/engine/rated_meters.h"

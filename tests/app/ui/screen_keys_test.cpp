@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>

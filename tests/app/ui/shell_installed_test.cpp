@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include <filesystem>
 #include <map>
 
+#include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/command_line.h"
