@@ -1,6 +1,7 @@
 #include "app/base/style_icons.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
@@ -34,6 +35,13 @@ void Keep_Style_Icons() {
   QStyle* style = QApplication::style();
   if (!style || dynamic_cast<Icon_Keeping_Style*>(style)) return;
   QApplication::setStyle(new Icon_Keeping_Style(style->name()));
+}
+
+void Keep_Text_Unshaped() {
+  QFont font = QApplication::font();
+  if (font.styleStrategy() & QFont::PreferNoShaping) return;
+  font.setStyleStrategy(static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::PreferNoShaping));
+  QApplication::setFont(font);
 }
 
 }  // namespace kx

@@ -32,6 +32,8 @@
 #include <tuple>
 
 #include "app/base/combo_lists.h"
+#include "app/base/style_icons.h"
+#include "app/catalogue.h"
 #include "app/frame/calc_grid.h"
 #include "app/frame/controls.h"
 #include "app/frame/device_pick.h"
@@ -40,6 +42,9 @@
 namespace kx {
 
 namespace {
+
+// A screen's captions, numbers and units are laid out unshaped, as the reports print them.
+const Service_Registration unshaped_text(&Keep_Text_Unshaped);
 
 // The scroll area of a screen: as large as the screen's contents wants, so that a window
 // opens at its designed size, and scrolling only when the main window's area is smaller.
