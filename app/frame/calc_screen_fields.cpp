@@ -40,6 +40,7 @@
 #include "app/catalogue.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/command_guard.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
 #include "common/notices.h"
@@ -263,18 +264,14 @@ void Calc_Screen::Mark_Solve_For(int index, bool second) {
     // Each group keeps its own mark; labels outside the second group belong to the first.
     if (f.calc < 0 || in(spec_.solve_for_2, f.calc) != second) continue;
     if (QLabel* l = CALC(f.calc)) {
-      QFont font = l->font();
-      font.setUnderline(f.calc == index);
-      l->setFont(font);
+      Set_Underline(l, f.calc == index);
       Set_Calc_Tooltip(l, f.calc == index ? 1 : 0);
     }
     Style_Field_Input(Value_Control(f), f.calc == index ? 1 : 0, f);
   }
   for (const auto& h : spec_.headings)
     if (QLabel* l = h.calc >= 0 ? CALC(h.calc) : nullptr) {
-      QFont font = l->font();
-      font.setUnderline(h.calc == index);
-      l->setFont(font);
+      Set_Underline(l, h.calc == index);
       Set_Calc_Tooltip(l, h.calc == index ? 1 : 0);
     }
   // A toggled group with no label marked holds 0, as its files store it.

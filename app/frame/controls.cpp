@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
+#include <QFont>
 #include <QLabel>
 #include <QDate>
 #include <QLineEdit>
@@ -214,6 +215,13 @@ std::string Value_Text(const QWidget* control) {
     if (exact.isValid() && Own_Property(e, "kxExactShown").toString() == e->text()) return exact.toString().toStdString();
   }
   return Control_Text(control);
+}
+
+void Set_Underline(QLabel* label, bool on) {
+  if (!label) return;
+  QFont font = label->font();
+  font.setUnderline(on);
+  label->setFont(font);
 }
 
 void Set_Control_Text(QWidget* control, const std::string& text) {

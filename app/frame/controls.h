@@ -13,6 +13,7 @@
 #include "common/calc_outcome.h"
 
 class QComboBox;
+class QLabel;
 class QObject;
 class QVariant;
 class QListWidget;
@@ -44,6 +45,8 @@ int Control_Index(const QWidget* control);
 // The text a control shows: a text box's or a list's text, a label's caption.
 std::string Control_Text(const QWidget* control);
 void Set_Control_Text(QWidget* control, const std::string& text);
+// Underlines a label's caption, or takes its underline off: the mark of the quantity solved for.
+void Set_Underline(QLabel* label, bool on);
 
 // A number field keeps the exact number it was given (by a file) beside the text its decimals
 // show, until that text changes: a value of 0.0000062 shown "0.000" still calculates, saves

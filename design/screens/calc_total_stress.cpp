@@ -283,9 +283,7 @@ void CalcTotalStress::Mark_Pressure_Stress(int index) {
     Solve_For_Click(Pressure_Stress);
     return;
   }
-  QFont font = CALC(Pressure_Stress)->font();
-  font.setUnderline(false);
-  CALC(Pressure_Stress)->setFont(font);
+  Set_Underline(CALC(Pressure_Stress), false);
   Set_Calc_Tooltip(CALC(Pressure_Stress), 0);
   Set_Input_Style(DAT(Pressure_Stress), 0);
   Solve_For_Index = -1;

@@ -24,6 +24,7 @@
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_files.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
 #include "app/shell/desktop.h"
@@ -412,13 +413,6 @@ void Set_Choosable(QLabel* label, bool choosable, const QColor& colour) {
   label->setProperty("kxChoosable", choosable);
   label->setStyleSheet(choosable ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
   label->setCursor(choosable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void Set_Underline(QLabel* label, bool on) {
-  if (!label) return;
-  QFont f = label->font();
-  f.setUnderline(on);
-  label->setFont(f);
 }
 
 // The regulators of the table that carry the flow within the regulator check limits; a listed
