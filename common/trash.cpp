@@ -173,6 +173,14 @@ std::string Info_Path(const std::string& info) {
   return info.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The entry an info file's name stands for, its name without the suffix; empty for a file of
+// info/ that is no info file.
+std::string Entry_Of_Info(const std::string& info_name) {
+  const size_t suffix = std::char_traits<char>::length(Info_Suffix);
+  if (info_name.size() <= suffix || info_name.compare(info_name.size() - suffix, suffix, Info_Suffix) != 0) return "";
+  return info_name.substr(0, info_name.size() - suffix);
+}
+
 // What a save killed while putting a copy of the file into this trash left: a hidden copy or
 // info text that no live save holds (each holds a lock on its own until it has its name), and an info file of
 // the file's names with no copy beside it that names this file and that no live save holds.
@@ -195,9 +203,8 @@ void Remove_Leftovers(const std::string& trash, const Trash_Names& names, const 
   const std::string uri = Uri_Path(original);
   for (fs::directory_iterator it(trash + "/info", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string info_name = it->path().filename().string();
-    const size_t suffix = std::char_traits<char>::length(Info_Suffix);
-    if (info_name.size() <= suffix || info_name.compare(info_name.size() - suffix, suffix, Info_Suffix) != 0) continue;
-    const std::string name = info_name.substr(0, info_name.size() - suffix);
+    const std::string name = Entry_Of_Info(info_name);
+    if (name.empty()) continue;
     if (!names.Holds(name) || !Lstat_Missing(trash + "/files/" + name)) continue;
     const std::string path = trash + "/info/" + info_name;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -210,25 +217,29 @@ void Remove_Leftovers(const std::string& trash, const Trash_Names& names, const 
   }
 }
 
+// A new file of the trash's folder (ending with "/") under a hidden name of its own, locked
+// for as long as this save holds it: its descriptor, negative when none could be made, and name.
+// One a cleaner took for a leftover between its making and the lock is given up for another.
+int Open_Pending(const std::string& folder, std::string& pending) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    pending = folder + Pending_Prefix + std::to_string(::getpid()) + "-" + std::to_string(Random_Number());
+    const int fd = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    ::flock(fd, LOCK_EX);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    ::close(fd);
+  }
+  return -1;
+}
+
 // The copy, under a hidden name of its own in files/, written whole and flushed; locked for as
 // long as this save holds it. Its descriptor (negative when none could be made) and name.
 int Copy_Pending(const std::string& from, const std::string& trash, std::string& pending) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return -1;
-  int out = -1;
-  for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
-    pending = trash + "/files/" + Pending_Prefix + std::to_string(::getpid()) + "-" + std::to_string(Random_Number());
-    out = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (out < 0 && errno != EEXIST) break;
-    if (out >= 0) {
-      ::flock(out, LOCK_EX);
-      struct stat st {};
-      if (::fstat(out, &st) != 0 || st.st_nlink == 0) {  // taken by a cleaner before the lock
-        ::close(out);
-        out = -1;
-      }
-    }
-  }
+  const int out = Open_Pending(trash + "/files/", pending);
   if (out < 0) {
     ::close(in);
     return -1;
@@ -258,19 +269,11 @@ int Copy_Pending(const std::string& from, const std::string& trash, std::string&
 // (its lock goes with the file to the name it is linked to); its descriptor, negative when
 // none could be made.
 int Info_Pending(const std::string& trash, const std::string& text, std::string& pending) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    pending = trash + "/info/" + Pending_Prefix + std::to_string(::getpid()) + "-" + std::to_string(Random_Number());
-    const int fd = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return -1;
-    ::flock(fd, LOCK_EX);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_nlink > 0 && Write_All(fd, text.data(), text.size()) && ::fsync(fd) == 0)
-      return fd;
-    ::unlink(pending.c_str());
-    ::close(fd);
-    return -1;
-  }
+  const int fd = Open_Pending(trash + "/info/", pending);
+  if (fd < 0) return -1;
+  if (Write_All(fd, text.data(), text.size()) && ::fsync(fd) == 0) return fd;
+  ::unlink(pending.c_str());
+  ::close(fd);
   return -1;
 }
 
@@ -401,26 +404,28 @@ std::string Path_Of_Uri(const std::string& uri) {
   return out;
 }
 
-// The newest entry of a trash whose info file the test takes (given the info's name without
-// its suffix and the path it names); empty when none.
-std::string Newest_Entry(const std::string& trash, const std::function<bool(const std::string&, const std::string&)>& take) {
+// The newest entry of a trash whose info file's name (without its suffix) take_name takes and
+// whose Path= line names a path take_path takes; empty when none. An info file without a
+// path (cut short, or written by another program) names no file, and so is no file's copy.
+std::string Newest_Entry(const std::string& trash, const std::function<bool(const std::string&)>& take_name,
+                         const std::function<bool(const std::string&)>& take_path) {
   std::error_code ec;
   std::string newest, newest_date;
   struct timespec newest_time {};
   for (fs::directory_iterator it(trash + "/info", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string info_name = it->path().filename().string();
-    const size_t suffix = std::char_traits<char>::length(Info_Suffix);
-    if (info_name.size() <= suffix || info_name.compare(info_name.size() - suffix, suffix, Info_Suffix) != 0) continue;
-    const std::string name = info_name.substr(0, info_name.size() - suffix);
+    const std::string name = Entry_Of_Info(info_name);
+    if (name.empty()) continue;
     const std::string copy = trash + "/files/" + name;
     struct stat kept {};
-    if (::lstat(copy.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) || !take(name, "")) continue;
+    if (::lstat(copy.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) || !take_name(name)) continue;
     const int fd = ::open((trash + "/info/" + info_name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat info {};
     const std::string text = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? Small_File(fd) : "";
     ::close(fd);
-    if (!take(name, Path_Of_Uri(Info_Path(text)))) continue;
+    const std::string original = Path_Of_Uri(Info_Path(text));
+    if (original.empty() || !take_path(original)) continue;
     const size_t at = text.find("\nDeletionDate=");
     const std::string date = at == std::string::npos ? "" : text.substr(at + 14, 19);
     const bool later = newest.empty() || date > newest_date ||
@@ -447,16 +452,17 @@ std::string Trashed_Copy_Of(const std::string& path) {
   for (const std::string& trash : Trashes_For(file, st)) {
     // A copy kept under the file's own path, else (for a file of more than one name) one kept
     // under another of its names.
-    const std::string own = Newest_Entry(trash, [&](const std::string& name, const std::string& original) {
-      return names.Holds(name) && (original.empty() || original == file.string());
-    });
+    const std::string own = Newest_Entry(
+        trash, [&](const std::string& name) { return names.Holds(name); },
+        [&](const std::string& original) { return original == file.string(); });
     if (!own.empty()) return own;
     if (st.st_nlink < 2) continue;
-    const std::string linked = Newest_Entry(trash, [&](const std::string&, const std::string& original) {
-      struct stat other {};
-      return original.empty() || (::stat(original.c_str(), &other) == 0 && other.st_ino == st.st_ino &&
-                                  other.st_dev == st.st_dev);
-    });
+    const std::string linked = Newest_Entry(
+        trash, [](const std::string&) { return true; },
+        [&](const std::string& original) {
+          struct stat other {};
+          return ::stat(original.c_str(), &other) == 0 && other.st_ino == st.st_ino && other.st_dev == st.st_dev;
+        });
     if (!linked.empty()) return linked;
   }
   return "";

@@ -440,6 +440,25 @@ TEST_F(Safe_Save, NoHomeKeepsNoOlderVersionAndSaysSo) {
   EXPECT_EQ(Read_File(b), "new\r\n");
 }
 
+// An info file without a Path= line (cut short, or another program's) names no file: it is taken
+// for no file's older version, neither by the file's name nor for a file of two names, however
+// new its date.
+TEST_F(Safe_Save, ATrashEntryThatNamesNoPathIsNoFilesCopy) {
+  const std::string path = dir.File("plan.clc");
+  ASSERT_TRUE(Replace_Keeping_Old(path, "first\r\n"));
+  ASSERT_TRUE(Replace_Keeping_Old(path, "second\r\n"));
+  const std::string linked = dir.File("fresh.clc"), other = dir.File("fresh link.clc");
+  test::Write_Bytes(linked, "never saved over\r\n");
+  ASSERT_EQ(::link(linked.c_str(), other.c_str()), 0);
+  for (const char* stray : {"plan.5.clc", "unrelated.clc"}) {
+    test::Write_Bytes(Trash(std::string("files/") + stray), "stray\r\n");
+    test::Write_Bytes(Trash(std::string("info/") + stray + ".trashinfo"), "[Trash Info]\nDeletionDate=2099-01-01T00:00:00\n");
+  }
+  EXPECT_EQ(Trashed_Copy_Of(path), Trash("files/plan.clc"));
+  EXPECT_EQ(Trashed_Copy_Of(linked), "");
+  EXPECT_EQ(Trashed_Copy_Of(other), "");
+}
+
 // Finding a free name in the trash does not grow with the copies of one name it holds: past
 // a hundred thousand of them an older version is still kept.
 TEST_F(Safe_Save, TheTrashTakesACopyHoweverManyItHolds) {
