@@ -149,7 +149,7 @@ namespace {
 // The first widget below `parent` with the name and index, in the order findChildren lists them
 // (each child before its own children): the name is compared before anything else is asked of
 // an object, and the search ends at the first match.
-QWidget* First_Tagged(const QObject* parent, const QString& name, int index) {
+QWidget* First_Tagged(const QObject* parent, QLatin1StringView name, int index) {
   for (QObject* o : parent->children()) {
     if (o->isWidgetType() && o->objectName() == name) {
       auto* w = static_cast<QWidget*>(o);
@@ -173,7 +173,8 @@ QWidget* Find_Control(const QWidget* window, Role role, int index) {
   // The controls tagged with the role and index, kept while they still carry them, that lie
   // inside the window: one is the answer; several (a window that tags two alike) are ordered
   // as the window lists its widgets.
-  const QString name = QString::fromLatin1(Role_Name(role));
+  // Compared as it stands: the lookup runs on every read of a value and makes no text.
+  const QLatin1StringView name(Role_Name(role));
   const QObject* only = nullptr;
   int found = 0;
   const QMultiHash<quint64, const QObject*>& controls = Tagged_Controls();
