@@ -21,7 +21,6 @@
 
 #include <cmath>
 
-#include <QProcess>
 #include <filesystem>
 
 #include "app/base/app_context.h"
@@ -39,6 +38,7 @@
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/select_pipe.h"
 #include "support/open_screens.h"
+#include "support/pdf_text.h"
 #include "support/sample_asked.h"
 #include "support/sample_world.h"
 #include "support/scripted_dialogs.h"
@@ -507,10 +507,7 @@ TEST_F(Pipe_Flow_Screen, ReportToPdf) {
   s->Notes.Calc_Title = "Main street";
   s->Print_Calc();
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  p.waitForFinished(30000);
-  const std::string text = p.readAllStandardOutput().toStdString();
+  const std::string text = test::Pdf_Text(pdf, true);
   for (const char* line : {"Pipe Flow Calculation: Main street", "Flow Equation", "Weymouth", "Inlet (Upstream) Values...",
                            "Heat Loss Or Gain Calculation Method", "The Flow value was calculated.",
                            "Calculation Method", "GPSA", "References:", "Page No 1"}) {

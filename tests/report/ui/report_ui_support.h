@@ -1,8 +1,6 @@
 // Helpers of the report screen tests: where the printer library lies, and a PDF as text.
 #pragma once
 
-#include <QProcess>
-#include <QStringList>
 #include <filesystem>
 #include <string>
 
@@ -11,19 +9,9 @@
 #include "report/engine/print_settings.h"
 #include "report/qt/printers.h"
 #include "report/fake_surface.h"
+#include "support/pdf_text.h"
 
 namespace kx::test {
-
-// The text of a PDF file as pdftotext reads it (with -layout when asked).
-inline std::string Pdf_Text(const std::string& path, bool layout = false) {
-  QProcess p;
-  QStringList args;
-  if (layout) args << "-layout";
-  args << QString::fromStdString(path) << "-";
-  p.start("pdftotext", args);
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
 
 // Makes the PDF file printer the report printer, writing to `pdf`, with a 10 point sans
 // serif font and one-inch margins.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <QProcess>
 #include <QTabWidget>
 
 #include "app/base/app_context.h"
@@ -16,6 +15,7 @@
 #include "report/engine/report.h"
 #include "report/fake_surface.h"
 #include "report/qt/printers.h"
+#include "support/pdf_text.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/show_found.h"
@@ -190,10 +190,7 @@ TEST(Prop_Print_Pdf, TheEditorPrintsTheCurrentTabToPdf) {
   EXPECT_FALSE(w->Printing_Report);
   delete w;
   ASSERT_TRUE(std::filesystem::exists(dir.File("valve.pdf")));
-  QProcess p;
-  p.start("pdftotext", {QString::fromStdString(dir.File("valve.pdf")), "-"});
-  p.waitForFinished(30000);
-  const std::string text = p.readAllStandardOutput().toStdString();
+  const std::string text = test::Pdf_Text(dir.File("valve.pdf"));
   EXPECT_NE(text.find("Valve Properties File:"), std::string::npos) << text;
   EXPECT_NE(text.find("GATE-2"), std::string::npos) << text;
   EXPECT_NE(text.find("Page 1"), std::string::npos) << text;
