@@ -1,7 +1,7 @@
 // Every screen's report, as an engineer reads it: the shipped sample, opened from its file (the
 // declared sample where the screen opens no file), is solved over the last inputs, property
 // tables and settings a new install has, the report of each declared style printed to
-// PDF and read back with `pdftotext -layout`, and the text compared with a reviewed expected
+// PDF and read back as `pdftotext -layout` reads it, and the text compared with a reviewed expected
 // text beside the screen's fixtures, tests/<area>/reports/<WindowName>[-<style>].txt. Only the
 // date, the file path and the program folder are masked. A screen without its expected text
 // fails showing the text it would hold, so none lands without one.

@@ -1,4 +1,4 @@
-// A report printed to the PDF file printer and read back with pdftotext: the text lands on
+// A report printed to the PDF file printer and read back as pdftotext reads it: the text lands on
 // the pages it should, copies are produced, and a run that does not finish leaves no file.
 #include <gtest/gtest.h>
 

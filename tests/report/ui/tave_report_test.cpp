@@ -1,5 +1,5 @@
 // The Average Temperature screen's Print command end to end: the print settings dialog, then
-// the report as a PDF file read back with pdftotext.
+// the report as a PDF file read back as pdftotext reads it.
 #include <gtest/gtest.h>
 
 #include <QComboBox>

@@ -407,7 +407,7 @@ TEST_F(Two_Stage_Reports, FaultsOfTheDrawingAndOfEndingTheDocument) {
   surface.fail_on_emit = false;
 }
 
-// Each report of a calculated station printed to PDF, read back by pdftotext -layout and
+// Each report of a calculated station printed to PDF, read back as pdftotext -layout reads it and
 // compared whole with its expected text.
 std::string Expected(const std::string& name) {
   std::ifstream in(std::string(KX_TEST_DATA) + "/fixtures/" + name);
