@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/catalogue.h"
@@ -63,12 +64,14 @@ int main(int argc, char** argv) {
           // Single's digits) and the results they give, so that the user's open, calculate and
           // save gives the sample's bytes again.
           const std::string path = samples + s->Spec().sample.title + "." + s->Spec().extension;
+          // The tool's own earlier writes are no versions to keep: each is removed before the
+          // next, which a save would otherwise put into the trash of the user who builds.
           bool written = s->Save_Calc_File(path);
           for (int round = 0; written && round < 2; ++round) {
             written = s->Open_Path(path);
             if (written && !s->Spec().calculation_pending) s->Calculate();
             written = written && (s->Results_Shown || s->Spec().calculation_pending) && messenger.shown == before &&
-                      s->Save_Calc_File(path);
+                      std::filesystem::remove(path) && s->Save_Calc_File(path);
           }
           if (!written) {
             std::fprintf(stderr, "make_screen_docs: cannot write the sample of %s\n", e.window_name.c_str());
