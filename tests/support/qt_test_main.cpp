@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/catalogue.h"
 #include "app/shell/desktop.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -22,6 +25,13 @@ class Quiet_Desktop : public kx::Desktop_Services {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Each test process is a user of its own: its data folder (the trash that keeps the older
+  // version of a file saved over, where a test names none) and its configuration folder (Qt's
+  // file dialog settings) lie in a scratch folder removed at its end. No test writes the home of
+  // the user who runs it, and test processes side by side share no settings file.
+  const kx::test::Temp_Dir user;
+  setenv("XDG_DATA_HOME", user.File("data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", user.File("config").c_str(), 1);
   QApplication app(argc, argv);
   Quiet_Desktop quiet;
   kx::Set_Standing_Desktop(&quiet);
