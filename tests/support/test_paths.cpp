@@ -22,9 +22,16 @@ Temp_Dir::Temp_Dir(const std::filesystem::path& base) {
   std::string tmpl = (base / "kxtest.XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
   path_ = tmpl + "/";
+  if (const char* home = std::getenv("XDG_DATA_HOME")) data_home_ = home;
 }
 
 Temp_Dir::~Temp_Dir() {
+  if (const char* home = std::getenv("XDG_DATA_HOME"); home && std::string(home).rfind(path_, 0) == 0) {
+    if (data_home_)
+      setenv("XDG_DATA_HOME", data_home_->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+  }
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }

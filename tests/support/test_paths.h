@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kx::test {
 
+// A desktop trash pointed into the folder (Use_Screen_Folders) is pointed back, as it goes, at
+// the one named when it was made: a later test's save never makes the folder again.
 class Temp_Dir {
  public:
   Temp_Dir();
@@ -22,6 +25,7 @@ class Temp_Dir {
 
  private:
   std::string path_;
+  std::optional<std::string> data_home_;  // XDG_DATA_HOME as it was made
 };
 
 // Points the program's folders at subfolders of dir (ini/, files/, app/, docs/), made here,
