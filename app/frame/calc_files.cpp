@@ -152,7 +152,9 @@ bool Read_File_Signature(const std::string& path, std::string& signature) {
   if (!reader || !reader->Line(first)) {
     // Nothing could be read: the screen keeps its current file, and the user is told, who
     // would otherwise take the values still shown for the file's.
-    Msg().Error(reader ? Empty_File_Notice(path) : "Error Reading " + path + " - Check For Valid Path And Filename...");
+    Msg().Error(reader                               ? Empty_File_Notice(path)
+                : Last_Read_Found_It_Being_Written() ? Being_Written_Notice(path)
+                                                     : "Error Reading " + path + " - Check For Valid Path And Filename...");
     return false;
   }
   signature = Item_Of(first);
@@ -184,6 +186,10 @@ void Typed_Name_Dialog::accept() {
 
 std::string Empty_File_Notice(const std::string& path) {
   return "The File " + path + " Is Empty - Nothing Was Read From It...";
+}
+
+std::string Being_Written_Notice(const std::string& path) {
+  return "Error Reading " + path + " - The File Is Being Written By Another Save - Try Again In A Moment...";
 }
 
 std::string Select_Drawing_File(const std::string& current_name) {

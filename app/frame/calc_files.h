@@ -34,6 +34,9 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
 // What Open says of a chosen file that holds nothing (emptied on the way: a save cut off, a
 // copy that failed): nothing was read, and the screen keeps what it showed and its own file.
 std::string Empty_File_Notice(const std::string& path);
+// What Open says of a chosen file that another save is still writing in place (after waiting a
+// moment for it): nothing was read, and the user may try again.
+std::string Being_Written_Notice(const std::string& path);
 // The first item of a calculation file (its signature); false, with Open's message, when the
 // file cannot be read or is empty.
 bool Read_File_Signature(const std::string& path, std::string& signature);

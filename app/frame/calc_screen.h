@@ -26,8 +26,6 @@ class Calc_Writer;
 
 // What Open tells of a calculation file that is damaged or cut short.
 std::string Damaged_File_Notice(const std::string& path);
-// The Open of a file that another save is still writing in place.
-std::string Being_Written_Notice(const std::string& path);
 
 
 // Hooks to dialogs that live in other areas; each is installed once by its area.

@@ -230,10 +230,6 @@ std::string Damaged_File_Notice(const std::string& path) {
          (kept.empty() ? std::string() : " - Its Previous Version Is Kept In The Trash As " + kept) + "...";
 }
 
-std::string Being_Written_Notice(const std::string& path) {
-  return "Error Reading " + path + " - The File Is Being Written By Another Save - Try Again In A Moment...";
-}
-
 bool Calc_Screen::Read_Calc_File(const std::string& path) {
   file_damage_ = File_Damage::None;
   read_values_.clear();

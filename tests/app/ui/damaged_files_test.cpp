@@ -21,6 +21,8 @@
 #include <optional>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "app/frame/calc_files.h"
@@ -825,6 +827,39 @@ TEST_F(Damaged_File, AnEmptiedFileSaysSo) {
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, Empty_File_Notice(path));
   EXPECT_EQ(s->Calc_File_Path, good);
+}
+
+// A file that another save was writing in place, chosen in Open or named on the command line,
+// was said to be a bad path ("Check For Valid Path And Filename"): its first line is read
+// before the file, and that read, too, found it being written. After a moment's wait Open says
+// so, and the screen keeps its values and its own file.
+TEST_F(Damaged_File, AFileBeingWrittenSaysSo) {
+  Calc_Screen* s = Open("CalcPipeFlow");
+  ASSERT_TRUE(s);
+  const std::string good = Written("good.clc", Sample_Lines(*s));
+  ASSERT_TRUE(s->Open_Path(good));
+  const std::string held = s->File_Bytes();
+  const std::string path = Written("being written.clc", Sample_Lines(*s));
+  // The writer's hold, as a save in place of another instance holds it.
+  const int writer = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  messenger.Clear();
+  dialogs.Answer([path](QDialog& dialog) {
+    static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
+    return int(QDialog::Accepted);
+  });
+  s->Command_Button(Command::Open)->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, Being_Written_Notice(path));
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Named_File(path));
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, Being_Written_Notice(path));
+  EXPECT_EQ(s->Calc_File_Path, good);
+  EXPECT_EQ(s->File_Bytes(), held);
+  ::close(writer);
 }
 
 // Last inputs of a hundred megabytes (no screen's file is that long): told once, as damaged,
