@@ -428,10 +428,14 @@ void Calc_Screen::Clear_Form() {
   }
   if (holding_results_ == 0) held_results_.clear();
   // The field solved for keeps its value: the next run starts from it, and a value a file
-  // gave it stays until the user changes it.
+  // gave it stays until the user changes it. (Every change of an input comes here: a result
+  // box already empty is left as it is, not laid out and announced again.)
   for (const auto& f : spec_.fields)
     if (Is_Result(f))
-      Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
+      if (QWidget* w = Find_Control(this, Role::DAT, f.dat)) {
+        if (const auto* e = qobject_cast<const QLineEdit*>(w); e && e->text().isEmpty()) continue;
+        Set_Control_Text(w, "");
+      }
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();
   // Colours belong to the results they marked; a calculated field stays yellow.
