@@ -67,11 +67,12 @@ int main(int argc, char** argv) {
           // The tool's own earlier writes are no versions to keep: each is removed before the
           // next, which a save would otherwise put into the trash of the user who builds.
           bool written = s->Save_Calc_File(path);
+          std::error_code ec;
           for (int round = 0; written && round < 2; ++round) {
             written = s->Open_Path(path);
             if (written && !s->Spec().calculation_pending) s->Calculate();
             written = written && (s->Results_Shown || s->Spec().calculation_pending) && messenger.shown == before &&
-                      std::filesystem::remove(path) && s->Save_Calc_File(path);
+                      std::filesystem::remove(path, ec) && s->Save_Calc_File(path);
           }
           if (!written) {
             std::fprintf(stderr, "make_screen_docs: cannot write the sample of %s\n", e.window_name.c_str());

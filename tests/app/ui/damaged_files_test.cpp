@@ -260,6 +260,15 @@ class Damaged_World : public test::New_Install_Screens {
       if (m.text == Damaged_File_Notice(path)) return true;
     return false;
   }
+  // The screen's Open command, the file chosen in its dialog.
+  void Open_Chosen(Calc_Screen* s, const std::string& path) {
+    dialogs.Answer([path](QDialog& dialog) {
+      static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
+      return int(QDialog::Accepted);
+    });
+    s->Command_Button(Command::Open)->click();
+    QApplication::processEvents();
+  }
 };
 
 class Damaged_Sample : public Damaged_World, public ::testing::TestWithParam<std::string> {
@@ -293,12 +302,7 @@ void Damaged_Sample::Judge(Calc_Screen* s, const std::string& bytes, const std::
     messenger.Clear();
     bool opened = false;
     if (n == 1 || d.bytes.empty()) {
-      dialogs.Answer([path](QDialog& dialog) {
-        static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
-        return int(QDialog::Accepted);
-      });
-      s->Command_Button(Command::Open)->click();
-      QApplication::processEvents();
+      Open_Chosen(s, path);
       opened = s->Calc_File_Path == path;
     } else {
       opened = s->Open_Path(path);
@@ -812,12 +816,7 @@ TEST_F(Damaged_File, AnEmptiedFileSaysSo) {
   const std::string held = s->File_Bytes();
   const std::string path = Written("emptied.clc", {});
   messenger.Clear();
-  dialogs.Answer([path](QDialog& dialog) {
-    static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
-    return int(QDialog::Accepted);
-  });
-  s->Command_Button(Command::Open)->click();
-  QApplication::processEvents();
+  Open_Chosen(s, path);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, Empty_File_Notice(path));
   EXPECT_EQ(s->Calc_File_Path, good);
@@ -845,12 +844,7 @@ TEST_F(Damaged_File, AFileBeingWrittenSaysSo) {
   ASSERT_GE(writer, 0);
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   messenger.Clear();
-  dialogs.Answer([path](QDialog& dialog) {
-    static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
-    return int(QDialog::Accepted);
-  });
-  s->Command_Button(Command::Open)->click();
-  QApplication::processEvents();
+  Open_Chosen(s, path);
   ASSERT_FALSE(messenger.Shown().empty());
   EXPECT_EQ(messenger.Last().text, Being_Written_Notice(path));
   messenger.Clear();
