@@ -130,7 +130,7 @@ Profile_Plot Build_Profile(const Profile_Log& log, Profile_Kind kind) {
   for (int i = 0; i <= 4; ++i) plot.time_labels[i] = Format_Value(plot.span * i / 4 * plot.time_factor, "0.0");
   const float fp = Inverse_Factor("PUS", log.pressure_unit), fq = Inverse_Factor("QUS", log.flow_unit),
               fw = Inverse_Factor("VELUS", log.velocity_unit);
-  float q_max = 0, q_min = 99999999, w_max = 0, w_min = 100000000;
+  float q_max = 0, q_min = 1E+08F, w_max = 0, w_min = 1E+08F;  // the lowest sought from 1E+08 down
   for (const Profile_Row& r : rows) {
     q_max = std::max(q_max, r.q);
     q_min = std::min(q_min, r.q);
