@@ -13,7 +13,9 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -673,7 +675,31 @@ namespace {
 
 constexpr std::string_view Table_Stem = "calc_reg_cap_";
 
-// The tables of instances that have ended, which no run opens again.
+// This instance's hold on its own table, a shared lock for as long as it runs: the process
+// number in a table's name tells nothing of an instance on another machine that shares the
+// Ini folder (or in another process namespace), and its hold does.
+int& Own_Table_Hold() {
+  static int fd = -1;
+  return fd;
+}
+
+void Release_Own_Table() {
+  if (Own_Table_Hold() >= 0) ::close(Own_Table_Hold());
+  Own_Table_Hold() = -1;
+}
+
+void Hold_Own_Table(const std::string& path) {
+  Release_Own_Table();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    ::close(fd);
+    return;
+  }
+  Own_Table_Hold() = fd;
+}
+
+// The tables of instances that have ended, which no run opens again: a table no instance holds
+// whose process is gone from this machine.
 void Remove_Ended_Tables() {
   std::error_code ec;
   const std::string folder = Folders().Ini_Dir.empty() ? std::string(".") : Folders().Ini_Dir;
@@ -683,7 +709,13 @@ void Remove_Ended_Tables() {
     const std::string digits = name.substr(Table_Stem.size(), name.size() - Table_Stem.size() - 4);
     if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
     const pid_t pid = static_cast<pid_t>(std::stol(digits));
-    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), ec);
+    if (pid == ::getpid()) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    // Where the file system takes no locks, the process number alone decides, as it did.
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!held && ::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), ec);
+    ::close(fd);
   }
 }
 
@@ -699,8 +731,12 @@ void CalcRegCap::Run_Calculation(bool report) {
   using namespace reg;
   Solve_For_Index = Flow;
   Messenger_Dialogue dialogue;
+  // The hold goes while the sweep writes the table (a save written in place waits for every
+  // other hold), and is taken again on the table written.
+  Release_Own_Table();
   Remove_Ended_Tables();
   const Sweep_Run run = Run_Reg_Sweep(Snapshot(report), Choices(), Screen_Gas_Record, dialogue, Table_Path());
+  Hold_Own_Table(Table_Path());
   Finish_Run(run, report);  // the record of the sweep's last point, as a regulator run
   // A sweep is started by Calculate alone: no later change runs it again.
   Is_Calculated = false;

@@ -15,6 +15,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -455,6 +458,34 @@ TEST_F(Regulator_Screens, CapacityTableScreen) {
   EXPECT_TRUE(std::filesystem::exists(CalcRegCap::Table_Path()));
   EXPECT_FALSE(std::filesystem::exists(ended));
   EXPECT_EQ(test::Read_Bytes(running), "another instance's table\r\n");
+  // An instance on another machine that shares the Ini folder: its process number means nothing
+  // here (it is that of an ended process), and it holds its table while it runs. The table stays
+  // while held and goes once let go.
+  test::Write_Bytes(ended, "another machine's table\r\n");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int fd = ::open(ended.c_str(), O_RDONLY);
+    const char held = fd >= 0 && ::flock(fd, LOCK_SH) == 0 ? 1 : 0;
+    if (::write(ready[1], &held, 1) != 1) _exit(1);
+    ::pause();
+    _exit(0);
+  }
+  ::close(ready[1]);
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(held, 1);
+  messenger.Answer(Msg_Answer::No);
+  s->CMD(0)->click();
+  EXPECT_EQ(test::Read_Bytes(ended), "another machine's table\r\n");
+  ::kill(holder, SIGKILL);
+  ASSERT_EQ(waitpid(holder, nullptr, 0), holder);
+  messenger.Answer(Msg_Answer::No);
+  s->CMD(0)->click();
+  EXPECT_FALSE(std::filesystem::exists(ended));
   // Line 41 holds the flow as the quantity solved; DAT 9's decimals are not stored.
   const std::string file = dir.File("files/table.rct");
   ASSERT_TRUE(s->Save_Calc_File(file));
