@@ -23,6 +23,13 @@ bool Name_Taken(const std::string& path);
 int File_Read_Only(const std::string& path);
 // True when the file cannot be opened for reading.
 bool File_Locked(const std::string& path);
+// A shared hold on the file for as long as the descriptor given stays open (closed by the
+// caller): -1 when the file cannot be opened or its file system takes no locks. Every process
+// that looks (File_Held) sees it, on this machine or on another one that shares the folder.
+int Hold_File(const std::string& path);
+// Whether any hold (Hold_File, the caller's own too) is on the file, looked at without waiting;
+// false where the file cannot be opened or its file system takes no locks.
+bool File_Held(const std::string& path);
 
 // The characters after the last separator ("/", "\" or ":"), after Trim_Null; the whole text
 // when it has none; empty for a blank text or a folder text ending in its separator.

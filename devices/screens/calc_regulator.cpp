@@ -13,9 +13,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +30,7 @@
 #include "app/shell/desktop.h"
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_layout.h"
+#include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -690,12 +689,7 @@ void Release_Own_Table() {
 
 void Hold_Own_Table(const std::string& path) {
   Release_Own_Table();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-    ::close(fd);
-    return;
-  }
-  Own_Table_Hold() = fd;
+  Own_Table_Hold() = Hold_File(path);
 }
 
 // The tables of instances that have ended, which no run opens again: a table no instance holds
@@ -709,13 +703,9 @@ void Remove_Ended_Tables() {
     const std::string digits = name.substr(Table_Stem.size(), name.size() - Table_Stem.size() - 4);
     if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
     const pid_t pid = static_cast<pid_t>(std::stol(digits));
-    if (pid == ::getpid()) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
     // Where the file system takes no locks, the process number alone decides, as it did.
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (!held && ::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), ec);
-    ::close(fd);
+    if (pid != ::getpid() && !File_Held(it->path().string()) && ::kill(pid, 0) != 0 && errno == ESRCH)
+      std::filesystem::remove(it->path(), ec);
   }
 }
 

@@ -3,6 +3,7 @@
 // error code, and reads past a failure. The program's sources are checked for a call of
 // std::filesystem made without one, and the readers are given a loop of links to read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -134,6 +135,26 @@ TEST(File_System_Calls, ALoopOfLinksReadsAsNoFile) {
   EXPECT_EQ(Read_Remembered_Choices(a, 3), std::vector<std::string>(3));
   EXPECT_FALSE(Write_File_Safely(a, "x\r\n"));
   EXPECT_TRUE(fs::is_symlink(a));
+}
+
+// A hold on a file is seen by whoever looks, the holder included, for as long as it is kept;
+// a file that is not there is held by no one.
+TEST(File_Holds, AHoldIsSeenWhileItIsKept) {
+  test::Temp_Dir dir;
+  const std::string path = dir.File("table.csv");
+  EXPECT_EQ(Hold_File(path), -1);
+  EXPECT_FALSE(File_Held(path));
+  test::Write_Bytes(path, "a table\r\n");
+  EXPECT_FALSE(File_Held(path));
+  const int hold = Hold_File(path);
+  ASSERT_GE(hold, 0);
+  EXPECT_TRUE(File_Held(path));
+  const int second = Hold_File(path);  // holds are shared: a second holder is let in
+  EXPECT_GE(second, 0);
+  ::close(hold);
+  EXPECT_TRUE(File_Held(path));
+  ::close(second);
+  EXPECT_FALSE(File_Held(path));
 }
 
 }  // namespace
