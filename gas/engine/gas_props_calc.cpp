@@ -15,6 +15,7 @@
 #include "common/units.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/calc_zf.h"
+#include "gas/engine/nx19.h"
 
 namespace kx {
 
@@ -98,7 +99,16 @@ bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& ga
     out.Refuse(Unsupported_ZF);
     return false;
   }
-  if (z.Zf < 0) return failed("An Error Occured Calculating The Compressibility Value - Check The Entered Values...");
+  if (z.Zf < 0) {
+    // NX-19's range is the state's: the user is sent to the value outside it.
+    const bool nx19 = method >= ZF_NX19_Standard && method <= ZF_NX19_Heating_Value;
+    const NX19_Out_Of_Range range = nx19 ? Last_NX19_Out_Of_Range() : NX19_Out_Of_Range::None;
+    if (range != NX19_Out_Of_Range::None && dialogue.Said_Why()) {
+      out.Stop(Control_Ref{Role::DAT, range == NX19_Out_Of_Range::Pressure ? avg::Pressure : avg::Temperature});
+      return false;
+    }
+    return failed("An Error Occured Calculating The Compressibility Value - Check The Entered Values...");
+  }
   sg = gas.Specific_Gravity;
   z.Zb = Calc_ZF(method, gas.Base_Pressure, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg,
                  gas.Base_Temperature, gas.Gas_Prop_File_Name, z.base_density, violation, 0, dialogue);

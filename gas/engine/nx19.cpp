@@ -77,9 +77,18 @@ float NX19_Z_Of(float pi, float tau) {
   return F(1.0 / (double(Fpv) * Fpv));
 }
 
+namespace {
+
+thread_local NX19_Out_Of_Range last_out_of_range = NX19_Out_Of_Range::None;
+
+}  // namespace
+
+NX19_Out_Of_Range Last_NX19_Out_Of_Range() { return last_out_of_range; }
+
 float Calc_NX19(float pressure, float& specific_gravity, float temperature, const std::string& gas_file,
                 std::int16_t mode, float& adjusted_pressure, float& adjusted_temperature, std::int16_t& violation,
                 Calc_Dialogue& dialogue) {
+  last_out_of_range = NX19_Out_Of_Range::None;
   adjusted_pressure = pressure;
   adjusted_temperature = temperature;
   float comp[24] = {};
@@ -158,7 +167,11 @@ float Calc_NX19(float pressure, float& specific_gravity, float temperature, cons
   // A zero denominator of the factors or a root of a negative number is a calculation fault.
   if (!std::isfinite(Z) || !std::isfinite(pi) || !std::isfinite(tau))
     throw Engineering_Fault("NX-19 compressibility of this gas");
-  if (Z == 0) return fail("Pressure Or Temperature Out Of Range...");
+  if (Z == 0) {
+    // The method's ranges cover pi from 0 to 5 at every tau from 0.84 to 1.40.
+    last_out_of_range = In(pi, 0, 5) ? NX19_Out_Of_Range::Temperature : NX19_Out_Of_Range::Pressure;
+    return fail("Pressure Or Temperature Out Of Range...");
+  }
   return Z;
 }
 

@@ -24,4 +24,10 @@ float Calc_NX19(float pressure, float& specific_gravity, float temperature, cons
 // in none of the ranges of the method.
 float NX19_Z_Of(float pi, float tau);
 
+// Of the last Calc_NX19 of this thread: which value of the state lay outside the method's range
+// when it said "Pressure Or Temperature Out Of Range..." (the pressure where both did), so that
+// the run can send the user to it; None after any other outcome.
+enum class NX19_Out_Of_Range { None, Pressure, Temperature };
+NX19_Out_Of_Range Last_NX19_Out_Of_Range();
+
 }  // namespace kx

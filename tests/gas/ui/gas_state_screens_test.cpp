@@ -157,6 +157,32 @@ TEST_F(ZFactor_Test, TheExampleGasesToThePrintedDigits) {
   EXPECT_EQ(text.find("Not Completed"), std::string::npos);
 }
 
+// NX-19 outside its range says so, as it did, and sends the user to the value outside it, the
+// pressure or the temperature: the Calculate button kept the focus.
+TEST_F(ZFactor_Test, NX19OutsideItsRangeSendsTheUserToTheValue) {
+  CalcZFactor* s = Open_Screen();
+  s->Screen_Gas_Record = Base_Record(test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0)));
+  ASSERT_TRUE(Select_Combo_Text(Method_List(s), "American Gas Association NX19 - Standard"));
+  struct Case {
+    const char* p;
+    const char* t;
+    int focus;
+  } cases[] = {{"6000", "60", avg::Pressure}, {"500", "300", avg::Temperature}, {"500", "-60", avg::Temperature}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.p) + " psig, " + c.t + " F");
+    Set_State(s, c.p, "Psi", c.t, "Fahrenheit");
+    messenger.Clear();
+    s->Calculate();
+    EXPECT_FALSE(s->Results_Shown);
+    ASSERT_FALSE(messenger.Shown().empty());
+    EXPECT_EQ(messenger.Last().text, "Pressure Or Temperature Out Of Range...");
+    EXPECT_EQ(s->focusWidget(), s->DAT(c.focus));
+  }
+  Set_State(s, "500", "Psi", "60", "Fahrenheit");
+  s->Calculate();
+  EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
+}
+
 TEST_F(ZFactor_Test, OlderFilesKeepTheGasRecord) {
   CalcZFactor* s = Open_Screen();
   s->Screen_Gas_Record = Base_Record("None");
