@@ -674,22 +674,13 @@ namespace {
 
 constexpr std::string_view Table_Stem = "calc_reg_cap_";
 
-// This instance's hold on its own table, a shared lock for as long as it runs: the process
-// number in a table's name tells nothing of an instance on another machine that shares the
-// Ini folder (or in another process namespace), and its hold does.
-int& Own_Table_Hold() {
-  static int fd = -1;
-  return fd;
-}
-
-void Release_Own_Table() {
-  if (Own_Table_Hold() >= 0) ::close(Own_Table_Hold());
-  Own_Table_Hold() = -1;
-}
-
-void Hold_Own_Table(const std::string& path) {
-  Release_Own_Table();
-  Own_Table_Hold() = Hold_File(path);
+// This instance's hold on its own table, a shared lock for as long as it runs (an empty path
+// lets it go): the process number in a table's name tells nothing of an instance on another
+// machine that shares the Ini folder (or in another process namespace), and its hold does.
+void Hold_Own_Table(const std::string& path = "") {
+  static int held = -1;
+  if (held >= 0) ::close(held);
+  held = path.empty() ? -1 : Hold_File(path);
 }
 
 // The tables of instances that have ended, which no run opens again: a table no instance holds
@@ -723,7 +714,7 @@ void CalcRegCap::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   // The hold goes while the sweep writes the table (a save written in place waits for every
   // other hold), and is taken again on the table written.
-  Release_Own_Table();
+  Hold_Own_Table();
   Remove_Ended_Tables();
   const Sweep_Run run = Run_Reg_Sweep(Snapshot(report), Choices(), Screen_Gas_Record, dialogue, Table_Path());
   Hold_Own_Table(Table_Path());

@@ -85,13 +85,15 @@ bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& ga
   // A method that said why it failed (its range question declined, its error shown) ends the
   // run quietly: a second box would repeat it.
   Counting_Dialogue dialogue(user);
-  const auto failed = [&](const char* text) {
+  // A stop may send the user to the field the method's message is about.
+  const auto failed = [&](const char* text, std::optional<Control_Ref> said_of = std::nullopt) {
     if (dialogue.Said_Why())
-      out.Stop();
+      out.Stop(said_of);
     else
       out.Refuse(text);
     return false;
   };
+  const bool nx19 = method >= ZF_NX19_Standard && method <= ZF_NX19_Heating_Value;
   float sg = gas.Specific_Gravity;
   z.Zf = Calc_ZF(method, s.Pabs, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg, s.T, gas.Gas_Prop_File_Name,
                  z.flowing_density, violation, 0, dialogue);
@@ -101,13 +103,11 @@ bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& ga
   }
   if (z.Zf < 0) {
     // NX-19's range is the state's: the user is sent to the value outside it.
-    const bool nx19 = method >= ZF_NX19_Standard && method <= ZF_NX19_Heating_Value;
     const NX19_Out_Of_Range range = nx19 ? Last_NX19_Out_Of_Range() : NX19_Out_Of_Range::None;
-    if (range != NX19_Out_Of_Range::None && dialogue.Said_Why()) {
-      out.Stop(Control_Ref{Role::DAT, range == NX19_Out_Of_Range::Pressure ? avg::Pressure : avg::Temperature});
-      return false;
-    }
-    return failed("An Error Occured Calculating The Compressibility Value - Check The Entered Values...");
+    std::optional<Control_Ref> outside;
+    if (range != NX19_Out_Of_Range::None)
+      outside = Control_Ref{Role::DAT, range == NX19_Out_Of_Range::Pressure ? avg::Pressure : avg::Temperature};
+    return failed("An Error Occured Calculating The Compressibility Value - Check The Entered Values...", outside);
   }
   sg = gas.Specific_Gravity;
   z.Zb = Calc_ZF(method, gas.Base_Pressure, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg,
@@ -115,7 +115,7 @@ bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& ga
   if (z.Zb < 0)
     return failed("An Error Occured Calculating The Base Compressibility Value - Check The Entered Values...");
   if (std::isnan(z.Zb)) throw Calc_Fault{};
-  if (method >= ZF_NX19_Standard && method <= ZF_NX19_Heating_Value) z.Zb = 1.0f;
+  if (nx19) z.Zb = 1.0f;
   const bool density_of_method = method == ZF_AGA8_Detail || method == ZF_AGA8_Gross1 || method == ZF_AGA8_Gross2 ||
                                  method == ZF_GERG88;
   if (!density_of_method) {
