@@ -1,5 +1,6 @@
 #include "pipe/engine/service_chain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -119,38 +120,104 @@ Scan_Policy Load_Scan_Policy(double bound) {
   return p;
 }
 
+// How near the asked termination pressure a refined load comes: 0.00001 psi, or two of the last
+// digits a float pressure holds there (0.000015 psi at 235 psig).
+double Settled_Within(float p2) {
+  const float a = std::fabs(p2);
+  return std::max(1e-5, 2.0 * (std::nextafter(a, std::numeric_limits<float>::infinity()) - a));
+}
+
 // The scan settles within Tol_Pressure of the termination pressure, which on a service of a
 // small drop (a few hundredths of a psi) is a load many percent off: the load is refined by the
 // secant through the chain until the end pressure is the one asked, keeping every step that
-// comes closer and the scan's load where none does.
-void Refine_Load(Chain& chain, float p2, double& q) {
+// comes closer and the scan's load where none does. Where the secant cannot settle (a drop of
+// thousandths of a psi, whose change over its first step is below the last digit of a float
+// pressure, or a scan that settled at no load at all), the load is bracketed: the end pressure
+// falls as the load grows, from the supply pressure at no load to below the asked one at the
+// bound (the pipe alone at the two pressures), and false position halves the bracket.
+void Refine_Load(Chain& chain, float p2, double bound, double& q) {
   const auto miss = [&](double x, double& off) {
     float end = 0;
     if (chain.Downstream(x, false, end) != Service_Solved) return false;
     off = static_cast<double>(end) - p2;
     return std::isfinite(off);
   };
+  const double settled = Settled_Within(p2);
   double x0 = q, f0 = 0;
   if (!miss(x0, f0)) return;
-  double x1 = q * 1.001, f1 = 0;
-  if (!(x1 > 0) || !miss(x1, f1)) return;
   double best = x0, best_off = std::fabs(f0);
-  if (std::fabs(f1) < best_off) {
-    best = x1;
-    best_off = std::fabs(f1);
-  }
-  for (int i = 0; i < 20 && best_off > 1e-5 && f1 != f0; ++i) {
-    const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
-    double f2 = 0;
-    if (!(x2 > 0) || !miss(x2, f2)) break;
-    if (std::fabs(f2) < best_off) {
-      best = x2;
-      best_off = std::fabs(f2);
+  const auto keep = [&](double x, double off) {
+    if (std::fabs(off) < best_off) {
+      best = x;
+      best_off = std::fabs(off);
     }
-    x0 = x1;
-    f0 = f1;
-    x1 = x2;
-    f1 = f2;
+  };
+  double x1 = q * 1.001, f1 = 0;
+  if (x1 > 0 && miss(x1, f1)) {
+    keep(x1, f1);
+    for (int i = 0; i < 20 && best_off > 1e-5 && f1 != f0; ++i) {
+      const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+      double f2 = 0;
+      if (!(x2 > 0) || !miss(x2, f2)) break;
+      keep(x2, f2);
+      x0 = x1;
+      f0 = f1;
+      x1 = x2;
+      f1 = f2;
+    }
+  }
+  if (best_off > settled) {
+    // lo leaves pressure over (off > 0), hi too little or none (a load the chain cannot pass).
+    double lo = 0, f_lo = 0, hi = bound, f_hi = 0;
+    bool hi_known = false;
+    double off = 0;
+    if (miss(best, off) && off > 0) {
+      lo = best;
+      f_lo = off;
+      hi_known = miss(hi, f_hi);
+      for (int i = 0; i < 8 && hi_known && f_hi > 0; ++i) {
+        lo = hi;
+        f_lo = f_hi;
+        hi *= 2;
+        hi_known = miss(hi, f_hi);
+      }
+      if (hi_known && f_hi > 0) {
+        q = best;
+        return;
+      }
+    } else {
+      hi = best;
+      hi_known = miss(hi, f_hi);
+      if (!miss(lo, f_lo) || !(f_lo > 0)) {
+        q = best;
+        return;
+      }
+    }
+    if (hi_known) keep(hi, f_hi);
+    keep(lo, f_lo);
+    int side = 0;  // which end stayed the last two steps (the Illinois rule halves its value)
+    for (int i = 0; i < 100 && best_off > settled && hi - lo > 1e-12 * hi; ++i) {
+      double x = 0.5 * (lo + hi);
+      if (hi_known && f_lo != f_hi) {
+        const double y = lo + f_lo * (hi - lo) / (f_lo - f_hi);
+        if (y > lo && y < hi) x = y;
+      }
+      double f = 0;
+      if (const bool known = miss(x, f); !known || f < 0) {
+        hi = x;
+        hi_known = known;
+        f_hi = f;
+        if (known) keep(x, f);
+        if (side == -1 && hi_known) f_lo *= 0.5;
+        side = -1;
+      } else {
+        lo = x;
+        f_lo = f;
+        keep(x, f);
+        if (side == 1 && hi_known) f_hi *= 0.5;
+        side = 1;
+      }
+    }
   }
   q = best;
 }
@@ -163,7 +230,7 @@ int Solve_Load(Service_Case& c, Chain& chain) {
     if (!Solve_Piece(c, pipe, "Q", Run::Supply_To_Term, hi, p1, p2)) return Service_Load_Bound_Failed;
   }
   const int rc = Search_Load(hi, c.P2, [&](double q, float& end) { return chain.Downstream(q, false, end); }, c.Q);
-  if (rc == Service_Solved) Refine_Load(chain, c.P2, c.Q);
+  if (rc == Service_Solved) Refine_Load(chain, c.P2, hi, c.Q);
   return rc;
 }
 

@@ -92,6 +92,32 @@ TEST(Service_Chain, WithEveryOtherPieceAbsentTheServicePipeAloneIsSolved) {
   EXPECT_NEAR(load.Q, 500, 3.0);
 }
 
+// A short service at a high supply pressure losing less than the search's 0.01 psi: the search
+// settles at once (at no load, or its first step) and a step of the load changes the end
+// pressure by less than a float's last digit there. The load solved is the one asked, and gives
+// its termination pressure back.
+TEST(Service_Chain, ALoadOverADropOfThousandthsOfAPsiIsTheLoadAsked) {
+  for (const float p1 : {121.02f, 235.1f})
+    for (const double q : {60.0, 100.0, 150.0}) {
+      SCOPED_TRACE(testing::Message() << p1 << " psig, " << q << " scfh");
+      Service_Case down = Residential();
+      down.P1 = p1;
+      down.Pipe.L = 60;
+      down.Q = q;
+      ASSERT_EQ(Calc_Service("P2", down), Service_Solved);
+      ASSERT_LT(p1 - down.P2, 0.01f) << "a drop under the search's tolerance";
+
+      Service_Case load = down;
+      load.Q = 0;
+      ASSERT_EQ(Calc_Service("Q", load), Service_Solved);
+      EXPECT_NEAR(load.Q, q, q * 0.01);
+      Service_Case again = down;
+      again.Q = load.Q;
+      ASSERT_EQ(Calc_Service("P2", again), Service_Solved);
+      EXPECT_NEAR(again.P2, down.P2, 2e-5);
+    }
+}
+
 TEST(Service_Chain, PressureRunsOutAndFailures) {
   // A 1 psig supply through a narrow tap: nothing left after it.
   Service_Case starved = Residential();
