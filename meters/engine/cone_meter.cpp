@@ -131,36 +131,43 @@ Cone_Outcome Eq_McCrometer(const Cone_Inputs& in, Calc_Dialogue& dialogue) {
   } else if (in.Solve_For == Cone_Solve_Diameter) {
     // A scan of ten steps over the span, then ten finer steps over the step that brackets the
     // flow (the flow falls as the cone grows). The trials stay inside the span, so inside the
-    // tube.
-    double lo = 0.01, hi = 0.99 * D_op;
-    bool found = false, bracketed = false;
-    for (int pass = 1; pass <= 100 && !found; ++pass) {
-      const double step = (hi - lo) / 10;
-      bool pass_bracketed = false;
-      for (int i = 0; i <= 10; ++i) {
-        d_op = static_cast<float>(lo + i * step);
-        B_op = static_cast<float>(Operating_Beta(d_op, D_op));
-        K1 = static_cast<float>(Flow_Constant(D_ft, B_op, in.Cd));
-        Y = static_cast<float>(Cone_Expansion_Factor(in.Method, in.DP, B_op, in.Pf, k));
-        Q_act = static_cast<float>(Root(Divide(dp_psf, rho)) * K1 * Y);
-        const double Q_trial = Q_act * to_base;
-        if (std::fabs(static_cast<float>(Q_trial - Q_u)) < Tol_Flow) {
-          found = true;
-          break;
-        }
-        if (Q_trial < Q_u) {
-          // Even the smallest cone of the first pass passes too little: no cone fits.
-          if (pass > 1 || i > 0) {
-            hi = d_op;
-            lo = d_op - step;
-            pass_bracketed = true;
+    // tube. A flow that even the span's largest cone passes too much of is sought again over
+    // the rest of the tube: any cone the tube holds gives a flow, so any such flow has its cone.
+    bool found = false, bracketed = false, above = false;
+    const auto scan = [&](double lo, double hi) {
+      above = false;
+      for (int pass = 1; pass <= 100 && !found; ++pass) {
+        const double step = (hi - lo) / 10;
+        bool pass_bracketed = false;
+        for (int i = 0; i <= 10; ++i) {
+          d_op = static_cast<float>(lo + i * step);
+          B_op = static_cast<float>(Operating_Beta(d_op, D_op));
+          K1 = static_cast<float>(Flow_Constant(D_ft, B_op, in.Cd));
+          Y = static_cast<float>(Cone_Expansion_Factor(in.Method, in.DP, B_op, in.Pf, k));
+          Q_act = static_cast<float>(Root(Divide(dp_psf, rho)) * K1 * Y);
+          const double Q_trial = Q_act * to_base;
+          if (std::fabs(static_cast<float>(Q_trial - Q_u)) < Tol_Flow) {
+            found = true;
+            break;
           }
-          break;
+          if (Q_trial < Q_u) {
+            // Even the smallest cone of the first pass passes too little: no cone fits.
+            if (pass > 1 || i > 0) {
+              hi = d_op;
+              lo = d_op - step;
+              pass_bracketed = true;
+            }
+            break;
+          }
+          above = pass == 1 && i == 10;
         }
+        if (!found && !pass_bracketed) break;
+        bracketed = true;
       }
-      if (!found && !pass_bracketed) break;
-      bracketed = true;
-    }
+    };
+    scan(0.01, 0.99 * D_op);
+    // The rest of the tube, to a cone a millionth of its bore short of it.
+    if (!found && !bracketed && above) scan(0.99 * D_op, D_op * (1 - 1e-6));
     if (!found && !bracketed) {
       out.d = 0;
       dialogue.Tell(Error_Request("A Cone Size Could Not Be Found For The Given Flow Rate And Differential Within "

@@ -3,6 +3,7 @@
 // of the equation that show no results.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,26 @@ TEST(ConeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
     // A 3-inch cone is 75 % of the run: outside the adiabatic method's range only.
     EXPECT_EQ(d.told.size(), method == Cone_Adiabatic ? 1u : 0u) << method;
     EXPECT_TRUE(msg.Shown().empty());
+  }
+}
+
+// A cone the tube barely holds (99.5 % of its bore) gives a flow; asked for the cone of that
+// flow, the size search finds it beyond the 99 % its first span covers.
+TEST(ConeCalc, ACaseOfACone99PercentOfTheTubeHasItsConeBack) {
+  using namespace cone;
+  for (const char* cone_size : {"4.0069", "4.02"}) {
+    SCOPED_TRACE(cone_size);
+    Scripted_Dialogue d;
+    Calc_Snapshot forward = Cone_Case(Cone_V_Cone, Cone_Solve_Flow);
+    forward.Set_Text(Role::DAT, Cone_Diameter, cone_size);
+    const Cone_Run q = Run_Cone(forward, Gas(), d);
+    ASSERT_TRUE(q.Done()) << q.message;
+    Calc_Snapshot back = Cone_Case(Cone_V_Cone, Cone_Solve_Diameter);
+    back.Set_Text(Role::DAT, Flow, q.Result(Role::DAT, Flow)->text);
+    back.Set_Text(Role::DAT, Cone_Diameter, "");
+    const Cone_Run cone = Run_Cone(back, Gas(), d);
+    ASSERT_TRUE(cone.Done()) << cone.message << (d.told.empty() ? "" : d.told[0]);
+    EXPECT_NEAR(Result(cone, Cone_Diameter), std::atof(cone_size), 1e-4);
   }
 }
 

@@ -97,9 +97,9 @@ TEST(ConeMeter, AConeThatCannotBeFoundGivesItsMessage) {
   const std::string message =
       "A Cone Size Could Not Be Found For The Given Flow Rate And Differential Within The Tube Size - Double Check "
       "Data Values...";
-  // Too much flow even for the smallest cone, and too little even for a cone of 99 % of the
-  // tube: the scan stays inside the tube and ends with the message.
-  for (double flow : {1e9, 10.0}) {
+  // Too much flow even for the smallest cone, and too little even for a cone a millionth of the
+  // bore short of the tube: the scan stays inside the tube and ends with the message.
+  for (double flow : {1e9, 0.1}) {
     test::Scripted_Messenger msg;
     Cone_Inputs in = Cone_Run(Cone_Solve_Diameter, Cone_V_Cone);
     in.Q = flow;
@@ -109,6 +109,15 @@ TEST(ConeMeter, AConeThatCannotBeFoundGivesItsMessage) {
     EXPECT_TRUE(out.Detail.empty()) << flow;
     EXPECT_EQ(msg.Texts(), std::vector<std::string>{message}) << flow;
   }
+  // Too little for a cone of 99 % of the tube, yet a cone nearer the wall passes it.
+  test::Scripted_Messenger msg;
+  Cone_Inputs in = Cone_Run(Cone_Solve_Diameter, Cone_V_Cone);
+  in.Q = 10;
+  const Cone_Outcome out = Eq_McCrometer(in, test::Boxes());
+  EXPECT_EQ(out.Status, Meter_Status::Completed);
+  EXPECT_GT(out.d, 0.99f * in.D);
+  EXPECT_LT(out.d, in.D);
+  EXPECT_TRUE(msg.Texts().empty());
 }
 
 TEST(ConeMeter, DifferentialThatDoesNotSettleGivesItsMessage) {
