@@ -76,17 +76,38 @@ struct Why_None {
   const char* screen;
   const char* said;  // the refusal starts with this
   const char* reason;
+  bool digits = true;  // the printed digits lack the answer: a digit either way of them has one
 };
 const Why_None Refusals_That_Say_Why[] = {
     {"CalcBendStress", "Unacceptable Location Value...",
-     "the sample's point load, 0, lies at the supported end, where any load bends the span alike"},
+     "the sample's point load, 0, lies at the supported end, where any load bends the span alike", false},
     {"CalcBlowDown", "The Segment Is Blown Down To Atmospheric Pressure Before The Elapsed Time Ends",
      "the sample blows down to 0 psig: its time, rounded to its digits, may end after the blowdown"},
     {"CalcRelief", "Error",
      "the sample's area is solved in critical flow, which any outlet pressure up to the critical one gives; "
      "rounded down to its digits the area passes less than the flow at every outlet pressure, over capacity, "
      "which the outlet pressure's field says"},
+    {"CalcMeter", "Calculation Error - Negative Inlet Pressure Calculated.",
+     "a fifth of the meter's rating leaves a differential a few hundredths of an inch of water above its "
+     "frictional loss of half an inch: rounded to its digits the part above the loss moves by 2 %, and the inlet "
+     "pressure, in proportion to the square of the flow over it, by 0.3 psi, below the atmosphere where the case "
+     "had an inlet of a few tenths of a psig; the differential's field says so"},
 };
+
+// Whether the case's result a digit either way of its printed digits gives an answer: then the
+// digits, not the solve, lack it.
+template <class Ask>
+bool A_Digit_Either_Way_Answers(std::map<int, std::string>& texts, int calc, const std::string& shown, Ask ask) {
+  const std::map<int, std::string> own = texts;
+  bool answered = false;
+  for (const double sign : {1.0, -1.0}) {
+    texts[calc] = test::Number_Text(Text_To_Value(Trimmed(shown)) + sign * Last_Digit(Trimmed(shown)));
+    if (ask()) answered = true;
+    texts = own;
+    if (answered) break;
+  }
+  return answered;
+}
 
 // A solver's tolerance where it is wider than the printed digits: on the value it finds, in the
 // unit the sample shows it, or on the result it meets, in that result's unit. A search that
@@ -228,28 +249,28 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
       if (said.rfind("No Item Selected For Calculation", 0) == 0) continue;  // not by the method chosen
       ++asked;
       if (!t.Results_Shown) {
-        const bool why = std::any_of(std::begin(Refusals_That_Say_Why), std::end(Refusals_That_Say_Why),
-                                     [&](const Why_None& w) { return GetParam() == w.screen && said.rfind(w.said, 0) == 0; });
-        if (!why) faults.push_back(what + " refused: " + said);
+        const Why_None* why = nullptr;
+        for (const Why_None& w : Refusals_That_Say_Why)
+          if (GetParam() == w.screen && said.rfind(w.said, 0) == 0) why = &w;
+        const bool told = why && (!why->digits || A_Digit_Either_Way_Answers(texts, X->calc, x0, [&] {
+          Y.second ? put_case(X1->calc, Y.calc) : put_case(Y.calc, X2 ? X2->calc : -1);
+          return t.Results_Shown;
+        }));
+        if (!told) faults.push_back(what + " refused: " + said + (why ? " (nor a digit either way)" : ""));
         continue;
       }
       const std::string y1 = Control_Text(control(t, *Y.field));
       // A field that says the case has no answer ("Error") is a refusal, never a value to ask
-      // forward; where a reason allows it, the case's result a digit further gives one, so that
-      // the shown digits, not the solve, lack the answer.
+      // forward; where a reason allows it, the case's result a digit either way gives one, so
+      // that the shown digits, not the solve, lack the answer.
       if (!Is_Number_Entry_Text(Trimmed(y1))) {
         const bool why = std::any_of(std::begin(Refusals_That_Say_Why), std::end(Refusals_That_Say_Why),
                                      [&](const Why_None& w) { return GetParam() == w.screen && Trimmed(y1) == w.said; });
-        std::string further = "no reason";
-        if (why) {
-          const std::map<int, std::string> own = texts;
-          texts[X->calc] = test::Number_Text(Text_To_Value(Trimmed(x0)) + Last_Digit(Trimmed(x0)));
+        const bool digits_lack_it = why && A_Digit_Either_Way_Answers(texts, X->calc, x0, [&] {
           Y.second ? put_case(X1->calc, Y.calc) : put_case(Y.calc, X2 ? X2->calc : -1);
-          further = t.Results_Shown ? Control_Text(control(t, *Y.field)) : "refused";
-          texts = own;
-        }
-        if (!why || !Is_Number_Entry_Text(Trimmed(further)))
-          faults.push_back(what + " solved " + y1 + " (a digit further: " + further + ")");
+          return t.Results_Shown && Is_Number_Entry_Text(Trimmed(Control_Text(control(t, *Y.field))));
+        });
+        if (!digits_lack_it) faults.push_back(what + " solved " + y1 + (why ? " (nor a digit either way)" : " (no reason)"));
         continue;
       }
       const Tolerance* tolerance = Tolerance_Of(GetParam(), Y.calc);
