@@ -102,6 +102,12 @@ bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_
   return true;
 }
 
+// A pass at a flowing compressibility of 1 only starts the inlet pressure's repetition: its
+// pressure, compared with the one the field held before, would end the passes there with the
+// gas taken as ideal (0.086 psig for 0.078, a differential 0.002 in H2O off), and the answer
+// would hang on the field's old text. Entered compressibilities are the run's own from the start.
+bool Starts_The_Passes(bool unity, const Gas_Record& gas) { return unity && gas.ZF_Method != ZF_Entered; }
+
 // The passes of both screens: the equation, and for the inlet pressure the repetition until
 // it settles. `solve` returns the equation's code; `failure` gives the message of a code.
 template <class Solve, class Failure>
@@ -112,9 +118,8 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
   float previous = m.p1;
   Meter_Case c;
   for (int pass = 0;; ++pass) {
-    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t,
-                           first_flowing_unity && item == Inlet_Pressure && pass == 0, out, dialogue))
-      return;
+    const bool unity = first_flowing_unity && item == Inlet_Pressure && pass == 0;
+    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, unity, out, dialogue)) return;
     c.P1 = m.p1;
     c.DP = m.dp;
     c.Q = m.q;
@@ -132,7 +137,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
     m.dp = c.DP;
     m.q = c.Q;
     if (item != Inlet_Pressure) break;
-    if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
+    if (!Starts_The_Passes(unity, gas) && static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));
@@ -216,8 +221,8 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   Meter_Case c;
   for (int pass = 0;; ++pass) {
     const float previous = m.p1;
-    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, item == Inlet_Pressure && pass == 0, out, dialogue))
-      return;
+    const bool unity = item == Inlet_Pressure && pass == 0;
+    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, unity, out, dialogue)) return;
     const int method = in.Code(Role::LST, Method);
     if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, Method});
     if (item != Inlet_Pressure && item != Flow) return out.Refuse("No Item Selected For Calculation...");
@@ -245,7 +250,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       out.Show_Value(Flow, m.q / in.Factor("QUS", Flow), in.Decimals(Flow));
       break;
     }
-    if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
+    if (!Starts_The_Passes(unity, gas) && static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));

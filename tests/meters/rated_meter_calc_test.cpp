@@ -298,6 +298,37 @@ TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEach
   EXPECT_FALSE(unsettled.Result(Role::DAT, rated::Inlet_Pressure));
 }
 
+// The inlet pressure solved is the same whatever the field held before: its first pass, with the
+// gas taken as ideal, only starts the repetition, even where the field already held that pass's
+// pressure (which ended the passes there, with the gas ideal).
+TEST_F(Rated_Meter_Calc, ASolvedInletPressureHangsOnNoOldTextOfItsField) {
+  for (const bool turbine : {false, true}) {
+    SCOPED_TRACE(turbine ? "turbine" : "diaphragm");
+    auto solve = [&](int z_method, const std::string& old_text) {
+      gas.ZF_Method = z_method;
+      // About 150 psia, where the compressibility is the gas's own.
+      Calc_Snapshot in = Line(!turbine, 1);
+      in.Set_Text(Role::DAT, rated::Flow, "1420");
+      if (turbine) {
+        in.Set(Role::DAT_LST, rated::Meter, {.text = "TRB-4", .code = 3});
+        in.Set(Role::LST, rated::Method, {.text = "", .code = 0});
+        in.Set_Text(Role::DAT, rated::Flow, "180000");
+        in.Set_Text(Role::UNIT_LST, rated::Est_Differential, "Inches H2O");
+      }
+      in.Set_Text(Role::DAT, rated::Inlet_Pressure, old_text);
+      const Rated_Meter_Run r = turbine ? Run_Turbine(in, gas, dialogue) : Run(true, in);
+      EXPECT_TRUE(r.Done()) << r.message;
+      const Result_Text* p = r.Result(Role::DAT, rated::Inlet_Pressure);
+      return p ? p->text : std::string("(none)");
+    };
+    const std::string ideal = solve(ZF_Entered, "");
+    const std::string real = solve(ZF_GPSA, "");
+    ASSERT_NE(ideal, real) << "the compressibility moves the answer";
+    for (const std::string& old_text : {ideal, real, std::string("0"), std::string("500")})
+      EXPECT_EQ(solve(ZF_GPSA, old_text), real) << "the field held " << old_text;
+  }
+}
+
 // A turbine meter restated by the AGA Report No. 7 volume correction Vb = Vf (Pf / Pb)(Tb / Tf)
 // (Zb / Zf), worked by hand: rated 18,000 cfh at 14.73 psia and 60 F is 18,000 actual cfh;
 // at 100 psig over 14.48 psia, 60 F, Z = 1 and a base of 14.65 psia, Vb = 18,000 x 114.48 /
