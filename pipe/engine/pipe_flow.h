@@ -154,7 +154,8 @@ double Pipe_Diameter_For_Velocity(double q, double v, double pb, double p, doubl
 
 // Flow through a round hole between two absolute pressures. Unknown "D", "Q", "E" or "P2".
 // Result 1 choked, 0 sub-critical (and after a downstream-pressure solve), -1 when the
-// downstream pressure is asked for a flow above the choked maximum.
+// downstream pressure is asked for a flow above the choked maximum, -2 when its repetition
+// does not settle.
 int Calc_Puncture_Flow(const std::string& unknown, double& q, double& d, double p1, double& p2,
                        double tb, double pb, double t, double g, double k, double& e);
 

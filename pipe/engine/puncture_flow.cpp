@@ -39,12 +39,17 @@ int Calc_Puncture_Flow(const std::string& unknown, double& q, double& d, double 
       p2 = rc * p1;
       return 1;
     }
+    // The expansion factor at a trial outlet pressure gives the next: a contraction (each step
+    // at most a third of the last below the critical ratio), run until the outlet pressure no
+    // longer moves in its tenth digit, so the drop found gives the flow asked back to its digits
+    // (stopping within 0.01 psi left the flow of a 792 Cfh tap 0.07 Cfh off).
     double trial = rc * p1;
     for (int count = 0;; ++count) {
       const double yt = 1 - 0.41 * (p1 - trial) / (p1 * k);
       const double ratio = q / (yt * b0 * e);
       p2 = (p1 * p1 - ratio * ratio) / p1;
-      if (std::fabs(p2 - trial) <= Tol_Pressure || count >= 100) break;
+      if (std::fabs(p2 - trial) <= 1e-10 * p1) break;
+      if (count >= 100) return -2;
       trial = p2;
     }
     return 0;

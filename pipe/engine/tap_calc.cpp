@@ -115,6 +115,10 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     out.Refuse("Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...", Dat(Flow));
     return out;
   }
+  if (r == -2) {
+    out.Refuse("The Pressure Drop Calculation Did Not Converge - Double Check Data Values...", Dat(Flow));
+    return out;
+  }
   d = static_cast<float>(dd);
   p2 = static_cast<float>(pp2);
   s = static_cast<float>(ss);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -122,10 +123,17 @@ TEST_F(Tap_Calc, EachQuantitySolvedRecoversItsInput) {
   d.Set_Text(Role::DAT, Diameter, "");
   EXPECT_NEAR(Number_Of(Run(d), 0), 0.5, 1e-4);
 
-  Calc_Snapshot dp = Case(Pressure_Drop);
-  dp.Set_Text(Role::DAT, Flow, q_text);
-  dp.Set_Text(Role::DAT, Pressure_Drop, "");
-  EXPECT_NEAR(Number_Of(Run(dp), 3), 10, 1e-2);
+  // The drop to its digits, here and nearer the critical ratio (27 psi of 60 psia), where the
+  // expansion factor's repetition moves most at each step.
+  for (const char* drop : {"10", "27"}) {
+    Calc_Snapshot forward = Case(Flow);
+    forward.Set_Text(Role::DAT, Pressure_Drop, drop);
+    const std::string flow_text = Format_Value(Number_Of(Run(forward), Flow), 6);
+    Calc_Snapshot dp = Case(Pressure_Drop);
+    dp.Set_Text(Role::DAT, Flow, flow_text);
+    dp.Set_Text(Role::DAT, Pressure_Drop, "");
+    EXPECT_NEAR(Number_Of(Run(dp), 3), std::atof(drop), 2e-6) << drop;
+  }
 
   Calc_Snapshot e = Case(Shape_Factor);
   e.Set_Text(Role::DAT, Flow, q_text);
