@@ -77,6 +77,7 @@ struct Why_None {
   const char* said;  // the refusal starts with this
   const char* reason;
   bool digits = true;  // the printed digits lack the answer: a digit either way of them has one
+  int calc = -1;       // only the quantity asked for (-1: any)
 };
 const Why_None Refusals_That_Say_Why[] = {
     {"CalcBendStress", "Unacceptable Location Value...",
@@ -92,6 +93,14 @@ const Why_None Refusals_That_Say_Why[] = {
      "frictional loss of half an inch: rounded to its digits the part above the loss moves by 2 %, and the inlet "
      "pressure, in proportion to the square of the flow over it, by 0.3 psi, below the atmosphere where the case "
      "had an inlet of a few tenths of a psig; the differential's field says so"},
+    {"CalcValve", "Unacceptable Flow Rate Value - The Valve Cannot Pass This Flow From The Inlet Pressure",
+     "the case's factor is solved in critical flow, which any outlet pressure up to the critical one gives; "
+     "rounded down to its digits the factor passes less than the flow at every outlet pressure"},
+    {"CalcExternal", "Calculation Error - Check Data Settings",
+     "the combined stress first falls with the pressure (which stiffens the ring against the wheel load) and then "
+     "rises: the maximum pressure is the larger of the two that give the allowed stress, which for a case's stress "
+     "of a million psi lies at tens of thousands of psi (50,899 for 185), past any gas method's range",
+     false, 4},
 };
 
 // Whether the case's result a digit either way of its printed digits gives an answer: then the
@@ -251,7 +260,7 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
       if (!t.Results_Shown) {
         const Why_None* why = nullptr;
         for (const Why_None& w : Refusals_That_Say_Why)
-          if (GetParam() == w.screen && said.rfind(w.said, 0) == 0) why = &w;
+          if (GetParam() == w.screen && said.rfind(w.said, 0) == 0 && (w.calc < 0 || w.calc == Y.calc)) why = &w;
         const bool told = why && (!why->digits || A_Digit_Either_Way_Answers(texts, X->calc, x0, [&] {
           Y.second ? put_case(X1->calc, Y.calc) : put_case(Y.calc, X2 ? X2->calc : -1);
           return t.Results_Shown;
