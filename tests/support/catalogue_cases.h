@@ -132,7 +132,9 @@ inline bool Names_A_Field(const QWidget* w) {
   const std::optional<Role> r = Control_Role(w);
   if (!r) return false;
   switch (*r) {
-    case Role::DAT: return Control_Index(w) < 100;
+    // A field numbered among the results is one where it takes a value (an allowed stress
+    // beside the quantity solved for).
+    case Role::DAT: return Control_Index(w) < 100 || Shown_As_Input(w, w->window());
     case Role::DAT_LST:
     case Role::LST:
     case Role::UNIT_LST:
