@@ -160,7 +160,11 @@ bool Pipe_Flow_Calc::Average_Temperature() {
   using namespace pf;
   t_unit = in.Unit(In_Temperature);
   t_in = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(In_Temperature)));
-  t_out = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(Out_Temperature)));
+  // A worked-out outlet temperature starts at the inlet's: the field's text is the answer of the
+  // run before (of other inputs, or in another unit), and the line's average temperature was
+  // taken from it, so that each Calculate gave another flow.
+  outlet_worked_out = Upper(in.Text(Role::LST, Heat_Method)) != "NONE" || in.Checked(Joule_Thomson);
+  t_out = outlet_worked_out ? t_in : Convert_Temp(t_unit, "R", static_cast<float>(in.Value(Out_Temperature)));
   tave = (t_in + t_out) / 2;
   if (!(tave > 0)) return out.Refuse("Unacceptable Average Temperature...", Dat(In_Temperature)), false;
   return true;
@@ -174,7 +178,7 @@ void Pipe_Flow_Calc::Read_Equation() {
 
 bool Pipe_Flow_Calc::Settle_Thermal() {
   using namespace pf;
-  thermal = (Upper(in.Text(Role::LST, Heat_Method)) != "NONE" || in.Checked(Joule_Thomson)) ? 1 : 0;
+  thermal = outlet_worked_out ? 1 : 0;
   components = !in.Checked(Ignore_Components) && !lines.empty();
   if (thermal && components) {
     if (!dialogue.Ask({"Temperature Calculations Cannot Be Performed When Components Are Attached - Continue Without "
@@ -321,6 +325,24 @@ bool Pipe_Flow_Calc::Solve() {
   return true;
 }
 
+// The line is solved at the average of its inlet temperature and the outlet temperature the
+// solve worked out, again with each new outlet temperature, until it moves less than a
+// thousandth of a degree: the answer one Calculate gives is the one every next Calculate keeps.
+bool Pipe_Flow_Calc::Settle_Outlet_Temperature() {
+  constexpr int Max_Passes = 20;
+  for (int pass = 1; thermal != 0 && r.Thermal != 0 && std::fabs(r.T_Out - t_out) > 0.001; ++pass) {
+    if (pass >= Max_Passes)
+      return out.Refuse("The Outlet Temperature Calculation Did Not Converge - Double Check Data Values...",
+                        Control_Ref{Role::LST, pf::Heat_Method}),
+             false;
+    t_out = r.T_Out;
+    tave = (t_in + t_out) / 2;
+    if (!(tave > 0)) return out.Refuse("Unacceptable Average Temperature...", Dat(pf::In_Temperature)), false;
+    if (!Find_Compressibility() || !Solve()) return false;
+  }
+  return true;
+}
+
 bool Pipe_Flow_Calc::Accept_Solution() {
   using namespace pf;
   // No gas passes faster than sound unless the screen says the flow is choked. Where it says
@@ -396,7 +418,12 @@ void Pipe_Flow_Calc::Show_Results() {
                                 Result_Value_Text(r.Choke / in.Factor("QUS", Flow), in.Decimals(Flow)) + " " + in.Unit(Flow));
       break;
   }
-  if (r.Thermal != 0) show_input(Out_Temperature, Convert_Temp("R", t_unit, static_cast<float>(r.T_Out)));
+  // Without the temperature calculation (its inputs unusable, or components attached) the line
+  // was taken at its inlet temperature throughout, and that is the outlet temperature shown.
+  if (r.Thermal != 0)
+    show_input(Out_Temperature, Convert_Temp("R", t_unit, static_cast<float>(r.T_Out)));
+  else if (outlet_worked_out)
+    show_input(Out_Temperature, Convert_Temp("R", t_unit, static_cast<float>(t_out)));
 }
 
 void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Pipe_Flow_Run& out) {
@@ -410,7 +437,7 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   if (!calc.Settle_Thermal()) return;
   calc.Sum_Components();
   if (!calc.Pick_Unknown() || !calc.Check_Inputs() || !calc.Find_Compressibility()) return;
-  if (!calc.Solve() || !calc.Accept_Solution()) return;
+  if (!calc.Solve() || !calc.Settle_Outlet_Temperature() || !calc.Accept_Solution()) return;
   calc.Show_Results();
   out.status = Calc_Outcome::Status::Done;
 }

@@ -124,6 +124,7 @@ struct Pipe_Flow_Calc : Thermal_Source {
   bool Check_Inputs();          // the checks, in order
   bool Find_Compressibility();  // the compressibility and the base compressibility
   bool Solve();                 // the case for the solver, and its answer
+  bool Settle_Outlet_Temperature();  // a worked-out outlet temperature solved again until it settles
   bool Accept_Solution();       // no gas faster than sound unless the flow is shown choked
   void Show_Results();          // the results, the solved quantity and the choked-flow note
 
@@ -149,6 +150,9 @@ struct Pipe_Flow_Calc : Thermal_Source {
   float pave = 0;
   std::string t_unit;
   double t_in = 0, t_out = 0, tave = 0;
+  // The outlet temperature is the run's own (a heat method or the Joule-Thomson cooling), not
+  // an input: the field holds the last run's answer.
+  bool outlet_worked_out = false;
   int code = 0;
   double allowed = 0;
   int thermal = 0;

@@ -204,6 +204,41 @@ TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
   EXPECT_TRUE(range_yes.told.empty());
 }
 
+// With a heat method the outlet temperature is the run's answer, not an input: the flow is the
+// same whatever the field held before (the last run's answer, or a text of another unit), so
+// that a second Calculate keeps the first one's answer; the line settles at the outlet
+// temperature it shows. Without the temperature calculation the line is taken at its inlet
+// temperature, and that is the outlet shown. (The flow was 120,736 Cfh for a field of 60 F and
+// 124,380 for one of 0 F.)
+TEST_F(Pipe_Flow_Calc, AWorkedOutOutletTemperatureIsNoInputOfTheRun) {
+  using namespace pf;
+  auto run = [&](const char* old_outlet, const char* coefficient) {
+    Calc_Snapshot s = Weymouth();
+    s.Set(Role::LST, Heat_Method, {.text = "Overall Heat Transfer Coefficient", .code = 4});
+    s.Set_Text(Role::DAT, Ambient_Temperature, "40");
+    s.Set_Text(Role::UNITS, Ambient_Temperature, "Fahrenheit");
+    s.Set_Text(Role::DAT, Insulation_Thickness, coefficient);
+    s.Set_Text(Role::DAT, Out_Temperature, old_outlet);
+    Scripted_Dialogue d;
+    const Pipe_Flow_Run r = Run_Pipe_Flow(s, Gas(), d);
+    EXPECT_TRUE(r.Done()) << r.message;
+    const Result_Text* q = r.Result(Role::DAT, Flow);
+    const Result_Text* t = r.Result(Role::DAT, Out_Temperature);
+    return std::pair<std::string, std::string>{q ? q->text : "", t ? t->text : ""};
+  };
+  const auto [flow, outlet] = run("60", "2");
+  EXPECT_LT(Text_To_Value(outlet), 60);
+  EXPECT_GT(Text_To_Value(outlet), 40);
+  for (const std::string& old : {outlet, std::string("0"), std::string("-300"), std::string("")})
+    EXPECT_EQ(run(old.c_str(), "2"), std::make_pair(flow, outlet)) << "the field held " << old;
+  // No coefficient: no temperature calculation (its warning), the line at 60 F throughout.
+  const auto [isothermal, at_inlet] = run("0", "0");
+  EXPECT_EQ(at_inlet, "60.000");
+  Calc_Snapshot plain = Weymouth();
+  Scripted_Dialogue d;
+  EXPECT_EQ(Run_Pipe_Flow(plain, Gas(), d).Result(Role::DAT, Flow)->text, isothermal);
+}
+
 TEST_F(Pipe_Flow_Calc, ChokedFlowIsANoteOfTheResults) {
   using namespace pf;
   Calc_Snapshot s = Weymouth();
