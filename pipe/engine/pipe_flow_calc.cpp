@@ -315,6 +315,9 @@ bool Pipe_Flow_Calc::Solve() {
   c.Patm_Method = patm_method;
 
   r = Solve_Pipe_Case(c);
+  // A pressure whose compressibility swings pass after pass is no answer.
+  if (r.Status == -2)
+    return out.Refuse("The Pressure Calculation Did Not Converge - Double Check Data Values...", Dat(unknown)), false;
   if (r.Status != 0) return out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, Equation}), false;
   const double solved[7] = {r.D_Used, r.L, r.E, r.R, r.Q, r.P1, r.P2};
   if (solved[unknown] == No_Solution) {

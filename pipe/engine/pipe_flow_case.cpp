@@ -115,9 +115,15 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
     if (c.ZF_Method == 0 || !c.Z_At) break;
     z = c.Z_At(pave);
     if (!(z > 0)) z = 1;
-    if (static_cast<float>(std::fabs(z - z_prev)) <= 0.00001f) break;
+    // Until the compressibility no longer changes: a stop at a change of 0.00001 left the
+    // pressure where the search began it, in its last printed digit (55.119 psig or 55.120,
+    // from the field's last text).
+    if (std::fabs(z - z_prev) <= 1e-9 * z) break;
     z_prev = z;
-    if (r.Passes >= 20) break;
+    if (r.Passes >= 50) {
+      r.Status = -2;
+      return r;
+    }
   }
 
   r.Z = z;

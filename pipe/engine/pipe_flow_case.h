@@ -44,7 +44,7 @@ struct Pipe_Case {
 };
 
 struct Pipe_Case_Result {
-  int Status = 0;  // 0 solved; -1 the equation rejected the inputs
+  int Status = 0;  // 0 solved; -1 the equation rejected the inputs; -2 a pressure's compressibility never settled
   int Passes = 0;
   double D_Used = 0;   // diameter of the solve, in
   double L = 0;        // pipe length without the components, ft (solved when "L")

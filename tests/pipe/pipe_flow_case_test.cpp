@@ -76,18 +76,21 @@ TEST(PipeFlowCase, PressureSolveRepeatsWithTheNewCompressibility) {
   calls = 0;
   const Pipe_Case_Result r = Solve_Pipe_Case(c);
   EXPECT_GT(r.Passes, 1);
-  EXPECT_LE(r.Passes, 20);
-  EXPECT_NEAR(r.Z, 1 - 0.0002 * r.Pave, 1e-4);
+  EXPECT_LE(r.Passes, 50);
+  // Settled: the compressibility is that of the average pressure found, to its last digits.
+  EXPECT_NEAR(r.Z, 1 - 0.0002 * r.Pave, 1e-8);
 
   // No compressibility method: one pass.
   c.ZF_Method = 0;
   EXPECT_EQ(Solve_Pipe_Case(c).Passes, 1);
 
-  // A method that never settles stops after 20 passes.
+  // A method that never settles is no answer after 50 passes.
   c.ZF_Method = 8;
   int flip = 0;
   c.Z_At = [&](double) { return (++flip % 2) ? 0.9 : 0.8; };
-  EXPECT_EQ(Solve_Pipe_Case(c).Passes, 20);
+  const Pipe_Case_Result swinging = Solve_Pipe_Case(c);
+  EXPECT_EQ(swinging.Passes, 50);
+  EXPECT_EQ(swinging.Status, -2);
 }
 
 TEST(PipeFlowCase, DiameterSolvePicksSizesAndLabelsThem) {
