@@ -68,8 +68,10 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
     return p;
   };
   // The temperature of one state the same way: its compressibility at the temperature found,
-  // never at what the field held before, until the temperature no longer moves. It starts from
-  // the state's field, or from the other state's temperature when the field holds none.
+  // never at what the field held before, until the temperature no longer moves in its last
+  // digit, so that where it started (the state's field, or the other state's temperature when
+  // the field holds none) leaves no trace in it. (A stop at a millionth left a base volume's
+  // last digit to the field's old text.)
   auto iterate_t = [&](float field, float p, float atm, auto&& formula, float& z) {
     float guess = field > 0 ? field : (unknown == "T1" ? s.T2 : s.T1), t = guess;
     for (int pass = 0; pass <= 100; ++pass) {
@@ -81,7 +83,7 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
       }
       if (!(z > 0)) z = 1.0f;
       t = static_cast<float>(Checked(formula(z)));
-      if (std::fabs(t - guess) <= 1e-6f * std::fabs(t)) break;
+      if (t == guess) break;
       guess = t;
     }
     return t;
