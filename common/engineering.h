@@ -29,6 +29,15 @@ inline constexpr double Gas_Constant = 10.73164;       // psia ft3 / (lb-mol R)
 inline constexpr double Air_Molar_Mass = 28.96256;
 inline constexpr double Pi_Value = 3.141592654;
 
+// Whether a repetition's value has settled: within two of a Single's last digits of the one
+// before (or both 0). A stop any wider leaves the answer where the repetition began it, in its
+// last printed digit, so that the old text of the field it started from shows through.
+inline bool Single_Settled(float now, float before) {
+  const float size = now < 0 ? -now : now;
+  const float step = now - before;
+  return (step < 0 ? -step : step) <= 2.4e-7f * size;
+}
+
 // The average pressure of a pipe between two absolute pressures: (2/3)(S - P1 P2 / S) with
 // S = P1 + P2; 0 when S is 0.
 float Calc_Avg_Pressure(float p1, float p2);

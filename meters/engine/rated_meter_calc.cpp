@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/atmosphere.h"
+#include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -26,8 +27,7 @@ const char* const Base_Unity =
     "An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity (1.0)...";
 const char* const Flowing_Unity =
     "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To Unity (1.0)...";
-constexpr float Tol_Pressure = 0.01f;  // psi: the inlet pressure has settled
-constexpr int Max_Passes = 10;         // passes after the first
+constexpr int Max_Passes = 40;  // passes after the first
 
 // The inputs both meters read, converted to psi, cfh, ft and Rankine.
 struct Meter_Inputs {
@@ -137,7 +137,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
     m.dp = c.DP;
     m.q = c.Q;
     if (item != Inlet_Pressure) break;
-    if (!Starts_The_Passes(unity, gas) && static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
+    if (!Starts_The_Passes(unity, gas) && Single_Settled(m.p1, previous)) {
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));
@@ -250,7 +250,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       out.Show_Value(Flow, m.q / in.Factor("QUS", Flow), in.Decimals(Flow));
       break;
     }
-    if (!Starts_The_Passes(unity, gas) && static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
+    if (!Starts_The_Passes(unity, gas) && Single_Settled(m.p1, previous)) {
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/atmosphere.h"
+#include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/sonic_limit.h"
@@ -98,13 +99,14 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     }
     Calc_Meter_UltraSonic(key, d, p, q, v, t, pb, tb, out.Zb, out.Zf);
     if (item != Pressure) break;
-    if (static_cast<float>(std::fabs(p - previous)) < 0.01f) {
+    // Settled in its last digits, whatever the field held that the first pass started from.
+    if (Single_Settled(p, previous)) {
       settled = true;
       break;
     }
     // A pressure whose passes do not settle is no answer: the calculation error, not a
     // calculation that ends without its result.
-    if (pass >= 10) throw Calc_Fault{};
+    if (pass >= 40) throw Calc_Fault{};
   }
   // The gas in the meter: never faster than sound. A velocity solved comes from the flow.
   if (Faster_Than_Sound(v, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity))) {

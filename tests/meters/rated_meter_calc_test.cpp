@@ -285,12 +285,20 @@ TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEach
   ASSERT_TRUE(q.Done());
   EXPECT_NEAR(Number(q, rated::Flow), 150000, 150000 * 0.0005) << p;
   EXPECT_LT(r.Zf, 1);
-  // Ten thousand Cfh through the 425 Cfh diaphragm meter needs thousands of psi, where the
-  // GPSA compressibility moves the pressure on at every pass: refused, not a success that
+  // Ten thousand Cfh through the 425 Cfh diaphragm meter needs 4,601 psig, where the GPSA
+  // compressibility falls fast with the pressure: the passes settle all the same, and the
+  // pressure gives its flow back. Twenty thousand, which no pressure delivers (the gas packs in
+  // faster than the pressure rises), swings pass after pass: refused, not a success that
   // leaves the field its old text.
   gas.ZF_Method = ZF_GPSA;
   Calc_Snapshot far = Line(true, 1);
   far.Set_Text(Role::DAT, rated::Flow, "10000");
+  const Rated_Meter_Run high = Run(true, far);
+  ASSERT_TRUE(high.Done()) << high.message;
+  Calc_Snapshot high_back = Line(true, 3);
+  high_back.Set_Text(Role::DAT, rated::Inlet_Pressure, high.Result(Role::DAT, rated::Inlet_Pressure)->text);
+  EXPECT_NEAR(Number(Run(true, high_back), rated::Flow), 10000, 0.01);
+  far.Set_Text(Role::DAT, rated::Flow, "20000");
   const Rated_Meter_Run unsettled = Run(true, far);
   EXPECT_EQ(unsettled.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(unsettled.message, Unsettled_Inlet_Pressure);

@@ -89,9 +89,17 @@ TEST_F(UltraSonic_Calc, EachQuantitySolvesFromTheOtherThree) {
   const double psig = Number(settled, Role::DAT, Pressure);
   EXPECT_LT(psig, 500);  // a real gas packs more into the bore
   EXPECT_NEAR(Flow_Of(100, psig + 14.48, 7.981, settled.Zf) / settled.Zb, q, q * 0.001);
-  // The same flow at a tenth of the velocity needs some 5,000 psig, where the passes swing
-  // about the answer without settling: the calculation error, never a run without a pressure.
+  // The same flow at a tenth of the velocity needs 3,303 psig, where the compressibility falls
+  // fast with the pressure: the passes settle all the same, and the pressure carries the flow.
+  // At a fiftieth no pressure does (the gas packs in faster than its pressure rises): the
+  // passes swing without settling, the calculation error, never a run without a pressure.
   p.Set_Text(Role::DAT, Velocity, "10");
+  const Rated_Meter_Run dense = Run(p);
+  ASSERT_TRUE(dense.Done()) << dense.message;
+  const double dense_psig = Number(dense, Role::DAT, Pressure);
+  EXPECT_GT(dense_psig, 3000);
+  EXPECT_NEAR(Flow_Of(10, dense_psig + 14.48, 7.981, dense.Zf) / dense.Zb, q, q * 0.001);
+  p.Set_Text(Role::DAT, Velocity, "2");
   EXPECT_THROW(Run(p), Calc_Fault);
 }
 
