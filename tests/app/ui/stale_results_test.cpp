@@ -1,0 +1,109 @@
+// Every calculation screen's sample in a new install, calculated as it solves and for each other
+// quantity the screen solves for, then calculated again: as it stands, and with each field that
+// shows an answer of the run holding another text, 0 or ten times the answer. The results are
+// the same. A run reads its inputs, never the answer of the run before (the
+// diaphragm meter ended its inlet pressure's passes on the field's old text with the gas taken
+// as ideal; the pipe flow took its average temperature from the last worked-out outlet
+// temperature): such a text may start a search, and the answer does not hang on it.
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
+#include "common/number_entry.h"
+#include "support/catalogue_cases.h"
+
+namespace kx {
+namespace {
+
+class Stale_Results_Catalogue : public test::Catalogue_Screen_Test {};
+
+// The field shows an answer of the run: a quantity solved for, a result (not a device's value
+// from its table), or a value the run works out among the inputs.
+bool Shows_An_Answer(const Calc_Screen& s, const Field_Spec& f, const QLineEdit& e) {
+  const bool solved = f.calc >= 0 && (f.calc == s.Solve_For_Index || f.calc == s.Solve_For_Index_2);
+  for (const Device_Pick_Spec& p : s.Spec().device_picks)
+    for (const Device_Fill& fill : p.fills)
+      if (fill.dat == f.dat && !fill.input && !solved) return false;
+  return solved || e.property("kxCalculated").toBool() || s.Clears_Result(f.dat);
+}
+
+TEST_P(Stale_Results_Catalogue, AnAnswersOldTextIsNoInputOfTheNextRun) {
+  Calc_Screen* sample = Calculated_Sample();
+  if (!sample) GTEST_SKIP() << "calculates nothing";
+  const Screen_Spec spec = sample->Spec();
+  test::Sample_Baseline baseline(sample, [&] {
+    Calc_Screen* t = Open();
+    Sample(*t);
+    return t;
+  }, messenger);
+  auto shown = [&](Calc_Screen& s) {
+    std::map<int, std::string> texts;
+    for (const Field_Spec& f : spec.fields) {
+      QWidget* w = Find_Control(&s, Role::DAT, f.dat);
+      if (!w) w = Find_Control(&s, Role::DAT_LST, f.dat);
+      if (w) texts[f.dat] = Control_Text(w);
+    }
+    return texts;
+  };
+  std::vector<std::string> faults;
+  // The sample as it solves, and each other quantity solved for from the sample's answer.
+  std::vector<int> unknowns = {-1};
+  unknowns.insert(unknowns.end(), spec.solve_for.begin(), spec.solve_for.end());
+  for (const int unknown : unknowns) {
+    baseline.Restore(true);
+    Calc_Screen& s = *baseline.Screen();
+    if (unknown >= 0) {
+      if (unknown == s.Solve_For_Index || !s.CALC(unknown) || !s.CALC(unknown)->isEnabled()) continue;
+      s.Solve_For_Click(unknown);
+      messenger.Clear();
+      s.Calculate();
+      if (!s.Results_Shown) continue;  // a refusal is the input tests' matter
+    }
+    const std::string asked = "solving " + std::to_string(s.Solve_For_Index);
+    const std::map<int, std::string> answers = shown(s);
+    // The answers as they stand (Calculate again), then each 0, then each ten times over.
+    for (const int way : {1, 0, 10}) {
+      std::string held;
+      std::map<int, std::string> put;
+      for (const Field_Spec& f : spec.fields) {
+        QLineEdit* e = s.DAT(f.dat);
+        if (!e || f.whole_text || !Shows_An_Answer(s, f, *e)) continue;
+        const std::string number =
+            QString::fromStdString(Value_Text(e)).trimmed().section(QLatin1Char(' '), 0, 0).toStdString();
+        if (!Is_Number_Entry_Text(number)) continue;
+        if (way != 1) {
+          e->setText(QString::fromStdString(way == 0 ? "0" : test::Number_Text(Text_To_Value(number) * 10)));
+          put[f.dat] = Control_Text(e);
+        }
+        held += " DAT " + std::to_string(f.dat) + "=" + Control_Text(e);
+      }
+      if (held.empty()) continue;
+      messenger.Clear();
+      s.Calculate();
+      const std::string what = asked + ", with" + held;
+      if (!s.Results_Shown) {
+        faults.push_back(what + ": refused (" + (messenger.Shown().empty() ? "" : messenger.Last().text) + ")");
+        break;
+      }
+      // A field the run leaves as it was (styled as worked out where this case works out
+      // nothing there) is no answer of it; what it held shows in the others.
+      const std::map<int, std::string> again = shown(s);
+      for (const auto& [dat, text] : answers)
+        if (again.at(dat) != text && !(put.count(dat) && put.at(dat) == again.at(dat)))
+          faults.push_back(what + ": DAT " + std::to_string(dat) + " shows " + again.at(dat) + " for " + text);
+    }
+  }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Stale_Results_Catalogue, ::testing::ValuesIn(test::Screens_Not_Stations()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
+}  // namespace kx
