@@ -31,7 +31,9 @@ inline constexpr double Pi_Value = 3.141592654;
 
 // Whether a repetition's value has settled: within two of a Single's last digits of the one
 // before (or both 0). A stop any wider leaves the answer where the repetition began it, in its
-// last printed digit, so that the old text of the field it started from shows through.
+// last printed digit, so that the old text of the field it started from shows through. A
+// pressure is compared absolute: its gauge value carries the digits of the absolute one it was
+// worked from.
 inline bool Single_Settled(float now, float before) {
   const float size = now < 0 ? -now : now;
   const float step = now - before;

@@ -137,7 +137,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
     m.dp = c.DP;
     m.q = c.Q;
     if (item != Inlet_Pressure) break;
-    if (!Starts_The_Passes(unity, gas) && Single_Settled(m.p1, previous)) {
+    if (!Starts_The_Passes(unity, gas) && Single_Settled(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));
@@ -250,7 +250,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       out.Show_Value(Flow, m.q / in.Factor("QUS", Flow), in.Decimals(Flow));
       break;
     }
-    if (!Starts_The_Passes(unity, gas) && Single_Settled(m.p1, previous)) {
+    if (!Starts_The_Passes(unity, gas) && Single_Settled(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));

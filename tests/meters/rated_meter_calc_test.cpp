@@ -17,6 +17,7 @@
 #include "tables/engine/prop_tables.h"
 #include "support/hostile_inputs.h"
 #include "support/show_found.h"
+#include "tests/gas/gas_test_support.h"
 
 namespace kx {
 namespace {
@@ -334,6 +335,25 @@ TEST_F(Rated_Meter_Calc, ASolvedInletPressureHangsOnNoOldTextOfItsField) {
     ASSERT_NE(ideal, real) << "the compressibility moves the answer";
     for (const std::string& old_text : {ideal, real, std::string("0"), std::string("500")})
       EXPECT_EQ(solve(ZF_GPSA, old_text), real) << "the field held " << old_text;
+  }
+}
+
+// At a few tenths of a psig the passes settle on the absolute pressure's digits: the gauge
+// value, worked from the absolute one less the atmosphere, never holds to its own last digits.
+TEST_F(Rated_Meter_Calc, ASolvedInletPressureAtAFewTenthsOfAPsigSettles) {
+  test::Temp_Dir dir;
+  gas.ZF_Method = ZF_AGA8_Detail;
+  gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.581f, 1);
+  // Two hundred flows from 425 Cfh (0.25 psig) to 445: one swung by a last digit for ever.
+  for (int i = 0; i <= 200; ++i) {
+    const std::string flow = Format_Value(425 + 0.1 * i, 1);
+    Calc_Snapshot in = Line(true, 1);
+    in.Set_Text(Role::DAT, rated::Flow, flow);
+    const Rated_Meter_Run r = Run(true, in);
+    EXPECT_TRUE(r.Done()) << flow << ": " << r.message;
+    if (r.Done()) {
+      EXPECT_LT(Number(r, rated::Inlet_Pressure), 2) << flow;
+    }
   }
 }
 
