@@ -280,6 +280,9 @@ class Calc_Screen : public QWidget {
   // input's display (input_only, a device's value from its table) nor a value the screen keeps
   // (Keeps_Result). No refusal leaves one on view.
   bool Clears_Result(int dat) const;
+  // Whether a field shows the text the last calculation put there, untouched since: the run's
+  // own answer, not a value typed.
+  static bool Shows_Its_Result(const QWidget* control);
 
   // What the last run worked out beyond the results it showed (its engine's run record: the
   // compressibilities, atmospheric pressures or cases its report prints), kept for the report,

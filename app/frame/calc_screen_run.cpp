@@ -76,12 +76,17 @@ void Clear_Last_Solved_Results(Calc_Screen& s) {
   for (const Field_Spec& f : s.Spec().fields) {
     if (f.dat >= 100 || f.calc < 0 || (f.calc != s.Solve_For_Index && f.calc != s.Solve_For_Index_2)) continue;
     QLineEdit* e = s.DAT(f.dat);
-    if (!e || e->text().isEmpty()) continue;
-    const QVariant shown = e->property(Result_Text_Property);
-    if (shown.isValid() && shown.toString() == e->text()) e->clear();
+    if (Calc_Screen::Shows_Its_Result(e)) e->clear();
   }
 }
 }  // namespace
+
+bool Calc_Screen::Shows_Its_Result(const QWidget* control) {
+  const auto* e = qobject_cast<const QLineEdit*>(control);
+  if (!e || e->text().isEmpty()) return false;
+  const QVariant shown = e->property(Result_Text_Property);
+  return shown.isValid() && shown.toString() == e->text();
+}
 
 bool Calc_Screen::Clears_Result(int dat) const {
   // A device's value from its table (a rated factor) shows the code's device, no case's result.

@@ -193,6 +193,10 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     const Control_Ref ref{list ? Role::DAT_LST : Role::DAT, f.dat};
     const QWidget* control = Find_Control(this, ref.role, ref.index);
     if (!control || !Shown_As_Input(control, this)) continue;
+    // A field among the inputs that shows the last run's answer, untouched since (a capacity
+    // table's flow, "N/A" after ranges that held no point, starts the next run), holds no
+    // typed value to refuse.
+    if (Shows_Its_Result(control)) continue;
     const std::string text = QString::fromStdString(Value_Text(control)).trimmed().toStdString();
     const std::string refusal = Input_Refusal_Text(f);
     // An empty field that must be entered is no 0.

@@ -522,6 +522,14 @@ TEST_F(Regulator_Screens, CapacityTableScreen) {
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   s->Print_Calc();
   EXPECT_EQ(test::Pdf_Text(pdf).find(last_point), std::string::npos);
+  // The flow is the table's answer, not an input its "N/A" spoils: the ranges mended, the next
+  // Calculate makes the table (it was refused on the flow, "Unacceptable Flow Rate Value...").
+  s->DAT(reg::Max_Inlet_Pressure)->setText("50");
+  messenger.Clear();
+  messenger.Answer(Msg_Answer::No);
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_NE(s->DAT(reg::Flow)->text().toStdString(), "N/A");
   // A regulator values file is no capacity table file.
   messenger.Clear();
   Choose_File(Fixture("kx50.reg"));
