@@ -67,13 +67,13 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
     }
     return p;
   };
-  // The temperature of one state the same way: its compressibility at the temperature found,
-  // never at what the field held before, until the temperature no longer moves in its last
-  // digit, so that where it started (the state's field, or the other state's temperature when
-  // the field holds none) leaves no trace in it. (A stop at a millionth left a base volume's
-  // last digit to the field's old text.)
-  auto iterate_t = [&](float field, float p, float atm, auto&& formula, float& z) {
-    float guess = field > 0 ? field : (unknown == "T1" ? s.T2 : s.T1), t = guess;
+  // The temperature of one state the same way: its compressibility at the temperature found
+  // until the temperature no longer moves in its last digit. It starts from the other state's
+  // temperature, an input, never from what the field held before: that was the last run's
+  // answer (or ten times it, beyond the compressibility method, which refused a case that has
+  // an answer), and a stop at a millionth left a base volume's last digit to it.
+  auto iterate_t = [&](float p, float atm, auto&& formula, float& z) {
+    float guess = unknown == "T1" ? s.T2 : s.T1, t = guess;
     for (int pass = 0; pass <= 100; ++pass) {
       try {
         z = z_at(p, atm, guess);
@@ -104,11 +104,11 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
   } else if (unknown == "Q2") {
     s.V2 = (s.T1 > 0 && s.P2 > 0) ? Checked(s.T2 * s.P1 * out.Z2 * V1 / (s.T1 * s.P2 * out.Z1)) : No_Solution;
   } else if (unknown == "T1") {
-    s.T1 = (V2 > 0 && s.P2 > 0) ? iterate_t(s.T1, s.P1, gas.atm_pressure1,
+    s.T1 = (V2 > 0 && s.P2 > 0) ? iterate_t(s.P1, gas.atm_pressure1,
                                             [&](float z1) { return s.P1 * V1 * out.Z2 * s.T2 / (s.P2 * V2 * z1); }, out.Z1)
                                 : No_Solution;
   } else if (unknown == "T2") {
-    s.T2 = (V1 > 0 && s.P1 > 0) ? iterate_t(s.T2, s.P2, gas.atm_pressure2,
+    s.T2 = (V1 > 0 && s.P1 > 0) ? iterate_t(s.P2, gas.atm_pressure2,
                                             [&](float z2) { return s.P2 * V2 * out.Z1 * s.T1 / (s.P1 * V1 * z2); }, out.Z2)
                                 : No_Solution;
   }

@@ -111,14 +111,22 @@ TEST_F(PVT_Calc, ChecksInOrder) {
   EXPECT_EQ(atm.message, "Unacceptable Atmospheric Pressure 2 Value...");
 }
 
+// The Gulf Coast gas of AGA Report No. 8 by its detailed method.
+class PVT_Calc_AGA8 : public PVT_Calc {
+ protected:
+  void SetUp() override {
+    PVT_Calc::SetUp();
+    gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
+    gas.ZF_Method = ZF_AGA8_Detail;
+  }
+  test::Temp_Dir dir;
+  const test::Gas_Folders folders{dir};
+};
+
 // A temperature solved beyond the compressibility method (AGA 8 detail) points at the solved
 // state's own pressure or volume, whichever stands further from the other state's.
-TEST_F(PVT_Calc, ATemperatureBeyondTheMethodPointsAtItsState) {
+TEST_F(PVT_Calc_AGA8, ATemperatureBeyondTheMethodPointsAtItsState) {
   using namespace pvt;
-  test::Temp_Dir dir;
-  const test::Gas_Folders folders(dir);
-  gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
-  gas.ZF_Method = ZF_AGA8_Detail;
   in.Set_Text(Role::DAT, Volume2, "1899.566");
   const struct {
     int solve_for;
@@ -139,6 +147,30 @@ TEST_F(PVT_Calc, ATemperatureBeyondTheMethodPointsAtItsState) {
     EXPECT_EQ(run.message.rfind("No Solution - The Calculated Temperature Is Outside", 0), 0u) << c.dat << run.message;
     ASSERT_TRUE(run.focus) << c.dat;
     EXPECT_EQ(*run.focus, (Control_Ref{Role::DAT, c.focus})) << c.dat;
+  }
+}
+
+// A temperature solved by AGA 8 hangs on no old text of its field: the last answer, 0, or ten
+// times the answer (far beyond the method's range, where the first pass failed a case that has
+// an answer) give the same temperature and base volume.
+TEST_F(PVT_Calc_AGA8, ASolvedTemperatureHangsOnNoOldTextOfItsField) {
+  using namespace pvt;
+  const std::pair<int, const char*> values[] = {{Pressure1, "75.5776553"}, {Volume1, "1115.62412"},
+                                                {Pressure2, "267.215285"}, {Volume2, "1899.566"},
+                                                {Temperature2, "183.591706"}};
+  for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
+  in.solve_for = Temperature1;
+  in.Set_Text(Role::DAT, Temperature1, "");
+  const PVT_Run first = Run_PVT(in, gas, dialogue);
+  ASSERT_TRUE(first.Done()) << first.message;
+  const std::string t = Shown(first, Temperature1), volume = Shown(first, Base_Volume);
+  for (const std::string& old : {t, std::string("0"), Format_Value(std::stod(t) * 10, 1)}) {
+    in.Set_Text(Role::DAT, Temperature1, old);
+    PVT_Run again;
+    EXPECT_NO_THROW(again = Run_PVT(in, gas, dialogue)) << old;
+    ASSERT_TRUE(again.Done()) << old << ": " << again.message;
+    EXPECT_EQ(Shown(again, Temperature1), t) << old;
+    EXPECT_EQ(Shown(again, Base_Volume), volume) << old;
   }
 }
 
