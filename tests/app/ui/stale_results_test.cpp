@@ -9,7 +9,12 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,19 @@ namespace kx {
 namespace {
 
 class Stale_Results_Catalogue : public test::Catalogue_Screen_Test {};
+
+// The sample alone; a longer run by hand adds cases with its inputs pushed off their values
+// (KX_STALE_CASES more of them, each input by a factor from 1/KX_STALE_PUSH to KX_STALE_PUSH,
+// 1.25 unless given), drawn with the screen's own seed.
+int Pushed_Cases() {
+  const char* given = std::getenv("KX_STALE_CASES");
+  return given ? std::max(0, std::atoi(given)) : 0;
+}
+double Push_Factor(std::mt19937& random) {
+  const char* given = std::getenv("KX_STALE_PUSH");
+  const double span = given && std::atof(given) > 1 ? std::atof(given) : 1.25;
+  return std::pow(span, 2 * (random() / 4294967296.0) - 1);
+}
 
 // The field shows an answer of the run: a quantity solved for, a result (not a device's value
 // from its table), or a value the run works out among the inputs.
@@ -52,21 +70,39 @@ TEST_P(Stale_Results_Catalogue, AnAnswersOldTextIsNoInputOfTheNextRun) {
     return texts;
   };
   std::vector<std::string> faults;
+  std::uint32_t h = 2166136261u;  // the screen's own stream
+  for (const char ch : GetParam()) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+  std::mt19937 random(h);
   // The sample as it solves, and each other quantity solved for from the sample's answer.
   std::vector<int> unknowns = {-1};
   unknowns.insert(unknowns.end(), spec.solve_for.begin(), spec.solve_for.end());
+  for (int n = 0; n <= Pushed_Cases(); ++n)
   for (const int unknown : unknowns) {
     baseline.Restore(true);
     Calc_Screen& s = *baseline.Screen();
+    std::string pushed;
+    if (n > 0) {
+      for (const Field_Spec& f : spec.fields) {
+        QLineEdit* e = f.dat < 100 && f.number && f.code_list.empty() && f.choices.empty() ? s.DAT(f.dat) : nullptr;
+        if (!e || !Shown_As_Input(e, &s) || !Is_Number_Entry_Text(Value_Text(e))) continue;
+        const std::string typed = test::Number_Text(Text_To_Value(Value_Text(e)) * Push_Factor(random));
+        test::Type_Value(s, f.dat, false, typed);
+        pushed += " DAT " + std::to_string(f.dat) + "=" + typed;
+      }
+    }
     if (unknown >= 0) {
       if (unknown == s.Solve_For_Index || !s.CALC(unknown) || !s.CALC(unknown)->isEnabled()) continue;
       s.Solve_For_Click(unknown);
+    }
+    if (unknown >= 0 || n > 0) {
       messenger.Clear();
       s.Calculate();
       if (!s.Results_Shown) continue;  // a refusal is the input tests' matter
     }
-    const std::string asked = "solving " + std::to_string(s.Solve_For_Index);
+    const std::string asked = (n > 0 ? "case" + pushed + ", " : std::string()) + "solving " +
+                              std::to_string(s.Solve_For_Index);
     const std::map<int, std::string> answers = shown(s);
+    if (std::getenv("KX_STALE_DEBUG")) { std::string t; for (auto& [d, x] : answers) t += " " + std::to_string(d) + "='" + x + "'"; fprintf(stderr, "DBG %s:%s\n", asked.c_str(), t.c_str()); }
     // The answers as they stand (Calculate again), then each 0, then each ten times over.
     for (const int way : {1, 0, 10}) {
       std::string held;
