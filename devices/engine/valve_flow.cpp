@@ -173,6 +173,10 @@ int Calc_Valve_Cv(const std::string& solve_for, int device_index, float& valve_f
       p2 = 0;
       return Valve_Flow_Choked;
     }
+    // The first expansion factor is that of the first estimate, as the inlet pressure's is: the
+    // field's old outlet pressure began it, and the answer kept a trace of it (a second
+    // Calculate moved the outlet velocity in its last digit).
+    p2 = b;
     for (int i = 0; i < Max_Iterations; ++i) {
       const Crane_Limits y = Expansion_Limits(p1, p2, d, valve_factor, k_ratio);
       p2 = Checked((static_cast<double>(p1) * p1 - demand(y.y)) / p1);

@@ -134,6 +134,12 @@ TEST_F(Valve_Flow, CraneUnknownsAreMutuallyInverse) {
     p2 = 0;
     ASSERT_EQ(Calc_Valve_Flow("P2", 1, cv, q, p1, p2, T, G, K), Valve_Flow_Done);
     EXPECT_NEAR(p2, p2_given, 0.05) << p2_given;
+    // The outlet pressure found is the same whatever it was handed (the field's old text).
+    for (const float start : {p2_given, 0.0f, 99.0f, 1000.0f}) {
+      float again = start;
+      ASSERT_EQ(Calc_Valve_Flow("P2", 1, cv, q, p1, again, T, G, K), Valve_Flow_Done);
+      EXPECT_EQ(again, p2) << p2_given << " from " << start;
+    }
   }
 }
 
