@@ -29,16 +29,24 @@ inline constexpr double Gas_Constant = 10.73164;       // psia ft3 / (lb-mol R)
 inline constexpr double Air_Molar_Mass = 28.96256;
 inline constexpr double Pi_Value = 3.141592654;
 
-// Whether a repetition's value has settled: within two of a Single's last digits of the one
-// before (or both 0). A stop any wider leaves the answer where the repetition began it, in its
-// last printed digit, so that the old text of the field it started from shows through. A
-// pressure is compared absolute: its gauge value carries the digits of the absolute one it was
-// worked from.
-inline bool Single_Settled(float now, float before) {
-  const float size = now < 0 ? -now : now;
-  const float step = now - before;
-  return (step < 0 ? -step : step) <= 2.4e-7f * size;
-}
+// A repetition's value settling in a Single: settled when a pass no longer moves it, or when it
+// steps back and forth about one value within two of its last digits (where a Single's rounding
+// can hold it). A stop at the first small step leaves a slow repetition short of its value by
+// the steps it had still to take, so that where it began (the old text of the field it started
+// from) shows in the last printed digit. A pressure is compared absolute: its gauge value
+// carries the digits of the absolute one it was worked from.
+class Single_Settling {
+ public:
+  bool operator()(float now, float before) {
+    const float step = now - before;
+    const bool back = step != 0 && last_step_ != 0 && (step < 0) != (last_step_ < 0);
+    last_step_ = step;
+    return step == 0 || (back && (step < 0 ? -step : step) <= 2.4e-7f * (now < 0 ? -now : now));
+  }
+
+ private:
+  float last_step_ = 0;
+};
 
 // The average pressure of a pipe between two absolute pressures: (2/3)(S - P1 P2 / S) with
 // S = P1 + P2; 0 when S is 0.

@@ -27,7 +27,7 @@ const char* const Base_Unity =
     "An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity (1.0)...";
 const char* const Flowing_Unity =
     "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To Unity (1.0)...";
-constexpr int Max_Passes = 40;  // passes after the first
+constexpr int Max_Passes = 100;  // passes after the first
 
 // The inputs both meters read, converted to psi, cfh, ft and Rankine.
 struct Meter_Inputs {
@@ -117,6 +117,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
   const int item = in.solve_for;
   float previous = m.p1;
   Meter_Case c;
+  Single_Settling settling;
   for (int pass = 0;; ++pass) {
     const bool unity = first_flowing_unity && item == Inlet_Pressure && pass == 0;
     if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, unity, out, dialogue)) return;
@@ -137,7 +138,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
     m.dp = c.DP;
     m.q = c.Q;
     if (item != Inlet_Pressure) break;
-    if (!Starts_The_Passes(unity, gas) && Single_Settled(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
+    if (!Starts_The_Passes(unity, gas) && settling(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));
@@ -219,6 +220,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   out.Atm_Pressure = m.patm;
   const int item = in.solve_for;
   Meter_Case c;
+  Single_Settling settling;
   for (int pass = 0;; ++pass) {
     const float previous = m.p1;
     const bool unity = item == Inlet_Pressure && pass == 0;
@@ -250,7 +252,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       out.Show_Value(Flow, m.q / in.Factor("QUS", Flow), in.Decimals(Flow));
       break;
     }
-    if (!Starts_The_Passes(unity, gas) && Single_Settled(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
+    if (!Starts_The_Passes(unity, gas) && settling(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));

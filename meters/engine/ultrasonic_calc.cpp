@@ -61,6 +61,7 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   if (!Atmosphere_Acceptable(patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   bool settled = item != Pressure;
+  Single_Settling settling;
   for (int pass = 0;; ++pass) {
     const float previous = p;
     if (gas.ZF_Method == ZF_Entered) {
@@ -100,13 +101,13 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     Calc_Meter_UltraSonic(key, d, p, q, v, t, pb, tb, out.Zb, out.Zf);
     if (item != Pressure) break;
     // Settled in its last digits, whatever the field held that the first pass started from.
-    if (Single_Settled(p, previous)) {
+    if (settling(p, previous)) {
       settled = true;
       break;
     }
     // A pressure whose passes do not settle is no answer: the calculation error, not a
     // calculation that ends without its result.
-    if (pass >= 40) throw Calc_Fault{};
+    if (pass >= 100) throw Calc_Fault{};
   }
   // The gas in the meter: never faster than sound. A velocity solved comes from the flow.
   if (Faster_Than_Sound(v, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity))) {
