@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -30,7 +31,7 @@ class Stale_Results_Catalogue : public test::Catalogue_Screen_Test {};
 
 // The sample alone; a longer run by hand adds cases with its inputs pushed off their values
 // (KX_STALE_CASES more of them, each input by a factor from 1/KX_STALE_PUSH to KX_STALE_PUSH,
-// 1.25 unless given), drawn with the screen's own seed.
+// 1.25 unless given), drawn with the screen's own seed; KX_STALE_DEBUG names each case's answers.
 int Pushed_Cases() {
   const char* given = std::getenv("KX_STALE_CASES");
   return given ? std::max(0, std::atoi(given)) : 0;
@@ -49,6 +50,19 @@ bool Shows_An_Answer(const Calc_Screen& s, const Field_Spec& f, const QLineEdit&
     for (const Device_Fill& fill : p.fills)
       if (fill.dat == f.dat && !fill.input && !solved) return false;
   return solved || e.property("kxCalculated").toBool() || s.Clears_Result(f.dat);
+}
+
+// The same answer: the same text, or a number a step of its last digit off where that step is
+// within a Single's own digits (a repetition settled a last digit or two of a Single apart, at
+// a rounding of its printed digits: 907.155 psig or 907.154).
+bool Same_Answer(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const std::string x = QString::fromStdString(a).trimmed().section(QLatin1Char(' '), 0, 0).toStdString();
+  const std::string y = QString::fromStdString(b).trimmed().section(QLatin1Char(' '), 0, 0).toStdString();
+  if (!Is_Number_Entry_Text(x) || !Is_Number_Entry_Text(y) || test::Shown_Decimals(x) != test::Shown_Decimals(y))
+    return false;
+  const double u = Text_To_Value(x), v = Text_To_Value(y), digit = std::pow(10.0, -test::Shown_Decimals(x));
+  return std::fabs(u - v) <= 1.001 * digit && std::fabs(u - v) <= 2e-6 * std::fabs(u);
 }
 
 TEST_P(Stale_Results_Catalogue, AnAnswersOldTextIsNoInputOfTheNextRun) {
@@ -102,7 +116,11 @@ TEST_P(Stale_Results_Catalogue, AnAnswersOldTextIsNoInputOfTheNextRun) {
     const std::string asked = (n > 0 ? "case" + pushed + ", " : std::string()) + "solving " +
                               std::to_string(s.Solve_For_Index);
     const std::map<int, std::string> answers = shown(s);
-    if (std::getenv("KX_STALE_DEBUG")) { std::string t; for (auto& [d, x] : answers) t += " " + std::to_string(d) + "='" + x + "'"; fprintf(stderr, "DBG %s:%s\n", asked.c_str(), t.c_str()); }
+    if (std::getenv("KX_STALE_DEBUG")) {
+      std::string texts;
+      for (const auto& [dat, text] : answers) texts += " DAT " + std::to_string(dat) + "='" + text + "'";
+      std::fprintf(stderr, "%s: %s:%s\n", GetParam().c_str(), asked.c_str(), texts.c_str());
+    }
     // The answers as they stand (Calculate again), then each 0, then each ten times over.
     for (const int way : {1, 0, 10}) {
       std::string held;
@@ -131,7 +149,7 @@ TEST_P(Stale_Results_Catalogue, AnAnswersOldTextIsNoInputOfTheNextRun) {
       // nothing there) is no answer of it; what it held shows in the others.
       const std::map<int, std::string> again = shown(s);
       for (const auto& [dat, text] : answers)
-        if (again.at(dat) != text && !(put.count(dat) && put.at(dat) == again.at(dat)))
+        if (!Same_Answer(again.at(dat), text) && !(put.count(dat) && put.at(dat) == again.at(dat)))
           faults.push_back(what + ": DAT " + std::to_string(dat) + " shows " + again.at(dat) + " for " + text);
     }
   }
