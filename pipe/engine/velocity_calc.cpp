@@ -129,6 +129,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   float sg = gas.Specific_Gravity;
   const float sonic = Calc_Sonic_Velocity(k, t, sg);
   float previous = p0;
+  Single_Settling settling;
   for (int pass = 0;; ++pass) {
     float p = previous;
     if (gas.ZF_Method == ZF_Entered) {
@@ -176,14 +177,18 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     } else if (mode == Flow) {
       out.Show_Value(Flow, q / fq, in.Decimals(Flow));
     } else if (mode == Pressure) {
-      if (std::fabs(p - previous) < Tol_Pressure) {
+      // The first pass, with the gas taken as ideal, only starts the passes: compared with the
+      // pressure the field held, it ended them there (22.308 psig, then 22.300 at the next
+      // Calculate). They settle in the pressure's last digits, whatever it started from.
+      const bool ideal_start = pass == 0 && gas.ZF_Method != ZF_Entered;
+      if (!ideal_start && settling(p, previous)) {
         out.Show_Value(Pressure, Shown_From_Absolute(p, in.Unit(Pressure), pa) / fp, in.Decimals(Pressure));
-      } else if (pass < 10) {
+      } else if (pass < 100) {
         previous = p;
         continue;
       } else {
-        // Eleven passes without two pressures within the tolerance: the search has not
-        // settled, and an unsettled pressure is no result.
+        // A hundred passes without settling: the search has not settled, and an unsettled
+        // pressure is no result.
         throw Calc_Fault{};
       }
     } else if (mode == Velocity) {

@@ -559,8 +559,7 @@ TEST_F(Small_Pipe_Calc, InfinitiesZerosAndUnsettledSearchesAreTheCalculationErro
     EXPECT_THROW(Run_Reynolds(s, no_viscosity), Calc_Fault) << mode;
   }
   // Velocity's pressure solve with the GPSA compressibility: 1,000,000 cfh through 4.026 in at
-  // 20 ft/s settles (and gives back its velocity); at 10 ft/s the passes swing without
-  // settling, which is no pressure.
+  // 20 ft/s settles (and gives back its velocity).
   Gas_Record gpsa = Gas();
   gpsa.ZF_Method = 8;
   Calc_Snapshot p = Velocity_Case();
@@ -574,9 +573,27 @@ TEST_F(Small_Pipe_Calc, InfinitiesZerosAndUnsettledSearchesAreTheCalculationErro
   back.Set_Text(Role::DAT, vel::Pressure, settled.Result(Role::DAT, vel::Pressure)->text);
   EXPECT_NEAR(Number_Of(Velocity(back, gpsa), Role::DAT, vel::Velocity), 20, 0.01);
   // (Its passes reach beyond the correlation's 1500 psia, which the user accepts here.)
+  // At 10 ft/s the pressure is 3,066 psig, where the passes swing about it (the GPSA
+  // compressibility falls about as fast as the pressure rises): they settle all the same, and
+  // the pressure gives its velocity back. (Refused as unsettled after eleven passes before.)
+  // The pressure is the same whatever the field held before, the ideal gas's pressure (which
+  // the first pass, taken as ideal, ended on) among them.
+  Gas_Record ideal_gas = Gas();
+  ideal_gas.ZF_Method = 9;  // a compressibility of 1
+  const std::string ideal = Velocity(p, ideal_gas).Result(Role::DAT, vel::Pressure)->text;
+  for (const std::string& old : {ideal, std::string("0"), std::string("6000")}) {
+    Calc_Snapshot again = p;
+    again.Set_Text(Role::DAT, vel::Pressure, old);
+    EXPECT_EQ(Velocity(again, gpsa).Result(Role::DAT, vel::Pressure)->text,
+              settled.Result(Role::DAT, vel::Pressure)->text) << "the field held " << old;
+  }
   p.Set_Text(Role::DAT, vel::Velocity, "10");
   dialogue.accept = true;
-  EXPECT_THROW(Velocity(p, gpsa), Calc_Fault);
+  const Velocity_Run dense = Velocity(p, gpsa);
+  ASSERT_TRUE(dense.Done()) << dense.message;
+  EXPECT_GT(Number_Of(dense, Role::DAT, vel::Pressure), 3000);
+  back.Set_Text(Role::DAT, vel::Pressure, dense.Result(Role::DAT, vel::Pressure)->text);
+  EXPECT_NEAR(Number_Of(Velocity(back, gpsa), Role::DAT, vel::Velocity), 10, 0.01);
 }
 
 }  // namespace
