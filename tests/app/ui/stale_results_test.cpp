@@ -31,7 +31,8 @@ class Stale_Results_Catalogue : public test::Catalogue_Screen_Test {};
 
 // The sample alone; a longer run by hand adds cases with its inputs pushed off their values
 // (KX_STALE_CASES more of them, each input by a factor from 1/KX_STALE_PUSH to KX_STALE_PUSH,
-// 1.25 unless given), drawn with the screen's own seed; KX_STALE_DEBUG names each case's answers.
+// 1.25 unless given), drawn with the screen's own seed, and with KX_STALE_LISTS a random entry
+// of half the screen's lists; KX_STALE_DEBUG names each case's answers.
 int Pushed_Cases() {
   const char* given = std::getenv("KX_STALE_CASES");
   return given ? std::max(0, std::atoi(given)) : 0;
@@ -43,13 +44,15 @@ double Push_Factor(std::mt19937& random) {
 }
 
 // The field shows an answer of the run: a quantity solved for, a result (not a device's value
-// from its table), or a value the run works out among the inputs.
+// from its table), or a value the run worked out among the inputs (not one a pick shows, a gas
+// file's viscosity).
 bool Shows_An_Answer(const Calc_Screen& s, const Field_Spec& f, const QLineEdit& e) {
   const bool solved = f.calc >= 0 && (f.calc == s.Solve_For_Index || f.calc == s.Solve_For_Index_2);
   for (const Device_Pick_Spec& p : s.Spec().device_picks)
     for (const Device_Fill& fill : p.fills)
       if (fill.dat == f.dat && !fill.input && !solved) return false;
-  return solved || e.property("kxCalculated").toBool() || s.Clears_Result(f.dat);
+  return solved || s.Clears_Result(f.dat) ||
+         (e.property("kxCalculated").toBool() && Calc_Screen::Shows_Its_Result(&e));
 }
 
 // The same answer: the same text, or a number a step of its last digit off where that step is
@@ -95,6 +98,17 @@ TEST_P(Stale_Results_Catalogue, AnAnswersOldTextIsNoInputOfTheNextRun) {
     baseline.Restore(true);
     Calc_Screen& s = *baseline.Screen();
     std::string pushed;
+    if (n > 0 && std::getenv("KX_STALE_LISTS")) {
+      // By hand, the screen's own lists too: each a random entry of its own, half the time.
+      for (QComboBox* c : s.findChildren<QComboBox*>()) {
+        if (c->isEditable() || c->count() < 2 || !Shown_As_Input(c, &s) || random() % 2) continue;
+        if (c->objectName() != QStringLiteral("LST")) continue;
+        const int index = static_cast<int>(random() % static_cast<unsigned>(c->count()));
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+        pushed += " LST " + c->property("kxIndex").toString().toStdString() + "=" + c->currentText().toStdString();
+      }
+    }
     if (n > 0) {
       for (const Field_Spec& f : spec.fields) {
         QLineEdit* e = f.dat < 100 && f.number && f.code_list.empty() && f.choices.empty() ? s.DAT(f.dat) : nullptr;
