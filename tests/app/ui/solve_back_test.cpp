@@ -103,6 +103,15 @@ const Why_None Refusals_That_Say_Why[] = {
      false, 4},
 };
 
+// The reason a refusal of the quantity calc says why, where one does: the refusal's message
+// starts with its text, or the field solved shows it whole.
+const Why_None* Why_Of(const std::string& screen, const std::string& said, int calc, bool whole) {
+  for (const Why_None& w : Refusals_That_Say_Why)
+    if (screen == w.screen && (whole ? said == w.said : said.rfind(w.said, 0) == 0) && (w.calc < 0 || w.calc == calc))
+      return &w;
+  return nullptr;
+}
+
 // Whether the case's result a digit either way of its printed digits gives an answer: then the
 // digits, not the solve, lack it.
 template <class Ask>
@@ -258,9 +267,7 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
       if (said.rfind("No Item Selected For Calculation", 0) == 0) continue;  // not by the method chosen
       ++asked;
       if (!t.Results_Shown) {
-        const Why_None* why = nullptr;
-        for (const Why_None& w : Refusals_That_Say_Why)
-          if (GetParam() == w.screen && said.rfind(w.said, 0) == 0 && (w.calc < 0 || w.calc == Y.calc)) why = &w;
+        const Why_None* why = Why_Of(GetParam(), said, Y.calc, false);
         const bool told = why && (!why->digits || A_Digit_Either_Way_Answers(texts, X->calc, x0, [&] {
           Y.second ? put_case(X1->calc, Y.calc) : put_case(Y.calc, X2 ? X2->calc : -1);
           return t.Results_Shown;
@@ -273,8 +280,7 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
       // forward; where a reason allows it, the case's result a digit either way gives one, so
       // that the shown digits, not the solve, lack the answer.
       if (!Is_Number_Entry_Text(Trimmed(y1))) {
-        const bool why = std::any_of(std::begin(Refusals_That_Say_Why), std::end(Refusals_That_Say_Why),
-                                     [&](const Why_None& w) { return GetParam() == w.screen && Trimmed(y1) == w.said; });
+        const bool why = Why_Of(GetParam(), Trimmed(y1), Y.calc, true) != nullptr;
         const bool digits_lack_it = why && A_Digit_Either_Way_Answers(texts, X->calc, x0, [&] {
           Y.second ? put_case(X1->calc, Y.calc) : put_case(Y.calc, X2 ? X2->calc : -1);
           return t.Results_Shown && Is_Number_Entry_Text(Trimmed(Control_Text(control(t, *Y.field))));
