@@ -43,14 +43,11 @@ double Push_Factor(std::mt19937& random) {
   return std::pow(span, 2 * (random() / 4294967296.0) - 1);
 }
 
-// The field shows an answer of the run: a quantity solved for, a result (not a device's value
-// from its table), or a value the run worked out among the inputs (not one a pick shows, a gas
-// file's viscosity).
+// The field shows an answer of the run: a quantity solved for, a result (the frame's own rule:
+// no device's value from its table), or a value the run put among the inputs and that still
+// shows there (not one a pick shows, a rated factor or a gas file's viscosity).
 bool Shows_An_Answer(const Calc_Screen& s, const Field_Spec& f, const QLineEdit& e) {
   const bool solved = f.calc >= 0 && (f.calc == s.Solve_For_Index || f.calc == s.Solve_For_Index_2);
-  for (const Device_Pick_Spec& p : s.Spec().device_picks)
-    for (const Device_Fill& fill : p.fills)
-      if (fill.dat == f.dat && !fill.input && !solved) return false;
   return solved || s.Clears_Result(f.dat) ||
          (e.property("kxCalculated").toBool() && Calc_Screen::Shows_Its_Result(&e));
 }
