@@ -148,9 +148,9 @@ std::optional<double> Converted(const std::vector<std::string>& classes, const s
 }
 
 // The unit beside a row, none where its units label is hidden (a dimension ratio in a row that
-// holds a wall thickness by another method).
+// holds a wall thickness by another method); a label on a page not in front is shown.
 std::string Unit_Shown(const Calc_Screen& s, const Field_Spec& f) {
-  if (const QLabel* units = f.unit_list.empty() ? s.UNITS(f.dat) : nullptr; units && !units->isVisibleTo(&s))
+  if (const QLabel* units = f.unit_list.empty() ? s.UNITS(f.dat) : nullptr; units && !Shown_On_Page(units, &s))
     return "";
   return s.Input_Unit(f);
 }
@@ -234,7 +234,8 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
   };
   // A case from the calculated sample: lists first (their choices shape the rows), the quantity
   // solved for, the values, then the units, each converting what it governs if it says so.
-  // Whether each value a converted unit governs was converted (a pipe code is not a number).
+  // Whether each value a converted unit governs was converted (a pipe code is not a number) and
+  // each value changed was typed.
   bool all_converted = true;
   int typed_form = 0;  // how the case's values are typed (As_Typed)
   const auto run = [&](const std::vector<Change>& changes, bool with_units) {
@@ -254,6 +255,12 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       if (c.kind != Change::Kind::Scale && c.kind != Change::Kind::Zero && c.kind != Change::Kind::Flip) continue;
       QLineEdit* e = t.DAT(c.index);
       if (!e || !Is_Number_Entry_Text(Value_Text(e))) continue;
+      // A field that takes no keys (a transient's data while its profile plays back) keeps its
+      // value: the case is not the one named, and is compared with none.
+      if (!e->isEnabled() && !Shown_As_Input(e, &t)) {
+        all_converted = false;
+        continue;
+      }
       const double v = Text_To_Value(Value_Text(e));
       const double typed = c.kind == Change::Kind::Zero ? 0 : c.kind == Change::Kind::Flip ? -v : v * c.factor;
       test::Type_Value(t, c.index, false, As_Typed(test::Number_Text(typed), typed_form));
@@ -277,7 +284,13 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       for (const auto& [row, text] : before) {
         const Field_Spec* f = &spec.fields[row];
         QWidget* field = control(*f);
-        if (!Shown_As_Input(field, &t) || Unit_Shown(t, *f) != to) continue;
+        if (!Shown_As_Input(field, &t)) continue;
+        // A row the unit governs shown in a unit of its own (a drop beside an absolute line
+        // pressure is no absolute pressure) is not converted as the others are.
+        if (const std::string shown = Unit_Shown(t, *f); shown != to) {
+          if (!shown.empty()) all_converted = false;
+          continue;
+        }
         const bool per_unit = Is_Per_Unit(f->dat);
         if (f->calc >= 0 && (t.Solve_For_Index == f->calc || t.Solve_For_Index_2 == f->calc)) continue;
         const auto v = Is_Number_Entry_Text(text) && !per_unit
