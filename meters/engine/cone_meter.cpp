@@ -116,11 +116,39 @@ Cone_Outcome Eq_McCrometer(const Cone_Inputs& in, Calc_Dialogue& dialogue) {
     Q_act = static_cast<float>(Divide(Q_u, to_base));
     float delta = 0.1f;
     bool converged = false;
-    for (int n = 1; n <= Max_Iterations && !converged; ++n) {
+    // A differential at the static pressure or above leaves no gas pressure behind the cone
+    // (and the adiabatic factor no value): a trial that reaches it is a flow beyond the most the
+    // meter passes, which no differential gives.
+    for (int n = 1; n <= Max_Iterations && !converged && delta < in.Pf; ++n) {
       Y = static_cast<float>(Cone_Expansion_Factor(in.Method, delta, B, in.Pf, k));
       out.DP = static_cast<float>(Power(Divide(Q_act, static_cast<double>(K1) * Y), 2) * rho * psi_per_psf);
       converged = std::fabs(out.DP - delta) < Tol_Pressure;
       delta = out.DP;
+    }
+    if (converged) {
+      // Near the most the meter passes each pass moves the differential less and less, and
+      // passes that end within the tolerance of each other can end well short of the root: the
+      // flow grows with the differential up to its top, so the root below it is found by halving
+      // unless the passes' differential gives the flow already.
+      const auto passes = [&](double dp) {
+        return K1 * Cone_Expansion_Factor(in.Method, dp, B, in.Pf, k) * std::sqrt(dp / psi_per_psf / rho);
+      };
+      double lo = 0, hi = in.Pf * (1 - 1e-9);
+      for (int i = 0; i < 200 && hi - lo > 1e-9 * in.Pf; ++i) {  // the top, by golden section
+        const double a = lo + 0.381966 * (hi - lo), b = hi - 0.381966 * (hi - lo);
+        if (passes(a) < passes(b))
+          lo = a;
+        else
+          hi = b;
+      }
+      const double top = (lo + hi) / 2;
+      if (!(Q_act <= passes(top))) {
+        converged = false;
+      } else if (const auto root = static_cast<float>(Differential_Passing(passes, Q_act, top, out.DP));
+                 root != out.DP) {
+        out.DP = root;
+        Y = static_cast<float>(Cone_Expansion_Factor(in.Method, out.DP, B, in.Pf, k));  // the detail's, at the root
+      }
     }
     if (!converged) {
       out.DP = 0;

@@ -121,16 +121,33 @@ TEST(ConeMeter, AConeThatCannotBeFoundGivesItsMessage) {
 }
 
 TEST(ConeMeter, DifferentialThatDoesNotSettleGivesItsMessage) {
-  // A flow far beyond what the static pressure can drive: the iteration runs away.
-  test::Scripted_Messenger msg;
-  Cone_Inputs in = Cone_Run(Cone_Solve_Differential, Cone_V_Cone);
-  in.Pf = 20;
-  in.Q = 2e6;
-  const Cone_Outcome out = Eq_McCrometer(in, test::Boxes());
-  EXPECT_EQ(out.Status, Meter_Status::Not_Converged);
-  EXPECT_EQ(out.DP, 0);
-  EXPECT_EQ(msg.Texts(), std::vector<std::string>{
-                             "The Differential Pressure Calculation Did Not Converge - Double Check Data Values..."});
+  // A flow far beyond what the static pressure can drive: the iteration runs away, for the
+  // adiabatic factor too, which has no value once a trial differential reaches the static
+  // pressure (it ended in an arithmetic fault, named no field).
+  for (int method : {Cone_Adiabatic, Cone_V_Cone, Cone_Wafer_Cone}) {
+    test::Scripted_Messenger msg;
+    Cone_Inputs in = Cone_Run(Cone_Solve_Differential, method);
+    in.Pf = 20;
+    in.Q = 2e6;
+    const Cone_Outcome out = Eq_McCrometer(in, test::Boxes());
+    EXPECT_EQ(out.Status, Meter_Status::Not_Converged) << method;
+    EXPECT_EQ(out.DP, 0) << method;
+    EXPECT_EQ(msg.Texts(), std::vector<std::string>{
+                               "The Differential Pressure Calculation Did Not Converge - Double Check Data Values..."})
+        << method;
+  }
+  // Just within the most a cone of 99 % of the bore passes at 200 psia (the adiabatic factor's
+  // top near 86 psi), the differential is found below the static pressure and gives the flow back.
+  Cone_Inputs in = Cone_Run(Cone_Solve_Flow, Cone_Adiabatic);
+  in.d = 3.9f;
+  in.DP = 80;
+  const Cone_Outcome q = Eq_McCrometer(in, test::Boxes());
+  ASSERT_EQ(q.Status, Meter_Status::Completed);
+  in.Q = q.Q;
+  in.Solve_For = Cone_Solve_Differential;
+  const Cone_Outcome dp = Eq_McCrometer(in, test::Boxes());
+  ASSERT_EQ(dp.Status, Meter_Status::Completed);
+  EXPECT_NEAR(dp.DP, 80, 0.01);
 }
 
 TEST(ConeMeter, RealGasQuestionAndFaults) {
