@@ -72,19 +72,36 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
   // temperature, an input, never from what the field held before: that was the last run's
   // answer (or ten times it, beyond the compressibility method, which refused a case that has
   // an answer), and a stop at a millionth left a base volume's last digit to it.
+  // Where the compressibility changes fast with the temperature (dense gas near its critical
+  // point) the passes swing about the answer for ever, and the last of them was no answer: the
+  // state's T z(T) rises with T, so the temperature is then bracketed from the last pass by
+  // steps of a tenth either way and halved to neighbouring floats.
   auto iterate_t = [&](float p, float atm, auto&& formula, float& z) {
+    const auto z_of = [&](float t) {
+      const float zt = z_at(p, atm, t);
+      return zt > 0 ? zt : 1.0f;
+    };
     float guess = unknown == "T1" ? s.T2 : s.T1, t = guess;
-    for (int pass = 0; pass <= 100; ++pass) {
-      try {
-        z = z_at(p, atm, guess);
-      } catch (const Engineering_Fault&) {
-        out.temperature_beyond_method = true;
-        return t;
+    try {
+      for (int pass = 0; pass <= 100; ++pass) {
+        z = z_of(guess);
+        t = static_cast<float>(Checked(formula(z)));
+        if (t == guess) return t;
+        guess = t;
       }
-      if (!(z > 0)) z = 1.0f;
-      t = static_cast<float>(Checked(formula(z)));
-      if (t == guess) break;
-      guess = t;
+      const auto above = [&](double x) { return x > Checked(formula(z_of(static_cast<float>(x)))); };
+      double lo = t, hi = t;  // steps of a tenth, to stay within the method's range
+      for (int i = 0; i < 40 && above(lo); ++i) lo /= 1.1;
+      for (int i = 0; i < 40 && !above(hi); ++i) hi *= 1.1;
+      if (above(lo) || !above(hi)) throw Engineering_Fault("no temperature holds the state");
+      while (std::nextafter(static_cast<float>(lo), static_cast<float>(hi)) < static_cast<float>(hi)) {
+        const double mid = (lo + hi) / 2;
+        (above(mid) ? hi : lo) = mid;
+      }
+      t = static_cast<float>(hi);
+      z = z_of(t);
+    } catch (const Engineering_Fault&) {
+      out.temperature_beyond_method = true;
     }
     return t;
   };

@@ -174,6 +174,31 @@ TEST_F(PVT_Calc_AGA8, ASolvedTemperatureHangsOnNoOldTextOfItsField) {
   }
 }
 
+// Dense gas near its critical point: at 1,448 psig and 19 F the compressibility moves so fast
+// with the temperature that the passes swing about the answer for ever. The volume the state
+// holds rises with its temperature, so one temperature holds the case, and it is found (the
+// hundredth pass stood as the answer, -114.282 F, which holds three times the volume).
+TEST_F(PVT_Calc_AGA8, ADenseStatesTemperatureIsTheOneThatHoldsItsVolume) {
+  using namespace pvt;
+  const std::pair<int, const char*> values[] = {{Pressure1, "1448.48537"},
+                                                {Volume1, "162.994673"},
+                                                {Temperature1, "19.3580989"},
+                                                {Pressure2, "219.066429"},
+                                                {Temperature2, "515.49144"}};
+  for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
+  const PVT_Run volume = Run_PVT(in, gas, dialogue);
+  ASSERT_TRUE(volume.Done()) << volume.message;
+  in.Set_Text(Role::DAT, Volume2, Shown(volume, Volume2));
+  in.solve_for = Temperature1;
+  for (const char* old : {"19.3580989", "", "-114.282"}) {
+    in.Set_Text(Role::DAT, Temperature1, old);
+    const PVT_Run t = Run_PVT(in, gas, dialogue);
+    ASSERT_TRUE(t.Done()) << old << ": " << t.message;
+    EXPECT_NEAR(std::stod(Shown(t, Temperature1)), 19.358, 0.002) << old;
+    EXPECT_EQ(Shown(t, Base_Volume), Shown(volume, Base_Volume)) << old;
+  }
+}
+
 TEST_F(PVT_Calc, EnteredCompressibilityShowsNothing) {
   gas.ZF_Method = ZF_Entered;
   const PVT_Run run = Run_PVT(in, gas, dialogue);
