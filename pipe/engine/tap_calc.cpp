@@ -110,7 +110,17 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature, k = gas.Specific_Heat_Ratio;
   double dd = d, pp2 = p2, ss = s;
-  const int r = Calc_Puncture_Flow(Key_Of_Mode(mode), q, dd, p1, pp2, tb, pb, t, sg, k, ss);
+  int r = Calc_Puncture_Flow(Key_Of_Mode(mode), q, dd, p1, pp2, tb, pb, t, sg, k, ss);
+  if (r == -1) {
+    // The critical flow as its field shows it (rounded to its decimals, half a digit up at
+    // most) is the critical flow: the drop of the flow just solved is the critical drop.
+    double q_max = 0, d_max = dd, p2_max = 0, s_max = ss;
+    Calc_Puncture_Flow("Q", q_max, d_max, p1, p2_max, tb, pb, t, sg, k, s_max);
+    if (q - q_max <= 0.5 * std::pow(10.0, -in.Decimals(Flow)) * fq) {
+      q = q_max;
+      r = Calc_Puncture_Flow(Key_Of_Mode(mode), q, dd, p1, pp2, tb, pb, t, sg, k, ss);
+    }
+  }
   if (r == -1) {
     out.Refuse("Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...", Dat(Flow));
     return out;

@@ -172,6 +172,21 @@ TEST_F(Tap_Calc, ChokedLimitOfTheTap) {
   const Tap_Run refused = Run(over);
   EXPECT_EQ(refused.message, "Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...");
   EXPECT_EQ(*refused.focus, (Control_Ref{Role::DAT, Flow}));
+  // The critical flow as its field of three decimals shows it, up to half a digit above, is the
+  // critical flow (its drop was refused as exceeding it); beyond that it exceeds it.
+  for (const double above : {0.0004, 0.0006}) {
+    Calc_Snapshot shown = Case(Pressure_Drop);
+    shown.decimals[Flow] = 3;
+    shown.Set_Text(Role::DAT, Flow, Format_Value(Number_Of(choked, Flow) + above, 7));
+    const Tap_Run run = Run(shown);
+    if (above < 0.0005) {
+      ASSERT_TRUE(run.Done()) << run.message;
+      EXPECT_EQ(Text_Of(run, Flow_Mode), "Critical / Choked");
+      EXPECT_NEAR(Number_Of(run, Pressure_Drop), 60 * (1 - rc), 1e-5);
+    } else {
+      EXPECT_EQ(run.message, "Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...");
+    }
+  }
   Calc_Snapshot under = Case(Pressure_Drop);
   under.Set_Text(Role::DAT, Flow, Format_Value(q * 0.999, 3));
   const Tap_Run below = Run(under);
