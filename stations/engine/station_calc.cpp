@@ -262,6 +262,13 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   Station_Inputs inputs;
   int result = style == 1 ? -2 : -10;
   Pipe_Failure failed_pipe;
+  const auto relief_refused = [&] {
+    return Refused_Relief_Set(in, style, Relief_Station_Unread(),
+                              {{Relief_Set_Pressure, Regulator_Set_Pressure,
+                                "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...",
+                                Relief_Page}},
+                              out);
+  };
   try {
     inputs = Read_Station_Inputs(in, gas);
     out.Screen_Patm = inputs.patm;
@@ -272,7 +279,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     result = Run_Station_Case(style, env, v);
     failed_pipe = env.failed_pipe;
     if (result == -99) {
-      Refuse_Station(out, env.refusal);
+      if (!(env.refusal.box_too_small && relief_refused())) Refuse_Station(out, env.refusal);
       return out;
     }
   } catch (...) {
@@ -280,12 +287,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   }
   out.result = result;
   if (result == 1) {
-    if (Refused_Relief_Set(
-            in, style, Relief_Station_Unread(),
-            {{Relief_Set_Pressure, Regulator_Set_Pressure,
-              "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", Relief_Page}},
-            out))
-      return out;
+    if (relief_refused()) return out;
     // Every case and style goes through the one check of the state it reached.
     Station_State_Check check;
     Case_Refusal refusal;

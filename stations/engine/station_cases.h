@@ -205,6 +205,10 @@ struct Case_Refusal {
   std::string message;
   std::optional<Control_Ref> focus;
   int tab = -1;
+  // The capacity found is below the least its box shows: no fault of the inputs, so a fault of
+  // the inputs the station finds after a case (a relief valve set at or below its regulator)
+  // is said instead, as it is with more decimals.
+  bool box_too_small = false;
 };
 
 // What every station's cases work with besides their own inputs: the gas, the questions, the

@@ -37,7 +37,11 @@ class Max_Case : RegRlf_Case {
     try {
       const int r = Search();
       // A capacity its box cannot show above 0: the flow unit to change, on the Outlet tab.
-      if (r == Too_Small) return Refuse(Capacity_Too_Small(in_.capacity).c_str(), {Role::UNIT_LST, Min_Flow}, 6);
+      if (r == Too_Small) {
+        Refuse(Capacity_Too_Small(in_.capacity).c_str(), {Role::UNIT_LST, Min_Flow}, 6);
+        env_.refusal.box_too_small = true;
+        return -99;
+      }
       return r;
     } catch (const Case_End& end) {
       return end.code;

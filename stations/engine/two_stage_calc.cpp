@@ -90,22 +90,25 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   const int result = two_stage::Run_Two_Stage_Case(style, env, in.switches.allow_empty_lists);
   out.result = result;
   out.Screen_Patm = env.Station_Patm;
-  if (result == two_stage::Case_Done) {
+  const auto relief_refused = [&] {
     using two_stage::First_Stage, two_stage::Second_Stage, two_stage::First_Stage_Page, two_stage::Second_Stage_Page,
         two_stage::Stage_Relief;
-    if (Refused_Relief_Set(
-            in, style, two_stage::Unread(),
-            {{First_Stage.relief_set, First_Stage.set_pressure,
-              "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", First_Stage_Page, Stage_Relief},
-             {Second_Stage.relief_set, Second_Stage.set_pressure,
-              "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", Second_Stage_Page, Stage_Relief}},
-            out))
-      return out;
+    return Refused_Relief_Set(
+        in, style, two_stage::Unread(),
+        {{First_Stage.relief_set, First_Stage.set_pressure,
+          "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", First_Stage_Page, Stage_Relief},
+         {Second_Stage.relief_set, Second_Stage.set_pressure,
+          "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", Second_Stage_Page, Stage_Relief}},
+        out);
+  };
+  if (result == two_stage::Case_Done) {
+    if (relief_refused()) return out;
     out.status = Calc_Outcome::Status::Done;
     Mark_Error_Tabs(style, out);
     return out;
   }
   const Case_Refusal& r = env.refusal;
+  if (r.box_too_small && relief_refused()) return out;
   const std::string& message = !env.message.empty() ? env.message : r.message;
   // A message said in a case's own words points at the part it names, as a refusal does.
   out.focus_tab = r.tab;

@@ -150,7 +150,11 @@ int Runner::Normal_Capacity(Normal_State& n) {
     q = Capacity_Shown(found.flow, box, carries);
     // One its box cannot show above 0 is no capacity of 0: the station says which unit
     // cannot show it.
-    if (q == 0) return Stop_Refused(Capacity_Too_Small(box).c_str(), Control_Ref{Role::UNIT_LST, Min_Flow}, 3, -1);
+    if (q == 0) {
+      Stop_Refused(Capacity_Too_Small(box).c_str(), Control_Ref{Role::UNIT_LST, Min_Flow}, 3, -1);
+      cx_.refusal.box_too_small = true;
+      return Case_Refused;
+    }
     if (q < 0) return Say(Flow_Error, Case_Refused);
   }
   if (!(q > 0)) {

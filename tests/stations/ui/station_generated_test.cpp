@@ -1347,6 +1347,10 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       {dual, 1, -1, true, {dat(33, "40")}, ""},
       {regrlf, 3, -1, true, {dat(9, "39.9")}, "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...",
        {}, 4},
+      // So too where the capacity's box shows none above 0 (MMcfh, no decimals): it said the
+      // capacity was too small for its box, and the relief valve once the decimals were raised.
+      {regrlf, 3, -1, true, {dat(9, "39.9"), unit(7, "MMcfh"), [](Calc_Snapshot& s) { Set_Decimals(s, 117, 0); }},
+       "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", {}, 4},
       // The regulator & relief-valve station whose velocity-limited capacity fed back failed.
       {regrlf, 3, -1, false, {pipe(0, half_inch), unit(3, "m"), unit(6, "kPa"), empty(2)}, ""},
   };
