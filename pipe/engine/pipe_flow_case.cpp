@@ -73,6 +73,7 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
   double pave = Avg_Pressure(c.P1 + c.Patm_In, c.P2 + c.Patm_Out);
   double z = c.Z;
   double z_prev = z;
+  Single_Settling settled;
   double l_pipe = c.L;
 
   for (;;) {
@@ -117,8 +118,10 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
     if (!(z > 0)) z = 1;
     // Until the compressibility no longer changes: a stop at a change of 0.00001 left the
     // pressure where the search began it, in its last printed digit (55.119 psig or 55.120,
-    // from the field's last text).
-    if (std::fabs(z - z_prev) <= 1e-9 * z) break;
+    // from the field's last text). A method of single precision may step back and forth in its
+    // last digit for ever (a 386,394 Cfh line's inlet pressure was refused as unsettled): that
+    // has settled too.
+    if (std::fabs(z - z_prev) <= 1e-9 * z || settled(static_cast<float>(z), static_cast<float>(z_prev))) break;
     z_prev = z;
     if (r.Passes >= 50) {
       r.Status = -2;

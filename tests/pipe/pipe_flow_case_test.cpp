@@ -84,6 +84,14 @@ TEST(PipeFlowCase, PressureSolveRepeatsWithTheNewCompressibility) {
   c.ZF_Method = 0;
   EXPECT_EQ(Solve_Pipe_Case(c).Passes, 1);
 
+  // A method of single precision stepping back and forth in its last digit has settled.
+  c.ZF_Method = 8;
+  int step = 0;
+  c.Z_At = [&](double) { return static_cast<double>((++step % 2) ? 0.9f : std::nextafter(0.9f, 1.0f)); };
+  const Pipe_Case_Result last_digit = Solve_Pipe_Case(c);
+  EXPECT_EQ(last_digit.Status, 0);
+  EXPECT_LT(last_digit.Passes, 5);
+
   // A method that never settles is no answer after 50 passes.
   c.ZF_Method = 8;
   int flip = 0;
