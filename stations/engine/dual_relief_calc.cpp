@@ -382,6 +382,11 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     } else if (style == 1 && result == -2 && pipe_page(env.ended_by_pipe.comp) > 0) {
       out.focus_tab = pipe_page(env.ended_by_pipe.comp);
       message = env.ended_by_pipe.outside_methods ? Temperature_Outside_Methods : Dual_Relief_Result_Message(0, -5);
+    } else if (style == 1 && result == -2 && env.ended_by_relief != 0) {
+      // A relief branch that ended the case is said as its relief valve, on that valve's page,
+      // never as the general error.
+      out.focus_tab = env.ended_by_relief == 1 ? Relief_Page : Relief_2_Page;
+      message = Dual_Relief_Result_Message(1, -1);
     }
     out.Refuse(message, dual::Part_Focus(out.focus_tab, message == Temperature_Outside_Methods));
     return out;

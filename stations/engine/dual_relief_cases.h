@@ -115,6 +115,9 @@ struct Dual_Env : Case_Context {
   float Station_Patm = 0;
   // The section whose refused pipe solve ended the case, to name it (comp -1: none did).
   Pipe_Failure ended_by_pipe;
+  // The relief valve (1 or 2) whose branch ended the failed case, its piping refused or its
+  // search unsettled, to name it (0: none did).
+  int ended_by_relief = 0;
 };
 
 // The normal case: 1, -1 supply, -2 regulator, -3 intermediate 1 without capacity, -5 a pipe

@@ -74,6 +74,10 @@ class Fail_Case : Dual_Case {
   // A valve set above the highest pressure the supply brings never opens: its branch passes
   // nothing whatever its tee sees.
   bool Closed(const Relief_Branch& b) const { return (&b == &b1_ ? f_.rv1 : f_.rv2).set > f_.p_max; }
+  [[noreturn]] void End_By(const Relief_Branch& b) {
+    env_.ended_by_relief = &b == &b1_ ? 1 : 2;
+    throw Case_End{-2};
+  }
   // A branch search; one whose solves refused or that did not settle ends the case.
   void Relieve(const Relief_Branch& b, double q_largest, float p_available, float t, Branch_Flow& out) {
     if (Closed(b)) {
@@ -82,7 +86,7 @@ class Fail_Case : Dual_Case {
       out.t_stack = out.t_cooled = t;
       return;
     }
-    if (Calc_RVQ(site_, b, q_largest, p_available, t, out) == -2) throw Case_End{-2};
+    if (Calc_RVQ(site_, b, q_largest, p_available, t, out) == -2) End_By(b);
   }
   // The operating status of a valve of the failed station. A valve set above the supply stays
   // closed for that reason; one that passes no flow says the downstream flow relieves the failed
@@ -93,7 +97,7 @@ class Fail_Case : Dual_Case {
     return kx::Dual_Relief_Status_Of(p_in, p_out, min_diff, rv.set, rv.reset_diff, rv.build_up, f_.p_max, q_valve);
   }
   void Valve_Inlet(const Relief_Branch& b, double q, float p_tee, float t, float& p_valve_in) {
-    if (Calc_RVQ_2(site_, b, q, p_tee, t, p_valve_in) == -2) throw Case_End{-2};
+    if (Calc_RVQ_2(site_, b, q, p_tee, t, p_valve_in) == -2) End_By(b);
   }
   // The failed regulator's outlet pressure at flow q from p_in, kept at least its minimum
   // differential below the inlet.

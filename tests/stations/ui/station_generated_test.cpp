@@ -1342,6 +1342,13 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // flow, as a set of 1000 psig did; open in normal operation, it is refused on its set.
       {dual, 0, -1, true, {dat(9, "1")}, "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...",
        {}, 4},
+      // A supply of 10,945 psig through the failed regulator, a relief branch whose piping
+      // solve refused: said as the general error on no input; as the relief valve, on the
+      // page of the second, whose branch it was.
+      {dual, 1, -1, true,
+       {unit(6, "in-Hg"), dat(6, "81.4409"), empty(1), unit(2, "mBar"), dat(2, "754645"), dat(1, "6894.76"),
+        dat(12, "10342.1"), dat(13, "4136.85"), dat(14, "85259.2"), empty(2), pipe(4, "P: 2 STL STD  L: 0 Feet")},
+       "Error Calculating Relief Valve Values...", {}, 6},
       // The failed regulator stands wide open at no set pressure: a relief valve set at the
       // regulator's set pressure is one the failed style calculates.
       {dual, 1, -1, true, {dat(33, "40")}, ""},
