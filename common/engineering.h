@@ -34,14 +34,19 @@ inline constexpr double Pi_Value = 3.141592654;
 // can hold it). A stop at the first small step leaves a slow repetition short of its value by
 // the steps it had still to take, so that where it began (the old text of the field it started
 // from) shows in the last printed digit. A pressure is compared absolute: its gauge value
-// carries the digits of the absolute one it was worked from.
+// carries the digits of the absolute one it was worked from. Both steps of the back and forth
+// lie within those digits: a small step back after a large one is a repetition overshooting
+// on its way in, still a step short of where it settles (a solved outlet pressure's last digit
+// then hung on where it began).
 class Single_Settling {
  public:
   bool operator()(float now, float before) {
     const float step = now - before;
-    const bool back = step != 0 && last_step_ != 0 && (step < 0) != (last_step_ < 0);
+    const float within = 2.4e-7f * (now < 0 ? -now : now);
+    const bool back = step != 0 && last_step_ != 0 && (step < 0) != (last_step_ < 0) &&
+                      (last_step_ < 0 ? -last_step_ : last_step_) <= within;
     last_step_ = step;
-    return step == 0 || (back && (step < 0 ? -step : step) <= 2.4e-7f * (now < 0 ? -now : now));
+    return step == 0 || (back && (step < 0 ? -step : step) <= within);
   }
 
  private:

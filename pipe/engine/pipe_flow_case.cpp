@@ -74,10 +74,12 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
   double z = c.Z;
   double z_prev = z;
   Single_Settling settled;
+  bool last_pass = false;  // a swing met: one more pass at the larger compressibility, then the end
   double l_pipe = c.L;
 
   for (;;) {
     ++r.Passes;
+    const double z_used = z;
     Pipe_Flow_Args pass = a;
     pass.Thermal = c.Thermal;
     pass.Velocity = u == "D" ? c.Allowed_Velocity : 0;
@@ -120,10 +122,23 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
     // pressure where the search began it, in its last printed digit (55.119 psig or 55.120,
     // from the field's last text). A method of single precision may step back and forth in its
     // last digit for ever (a 386,394 Cfh line's inlet pressure was refused as unsettled): that
-    // has settled too.
-    if (std::fabs(z - z_prev) <= 1e-9 * z || settled(static_cast<float>(z), static_cast<float>(z_prev))) break;
+    // has settled too, and the answer is the pass at the larger of the two, whichever the passes
+    // met first, so that the last digit of a pressure near a rounding does not hang on where
+    // they began.
+    if (last_pass) {
+      z = z_used;
+      break;
+    }
+    if (std::fabs(z - z_prev) <= 1e-9 * z) break;
+    if (settled(static_cast<float>(z), static_cast<float>(z_prev))) {
+      if (!(z > z_used)) {
+        z = z_used;
+        break;
+      }
+      last_pass = true;
+    }
     z_prev = z;
-    if (r.Passes >= 50) {
+    if (r.Passes >= 50 && !last_pass) {
       r.Status = -2;
       return r;
     }

@@ -91,6 +91,22 @@ TEST(PipeFlowCase, PressureSolveRepeatsWithTheNewCompressibility) {
   const Pipe_Case_Result last_digit = Solve_Pipe_Case(c);
   EXPECT_EQ(last_digit.Status, 0);
   EXPECT_LT(last_digit.Passes, 5);
+  // Its answer is the pass at the larger of the two, whichever the passes met first.
+  EXPECT_EQ(last_digit.Z, static_cast<double>(std::nextafter(0.9f, 1.0f)));
+  step = 1;
+  EXPECT_EQ(Solve_Pipe_Case(c).Z, static_cast<double>(std::nextafter(0.9f, 1.0f)));
+
+  // A repetition overshooting on its way in, a large step and then one of two last digits back,
+  // has not settled: the pressure is that of the pass at the compressibility it settles at (it
+  // stopped a pass short, and the outlet pressure's last digit hung on where it began).
+  const float settles = 0.99582851f, overshoot = std::nextafter(std::nextafter(settles, 1.0f), 1.0f);
+  int call = 0;
+  c.Z_At = [&](double) { return static_cast<double>(++call == 1 ? overshoot : settles); };
+  c.Z = 0.98;
+  const Pipe_Case_Result in_steps = Solve_Pipe_Case(c);
+  EXPECT_EQ(in_steps.Status, 0);
+  EXPECT_EQ(in_steps.Passes, 3);
+  EXPECT_EQ(in_steps.Z, settles);
 
   // A method that never settles is no answer after 50 passes.
   c.ZF_Method = 8;
