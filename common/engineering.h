@@ -46,11 +46,17 @@ class Single_Settling {
     const bool back = step != 0 && last_step_ != 0 && (step < 0) != (last_step_ < 0) &&
                       (last_step_ < 0 ? -last_step_ : last_step_) <= within;
     last_step_ = step;
-    return step == 0 || (back && (step < 0 ? -step : step) <= within);
+    swung_ = back && (step < 0 ? -step : step) <= within;
+    return step == 0 || swung_;
   }
+  // Settled on a back and forth: the answer is then the larger of the two values, whichever
+  // the passes met first, so that a last printed digit near a rounding does not hang on where
+  // they began.
+  bool Swung() const { return swung_; }
 
  private:
   float last_step_ = 0;
+  bool swung_ = false;
 };
 
 // The average pressure of a pipe between two absolute pressures: (2/3)(S - P1 P2 / S) with

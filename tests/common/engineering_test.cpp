@@ -232,4 +232,23 @@ TEST(Engineering, NextReviewDates) {
   kx::Set_Short_Date_Format("M/d/yyyy");
 }
 
+// A repetition in single precision settles where a pass no longer moves its value, or where it
+// steps back and forth within two of its last digits (Swung: the callers then take the larger
+// of the two, whichever the passes met first). A small step back after a large one is a
+// repetition still on its way in: taken for the back and forth, it stopped a solved pressure a
+// pass short, and the last printed digit hung on where the passes began.
+TEST(Engineering, SingleSettlingTakesTheBackAndForthOfItsLastDigitsOnly) {
+  const float v = 403.2634f, up = std::nextafter(v, 1e9f);
+  kx::Single_Settling on_its_way;
+  EXPECT_FALSE(on_its_way(up, 390.0f));
+  EXPECT_FALSE(on_its_way(v, up));
+  EXPECT_TRUE(on_its_way(v, v));
+  EXPECT_FALSE(on_its_way.Swung());
+  kx::Single_Settling swinging;
+  EXPECT_FALSE(swinging(v, 390.0f));
+  EXPECT_FALSE(swinging(up, v));
+  EXPECT_TRUE(swinging(v, up));
+  EXPECT_TRUE(swinging.Swung());
+}
+
 }  // namespace
