@@ -223,6 +223,9 @@ TEST_F(Utilities, WellChecksAndTheirFocus) {
       // 1E+58 Cfh; a coefficient of 1E+10 on an exponent of 1 some 9E+13 Cfh.
       {0, {{1, "5376"}, {2, "800"}, {6, "8"}}, "Unacceptable Exponent Value...", 6},
       {0, {{5, "1e10"}}, "Unacceptable Coefficient Value...", 5},
+      // A shut-in pressure beyond its field's digits: 253,066 Cfh from two wells at an exponent of
+      // 0.117 ask some 1E+27 psi (the calculation error on no field).
+      {1, {{0, "253066"}, {2, "800"}, {5, "0.05"}, {6, "0.117480086"}, {7, "2"}}, "Unacceptable Exponent Value...", 6},
   };
   for (const auto& row : rows) {
     Well_Run r = Run_Well_Flow(Well(row.solve_for, row.values), 11);

@@ -134,6 +134,16 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
       return out.Refuse("Unacceptable Coefficient Value...", dat(Coefficient)), out;
   }
 
+  // So too a shut-in pressure beyond its field's digits (an exponent of 0.117 raises the
+  // drawdown a flow of 10,544 Cfh asks to some 1E+42 psi squared): the exponent is refused, as
+  // the flow's is, not the calculation error on no field.
+  if (key == "P1") {
+    const double drawdown = Power(Divide(v.Q, double(v.N) * v.C * v.E), Divide(1, v.n));
+    const double b = static_cast<float>(v.Pf + v.Pa);
+    if (Beyond_Its_Field(std::sqrt(b * b + drawdown) / fp, in.Decimals(Shut_In_Pressure)))
+      return out.Refuse("Unacceptable Exponent Value...", dat(Exponent)), out;
+  }
+
   Calc_Well(key, v);
   // The flow grows with the drawdown, so its exponent is above 0 (an exponent of 0 or below is
   // refused as an input): a flow at or under what the coefficient gives at a drawdown of one
