@@ -53,11 +53,39 @@ class Single_Settling {
   // the passes met first, so that a last printed digit near a rounding does not hang on where
   // they began.
   bool Swung() const { return swung_; }
+  // The answer of the passes just settled, `now` and `before` as they were compared (or both
+  // shifted alike, a gauge pressure compared absolute).
+  float Value(float now, float before) const { return swung_ && before > now ? before : now; }
 
  private:
   float last_step_ = 0;
   bool swung_ = false;
 };
+
+// Where f, with one peak between a and b, is highest: golden sections, each round keeping one
+// point of the last, until the span is within `tolerance` of its upper end or `rounds` are done.
+template <class F>
+double Golden_Peak(F f, double a, double b, double tolerance, int rounds) {
+  constexpr double g = 0.6180339887498949;
+  double c = b - g * (b - a), d = a + g * (b - a);
+  double f_c = f(c), f_d = f(d);
+  for (int round = 0; round < rounds && b - a > tolerance * b; ++round) {
+    if (f_c > f_d) {
+      b = d;
+      d = c;
+      f_d = f_c;
+      c = b - g * (b - a);
+      f_c = f(c);
+    } else {
+      a = c;
+      c = d;
+      f_c = f_d;
+      d = a + g * (b - a);
+      f_d = f(d);
+    }
+  }
+  return f_c > f_d ? c : d;
+}
 
 // The average pressure of a pipe between two absolute pressures: (2/3)(S - P1 P2 / S) with
 // S = P1 + P2; 0 when S is 0.

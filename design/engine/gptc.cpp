@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/calc_outcome.h"
+#include "common/engineering.h"
 
 namespace kx {
 
@@ -104,30 +105,11 @@ std::optional<float> Scan_For(float S_T, Stress_Or_None stress_of, float floor, 
     const bool peak = S >= before && S >= after && S < S_T, trough = S <= before && S <= after && S > S_T;
     if (!peak && !trough) continue;
     // The turn between the neighbours, by golden sections towards S_T.
-    double a = grid[i - 1].first, b = grid[i + 1].first;
-    const double g = 0.6180339887498949;
     auto toward = [&](double at) {
       const std::optional<float> T = stress_of(static_cast<float>(at));
       return T ? (peak ? *T : -*T) : -1e30;
     };
-    double c = b - g * (b - a), d = a + g * (b - a);
-    double f_c = toward(c), f_d = toward(d);
-    for (int round = 0; round < 80 && b - a > 1e-7 * b; ++round) {
-      if (f_c > f_d) {
-        b = d;
-        d = c;
-        f_d = f_c;
-        c = b - g * (b - a);
-        f_c = toward(c);
-      } else {
-        a = c;
-        c = d;
-        f_c = f_d;
-        d = a + g * (b - a);
-        f_d = toward(d);
-      }
-    }
-    const float turn = static_cast<float>(f_c > f_d ? c : d);
+    const float turn = static_cast<float>(Golden_Peak(toward, grid[i - 1].first, grid[i + 1].first, 1e-7, 80));
     const std::optional<float> S_turn = stress_of(turn);
     if (!S_turn) continue;
     if (meets(*S_turn))

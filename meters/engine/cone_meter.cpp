@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/engineering.h"
 #include "common/globals.h"
 #include "common/notices.h"
 #include "common/units.h"
@@ -133,15 +134,7 @@ Cone_Outcome Eq_McCrometer(const Cone_Inputs& in, Calc_Dialogue& dialogue) {
       const auto passes = [&](double dp) {
         return K1 * Cone_Expansion_Factor(in.Method, dp, B, in.Pf, k) * std::sqrt(dp / psi_per_psf / rho);
       };
-      double lo = 0, hi = in.Pf * (1 - 1e-9);
-      for (int i = 0; i < 200 && hi - lo > 1e-9 * in.Pf; ++i) {  // the top, by golden section
-        const double a = lo + 0.381966 * (hi - lo), b = hi - 0.381966 * (hi - lo);
-        if (passes(a) < passes(b))
-          lo = a;
-        else
-          hi = b;
-      }
-      const double top = (lo + hi) / 2;
+      const double top = Golden_Peak(passes, 0, in.Pf * (1 - 1e-9), 1e-9, 200);
       if (!(Q_act <= passes(top))) {
         converged = false;
       } else if (const auto root = static_cast<float>(Differential_Passing(passes, Q_act, top, out.DP));

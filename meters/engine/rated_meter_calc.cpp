@@ -1,6 +1,5 @@
 #include "meters/engine/rated_meter_calc.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -140,7 +139,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
     m.q = c.Q;
     if (item != Inlet_Pressure) break;
     if (!Starts_The_Passes(unity, gas) && settling(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
-      if (settling.Swung()) m.p1 = std::max(m.p1, previous);
+      m.p1 = settling.Value(m.p1, previous);
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));
@@ -255,7 +254,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       break;
     }
     if (!Starts_The_Passes(unity, gas) && settling(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
-      if (settling.Swung()) m.p1 = std::max(m.p1, previous);
+      m.p1 = settling.Value(m.p1, previous);
       out.Show_Value(Inlet_Pressure,
                      Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
                      in.Decimals(Inlet_Pressure));

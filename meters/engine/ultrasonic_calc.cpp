@@ -1,6 +1,5 @@
 #include "meters/engine/ultrasonic_calc.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/atmosphere.h"
@@ -103,7 +102,7 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     if (item != Pressure) break;
     // Settled in its last digits, whatever the field held that the first pass started from.
     if (settling(p, previous)) {
-      if (settling.Swung()) p = std::max(p, previous);
+      p = settling.Value(p, previous);
       settled = true;
       break;
     }

@@ -1,6 +1,5 @@
 #include "pipe/engine/velocity_calc.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/atmosphere.h"
@@ -183,7 +182,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
       // Calculate). They settle in the pressure's last digits, whatever it started from.
       const bool ideal_start = pass == 0 && gas.ZF_Method != ZF_Entered;
       if (!ideal_start && settling(p, previous)) {
-        if (settling.Swung()) p = std::max(p, previous);
+        p = settling.Value(p, previous);
         out.Show_Value(Pressure, Shown_From_Absolute(p, in.Unit(Pressure), pa) / fp, in.Decimals(Pressure));
       } else if (pass < 100) {
         previous = p;
