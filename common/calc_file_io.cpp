@@ -77,43 +77,108 @@ __attribute__((always_inline)) inline std::uint64_t Eight_Digits(std::uint32_t v
 
 __extension__ typedef unsigned __int128 Digit_Block;  // 16 characters in a register
 
-// The sixteen digits of high and low < 10^8 (high's first) as characters, the first in the
-// lowest byte, leading zeros included. With SSE2 the eight halves of four digits, the sixteen
-// quarters of two and the digits of each are worked out side by side in the lanes of one
-// register (each quotient a product and a shift, exact within these ranges); otherwise eight at
-// a time in a word.
+// The digits of a rounded number as characters in one register, the first in the lowest byte
+// and zero bytes above the last: what the number's text is laid out from, a point put in and
+// the whole written in one store of sixteen characters (out has the room). With SSE2 the eight
+// halves of four digits, the sixteen quarters of two and the digits of each are worked out side
+// by side in the lanes of one register (each quotient a product and a shift, exact within these
+// ranges) and stay there until they are stored; otherwise eight at a time in a word.
 #if defined(__SSE2__)
-inline Digit_Block Sixteen_Digits(std::uint32_t high, std::uint32_t low) {
-  const __m128i v = _mm_set_epi64x(low, high);
-  // v / 10^4 = (v 3518437209) >> 45 for v < 10^8, in each 64-bit lane.
-  const __m128i upper = _mm_srli_epi64(_mm_mul_epu32(v, _mm_set1_epi32(static_cast<int>(3518437209u))), 45);
-  const __m128i lower = _mm_sub_epi32(v, _mm_mul_epu32(upper, _mm_set1_epi32(10000)));
-  // Four numbers below 10^4 in the 32-bit lanes, in the order of their digits.
-  const __m128i fours = _mm_or_si128(upper, _mm_slli_epi64(lower, 32));
-  // y / 100 = (y 5243) >> 19 for y < 43699, in the low 16 bits of each 32-bit lane.
-  const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi32(5243)), 3);
-  const __m128i rest = _mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi32(100)));
-  const __m128i twos = _mm_or_si128(hundreds, _mm_slli_epi32(rest, 16));
-  // w / 10 = (w 103) >> 10 for w < 179, in each 16-bit lane.
-  const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(twos, _mm_set1_epi16(103)), 10);
-  const __m128i ones = _mm_sub_epi16(twos, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-  const __m128i text = _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
-  Digit_Block d;
-  std::memcpy(&d, &text, sizeof d);
-  return d;
-}
+class Digit_Text {
+ public:
+  // The `digits` digits of n < 10^digits (7 or 15), leading zeros included.
+  static Digit_Text Of(std::uint64_t n, int digits) {
+    if (digits <= 8) return Digit_Text(_mm_cvtsi64_si128(static_cast<long long>(Eight_Digits(static_cast<std::uint32_t>(n)) >> 8)));
+    const std::uint64_t high = n / 100000000;
+    const __m128i v = _mm_set_epi64x(static_cast<long long>(n - high * 100000000), static_cast<long long>(high));
+    // v / 10^4 = (v 3518437209) >> 45 for v < 10^8, in each 64-bit lane.
+    const __m128i upper = _mm_srli_epi64(_mm_mul_epu32(v, _mm_set1_epi32(static_cast<int>(3518437209u))), 45);
+    const __m128i lower = _mm_sub_epi32(v, _mm_mul_epu32(upper, _mm_set1_epi32(10000)));
+    // Four numbers below 10^4 in the 32-bit lanes, in the order of their digits.
+    const __m128i fours = _mm_or_si128(upper, _mm_slli_epi64(lower, 32));
+    // y / 100 = (y 5243) >> 19 for y < 43699, in the low 16 bits of each 32-bit lane.
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi32(5243)), 3);
+    const __m128i rest = _mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi32(100)));
+    const __m128i twos = _mm_or_si128(hundreds, _mm_slli_epi32(rest, 16));
+    // w / 10 = (w 103) >> 10 for w < 179, in each 16-bit lane.
+    const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(twos, _mm_set1_epi16(103)), 10);
+    const __m128i ones = _mm_sub_epi16(twos, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    const __m128i text = _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+    // Sixteen digits, the first the leading zero of the eighth: dropped.
+    return Digit_Text(_mm_srli_si128(text, 1));
+  }
+  // The digits up to the last that is not 0, of the first `digits` (the first is not 0).
+  int Significant(int digits) const {
+    const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v_, _mm_set1_epi8('0'))));
+    return 32 - std::countl_zero(~zeros & ((1u << digits) - 1));
+  }
+  // The digits from `place` (1 to 14) on a place higher, the last of sixteen dropped: the
+  // place is left for the point, written after.
+  Digit_Text Opened_At(int place) const {
+    // A byte of ones below each place.
+    static constexpr auto Below = [] {
+      std::array<std::array<unsigned char, 16>, 16> b{};
+      for (std::size_t p = 0; p < 16; ++p)
+        for (std::size_t i = 0; i < p; ++i) b[p][i] = 0xFF;
+      return b;
+    }();
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Below[static_cast<std::size_t>(place)].data()));
+    return Digit_Text(_mm_or_si128(_mm_and_si128(keep, v_), _mm_andnot_si128(keep, _mm_slli_si128(v_, 1))));
+  }
+  void Put(char* at) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v_); }
+
+ private:
+  explicit Digit_Text(__m128i v) : v_(v) {}
+  __m128i v_;
+};
 #else
-inline Digit_Block Sixteen_Digits(std::uint32_t high, std::uint32_t low) {
-  return Eight_Digits(high) | static_cast<Digit_Block>(Eight_Digits(low)) << 64;
-}
+class Digit_Text {
+ public:
+  static Digit_Text Of(std::uint64_t n, int digits) {
+    if (digits <= 8) return Digit_Text(Eight_Digits(static_cast<std::uint32_t>(n)) >> 8);
+    const std::uint64_t high = n / 100000000;
+    return Digit_Text((Eight_Digits(static_cast<std::uint32_t>(high)) |
+                       static_cast<Digit_Block>(Eight_Digits(static_cast<std::uint32_t>(n - high * 100000000))) << 64) >>
+                      8);
+  }
+  int Significant(int digits) const {
+    // A byte over each digit; the marks are the digits that are not '0'.
+    const Digit_Block places = ~static_cast<Digit_Block>(0) >> (8 * (16 - digits));
+    const Digit_Block marks = d_ ^ (places & ((~static_cast<Digit_Block>(0) / 0xFF) * 0x30));
+    const auto high = static_cast<std::uint64_t>(marks >> 64), low = static_cast<std::uint64_t>(marks);
+    const int zero_bits = high ? std::countl_zero(high) : 64 + std::countl_zero(low);
+    return 16 - zero_bits / 8;
+  }
+  Digit_Text Opened_At(int place) const {
+    const Digit_Block below = (static_cast<Digit_Block>(1) << (8 * place)) - 1;
+    return Digit_Text((d_ & below) | ((d_ << 8) & ~below));
+  }
+  void Put(char* at) const { std::memcpy(at, &d_, sizeof d_); }
+
+ private:
+  explicit Digit_Text(Digit_Block d) : d_(d) {}
+  Digit_Block d_;
+};
 #endif
 
-// Sixteen characters written in one store (no load of what was just stored, which would wait).
-inline void Put_Block(char* at, Digit_Block v) { std::memcpy(at, &v, sizeof v); }
-
-inline int Leading_Zero_Bits(Digit_Block v) {
-  const auto high = static_cast<std::uint64_t>(v >> 64), low = static_cast<std::uint64_t>(v);
-  return high ? std::countl_zero(high) : 64 + std::countl_zero(low);
+// x / 10^-s rounded to a whole number, for a value x of 10^digits and more (s < 0): the
+// remainder x - y p of the rounded quotient is a double ((x - hi) is exact, being within a
+// factor of two of x, and so is its difference with lo), so that the quotient's fraction is
+// known to far better than a thousandth; 0 within that of a halfway point, or for a quotient
+// a double cannot count in ones. Apart from the rounding below 10^digits, which is the one a
+// detail text takes value after value.
+__attribute__((noinline)) std::uint64_t Quotient_Rounded(double x, int s) {
+  if (s < -22) return 0;
+  const double p = Exact_Pow10[-s];
+  const double y = x / p;
+  double hi = 0, lo = 0;
+  Exact_Product(y, p, hi, lo);
+  const double error = ((x - hi) - lo) / p;
+  if (!(y < 9.0e15)) return 0;
+  const double whole = static_cast<double>(static_cast<std::int64_t>(y));  // y is positive: its floor
+  const double fraction = (y - whole) + error;
+  if (std::fabs(fraction - 0.5) < 1e-3) return 0;
+  return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
 
 // The text of "%.*G" (7 or 15 digits, trailing zeros dropped, no zero before the point) for a
@@ -124,7 +189,8 @@ inline int Leading_Zero_Bits(Digit_Block v) {
 // conversion decides (0 is returned), as it does beyond the powers these take. out holds
 // Number_Text_Max characters: the parts are copied in blocks of a fixed size, past the text's
 // end.
-std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_point) {
+__attribute__((always_inline)) inline std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_point,
+                                                       char point) {
   const double x = std::fabs(value);
   if (!(x > 1e-21 && x < 1e21)) return 0;
   // frexp's exponent, read from the bits: x is a normal number here.
@@ -143,32 +209,20 @@ std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_poin
   std::uint64_t n = 0;
   for (int attempt = 0;; ++attempt) {
     const int s = digits - 1 - e;
-    if (attempt == 3 || s > 27 || s < -22) return 0;
-    if (s >= 0) {
+    if (attempt == 3 || s > 27) return 0;
+    if (s >= 0) [[likely]] {
       // x 10^s = m 5^s 2^(q + s): a whole number of at most 116 bits shifted right (by 5 to
-      // 100 places here, x being below 10^digits), rounded from its remainder exactly, a
-      // remainder of one half to the even neighbour as the general conversion rounds.
-      const auto product = static_cast<Digit_Block>(m) * Pow5[s];
+      // 100 places here, x being below 10^digits), rounded exactly: half a place added, and
+      // where that leaves no remainder the value was halfway, rounded to the even neighbour as
+      // the general conversion rounds.
       const int shift = -(q + s);
       if (shift < 1 || shift > 127) return 0;
-      n = static_cast<std::uint64_t>(product >> shift);
-      const Digit_Block remainder = product - (static_cast<Digit_Block>(n) << shift);
-      const Digit_Block half = static_cast<Digit_Block>(1) << (shift - 1);
-      n += remainder > half || (remainder == half && (n & 1) != 0) ? 1 : 0;
+      const Digit_Block sum = static_cast<Digit_Block>(m) * Pow5[s] + (static_cast<Digit_Block>(1) << (shift - 1));
+      n = static_cast<std::uint64_t>(sum >> shift);
+      if ((sum << (128 - shift)) == 0) n &= ~std::uint64_t{1};
     } else {
-      // A value of 10^digits and more: the value over a power of ten, the remainder x - y p of
-      // the rounded quotient a double ((x - hi) is exact, being within a factor of two of x,
-      // and so is its difference with lo).
-      const double p = Exact_Pow10[-s];
-      const double y = x / p;
-      double hi = 0, lo = 0;
-      Exact_Product(y, p, hi, lo);
-      const double error = ((x - hi) - lo) / p;
-      if (!(y < 9.0e15)) return 0;
-      const double whole = static_cast<double>(static_cast<std::int64_t>(y));  // y is positive: its floor
-      const double fraction = (y - whole) + error;
-      if (std::fabs(fraction - 0.5) < 1e-3) return 0;
-      n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+      n = Quotient_Rounded(x, s);
+      if (n == 0) return 0;
     }
     if (n >= top)
       ++e;
@@ -177,28 +231,19 @@ std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_poin
     else
       break;
   }
-  // n has exactly `digits` digits (7 or 15), made 8 or 16 characters with a leading zero and
-  // that zero dropped: d holds the digits from its lowest byte, 0 above them. The trailing
-  // zeros are the top digits that are '0'.
-  Digit_Block d = 0;
-  if (digits > 8) {
-    const std::uint64_t high = n / 100000000;
-    d = Sixteen_Digits(static_cast<std::uint32_t>(high), static_cast<std::uint32_t>(n - high * 100000000)) >> 8;
-  } else {
-    d = Eight_Digits(static_cast<std::uint32_t>(n)) >> 8;
-  }
-  const Digit_Block places = ~static_cast<Digit_Block>(0) >> (8 * (16 - digits));  // a byte over each digit
-  const Digit_Block marks = d ^ (places & ((~static_cast<Digit_Block>(0) / 0xFF) * 0x30));
-  const int k = digits - (Leading_Zero_Bits(marks) / 8 - (16 - digits));
-  const char first = static_cast<char>(d & 0xFF);
+  // n has exactly `digits` digits (7 or 15); the trailing zeros are dropped.
+  const Digit_Text d = Digit_Text::Of(n, digits);
+  const int k = d.Significant(digits);
   char* at = out;
   if (value < 0) *at++ = '-';
   if (e < -4 || e >= digits) {
-    *at++ = first;
     if (k > 1) {
-      *at++ = '.';
-      Put_Block(at, d >> 8);
-      at += k - 1;
+      d.Opened_At(1).Put(at);
+      at[1] = point;
+      at += k + 1;
+    } else {
+      d.Put(at);
+      ++at;
     }
     *at++ = 'E';
     *at++ = e < 0 ? '-' : '+';
@@ -208,28 +253,31 @@ std::size_t Rounded_G(char* out, double value, int digits, bool zero_before_poin
     *at++ = static_cast<char>('0' + magnitude % 10);
   } else if (e < 0) {
     if (zero_before_point) *at++ = '0';
-    *at++ = '.';
+    *at++ = point;
     std::memcpy(at, "0000", 4);
     at += -e - 1;
-    Put_Block(at, d);
+    d.Put(at);
     at += k;
   } else if (k <= e + 1) {
     // The digits up to the point, zeros at the end: all of them are in d.
-    Put_Block(at, d);
+    d.Put(at);
     at += e + 1;
   } else {
-    Put_Block(at, d);
-    at += e + 1;
-    *at++ = '.';
-    Put_Block(at, d >> (8 * (e + 1)));
-    at += k - e - 1;
+    d.Opened_At(e + 1).Put(at);
+    at[e + 1] = point;
+    at += k + 1;
   }
   return static_cast<std::size_t>(at - out);
 }
 
 }  // namespace
 
-std::size_t Format_Number_To(char* out, double value, Num_Kind kind, bool zero_before_point) {
+namespace {
+
+// Format_Number_To for what the exact rounding leaves: not a number, 0, a whole-number kind and
+// a value that rounding does not settle.
+__attribute__((noinline)) std::size_t Other_Number_To(char* out, double value, Num_Kind kind, bool zero_before_point,
+                                                      char point) {
   auto put = [out](const char* text) {
     const std::size_t n = std::strlen(text);
     std::memcpy(out, text, n);
@@ -244,17 +292,8 @@ std::size_t Format_Number_To(char* out, double value, Num_Kind kind, bool zero_b
     std::memcpy(out, whole.data(), n);
     return n;
   }
-  int digits = kind == Num_Kind::Single ? 7 : 15;
-  if (kind == Num_Kind::Single) value = static_cast<float>(value);
   if (value == 0) return put("0");
-  // A whole number of fewer digits than the width carries prints as its digits (a stepped
-  // time of 10000 s), as the general form below would print it.
-  if (std::fabs(value) < (kind == Num_Kind::Single ? 1e7 : 1e15) &&
-      value == static_cast<double>(static_cast<std::int64_t>(value)))
-    return static_cast<std::size_t>(std::to_chars(out, out + Number_Text_Max, static_cast<std::int64_t>(value)).ptr - out);
-  // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
-  // (a vent's history prints a hundred thousand lines of these).
-  if (const std::size_t n = Rounded_G(out, value, digits, zero_before_point)) return n;
+  const int digits = kind == Num_Kind::Single ? 7 : 15;
   char buf[64];
   char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
   for (char* c = buf; c != end; ++c)
@@ -270,7 +309,23 @@ std::size_t Format_Number_To(char* out, double value, Num_Kind kind, bool zero_b
   }
   const auto n = static_cast<std::size_t>(end - begin);
   std::memcpy(out, begin, n);
+  if (char* at = static_cast<char*>(std::memchr(out, '.', n))) *at = point;
   return n;
+}
+
+}  // namespace
+
+std::size_t Format_Number_To(char* out, double value, Num_Kind kind, bool zero_before_point, char point) {
+  // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
+  // (a vent's history prints a hundred thousand lines of these). A whole number prints as its
+  // digits (a stepped time of 10000 s), as the general form prints one of fewer digits than the
+  // width carries.
+  if (kind != Num_Kind::Integer) [[likely]] {
+    if (kind == Num_Kind::Single) value = static_cast<float>(value);
+    if (const std::size_t n = Rounded_G(out, value, kind == Num_Kind::Single ? 7 : 15, zero_before_point, point))
+      return n;
+  }
+  return Other_Number_To(out, value, kind, zero_before_point, point);
 }
 
 std::string Format_Number(double value, Num_Kind kind) {

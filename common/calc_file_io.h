@@ -26,9 +26,11 @@ enum class Num_Kind { Single, Double, Integer };
 // The shortest decimal form, no zero before the point (".5", "-.25", "1E+07", "300").
 std::string Format_Number(double value, Num_Kind kind = Num_Kind::Single);
 // The same written into `out`, which holds Number_Text_Max characters; returns its length.
-// With zero_before_point a point that would begin the number has its zero ("0.5", "-0.25").
+// With zero_before_point a point that would begin the number has its zero ("0.5", "-0.25");
+// point is the character written for the decimal point.
 inline constexpr std::size_t Number_Text_Max = 48;
-std::size_t Format_Number_To(char* out, double value, Num_Kind kind = Num_Kind::Single, bool zero_before_point = false);
+std::size_t Format_Number_To(char* out, double value, Num_Kind kind = Num_Kind::Single, bool zero_before_point = false,
+                             char point = '.');
 
 class Calc_Writer {
  public:

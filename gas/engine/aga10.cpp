@@ -40,19 +40,16 @@ double Coth(double x) { return std::cosh(x) / std::sinh(x); }
 // locale's decimal symbol. Written in place, as the texts are built value by value (a string
 // of its own per value cost more than the speed of sound).
 std::size_t Value_Room(std::string_view symbol) { return Number_Text_Max + symbol.size(); }
-std::size_t Write_Value(char* out, double value, Num_Kind kind, std::string_view symbol) {
+inline __attribute__((always_inline)) std::size_t Write_Value(char* out, double value, Num_Kind kind,
+                                                        std::string_view symbol) {
   if (!std::isfinite(value)) {
     *out = '0';
     return 1;
   }
+  if (symbol.size() == 1) return Format_Number_To(out, value, kind, true, symbol[0]);
   const std::size_t n = Format_Number_To(out, value, kind, true);
-  if (symbol.size() == 1 && symbol[0] == '.') return n;
   char* point = static_cast<char*>(std::memchr(out, '.', n));
   if (!point) return n;
-  if (symbol.size() == 1) {
-    *point = symbol[0];
-    return n;
-  }
   const std::size_t after = n - static_cast<std::size_t>(point - out) - 1;
   std::memmove(point + symbol.size(), point + 1, after);
   std::memcpy(point, symbol.data(), symbol.size());
@@ -190,6 +187,22 @@ double Calc_Ideal_Gas_Cp(double T, const AGA8_Fractions& x) {
   return kept.cp;
 }
 
+namespace {
+// The same of a mixture the caller holds, kept with the mixture itself: a run asks it of one
+// mixture at one temperature call after call, and the mixture kept alive here is the one
+// asked for again where it is the same object, without its fractions compared.
+double Mixture_Ideal_Gas_Cp(double T, const std::shared_ptr<const AGA8_Mixture>& mix) {
+  struct Kept {
+    std::shared_ptr<const AGA8_Mixture> mix;
+    double T = 0, cp = 0;
+  };
+  thread_local Kept kept;
+  if (kept.mix == mix && kept.T == T) return kept.cp;
+  kept = Kept{mix, T, Calc_Ideal_Gas_Cp(T, mix->x)};
+  return kept.cp;
+}
+}  // namespace
+
 bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_State& s) {
   s.P = P;
   s.T = T;
@@ -241,7 +254,7 @@ double Molar_Cv(double cp0, double T, const AGA8_Density_Integrals& In) {
   return cp0 - R * (1 + T * I);
 }
 double Molar_Cv(const AGA10_State& s, double& cp0) {
-  cp0 = Calc_Ideal_Gas_Cp(s.T, s.Mix->x);
+  cp0 = Mixture_Ideal_Gas_Cp(s.T, s.Mix);
   return Molar_Cv(cp0, s.T, Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density));
 }
 }  // namespace
@@ -362,7 +375,7 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   }
   double dZdT = v.dZ_dT, d2ZdT2 = v.d2Z_dT2, dZdRho = v.dZ_dRho;
   double M = mix.M;
-  double cp0 = Calc_Ideal_Gas_Cp(T, mix.x);
+  double cp0 = Mixture_Ideal_Gas_Cp(T, kept_mix);
   double Cv = Molar_Cv(cp0, T, In);
   // In a dense state beyond the gas region the equation can give a negative Cv or a pressure
   // that falls as the density rises; no sound speed exists there.
@@ -418,11 +431,15 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
                       at += w.size;
                     } else {
                       const std::size_t n = Write_Value(at, value, kind, symbol);
-                      w.size = 0;
-                      if (n <= sizeof w.text) {
+                      // A text is kept once its value has come twice running: reading back the
+                      // characters just written waits for their stores, a price not worth paying
+                      // for a value that changes every call.
+                      if (w.bits == bits && n <= sizeof w.text) {
                         std::memcpy(w.text, at, sizeof w.text);
-                        w.bits = bits;
                         w.size = static_cast<std::uint8_t>(n);
+                      } else {
+                        w.bits = bits;
+                        w.size = 0;
                       }
                       at += n;
                     }

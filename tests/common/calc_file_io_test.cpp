@@ -29,7 +29,7 @@ TEST(CalcFileIo, NumberForms) {
 // The stored files were written with printf's "%.7G" and "%.15G" (rounding ties to even, the
 // exponent of at least two digits): values over the whole range, ties and a Single beyond its
 // range print as they did, without the zero before the point and (as the detail texts write
-// them) with it.
+// them) with it, there also with a comma locale's point.
 TEST(CalcFileIo, NumberFormsAreThoseOfPrintf) {
   auto printf_form = [](double v, kx::Num_Kind k, bool zero_before_point = false) {
     const int digits = k == kx::Num_Kind::Single ? 7 : 15;
@@ -42,9 +42,14 @@ TEST(CalcFileIo, NumberFormsAreThoseOfPrintf) {
     if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
     return s;
   };
-  auto with_zero = [](double v, kx::Num_Kind k) {
+  auto with_zero = [](double v, kx::Num_Kind k, char point = '.') {
     char text[kx::Number_Text_Max];
-    return std::string(text, kx::Format_Number_To(text, v, k, true));
+    return std::string(text, kx::Format_Number_To(text, v, k, true, point));
+  };
+  // A comma locale's point in the place of printf's.
+  auto with_comma = [](std::string s) {
+    if (const std::size_t at = s.find('.'); at != std::string::npos) s[at] = ',';
+    return s;
   };
   std::mt19937_64 random(77);
   std::vector<double> values = {0.125, 2.5, 0.5, 1e15, 1e16, 9999999.5, 99999995, 1e-5, 1e39, -1e39, 1.0 / 3};
@@ -93,6 +98,7 @@ TEST(CalcFileIo, NumberFormsAreThoseOfPrintf) {
       if (v == 0 || (k == kx::Num_Kind::Single && static_cast<float>(v) == 0)) continue;
       ASSERT_EQ(kx::Format_Number(v, k), printf_form(v, k)) << std::hexfloat << v;
       ASSERT_EQ(with_zero(v, k), printf_form(v, k, true)) << std::hexfloat << v;
+      ASSERT_EQ(with_zero(v, k, ','), with_comma(printf_form(v, k, true))) << std::hexfloat << v;
     }
 }
 
