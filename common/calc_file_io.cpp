@@ -322,6 +322,9 @@ std::size_t Format_Number_To(char* out, double value, Num_Kind kind, bool zero_b
   // width carries.
   if (kind != Num_Kind::Integer) [[likely]] {
     if (kind == Num_Kind::Single) value = static_cast<float>(value);
+    if (std::fabs(value) < (kind == Num_Kind::Single ? 1e7 : 1e15) &&
+        value == static_cast<double>(static_cast<std::int64_t>(value)))
+      return static_cast<std::size_t>(std::to_chars(out, out + Number_Text_Max, static_cast<std::int64_t>(value)).ptr - out);
     if (const std::size_t n = Rounded_G(out, value, kind == Num_Kind::Single ? 7 : 15, zero_before_point, point))
       return n;
   }
