@@ -120,6 +120,11 @@ TEST_F(Duty, CompressorChecksInOrder) {
       // No flow or no power compresses nothing: no suction pressure or efficiency from it.
       {0, 1, {{0, "0"}}, "Unacceptable Flow Rate Value...", 0},
       {0, 6, {{5, "0"}}, "Unacceptable Efficiency Value...", 5},
+      // A power below the least the method gives at an efficiency of 1 leaves no efficiency to
+      // solve (above 1 a compressor would put more work into the gas than its power).
+      {0, 5, {{6, "1"}}, "Unacceptable Power Value - The Power Is Less Than The Duty Needs At 100 Percent Efficiency...", 6},
+      {1, 5, {{6, "1"}}, "Unacceptable Power Value - The Power Is Less Than The Duty Needs At 100 Percent Efficiency...", 6},
+      {3, 5, {{6, "1"}}, "Unacceptable Power Value - The Power Is Less Than The Duty Needs At 100 Percent Efficiency...", 6},
       {0, 0, {{6, "-1"}}, "Unacceptable Power Value...", 6},
       {0, 5, {{6, "0"}}, "Unacceptable Power Value...", 6},
       {0, 6, {{1, "-20"}}, "Unacceptable Suction Pressure Value...", 1},
@@ -162,6 +167,35 @@ TEST_F(Duty, CompressorChecksInOrder) {
   none.Patm_Method = 0;
   EXPECT_EQ(Run_Compressor(gauge, none, d).Atm_Pressure, 0.0f);
   EXPECT_EQ(Fuel_Consumption_Unit("Therms"), "Therms");
+}
+
+// The polytropic efficiency is the one that gives its power back, far from 1 too (a power
+// twenty times the least: passes of the efficiency from 1 ran away and were refused), and an
+// efficiency of 1 solved from the least power shows as 1, in either unit.
+TEST_F(Duty, CompressorPolytropicEfficiencyGivesItsPowerBack) {
+  Quiet_Dialogue d;
+  for (const char* power : {"81", "120", "500", "2000"}) {
+    Calc_Snapshot in = Compressor(3, 5, {{6, power}});
+    in.decimals[comp_duty::Efficiency] = 7;
+    const Compressor_Run e = Run_Compressor(in, Gas(), d);
+    ASSERT_TRUE(e.Done()) << power << " hp: " << e.message;
+    const double efficiency = Text_To_Value(Result(e, 5));
+    EXPECT_TRUE(efficiency > 0 && efficiency <= 1) << power << " hp: " << Result(e, 5);
+    const std::string shown = Result(e, 5);
+    const Compressor_Run back = Run_Compressor(Compressor(3, 6, {{5, shown.c_str()}}), Gas(), d);
+    ASSERT_TRUE(back.Done()) << back.message;
+    EXPECT_NEAR(Text_To_Value(Result(back, 6)), Text_To_Value(power), 1e-5 * Text_To_Value(power)) << power << " hp";
+  }
+  for (const int method : {0, 1, 3}) {
+    const std::string least = Result(Run_Compressor(Compressor(method, 6), Gas(), d), 6);
+    EXPECT_EQ(Result(Run_Compressor(Compressor(method, 5, {{6, least.c_str()}}), Gas(), d), 5), "1.000") << method;
+    Calc_Snapshot percent = Compressor(method, 5, {{6, least.c_str()}});
+    percent.Set_Text(Role::UNIT_LST, comp_duty::Efficiency, "Percent");
+    EXPECT_EQ(Result(Run_Compressor(percent, Gas(), d), 5), "100.000") << method;
+    Calc_Snapshot typed = Compressor(method, 6, {{5, "100"}});
+    typed.Set_Text(Role::UNIT_LST, comp_duty::Efficiency, "Percent");
+    EXPECT_EQ(Result(Run_Compressor(typed, Gas(), d), 6), least) << method;
+  }
 }
 
 // Station of 600 to 100 psig at 14.7 psia, inlet 40 F, required outlet 40 F, efficiency 0.7.

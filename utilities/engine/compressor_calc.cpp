@@ -1,6 +1,7 @@
 #include "utilities/engine/compressor_calc.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/ascii_case.h"
 #include "common/atmosphere.h"
@@ -130,6 +131,13 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
   if (status == Comp_Power_Too_Low) return out.Refuse("Unacceptable Power Value...", Dat(Power)), out;
   if (status == Comp_Bad_Suction)
     return out.Refuse("Unacceptable Suction Pressure - Double Check Value And Retry......", Dat(Suction)), out;
+  // An efficiency solved above 1 (beyond half the last digit it shows) is a power below the
+  // least the method gives the duty, at an efficiency of 1.
+  if (u == "E" && static_cast<double>(d.E) / fe >
+                      1 / static_cast<double>(fe) + 0.5 * std::pow(10.0, -in.Decimals(Efficiency)))
+    return out.Refuse("Unacceptable Power Value - The Power Is Less Than The Duty Needs At 100 Percent Efficiency...",
+                      Dat(Power)),
+           out;
 
   if (u == "Q") out.Show_Value(Flow, Divide(d.Q, fq), in.Decimals(Flow));
   if (u == "P1") out.Show_Value(Suction, Divide(Shown_From_Gauge(d.P1, p_unit, d.Patm), fp), in.Decimals(Suction));

@@ -48,15 +48,15 @@ std::int16_t Theoretic(Comp_Duty& d, double C, bool polytropic, const Comp_Z_At&
   } else if (d.unknown == "E" && !polytropic) {
     d.E = static_cast<float>(c5 * d.Q * d.Tf * d.Pb * d.Z * Divide(1, d.Tb * d.HP) * ratio_term(N));
   } else if (d.unknown == "E") {
-    double previous = 1.0;
-    for (int pass = 0; pass < 10; ++pass) {
-      const double e = c5 * d.Q * d.Tf * d.Pb * d.Z * Divide(1, d.Tb * d.HP) * ratio_term(N);
-      d.E = static_cast<float>(e);
-      if (Close(e, previous, 0.001f)) return Comp_Done;
-      previous = e;
-      N = base_n * e;
-    }
-    return Comp_No_Converge;
+    // N = k / (k - 1) E, so that the efficiency cancels but in the exponent: HP = A (r^(1/N) - 1)
+    // with A = C 1E-5 Q Tf Pb Z / Tb k / (k - 1), whose root is the efficiency directly. Passes of
+    // E from 1 swing or run away where the efficiency is far from 1 (a small flow for its power),
+    // and where they settle they stop up to a thousandth short of the root, an efficiency whose
+    // power is not the one asked.
+    const double A = c5 * d.Q * d.Tf * d.Pb * d.Z * Divide(base_n, d.Tb);
+    const double e = Divide(std::log(r), base_n * std::log1p(Divide(d.HP, A)));
+    if (!(e > 0) || !std::isfinite(e)) return Comp_No_Converge;
+    d.E = static_cast<float>(e);
   } else if (d.unknown == "P1") {
     double last = 0;
     for (int pass = 0; pass < 10; ++pass) {

@@ -118,6 +118,7 @@ bool Is_Relation_Text(const std::string& said) {
       "Unacceptable Pipe Weight Or Uniform Load Value",
       "The Segment Is Blown Down To Atmospheric Pressure Before The Elapsed Time Ends",
       "Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required",
+      "Unacceptable Power Value - The Power Is Less Than The Duty Needs",
       "Calculation Error - Negative Inlet Pressure Calculated. Invalid Differential Pressure Or Flow Rate",
       "First Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure",
       "Unacceptable Flow Value - The Gas Velocity Would Exceed The Sonic Velocity",
