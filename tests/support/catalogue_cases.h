@@ -225,6 +225,10 @@ inline std::vector<std::string> Result_Faults(const Calc_Screen& s, const Screen
                        unit == "Kelvin" || unit == "R" || unit == "Rankine";
     if (scale && Convert_Temp(unit, "R", static_cast<float>(value)) < -0.01)  // absolute zero, as a Single gives it
       faults.push_back(Name_Of(w) + " shows a temperature below absolute zero: " + text);
+    // An efficiency is at most 1 (100 %), as one typed is.
+    if (s.Input_Kind(f) == Value_Kind::Fraction && !unit.empty() && Unit_Class_Of({"EUS"}, unit) == "EUS" &&
+        !Fraction_Within_Unity(value * static_cast<double>(Get_Unit_Factor("EUS", unit))))
+      faults.push_back(Name_Of(w) + " shows an efficiency of " + text);
     if (value == 0 && Unit_Class_Of({"TIMESUS"}, unit) == "TIMESUS") no_time = Name_Of(w) + " " + text;
     const bool change = f.caption.rfind("Change", 0) == 0;  // "Change In Volume:", of the gas moved
     if (change && value != 0 && Unit_Class_Of({"VOLUS"}, unit) == "VOLUS") volume = Name_Of(w) + " " + text;
