@@ -19,6 +19,9 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
   // The final pass of a capacity search: the last sample that held before one overshot.
   bool held = false;
   double last_held = 0;
+  // A settling search's answer: the last sample that held before an overshoot, within the step.
+  bool has_holding = false;
+  double holding = 0;
   for (int pass = 1;; ++pass) {
     if (pass > policy.pass_limit) {
       result.end = Scan_End::Pass_Limit;
@@ -28,7 +31,8 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
     const bool last_pass = pass == policy.pass_limit;
     const double span = hi - lo;
     const double step = Round(policy, policy.step_times_tenth ? span * 0.1 : span / 10);
-    bool over = false, failed = false;
+    bool over = false, failed = false, next = false;
+    double last_next = 0;
     int over_at = 10;
     for (int j = 0; j <= 10; ++j) {
       const double x = Round(policy, lo + j * step);
@@ -47,6 +51,10 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
       if (t == Scan_Trial::Converged || (t == Scan_Trial::Next && settling)) {
         result.end = Scan_End::Converged;
         return result;
+      }
+      if (t == Scan_Trial::Next) {
+        next = true;
+        last_next = x;
       }
       if (t == Scan_Trial::Skip) continue;
       if (t == Scan_Trial::Failed) {
@@ -72,6 +80,26 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
     if (settling && !over) {
       result.end = Scan_End::Converged;
       return result;
+    }
+    // A settling pressure search whose pass overshot at once, below a sample that held before it
+    // (a chain that is not monotonic within the last step, the low end rounded below the sample
+    // that held): its samples would creep down pass after pass to the limit (the rules A and B
+    // look lower on purpose), though the answer is known. It is that sample, worked out again so
+    // that what the chain leaves belongs to it.
+    if (settling && over && !next && has_holding && holding >= result.x && policy.narrow == Scan_Narrow::Rule_C &&
+        policy.settle == Scan_Settle::Narrowed) {
+      const Scan_Trial again = trial(holding, step);
+      if (again == Scan_Trial::Next || again == Scan_Trial::Converged) {
+        result.x = holding;
+        result.end = Scan_End::Converged;
+        return result;
+      }
+    }
+    // The sample that held next to the overshoot; a pass that overshot at once moved the
+    // bracket below any sample that held.
+    if (over) {
+      has_holding = next;
+      holding = last_next;
     }
     if (!over && !policy.narrow_when_open) {
       result.end = failed ? Scan_End::Failed

@@ -107,28 +107,64 @@ TEST(Bracket_Search, StationSearchSettlesOnItsFirstHoldingFlow) {
   EXPECT_NEAR(open.x, 4, 1e-9);
 }
 
+// The failed regulator's outlet pressure search: single precision, rule C, settling below
+// Tol_Pressure up to 9,999 psig; and its limits, the given ones and 400 drawn with a seed.
+Scan_Policy Pressure_Search_Policy() {
+  Search_Policy s;
+  s.rule = Narrow_Rule::C;
+  s.high = 9999.0;
+  s.tolerance = Tol_Pressure;
+  s.single = true;
+  return Stepped_Scan_Policy(s);
+}
+std::vector<double> Pressure_Limits(unsigned seed, std::vector<double> cases) {
+  std::mt19937 draw(seed);
+  std::uniform_real_distribution<double> limits(1.0, 9990.0);
+  for (int k = 0; k < 400; ++k) cases.push_back(limits(draw));
+  return cases;
+}
+
 // A pressure search in single precision settles below any limit, however high: above 2,048 psi
 // a value less one step can round to the last bit above the sample that held, or to the failing
 // sample itself once the step is finer than that bit, and the search then sampled that failing
 // value pass after pass to its limit (a dual relief station's failed regulator at a 2,653.91
 // psig supply ended in the general calculation error).
 TEST(Bracket_Search, SinglePrecisionPressureSearchSettlesAtAnyLimit) {
-  Search_Policy s;
-  s.rule = Narrow_Rule::C;
-  s.high = 9999.0;
-  s.tolerance = Tol_Pressure;
-  s.single = true;
-  std::mt19937 draw(2653);
-  std::uniform_real_distribution<double> limits(1.0, 9990.0);
-  std::vector<double> cases = {2653.91, 2048.001, 4095.99, 8191.5};
-  for (int k = 0; k < 400; ++k) cases.push_back(limits(draw));
-  for (double limit : cases) {
+  for (double limit : Pressure_Limits(2653, {2653.91, 2048.001, 4095.99, 8191.5})) {
     Samples seen;
-    const Scan_Result r = Scan_Up_To(Stepped_Scan_Policy(s), limit, seen);
+    const Scan_Result r = Scan_Up_To(Pressure_Search_Policy(), limit, seen);
     ASSERT_EQ(r.end, Scan_End::Converged) << limit << " after " << r.passes << " passes";
     EXPECT_LE(r.x, limit);
     EXPECT_GT(r.x, limit - 0.02) << limit;
   }
+}
+
+// The same search over a chain that fails just below the sample it last held at (a failed
+// regulator's outlet whose relief branches step at a valve's minimum differential): the settling
+// pass, its low end rounded below that sample, overshot at once and crept down a bit a pass to
+// the pass limit, and the dual relief station ended in the general calculation error. It
+// settles on the sample that held, worked out again.
+TEST(Bracket_Search, SinglePrecisionPressureSearchSettlesWhereTheChainFailsBelowIt) {
+  int crept = 0;
+  for (double limit : Pressure_Limits(1120, {109.92, 2653.91, 4095.99})) {
+    // The sample that held last before the search settled, where the chain is monotonic.
+    Samples seen;
+    const double settled = Scan_Up_To(Pressure_Search_Policy(), limit, seen).x;
+    double held = 0;
+    for (const auto& [x, step] : seen)
+      if (x <= limit) held = std::max(held, x);
+    if (settled < held) ++crept;
+    // Failing within a hair below it, a gap finer than the steps of the passes before settling.
+    double last = -1;
+    const Scan_Result r = Scan_Search(Pressure_Search_Policy(), [&](double x, double) {
+      last = x;
+      return x <= limit && !(x < held && x > held - 0.0009) ? Scan_Trial::Next : Scan_Trial::Over;
+    });
+    ASSERT_EQ(r.end, Scan_End::Converged) << limit << " after " << r.passes << " passes";
+    EXPECT_EQ(r.x, held) << limit;
+    EXPECT_EQ(last, held) << limit;
+  }
+  EXPECT_GT(crept, 0);  // the settling pass's low end fell below the sample that held
 }
 
 TEST(Bracket_Search, CapacityFinalPass) {
