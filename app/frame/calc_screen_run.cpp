@@ -203,9 +203,11 @@ const std::string& Calc_Screen::Calc_Error_Message() const {
 }
 
 void Calc_Screen::Empty_Results() {
-  // Whatever the calculation wrote before the fault is no result.
+  // Whatever the calculation wrote before the fault is no result, nor a note of one.
   for (const auto& f : spec_.fields)
     if (Is_Result(f)) Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
+  for (const auto& [role, index] : spec_.result_notes)
+    if (QWidget* w = Find_Control(this, role, index)) w->hide();
   Results_Shown = false;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
 }

@@ -16,6 +16,7 @@
 #include "app/catalogue.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
 #include "common/number_entry.h"
 #include "app/frame/form_registry.h"
@@ -55,6 +56,7 @@ Screen_Spec Pipe_Spec(int form_number, const std::string& name) {
   s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 0}, {File_Line::Kind::List_Text, Role::UNIT_LST, 0}};
   s.solve_for = {1, 2};
   s.default_solve_for = 1;
+  s.result_notes = {{Role::LBL, 117}};
   s.share_group = 1;
   s.share_part = Share_Part::Full;
   s.share = {{.field = "Inlet_Pressure", .role = Role::DAT, .index = 0},
@@ -71,8 +73,18 @@ class Pipe_Screen : public Calc_Screen {
   int patm_taken = -1;
 
  protected:
+  void Build_Own() override {
+    auto* note = new QLabel;
+    Tag_Control(note, Role::LBL, 117);
+    note->hide();
+    Find_Control(this, Role::FRM, 1)->layout()->addWidget(note);
+  }
   void Run_Calculation(bool) override {
-    Show_Result(100, Value_Of(0) / 0.0 * 0.0);  // NaN: a fault, whatever the inputs
+    // A run's note shown before its fault (a choked flow's), then a NaN: a fault, whatever the
+    // inputs.
+    LBL(117)->setText(QStringLiteral("*Choked Flow Present"));
+    LBL(117)->show();
+    Show_Result(100, Value_Of(0) / 0.0 * 0.0);
     Results_Done();
   }
   int Patm_Method() const override { return 2; }
@@ -190,6 +202,7 @@ TEST_F(Frame_Test, SolveForLabelsAndCalculationFaults) {
   EXPECT_EQ(messenger.Last().text,
             "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
   EXPECT_EQ(a->DAT(100)->text().toStdString(), "");
+  EXPECT_TRUE(a->LBL(117)->isHidden());  // nor a note of the run the fault ended
   EXPECT_EQ(a->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
   // Base Conditions shows the base-conditions dialog; cancelled, the screen is unchanged.
   a->patm_taken = -1;
