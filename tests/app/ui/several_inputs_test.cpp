@@ -197,9 +197,10 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     auto* c = s->UNIT_LST(index);
     if (!c || !Shown_As_Input(c, s) || c->isEditable() || c->count() < 2) continue;
     Change u{.kind = Change::Kind::Unit, .role = Role::UNIT_LST, .index = index};
+    // A row numbered among the results counts where it takes a value (an allowed combined stress
+    // beside the load solved for, in the pressure's unit): it is converted when shown as an input.
     for (const Field_Spec& g : spec.fields)
-      if (g.dat < 100 && ((g.unit_list.empty() ? -2 : g.unit_index >= 0 ? g.unit_index : g.dat) == index ||
-                          g.units_of == index))
+      if ((g.unit_list.empty() ? -2 : g.unit_index >= 0 ? g.unit_index : g.dat) == index || g.units_of == index)
         u.rows.push_back(static_cast<std::size_t>(&g - spec.fields.data()));
     units.push_back(u);
   }
