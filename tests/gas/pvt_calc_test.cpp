@@ -2,6 +2,7 @@
 // order, and the unknown shown in its own unit.
 #include <gtest/gtest.h>
 
+#include "common/number_entry.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/pvt_calc.h"
 #include "gas_test_support.h"
@@ -46,7 +47,7 @@ TEST_F(PVT_Calc, WorkedCases) {
   const PVT_Run run = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(Shown(run, Volume2), "1871.598");
-  EXPECT_NEAR(std::stod(Shown(run, Base_Volume)), 14577.9, 0.1);
+  EXPECT_NEAR(Text_To_Value(Shown(run, Base_Volume)), 14577.9, 0.1);
   EXPECT_NE(Shown(run, Base_Volume).find(" Mcf"), std::string::npos);
 
   in.Set_Text(Role::UNIT_LST, Pressure1, "Psi (Abs)");
@@ -74,7 +75,7 @@ TEST_F(PVT_Calc, SolvedTemperaturesInTheirUnits) {
   in.Set_Text(Role::UNIT_LST, Temperature1, "Rankine");
   const PVT_Run t1 = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(t1.Done());
-  EXPECT_NEAR(std::stod(Shown(t1, Temperature1)), 519.67, 0.01);
+  EXPECT_NEAR(Text_To_Value(Shown(t1, Temperature1)), 519.67, 0.01);
 }
 
 TEST_F(PVT_Calc, ChecksInOrder) {
@@ -164,7 +165,7 @@ TEST_F(PVT_Calc_AGA8, ASolvedTemperatureHangsOnNoOldTextOfItsField) {
   const PVT_Run first = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(first.Done()) << first.message;
   const std::string t = Shown(first, Temperature1), volume = Shown(first, Base_Volume);
-  for (const std::string& old : {t, std::string("0"), Format_Value(std::stod(t) * 10, 1)}) {
+  for (const std::string& old : {t, std::string("0"), Format_Value(Text_To_Value(t) * 10, 1)}) {
     in.Set_Text(Role::DAT, Temperature1, old);
     PVT_Run again;
     EXPECT_NO_THROW(again = Run_PVT(in, gas, dialogue)) << old;
@@ -194,7 +195,7 @@ TEST_F(PVT_Calc_AGA8, ADenseStatesTemperatureIsTheOneThatHoldsItsVolume) {
     in.Set_Text(Role::DAT, Temperature1, old);
     const PVT_Run t = Run_PVT(in, gas, dialogue);
     ASSERT_TRUE(t.Done()) << old << ": " << t.message;
-    EXPECT_NEAR(std::stod(Shown(t, Temperature1)), 19.358, 0.002) << old;
+    EXPECT_NEAR(Text_To_Value(Shown(t, Temperature1)), 19.358, 0.002) << old;
     EXPECT_EQ(Shown(t, Base_Volume), Shown(volume, Base_Volume)) << old;
   }
 }
