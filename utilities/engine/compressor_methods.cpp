@@ -36,9 +36,10 @@ std::int16_t Theoretic(Comp_Duty& d, double C, bool polytropic, const Comp_Z_At&
     if (p1 <= 0) return Comp_Bad_Suction;
     r = p2 / p1;
   }
-  if (d.unknown == "E") d.E = 1.0f;
   const double base_n = Divide(d.k, d.k - 1.0);
-  double N = polytropic ? base_n * d.E : base_n;
+  // The polytropic exponent of the efficiency given (an efficiency solved for has its own root
+  // below).
+  const double N = polytropic ? base_n * d.E : base_n;
   const double c5 = C * std::pow(10.0, -5);
   auto ratio_term = [&](double n) { return n * (std::pow(r, Divide(1, n)) - 1); };
   if (d.unknown == "HP") {

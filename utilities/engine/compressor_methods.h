@@ -15,7 +15,7 @@ enum Comp_Status : std::int16_t {
   Comp_Done = 0,
   Comp_Bad_Suction = -1,  // the absolute suction pressure is not positive
   Comp_No_Answer = -2,    // a rule-of-thumb pressure search found no pressure giving the power
-  Comp_No_Converge = -3,  // the polytropic efficiency did not converge
+  Comp_No_Converge = -3,  // the polytropic efficiency has no root (no power or ratio to give one)
   Comp_Power_Too_Low = -4,  // a rule-of-thumb pressure search: the power is below that at ratio 1
 };
 
