@@ -198,6 +198,29 @@ TEST_F(Duty, CompressorPolytropicEfficiencyGivesItsPowerBack) {
   }
 }
 
+// A suction pressure solved where the compressibility moves with it (a high-pressure duty under
+// a real-gas method) is the one whose power is the power asked, to the digits both show: its
+// passes follow the compressibility at each pressure they find until the pressure settles.
+TEST_F(Duty, CompressorSuctionPressureSolvedUnderARealGasGivesItsPowerBack) {
+  Quiet_Dialogue d;
+  for (const int method : {0, 3})
+    for (const char* suction : {"891.647", "300", "1500"}) {
+      SCOPED_TRACE(std::to_string(method) + " at " + suction + " psia");
+      const auto duty = [&](int solve_for, std::initializer_list<std::pair<int, const char*>> values) {
+        Calc_Snapshot in = Compressor(method, solve_for, {{0, "51542.1951"}, {2, "3718.707"}, {3, "463.34"}, {5, "0.2005"}});
+        for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
+        return Run_Compressor(in, Gas(ZF_GPSA), d);
+      };
+      const Compressor_Run hp = duty(6, {{1, suction}});
+      ASSERT_TRUE(hp.Done()) << hp.message;
+      const std::string power = Result(hp, 6);
+      const Compressor_Run p1 = duty(1, {{6, power.c_str()}, {1, ""}});
+      ASSERT_TRUE(p1.Done()) << p1.message;
+      const std::string found = Result(p1, 1);
+      EXPECT_EQ(Result(duty(6, {{1, found.c_str()}}), 6), power);
+    }
+}
+
 // Station of 600 to 100 psig at 14.7 psia, inlet 40 F, required outlet 40 F, efficiency 0.7.
 Calc_Snapshot Heater(int method, int solve_for, std::initializer_list<std::pair<int, const char*>> values = {}) {
   Calc_Snapshot in;

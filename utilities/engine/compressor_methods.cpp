@@ -59,15 +59,22 @@ std::int16_t Theoretic(Comp_Duty& d, double C, bool polytropic, const Comp_Z_At&
     if (!(e > 0) || !std::isfinite(e)) return Comp_No_Converge;
     d.E = static_cast<float>(e);
   } else if (d.unknown == "P1") {
-    double last = 0;
-    for (int pass = 0; pass < 10; ++pass) {
+    // The passes follow the compressibility at each suction pressure they find until the
+    // pressure stands still to a millionth: stopped at a move of the pressure tolerance, they
+    // left the pressure a few thousandths of a psi from its root where the compressibility
+    // moves with it (a high-pressure suction), a pressure whose power is not the one asked.
+    // Passes still moving by the tolerance at their end have not settled.
+    double last = 0, move = 0;
+    for (int pass = 0; pass < 50; ++pass) {
       const double X = Divide(d.Tb * d.HP * d.E, c5 * d.Q * d.Pb * d.Tf * d.Z);
       p1 = Divide(p2, std::pow(X / N + 1, N));
-      if (std::fabs(p1 - last) < tol_pressure) break;
+      move = std::fabs(p1 - last);
+      if (move <= 1e-6 * std::fabs(p1)) break;
       last = p1;
       float z = z_at ? z_at(static_cast<float>(p1)) : 1.0f;
       d.Z = z <= 0 ? 1.0f : z;
     }
+    if (!(move < tol_pressure)) return Comp_No_Converge;
     d.P1 = static_cast<float>(p1 - d.Patm);
   } else if (d.unknown == "P2") {
     const double X = Divide(d.Tb * d.HP * d.E, c5 * d.Q * d.Pb * d.Tf * d.Z);
