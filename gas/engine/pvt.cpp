@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/engineering.h"
-#include "common/globals.h"
 #include "gas/engine/calc_zf.h"
 
 namespace kx {
@@ -55,17 +54,40 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
     return out;
 
   constexpr float No_Solution = 9999999;
-  // The pressure of one state by successive substitution of its compressibility.
+  // The pressure of one state by successive substitution of its compressibility, until a pass
+  // no longer moves it (or it swings about one value in its last digits): stopped at a move of a
+  // hundredth of a psi, it stood up to a few thousandths from the state's own where the
+  // compressibility moves with the pressure, and a last pass still moving was shown as the
+  // answer. Passes that do not settle end in a bracket, as the temperature's below: a state's
+  // P / z(P) rises with P.
   auto iterate = [&](float first_guess, float atm, float t, auto&& formula, float& z) {
-    float guess = first_guess, p = first_guess;
+    const auto z_of = [&](float p) {
+      const float zp = z_at(p, atm, t);
+      return zp > 0 ? zp : 1.0f;
+    };
+    Single_Settling settled;
+    float guess = first_guess;
     for (int pass = 0; pass <= 100; ++pass) {
-      z = z_at(guess, atm, t);
-      if (!(z > 0)) z = 1.0f;
-      p = static_cast<float>(Checked(formula(z)));
-      if (std::fabs(p - guess) < Tol_Pressure) break;
+      z = z_of(guess);
+      const float p = static_cast<float>(Checked(formula(z)));
+      if (settled(p, guess)) {
+        const float answer = settled.Value(p, guess);
+        if (answer != guess) z = z_of(answer);
+        return answer;
+      }
       guess = p;
     }
-    return p;
+    const auto above = [&](double x) { return x > Checked(formula(z_of(static_cast<float>(x)))); };
+    double lo = guess, hi = guess;  // steps of a tenth, to stay within the method's range
+    for (int i = 0; i < 40 && above(lo); ++i) lo /= 1.1;
+    for (int i = 0; i < 40 && !above(hi); ++i) hi *= 1.1;
+    if (!(guess > 0) || above(lo) || !above(hi)) throw Engineering_Fault("no pressure holds the state");
+    while (std::nextafter(static_cast<float>(lo), static_cast<float>(hi)) < static_cast<float>(hi)) {
+      const double mid = (lo + hi) / 2;
+      (above(mid) ? hi : lo) = mid;
+    }
+    z = z_of(static_cast<float>(hi));
+    return static_cast<float>(hi);
   };
   // The temperature of one state the same way: its compressibility at the temperature found
   // until the temperature no longer moves in its last digit. It starts from the other state's

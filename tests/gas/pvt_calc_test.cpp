@@ -200,6 +200,47 @@ TEST_F(PVT_Calc_AGA8, ADenseStatesTemperatureIsTheOneThatHoldsItsVolume) {
   }
 }
 
+// A pressure solved where the compressibility moves with it (dense gas, AGA 8 detail) is the
+// one whose state holds the volume asked: its volume worked back shows the same digits. Passes
+// stopped at a move of a hundredth of a psi left the pressure a few thousandths short, some
+// hundredths of an Mcf.
+TEST_F(PVT_Calc_AGA8, ASolvedPressureHoldsTheVolumeAsked) {
+  using namespace pvt;
+  const struct {
+    const char *p1, *t1, *p2, *t2;
+  } states[] = {{"1448.48537", "19.3580989", "219.066429", "515.49144"},
+                {"2200", "40", "900", "60"},
+                {"75.5776553", "60", "1267.215285", "-20"}};
+  for (const auto& state : states) {
+    for (const int unknown : {Pressure1, Pressure2}) {
+      SCOPED_TRACE(std::string(state.p1) + " psig, " + state.p2 + " psig, solving " + std::to_string(unknown));
+      Calc_Snapshot v = in;
+      const std::pair<int, const char*> values[] = {{Pressure1, state.p1}, {Volume1, "162.994673"},
+                                                    {Temperature1, state.t1}, {Pressure2, state.p2},
+                                                    {Temperature2, state.t2}};
+      for (const auto& [dat, text] : values) v.Set_Text(Role::DAT, dat, text);
+      v.solve_for = Volume2;
+      const PVT_Run volume = Run_PVT(v, gas, dialogue);
+      ASSERT_TRUE(volume.Done()) << volume.message;
+      Calc_Snapshot p = v;
+      p.Set_Text(Role::DAT, Volume2, Shown(volume, Volume2));
+      p.Set_Text(Role::DAT, unknown, "");
+      p.solve_for = unknown;
+      // The pressure to all the digits it has, so that the volume worked back is the pressure's
+      // and not its rounding's (a psi is some 12 Mcf of the second state's volume).
+      p.decimals.assign(8, 3);
+      p.decimals[static_cast<std::size_t>(unknown)] = 6;
+      const PVT_Run pressure = Run_PVT(p, gas, dialogue);
+      ASSERT_TRUE(pressure.Done()) << pressure.message;
+      Calc_Snapshot back = v;
+      back.Set_Text(Role::DAT, unknown, Shown(pressure, unknown));
+      const PVT_Run again = Run_PVT(back, gas, dialogue);
+      ASSERT_TRUE(again.Done()) << again.message;
+      EXPECT_EQ(Shown(again, Volume2), Shown(volume, Volume2)) << "at " << Shown(pressure, unknown);
+    }
+  }
+}
+
 TEST_F(PVT_Calc, EnteredCompressibilityShowsNothing) {
   gas.ZF_Method = ZF_Entered;
   const PVT_Run run = Run_PVT(in, gas, dialogue);
