@@ -200,24 +200,38 @@ TEST_F(Duty, CompressorPolytropicEfficiencyGivesItsPowerBack) {
 
 // A suction pressure solved where the compressibility moves with it (a high-pressure duty under
 // a real-gas method) is the one whose power is the power asked, to the digits both show: its
-// passes follow the compressibility at each pressure they find until the pressure settles.
+// passes follow the compressibility at each pressure they find until the pressure settles, and
+// where they creep or swing (AGA 8 at 22,000 psia, a compressibility of 2.7) the root is
+// bracketed (its tenth pass was shown, and a stop at fifty passes refused a case with an answer).
 TEST_F(Duty, CompressorSuctionPressureSolvedUnderARealGasGivesItsPowerBack) {
   Quiet_Dialogue d;
+  test::Temp_Dir dir;
+  const test::Gas_Folders folders{dir};
+  Gas_Record aga8 = Gas(ZF_AGA8_Detail);
+  aga8.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
+  const struct {
+    Gas_Record gas;
+    const char *flow, *suction, *discharge, *temperature, *efficiency;
+  } duties[] = {{Gas(ZF_GPSA), "51542.1951", "891.647", "3718.707", "463.34", "0.2005"},
+                {Gas(ZF_GPSA), "51542.1951", "300", "3718.707", "463.34", "0.2005"},
+                {Gas(ZF_GPSA), "51542.1951", "1500", "3718.707", "463.34", "0.2005"},
+                {aga8, "145833.333", "22162.64", "28299.74", "509.67", "0.75"}};
   for (const int method : {0, 3})
-    for (const char* suction : {"891.647", "300", "1500"}) {
-      SCOPED_TRACE(std::to_string(method) + " at " + suction + " psia");
-      const auto duty = [&](int solve_for, std::initializer_list<std::pair<int, const char*>> values) {
-        Calc_Snapshot in = Compressor(method, solve_for, {{0, "51542.1951"}, {2, "3718.707"}, {3, "463.34"}, {5, "0.2005"}});
+    for (const auto& duty : duties) {
+      SCOPED_TRACE(std::to_string(method) + " at " + duty.suction + " psia");
+      const auto run = [&](int solve_for, std::initializer_list<std::pair<int, const char*>> values) {
+        Calc_Snapshot in = Compressor(method, solve_for,
+                                      {{0, duty.flow}, {2, duty.discharge}, {3, duty.temperature}, {5, duty.efficiency}});
         for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
-        return Run_Compressor(in, Gas(ZF_GPSA), d);
+        return Run_Compressor(in, duty.gas, d);
       };
-      const Compressor_Run hp = duty(6, {{1, suction}});
+      const Compressor_Run hp = run(6, {{1, duty.suction}});
       ASSERT_TRUE(hp.Done()) << hp.message;
       const std::string power = Result(hp, 6);
-      const Compressor_Run p1 = duty(1, {{6, power.c_str()}, {1, ""}});
+      const Compressor_Run p1 = run(1, {{6, power.c_str()}, {1, ""}});
       ASSERT_TRUE(p1.Done()) << p1.message;
       const std::string found = Result(p1, 1);
-      EXPECT_EQ(Result(duty(6, {{1, found.c_str()}}), 6), power);
+      EXPECT_EQ(Result(run(6, {{1, found.c_str()}}), 6), power) << "at " << found;
     }
 }
 

@@ -59,22 +59,47 @@ std::int16_t Theoretic(Comp_Duty& d, double C, bool polytropic, const Comp_Z_At&
     if (!(e > 0) || !std::isfinite(e)) return Comp_No_Converge;
     d.E = static_cast<float>(e);
   } else if (d.unknown == "P1") {
-    // The passes follow the compressibility at each suction pressure they find until the
-    // pressure stands still to a millionth: stopped at a move of the pressure tolerance, they
-    // left the pressure a few thousandths of a psi from its root where the compressibility
-    // moves with it (a high-pressure suction), a pressure whose power is not the one asked.
-    // Passes still moving by the tolerance at their end have not settled.
+    // The suction pressure whose compressibility gives the power: p1 = g(z(p1)), with g(z) the
+    // suction that the power compresses to p2 at the compressibility z. The passes
+    // p1 := g(z(p1)) follow it until the pressure stands still to a millionth: stopped at a move
+    // of the pressure tolerance, they left the pressure a few thousandths of a psi from its
+    // root where the compressibility moves with it (a high-pressure suction), a pressure whose
+    // power is not the one asked.
+    const auto z_of = [&](double p) {
+      const float z = z_at ? z_at(static_cast<float>(p)) : 1.0f;
+      return z <= 0 ? 1.0f : z;
+    };
+    const auto g = [&](float z) {
+      const double X = Divide(d.Tb * d.HP * d.E, c5 * d.Q * d.Pb * d.Tf * z);
+      return Divide(p2, std::pow(X / N + 1, N));
+    };
     double last = 0, move = 0;
     for (int pass = 0; pass < 50; ++pass) {
-      const double X = Divide(d.Tb * d.HP * d.E, c5 * d.Q * d.Pb * d.Tf * d.Z);
-      p1 = Divide(p2, std::pow(X / N + 1, N));
+      p1 = g(d.Z);
       move = std::fabs(p1 - last);
       if (move <= 1e-6 * std::fabs(p1)) break;
       last = p1;
-      float z = z_at ? z_at(static_cast<float>(p1)) : 1.0f;
-      d.Z = z <= 0 ? 1.0f : z;
+      d.Z = z_of(p1);
     }
-    if (!(move < tol_pressure)) return Comp_No_Converge;
+    if (!(move <= 1e-6 * std::fabs(p1))) {
+      // Passes that creep or swing about the root (a compressibility far from 1 that moves
+      // fast with the pressure) end in a bracket of p - g(z(p)), below 0 at no pressure and
+      // above it past the discharge, halved to a ten-millionth: a root whose compressibility
+      // gives it back within the pressure tolerance, or none.
+      const auto h = [&](double p) { return p - g(z_of(p)); };
+      if (!(p1 > 0) || !std::isfinite(p1)) return Comp_No_Converge;
+      double lo = p1, hi = p1;
+      for (int i = 0; i < 60 && !(h(lo) < 0); ++i) lo /= 1.1;
+      for (int i = 0; i < 60 && !(h(hi) > 0); ++i) hi *= 1.1;
+      if (!(h(lo) < 0) || !(h(hi) > 0)) return Comp_No_Converge;
+      while (hi - lo > 1e-7 * hi) {
+        const double mid = (lo + hi) / 2;
+        (h(mid) < 0 ? lo : hi) = mid;
+      }
+      p1 = (lo + hi) / 2;
+      d.Z = z_of(p1);
+      if (!(std::fabs(g(d.Z) - p1) < tol_pressure)) return Comp_No_Converge;
+    }
     d.P1 = static_cast<float>(p1 - d.Patm);
   } else if (d.unknown == "P2") {
     const double X = Divide(d.Tb * d.HP * d.E, c5 * d.Q * d.Pb * d.Tf * d.Z);
