@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/engineering.h"
+#include "common/globals.h"
 #include "gas/engine/calc_zf.h"
 
 namespace kx {
