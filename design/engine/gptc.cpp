@@ -138,7 +138,14 @@ bool Settle(float& x, float& S_T, int rounds, Stress stress_at, Next next, float
   auto makes_a_pipe = [&](float v) { return std::isfinite(v) && v > floor && (ceiling == 0 || v < ceiling); };
   std::vector<std::pair<float, float>> tried;  // the values and their stresses
   for (int round = 0; round < rounds; ++round) {
-    const float S = stress_at(x);
+    // Passes that run away (a diameter gone below 0 and on out of the Single range) end where a
+    // trial has no stress, and the bracket below looks among the pipes they tried.
+    float S = 0;
+    try {
+      S = stress_at(x);
+    } catch (const Calc_Fault&) {
+      break;
+    }
     tried.emplace_back(x, S);
     if (std::fabs(static_cast<float>(S_T - S)) < 1) {
       if (!makes_a_pipe(x)) break;  // a solid bar, or no size at all: look among the pipes

@@ -499,6 +499,40 @@ TEST(External_Calc, SolvedDiameterOrWallWithoutABoreIsNoAnswer) {
   }
 }
 
+// A diameter solved where the passes from 1 in run away (GPTC: a deep, high-pressure case whose
+// stress at 1 in is well above the allowed, each pass halving the diameter through 0 and on out
+// of the Single range) is found among the pipes they tried, or refused on the diameter: never a
+// calculation fault on no field, which the runaway trial threw.
+TEST(External_Calc, RunawayDiameterPassesEndInAnAnswerOrARefusalOnTheDiameter) {
+  Calc_Snapshot s = Steel_Screen(Gptc_Method, ext_load::Combined_Stress);
+  for (const auto& [dat, text] : std::vector<std::pair<int, std::string>>{
+           {ext_load::Wall, "0.110807206"}, {ext_load::Pressure, "4424.24686"}, {ext_load::Yield, "9375.99015"},
+           {ext_load::Width, "6.02712739"}, {ext_load::Depth, "81.9533014"}, {ext_load::Backfill_Density, "2149.44331"},
+           {ext_load::Load, "73348.2301"}})
+    s.Set_Text(Role::DAT, dat, text);
+  const External_Run stress = Run_External(s);
+  ASSERT_TRUE(stress.Done()) << stress.message;
+  Calc_Snapshot d = s;
+  d.solve_for = ext_load::Pipe;
+  d.Set_Text(Role::DAT, ext_load::Combined_Stress, Text(stress, Dat(ext_load::Combined_Stress)));
+  // The diameter to six decimals: the root lies below half an inch, where a thousandth of an
+  // inch is some 900 psi of the stress.
+  d.decimals[ext_load::Wall] = 6;
+  External_Run run;
+  ASSERT_NO_THROW(run = Run_External(d));
+  if (!run.Done()) {
+    EXPECT_EQ(run.message, "No Outside Diameter Meets The Allowed Combined Stress...");
+    return;
+  }
+  Calc_Snapshot back = s;
+  back.Set_Text(Role::DAT_LST, ext_load::Pipe, Text(run, Pipe));
+  const External_Run again = Run_External(back);
+  ASSERT_TRUE(again.Done()) << again.message;
+  EXPECT_NEAR(Text_To_Value(Text(again, Dat(ext_load::Combined_Stress))),
+              Text_To_Value(Text(stress, Dat(ext_load::Combined_Stress))), 2.0)
+      << "the diameter " << Text(run, Pipe);
+}
+
 TEST(External_Calc, ApiGridAndPercentSmys) {
   Calc_Snapshot s = Steel_Screen(Api_Method, 100);
   s.Set_Text(Role::DAT, ext_load::Wall, "0.5");
