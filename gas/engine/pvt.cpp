@@ -1,6 +1,7 @@
 #include "gas/engine/pvt.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/engineering.h"
 #include "common/globals.h"
@@ -16,6 +17,23 @@ constexpr const char* Not_Supported =
 double Checked(double value) {
   if (!std::isfinite(value)) throw Engineering_Fault("pressure, volume and temperature");
   return value;
+}
+
+// Where a state's pressure or temperature crosses what its formula gives at its own
+// compressibility, `above(x)` telling x past it (a state's P / z(P) and T z(T) rise with P and
+// T): from `from`, steps of a tenth either way, to stay within the method's range, find the
+// crossing, halved to neighbouring Singles; none where the steps find none.
+template <class Above>
+std::optional<float> Rising_Crossing(double from, Above above) {
+  double lo = from, hi = from;
+  for (int i = 0; i < 40 && above(lo); ++i) lo /= 1.1;
+  for (int i = 0; i < 40 && !above(hi); ++i) hi *= 1.1;
+  if (above(lo) || !above(hi)) return std::nullopt;
+  while (std::nextafter(static_cast<float>(lo), static_cast<float>(hi)) < static_cast<float>(hi)) {
+    const double mid = (lo + hi) / 2;
+    (above(mid) ? hi : lo) = mid;
+  }
+  return static_cast<float>(hi);
 }
 }  // namespace
 
@@ -79,16 +97,10 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
       guess = p;
     }
     const auto above = [&](double x) { return x > Checked(formula(z_of(static_cast<float>(x)))); };
-    double lo = guess, hi = guess;  // steps of a tenth, to stay within the method's range
-    for (int i = 0; i < 40 && above(lo); ++i) lo /= 1.1;
-    for (int i = 0; i < 40 && !above(hi); ++i) hi *= 1.1;
-    if (!(guess > 0) || above(lo) || !above(hi)) throw Engineering_Fault("no pressure holds the state");
-    while (std::nextafter(static_cast<float>(lo), static_cast<float>(hi)) < static_cast<float>(hi)) {
-      const double mid = (lo + hi) / 2;
-      (above(mid) ? hi : lo) = mid;
-    }
-    z = z_of(static_cast<float>(hi));
-    return static_cast<float>(hi);
+    const std::optional<float> p = guess > 0 ? Rising_Crossing(guess, above) : std::nullopt;
+    if (!p) throw Engineering_Fault("no pressure holds the state");
+    z = z_of(*p);
+    return *p;
   };
   // The temperature of one state the same way: its compressibility at the temperature found
   // until the temperature no longer moves in its last digit. It starts from the other state's
@@ -113,15 +125,9 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
         guess = t;
       }
       const auto above = [&](double x) { return x > Checked(formula(z_of(static_cast<float>(x)))); };
-      double lo = t, hi = t;  // steps of a tenth, to stay within the method's range
-      for (int i = 0; i < 40 && above(lo); ++i) lo /= 1.1;
-      for (int i = 0; i < 40 && !above(hi); ++i) hi *= 1.1;
-      if (above(lo) || !above(hi)) throw Engineering_Fault("no temperature holds the state");
-      while (std::nextafter(static_cast<float>(lo), static_cast<float>(hi)) < static_cast<float>(hi)) {
-        const double mid = (lo + hi) / 2;
-        (above(mid) ? hi : lo) = mid;
-      }
-      t = static_cast<float>(hi);
+      const std::optional<float> crossing = Rising_Crossing(t, above);
+      if (!crossing) throw Engineering_Fault("no temperature holds the state");
+      t = *crossing;
       z = z_of(t);
     } catch (const Engineering_Fault&) {
       out.temperature_beyond_method = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/calc_outcome.h"
+#include "common/fixed_point.h"
 #include "gas/engine/calc_zf.h"
 
 namespace kx {
@@ -83,22 +84,14 @@ std::int16_t Theoretic(Comp_Duty& d, double C, bool polytropic, const Comp_Z_At&
     }
     if (!(move <= 1e-6 * std::fabs(p1))) {
       // Passes that creep or swing about the root (a compressibility far from 1 that moves
-      // fast with the pressure) end in a bracket of p - g(z(p)), below 0 at no pressure and
-      // above it past the discharge, halved to a ten-millionth: a root whose compressibility
-      // gives it back within the pressure tolerance, or none.
-      const auto h = [&](double p) { return p - g(z_of(p)); };
-      if (!(p1 > 0) || !std::isfinite(p1)) return Comp_No_Converge;
-      double lo = p1, hi = p1;
-      for (int i = 0; i < 60 && !(h(lo) < 0); ++i) lo /= 1.1;
-      for (int i = 0; i < 60 && !(h(hi) > 0); ++i) hi *= 1.1;
-      if (!(h(lo) < 0) || !(h(hi) > 0)) return Comp_No_Converge;
-      while (hi - lo > 1e-7 * hi) {
-        const double mid = (lo + hi) / 2;
-        (h(mid) < 0 ? lo : hi) = mid;
-      }
-      p1 = (lo + hi) / 2;
-      d.Z = z_of(p1);
-      if (!(std::fabs(g(d.Z) - p1) < tol_pressure)) return Comp_No_Converge;
+      // fast with the pressure) end in a bracket of the root, halved to a millionth; a jump of
+      // the compressibility where the root would lie is none.
+      double x = p1;
+      if (fixed_point::Bracket_Fixed_Point([&](double p) { return g(z_of(p)); }, tol_pressure, x) !=
+          fixed_point::Fit::Converged)
+        return Comp_No_Converge;
+      d.Z = z_of(x);
+      p1 = g(d.Z);
     }
     d.P1 = static_cast<float>(p1 - d.Patm);
   } else if (d.unknown == "P2") {
