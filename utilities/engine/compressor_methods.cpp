@@ -84,8 +84,9 @@ std::int16_t Theoretic(Comp_Duty& d, double C, bool polytropic, const Comp_Z_At&
     }
     if (!(move <= 1e-6 * std::fabs(p1))) {
       // Passes that creep or swing about the root (a compressibility far from 1 that moves
-      // fast with the pressure) end in a bracket of the root, halved to a millionth; a jump of
-      // the compressibility where the root would lie is none.
+      // fast with the pressure) end in a bracket of the root, halved to a millionth of the
+      // pressure or the pressure tolerance, the closer; a jump of the compressibility where the
+      // root would lie is none.
       double x = p1;
       if (fixed_point::Bracket_Fixed_Point([&](double p) { return g(z_of(p)); }, tol_pressure, x) !=
           fixed_point::Fit::Converged)
