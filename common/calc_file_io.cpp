@@ -316,7 +316,7 @@ __attribute__((noinline)) std::size_t Other_Number_To(char* out, double value, N
 }  // namespace
 
 std::size_t Format_Number_To(char* out, double value, Num_Kind kind, bool zero_before_point, char point) {
-  // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
+  // The text of the C library's "%.*G" form, trailing zeros of the mantissa dropped, without its cost
   // (a vent's history prints a hundred thousand lines of these). A whole number prints as its
   // digits (a stepped time of 10000 s), as the general form prints one of fewer digits than the
   // width carries.

@@ -5,7 +5,6 @@
 // there is none.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/fixed_point.h"

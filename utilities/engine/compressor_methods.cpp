@@ -74,15 +74,16 @@ std::int16_t Theoretic(Comp_Duty& d, double C, bool polytropic, const Comp_Z_At&
       const double X = Divide(d.Tb * d.HP * d.E, c5 * d.Q * d.Pb * d.Tf * z);
       return Divide(p2, std::pow(X / N + 1, N));
     };
-    double last = 0, move = 0;
+    double last = 0;
+    bool settled = false;
     for (int pass = 0; pass < 50; ++pass) {
       p1 = g(d.Z);
-      move = std::fabs(p1 - last);
-      if (move <= 1e-6 * std::fabs(p1)) break;
+      settled = std::fabs(p1 - last) <= 1e-6 * std::fabs(p1);
+      if (settled) break;
       last = p1;
       d.Z = z_of(p1);
     }
-    if (!(move <= 1e-6 * std::fabs(p1))) {
+    if (!settled) {
       // Passes that creep or swing about the root (a compressibility far from 1 that moves
       // fast with the pressure) end in a bracket of the root, halved to a millionth of the
       // pressure or the pressure tolerance, the closer; a jump of the compressibility where the
