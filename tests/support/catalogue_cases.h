@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "common/units.h"
 #include "support/calc_file_fixtures.h"
 #include "support/catalogue_screens.h"
+#include "support/comma_locale.h"
 #include "support/open_screens.h"
 #include "support/sample_world.h"
 #include "support/scripted_messenger.h"
@@ -50,10 +52,11 @@ inline std::string Number_Text(double v) {
   return b;
 }
 
-// The decimals a number text shows (its leading number's).
+// The decimals a number text shows (its leading number's), its point the desktop's or ".".
 inline int Shown_Decimals(const std::string& text) {
   const std::string number = QString::fromStdString(text).trimmed().section(QLatin1Char(' '), 0, 0).toStdString();
-  const size_t point = number.find('.');
+  size_t point = number.find(Decimal_Symbol());
+  if (point == std::string::npos) point = number.find('.');
   if (point == std::string::npos) return 0;
   size_t end = point + 1;
   while (end < number.size() && std::isdigit(static_cast<unsigned char>(number[end]))) ++end;
@@ -399,6 +402,12 @@ template <class Param>
 class Catalogue_Screen_Fixture : public ::testing::TestWithParam<Param> {
  protected:
   void SetUp() override {
+    // A run by hand of the generated cases on another desktop (KX_CATALOGUE_LOCALE: de_DE,
+    // tr_TR, fr_FR or ru_RU), set before any screen opens as at a start. The suites that
+    // compare with texts written in the C locale are not for it.
+    if (const char* name = std::getenv("KX_CATALOGUE_LOCALE"); name && *name)
+      for (const Desktop_Locale_Name& l : Made_Locales)
+        if (std::string(l.name).starts_with(name)) desktop_.emplace(l);
     Use_Screen_Folders(dir);
     Reset_Form_Registry();
     Pref_Options()[2] = 0;
@@ -407,6 +416,7 @@ class Catalogue_Screen_Fixture : public ::testing::TestWithParam<Param> {
     Calc_Screen::Frame_Checks_Inputs() = true;
     Cancel_Screens(open_);
     world_.reset();
+    desktop_.reset();
   }
   // The screen the test works.
   virtual std::string Window() const = 0;
@@ -438,6 +448,7 @@ class Catalogue_Screen_Fixture : public ::testing::TestWithParam<Param> {
   std::optional<Sample_World> world_;
   Scripted_Messenger messenger;
   std::vector<QPointer<Calc_Screen>> open_;
+  std::optional<Comma_Locale> desktop_;
 };
 
 // A test of one catalogue screen named by the parameter.

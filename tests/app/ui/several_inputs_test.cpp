@@ -74,12 +74,14 @@ const Per_Unit Per_Unit_Inputs[] = {{"CalcPulse", 0}};
 
 // A number as people type it, which is the same number: in blanks ("  2  "), with a point and no
 // decimals ("2."), or without the zero before the point (".5"); form 0 as written.
+// The point is the desktop's decimal symbol, in which the number is written.
 std::string As_Typed(const std::string& number, int form) {
   if (form == 1) return "  " + number + "  ";
   if (form != 2 || number.find_first_of("eE") != std::string::npos) return number;
-  if (number.find('.') == std::string::npos) return number + ".";
-  if (number.rfind("0.", 0) == 0) return number.substr(1);
-  if (number.rfind("-0.", 0) == 0) return "-" + number.substr(2);
+  const std::string& point = Decimal_Symbol();
+  if (number.find(point) == std::string::npos) return number + point;
+  if (number.rfind("0" + point, 0) == 0) return number.substr(1);
+  if (number.rfind("-0" + point, 0) == 0) return "-" + number.substr(2);
   return number;
 }
 
