@@ -22,6 +22,8 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
   // A settling search's answer: the last sample that held before an overshoot, within the step.
   bool has_holding = false;
   double holding = 0;
+  // The pass after a settling one reopened its bracket from 0 (Rule_B below).
+  bool anew = false;
   for (int pass = 1;; ++pass) {
     if (pass > policy.pass_limit) {
       result.end = Scan_End::Pass_Limit;
@@ -101,6 +103,12 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
       has_holding = next;
       holding = last_next;
     }
+    // Searched anew, the bracket holds up to the flow the settling pass started on: the answer
+    // is that flow, the last sample.
+    if (!over && anew && !failed) {
+      result.end = Scan_End::Converged;
+      return result;
+    }
     if (!over && !policy.narrow_when_open) {
       result.end = failed ? Scan_End::Failed
                           : (last_pass && policy.last_pass_ends_at_limit ? Scan_End::Pass_Limit : Scan_End::No_Crossing);
@@ -117,6 +125,7 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
       hi = Round(policy, x - step);
       continue;
     }
+    bool reopened = false;
     // The sample before the overshoot, which did not overshoot.
     const double before = over_at > 0 ? Round(policy, lo + (over_at - 1) * step) : lo;
     hi = x;
@@ -147,13 +156,19 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
         break;
       case Scan_Narrow::Rule_B:
         if (lo < 0 || over_at == 0) lo = 0;
+        // A settling pass that overshot at once reopens the bracket from 0: where its first
+        // sample held before (a chain whose trials carry a state from one to the next, a relief
+        // branch's stack temperature), it is searched anew, since the settled search would end
+        // at the first sample that holds, a tenth of the flow from the limit.
+        reopened = settling && over_at == 0 && lo == 0 && x > 0;
         break;
       case Scan_Narrow::Rule_C:
         if (lo < 0) lo = 0;
         break;
     }
+    anew = reopened;
     if (policy.settle == Scan_Settle::Narrowed) {
-      settling = below_settle;
+      settling = below_settle && !reopened;
       if (settling) hi = hi - step;
     }
   }

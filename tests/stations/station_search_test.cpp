@@ -1,6 +1,7 @@
 // The stations' stepped flow search and what the station screen shows of a case.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "common/globals.h"
@@ -24,6 +25,33 @@ TEST(Stepped_Search, FindsTheLargestFlowThatHolds) {
     EXPECT_GT(out.flow, 1234.56 - 0.5);
     EXPECT_EQ(out.passes, 12);          // eleven narrowing passes from 0 to 9999999999, and the converged one
     EXPECT_EQ(tried.back(), out.flow);  // the last evaluation belongs to the result
+  }
+}
+
+// A chain whose trials carry a state from one to the next (a relief branch's stack
+// temperature): the settling pass starts on the flow that held last, which the trial before it,
+// failing a step above, has moved to fail by a hair. The bracket reopened from 0 is searched
+// anew and settles on the limit, rather than on its first sample that holds, a tenth of it.
+TEST(Stepped_Search, ASettlingPassWhoseFirstSampleNoLongerHoldsSearchesAnew) {
+  for (const double limit : {1234.56, 498386.95}) {
+    Search_Policy p;
+    p.rule = Narrow_Rule::B;
+    double last_held = -1, last_failed = -1;
+    bool moved = false;
+    const auto out = Stepped_Search(p, [&](double q) {
+      bool holds = q <= limit;
+      if (holds && !moved && last_failed > q && last_failed - q <= 0.2 && std::fabs(q - last_held) <= 1e-6 * limit) {
+        moved = true;
+        holds = false;
+      }
+      (holds ? last_held : last_failed) = q;
+      if (holds) last_failed = -1;
+      return holds;
+    });
+    EXPECT_TRUE(moved) << limit;
+    EXPECT_EQ(out.end, Search_Outcome::End::Converged) << limit;
+    EXPECT_LE(out.flow, limit);
+    EXPECT_GT(out.flow, limit - 0.5);
   }
 }
 
