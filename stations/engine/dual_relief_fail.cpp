@@ -90,10 +90,14 @@ class Fail_Case : Dual_Case {
   }
   // The operating status of a valve of the failed station. A valve set above the supply stays
   // closed for that reason; one that passes no flow says the downstream flow relieves the failed
-  // regulator only when it does (else it is simply closed: the other valve relieves).
+  // regulator only when it does. Else the other valve relieves: below its set pressure this one
+  // is simply closed, at or above it its stack leaves it short of its minimum differential.
   int Status(const Relief_Valve& rv, float p_in, float p_out, float min_diff, double q_valve) const {
     if (rv.set > f_.p_max) return -5;
-    if (!(q_valve > 0)) return v_.Q_Outlet + Tol_Flow >= v_.Q_Station ? -6 : 0;
+    if (!(q_valve > 0)) {
+      if (v_.Q_Outlet + Tol_Flow >= v_.Q_Station) return -6;
+      return p_in >= rv.set && p_out + min_diff > p_in ? -1 : 0;
+    }
     return kx::Dual_Relief_Status_Of(p_in, p_out, min_diff, rv.set, rv.reset_diff, rv.build_up, f_.p_max, q_valve);
   }
   void Valve_Inlet(const Relief_Branch& b, double q, float p_tee, float t, float& p_valve_in) {

@@ -367,6 +367,25 @@ TEST(Dual_Relief_Station, FailedRegulator) {
   EXPECT_EQ(Cell(run, 0, 3, 3), First_Word(Text(run, 104)));
 }
 
+// A valve set below its tee pressure whose minimum differential its stack leaves no room for
+// passes nothing while the other valve relieves: it is held shut by its differential, which its
+// status says, never "closed" under an inlet above its set pressure.
+TEST(Dual_Relief_Station, AValveAboveItsSetWithoutItsDifferentialSaysSo) {
+  using namespace dual_rlf;
+  test::Dual_Tables tables;
+  Prop_Tables().relief[2].min_differential = 500;
+  Calc_Snapshot s = Dual_Snapshot(1);
+  Limits(s, "10000", "150", "60");
+  s.Set_Text(Role::DAT, Relief_2_Set_Pressure, "45");
+  s.Set_Text(Role::DAT, Sizing_Factor, "0.05");  // valve 1 relieves at a pressure above valve 2's set
+  const Station_Run run = Calculate(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  ASSERT_EQ(Text_To_Value(Text(run, Relief_2_Flow)), 0) << "valve 2 relieves nothing";
+  EXPECT_GT(Text_To_Value(Text(run, Relief_2_Inlet_Pressure)), 45) << "its inlet above its set pressure";
+  EXPECT_EQ(Text(run, Relief_2_Status), Relief_Status_Text(-1));
+  EXPECT_GT(Text_To_Value(Text(run, Relief_Flow)), 0) << "valve 1 relieves";
+}
+
 TEST(Dual_Relief_Station, FailedRegulatorUnderAnOutletMaopOf100MayReach110) {
   using namespace dual_rlf;
   test::Dual_Tables tables;
