@@ -156,10 +156,10 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
         break;
       case Scan_Narrow::Rule_B:
         if (lo < 0 || over_at == 0) lo = 0;
-        // A settling pass that overshot at once reopens the bracket from 0: where its first
-        // sample held before (a chain whose trials carry a state from one to the next, a relief
-        // branch's stack temperature), it is searched anew, since the settled search would end
-        // at the first sample that holds, a tenth of the flow from the limit.
+        // A settling pass whose first sample, the flow that held last, overshoots (a chain whose
+        // trials carry a state from one to the next, a relief branch's stack temperature)
+        // reopens the bracket from 0: it is searched anew, since the settled search would end at
+        // its first sample that holds, a tenth of the flow from the limit.
         reopened = settling && over_at == 0 && lo == 0 && x > 0;
         break;
       case Scan_Narrow::Rule_C:

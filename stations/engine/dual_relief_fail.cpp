@@ -91,7 +91,8 @@ class Fail_Case : Dual_Case {
   // The operating status of a valve of the failed station. A valve set above the supply stays
   // closed for that reason; one that passes no flow says the downstream flow relieves the failed
   // regulator only when it does. Else the other valve relieves: below its set pressure this one
-  // is simply closed, at or above it its stack leaves it short of its minimum differential.
+  // is simply closed; at or above it, one its stack leaves short of its minimum differential
+  // says so.
   int Status(const Relief_Valve& rv, float p_in, float p_out, float min_diff, double q_valve) const {
     if (rv.set > f_.p_max) return -5;
     if (!(q_valve > 0)) {
