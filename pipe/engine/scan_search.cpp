@@ -160,7 +160,7 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
         // trials carry a state from one to the next, a relief branch's stack temperature)
         // reopens the bracket from 0: it is searched anew, since the settled search would end at
         // its first sample that holds, a tenth of the flow from the limit.
-        reopened = settling && over_at == 0 && lo == 0 && x > 0;
+        reopened = settling && over_at == 0;
         break;
       case Scan_Narrow::Rule_C:
         if (lo < 0) lo = 0;
