@@ -5,7 +5,7 @@
 #include "fuzz/fuzz_support.h"
 #include "gas/engine/base_cond.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(base_cond) {
   const kx::Base_Cond_Data read = kx::Parse_Base_Cond(kx::fuzz::Bytes(data, size));
   kx::Gas_Record record;
   kx::Apply_Base_Cond(read, record);

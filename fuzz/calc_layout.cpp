@@ -87,7 +87,7 @@ File_Line Line_Of(std::uint8_t b, int i) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(calc_layout) {
   if (size < 2) return 0;
   const std::size_t declared = std::min<std::size_t>(data[0] % 48, size - 2);
   const std::uint8_t header = data[1];

@@ -31,7 +31,7 @@ void Name_Of_Code(const char* what, const std::string& name, int code, const std
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(codes) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   int code = kx::Get_Reg_Eq_Code(text);
   Name_Of_Code("regulator equation", text, code, kx::Get_Reg_Eq_Name(code), false);

@@ -8,7 +8,7 @@
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/table_grid.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(column_layout) {
   const std::string path = kx::fuzz::Input_File(kx::fuzz::Bytes(data, size), "ViewProp_cl0.ini");
   kx::Table_Grid grid;
   grid.Set_Cols(40);

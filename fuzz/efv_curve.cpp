@@ -6,7 +6,7 @@
 #include "fuzz/fuzz_support.h"
 #include "pipe/engine/efv_curve.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(efv_curve) {
   const std::string path = kx::fuzz::Input_File(kx::fuzz::Bytes(data, size), "input.efv");
   const auto curve = kx::Read_EFV_Curve(path);
   if (!curve || curve->Rated_Pressure == 0) return 0;

@@ -18,6 +18,15 @@
 
 #include "common/calc_file_io.h"
 
+// A target's entry: LLVMFuzzerTestOneInput under libFuzzer, Fuzz_<name> in the replay driver,
+// which holds every target and compiles them a few to a unity file (so the name is the
+// source's own, not a definition given to the file alone, which would keep it out of one).
+#ifdef KX_FUZZ_REPLAY
+#define KX_FUZZ_ENTRY(name) extern "C" int Fuzz_##name(const std::uint8_t* data, std::size_t size)
+#else
+#define KX_FUZZ_ENTRY(name) extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+#endif
+
 namespace kx::fuzz {
 
 #ifdef KX_FUZZ_REPLAY

@@ -11,7 +11,7 @@
 #include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gas_record.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(gas_file) {
   const std::string_view bytes = kx::fuzz::Bytes(data, size);
   kx::Parse_Gas_Prop(bytes);
   {

@@ -10,7 +10,7 @@
 #include "common/globals.h"
 #include "fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(kx50_ini) {
   auto& f = kx::Folders();
   f.App_Dir = kx::fuzz::Scratch_Dir() + "APP/";
   f.Ini_File_Dir = kx::fuzz::Scratch_Dir();

@@ -68,7 +68,7 @@ void Round_Trip(double value, kx::Num_Kind kind, const std::string& bits) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(number_roundtrip) {
   unsigned char bytes[8] = {};
   std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
   double d = 0;

@@ -4,7 +4,7 @@
 #include "fuzz/fuzz_support.h"
 #include "pipe/engine/pipe_flow_file.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(pipe_flow_file) {
   kx::Read_Pipe_Flow_File(kx::fuzz::Bytes(data, size), kx::Gas_Record{}, {});
   return 0;
 }

@@ -9,7 +9,7 @@
 #include "fuzz/fuzz_support.h"
 #include "report/engine/print_settings.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(printer_ini) {
   kx::Folders().Ini_Dir = kx::fuzz::Scratch_Dir();
   kx::Folders().App_Dir.clear();
   kx::Print_Settings() = {};

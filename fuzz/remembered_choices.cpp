@@ -7,7 +7,7 @@
 
 #include "fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(remembered_choices) {
   constexpr std::size_t Lists = 4;
   const std::string path = kx::fuzz::Input_File(kx::fuzz::Bytes(data, size), "SelectDevice.ini");
   const std::vector<std::string> texts = kx::Read_Remembered_Choices(path, Lists);

@@ -5,7 +5,7 @@
 #include "devices/engine/size_table_file.h"
 #include "fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(size_table) {
   const auto doc = kx::Read_Size_Table_Bytes(kx::fuzz::Bytes(data, size));
   if (!doc) return 0;
   kx::Shown_Size_Table(*doc);

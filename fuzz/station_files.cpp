@@ -59,7 +59,7 @@ const std::vector<Calc_File_Layout>& Layouts() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(station_files) {
   Calc_Reader r(fuzz::Bytes(data, size));
   std::string first;
   if (!r.Line(first)) return 0;

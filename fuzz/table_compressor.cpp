@@ -1,4 +1,4 @@
 // The compressor table files, both readers.
 #include "fuzz/table_fuzz.h"
 
-KX_TABLE_FUZZ_TARGET(Compressor)
+KX_TABLE_FUZZ_TARGET(table_compressor, Compressor)

@@ -1,4 +1,4 @@
 // The efv table files, both readers.
 #include "fuzz/table_fuzz.h"
 
-KX_TABLE_FUZZ_TARGET(EFV)
+KX_TABLE_FUZZ_TARGET(table_efv, EFV)

@@ -1,4 +1,4 @@
 // The fitting table files, both readers.
 #include "fuzz/table_fuzz.h"
 
-KX_TABLE_FUZZ_TARGET(Fitting)
+KX_TABLE_FUZZ_TARGET(table_fitting, Fitting)

@@ -78,8 +78,8 @@ inline void Fuzz_Table(Table_Kind kind, const std::uint8_t* data, std::size_t si
 
 }  // namespace kx::fuzz
 
-#define KX_TABLE_FUZZ_TARGET(KIND)                                                         \
-  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {     \
-    kx::fuzz::Fuzz_Table(kx::Table_Kind::KIND, data, size);                               \
-    return 0;                                                                              \
+#define KX_TABLE_FUZZ_TARGET(NAME, KIND)                   \
+  KX_FUZZ_ENTRY(NAME) {                                     \
+    kx::fuzz::Fuzz_Table(kx::Table_Kind::KIND, data, size); \
+    return 0;                                               \
   }

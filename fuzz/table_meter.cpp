@@ -1,4 +1,4 @@
 // The meter table files, both readers.
 #include "fuzz/table_fuzz.h"
 
-KX_TABLE_FUZZ_TARGET(Meter)
+KX_TABLE_FUZZ_TARGET(table_meter, Meter)

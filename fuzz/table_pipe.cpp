@@ -1,4 +1,4 @@
 // The pipe table files, both readers.
 #include "fuzz/table_fuzz.h"
 
-KX_TABLE_FUZZ_TARGET(Pipe)
+KX_TABLE_FUZZ_TARGET(table_pipe, Pipe)

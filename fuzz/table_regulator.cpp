@@ -1,4 +1,4 @@
 // The regulator table files, both readers.
 #include "fuzz/table_fuzz.h"
 
-KX_TABLE_FUZZ_TARGET(Regulator)
+KX_TABLE_FUZZ_TARGET(table_regulator, Regulator)

@@ -1,4 +1,4 @@
 // The relief table files, both readers.
 #include "fuzz/table_fuzz.h"
 
-KX_TABLE_FUZZ_TARGET(Relief)
+KX_TABLE_FUZZ_TARGET(table_relief, Relief)

@@ -14,7 +14,7 @@
 #include "fuzz/fuzz_support.h"
 #include "report/engine/print_settings.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(unit_names) {
   if (size < 1) return 0;
   const auto classes = kx::Unit_Table_Classes();
   const auto& keywords = kx::Unit_List_Keywords();

@@ -4,7 +4,7 @@
 #include "app/frame/form_registry.h"
 #include "fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+KX_FUZZ_ENTRY(window_file) {
   kx::Form_Slot slot;
   kx::Read_Window_File(kx::fuzz::Bytes(data, size), slot, size % 2 == 0);
   return 0;
