@@ -140,6 +140,13 @@ set(KX_TEST_OPTIMIZE -O0 -frecord-gcc-switches)
 set(KX_TEST_SHARDS_uitest_app 16)
 set(KX_TEST_SHARDS_uitest_stations 3)
 set(KX_TEST_SHARDS_uitest_pipe 2)
+# ctest starts the runs of most cost first. A fresh clone has no times of its own yet, and
+# without a cost it starts them in the order they are declared: the stations' shards, declared
+# late, would run alone in the last half minute on two cores while the short runs were done
+# long before. A shard is sized to about a quarter of a minute; a binary that runs whole and
+# takes as long says so here (the safe-save tests kill and restart writers).
+set(KX_TEST_COST_test_common 15)
+set(KX_SHARD_COST 15)
 set(KX_FRESH_TESTS "Fresh_*:*/Fresh_*")
 function(kx_gtest_runs target label)
   cmake_parse_arguments(KX "" "" "ENVIRONMENT" ${ARGN})
@@ -164,7 +171,13 @@ function(kx_gtest_runs target label)
     set(env ${KX_ENVIRONMENT})
     list(APPEND env GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${i}
                     GTEST_OUTPUT=xml:${reports}/${name}.xml)
-    set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${env}")
+    set(cost 0)
+    if(NOT shards EQUAL 1)
+      set(cost ${KX_SHARD_COST})
+    elseif(DEFINED KX_TEST_COST_${target})
+      set(cost ${KX_TEST_COST_${target}})
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${env}" COST ${cost})
   endforeach()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER ${KX_FRESH_TESTS}
     XML_OUTPUT_DIR ${reports}
