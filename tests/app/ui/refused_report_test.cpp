@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <regex>
-#include <tuple>
 
 #include "app/frame/controls.h"
 #include "support/comma_locale.h"
@@ -30,28 +29,28 @@ bool Prints_Value(const std::string& text, const std::string& value) {
   return false;
 }
 
-class Refused_Report : public ::testing::TestWithParam<std::tuple<std::string, Desktop>> {
- protected:
-  void SetUp() override {
-    if (const Desktop& d = std::get<1>(GetParam())) locale_ = std::make_unique<test::Comma_Locale>(*d);
-    world_ = std::make_unique<test::Sample_Report_World>();
-  }
-  void TearDown() override {
-    world_.reset();
-    locale_.reset();
-  }
-  std::unique_ptr<test::Comma_Locale> locale_;
-  std::unique_ptr<test::Sample_Report_World> world_;
-};
+std::string Desktop_Name(const Desktop& d) {
+  if (!d) return "C";
+  const std::string name = d->name;
+  return name.substr(0, name.find('.'));
+}
 
-TEST_P(Refused_Report, PrintsARefusedListEntryAsShownAndNoFigureOfSixteenDigits) {
+enum class Case_Run { Checked, Prints_Nothing, No_List };
+
+// The screen's sample opened on the desktop, each of its editable lists refused in turn and the
+// report printed each time.
+Case_Run Refuse_Each_List(const std::string& screen, const Desktop& desktop) {
+  std::unique_ptr<test::Comma_Locale> locale;
+  if (desktop) locale = std::make_unique<test::Comma_Locale>(*desktop);
+  test::Sample_Report_World world;
   std::string failure;
-  Calc_Screen* s = world_->Solved_Sample(std::get<0>(GetParam()), failure);
-  ASSERT_TRUE(s) << failure;
-  if (!s->Command_Button(Command::Print) || s->Spec().calculation_pending) GTEST_SKIP() << "prints no calculation";
+  Calc_Screen* s = world.Solved_Sample(screen, failure);
+  EXPECT_TRUE(s) << failure;
+  if (!s) return Case_Run::Checked;
+  if (!s->Command_Button(Command::Print) || s->Spec().calculation_pending) return Case_Run::Prints_Nothing;
   int printed = 0;
   const auto print = [&] {
-    const std::string pdf = world_->dir.File("report-" + std::to_string(++printed) + ".pdf");
+    const std::string pdf = world.dir.File("report-" + std::to_string(++printed) + ".pdf");
     EXPECT_TRUE(test::Print_To_Pdf(pdf));
     Report_Style() = 0;
     s->Print_Calc();
@@ -59,6 +58,9 @@ TEST_P(Refused_Report, PrintsARefusedListEntryAsShownAndNoFigureOfSixteenDigits)
   };
   static const std::regex long_figure("[0-9]{16,}");
   const std::string typed = "-1e30";
+  // The sample's own report, as every list's entry stands in it before it is refused (each is
+  // given back and calculated again before the next).
+  std::optional<std::string> sample_report;
   int lists = 0;
   for (const Field_Spec& f : s->Spec().fields) {
     if (f.dat >= 100 || !f.number) continue;
@@ -67,8 +69,9 @@ TEST_P(Refused_Report, PrintsARefusedListEntryAsShownAndNoFigureOfSixteenDigits)
     SCOPED_TRACE("DAT_LST " + std::to_string(f.dat));
     ++lists;
     const std::string before = list->currentText().trimmed().toStdString();
+    if (!sample_report) sample_report = print();
     // Whether the report prints the list's line: its text after a caption.
-    const bool prints_the_list = !before.empty() && Prints_Value(print(), before);
+    const bool prints_the_list = !before.empty() && Prints_Value(*sample_report, before);
     Set_Control_Text(list, typed);
     s->Calculate();
     // A list the case does not read (a style without its part) leaves the case calculated.
@@ -81,22 +84,32 @@ TEST_P(Refused_Report, PrintsARefusedListEntryAsShownAndNoFigureOfSixteenDigits)
     Set_Control_Text(list, before);
     s->Calculate();
   }
-  if (lists == 0) GTEST_SKIP() << "no editable list";
+  return lists == 0 ? Case_Run::No_List : Case_Run::Checked;
 }
 
-std::string Desktop_Name(const Desktop& d) {
-  if (!d) return "C";
-  const std::string name = d->name;
-  return name.substr(0, name.find('.'));
+class Refused_Report : public ::testing::TestWithParam<std::string> {};
+
+// On the C desktop first: a screen that prints no calculation, or has no editable list, has
+// none on any desktop.
+TEST_P(Refused_Report, PrintsARefusedListEntryAsShownAndNoFigureOfSixteenDigits) {
+  {
+    SCOPED_TRACE("C desktop");
+    switch (Refuse_Each_List(GetParam(), Desktop{})) {
+      case Case_Run::Checked: break;
+      case Case_Run::Prints_Nothing: GTEST_SKIP() << "prints no calculation";
+      case Case_Run::No_List: GTEST_SKIP() << "no editable list";
+    }
+  }
+  for (const Desktop& desktop : {Desktop{test::German}, Desktop{test::Turkish}, Desktop{test::French},
+                                 Desktop{test::Russian}}) {
+    SCOPED_TRACE(Desktop_Name(desktop) + " desktop");
+    EXPECT_EQ(Refuse_Each_List(GetParam(), desktop), Case_Run::Checked)
+        << "the desktop lost the Print or the editable list that the C desktop has";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, Refused_Report,
-                         ::testing::Combine(::testing::ValuesIn(test::Calculation_Screens()),
-                                            ::testing::Values(Desktop{}, Desktop{test::German}, Desktop{test::Turkish},
-                                                              Desktop{test::French}, Desktop{test::Russian})),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, Desktop>>& p) {
-                           return std::get<0>(p.param) + "_" + Desktop_Name(std::get<1>(p.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Catalogue, Refused_Report, ::testing::ValuesIn(test::Calculation_Screens()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace
 }  // namespace kx
