@@ -269,7 +269,9 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
       {Intermediate_MAOP, v.P_Reg_Out, failed, Intermediate_Allowable, Intermediate_Calculated, Intermediate_Percent},
       {Outlet_MAOP, v.P_Tee_2, failed, Outlet_Allowable, Outlet_Calculated, Outlet_Percent}};
   for (const Maop_Row& r : rows) {
-    float allowable = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.maop))) * fp;
+    // Read as the station's own pressures are, to the digits a Single carries: a regulator set at
+    // its MAOP is then at the limit, not over it by the last digit of a conversion.
+    float allowable = in.Psi_Value(r.maop, Max_Inlet_Pressure);
     const Result_Color c = Color_Of(Pressure_Limit_Color(allowable, r.pressure, r.overpressure ? 1 : 0));
     d.Text(r.allowed, d.Number(r.allowed, allowable / fp), c);
     d.Text(r.calculated, d.Number(r.calculated, r.pressure / fp), c);
@@ -312,9 +314,9 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
                             v.P_Reg_Out,
                             v.P_Tee_1,
                             v.P_Valve_1_Out,
-                            static_cast<float>(in.Value(Supply_MAOP)) * fp,
-                            static_cast<float>(in.Value(Intermediate_MAOP)) * fp,
-                            static_cast<float>(in.Value(Outlet_MAOP)) * fp};
+                            in.Psi_Value(Supply_MAOP, Max_Inlet_Pressure),
+                            in.Psi_Value(Intermediate_MAOP, Max_Inlet_Pressure),
+                            in.Psi_Value(Outlet_MAOP, Max_Inlet_Pressure)};
   for (Station_Grid_Cell& cell : Calc_Design(in, dp)) out.grid_cells.push_back(std::move(cell));
 
   auto red = [&](int dat) {

@@ -3,7 +3,9 @@
 // requirements, and the whole station in both modes with the real solvers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/file_utils.h"
 #include "common/number_entry.h"
@@ -238,6 +240,41 @@ TEST(Dual_Relief_Compliance, MaopsAndPressuresAreComparedInPsig) {
   EXPECT_EQ(Text(run, 119), "150.000");
   EXPECT_EQ(Text(run, 120), "100.000");
   EXPECT_EQ(Text(run, 121), "66.667");
+}
+
+// A regulator set at its intermediate MAOP is at the limit, not over it, in whatever unit both
+// are typed, to the nine digits a user may type (a set of 59.9988431 psig is 413.677441 kPa).
+TEST(Dual_Relief_Compliance, ARegulatorSetAtItsMaopIsAtTheLimitInEveryUnit) {
+  using namespace dual_rlf;
+  test::Dual_Tables tables;
+  for (const char* psig : {"60", "59.9988431", "47.3215679", "38.1234567"}) {
+    for (const char* unit : {"Psi", "kPa", "Bar", "Inches H2O"}) {
+      SCOPED_TRACE(std::string(psig) + " psig in " + unit);
+      Calc_Snapshot s = Dual_Snapshot(0);
+      s.Set_Text(Role::DAT, Regulator_Set_Pressure, psig);
+      s.Set_Text(Role::DAT, Intermediate_MAOP, psig);
+      s.Set_Text(Role::DAT, Relief_Set_Pressure, "70");
+      s.Set_Text(Role::DAT, Relief_2_Set_Pressure, "75");
+      const double per_psi = 1 / static_cast<double>(Get_Unit_Factor("PUS", std::string_view(unit)));
+      for (const int list : {Max_Inlet_Pressure, Regulator_Set_Pressure}) {
+        s.Set_Text(Role::UNIT_LST, list, unit);
+        for (const int dat : list == Max_Inlet_Pressure
+                                 ? std::vector<int>{Min_Inlet_Pressure, Max_Inlet_Pressure, Supply_MAOP,
+                                                    Intermediate_MAOP, Outlet_MAOP}
+                                 : std::vector<int>{Regulator_Set_Pressure}) {
+          char text[40];
+          std::snprintf(text, sizeof text, "%.9g", s.Value(dat) * per_psi);
+          s.Set_Text(Role::DAT, dat, text);
+        }
+      }
+      Dual_Stubs stubs;
+      stubs.pipe_k = 0;
+      const Station_Run run = Calculate(s, stubs);
+      ASSERT_TRUE(run.Done()) << run.message;
+      EXPECT_EQ(Text(run, Intermediate_Allowable), Text(run, Intermediate_Calculated));
+      EXPECT_FALSE(Red(run, Intermediate_Calculated)) << Text(run, Intermediate_Calculated);
+    }
+  }
 }
 
 TEST(Dual_Relief_Design, StackAndSecondRunsOfTheStation) {
