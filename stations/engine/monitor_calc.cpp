@@ -379,7 +379,14 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const std::string& unit = in.Unit(r.unit_list);
     float m = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.c.maop)));
     const float f = in.Factor("PUS", r.unit_list);
-    if (r.overpressure) m = Calc_Overpressure_Limit(m * f) / f;
+    // The MAOP in psig as the station reads its own pressures, to the digits a Single carries:
+    // a regulator set at the MAOP of the part it feeds is then at the limit, not over it by the
+    // last digit of a conversion.
+    float m_psi = in.Psi_Value(r.c.maop, r.unit_list);
+    if (r.overpressure) {
+      m_psi = Calc_Overpressure_Limit(m_psi);
+      m = m_psi / f;
+    }
     // A part the case never reached has no calculated pressure to compare: only its allowable
     // value is shown.
     if (r.at >= 0 && !boxes.Of(r.at).written) {
@@ -389,9 +396,13 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     // The pressure calculated, in the MAOP's unit: a box's own pressure, not the digits its unit
     // shows (a set pressure in GPa shows 0.000).
     double calculated_v = in.Value(Inlet_Pressure);
-    if (r.at >= 0) calculated_v = boxes.Of(r.at).psi.value_or(0) / f;
+    float v_psi = in.Psi_Value(Inlet_Pressure, Inlet_Pressure);
+    if (r.at >= 0) {
+      calculated_v = boxes.Of(r.at).psi.value_or(0) / f;
+      v_psi = static_cast<float>(boxes.Of(r.at).psi.value_or(0));
+    }
     const float v = static_cast<float>(calculated_v);
-    const Result_Color c = Red_When(v > m);
+    const Result_Color c = Red_When(v_psi > m_psi);
     boxes.Text(r.c.allowable, d.Number(r.c.allowable, m) + " " + unit, c);
     boxes.Text(r.c.calculated, d.Number(r.c.calculated, v) + " " + unit, c);
     boxes.Pressure(r.c.calculated, double(v) * f);

@@ -57,8 +57,7 @@ int Runner::Outlet(const Fail_Chain& c) {
   P(Outlet_Outlet, last, Second_Stage.relief_set);
   Q(Outlet_Flow, qmin);
   V(Outlet_Velocity, v, 0);
-  Compliance(Outlet_Compliance, first / in_.Factor("PUS", Second_Stage.set_pressure), 1, Second_Stage.set_pressure,
-             false);
+  Compliance(Outlet_Compliance, first, 1, Second_Stage.set_pressure, false);
   return Case_Done;
 }
 

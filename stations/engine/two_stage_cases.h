@@ -111,7 +111,11 @@ extern const char* const Closed_Relief_Text;
 // the overpressure allowance applies (then both go to psi by the factor of UNIT_LST(unit_list)).
 struct Compliance_Row {
   Compliance_Controls controls{};
-  float calculated = 0;
+  float calculated = 0;  // in the row's unit, as shown
+  // The same pressure in psig as the station worked it out: the colour compares it with the
+  // MAOP read as the station reads its own pressures, to the digits a Single carries, so that
+  // a regulator set at the MAOP of the part it feeds is at the limit in any unit.
+  float psi = 0;
   int apply = 0;
   int unit_list = 0;
   bool allowable_coloured = true;

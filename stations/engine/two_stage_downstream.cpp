@@ -181,21 +181,18 @@ void Runner::Show_Downstream(const Downstream_State& d) {
   Closed_Stage(First_Stage, s1.stack_out_typed, 0);
   // The whole station flow beside what all the second relief valves carry together.
   Relief_Capacity(First_Stage, pt.f, relief_cap);
-  Compliance(First_Stage.supply_compliance, static_cast<float>(in_.Value(Max_Inlet_Pressure)), 0, Max_Inlet_Pressure,
-             false);
-  const float f6 = in_.Factor("PUS", First_Stage.set_pressure);
-  Compliance(First_Stage.intermediate_compliance, pc / f6, 0, First_Stage.set_pressure, true);
+  Typed_Compliance(First_Stage.supply_compliance, Max_Inlet_Pressure, Max_Inlet_Pressure);
+  Compliance(First_Stage.intermediate_compliance, pc, 0, First_Stage.set_pressure, true);
   Copy(Second_Stage.supply_inlet, First_Stage.inter_outlet);
   Stage_Run(Second_Stage, reg2_in, pt.f, First_Stage.supply_flow, pt.main_in, pt.tee, v_s2, v_i2, 1);
   Open_Stage(Second_Stage, pt, status, pstk, v_stack);
-  const float f15 = in_.Factor("PUS", Second_Stage.set_pressure);
-  Compliance(Second_Stage.supply_compliance, ps2 / f6, 0, First_Stage.set_pressure, true);
-  Compliance(Second_Stage.intermediate_compliance, pt.main_in / f15, 1, Second_Stage.set_pressure, true);
+  Compliance(Second_Stage.supply_compliance, ps2, 0, First_Stage.set_pressure, true);
+  Compliance(Second_Stage.intermediate_compliance, pt.main_in, 1, Second_Stage.set_pressure, true);
   Copy(Outlet_Inlet, Second_Stage.inter_outlet);
   P(Outlet_Outlet, delivery, Second_Stage.set_pressure);
   Q(Outlet_Flow, qmin);
   V(Outlet_Velocity, v_o, 1);
-  Compliance(Outlet_Compliance, pt.rv_in / f15, 1, Second_Stage.set_pressure, true);
+  Compliance(Outlet_Compliance, pt.rv_in, 1, Second_Stage.set_pressure, true);
 }
 
 }  // namespace kx::two_stage

@@ -231,20 +231,18 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
   }
   // Each MAOP against the pressure calculated, in its own unit: the value, not the digits its box
   // shows (a pressure in bar to two decimals moved the % of MAOP in its third digit).
-  const float f6 = in_.Factor("PUS", First_Stage.set_pressure), f15 = in_.Factor("PUS", Second_Stage.set_pressure);
-  Compliance(First_Stage.supply_compliance, static_cast<float>(in_.Value(Min_Inlet_Pressure)), 0, Max_Inlet_Pressure,
-             false);
-  Compliance(First_Stage.intermediate_compliance, w.reg1_out / f6, 0, First_Stage.set_pressure, true);
+  Typed_Compliance(First_Stage.supply_compliance, Min_Inlet_Pressure, Max_Inlet_Pressure);
+  Compliance(First_Stage.intermediate_compliance, w.reg1_out, 0, First_Stage.set_pressure, true);
   Copy(Second_Stage.supply_inlet, First_Stage.inter_outlet);
   Stage_Run(Second_Stage, w.s2_out, q, First_Stage.supply_flow, w.reg2_out, w.i2_out, v_s2, v_i2, 0);
   Closed_Stage(Second_Stage, s2.stack_out_typed, 0);
-  Compliance(Second_Stage.supply_compliance, w.i1_out / f6, 0, First_Stage.set_pressure, true);
-  Compliance(Second_Stage.intermediate_compliance, w.reg2_out / f15, 0, Second_Stage.set_pressure, true);
+  Compliance(Second_Stage.supply_compliance, w.i1_out, 0, First_Stage.set_pressure, true);
+  Compliance(Second_Stage.intermediate_compliance, w.reg2_out, 0, Second_Stage.set_pressure, true);
   Copy(Outlet_Inlet, Second_Stage.inter_outlet);
   P(Outlet_Outlet, w.out, Second_Stage.set_pressure);
   Q(Outlet_Flow, q);
   V(Outlet_Velocity, v_o, 0);
-  Compliance(Outlet_Compliance, w.i2_out / f15, 0, Second_Stage.set_pressure, true);
+  Compliance(Outlet_Compliance, w.i2_out, 0, Second_Stage.set_pressure, true);
 }
 
 }  // namespace kx::two_stage

@@ -134,16 +134,10 @@ void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance
   const double typed = in.Checked_Value(row.controls.maop);
   float m = static_cast<float>(typed);
   float v = row.calculated;
-  Color_Value colour = 0;
-  if (row.apply != 0) {
-    // The overpressure allowance is set in psi; the row shows it in its own unit again.
-    const float f = in.Factor("PUS", row.unit_list);
-    float m_psi = m * f;
-    colour = Pressure_Limit_Color(m_psi, v * f, 1);
-    m = m_psi / f;
-  } else {
-    colour = Pressure_Limit_Color(m, v, 0);
-  }
+  float m_psi = in.Psi_Value(row.controls.maop, row.unit_list);
+  const Color_Value colour = Pressure_Limit_Color(m_psi, row.psi, row.apply != 0 ? 1 : 0);
+  // The overpressure allowance is set in psi; the row shows it in its own unit again.
+  if (row.apply != 0) m = m_psi / in.Factor("PUS", row.unit_list);
   const Result_Color c = colour == Color_Red ? Result_Color::Red : Result_Color::Normal;
   const int allowable = row.controls.allowable, calculated = row.controls.calculated, percent = row.controls.percent;
   out.Show({Role::DAT, calculated}, Result_Value_Text(v, in.Decimals(calculated)), c);

@@ -674,13 +674,25 @@ class Runner : public Station_Case {
     out_.Show(Dat(dat), r ? r->text : std::string());
   }
   void Text(int dat, const std::string& text) { out_.Show(Dat(dat), text); }
-  void Compliance(const Compliance_Controls& row, float v, int apply, int unit_list, bool allowable_coloured) {
+  // A row of the Compliance tab: the pressure calculated, in psig, against the row's MAOP.
+  void Compliance(const Compliance_Controls& row, float psi, int apply, int unit_list, bool allowable_coloured) {
     Show_Compliance(in_, out_,
                     {.controls = row,
-                     .calculated = v,
+                     .calculated = psi / in_.Factor("PUS", unit_list),
+                     .psi = psi,
                      .apply = apply,
                      .unit_list = unit_list,
                      .allowable_coloured = allowable_coloured});
+  }
+  // The supply's row: the inlet pressure as typed, in the unit of its MAOP.
+  void Typed_Compliance(const Compliance_Controls& row, int dat, int unit_list) {
+    Show_Compliance(in_, out_,
+                    {.controls = row,
+                     .calculated = static_cast<float>(in_.Value(dat)),
+                     .psi = in_.Psi_Value(dat, unit_list),
+                     .apply = 0,
+                     .unit_list = unit_list,
+                     .allowable_coloured = false});
   }
   // A stage's supply, regulator and intermediate main run: the regulator's inlet (in the unit
   // of the stage's supply) and outlet, the relief tee (in the unit of its set pressure), the

@@ -157,11 +157,9 @@ void Runner::Show_Stage_1(const Stage_State& g) {
   Open_Stage(First_Stage, pt, status, s.stack_out, v_stack);
   // The failed regulator's capacity beside what all the first relief valves carry together.
   Relief_Capacity(First_Stage, reg_cap, relief_cap);
-  const float f6 = in_.Factor("PUS", First_Stage.set_pressure);
-  Compliance(First_Stage.supply_compliance, static_cast<float>(in_.Value(Max_Inlet_Pressure)), 0, Max_Inlet_Pressure,
-             false);
-  Compliance(First_Stage.intermediate_compliance, pt.main_in / f6, 1, First_Stage.set_pressure, false);
-  Compliance(Second_Stage.supply_compliance, pt.tee / f6, 1, First_Stage.set_pressure, false);
+  Typed_Compliance(First_Stage.supply_compliance, Max_Inlet_Pressure, Max_Inlet_Pressure);
+  Compliance(First_Stage.intermediate_compliance, pt.main_in, 1, First_Stage.set_pressure, false);
+  Compliance(Second_Stage.supply_compliance, pt.tee, 1, First_Stage.set_pressure, false);
 }
 
 // What the second stage starts from.
@@ -307,10 +305,8 @@ void Runner::Show_Stage_2(const Fail_Chain& c, const Stage_State& g) {
   // Supply 2 is judged on the highest pressure it sees: with the first regulator failed it
   // stands on the first stage's relief tee.
   const float supply2 = c.Supply2_Seen_Set ? std::max(supply_in, c.Supply2_Seen) : supply_in;
-  Compliance(Second_Stage.supply_compliance, supply2 / in_.Factor("PUS", First_Stage.set_pressure), 1,
-             First_Stage.set_pressure, true);
-  Compliance(Second_Stage.intermediate_compliance, pt.main_in / in_.Factor("PUS", Second_Stage.set_pressure), 1,
-             Second_Stage.set_pressure, false);
+  Compliance(Second_Stage.supply_compliance, supply2, 1, First_Stage.set_pressure, true);
+  Compliance(Second_Stage.intermediate_compliance, pt.main_in, 1, Second_Stage.set_pressure, false);
 }
 
 }  // namespace kx::two_stage

@@ -216,11 +216,9 @@ void Runner::Show_Upstream(const Upstream_State& u) {
   Open_Stage(First_Stage, pt, status, s1.stack_out, v_stack);
   // The whole station flow beside what all the first relief valves carry together.
   Relief_Capacity(First_Stage, pt.f, relief_cap);
-  const float f6 = in_.Factor("PUS", First_Stage.set_pressure);
-  Compliance(First_Stage.supply_compliance, static_cast<float>(in_.Value(Max_Inlet_Pressure)), 0, Max_Inlet_Pressure,
-             false);
-  Compliance(First_Stage.intermediate_compliance, pt.main_in / f6, 1, First_Stage.set_pressure, true);
-  Compliance(Second_Stage.supply_compliance, pt.rv_in / f6, 1, First_Stage.set_pressure, true);
+  Typed_Compliance(First_Stage.supply_compliance, Max_Inlet_Pressure, Max_Inlet_Pressure);
+  Compliance(First_Stage.intermediate_compliance, pt.main_in, 1, First_Stage.set_pressure, true);
+  Compliance(Second_Stage.supply_compliance, pt.rv_in, 1, First_Stage.set_pressure, true);
   Copy(Second_Stage.supply_inlet, First_Stage.inter_outlet);
   Stage_Run(Second_Stage, reg2_in, qmin, -1, reg2_out, inter2_out, v_s2, v_i2, 0);
   Copy(Second_Stage.relief_inlet, Second_Stage.inter_outlet);
@@ -231,13 +229,12 @@ void Runner::Show_Upstream(const Upstream_State& u) {
   Copy(Second_Stage.stack_outlet, Second_Stage.stack_inlet);
   Copy(Second_Stage.stack_flow, Second_Stage.relief_flow);
   V(Second_Stage.stack_velocity, 0, 0);
-  const float f15 = in_.Factor("PUS", Second_Stage.set_pressure);
-  Compliance(Second_Stage.intermediate_compliance, reg2_out / f15, 0, Second_Stage.set_pressure, true);
+  Compliance(Second_Stage.intermediate_compliance, reg2_out, 0, Second_Stage.set_pressure, true);
   Copy(Outlet_Inlet, Second_Stage.inter_outlet);
   P(Outlet_Outlet, delivery, Second_Stage.set_pressure);
   Q(Outlet_Flow, qmin);
   V(Outlet_Velocity, v_o, 0);
-  Compliance(Outlet_Compliance, inter2_out / f15, 0, Second_Stage.set_pressure, true);
+  Compliance(Outlet_Compliance, inter2_out, 0, Second_Stage.set_pressure, true);
 }
 
 }  // namespace kx::two_stage

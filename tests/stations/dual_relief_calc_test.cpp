@@ -3,9 +3,7 @@
 // requirements, and the whole station in both modes with the real solvers.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "common/file_utils.h"
 #include "common/number_entry.h"
@@ -255,18 +253,9 @@ TEST(Dual_Relief_Compliance, ARegulatorSetAtItsMaopIsAtTheLimitInEveryUnit) {
       s.Set_Text(Role::DAT, Intermediate_MAOP, psig);
       s.Set_Text(Role::DAT, Relief_Set_Pressure, "70");
       s.Set_Text(Role::DAT, Relief_2_Set_Pressure, "75");
-      const double per_psi = 1 / static_cast<double>(Get_Unit_Factor("PUS", std::string_view(unit)));
-      for (const int list : {Max_Inlet_Pressure, Regulator_Set_Pressure}) {
-        s.Set_Text(Role::UNIT_LST, list, unit);
-        for (const int dat : list == Max_Inlet_Pressure
-                                 ? std::vector<int>{Min_Inlet_Pressure, Max_Inlet_Pressure, Supply_MAOP,
-                                                    Intermediate_MAOP, Outlet_MAOP}
-                                 : std::vector<int>{Regulator_Set_Pressure}) {
-          char text[40];
-          std::snprintf(text, sizeof text, "%.9g", s.Value(dat) * per_psi);
-          s.Set_Text(Role::DAT, dat, text);
-        }
-      }
+      test::Pressures_In(s, Max_Inlet_Pressure, unit,
+                         {Min_Inlet_Pressure, Max_Inlet_Pressure, Supply_MAOP, Intermediate_MAOP, Outlet_MAOP});
+      test::Pressures_In(s, Regulator_Set_Pressure, unit, {Regulator_Set_Pressure});
       Dual_Stubs stubs;
       stubs.pipe_k = 0;
       const Station_Run run = Calculate(s, stubs);

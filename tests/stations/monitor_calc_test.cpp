@@ -441,6 +441,30 @@ TEST(Monitor_Display, ComplianceRows) {
   EXPECT_FALSE(Red(Shown(a, 3), 125));
 }
 
+// A regulator set at the MAOP of the part it feeds is at the limit, not over it, in whatever unit
+// both are typed, to the nine digits a user may type.
+TEST(Monitor_Display, ARegulatorSetAtItsMaopIsAtTheLimitInEveryUnit) {
+  using namespace monitor;
+  test::Monitor_Tables tables;
+  for (const char* psig : {"40", "39.9988431", "37.3215679", "38.1234567"}) {
+    for (const char* unit : {"Psi", "kPa", "Bar", "Inches H2O"}) {
+      SCOPED_TRACE(std::string(psig) + " psig in " + unit);
+      Calc_Snapshot s = Monitor_Snapshot(0, 0);
+      s.Set_Text(Role::DAT, Downstream_Set_Pressure, psig);
+      s.Set_Text(Role::DAT, Outlet_Compliance.maop, psig);
+      test::Pressures_In(s, Downstream_Set_Pressure, unit,
+                         {Downstream_Set_Pressure, Downstream_Compliance.maop, Outlet_Compliance.maop});
+      test::Monitor_Stubs stubs;
+      stubs.pipe_k = 0;
+      Scripted_Dialogue dialogue;
+      const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue, stubs);
+      ASSERT_TRUE(run.Done()) << run.message;
+      EXPECT_EQ(Text(run, Outlet_Compliance.allowable), Text(run, Outlet_Compliance.calculated));
+      EXPECT_FALSE(Red(run, Outlet_Compliance.calculated)) << Text(run, Outlet_Compliance.calculated);
+    }
+  }
+}
+
 TEST(Monitor_Display, OperationalLimits) {
   using namespace monitor;
   test::Monitor_Tables tables;

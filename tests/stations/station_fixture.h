@@ -3,12 +3,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "common/calc_outcome.h"
 #include "common/globals.h"
+#include "common/units.h"
 #include "gas/engine/gas_record.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
@@ -106,6 +110,18 @@ inline Gas_Record Station_Gas() {
   g.Gas_Prop_File_Name = "None";
   g.Patm_Method = 11;  // DAT(Elevation) is the atmospheric pressure itself
   return g;
+}
+
+// A pressure unit list switched to `unit` with the pressures typed in psi in the given fields
+// converted, to the nine digits a user may type (60 psig: 413.685438 kPa).
+inline void Pressures_In(Calc_Snapshot& s, int unit_list, const char* unit, std::initializer_list<int> dats) {
+  const double per_psi = 1 / static_cast<double>(Get_Unit_Factor("PUS", std::string_view(unit)));
+  s.Set_Text(Role::UNIT_LST, unit_list, unit);
+  for (const int dat : dats) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.9g", s.Value(dat) * per_psi);
+    s.Set_Text(Role::DAT, dat, text);
+  }
 }
 
 inline std::string Pipe_Line(const std::string& code, double feet) { return Make_Pipe_Entry(code, feet, "Feet"); }

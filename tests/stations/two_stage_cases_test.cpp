@@ -15,6 +15,7 @@
 #include "common/globals.h"
 #include "common/notices.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "support/scripted_dialogue.h"
 #include "two_stage_fixture.h"
 
@@ -272,6 +273,7 @@ TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
     Show_Compliance(s, out,
                     {.controls = Second_Stage.intermediate_compliance,
                      .calculated = c.calculated,
+                     .psi = c.calculated * Get_Unit_Factor("PUS", std::string_view(c.unit)),
                      .apply = 1,
                      .unit_list = 15,
                      .allowable_coloured = false});
@@ -287,12 +289,34 @@ TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
   Show_Compliance(s, out,
                   {.controls = First_Stage.supply_compliance,
                    .calculated = 10,
+                   .psi = 10,
                    .apply = 0,
                    .unit_list = 2,
                    .allowable_coloured = false});
   EXPECT_EQ(Text(out, First_Stage.supply_compliance.percent), "XXXXXXXXXXXXXXXXXXXXXXXXX");
   EXPECT_TRUE(Red(out, First_Stage.supply_compliance.calculated));
   Settings() = saved;
+}
+
+// A regulator set at the MAOP of the part it feeds is at the limit, not over it, in whatever unit
+// both are typed, to the nine digits a user may type.
+TEST_F(Two_Stage_Test, ARegulatorSetAtItsMaopIsAtTheLimitInEveryUnit) {
+  using namespace two_stage;
+  solvers.pipe_k = 0;
+  for (const char* psig : {"10", "9.99884312", "8.32156789", "7.12345678"}) {
+    for (const char* unit : {"Psi", "kPa", "Bar", "Inches H2O"}) {
+      SCOPED_TRACE(std::string(psig) + " psig in " + unit);
+      Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
+      s.Set_Text(Role::DAT, Second_Stage.set_pressure, psig);
+      s.Set_Text(Role::DAT, Outlet_Compliance.maop, psig);
+      test::Pressures_In(s, Second_Stage.set_pressure, unit,
+                         {Second_Stage.set_pressure, Second_Stage.intermediate_compliance.maop, Outlet_Compliance.maop});
+      const Station_Run run = Run(s);
+      ASSERT_TRUE(run.Done()) << run.message;
+      EXPECT_EQ(Text(run, Outlet_Compliance.allowable), Text(run, Outlet_Compliance.calculated));
+      EXPECT_FALSE(Red(run, Outlet_Compliance.calculated)) << Text(run, Outlet_Compliance.calculated);
+    }
+  }
 }
 
 // ---- check order -----------------------------------------------------------------------------
