@@ -141,10 +141,11 @@ set(KX_TEST_SHARDS_uitest_app 16)
 set(KX_TEST_SHARDS_uitest_stations 3)
 set(KX_TEST_SHARDS_uitest_pipe 2)
 # ctest starts the runs of most cost first. A fresh clone has no times of its own yet, and
-# without a cost it starts them in the order they are declared: the stations' shards, declared
-# late, would run alone in the last half minute on two cores while the short runs were done
-# long before. A shard is sized to about a quarter of a minute; a binary that runs whole and
-# takes as long says so here (the safe-save tests kill and restart writers).
+# without a cost it starts them in the order they are declared: short runs declared early went
+# before long ones declared late, and the stations' shards ran on alone at the end on two
+# cores. With these costs the long runs start first and the short ones fill the cores at the
+# end. A shard is sized to about a quarter of a minute; a binary that runs whole and takes as
+# long says so here (the safe-save tests kill and restart writers).
 set(KX_TEST_COST_test_common 15)
 set(KX_SHARD_COST 15)
 set(KX_FRESH_TESTS "Fresh_*:*/Fresh_*")
