@@ -275,8 +275,7 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
     const Result_Color c = Color_Of(Pressure_Limit_Color(allowable, r.pressure, r.overpressure ? 1 : 0));
     d.Text(r.allowed, d.Number(r.allowed, allowable / fp), c);
     d.Text(r.calculated, d.Number(r.calculated, r.pressure / fp), c);
-    d.Text(r.percent,
-           allowable > 0 ? d.Number(r.percent, double(r.pressure) / allowable * 100) : std::string(25, 'X'), c);
+    d.Text(r.percent, Share_Of_Maop_Text(double(r.pressure), allowable, in.Decimals(r.percent)), c);
   }
 
   // The intended operational limits: the calculated value of each row, its share of the

@@ -12,6 +12,7 @@
 #include "common/units.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/monitor_station.h"
+#include "stations/engine/station_design.h"
 #include "stations/engine/station_texts.h"
 
 namespace kx {
@@ -406,7 +407,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     boxes.Text(r.c.allowable, d.Number(r.c.allowable, m) + " " + unit, c);
     boxes.Text(r.c.calculated, d.Number(r.c.calculated, v) + " " + unit, c);
     boxes.Pressure(r.c.calculated, double(v) * f);
-    boxes.Text(r.c.percent, m > 0 ? d.Number(r.c.percent, double(v) / m * 100) : std::string(25, 'X'), c);
+    boxes.Text(r.c.percent, Share_Of_Maop_Text(double(v), m, in.Decimals(r.c.percent)), c);
   }
 
   // The regulators' flow modes.

@@ -169,7 +169,7 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const Result_Color c = Color_Of(Pressure_Limit_Color(allowable, r.value, r.apply));
     d.Text(r.allowed, d.Number(r.allowed, allowable / fp), c);
     d.Text(r.calculated, d.Number(r.calculated, r.value / fp), c);
-    d.Text(r.percent, r.maop > 0 ? d.Number(r.percent, double(r.value) / r.maop * 100) : std::string(25, 'X'), c);
+    d.Text(r.percent, Share_Of_Maop_Text(double(r.value), r.maop, in.Decimals(r.percent)), c);
   }
 
   // The upper design grid: the calculated column, the units and the share of the maximum. The

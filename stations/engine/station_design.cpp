@@ -119,6 +119,13 @@ std::string Share_Of_Maximum_Text(float calculated, float maximum, bool has_valu
   return Format_Value(share, "0.00");
 }
 
+std::string Share_Of_Maop_Text(double pressure, double maop, int decimals) {
+  const std::string none(25, 'X');
+  if (!(maop > 0)) return none;
+  std::string text = Result_Value_Text(pressure / maop * 100, decimals);
+  return Unusable_Result_Text(text) ? none : text;
+}
+
 std::string Table_Cell(const Control_State& table, int row, int col) {
   if (table.code <= 0 || row < 0 || col < 0 || col >= table.code) return {};
   const size_t i = static_cast<size_t>(row) * static_cast<size_t>(table.code) + static_cast<size_t>(col);

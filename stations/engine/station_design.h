@@ -78,6 +78,12 @@ struct Design_Pressures {
 // limit is not one of its values.
 std::string Share_Of_Maximum_Text(float calculated, float maximum, bool has_value);
 
+// A Compliance row's "% of MAOP": the pressure calculated over the MAOP, in per cent to the
+// row's decimals; the row of X's where there is no such share to show: an MAOP of 0 (or none
+// typed), or one so far below the pressure that its share would not fit a field (an MAOP of
+// 1E-12 psig under 554 psig). The row is red then, the pressure above its MAOP.
+std::string Share_Of_Maop_Text(double pressure, double maop, int decimals);
+
 // A cell of a design grid as the snapshot holds the screen's plain table: every cell row by
 // row, row 0 (the headings) and column 0 included, `code` cells a row; empty beyond it.
 std::string Table_Cell(const Control_State& table, int row, int col);

@@ -8,6 +8,7 @@
 #include "common/units.h"
 #include "devices/engine/device_match.h"
 #include "devices/engine/reg_capacity.h"
+#include "stations/engine/station_design.h"
 #include "stations/engine/two_stage_cases.h"
 #include "tables/engine/prop_tables.h"
 
@@ -144,10 +145,7 @@ void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance
   const double shown = row.apply != 0 ? static_cast<double>(m) : typed;
   out.Show({Role::DAT, allowable}, Result_Value_Text(shown, in.Decimals(allowable)),
            row.allowable_coloured ? c : Result_Color::Normal);
-  out.Show({Role::DAT, percent},
-           m > 0 ? Result_Value_Text(static_cast<double>(v) / m * 100, in.Decimals(percent))
-                 : std::string("XXXXXXXXXXXXXXXXXXXXXXXXX"),
-           c);
+  out.Show({Role::DAT, percent}, Share_Of_Maop_Text(static_cast<double>(v), m, in.Decimals(percent)), c);
 }
 
 Search_Policy Balance_Search(double low, float settle) {

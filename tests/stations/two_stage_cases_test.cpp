@@ -295,6 +295,19 @@ TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
                    .allowable_coloured = false});
   EXPECT_EQ(Text(out, First_Stage.supply_compliance.percent), "XXXXXXXXXXXXXXXXXXXXXXXXX");
   EXPECT_TRUE(Red(out, First_Stage.supply_compliance.calculated));
+  // An MAOP so far below the pressure that its share would not fit a field has none to show
+  // either: 554 psig over 1E-12 psig with its overpressure allowance.
+  s.Set_Text(Role::DAT, First_Stage.intermediate_compliance.maop, "1e-12");
+  s.Set_Text(Role::UNIT_LST, First_Stage.set_pressure, "Psi");
+  Show_Compliance(s, out,
+                  {.controls = First_Stage.intermediate_compliance,
+                   .calculated = 554.14f,
+                   .psi = 554.14f,
+                   .apply = 1,
+                   .unit_list = First_Stage.set_pressure,
+                   .allowable_coloured = false});
+  EXPECT_EQ(Text(out, First_Stage.intermediate_compliance.percent), "XXXXXXXXXXXXXXXXXXXXXXXXX");
+  EXPECT_TRUE(Red(out, First_Stage.intermediate_compliance.calculated));
   Settings() = saved;
 }
 
