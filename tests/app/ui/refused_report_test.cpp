@@ -100,8 +100,8 @@ TEST_P(Refused_Report, PrintsARefusedListEntryAsShownAndNoFigureOfSixteenDigits)
       case Case_Run::No_List: GTEST_SKIP() << "no editable list";
     }
   }
-  for (const Desktop& desktop : {Desktop{test::German}, Desktop{test::Turkish}, Desktop{test::French},
-                                 Desktop{test::Russian}}) {
+  for (const test::Desktop_Locale_Name& locale : test::Made_Locales) {
+    const Desktop desktop = locale;
     SCOPED_TRACE(Desktop_Name(desktop) + " desktop");
     EXPECT_EQ(Refuse_Each_List(GetParam(), desktop), Case_Run::Checked)
         << "the desktop lost the Print or the editable list that the C desktop has";
