@@ -35,6 +35,7 @@
 #include "common/plain_number.h"
 #include "gas/engine/gas_record.h"
 #include "support/new_install_screens.h"
+#include "support/no_painting.h"
 #include "support/test_paths.h"
 
 namespace kx {
@@ -269,6 +270,7 @@ class Damaged_World : public test::New_Install_Screens {
     s->Command_Button(Command::Open)->click();
     QApplication::processEvents();
   }
+  test::No_Painting no_painting_;  // files, notices and values are read here, not what is drawn
 };
 
 class Damaged_Sample : public Damaged_World, public ::testing::TestWithParam<std::string> {

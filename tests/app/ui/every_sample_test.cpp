@@ -28,6 +28,7 @@
 #include "gas/engine/base_cond.h"
 #include "support/catalogue_screens.h"
 #include "support/new_install_screens.h"
+#include "support/no_painting.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -61,6 +62,7 @@ class Every_Sample : public test::New_Install_Screens, public ::testing::TestWit
  protected:
   Every_Sample() : New_Install_Screens(Shipped, Samples_Dir) {}
   Calc_Screen* Open() { return Open_Window(GetParam()); }
+  test::No_Painting no_painting_;  // files and values are read here, not what the screens draw
 };
 
 TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {

@@ -35,6 +35,7 @@
 #include "app/shell/set_pref.h"
 #include "report/qt/set_print.h"
 #include "shell_fixture.h"
+#include "support/no_painting.h"
 #include "support/open_screens.h"
 
 #include <map>
@@ -43,20 +44,10 @@
 namespace kx {
 namespace {
 
-// Keys and focus are what these tests read, never pixels: the windows are not painted, which
-// was more than half of their time (every menu a key opens is drawn, and the windows under it
-// again when it closes).
-struct No_Painting : QObject {
-  bool eventFilter(QObject*, QEvent* e) override {
-    return e->type() == QEvent::UpdateRequest || e->type() == QEvent::Expose;
-  }
-};
-
 class ScreenKeys : public test::Shell_Test {
  protected:
   void SetUp() override {
     Shell_Test::SetUp();
-    qApp->installEventFilter(&no_painting_);
     test::Use_Screen_Folders(root);
     Reset_Form_Registry();
     Make_Dir(Folders().Docs_Dir);
@@ -76,7 +67,6 @@ class ScreenKeys : public test::Shell_Test {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     test::Cancel_Screens(open_);
     window.reset();
-    qApp->removeEventFilter(&no_painting_);
     Shell_Test::TearDown();
   }
   void Alt(Qt::Key key) {
@@ -117,7 +107,9 @@ class ScreenKeys : public test::Shell_Test {
       if (o) o->close();
   }
 
-  No_Painting no_painting_;
+  // Keys and focus are what these tests read: drawing every menu a key opened, and the windows
+  // under it again when it closed, was more than half their time.
+  test::No_Painting no_painting_;
   std::unique_ptr<Main_Window> window;
   std::vector<QPointer<Calc_Screen>> open_;
   std::vector<QPointer<QWidget>> others_;

@@ -35,6 +35,7 @@
 #include "common/globals.h"
 #include "gas/engine/gas_prop_calc.h"
 #include "support/catalogue_screens.h"
+#include "support/no_painting.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -236,6 +237,8 @@ class Screen_Fit : public ::testing::TestWithParam<std::tuple<std::string, QSize
     return s;
   }
 
+  // Geometry is read here, and the scroll bar's thumb from the bar drawn by itself (grab).
+  test::No_Painting no_painting_;
   test::Temp_Dir dir;
   test::Scripted_Messenger messenger;
   test::Scripted_Dialogs dialogs;
