@@ -1,8 +1,9 @@
 // While a No_Painting lives, no window of the test process is painted: the updates and
 // exposures that would draw them are dropped. For the tests that read keys, focus, geometry or
 // files, never pixels, where drawing every screen again at each event was a large part of their
-// time. A widget's grab() still draws it (it paints by itself), and the tests of what the
-// screens draw (the schematics, the plots, every sample shown) keep painting.
+// time. A widget's grab() still draws it (it paints by itself). The other screen tests paint as
+// the program does: those of the schematics and the plots, and Every_Screen, which shows every
+// screen with its sample.
 #pragma once
 
 #include <QCoreApplication>
