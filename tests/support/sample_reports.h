@@ -27,6 +27,7 @@
 #include "report/ui/report_ui_support.h"
 #include "support/catalogue_screens.h"
 #include "support/new_install.h"
+#include "support/no_painting.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -137,6 +138,8 @@ class Sample_Report_World {
     return std::filesystem::exists(pdf);
   }
 
+  // Reports and shown texts are read here, not what the windows draw; a report prints on its own.
+  No_Painting no_painting;
   Kept_Shell_Settings kept_settings;
   // In /tmp, wherever the environment puts temporary folders: a report lays its lines out
   // around the path it prints, so the expected texts hold for this folder's.

@@ -26,6 +26,7 @@
 #include "support/catalogue_screens.h"
 #include "support/comma_locale.h"
 #include "support/new_install_screens.h"
+#include "support/no_painting.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_csv.h"
@@ -47,6 +48,7 @@ class Comma_Locale_Sample : public test::New_Install_Screens,
                             public ::testing::TestWithParam<std::tuple<std::string, test::Desktop_Locale_Name>> {
  protected:
   Comma_Locale_Sample() : New_Install_Screens(Shipped, Samples_Dir) {}
+  test::No_Painting no_painting_;  // bytes and values are read here, not what the screens draw
   const std::string& Screen() const { return std::get<0>(GetParam()); }
   const test::Desktop_Locale_Name& Locale() const { return std::get<1>(GetParam()); }
 

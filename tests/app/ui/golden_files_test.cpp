@@ -34,6 +34,7 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "support/calc_file_fixtures.h"
+#include "support/no_painting.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -162,6 +163,7 @@ class Golden_Base {
     return all;
   }
 
+  test::No_Painting no_painting_;  // bytes and values are read here, not what the screens draw
   test::Temp_Dir dir;
   test::Scripted_Messenger messenger;
   std::vector<QPointer<Calc_Screen>> open_;
