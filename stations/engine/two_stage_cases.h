@@ -107,8 +107,9 @@ Relief_Status Open_Relief_Status(float inlet, float outlet, const Station_Relief
 extern const char* const Closed_Relief_Text;
 
 // The compliance row of a section (Maximum Allowable, Maximum Calculated, % of MAOP): its
-// controls with the MAOP typed, the calculated pressure in the same display unit, and whether
-// the overpressure allowance applies (then both go to psi by the factor of UNIT_LST(unit_list)).
+// controls with the MAOP typed, the calculated pressure in the MAOP's unit (UNIT_LST(unit_list))
+// and in psig, and whether the overpressure allowance applies (set on the MAOP in psig, the
+// allowable then shown in the row's unit again).
 struct Compliance_Row {
   Compliance_Controls controls{};
   float calculated = 0;  // in the row's unit, as shown
