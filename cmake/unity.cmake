@@ -431,16 +431,15 @@ function(_kx_unity_ns_names out namespace)
 endfunction()
 
 # _kx_unity_many(key): sets _kx_many_<key>, whether the key has two declarations or more (of
-# _kx_ent_<key>), in the scope of kx_unity, once.
+# _kx_ent_<key>), in the scope of kx_unity. Its callers call it once a key, where
+# _kx_many_<key> is not yet defined: the test there spares the macro's call, which costs more.
 macro(_kx_unity_many key)
-  if(NOT DEFINED _kx_many_${key})
-    list(REMOVE_DUPLICATES _kx_ent_${key})
-    list(LENGTH _kx_ent_${key} _kx_count)
-    if(_kx_count GREATER 1)
-      set(_kx_many_${key} TRUE)
-    else()
-      set(_kx_many_${key} FALSE)
-    endif()
+  list(REMOVE_DUPLICATES _kx_ent_${key})
+  list(LENGTH _kx_ent_${key} _kx_count)
+  if(_kx_count GREATER 1)
+    set(_kx_many_${key} TRUE)
+  else()
+    set(_kx_many_${key} FALSE)
   endif()
 endmacro()
 
