@@ -269,6 +269,17 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
                                 Relief_Page}},
                               out);
   };
+  // Every case and style goes through the one check of the state it reached.
+  const auto state_refused = [&] {
+    Station_State_Check check;
+    Case_Refusal refusal;
+    const int fault = Record_Station_State(style, v, inputs.patm, gas, check, refusal);
+    if (fault == 0) return false;
+    out.result = fault;
+    out.focus_tab = refusal.tab;
+    out.Refuse(refusal.message, refusal.focus);
+    return true;
+  };
   try {
     inputs = Read_Station_Inputs(in, gas);
     out.Screen_Patm = inputs.patm;
@@ -279,7 +290,9 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     result = Run_Station_Case(style, env, v);
     failed_pipe = env.failed_pipe;
     if (result == -99) {
-      if (!(env.refusal.box_too_small && relief_refused())) Refuse_Station(out, env.refusal);
+      if (env.refusal.box_too_small && (relief_refused() || (env.refusal.state_at_flow && state_refused())))
+        return out;
+      Refuse_Station(out, env.refusal);
       return out;
     }
   } catch (...) {
@@ -287,16 +300,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   }
   out.result = result;
   if (result == 1) {
-    if (relief_refused()) return out;
-    // Every case and style goes through the one check of the state it reached.
-    Station_State_Check check;
-    Case_Refusal refusal;
-    if (const int fault = Record_Station_State(style, v, inputs.patm, gas, check, refusal); fault != 0) {
-      out.result = fault;
-      out.focus_tab = refusal.tab;
-      out.Refuse(refusal.message, refusal.focus);
-      return out;
-    }
+    if (relief_refused() || state_refused()) return out;
   }
   if (result != 1) {
     const Case_Refusal refusal = Station_Code_Refusal(style, result, failed_pipe);

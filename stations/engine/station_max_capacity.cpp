@@ -40,6 +40,7 @@ class Max_Case : RegRlf_Case {
       if (r == Too_Small) {
         Refuse(Capacity_Too_Small(in_.capacity).c_str(), {Role::UNIT_LST, Min_Flow}, 6);
         env_.refusal.box_too_small = true;
+        env_.refusal.state_at_flow = reached_;
         return -99;
       }
       return r;
@@ -111,9 +112,20 @@ class Max_Case : RegRlf_Case {
     // The capacity as its box shows it: the largest flow it shows that the station carries.
     // The station's values are those at the flow the search found, the same in every flow unit.
     const double shown = Capacity_Shown(found.flow, in_.capacity, [&](double f) { return Sample(f); });
-    if (shown == 0) return Too_Small;
+    if (shown == 0) {
+      // Too small for its box, the station is still left at the flow found (where that flow
+      // still carries), for the check of the state it reached.
+      reached_ = Sample(found.flow);
+      if (reached_) Reach(found.flow, found.flow);
+      return Too_Small;
+    }
     if (!(shown > 0) || !Sample(found.flow)) return -2;
-    const double q = found.flow;
+    Reach(found.flow, shown);
+    return 1;
+  }
+  // The station's values at the flow q the search found, its flows those of the capacity shown:
+  // the same in every flow unit.
+  void Reach(double q, double shown) {
     v_.Q_Outlet = v_.Q_Supply = v_.Q_Max_Station = shown;
     v_.V_Supply =
         in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
@@ -123,9 +135,9 @@ class Max_Case : RegRlf_Case {
         in_.outlet.sums.diameter != 0 ? Velocity(q, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out) : 0;
     v_.V_Reg_Out = in_.reg_outlet_dia != 0 ? Velocity(q, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out) : -1;
     v_.V_Relief_Out = 0;
-    return 1;
   }
   int fail_code_ = -2;
+  bool reached_ = false;  // a capacity too small for its box: the station left at the flow found
 
  public:
   // The capacity search alone, on inputs the case has checked: the flow, -1 for none, 0 for

@@ -13,6 +13,7 @@
 #include "gas/engine/calc_zf.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
+#include "stations/engine/station_state.h"
 #include "support/scripted_dialogue.h"
 #include "support/scripted_messenger.h"
 #include "station_fixture.h"
@@ -672,6 +673,41 @@ TEST(Run_Station, EveryPartsFaultHasItsTextAndPageInItsStyle) {
       EXPECT_NE(r.message, "Unknown Calculation Error...");
       EXPECT_TRUE(r.focus.has_value());
       EXPECT_GE(r.tab, Supply_Page);
+    }
+  }
+}
+
+// A capacity below the least its box shows is no fault of the inputs: a state the station's gas
+// cannot be in at the flow found is said instead, as more decimals would show it.
+TEST(Run_Station, ACapacityTooSmallForItsBoxIsSaidAfterTheStateItReaches) {
+  using namespace single_rlf;
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  // A regulator passing 400 Cfh at most, below the 0.001 MMcfh of three decimals.
+  Stub_Solvers stubs;
+  stubs.reg_capacity = 400;
+  for (int style : {2, 3}) {
+    SCOPED_TRACE(style);
+    Calc_Snapshot s = Station_Snapshot(style);
+    s.Set_Text(Role::UNIT_LST, Min_Flow, "MMcfh");
+    s.Set_Text(Role::DAT, Min_Flow, "0.0001");
+    s.Set_Text(Role::DAT, Max_Flow, "0.0002");
+    const Station_Run warm = Run_Station(s, test::Station_Gas(), dialogue, stubs);
+    EXPECT_EQ(warm.message,
+              "The Maximum Station Capacity Is Below 0.001 MMcfh, The Least Its Field Shows - Choose A Smaller Flow "
+              "Unit Or More Decimals...");
+    s.decimals[Capacity] = 8;
+    const Station_Run finer = Run_Station(s, test::Station_Gas(), dialogue, stubs);
+    ASSERT_EQ(finer.status, Calc_Outcome::Status::Done) << finer.message;
+    // At -199 F, within the methods, the regulator's drop from 100 to 40 psig cools the gas
+    // past their -202.3 F: refused for that whatever the decimals.
+    s.Set_Text(Role::DAT, Temperature, "-199");
+    for (int decimals : {3, 8}) {
+      s.decimals[Capacity] = decimals;
+      const Station_Run cold = Run_Station(s, test::Station_Gas(), dialogue, stubs);
+      EXPECT_EQ(cold.status, Calc_Outcome::Status::Refused) << decimals;
+      EXPECT_EQ(cold.message, Temperature_Outside_Methods) << decimals;
+      EXPECT_TRUE(cold.results.empty());
     }
   }
 }
