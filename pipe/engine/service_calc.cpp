@@ -217,8 +217,13 @@ void Service_Calc::Take_Unit_Z() {
 bool Service_Calc::Solve_Chain() {
   using namespace svc;
   if (const int r = Calc_Service(key, c); r != Service_Solved) {
-    // The load the tap, valve and components leave too little pressure for names its field.
-    out.Refuse(Chain_Message(r), r == Service_Pipe_Not_Falling ? std::optional<Control_Ref>(Dat(Load)) : std::nullopt);
+    // The load the tap, valve and components leave too little pressure for names its field; a
+    // load that no flow up to what the pipe alone passes between the two pressures gives (the
+    // line choking before its end comes down to the termination pressure) names that pressure.
+    std::optional<Control_Ref> focus;
+    if (r == Service_Pipe_Not_Falling) focus = Dat(Load);
+    if (r == Service_Load_Bound_Failed || r == Service_Load_Not_Found) focus = Dat(Term_Pressure);
+    out.Refuse(Chain_Message(r), focus);
     return false;
   }
   pt = c.P_After_Tap;

@@ -390,7 +390,7 @@ TEST_F(Service_Screen, AbsolutePressuresKeepTheRealAtmosphere) {
 }
 
 // A new install: the default tables with the example valve's curve beside them. Its sample
-// service solves with every valve value and no warning.
+// service solves with every valve value and no warning; a load no flow gives names its field.
 TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
   using namespace svc;
   // The settings of a program started without a KX50.ini.
@@ -409,6 +409,15 @@ TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
   for (int dat : {102, 103, 105, 106, 107, 108}) EXPECT_NE(s->DAT(dat)->text(), "*Not Calculated*") << dat;
   EXPECT_GT(Number(s->DAT(Term_Pressure)), 0);
   EXPECT_LT(Number(s->DAT(Term_Pressure)), 60);
+  // Its load solved for from ten times its supply pressure: the line, held to the speed of
+  // sound, chokes long before its end comes down to that termination pressure, which is
+  // refused with the focus on that pressure.
+  Click(s->CALC(Load));
+  s->DAT(Supply_Pressure)->setText("600");
+  Click(s->CMD(0));
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_EQ(messenger.Last().text, "Error Calculating Load Value...");
+  EXPECT_EQ(QApplication::focusWidget(), s->DAT(Term_Pressure));
 }
 
 TEST_F(Service_Screen, EnteredAtmosphericPressureRelabelsBothEnds) {
