@@ -98,6 +98,7 @@ void Service_Calc::Read_Inputs() {
   atm1 = Site_Atmosphere(in, method, Supply_Elevation);
   atm2 = Site_Atmosphere(in, method, Term_Elevation, Supply_Elevation);
   c.Sonic_Limit = in.switches.sonic_limit;
+  c.Choked_Fails = c.Sonic_Limit;
   c.P1 = Gauge_Pressure(in, Supply_Pressure, Supply_Pressure, atm1);
   c.Supply_Patm = atm1;
   c.Term_Patm = atm2;
@@ -220,8 +221,10 @@ bool Service_Calc::Solve_Chain() {
     // The load the tap, valve and components leave too little pressure for names its field; a
     // load that no flow up to what the pipe alone passes between the two pressures gives (the
     // line choking before its end comes down to the termination pressure) names that pressure.
+    // A load given that a piece lacks the pressure to pass (or, held to the speed of sound,
+    // chokes at) names the load too.
     std::optional<Control_Ref> focus;
-    if (r == Service_Pipe_Not_Falling) focus = Dat(Load);
+    if (r == Service_Pipe_Not_Falling || (mode != Load && Leaves_No_Pressure(r))) focus = Dat(Load);
     if (r == Service_Load_Bound_Failed || r == Service_Load_Not_Found) focus = Dat(Term_Pressure);
     out.Refuse(Chain_Message(r), focus);
     return false;
@@ -304,6 +307,8 @@ void Service_Calc::Set_Velocity_Limit() {
 
 Service_Case Service_Calc::Break_Case(double diameter) const {
   Service_Case b = c;
+  // A complete break passes what its pieces give, its flow held to sound afterwards.
+  b.Choked_Fails = false;
   b.P1 = p1_gauge;
   b.P2 = 0;
   b.Supply_Patm = atm1;

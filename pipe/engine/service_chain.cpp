@@ -19,7 +19,7 @@ enum class Run { At_Supply, Supply_To_Term, At_Term };
 // One piece solved for `unknown` between p_in and p_out at the flow q; the solved pressure, flow,
 // diameter or length is written back. False when the solver fails.
 bool Solve_Piece(const Service_Case& c, Service_Piece& piece, const char* unknown, Run run, double& q, float& p_in,
-                 float& p_out) {
+                 float& p_out, bool* choked = nullptr) {
   Pipe_Flow_Args a;
   a.Eq_Code = c.Eq_Code;
   a.Unknown = unknown;
@@ -52,6 +52,10 @@ bool Solve_Piece(const Service_Case& c, Service_Piece& piece, const char* unknow
   if (u == "Q") q = a.Q;
   if (u == "D") piece.D = static_cast<float>(a.D);
   if (u == "L") piece.L = static_cast<float>(a.L);
+  // A pressure solved for at the speed of sound carries only the choked flow the solver gives
+  // back, less than the chain's.
+  if (choked) *choked = rc == 0 && c.Sonic_Limit && (u == "P1" || u == "P2") &&
+                        static_cast<float>(q) > static_cast<float>(a.Choke);
   return rc == 0;
 }
 
@@ -66,41 +70,60 @@ struct Chain {
     c.P_After_Pipe = pipe;
   }
 
+  // One piece's pressure solved for at q: Service_Solved, `failed` where the solver fails, or
+  // `choked` where the piece cannot carry q below the speed of sound (Choked_Fails).
+  int Piece(Service_Piece& piece, const char* unknown, Run run, double q, float& p_in, float& p_out, int failed,
+            int choked) {
+    bool held = false;
+    if (!Solve_Piece(c, piece, unknown, run, q, p_in, p_out, &held)) return failed;
+    return held && c.Choked_Fails ? choked : Service_Solved;
+  }
+
   // Downstream through tap, valve and fittings from P1 at q; check_pressure stops at a point
   // left with no pressure. 0 or the code that ended it.
   int To_Pipe_Inlet(double q, bool check_pressure) {
-    double flow = q;
     float p1 = c.P1;
     tap = p1;
-    if (c.Tap.D != 0 && !Solve_Piece(c, c.Tap, "P2", Run::At_Supply, flow, p1, tap)) return Service_Tap_Failed;
+    if (c.Tap.D != 0)
+      if (const int rc = Piece(c.Tap, "P2", Run::At_Supply, q, p1, tap, Service_Tap_Failed, Service_No_Pressure_After_Tap))
+        return rc;
     if (check_pressure && tap <= 0) return Service_No_Pressure_After_Tap;
     valve = tap;
-    if (c.Valve.D != 0 && !Solve_Piece(c, c.Valve, "P2", Run::At_Supply, flow, tap, valve)) return Service_Valve_Failed;
+    if (c.Valve.D != 0)
+      if (const int rc =
+              Piece(c.Valve, "P2", Run::At_Supply, q, tap, valve, Service_Valve_Failed, Service_No_Pressure_After_Valve))
+        return rc;
     if (check_pressure && valve <= 0) return Service_No_Pressure_After_Valve;
     fittings = valve;
-    if (c.Fittings.D != 0 && !Solve_Piece(c, c.Fittings, "P2", Run::Supply_To_Term, flow, valve, fittings))
-      return Service_Fittings_Failed;
+    if (c.Fittings.D != 0)
+      if (const int rc = Piece(c.Fittings, "P2", Run::Supply_To_Term, q, valve, fittings, Service_Fittings_Failed,
+                               Service_No_Pressure_After_Fittings))
+        return rc;
     if (check_pressure && fittings <= 0) return Service_No_Pressure_After_Fittings;
     return Service_Solved;
   }
 
-  // The whole chain downstream at q; the end pressure into `end`.
+  // The whole chain downstream at q; the end pressure into `end`. A choked riser leaves the
+  // service pipe's outlet without the pressure to pass the flow.
   int Downstream(double q, bool check_pressure, float& end) {
     if (const int rc = To_Pipe_Inlet(q, check_pressure); rc != Service_Solved) return rc;
-    double flow = q;
-    if (!Solve_Piece(c, c.Pipe, "P2", Run::Supply_To_Term, flow, fittings, pipe)) return Service_Pipe_Failed;
+    if (const int rc = Piece(c.Pipe, "P2", Run::Supply_To_Term, q, fittings, pipe, Service_Pipe_Failed,
+                             Service_No_Pressure_After_Pipe))
+      return rc;
     if (check_pressure && pipe <= 0) return Service_No_Pressure_After_Pipe;
     end = pipe;
-    if (c.Riser.D != 0 && !Solve_Piece(c, c.Riser, "P2", Run::At_Term, flow, pipe, end)) return Service_Riser_Failed;
+    if (c.Riser.D != 0)
+      return Piece(c.Riser, "P2", Run::At_Term, q, pipe, end, Service_Riser_Failed, Service_No_Pressure_After_Pipe);
     return Service_Solved;
   }
 
-  // The riser's inlet pressure for the termination pressure P2.
-  bool Riser_Inlet(float& inlet) {
-    double flow = c.Q;
+  // The riser's inlet pressure for the termination pressure P2: Service_Solved or the code
+  // that ended it.
+  int Riser_Inlet(float& inlet) {
     float p2 = c.P2;
     inlet = p2;
-    return c.Riser.D == 0 || Solve_Piece(c, c.Riser, "P1", Run::At_Term, flow, inlet, p2);
+    if (c.Riser.D == 0) return Service_Solved;
+    return Piece(c.Riser, "P1", Run::At_Term, c.Q, inlet, p2, Service_Riser_Failed, Service_No_Pressure_After_Pipe);
   }
 };
 
@@ -230,8 +253,23 @@ int Solve_Load(Service_Case& c, Chain& chain) {
     if (!Solve_Piece(c, pipe, "Q", Run::Supply_To_Term, hi, p1, p2)) return Service_Load_Bound_Failed;
   }
   const int rc = Search_Load(hi, c.P2, [&](double q, float& end) { return chain.Downstream(q, false, end); }, c.Q);
-  if (rc == Service_Solved) Refine_Load(chain, c.P2, hi, c.Q);
-  return rc;
+  if (rc == Service_Solved) {
+    Refine_Load(chain, c.P2, hi, c.Q);
+    return rc;
+  }
+  if (rc != Service_Load_Not_Found) return rc;
+  // Where the end pressure falls steeply with the load (a small piece near the most it passes),
+  // the scan's last step, at its flow tolerance, can step over the load asked: the load is then
+  // bracketed from no load to the bound and taken where it meets the end pressure as the scan
+  // would take it.
+  double q = 0;
+  Refine_Load(chain, c.P2, hi, q);
+  float end = 0;
+  if (!(q > 0) || chain.Downstream(q, false, end) != Service_Solved ||
+      !(std::fabs(static_cast<float>(end - c.P2)) <= Tol_Pressure))
+    return rc;
+  c.Q = q;
+  return Service_Solved;
 }
 
 }  // namespace
@@ -241,6 +279,8 @@ int Search_Load(double bound, float p2, const std::function<int(double q, float&
   const Scan_Result r = Scan_Search(Load_Scan_Policy(bound), [&](double x, double) {
     float end = 0;
     if (const int rc = downstream(x, end); rc != Service_Solved) {
+      // A piece choked at this load: the load is too high, as where the end falls below P2.
+      if (Leaves_No_Pressure(rc)) return Scan_Trial::Over;
       failed = rc;
       return Scan_Trial::Abort;
     }
@@ -258,7 +298,7 @@ int Calc_Service(const std::string& unknown, Service_Case& c) {
   if (unknown == "D" || unknown == "L") {
     if (const int rc = chain.To_Pipe_Inlet(c.Q, true); rc != Service_Solved) return rc;
     float inlet = 0;
-    if (!chain.Riser_Inlet(inlet)) return Service_Riser_Failed;
+    if (const int rc = chain.Riser_Inlet(inlet); rc != Service_Solved) return rc;
     chain.pipe = inlet;
     double flow = c.Q;
     float p_in = chain.fittings;
@@ -266,20 +306,29 @@ int Calc_Service(const std::string& unknown, Service_Case& c) {
     return chain.fittings > inlet ? Service_Solved : Service_Pipe_Not_Falling;
   }
   if (unknown == "P1") {
-    double flow = c.Q;
+    // Upstream: a piece choked at the load leaves its outlet without the pressure to pass it,
+    // whatever the pressure before it.
     float inlet = 0;
-    if (!chain.Riser_Inlet(inlet)) return Service_Riser_Failed;
+    if (const int rc = chain.Riser_Inlet(inlet); rc != Service_Solved) return rc;
     chain.pipe = inlet;
-    if (!Solve_Piece(c, c.Pipe, "P1", Run::Supply_To_Term, flow, chain.fittings, chain.pipe))
-      return Service_Pipe_Failed;
+    if (const int rc = chain.Piece(c.Pipe, "P1", Run::Supply_To_Term, c.Q, chain.fittings, chain.pipe,
+                                   Service_Pipe_Failed, Service_No_Pressure_After_Pipe))
+      return rc;
     chain.valve = chain.fittings;
-    if (c.Fittings.D != 0 && !Solve_Piece(c, c.Fittings, "P1", Run::Supply_To_Term, flow, chain.valve, chain.fittings))
-      return Service_Fittings_Failed;
+    if (c.Fittings.D != 0)
+      if (const int rc = chain.Piece(c.Fittings, "P1", Run::Supply_To_Term, c.Q, chain.valve, chain.fittings,
+                                     Service_Fittings_Failed, Service_No_Pressure_After_Fittings))
+        return rc;
     chain.tap = chain.valve;
-    if (c.Valve.D != 0 && !Solve_Piece(c, c.Valve, "P1", Run::At_Supply, flow, chain.tap, chain.valve))
-      return Service_Valve_Failed;
+    if (c.Valve.D != 0)
+      if (const int rc = chain.Piece(c.Valve, "P1", Run::At_Supply, c.Q, chain.tap, chain.valve, Service_Valve_Failed,
+                                     Service_No_Pressure_After_Valve))
+        return rc;
     float p1 = chain.tap;
-    if (c.Tap.D != 0 && !Solve_Piece(c, c.Tap, "P1", Run::At_Supply, flow, p1, chain.tap)) return Service_Tap_Failed;
+    if (c.Tap.D != 0)
+      if (const int rc = chain.Piece(c.Tap, "P1", Run::At_Supply, c.Q, p1, chain.tap, Service_Tap_Failed,
+                                     Service_No_Pressure_After_Tap))
+        return rc;
     c.P1 = p1;
     return Service_Solved;
   }

@@ -23,6 +23,10 @@ struct Service_Piece {
 
 struct Service_Case {
   bool Sonic_Limit = false;  // the run's switch: no gas faster than sound in a piece
+  // With Sonic_Limit, a piece held to the speed of sound below the chain's flow (choked) ends
+  // the chain as a piece left without the pressure to pass it; off, the chain goes on at the
+  // choked piece's pressure (a complete break, whose flow its caller holds to sound itself).
+  bool Choked_Fails = false;
   float P1 = 0;  // supply pressure at the main; out for "P1"
   float P2 = 0;  // termination pressure at the meter set; out for "P2"
   double Q = 0;  // load; out for "Q"
@@ -48,6 +52,10 @@ inline constexpr int Service_No_Pressure_After_Tap = -11;
 inline constexpr int Service_No_Pressure_After_Valve = -12;
 inline constexpr int Service_No_Pressure_After_Pipe = -13;
 inline constexpr int Service_No_Pressure_After_Fittings = -14;
+// A code of a piece left without the pressure to pass the flow, or choked at it.
+inline bool Leaves_No_Pressure(int rc) {
+  return rc <= Service_No_Pressure_After_Tap && rc >= Service_No_Pressure_After_Fittings;
+}
 inline constexpr int Service_Load_Bound_Failed = -15;
 inline constexpr int Service_Load_Not_Found = -16;
 inline constexpr int Service_Pipe_Not_Falling = -17;

@@ -154,9 +154,16 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
     std::vector<std::pair<int, const char*>> dat;
     const char* message;
     int focus = -1;  // DAT index; -1 none
+    bool sonic_limit = false;
   };
   const Row rows[] = {
-      {"a load the tap cannot pass", 12, {{1, "1"}, {11, "50000"}, {12, ""}}, "Insufficient Pressure Downstream Of The Tap..."},
+      // The load given takes the focus, and one a piece chokes at, held to the speed of sound.
+      {"a load the tap cannot pass", 12, {{1, "1"}, {11, "50000"}, {12, ""}}, "Insufficient Pressure Downstream Of The Tap...",
+       11},
+      {"a load the valve chokes at", 12, {{1, "600"}, {11, "300000"}, {12, ""}},
+       "Insufficient Pressure Downstream Of The EFV...", 11, true},
+      {"a supply pressure for a load the service pipe chokes at", 1, {{1, ""}, {11, "300000"}, {12, "5"}},
+       "Insufficient Pressure Downstream Of The Service Line...", 11, true},
       // The load the message names takes the focus.
       {"a load no diameter carries past the components", 7, {{12, "59.99"}, {11, "5000"}},
        "Error Calculating Service Line Value - Excessive Load Compared To Capacity...", 11},
@@ -164,6 +171,7 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
   for (const Row& r : rows) {
     Calc_Snapshot s = Case(r.solve_for);
     for (auto [i, v] : r.dat) s.Set_Text(Role::DAT, i, v);
+    s.switches.sonic_limit = r.sonic_limit;
     if (r.solve_for == Pipe) s.Set_Text(Role::DAT_LST, Pipe, "");
     const Service_Run out = Run(s);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << r.what;

@@ -92,6 +92,46 @@ TEST(Service_Chain, WithEveryOtherPieceAbsentTheServicePipeAloneIsSolved) {
   EXPECT_NEAR(load.Q, 500, 3.0);
 }
 
+// At 600 psig the residential service's end pressure falls steeply near the most its riser
+// passes: some 0.1 psi a scfh about 100 psig, ten times the search's pressure tolerance over a
+// step of its flow tolerance. The load is found all the same, and gives its pressure back.
+// Held to the speed of sound, a piece choked below the chain's flow cannot carry it: no load is
+// solved that passes a piece faster than sound (the riser at 5 psig), nor a pressure for a load
+// a piece chokes at. A complete break (Choked_Fails off) goes on at the choked pressure.
+TEST(Service_Chain, ASteepEndFindsItsLoadAndHeldToSoundNoPieceCarriesMoreThanItsChokedFlow) {
+  for (const bool held : {false, true})
+    for (const float p2 : {50.0f, 100.0f, 150.0f}) {
+      SCOPED_TRACE(testing::Message() << p2 << " psig, held " << held);
+      Service_Case load = Residential();
+      load.Sonic_Limit = load.Choked_Fails = held;
+      load.P1 = 600;
+      load.P2 = p2;
+      load.Q = 0;
+      ASSERT_EQ(Calc_Service("Q", load), Service_Solved);
+      Service_Case back = load;
+      ASSERT_EQ(Calc_Service("P2", back), Service_Solved);
+      EXPECT_NEAR(back.P2, p2, 0.01);
+    }
+  Service_Case c = Residential();
+  c.P1 = 600;
+  c.P2 = 5;
+  c.Q = 0;
+  ASSERT_EQ(Calc_Service("Q", c), Service_Solved);
+  const double unheld = c.Q;
+  c.Sonic_Limit = c.Choked_Fails = true;
+  c.Q = 0;
+  EXPECT_EQ(Calc_Service("Q", c), Service_Load_Not_Found);
+  Service_Case down = c;
+  down.Q = unheld;
+  EXPECT_TRUE(Leaves_No_Pressure(Calc_Service("P2", down))) << unheld;
+  Service_Case up = down;
+  up.P1 = 0;
+  EXPECT_TRUE(Leaves_No_Pressure(Calc_Service("P1", up))) << unheld;
+  Service_Case broken = down;
+  broken.Choked_Fails = false;
+  EXPECT_EQ(Calc_Service("P2", broken), Service_Solved);
+}
+
 // A short service at a high supply pressure losing less than the search's 0.01 psi: the search
 // settles at once (at no load, or its first step) and a step of the load changes the end
 // pressure by less than a float's last digit there. The load solved is the one asked, and gives
