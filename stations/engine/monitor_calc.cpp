@@ -615,6 +615,18 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     int result = monitor::Run_Case(style, env, a);
     out.Screen_Patm = env.Station_Patm;
     if (result == -99) {
+      // A capacity too small for its box: a state the station's gas cannot be in at the flow
+      // found is said instead, as it is with more decimals.
+      if (env.refusal.box_too_small && env.refusal.state_at_flow) {
+        int at_flow = 1;
+        Monitor_Result state = Monitor_Result_Of(style, at_flow);
+        if (const int fault = Check_Monitor_State(style, a, env.Station_Patm, gas, at_flow, state); fault != 0) {
+          out.result = at_flow;
+          out.focus_tab = fault;
+          out.Refuse(state.message, Fault_Focus(fault));
+          return out;
+        }
+      }
       Refuse_Station(out, env.refusal);
       return out;
     }

@@ -209,9 +209,9 @@ struct Case_Refusal {
   // the inputs the station finds after a case (a relief valve set at or below its regulator)
   // is said instead, as it is with more decimals.
   bool box_too_small = false;
-  // With box_too_small, the case's values hold the station at the flow found: a state its gas
-  // cannot be in there (a regulator cooling the gas past the methods) is said instead of the
-  // box too, as it is with more decimals.
+  // With box_too_small, the case's values hold the station at the flow found (a regulator
+  // station's, a monitor station's): a state its gas cannot be in there (a regulator cooling the
+  // gas past the methods) is said instead of the box too, as it is with more decimals.
   bool state_at_flow = false;
 };
 

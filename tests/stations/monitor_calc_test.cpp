@@ -11,6 +11,7 @@
 #include "common/units.h"
 #include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
+#include "stations/engine/station_state.h"
 #include "support/scripted_dialogue.h"
 #include "monitor_fixture.h"
 
@@ -572,6 +573,41 @@ TEST(Monitor_Run, EveryStyleAndConfiguration) {
       // The sensing point held at its controller's set pressure.
       const float held = style == 1 ? 60 : 40;
       EXPECT_NEAR(Text_To_Value(Text(run, Down_Outlet)), held, 0.01) << style << " " << config;
+    }
+}
+
+// A capacity below the least its box shows is no fault of the inputs: a state the station's gas
+// cannot be in at the flow found is said instead, as more decimals would show it.
+TEST(Monitor_Run, ACapacityTooSmallForItsBoxIsSaidAfterTheStateItReaches) {
+  using namespace monitor;
+  test::Monitor_Tables tables;
+  // Regulators passing 400 Cfh at most, below the 0.001 MMcfh of three decimals.
+  test::Monitor_Stubs stubs;
+  stubs.reg_k = 0.003;
+  stubs.reg_capacity = 400;
+  for (int style : {2, 3})
+    for (int config : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "style " << style << " config " << config);
+      Calc_Snapshot s = Monitor_Snapshot(style, config);
+      s.Set_Text(Role::UNIT_LST, Required_Flow, "MMcfh");
+      s.Set_Text(Role::DAT, Required_Flow, "0.0001");
+      Scripted_Dialogue dialogue;
+      const Station_Run warm = Run_Monitor(s, test::Station_Gas(), dialogue, stubs);
+      EXPECT_EQ(warm.message,
+                "The Maximum Station Capacity Is Below 0.001 MMcfh, The Least Its Field Shows - Choose A Smaller Flow "
+                "Unit Or More Decimals...");
+      s.decimals[Supply_Flow] = 8;
+      const Station_Run finer = Run_Monitor(s, test::Station_Gas(), dialogue, stubs);
+      ASSERT_TRUE(finer.Done()) << finer.message;
+      // At -199 F, within the methods, the regulators' drops from 100 psig cool the gas past
+      // their -202.3 F: refused for that whatever the decimals.
+      s.Set_Text(Role::DAT, Temperature, "-199");
+      for (int decimals : {3, 8}) {
+        s.decimals[Supply_Flow] = decimals;
+        const Station_Run cold = Run_Monitor(s, test::Station_Gas(), dialogue, stubs);
+        EXPECT_FALSE(cold.Done()) << decimals;
+        EXPECT_EQ(cold.message, Temperature_Outside_Methods) << decimals;
+      }
     }
 }
 
