@@ -218,11 +218,10 @@ void Service_Calc::Take_Unit_Z() {
 bool Service_Calc::Solve_Chain() {
   using namespace svc;
   if (const int r = Calc_Service(key, c); r != Service_Solved) {
-    // The load the tap, valve and components leave too little pressure for names its field; a
-    // load that no flow up to what the pipe alone passes between the two pressures gives (the
-    // line choking before its end comes down to the termination pressure) names that pressure.
-    // A load given that a piece lacks the pressure to pass (or, held to the speed of sound,
-    // chokes at) names the load too.
+    // A load given that a piece cannot pass (too little pressure after the tap, valve and
+    // components, or a piece choked at it, held to the speed of sound) names the load; a load
+    // asked for that no flow up to what the pipe alone passes gives names the termination
+    // pressure it cannot reach.
     std::optional<Control_Ref> focus;
     if (r == Service_Pipe_Not_Falling || (mode != Load && Leaves_No_Pressure(r))) focus = Dat(Load);
     if (r == Service_Load_Bound_Failed || r == Service_Load_Not_Found) focus = Dat(Term_Pressure);

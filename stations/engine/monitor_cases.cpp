@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "common/atmosphere.h"
 #include "common/engineering.h"
@@ -555,35 +556,33 @@ class Max_Walk : Walk {
       // typed as its required flow. One the box cannot show above 0 is no capacity of 0: the
       // station says which unit cannot show it.
       const double q = Capacity_Shown(found.flow, box, [&](double f) { return Normal_Holds(f); });
-      if (q == 0) {
-        // Too small for its box, the station is still walked at the flow found (where it holds
-        // there), for the check of the state it reached.
+      // The station walked at the flow the search found, the same in every flow unit: its
+      // finish's code, none where normal operation does not hold there.
+      const auto walk_at_found = [&]() -> std::optional<int> {
         Case_Args n;
-        bool reached = false;
-        if (Normal_Holds(found.flow, &n)) {
-          n.Up_Min_DP = a_.Up_Min_DP;
-          n.Dn_Min_DP = a_.Dn_Min_DP;
-          a_ = n;
-          q_ = a_.Q_Out = found.flow;
-          reached = Finish() == 1;
-        }
+        if (!Normal_Holds(found.flow, &n)) return std::nullopt;
+        // The differentials stay as this style takes them.
+        n.Up_Min_DP = a_.Up_Min_DP;
+        n.Dn_Min_DP = a_.Dn_Min_DP;
+        a_ = n;
+        q_ = a_.Q_Out = found.flow;
+        return Finish();
+      };
+      if (q == 0) {
+        // Too small for its box, the station is still walked there, for the check of the
+        // state it reached.
+        const bool reached = walk_at_found() == 1;
         const int r = Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, Required_Flow}, Outlet_Page);
         env_.refusal.box_too_small = true;
         env_.refusal.state_at_flow = reached;
         return r;
       }
-      // The station is shown at the flow the search found, the same in every flow unit; its
-      // flow boxes show the capacity.
-      Case_Args n;
-      if (!(q > 0) || !Normal_Holds(found.flow, &n)) return -2;
-      // The differentials stay as this style takes them.
-      n.Up_Min_DP = a_.Up_Min_DP;
-      n.Dn_Min_DP = a_.Dn_Min_DP;
-      a_ = n;
-      q_ = a_.Q_Out = found.flow;
-      const int r = Finish();
+      // Shown at the flow found, its flow boxes show the capacity.
+      if (!(q > 0)) return -2;
+      const std::optional<int> walked = walk_at_found();
+      if (!walked) return -2;
       a_.Q_Out = q;
-      return r;
+      return *walked;
     });
   }
 
