@@ -305,6 +305,18 @@ TEST_F(Duty, LineHeaterResultsAndChecks) {
       EXPECT_EQ(r.focus->index, row.focus) << row.message;
     }
   }
+  // A compressibility outside NX-19's range names the inlet value outside it.
+  test::Temp_Dir dir;
+  const test::Gas_Folders folders{dir};
+  Gas_Record nx19 = Gas(ZF_NX19_Standard);
+  nx19.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
+  ASSERT_TRUE(Run_Line_Heater(Heater(2, 6), nx19, test::Boxes()).Done());
+  for (const auto& [dat, text] : {std::pair{3, "400"}, std::pair{1, "8000"}}) {
+    const Heater_Run r = Run_Line_Heater(Heater(2, 6, {{dat, text}}), nx19, test::Boxes());
+    EXPECT_EQ(r.message, "An Error Occured Calculating The Compressibility Value - Check The Entered Values...") << text;
+    ASSERT_TRUE(r.focus) << text;
+    EXPECT_EQ(r.focus->index, dat) << text;
+  }
   EXPECT_EQ(Run_Line_Heater(Heater(2, 6), Gas_Record{}, test::Boxes()).message, "Unacceptable Base Temperature Value...");
   EXPECT_EQ(Run_Line_Heater(Heater(1, 6), Gas(ZF_Entered), test::Boxes()).message,
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "

@@ -16,9 +16,10 @@ double Divide(double a, double b) {
   return a / b;
 }
 
-// The compressibility and density at a state; false with the message when it fails.
-bool State_Z(const Gas_Record& gas, float p_abs, float t, float patm, float& z, float& rho, Heater_Status& st,
-             Calc_Dialogue& dialogue) {
+// The compressibility and density at a state (1 the inlet, 2 the required outlet); false with
+// the message when it fails.
+bool State_Z(const Gas_Record& gas, int state, float p_abs, float t, float patm, float& z, float& rho,
+             Heater_Status& st, Calc_Dialogue& dialogue) {
   float sg = gas.Specific_Gravity, density = 0;
   std::int16_t ignored = 0;
   z = Calc_ZF(gas.ZF_Method, p_abs, patm, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
@@ -29,7 +30,9 @@ bool State_Z(const Gas_Record& gas, float p_abs, float t, float patm, float& z, 
     return false;
   }
   if (z < 0) {
-    st = {-2, "An Error Occured Calculating The Compressibility Value - Check The Entered Values..."};
+    const bool nx19 = gas.ZF_Method >= ZF_NX19_Standard && gas.ZF_Method <= ZF_NX19_Heating_Value;
+    st = {-2, "An Error Occured Calculating The Compressibility Value - Check The Entered Values...", state,
+          nx19 ? Last_NX19_Out_Of_Range() : NX19_Out_Of_Range::None};
     return false;
   }
   // Only some methods return a density; every method gets one from its own state, never a
@@ -89,7 +92,7 @@ Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas, C
   if (p1a <= 0) return {-1, ""};
   if (!Base_Z(gas, v.Patm, v.Zb, st, dialogue)) return st;
   float z2 = 1, rho2 = 0;
-  if (!State_Z(gas, p2a, v.T2, v.Patm, z2, rho2, st, dialogue)) return st;
+  if (!State_Z(gas, 2, p2a, v.T2, v.Patm, z2, rho2, st, dialogue)) return st;
   float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::string property_text, summary_text;
   // A gas-property file without a readable composition leaves a negative entropy and its
@@ -99,7 +102,7 @@ Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas, C
       S < 0)
     return {-2, ""};
   v.h2 = H / 2326.0f;
-  if (!State_Z(gas, p1a, v.T1, v.Patm, v.Z, v.rho1, st, dialogue)) return st;
+  if (!State_Z(gas, 1, p1a, v.T1, v.Patm, v.Z, v.rho1, st, dialogue)) return st;
   if (Calc_Therm_Props(1, 99, p1a, v.T1, v.Z, v.Zb, v.rho1, v.Patm, gas, H, S, Cv, Cp, JT, property_text,
                        summary_text, dialogue) < 0 ||
       S < 0)
@@ -116,7 +119,7 @@ namespace {
 // pressure check, then the outlet temperature by the entered coefficient (F/psi).
 bool Entered_Inlet(Heater_Values& v, const Gas_Record& gas, Heater_Status& st, Calc_Dialogue& dialogue) {
   if (!Base_Z(gas, v.Patm, v.Zb, st, dialogue)) return false;
-  if (!State_Z(gas, v.P1 + v.Patm, v.T1, v.Patm, v.Z, v.rho1, st, dialogue)) return false;
+  if (!State_Z(gas, 1, v.P1 + v.Patm, v.T1, v.Patm, v.Z, v.rho1, st, dialogue)) return false;
   if (v.P1 + v.Patm <= 0) {
     st = {-1, ""};
     return false;
@@ -241,10 +244,17 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
            out;
   if (st.code != 0) {
     // A property step has shown its own message when it gave none here.
+    // A compressibility outside NX-19's range names the value outside it.
+    std::optional<Control_Ref> focus;
+    if (st.outside != NX19_Out_Of_Range::None) {
+      const bool pressure = st.outside == NX19_Out_Of_Range::Pressure;
+      focus = st.state == 1 ? Dat(pressure ? Inlet_Pressure : Inlet_Temperature)
+                            : Dat(pressure ? Outlet_Pressure : Required_Temperature);
+    }
     if (st.message.empty())
       out.Stop();
     else
-      out.Refuse(st.message);
+      out.Refuse(st.message, focus);
     return out;
   }
   if (u == "Q") out.Show_Value(Flow, Divide(v.Qb, fq), in.Decimals(Flow));

@@ -8,6 +8,7 @@
 
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
+#include "gas/engine/nx19.h"
 #include "utilities/engine/utility_frames.h"
 
 namespace kx {
@@ -36,6 +37,10 @@ struct Heater_Values {
 struct Heater_Status {
   std::int16_t code = 0;
   std::string message;
+  // A compressibility outside NX-19's range (-2): the state's pressure or temperature, at the
+  // inlet (state 1) or the required outlet (state 2), that lies outside it.
+  int state = 0;
+  NX19_Out_Of_Range outside = NX19_Out_Of_Range::None;
 };
 
 // The gas density at an absolute pressure and temperature with its compressibility, lbm/cf.
