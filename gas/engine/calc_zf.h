@@ -35,6 +35,9 @@ enum ZF_Method_Code : std::int16_t {
   ZF_GPA2172_Rigorous = 13,
 };
 
+// The four NX-19 methods, whose base compressibility is taken as 1 and whose range is the state's.
+inline bool Is_NX19_Method(int method) { return method >= ZF_NX19_Standard && method <= ZF_NX19_Heating_Value; }
+
 // Dispatches to the method of the code.
 //   pressure: absolute, psia; temperature: degrees Rankine (the base temperature with the
 //   base pressure for the base compressibility).

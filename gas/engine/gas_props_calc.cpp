@@ -93,7 +93,7 @@ bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& ga
       out.Refuse(text);
     return false;
   };
-  const bool nx19 = method >= ZF_NX19_Standard && method <= ZF_NX19_Heating_Value;
+  const bool nx19 = Is_NX19_Method(method);
   float sg = gas.Specific_Gravity;
   z.Zf = Calc_ZF(method, s.Pabs, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg, s.T, gas.Gas_Prop_File_Name,
                  z.flowing_density, violation, 0, dialogue);

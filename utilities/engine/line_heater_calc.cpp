@@ -30,9 +30,8 @@ bool State_Z(const Gas_Record& gas, int state, float p_abs, float t, float patm,
     return false;
   }
   if (z < 0) {
-    const bool nx19 = gas.ZF_Method >= ZF_NX19_Standard && gas.ZF_Method <= ZF_NX19_Heating_Value;
     st = {-2, "An Error Occured Calculating The Compressibility Value - Check The Entered Values...", state,
-          nx19 ? Last_NX19_Out_Of_Range() : NX19_Out_Of_Range::None};
+          Is_NX19_Method(gas.ZF_Method) ? Last_NX19_Out_Of_Range() : NX19_Out_Of_Range::None};
     return false;
   }
   // Only some methods return a density; every method gets one from its own state, never a
@@ -50,7 +49,7 @@ bool Base_Z(const Gas_Record& gas, float patm, float& zb, Heater_Status& st, Cal
     st = {-2, "An Error Occured Calculating The Base Compressibility Value - Check The Entered Values..."};
     return false;
   }
-  if (gas.ZF_Method >= ZF_NX19_Standard && gas.ZF_Method <= ZF_NX19_Heating_Value) zb = 1.0f;
+  if (Is_NX19_Method(gas.ZF_Method)) zb = 1.0f;
   return true;
 }
 
@@ -243,7 +242,6 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
                       Dat(Rating)),
            out;
   if (st.code != 0) {
-    // A property step has shown its own message when it gave none here.
     // A compressibility outside NX-19's range names the value outside it.
     std::optional<Control_Ref> focus;
     if (st.outside != NX19_Out_Of_Range::None) {
@@ -251,6 +249,7 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
       focus = st.state == 1 ? Dat(pressure ? Inlet_Pressure : Inlet_Temperature)
                             : Dat(pressure ? Outlet_Pressure : Required_Temperature);
     }
+    // A property step has shown its own message when it gave none here.
     if (st.message.empty())
       out.Stop();
     else
