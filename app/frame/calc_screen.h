@@ -431,6 +431,9 @@ class Calc_Screen : public QWidget {
   void Declared_Tab_Order();   // the declaration's `tab_order`, over the order by place
   void Tab_Component_Lists();
   void Unit_List_Click(int index);
+  // The rows a shown variant lays out in UNIT_LST(index)'s unit show its new one (as the
+  // fields that repeat it do); app/frame/variants.cpp.
+  void Variant_Units_Follow(int index);
   void Size_Decimals(int result_max);
   void Write_File(Calc_Writer& w);
   // A whole version into the screen: its lines, gas block, late lines, notes and fill-ins.

@@ -328,6 +328,7 @@ void Calc_Screen::Unit_List_Click(int index) {
   for (const auto& f : spec_.fields)
     if (f.units_of == index)
       if (QLabel* u = UNITS(f.dat)) u->setText(Repeated_Unit_Text(f.dat, list));
+  Variant_Units_Follow(index);
   // A grid's columns read in this list's unit show it.
   for (const Input_Grid_Spec& g : spec_.grids)
     if (std::any_of(g.units.begin(), g.units.end(), [index](const Grid_Unit& u) { return u.follows_list == index; }))

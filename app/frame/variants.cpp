@@ -64,6 +64,18 @@ int Variant_Solve_For_Lock(const Calc_Screen& screen, int index) {
   return index;
 }
 
+void Calc_Screen::Variant_Units_Follow(int index) {
+  const QComboBox* list = UNIT_LST(index);
+  if (!list) return;
+  for (const Variant_Spec& v : spec_.variants) {
+    int code = -1;
+    if (!Choice_Code(*this, v.list, code) || !Holds(v.codes, code)) continue;
+    for (const Variant_Row& r : v.rows)
+      if (r.role == Role::DAT && r.units_of == index)
+        if (QLabel* label = UNITS(r.dat)) label->setText(Repeated_Unit_Text(r.dat, list));
+  }
+}
+
 void Calc_Screen::Show_Variant(int list) {
   int code = -1;
   if (!Choice_Code(*this, list, code)) return;

@@ -167,7 +167,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
     Pipe_Flow_Args e = pipe("L", id, 0, pipe_rough);
     // Without a flow no length gives the drop: the equations' bound is no length.
     if (Calc_Pipe_Flow(e) == 0 && e.L < No_Solution) {
-      out.Show(Dat(Pipe_Length), Result_Value_Text(e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, Pipe_Length)), in.Decimals(Pipe_Length)));
+      out.Show(Dat(Pipe_Length), Result_Value_Text(e.L / Get_Unit_Factor("LUS", in.Unit(Equivalent_Length)), in.Decimals(Pipe_Length)));
       length_done = true;
     }
   }

@@ -63,8 +63,9 @@ bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, 
   t.JT_Flag = in.Checked(Joule_Thomson) ? 1 : 0;
   t.JT_Ignored = in.switches.ignore_device_temperature;
   t.Method = in.Code(Role::LST, Heat_Method);
-  const std::string caption_unit = in.Text(Role::UNITS, Ambient_Temperature);
-  auto surroundings = [&] { t.Ambient_F = Convert_Temp(caption_unit, "R", static_cast<float>(in.Value(Ambient_Temperature))); };
+  // The surroundings' temperature is typed in the inlet temperature's unit, which its caption shows.
+  const std::string& unit = in.Unit(In_Temperature);
+  auto surroundings = [&] { t.Ambient_F = Convert_Temp(unit, "R", static_cast<float>(in.Value(Ambient_Temperature))); };
   auto warn = [&](const char* text) { dialogue.Tell({text, Title_Error, Msg_Icon::Warning}); };
   switch (t.Method) {
     case 1:

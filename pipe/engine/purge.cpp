@@ -395,7 +395,7 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
   float supply = 0, min_velocity = 0;
   if (a.method == Purge_Set_Pressure) supply = in.Single_Value(Supply_Pressure) * fp;
   if (a.method == Purge_Entered_Velocity)
-    min_velocity = in.Single_Value(Minimum_Velocity) * Get_Unit_Factor("VELUS", in.Text(Role::UNITS, Minimum_Velocity));
+    min_velocity = in.Single_Value(Minimum_Velocity) * Get_Unit_Factor("VELUS", in.Unit(Velocity_Units));
   a.safety_factor = in.Single_Value(Safety_Factor);
   a.patm = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   out.Atm_Pressure = a.patm;

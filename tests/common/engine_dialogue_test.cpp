@@ -1,6 +1,7 @@
 // Engines and common code never talk to the user: they return what they found (Notices, a
 // refusal) or ask through the Calc_Dialogue their caller passes. Only the messenger itself and
-// the dialogue's bridge to it call Msg(); app/ and the screens show what the engines found.
+// the dialogue's bridge to it call Msg(); app/ and the screens show what the engines found. Nor
+// do they read what the screen shows for a number: a unit comes from its list, not its caption.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +57,22 @@ TEST(Engine_Dialogue, NoEngineFolderCallsTheMessenger) {
   // A folder done leaves the list, so that it stays done.
   for (const std::string& folder : Still_To_Do)
     EXPECT_TRUE(still_calling.count(folder)) << folder << " no longer calls Msg(): take it off the list";
+}
+
+// An engine computes from the values and units of its inputs, never from a text the screen
+// shows: a caption that shows another row's unit is read as that row's unit list.
+TEST(Engine_Inputs, NoEngineReadsAUnitCaption) {
+  const fs::path root = KX_SOURCE_DIR;
+  std::vector<std::string> offenders;
+  for (const std::string& folder : Quiet_Folders(root))
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file() || !Source_File(entry.path())) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (text.find("Text(Role::UNITS") != std::string::npos)
+        offenders.push_back(fs::relative(entry.path(), root).generic_string());
+    }
+  EXPECT_TRUE(offenders.empty()) << "reads a units caption: " << ::testing::PrintToString(offenders);
 }
 
 }  // namespace

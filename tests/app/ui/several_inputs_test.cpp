@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -204,6 +205,16 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     for (const Field_Spec& g : spec.fields)
       if ((g.unit_list.empty() ? -2 : g.unit_index >= 0 ? g.unit_index : g.dat) == index || g.units_of == index)
         u.rows.push_back(static_cast<std::size_t>(&g - spec.fields.data()));
+    // And a row a choice lays out in this unit (a heat method's ambient temperature in the
+    // inlet's): converted where it is shown in it, as its caption says.
+    for (const Variant_Spec& v : spec.variants)
+      for (const Variant_Row& r : v.rows)
+        for (const Field_Spec& g : spec.fields) {
+          const auto row = static_cast<std::size_t>(&g - spec.fields.data());
+          if (r.role == Role::DAT && r.units_of == index && g.dat == r.dat &&
+              std::find(u.rows.begin(), u.rows.end(), row) == u.rows.end())
+            u.rows.push_back(row);
+        }
     units.push_back(u);
   }
   for (const List_Spec& l : spec.lists) {

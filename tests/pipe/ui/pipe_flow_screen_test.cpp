@@ -407,6 +407,34 @@ TEST_F(Pipe_Flow_Screen, SavedCalculationReopensAsItWas) {
   EXPECT_FALSE(t->Results_Shown);
 }
 
+// A heat method's ambient temperature is typed in the inlet temperature's unit: its caption
+// follows that unit when it changes, so that the case calculated is the one saved and reopened
+// (it showed the old unit and was taken in it, and reopened in the new one).
+TEST_F(Pipe_Flow_Screen, TheAmbientTemperatureFollowsTheInletTemperaturesUnit) {
+  using namespace pf;
+  CalcPipeFlow* s = Weymouth_Screen();
+  Select(s->LST(Heat_Method), 4);
+  Set(s, Ambient_Temperature, "40");
+  Set(s, Insulation_Thickness, "1");
+  QComboBox* unit = s->UNIT_LST(In_Temperature);
+  const int celsius = unit->findText("Celsius");
+  ASSERT_GE(celsius, 0);
+  unit->setCurrentIndex(celsius);
+  emit unit->activated(celsius);
+  EXPECT_EQ(s->UNITS(Ambient_Temperature)->text(), "Celsius");
+  Thermal_Inputs asked;
+  ASSERT_TRUE(s->Get_T_Vars(asked));
+  EXPECT_NEAR(asked.Ambient_F, 104, 1e-3);
+  const std::string path = dir.File("files/ambient.clc");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  CalcPipeFlow* t = Open_Screen();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->UNITS(Ambient_Temperature)->text(), "Celsius");
+  Thermal_Inputs reopened;
+  ASSERT_TRUE(t->Get_T_Vars(reopened));
+  EXPECT_EQ(reopened.Ambient_F, asked.Ambient_F);
+}
+
 TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
   using namespace pf;
   struct Row {
