@@ -4,11 +4,13 @@
 
 #include "common/atmosphere.h"
 #include "common/engineering.h"
+#include "common/fixed_point.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/sonic_limit.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
+#include "gas/engine/message_guards.h"
 #include "meters/engine/rated_meters.h"
 #include "meters/engine/volume_calc.h"
 #include "pipe/engine/pipe_flow_calc.h"
@@ -106,9 +108,33 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
       settled = true;
       break;
     }
-    // A pressure whose passes do not settle is no answer: the calculation error, not a
-    // calculation that ends without its result.
-    if (pass >= 100) throw Calc_Fault{};
+    if (pass >= 100) {
+      // Passes that swing about the root (a dense, cold gas whose compressibility moves faster
+      // with the pressure than the pressure does) end in a bracket of it: the density rises
+      // with the pressure, so that one pressure carries the flow at the velocity asked. The
+      // trials ask nothing; the pressure found is then taken through the user's method, as a
+      // pass takes it. A pressure even the bracket does not find is no answer: the calculation
+      // error, not a calculation that ends without its result.
+      Accepted_Dialogue trials;
+      const auto next = [&](double trial) {
+        float density = 0, gravity = gas.Specific_Gravity, solved = static_cast<float>(trial);
+        const float z = Calc_ZF(gas.ZF_Method, solved, patm, pb, tb, gravity, t, gas.Gas_Prop_File_Name, density,
+                                out.Violation_Ignored, 0, trials);
+        if (!(z > 0)) return std::nan("");
+        Calc_Meter_UltraSonic(key, d, solved, q, v, t, pb, tb, out.Zb, z);
+        return static_cast<double>(solved);
+      };
+      double x = p;
+      if (fixed_point::Bracket_Fixed_Point(next, Tol_Pressure, x) != fixed_point::Fit::Converged)
+        throw Calc_Fault{};
+      p = static_cast<float>(x);
+      float density = 0, gravity = gas.Specific_Gravity;
+      out.Zf = Calc_ZF(gas.ZF_Method, p, patm, pb, tb, gravity, t, gas.Gas_Prop_File_Name, density,
+                       out.Violation_Ignored, 0, dialogue);
+      if (!(out.Zf > 0)) throw Calc_Fault{};
+      settled = true;
+      break;
+    }
   }
   // The gas in the meter: never faster than sound. A velocity solved comes from the flow.
   if (Faster_Than_Sound(v, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity))) {

@@ -91,8 +91,9 @@ TEST_F(UltraSonic_Calc, EachQuantitySolvesFromTheOtherThree) {
   EXPECT_NEAR(Flow_Of(100, psig + 14.48, 7.981, settled.Zf) / settled.Zb, q, q * 0.001);
   // The same flow at a tenth of the velocity needs 3,303 psig, where the compressibility falls
   // fast with the pressure: the passes settle all the same, and the pressure carries the flow.
-  // At a fiftieth no pressure does (the gas packs in faster than its pressure rises): the
-  // passes swing without settling, the calculation error, never a run without a pressure.
+  // At a fiftieth the gas packs in faster than its pressure rises, and the passes swing without
+  // settling: the pressure is bracketed (9,779 psig, past the correlation's range as the user
+  // accepts it), and it carries the flow too.
   p.Set_Text(Role::DAT, Velocity, "10");
   const Rated_Meter_Run dense = Run(p);
   ASSERT_TRUE(dense.Done()) << dense.message;
@@ -100,7 +101,11 @@ TEST_F(UltraSonic_Calc, EachQuantitySolvesFromTheOtherThree) {
   EXPECT_GT(dense_psig, 3000);
   EXPECT_NEAR(Flow_Of(10, dense_psig + 14.48, 7.981, dense.Zf) / dense.Zb, q, q * 0.001);
   p.Set_Text(Role::DAT, Velocity, "2");
-  EXPECT_THROW(Run(p), Calc_Fault);
+  const Rated_Meter_Run denser = Run(p);
+  ASSERT_TRUE(denser.Done()) << denser.message;
+  const double denser_psig = Number(denser, Role::DAT, Pressure);
+  EXPECT_GT(denser_psig, 9000);
+  EXPECT_NEAR(Flow_Of(2, denser_psig + 14.48, 7.981, denser.Zf) / denser.Zb, q, q * 1e-5);
 }
 
 // An actual flow is the bore's volume rate itself: Q = V D^2 / 0.05092958.
