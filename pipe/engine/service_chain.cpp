@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "common/engineering.h"
 #include "common/globals.h"
+#include "common/sonic_limit.h"
+#include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/scan_search.h"
 
@@ -303,6 +306,12 @@ int Calc_Service(const std::string& unknown, Service_Case& c) {
     double flow = c.Q;
     float p_in = chain.fittings;
     if (!Solve_Piece(c, c.Pipe, unknown.c_str(), Run::Supply_To_Term, flow, p_in, inlet)) return Service_Pipe_Failed;
+    // Held to the speed of sound, no length carries a load faster than sound at the pipe's
+    // outlet down to that pressure (the diameter's solve holds itself to sound).
+    if (unknown == "L" && c.Choked_Fails &&
+        Faster_Than_Sound(Calc_Gas_Velocity_Limited(c.Q, c.Pipe.D, c.Pb, inlet + c.Term_Patm, c.T, c.Tb, c.Z, 1, 0),
+                          Calc_Sonic_Velocity(c.K, c.T, c.G)))
+      return Service_No_Pressure_After_Pipe;
     return chain.fittings > inlet ? Service_Solved : Service_Pipe_Not_Falling;
   }
   if (unknown == "P1") {

@@ -97,7 +97,8 @@ TEST(Service_Chain, WithEveryOtherPieceAbsentTheServicePipeAloneIsSolved) {
 // step of its flow tolerance. The load is found all the same, and gives its pressure back.
 // Held to the speed of sound, a piece choked below the chain's flow cannot carry it: no load is
 // solved that passes a piece faster than sound (the riser at 5 psig), nor a pressure for a load
-// a piece chokes at. A complete break (Choked_Fails off) goes on at the choked pressure.
+// a piece chokes at, nor a length for a load faster than sound at the pipe's outlet. A complete
+// break (Choked_Fails off) goes on at the choked pressure.
 TEST(Service_Chain, ASteepEndFindsItsLoadAndHeldToSoundNoPieceCarriesMoreThanItsChokedFlow) {
   for (const bool held : {false, true})
     for (const float p2 : {50.0f, 100.0f, 150.0f}) {
@@ -130,6 +131,17 @@ TEST(Service_Chain, ASteepEndFindsItsLoadAndHeldToSoundNoPieceCarriesMoreThanIts
   Service_Case broken = down;
   broken.Choked_Fails = false;
   EXPECT_EQ(Calc_Service("P2", broken), Service_Solved);
+  // Without the riser, the service pipe's length for that load down to 5 psig: some length
+  // unheld, none held to sound, the load passing its outlet some 2,900 ft/s.
+  Service_Case length = down;
+  length.Riser = Service_Piece{};
+  length.Pipe.L = 0;
+  length.Sonic_Limit = length.Choked_Fails = false;
+  ASSERT_EQ(Calc_Service("L", length), Service_Solved);
+  EXPECT_GT(length.Pipe.L, 0);
+  length.Pipe.L = 0;
+  length.Sonic_Limit = length.Choked_Fails = true;
+  EXPECT_TRUE(Leaves_No_Pressure(Calc_Service("L", length)));
 }
 
 // A short service at a high supply pressure losing less than the search's 0.01 psi: the search
