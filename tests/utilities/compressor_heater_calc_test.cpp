@@ -133,8 +133,8 @@ TEST_F(Duty, CompressorChecksInOrder) {
       {0, 6, {{2, "50"}}, "Unacceptable Pressure Value - Discharge Pressure Must Be Greater Than Suction Pressure...", 1},
       {0, 6, {{1, "0"}}, "Unacceptable Suction Pressure - Double Check Value And Retry......", 1},
       // A discharge pressure search that cannot reach the power says so instead of showing
-      // the pressure it was given.
-      {1, 2, {{6, "1e9"}}, "Calculation Error - Double Check Values And Retry...", -1},
+      // the pressure it was given, on the power.
+      {1, 2, {{6, "1e9"}}, "Calculation Error - Double Check Values And Retry...", 6},
       // A power below the rule's least, at equal pressures: no suction or discharge gives it.
       {1, 1, {{6, "0.001"}}, "Unacceptable Power Value...", 6},
       {1, 2, {{6, "0.001"}}, "Unacceptable Power Value...", 6},

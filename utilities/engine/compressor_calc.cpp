@@ -126,8 +126,11 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
   else
     status = Calc_Comp_Theoretic_Polytropic(d, z_at, Tol_Pressure);
   out.Compressibility = d.Z;
-  if (status == Comp_No_Answer || status == Comp_No_Converge)
-    return out.Refuse("Calculation Error - Double Check Values And Retry..."), out;
+  // A rule-of-thumb pressure no trial reaches: the power given lies beyond what the rule's range
+  // of pressures takes, and is the field to mend.
+  if (status == Comp_No_Answer)
+    return out.Refuse("Calculation Error - Double Check Values And Retry...", Dat(Power)), out;
+  if (status == Comp_No_Converge) return out.Refuse("Calculation Error - Double Check Values And Retry..."), out;
   if (status == Comp_Power_Too_Low) return out.Refuse("Unacceptable Power Value...", Dat(Power)), out;
   if (status == Comp_Bad_Suction)
     return out.Refuse("Unacceptable Suction Pressure - Double Check Value And Retry......", Dat(Suction)), out;
