@@ -64,6 +64,12 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   bool settled = item != Pressure;
   Single_Settling settling;
+  // The flowing compressibility at a pressure, by the gas's method, asking through `asked`.
+  const auto flowing_z = [&](float at, Calc_Dialogue& asked) {
+    float density = 0, gravity = gas.Specific_Gravity;
+    return Calc_ZF(gas.ZF_Method, at, patm, pb, tb, gravity, t, gas.Gas_Prop_File_Name, density, out.Violation_Ignored,
+                   0, asked);
+  };
   for (int pass = 0;; ++pass) {
     const float previous = p;
     if (gas.ZF_Method == ZF_Entered) {
@@ -85,9 +91,7 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
                        Title_Error, Msg_Icon::Error});
         out.Zb = 1;
       }
-      gravity = gas.Specific_Gravity;
-      out.Zf = Calc_ZF(gas.ZF_Method, p, patm, pb, tb, gravity, t, gas.Gas_Prop_File_Name, density,
-                       out.Violation_Ignored, 0, dialogue);
+      out.Zf = flowing_z(p, dialogue);
       if (out.Zf < 0) {
         dialogue.Tell({"An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To "
                        "Unity (1.0)...",
@@ -117,9 +121,8 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
       // error, not a calculation that ends without its result.
       Accepted_Dialogue trials;
       const auto next = [&](double trial) {
-        float density = 0, gravity = gas.Specific_Gravity, solved = static_cast<float>(trial);
-        const float z = Calc_ZF(gas.ZF_Method, solved, patm, pb, tb, gravity, t, gas.Gas_Prop_File_Name, density,
-                                out.Violation_Ignored, 0, trials);
+        float solved = static_cast<float>(trial);
+        const float z = flowing_z(solved, trials);
         if (!(z > 0)) return std::nan("");
         Calc_Meter_UltraSonic(key, d, solved, q, v, t, pb, tb, out.Zb, z);
         return static_cast<double>(solved);
@@ -128,9 +131,7 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
       if (fixed_point::Bracket_Fixed_Point(next, Tol_Pressure, x) != fixed_point::Fit::Converged)
         throw Calc_Fault{};
       p = static_cast<float>(x);
-      float density = 0, gravity = gas.Specific_Gravity;
-      out.Zf = Calc_ZF(gas.ZF_Method, p, patm, pb, tb, gravity, t, gas.Gas_Prop_File_Name, density,
-                       out.Violation_Ignored, 0, dialogue);
+      out.Zf = flowing_z(p, dialogue);
       if (!(out.Zf > 0)) throw Calc_Fault{};
       settled = true;
       break;
