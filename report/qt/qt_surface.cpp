@@ -161,7 +161,12 @@ void Qt_Printer_Surface::Emit(const std::vector<Recorded_Page>& pages) {
 namespace {
 // The gas area lends the entries of its base-conditions dialog while it is open.
 std::optional<Gas_Block_Texts> (*open_base_cond_texts)() = nullptr;
+QDate fixed_report_day;
 }  // namespace
+
+QDate Report_Day() { return fixed_report_day.isValid() ? fixed_report_day : QDate::currentDate(); }
+
+void Fix_Report_Day(const QDate& day) { fixed_report_day = day; }
 
 void Set_Open_Base_Cond_Texts(std::optional<Gas_Block_Texts> (*texts)()) { open_base_cond_texts = texts; }
 
@@ -171,7 +176,7 @@ void Install_Report_Hooks() {
   h.process_events = [] { QCoreApplication::processEvents(); };
   h.dialog_flag = []() -> int& { return Dialog_Flag(); };
   h.date_text = [] {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    return QLocale::system().toString(Report_Day(), QLocale::ShortFormat).toStdString();
   };
   h.show_box = [](const Msg_Request& request) { return Msg().Show(request); };
   h.open_base_cond_texts = [] {

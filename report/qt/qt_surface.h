@@ -5,6 +5,7 @@
 // leaves a half-written file behind.
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QPrinter>
 #include <memory>
@@ -57,6 +58,11 @@ class Printer_Surface_Scope {
 
 // Installs the windowing layer's hooks into the report engine (done by every scope).
 void Install_Report_Hooks();
+// The day a report's footer prints: today, unless a day was fixed (the tests fix one, so that a
+// report's text does not follow the calendar: a shorter date moves the footer and the columns
+// that a PDF's text is laid out by). An invalid day goes back to today.
+QDate Report_Day();
+void Fix_Report_Day(const QDate& day);
 // The entries of the base-conditions dialog while it is open, for the gas block of a report
 // whose screen has no gas record filled; nothing when it is not open. Safe to set before main.
 void Set_Open_Base_Cond_Texts(std::optional<struct Gas_Block_Texts> (*texts)());

@@ -7,6 +7,7 @@
 
 #include "app/catalogue.h"
 #include "app/shell/desktop.h"
+#include "report/qt/qt_surface.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
   Quiet_Desktop quiet;
   kx::Set_Standing_Desktop(&quiet);
   kx::Install_Registered_Services();
+  // Every report prints one day, whatever the calendar says: the expected texts were read with a
+  // date of the short form's full width, and a shorter one (1/1/27) moves the footer's text and
+  // the columns a PDF's text is laid out by.
+  kx::Fix_Report_Day(QDate(2026, 12, 29));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

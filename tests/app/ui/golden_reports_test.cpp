@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 
+#include "report/qt/qt_surface.h"
 #include "support/sample_reports.h"
 
 namespace kx {
@@ -66,7 +67,7 @@ std::string Masked(std::string text, const std::string& work_dir) {
   Replace_All(text, work_dir, "<folder>/");
   Replace_All(text, test::Program_Dir(), "<program>/");
   const std::string date =
-      "Date: " + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+      "Date: " + QLocale::system().toString(Report_Day(), QLocale::ShortFormat).toStdString();
   std::istringstream in(text);
   std::string out, line;
   while (std::getline(in, line)) {

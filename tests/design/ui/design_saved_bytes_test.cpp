@@ -18,6 +18,7 @@
 #include "design/engine/external_calc.h"
 #include "design/screens/calc_external.h"
 #include "design/ui/design_screen_fixture.h"
+#include "report/qt/qt_surface.h"
 #include "report/ui/report_ui_support.h"
 #include "support/print_command.h"
 
@@ -35,7 +36,7 @@ std::string Without_Revision(std::string bytes) {
 
 // The report's text without its date and the blanks that end its lines.
 std::string Without_Date(const std::string& text) {
-  const std::string date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  const std::string date = QLocale::system().toString(Report_Day(), QLocale::ShortFormat).toStdString();
   std::istringstream in(text);
   std::string out, line;
   while (std::getline(in, line)) {
