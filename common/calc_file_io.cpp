@@ -588,6 +588,9 @@ bool Needs_Writing_In_Place(const std::string& path) {
 
 bool Disk_Full_Error(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
+// Why a write found no room: the process's file-size limit, or the disk (or a quota).
+Save_Problem No_Room(int error) { return error == EFBIG ? Save_Problem::Size_Limit : Save_Problem::Disk_Full; }
+
 // The whole contents of an open file, from its start; nullopt when it cannot be read.
 std::optional<std::string> Read_Open_File(int fd, off_t size) {
   std::string bytes(static_cast<size_t>(size), '\0');
@@ -603,6 +606,67 @@ std::optional<std::string> Read_Open_File(int fd, off_t size) {
   return bytes;
 }
 
+// Waits a moment (about a second) for a lock of a file, as take(fd) tries it without waiting:
+// true when had, or on a file system without locks. A process stopped inside its lock (a
+// debugger, a suspended machine) makes no one wait longer.
+template <class Take>
+bool Wait_For(int fd, Take take) {
+  for (int waited = 0;; ++waited) {
+    if (take(fd)) return true;
+    if (errno != EWOULDBLOCK && errno != EAGAIN && errno != EACCES && errno != EINTR) return true;
+    if (waited >= 500) return false;
+    ::usleep(2000);
+  }
+}
+
+// The lock readers take, shared, and a save writing the file in place exclusively.
+bool Wait_For_Lock(int fd, int kind) {
+  return Wait_For(fd, [kind](int f) { return ::flock(f, kind | LOCK_NB) == 0; });
+}
+
+// The lock that orders the saves of one file, in any window or instance: a lock of the file's
+// open description of its own (one readers never take, so that a save by rename keeps no one
+// from reading the older file meanwhile), held by each save from before it reads or keeps the
+// older version until its own is in place.
+bool Wait_For_Save_Order(int fd) {
+  return Wait_For(fd, [](int f) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return ::fcntl(f, F_OFD_SETLK, &whole) == 0;
+  });
+}
+
+// The file a save replaces or writes, opened for writing and holding the saves' order lock for
+// the whole of the save: one that began first never lands over one that finished later. A
+// save that replaced the file by a rename while this one waited leaves its lock on the older
+// file: the newer one is locked instead. fd -1 where the path holds no regular file this
+// process can open for writing (nothing to wait for); busy where another save held it past the
+// wait.
+struct Held_File {
+  int fd = -1;
+  bool busy = false;
+};
+
+Held_File Lock_For_Save(const std::string& path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat held {}, now {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(fd);
+      return {};
+    }
+    if (!Wait_For_Save_Order(fd)) {
+      ::close(fd);
+      return {-1, true};
+    }
+    if (::stat(path.c_str(), &now) == 0 && now.st_ino == held.st_ino && now.st_dev == held.st_dev) return {fd, false};
+    ::close(fd);
+  }
+  return {};
+}
+
 // The file written where it is (its links, owner and mode stay), under a lock that another
 // save in place and every reader of the program wait for, the older version kept first under
 // the same lock (so that the copy is of one whole version). The file is first cut to the part
@@ -612,9 +676,14 @@ std::optional<std::string> Read_Open_File(int fd, off_t size) {
 // without the length changing (no zeros where a kill would leave them), so that a full disk
 // or the file-size limit leaves the file as it was.
 bool Write_In_Place(const std::string& path, const std::string& bytes, bool durable, const Keep_Old& keep_old) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  const Held_File held = Lock_For_Save(path);
+  if (held.busy) return Failed(Save_Problem::Being_Written);
+  const int fd = held.fd;
   if (fd < 0) return Failed(Save_Problem::Other);
-  ::flock(fd, LOCK_EX);
+  if (!Wait_For_Lock(fd, LOCK_EX)) {  // a reader that does not let go
+    ::close(fd);
+    return Failed(Save_Problem::Being_Written);
+  }
   struct stat st {};
   std::optional<std::string> old;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(old = Read_Open_File(fd, st.st_size))) {
@@ -626,7 +695,7 @@ bool Write_In_Place(const std::string& path, const std::string& bytes, bool dura
     // (A trash on a full disk: the disk is full for the file too.)
     const int error = errno;
     ::close(fd);
-    return Failed(Disk_Full_Error(error) ? Save_Problem::Disk_Full : Save_Problem::Old_Not_Kept);
+    return Failed(Disk_Full_Error(error) ? No_Room(error) : Save_Problem::Old_Not_Kept);
   }
   const size_t shared = static_cast<size_t>(
       std::mismatch(old->begin(), old->begin() + static_cast<long>(std::min(old->size(), bytes.size())), bytes.begin())
@@ -639,7 +708,7 @@ bool Write_In_Place(const std::string& path, const std::string& bytes, bool dura
       const int error = errno;
       ::ftruncate(fd, st.st_size);  // gives back what was taken beyond its end
       ::close(fd);
-      return Failed(Disk_Full_Error(error) ? Save_Problem::Disk_Full : Save_Problem::Other);
+      return Failed(Disk_Full_Error(error) ? No_Room(error) : Save_Problem::Other);
     }
   }
   bool ok = ::ftruncate(fd, static_cast<off_t>(shared)) == 0 &&
@@ -653,7 +722,7 @@ bool Write_In_Place(const std::string& path, const std::string& bytes, bool dura
       Write_At(fd, std::string_view(*old).substr(shared), static_cast<off_t>(shared));
     ::fsync(fd);
     ::close(fd);
-    return Failed(Disk_Full_Error(error) ? Save_Problem::Disk_Full : Save_Problem::Other);
+    return Failed(Disk_Full_Error(error) ? No_Room(error) : Save_Problem::Other);
   }
   return ::close(fd) == 0 || Failed(Save_Problem::Other);
 }
@@ -667,10 +736,14 @@ bool Write_Whole(const std::string& given, const std::string& bytes, const Keep_
   if (Read_Only_File(path)) return Failed(Save_Problem::Read_Only);
   // The older version is kept first, or the file is not written.
   if (Needs_Writing_In_Place(path)) return Write_In_Place(path, bytes, durable, keep_old);
+  const Held_File held = Lock_For_Save(path);
+  if (held.busy) return Failed(Save_Problem::Being_Written);
   errno = 0;
   const Own_Temp temp = Write_Beside(path, bytes, durable);
   if (temp.fd < 0) {
-    if (Disk_Full_Error(errno)) return Failed(Save_Problem::Disk_Full);
+    const int error = errno;
+    if (held.fd >= 0) ::close(held.fd);
+    if (Disk_Full_Error(error)) return Failed(No_Room(error));
     struct stat st {};
     const std::string dir = Folder_Of(path);
     if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK) != 0)
@@ -679,7 +752,9 @@ bool Write_Whole(const std::string& given, const std::string& bytes, const Keep_
   }
   std::error_code ec;
   if (keep_old && std::filesystem::is_regular_file(path, ec) && !keep_old(path)) old_not_kept = true;
-  return Put_In_Place(temp, path, durable) || Failed(Save_Problem::Other);
+  const bool placed = Put_In_Place(temp, path, durable);
+  if (held.fd >= 0) ::close(held.fd);
+  return placed || Failed(Save_Problem::Other);
 }
 
 }  // namespace
@@ -711,17 +786,6 @@ namespace {
 
 thread_local bool last_read_busy = false;
 
-// Waits up to a second for the shared lock of a file (which a save writing it in place holds
-// exclusively); true when had, or on a file system without locks.
-bool Wait_For_Writer(int fd) {
-  for (int waited = 0;; ++waited) {
-    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK && errno != EINTR) return true;
-    if (waited >= 500) return false;
-    ::usleep(2000);
-  }
-}
-
 }  // namespace
 
 bool Last_Read_Found_It_Being_Written() { return last_read_busy; }
@@ -741,7 +805,7 @@ std::optional<std::string> Read_File(const std::string& path, std::size_t max_by
   // A file being written where it is (by a save in place of this program, in any instance)
   // is read once written, at the length it has then: the reader waits a moment for it, then
   // leaves it unread.
-  if (!Wait_For_Writer(fd)) {
+  if (!Wait_For_Lock(fd, LOCK_SH)) {
     last_read_busy = true;
     ::close(fd);
     return std::nullopt;

@@ -53,12 +53,14 @@ class Calc_Writer {
 // Writes bytes to a file without ever leaving it half-written or missing: a temporary file
 // of the save's own in the same folder (a new file, of a name that fits wherever the target's
 // fits), flushed to the disk, then renamed over the target in one step. Saves from two
-// windows or two instances at once each put a whole file in place, the last one staying. An
+// windows or two instances at once each put a whole file in place, the later one staying. An
 // old file is handed to keep_old, still in place, between the two (to copy it to the trash),
 // and the new file keeps its mode. Returns false (and leaves any old file as it was) on
-// failure, and for a file the user made read-only. A path that is a symbolic link writes the
-// file the link points to, the link staying; a temporary file left by a save that was killed
-// part-way goes at the next save of the file.
+// failure, and for a file the user made read-only. The saves of one file follow each other:
+// each holds a lock on the file it replaces until its own is in place, and one that would wait
+// for another past a moment (a writer stopped inside its save) gives up, the file as it was.
+// A path that is a symbolic link writes the file the link points to, the link staying; a
+// temporary file left by a save that was killed part-way goes at the next save of the file.
 //
 // Where a rename would not keep what the user has (a file of more than one hard link, a file
 // in a folder the process may not write, another user's writable file in a sticky folder),
@@ -85,7 +87,9 @@ enum class Save_Problem {
   Read_Only,            // a file the user made read-only, or one this process may not write
   Folder_Not_Writable,  // a new file in a folder this process may not write
   Old_Not_Kept,         // a file to be written in place whose older version could not be kept
-  Disk_Full,            // no room for the new contents (a full disk, a quota, the file-size limit)
+  Disk_Full,            // no room for the new contents (a full disk, a quota)
+  Size_Limit,           // the new contents would pass the process's file-size limit (ulimit -f)
+  Being_Written,        // another save (another window, another instance) held the file past a wait
 };
 Save_Problem Last_Save_Problem();
 // Whether the last successful save of this thread over a file could keep no older version

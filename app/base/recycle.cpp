@@ -127,6 +127,10 @@ std::string Save_Error_Message(const std::string& path) {
     }
     case Save_Problem::Disk_Full:
       return start + "The Disk Is Full - The File Was Left As It Was...";
+    case Save_Problem::Size_Limit:
+      return start + "The File Would Pass The File Size Limit Set For This Session (ulimit -f) - The File Was Left As It Was...";
+    case Save_Problem::Being_Written:
+      return start + "The File Is Being Written By Another Save - Try Again In A Moment...";
     case Save_Problem::Old_Not_Kept:
       return start + "Its Previous Version Could Not Be Kept In The Trash - The File Was Left As It Was...";
     default:

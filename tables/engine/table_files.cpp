@@ -224,6 +224,8 @@ std::string Backup_Problem(const std::string& backup, bool table_read) {
     case Save_Problem::Read_Only: return "Its Backup " + backup + " Is Read-Only Or Belongs To Another User";
     case Save_Problem::Folder_Not_Writable: return "Its Folder Cannot Be Written";
     case Save_Problem::Disk_Full: return "The Disk Is Full";
+    case Save_Problem::Size_Limit: return "It Would Pass The File Size Limit Set For This Session (ulimit -f)";
+    case Save_Problem::Being_Written: return "Its Backup " + backup + " Is Being Written By Another Save";
     case Save_Problem::Old_Not_Kept: return "The Earlier Backup " + backup + " Could Not Be Kept In The Trash";
     default: return "Check For Valid Path And Filename";
   }
@@ -248,7 +250,10 @@ bool Save_Table_File(const std::string& path, const std::string& bytes, Notices&
     found.Error("Error Copying " + path + " - " + backup_problem +
                 (saved ? " - The Table Was Saved Without A New Backup..." : "..."));
   if (!saved) {
-    found.Error("Error Saving " + path + " - The Table Was Not Saved And The Earlier File Is Unchanged...");
+    found.Error("Error Saving " + path + " - " +
+                (Last_Save_Problem() == Save_Problem::Being_Written
+                     ? std::string("The File Is Being Written By Another Save - Try Again In A Moment...")
+                     : std::string("The Table Was Not Saved And The Earlier File Is Unchanged...")));
     return false;
   }
   return true;

@@ -344,9 +344,9 @@ TEST_F(Safe_Save, TwoInstancesSavingInPlaceKeepWholeCopiesAndAreReadWhole) {
   EXPECT_EQ(copies, 120);
 }
 
-// A full disk (or the file-size limit) during a save in place leaves the file as it was, and
-// the save says the disk is full.
-TEST_F(Safe_Save, AFullDiskDuringASaveInPlaceLeavesTheFileAndSaysSo) {
+// The file-size limit during a save in place leaves the file as it was, and the save names the
+// limit (no full disk: the user would look for room that is there).
+TEST_F(Safe_Save, TheFileSizeLimitDuringASaveInPlaceLeavesTheFileAndSaysSo) {
   const std::string path = dir.File("full.clc"), other = dir.File("linked.clc");
   ASSERT_TRUE(Write_File_Safely(path, "old\r\n"));
   ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
@@ -354,7 +354,7 @@ TEST_F(Safe_Save, AFullDiskDuringASaveInPlaceLeavesTheFileAndSaysSo) {
     const bool saved = Replace_Keeping_Old(path, std::string(5000, 'x'));
     return saved ? 100 : static_cast<int>(Last_Save_Problem());
   });
-  EXPECT_EQ(problem, static_cast<int>(Save_Problem::Disk_Full));
+  EXPECT_EQ(problem, static_cast<int>(Save_Problem::Size_Limit));
   EXPECT_EQ(Read_File(other), "old\r\n");
   EXPECT_EQ(std::filesystem::hard_link_count(path), 2u);
   // The same for a save by rename.
@@ -362,8 +362,63 @@ TEST_F(Safe_Save, AFullDiskDuringASaveInPlaceLeavesTheFileAndSaysSo) {
   const int renamed = test::Run_With_Full_Disk(1000, [&] {
     return Write_File_Safely(path, std::string(5000, 'y')) ? 100 : static_cast<int>(Last_Save_Problem());
   });
-  EXPECT_EQ(renamed, static_cast<int>(Save_Problem::Disk_Full));
+  EXPECT_EQ(renamed, static_cast<int>(Save_Problem::Size_Limit));
   EXPECT_EQ(Read_File(path), "old\r\n");
+}
+
+// A save stopped inside its lock (a debugger, a suspended machine) keeps another instance's
+// save of the file, by either of its names, only a moment: that save gives up and says so, the
+// file as it was. The stopped save, once it goes on, lands; a save that was waiting for it
+// follows it rather than being lost under it.
+TEST_F(Safe_Save, ASaveBesideAStoppedOneGivesUpOrFollowsIt) {
+  for (const bool in_place : {true, false}) {
+    SCOPED_TRACE(in_place ? "in place" : "by rename");
+    const std::string path = dir.File(in_place ? "linked.clc" : "plain.clc"), other = dir.File("other name.clc");
+    ASSERT_TRUE(Write_File_Safely(path, "old\r\n"));
+    if (in_place) {
+      ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    }
+    // The child stops itself where its save holds the lock: keeping the older version.
+    const auto stopped_save = [&] {
+      const pid_t child = fork();
+      if (child == 0)
+        _exit(Write_File_Safely(path, "first\r\n",
+                                [](const std::string& old) {
+                                  ::raise(SIGSTOP);
+                                  return Trash_Copy(old);
+                                })
+                  ? 0
+                  : 1);
+      int status = 0;
+      return child > 0 && waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status) ? child : -1;
+    };
+    const auto finish = [](pid_t child) {
+      int status = 0;
+      ::kill(child, SIGCONT);
+      return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    pid_t child = stopped_save();
+    ASSERT_GT(child, 0);
+    EXPECT_FALSE(Write_File_Safely(in_place ? other : path, "second\r\n"));
+    EXPECT_EQ(Last_Save_Problem(), Save_Problem::Being_Written);
+    EXPECT_EQ(test::Read_Bytes(path), "old\r\n");
+    EXPECT_EQ(finish(child), 0);
+    EXPECT_EQ(test::Read_Bytes(path), "first\r\n");
+    // A save that waits while the stopped one goes on lands after it.
+    ASSERT_TRUE(Write_File_Safely(path, "old\r\n"));
+    child = stopped_save();
+    ASSERT_GT(child, 0);
+    bool later_saved = false;
+    std::thread later([&] { later_saved = Write_File_Safely(path, "second\r\n"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(finish(child), 0);
+    later.join();
+    EXPECT_TRUE(later_saved);
+    EXPECT_EQ(test::Read_Bytes(path), "second\r\n");
+    if (in_place) {
+      EXPECT_EQ(test::Read_Bytes(other), "second\r\n");
+    }
+  }
 }
 
 // A save killed while it puts the older version into the trash leaves a whole entry there (the

@@ -95,7 +95,9 @@ TEST_F(Desktop_Saves, ASavePastTheFileSizeLimitSaysSoAndKeepsTheOlderFile) {
   rlimit was{};
   ::getrlimit(RLIMIT_FSIZE, &was);
   const rlimit small{100, was.rlim_max};
-  const std::string full = "Error Saving " + path + " - The Disk Is Full - The File Was Left As It Was...";
+  const std::string full = "Error Saving " + path +
+                           " - The File Would Pass The File Size Limit Set For This Session (ulimit -f) - The File "
+                           "Was Left As It Was...";
   ::setrlimit(RLIMIT_FSIZE, &small);
   Save(s);
   ::setrlimit(RLIMIT_FSIZE, &was);
