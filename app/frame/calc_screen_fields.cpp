@@ -239,12 +239,13 @@ void Calc_Screen::Apply_Solve_For_2(int stored) {
   // The second group's own label, or none: a label of the first group there contradicts the
   // line before it, which names the first group's, and a number that names no label is no
   // quantity of the screen's (it would leave the mark where it was).
-  if (!spec_.solve_for_2_toggles && stored >= 0 && !spec_.solve_for_2.empty() &&
-      std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), stored) == spec_.solve_for_2.end())
+  // A toggled group is written 0 for none (a number no label of its has): another number that
+  // names none of its labels is no quantity either, and would be saved as 0.
+  const bool label = std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), stored) != spec_.solve_for_2.end();
+  if (!label && !spec_.solve_for_2.empty() && (spec_.solve_for_2_toggles ? stored > 0 : stored >= 0))
     file_damage_ = File_Damage::Lines;
   // A toggled group takes exactly what the file says: its label, or none.
-  if (spec_.solve_for_2_toggles &&
-      std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), stored) == spec_.solve_for_2.end())
+  if (spec_.solve_for_2_toggles && !label)
     Solve_For_Off();
   else if (stored >= 0)
     Solve_For_Click(stored);

@@ -414,9 +414,7 @@ const std::map<std::string, std::map<std::string, std::string>>& Kept_By_Own_Rul
        {{"lines 22 and 23 swapped", first}, {"lines 23 and 24 swapped", first}, {"lines 24 and 25 swapped", first}}},
       {"CalcMAOP", {{"lines 33 and 34 swapped", first}, {"lines 34 and 35 swapped", first}}},
       {"CalcService",
-       {{"lines 48 and 49 swapped", as_was},
-        {"lines 49 and 50 swapped", as_was},
-        {"lines 53 and 54 swapped", "the 0 a new screen writes for no quantity solved for reads as none"}}},
+       {{"lines 48 and 49 swapped", as_was}, {"lines 49 and 50 swapped", as_was}}},
   };
   return kept;
 }
@@ -784,6 +782,7 @@ TEST_F(Damaged_File, NumbersNoFileHoldsAndContradictionsAreDamage) {
                         Case{"CalcRegRlf2Cut", 121, "120", "1,000"},  // the maximum inlet pressure
                         Case{"CalcRegRlf2Cut", 178, " 0 ", " 1,000 ", false},  // a piping list's count
                         Case{"CalcValve", 28, " 1 ", "swap"},  // the index solved for and the base pressure
+                        Case{"CalcService", 53, " 12 ", "swap"},  // the two quantities solved for
                         Case{"CalcMonitor", 140, " 14.73 ", "-0 "},  // the gas block's base pressure
                         Case{"CalcRotary", 25, " 3 ", "-0 "},  // an index solved for that names no quantity
                         Case{"CalcRegulator", 38, " 4 ", "-0 "}}) {  // the pressure derived, neither of two
