@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <functional>
@@ -404,14 +405,19 @@ std::string Path_Of_Uri(const std::string& uri) {
   return out;
 }
 
-// The newest entry of a trash whose info file's name (without its suffix) take_name takes and
-// whose Path= line names a path take_path takes; empty when none. An info file without a
-// path (cut short, or written by another program) names no file, and so is no file's copy.
+// The newest entry of a trash whose info file's name (without its suffix) take_name takes,
+// whose Path= line names a path take_path takes and whose copy take_copy takes; empty when
+// none. An info file without a path (cut short, or written by another program) names no
+// file, and so is no file's copy.
 std::string Newest_Entry(const std::string& trash, const std::function<bool(const std::string&)>& take_name,
-                         const std::function<bool(const std::string&)>& take_path) {
+                         const std::function<bool(const std::string&)>& take_path,
+                         const std::function<bool(const std::string&)>& take_copy) {
+  struct Entry {
+    std::string copy, date;
+    struct timespec time {};
+  };
+  std::vector<Entry> entries;
   std::error_code ec;
-  std::string newest, newest_date;
-  struct timespec newest_time {};
   for (fs::directory_iterator it(trash + "/info", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string info_name = it->path().filename().string();
     const std::string name = Entry_Of_Info(info_name);
@@ -427,23 +433,22 @@ std::string Newest_Entry(const std::string& trash, const std::function<bool(cons
     const std::string original = Path_Of_Uri(Info_Path(text));
     if (original.empty() || !take_path(original)) continue;
     const size_t at = text.find("\nDeletionDate=");
-    const std::string date = at == std::string::npos ? "" : text.substr(at + 14, 19);
-    const bool later = newest.empty() || date > newest_date ||
-                       (date == newest_date && (info.st_mtim.tv_sec > newest_time.tv_sec ||
-                                                (info.st_mtim.tv_sec == newest_time.tv_sec &&
-                                                 info.st_mtim.tv_nsec > newest_time.tv_nsec)));
-    if (later) {
-      newest = copy;
-      newest_date = date;
-      newest_time = info.st_mtim;
-    }
+    entries.push_back({copy, at == std::string::npos ? "" : text.substr(at + 14, 19), info.st_mtim});
   }
-  return newest;
+  // Newest first: by the date the entry names, then by when its info file was written.
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.date != b.date) return a.date > b.date;
+    if (a.time.tv_sec != b.time.tv_sec) return a.time.tv_sec > b.time.tv_sec;
+    return a.time.tv_nsec > b.time.tv_nsec;
+  });
+  for (const Entry& e : entries)
+    if (!take_copy || take_copy(e.copy)) return e.copy;
+  return "";
 }
 
 }  // namespace
 
-std::string Trashed_Copy_Of(const std::string& path) {
+std::string Trashed_Copy_Of(const std::string& path, const std::function<bool(const std::string&)>& whole) {
   std::error_code ec;
   const fs::path file = fs::absolute(fs::path(path), ec).lexically_normal();
   struct stat st {};
@@ -454,7 +459,7 @@ std::string Trashed_Copy_Of(const std::string& path) {
     // under another of its names.
     const std::string own = Newest_Entry(
         trash, [&](const std::string& name) { return names.Holds(name); },
-        [&](const std::string& original) { return original == file.string(); });
+        [&](const std::string& original) { return original == file.string(); }, whole);
     if (!own.empty()) return own;
     if (st.st_nlink < 2) continue;
     const std::string linked = Newest_Entry(
@@ -462,7 +467,8 @@ std::string Trashed_Copy_Of(const std::string& path) {
         [&](const std::string& original) {
           struct stat other {};
           return ::stat(original.c_str(), &other) == 0 && other.st_ino == st.st_ino && other.st_dev == st.st_dev;
-        });
+        },
+        whole);
     if (!linked.empty()) return linked;
   }
   return "";

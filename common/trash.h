@@ -5,6 +5,7 @@
 // the top of the file's own mount ($topdir/.Trash/$uid or $topdir/.Trash-$uid).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kx {
@@ -15,7 +16,9 @@ namespace kx {
 bool Trash_Copy(const std::string& path);
 
 // The newest copy of the file at path that the trash holds (the info file naming that path),
-// empty when it holds none: where a file found damaged has its last whole version.
-std::string Trashed_Copy_Of(const std::string& path);
+// empty when it holds none: where a file found damaged has its last whole version. With
+// whole, the newest copy that whole takes (a copy of a version that was itself cut short by a
+// save is no whole version).
+std::string Trashed_Copy_Of(const std::string& path, const std::function<bool(const std::string&)>& whole = {});
 
 }  // namespace kx

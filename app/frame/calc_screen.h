@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <any>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/frame/code_picker.h"
@@ -25,7 +26,8 @@ class Calc_Reader;
 class Calc_Writer;
 
 // What Open tells of a calculation file that is damaged or cut short.
-std::string Damaged_File_Notice(const std::string& path);
+// With whole, the older version it names is the newest the trash holds that whole takes.
+std::string Damaged_File_Notice(const std::string& path, const std::function<bool(const std::string&)>& whole = {});
 
 
 // Hooks to dialogs that live in other areas; each is installed once by its area.
@@ -190,6 +192,9 @@ class Calc_Screen : public QWidget {
   // larger than the screen's own.
   enum class File_Damage { None, Header, Lines };
   File_Damage Last_File_Damage() const { return file_damage_; }
+  // Whether the file at path reads whole as a file of this screen by its file layer (nothing
+  // cut, no item not of its kind), the screen left as it is: an older version worth naming.
+  bool Reads_Whole(const std::string& path) const;
   // For a line's read_into that is handed a number the screen has no state for: the file is
   // damaged there, as a code no entry has.
   void Mark_File_Damaged() { file_damage_ = File_Damage::Lines; }

@@ -117,7 +117,9 @@ bool Calc_Screen::Open_Path(const std::string& path) {
     // A damaged file never becomes the screen's file: Save would write what it did not hold
     // over it. Damaged before its lines, the screen keeps what it showed and its own file;
     // cut short, its inputs are the file's as far as it goes and the screen has no file yet.
-    Msg().Error(Damaged_File_Notice(path));
+    // (A save over a file that was itself cut short kept that cut in the trash too: the
+    // older version named is one that reads whole.)
+    Msg().Error(Damaged_File_Notice(path, [this](const std::string& copy) { return Reads_Whole(copy); }));
     if (file_damage_ == File_Damage::Lines) {
       Calc_File_Path.clear();
       Is_Calculated = false;
@@ -220,10 +222,10 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
   Write_Calc_Notes(w, Notes);
 }
 
-std::string Damaged_File_Notice(const std::string& path) {
+std::string Damaged_File_Notice(const std::string& path, const std::function<bool(const std::string&)>& whole) {
   // A save cut short where the file could only be written in place (a hard link, a folder of
   // another's) leaves it damaged, its whole older version in the trash: the notice says where.
-  const std::string kept = Trashed_Copy_Of(path);
+  const std::string kept = Trashed_Copy_Of(path, whole);
   return "The File " + path +
          " Is Damaged Or Incomplete - Its Values Were Read As Far As Possible, And It Is Not Taken As This "
          "Screen's File (Save Asks For A Name)" +
@@ -582,6 +584,45 @@ void Calc_Screen::Note_File_Damage(const Calc_Reader& r) {
   // Damaged or cut short anywhere: read as far as it goes, but never taken as the screen's
   // file, which Save would then overwrite with what it did not hold.
   if (r.Damaged() || !r.Ends_Whole()) file_damage_ = File_Damage::Lines;
+}
+
+bool Calc_Screen::Reads_Whole(const std::string& path) const {
+  // The file layer's part of the reading, without the controls: the header, the lines, the gas
+  // block and the notes, each read through to the file's end.
+  auto r = Calc_Reader::Open(path, Calc_File_Max_Bytes);
+  std::string signature;
+  if (!r || r->Past_Bound() || !r->Line(signature)) return false;
+  signature = Item_Of(signature);
+  std::vector<std::int16_t> decimals = Field_Decimals;
+  Gas_Record gas = Screen_Gas_Record;
+  Notes_Texts notes;
+  const auto older = std::find_if(spec_.older_layouts.begin(), spec_.older_layouts.end(),
+                                  [&](const Calc_File_Layout& l) { return l.signature == signature; });
+  bool gas_record = false, title_only = false, keep_others = false;
+  if (spec_.engine_reader && (signature == spec_.signature || older == spec_.older_layouts.end())) {
+    Engine_File_Read read;
+    if (!spec_.engine_reader(signature, *r, decimals, read) || read.damaged) return false;
+    gas_record = read.gas_record;
+    title_only = keep_others = read.title_and_notes;
+  } else if (signature == spec_.signature || older != spec_.older_layouts.end()) {
+    Calc_File_Layout layout = signature == spec_.signature ? File_Layout() : *older;
+    if (Read_Calc_Header(*r, layout, decimals) < 0) return false;
+    const bool own = layout.bounds_written;
+    if (own)
+      for (std::vector<File_Line>* lines : {&layout.lines, &layout.after_gas}) Read_As_Written(*lines, spec_.solve_for);
+    Calc_Snapshot read;
+    Read_Calc_Lines(*r, layout.lines, decimals, read, own);
+    if (layout.gas_record && !Read_Gas_Record(*r, gas, Run_Switches_Of(Pref_Options()))) return false;
+    Read_Calc_Lines(*r, layout.after_gas, decimals, read, own);
+    if (layout.no_notes) return !r->Damaged() && r->Ends_Whole();
+    title_only = layout.title_only;
+    keep_others = layout.keeps_other_notes;
+  } else {
+    return false;
+  }
+  if (gas_record && !Read_Gas_Record(*r, gas, Run_Switches_Of(Pref_Options()))) return false;
+  Read_Calc_Notes(*r, notes, title_only, keep_others);
+  return !r->Damaged() && r->Ends_Whole();
 }
 
 void Calc_Screen::Read_As_Written(std::vector<File_Line>& lines, const std::vector<int>& solve_for_labels) {

@@ -353,6 +353,7 @@ void Damaged_Sample::Judge(Calc_Screen* s, const std::string& bytes, const std::
     // Read whole: its own file, which saves to its own bytes (the current signature apart).
     EXPECT_TRUE(opened) << "neither opened nor refused with a word";
     EXPECT_EQ(s->Calc_File_Path, path);
+    EXPECT_TRUE(s->Reads_Whole(path)) << "a copy that opens whole would not be named as a whole older version";
     // The signature and the revision line are the program's own, and so are the gas
     // properties the preference takes from the gas-property file the block names.
     std::vector<std::string> saved = Lines_Of(s->File_Bytes());
@@ -389,6 +390,7 @@ Calc_Screen* Damaged_Sample::Sample_Opened(std::string& bytes, std::string& good
   test::Write_Bytes(good, bytes);
   EXPECT_TRUE(s->Open_Path(good));
   EXPECT_EQ(s->File_Bytes(), bytes);
+  EXPECT_TRUE(s->Reads_Whole(good)) << "the sample would not be named as a whole older version";
   const Parts parts = Parts_Of(Lines_Of(bytes), *s);
   EXPECT_GE(parts.notes_first, parts.gas_end);
   return HasFailure() ? nullptr : s;
@@ -904,11 +906,21 @@ TEST_F(Damaged_File, ACutSaveInPlaceSaysWhereTheOlderVersionIs) {
   const std::string kept = Trashed_Copy_Of(other);
   ASSERT_FALSE(kept.empty());
   EXPECT_EQ(test::Read_Bytes(kept), Joined(lines));
-  EXPECT_EQ(messenger.Last().text,
-            "The File " + other +
-                " Is Damaged Or Incomplete - Its Values Were Read As Far As Possible, And It Is Not Taken As This "
-                "Screen's File (Save Asks For A Name) - Its Previous Version Is Kept In The Trash As " +
-                kept + "...");
+  const std::string notice = "The File " + other +
+                             " Is Damaged Or Incomplete - Its Values Were Read As Far As Possible, And It Is Not "
+                             "Taken As This Screen's File (Save Asks For A Name) - Its Previous Version Is Kept In "
+                             "The Trash As " +
+                             kept + "...";
+  EXPECT_EQ(messenger.Last().text, notice);
+  // Saved again over its own name, the cut file's copy goes to the trash as its newest; cut
+  // again, the notice names the whole version before it, not that cut copy.
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  ASSERT_NE(Trashed_Copy_Of(other), kept);
+  std::filesystem::resize_file(path, test::Read_Bytes(path).size() / 2);
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Path(other));
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, notice);
 }
 
 // A damaged file grew every later file: Physical Properties under another version's signature
