@@ -905,4 +905,12 @@ std::string Read_Notes_Text(Calc_Reader& r) {
   return text;
 }
 
+bool Is_Container_File(const std::string& path) {
+  auto r = Calc_Reader::Open(path, Calc_File_Max_Bytes);
+  std::string line;
+  std::int16_t bound = 0;
+  if (!r || !r->Line(line) || !r->Line(line) || !r->Number(bound)) return false;
+  return bound >= 100;
+}
+
 }  // namespace kx

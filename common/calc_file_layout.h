@@ -382,4 +382,9 @@ struct Engine_File_Read {
 using Engine_File_Reader = bool (*)(const std::string& signature, Calc_Reader& file,
                                     std::vector<std::int16_t>& decimals, Engine_File_Read& read);
 
+// The container volume's files and the plastic pipe design's share the signature "KX50_PPD"
+// and are told apart by the result bound of their header (line 3): 100 or more for a
+// container, 5 for a plastic design. A file that does not read that far is no container's.
+bool Is_Container_File(const std::string& path);
+
 }  // namespace kx

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -147,6 +149,17 @@ inline bool Same_But_Blanks(std::string_view a, std::string_view b) {
     b.remove_prefix(eb + 1);
   }
   return true;
+}
+
+}  // namespace kx::fuzz
+
+namespace kx::fuzz {
+
+// Two numbers a reader may have read, alike: both missing, or equal, or both NaN (no line of
+// the program's files holds one, but a number reader takes it all the same).
+template <class T>
+bool Same_Number(const std::optional<T>& a, const std::optional<T>& b) {
+  return a.has_value() == b.has_value() && (!a || *a == *b || (std::isnan(*a) && std::isnan(*b)));
 }
 
 }  // namespace kx::fuzz

@@ -170,16 +170,25 @@ Set_Pref::Set_Pref(QWidget* parent) : QWidget(parent) {
 
 Set_Pref::~Set_Pref() = default;
 
-void Set_Pref::Get_KX50(const std::string& path) {
-  auto reader = Calc_Reader::Open(path);
+void Set_Pref::Get_KX50(const std::string& path) { Read_Pref_Decimals(path, decimals_); }
+
+void Read_Pref_Decimals(const std::string& path, std::array<int, 8>& decimals) {
+  auto reader = Calc_Reader::Open(path, Calc_File_Max_Bytes);
   if (!reader) return;
   std::string signature;
   reader->Line(signature);
-  for (int i = 0; i < 8; ++i) {
+  for (int& d : decimals) {
     std::int16_t n = 3;
     // Decimals size a display format: a damaged count is bounded.
-    if (reader->Number(n)) decimals_[static_cast<size_t>(i)] = std::clamp<int>(n, 0, 15);
+    if (reader->Number(n)) d = std::clamp<int>(n, 0, 15);
   }
+}
+
+std::string Pref_Decimals_Bytes(const std::array<int, 8>& decimals) {
+  Calc_Writer w;
+  w.Line("KX50_LMT");
+  for (int d : decimals) w.Print_Number(d, Num_Kind::Integer);
+  return w.Bytes();
 }
 
 void Set_Pref::Load_Values() {
@@ -281,11 +290,8 @@ void Set_Pref::Edit_Field_Decimals(int i) {
 void Set_Pref::Write_Settings_File() {
   written_ = true;
   if (Folders().Ini_Dir.empty()) return;
-  Calc_Writer w;
-  w.Line("KX50_LMT");
-  for (int d : decimals_) w.Print_Number(d, Num_Kind::Integer);
   std::string path = Folders().Ini_Dir + Set_Pref_File;
-  if (!Write_File_Safely(path, w.Bytes()))
+  if (!Write_File_Safely(path, Pref_Decimals_Bytes(decimals_)))
     Msg().Error("The Preference Settings File (" + path + ") Could Not Be Written...");
 }
 

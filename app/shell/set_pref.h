@@ -16,6 +16,12 @@ class QTabWidget;
 
 namespace kx {
 
+// The field decimals of SetPref.ini (signatures "KX50_LMT" and "KX40_LMT", alike after the
+// signature): each count the file holds, bounded to 0-15, over the one given; what it lacks
+// stays. The bytes written are of today's signature.
+void Read_Pref_Decimals(const std::string& path, std::array<int, 8>& decimals);
+std::string Pref_Decimals_Bytes(const std::array<int, 8>& decimals);
+
 class Set_Pref : public QWidget {
   Q_OBJECT
  public:

@@ -451,14 +451,7 @@ void CalcPDesign::Run_Calculation(bool report) {
 }
 
 bool CalcPDesign::Is_Own_File(const std::string& path, const std::string& signature) const {
-  if (signature != "KX50_PPD") return true;
-  // The container volume file starts alike; its result bound (line 3) is 100 or more, ours 5.
-  auto r = Calc_Reader::Open(path);
-  if (!r) return true;
-  std::string line;
-  std::int16_t bound = 0;
-  if (!r->Line(line) || !r->Line(line) || !r->Number(bound)) return true;
-  return bound < 100;
+  return signature != "KX50_PPD" || !Is_Container_File(path);
 }
 
 void CalcPDesign::File_Read() { Set_Wall_T(); }

@@ -1,8 +1,11 @@
 #include "devices/engine/size_table_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "common/calc_file_io.h"
+#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/plain_number.h"
 
@@ -162,6 +165,38 @@ std::string Size_Table_Cell_Fault(std::string_view typed) {
   if (text.find(',') != std::string_view::npos || text.find('"') != std::string_view::npos)
     return "Unacceptable Table Value - A Value May Hold Neither A Comma Nor A Quote...";
   return {};
+}
+
+bool Read_Size_Table_State(const std::string& path, Size_Table_State& state) {
+  auto r = Calc_Reader::Open(path, Calc_File_Max_Bytes);
+  std::string item;
+  if (!r || !r->Item(item) || item != "KX50_TRG") return false;
+  r->Line(item);  // the writing program's revision
+  std::int16_t n = 0;
+  if (!r->Number(n)) return true;
+  for (int i = 0; i <= std::clamp<int>(n, 0, 99); ++i) {
+    std::int16_t d = 0;
+    if (r->Number(d) && i < static_cast<int>(state.decimals.size()))
+      state.decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
+  }
+  for (std::optional<float>& v : state.values) {
+    float read = 0;
+    if (r->Number(read)) v = read;
+  }
+  state.units.clear();
+  while (state.units.size() < 5 && r->Line(item)) state.units.push_back(item);
+  return true;
+}
+
+std::string Size_Table_State_Bytes(const Size_Table_State& state) {
+  Calc_Writer w;
+  w.Line("KX50_TRG");
+  w.Line(Title_Revision);
+  w.Print_Number(static_cast<double>(state.decimals.size()) - 1, Num_Kind::Integer);
+  for (std::int16_t d : state.decimals) w.Print_Number(d, Num_Kind::Integer);
+  for (const std::optional<float>& v : state.values) w.Value_Number(v.value_or(0));
+  for (const std::string& unit : state.units) w.Line(unit);
+  return w.Bytes();
 }
 
 }  // namespace kx

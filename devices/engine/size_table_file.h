@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,5 +75,18 @@ Size_Table_Doc Shown_Size_Table(Size_Table_Doc doc);
 // or end the row when the capacity procedure reads it; a number's decimal symbol is written as
 // a "."); empty when it can.
 std::string Size_Table_Cell_Fault(std::string_view typed);
+
+// The editor's own state file (Table_Reg.ini, "KX50_TRG"), which brings back its field
+// decimals (bounded to 0-8), the base pressure, base temperature and gravity, and the texts of
+// the base pressure's, base temperature's, pressure's, droop's and flow's unit lists, each as
+// far as the file holds it: a count the file holds replaces the one given, a value or text it
+// lacks is left out. False, with nothing read, for a file of another signature.
+struct Size_Table_State {
+  std::array<std::int16_t, 10> decimals{};
+  std::array<std::optional<float>, 3> values;  // base pressure, base temperature, gravity
+  std::vector<std::string> units;              // no more than five, in that order
+};
+bool Read_Size_Table_State(const std::string& path, Size_Table_State& state);
+std::string Size_Table_State_Bytes(const Size_Table_State& state);
 
 }  // namespace kx

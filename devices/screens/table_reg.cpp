@@ -20,6 +20,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/base/recycle.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/command_guard.h"
@@ -530,8 +531,9 @@ void Table_Reg::Show_Document(const Size_Table_Doc& file) {
 
 bool Table_Reg::Save_Data_Tbl(const std::string& path) {
   if (!Replace_Keeping_Old(path, kx::Save_Data_Tbl(Document()))) {
-    // The old table stays as it was, and so do the edits.
-    Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
+    // The old table stays as it was, and so do the edits; the user is told why where the
+    // program can say (another save of it under way, a full disk, a read-only file).
+    Msg().Error(Save_Error_Message(path));
     return false;
   }
   Table_Changed = false;
@@ -629,39 +631,30 @@ void Table_Reg::closeEvent(QCloseEvent* event) {
 
 void Table_Reg::Save_Editor_State(const std::string& path) const {
   using namespace rtb;
-  Calc_Writer w;
-  w.Line(State_Signature);
-  w.Line(Title_Revision);
-  w.Print_Number(9, Num_Kind::Integer);
-  for (std::int16_t d : Field_Decimals) w.Print_Number(d, Num_Kind::Integer);
-  for (int i : {Base_Pressure, Base_Temperature, Gravity}) w.Value_Number(static_cast<float>(Text_To_Value(DAT(i)->text().toStdString())));
-  for (int i : {Base_Pressure, Base_Temperature, Pressure_Units, Droop, Flow_Units}) w.Line(Control_Text(UNIT_LST(i)));
-  Write_File_Safely(path, w.Bytes());
+  Size_Table_State state;
+  state.decimals = Field_Decimals;
+  size_t v = 0;
+  for (int i : {Base_Pressure, Base_Temperature, Gravity})
+    state.values[v++] = static_cast<float>(Text_To_Value(DAT(i)->text().toStdString()));
+  for (int i : {Base_Pressure, Base_Temperature, Pressure_Units, Droop, Flow_Units})
+    state.units.push_back(Control_Text(UNIT_LST(i)));
+  Write_File_Safely(path, Size_Table_State_Bytes(state));
 }
 
 void Table_Reg::Get_KX50_Ini(const std::string& path) {
   using namespace rtb;
-  auto r = Calc_Reader::Open(path);
-  if (!r) return;
-  std::string skip;
-  r->Item(skip);
-  r->Line(skip);
-  std::int16_t n = 0;
-  if (!r->Number(n)) return;
-  for (int i = 0; i <= std::clamp<int>(n, 0, 99); ++i) {
-    std::int16_t d = 0;
-    if (r->Number(d) && i <= Droop) Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
-  }
-  for (int i : {Base_Pressure, Base_Temperature, Gravity}) {
-    float v = 0;
-    if (r->Number(v))
-      DAT(i)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[static_cast<size_t>(i)])));
-  }
+  Size_Table_State state;
+  state.decimals = Field_Decimals;
+  if (!Read_Size_Table_State(path, state)) return;
+  Field_Decimals = state.decimals;
+  size_t v = 0;
+  for (int i : {Base_Pressure, Base_Temperature, Gravity})
+    if (const std::optional<float> value = state.values[v++])
+      DAT(i)->setText(QString::fromStdString(Format_Value(*value, Field_Decimals[static_cast<size_t>(i)])));
+  size_t u = 0;
   for (int i : {Base_Pressure, Base_Temperature, Pressure_Units, Droop, Flow_Units}) {
-    std::string text;
-    if (!r->Line(text)) break;
-    QComboBox* list = UNIT_LST(i);
-    Select_List_Text(list, QString::fromStdString(text).trimmed().toStdString());
+    if (u >= state.units.size()) break;
+    Select_List_Text(UNIT_LST(i), QString::fromStdString(state.units[u++]).trimmed().toStdString());
   }
   Table_Changed = false;
 }

@@ -8,6 +8,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/volume_calc.h"
 #include "pipe/screens/volume_screens.h"
@@ -137,14 +138,6 @@ Screen_Spec Container_Spec() {
 }
 
 }  // namespace
-
-bool Is_Container_File(const std::string& path) {
-  auto r = Calc_Reader::Open(path);
-  std::string line;
-  std::int16_t bound = 0;
-  if (!r || !r->Line(line) || !r->Line(line) || !r->Number(bound)) return false;
-  return bound >= 100;
-}
 
 CalcVolume::CalcVolume() : Small_Pipe_Screen(Container_Spec()) {}
 

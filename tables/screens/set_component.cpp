@@ -58,55 +58,6 @@ Code_Picker& Fitting_Picker() {
 
 std::string Text_Of(const QComboBox* combo) { return combo->currentText().toStdString(); }
 
-// The dialog's last inputs, each item as far as the file held it: "KX50_COMP" (or the older
-// "KX40_COMPONENT", which has no decimals header and no quantity), the decimals bounds and
-// counts, length, quantity, the two list texts, the fitting list's display setting and
-// selection, and the tab.
-struct Component_Inputs {
-  bool current = true;
-  int decimals[2] = {0, 0};
-  std::optional<double> length, quantity;
-  std::optional<std::string> pipe, unit;
-  std::optional<std::int32_t> setting, index;
-  std::optional<std::int16_t> tab;
-};
-
-std::optional<Component_Inputs> Read_Component_Inputs() {
-  std::string path = "SetComponent";
-  std::string signature = Find_Last_Inputs(path);
-  if (signature != "KX50_COMP" && signature != "KX40_COMPONENT") return std::nullopt;
-  auto reader = Calc_Reader::Open(path);
-  if (!reader) return std::nullopt;
-  Component_Inputs last;
-  std::string item;
-  reader->Item(item);  // signature
-  last.current = signature == "KX50_COMP";
-  std::int16_t result_bound = 1, input_bound = 1;
-  if (last.current) {
-    reader->Number(result_bound);
-    reader->Number(input_bound);
-  }
-  std::vector<std::int16_t> decimals(2, 0);
-  for (int i = 0; i <= std::max<int>(input_bound, 1) && i < 64; ++i) {
-    std::int16_t d = 0;
-    if (reader->Number(d) && i < 2) decimals[static_cast<size_t>(i)] = d;
-  }
-  for (int i = 100; i <= result_bound && i < 164; ++i) reader->Skip(1);
-  last.decimals[0] = decimals[0];
-  last.decimals[1] = decimals[1];
-  double length = 0, quantity = 1;
-  if (reader->Number(length)) last.length = length;
-  if (last.current && reader->Number(quantity)) last.quantity = quantity;
-  if (reader->Item(item)) last.pipe = Trim_Null(item);
-  if (reader->Item(item)) last.unit = Trim_Null(item);
-  std::int32_t setting = 0, index = -1;
-  std::int16_t tab = 0;
-  if (reader->Number(setting)) last.setting = setting;
-  if (reader->Number(index)) last.index = index;
-  if (reader->Number(tab)) last.tab = tab;
-  return last;
-}
-
 class Set_Component_Dialog : public QDialog {
  public:
   Set_Component_Dialog(bool segment_tab, bool fitting_tab, bool editing);
@@ -265,7 +216,9 @@ void Set_Component_Dialog::Load(bool segment_tab, bool fitting_tab) {
     fitting_->addItem(QString::fromStdString(Relief_Branch_Second), 0);
   }
   Fill_Equip_List(fitting_, "FITTING", false);
-  if (const auto last = Read_Component_Inputs()) Apply_Last_Inputs(*last);
+  std::string path = "SetComponent";
+  Find_Last_Inputs(path);
+  if (const auto last = Read_Component_Inputs(path)) Apply_Last_Inputs(*last);
   tabs_->setTabEnabled(0, segment_tab);
   tabs_->setTabEnabled(1, fitting_tab);
   Prefill(Component_Entry_Text());
@@ -407,20 +360,17 @@ void Set_Component_Dialog::Apply_Last_Inputs(const Component_Inputs& last) {
 }
 
 void Set_Component_Dialog::Save_Last_Inputs(const std::string& path) {
-  Calc_Writer w;
-  w.Line("KX50_COMP");
-  w.Print_Number(1, Num_Kind::Integer);
-  w.Print_Number(1, Num_Kind::Integer);
-  w.Print_Number(decimals_[0], Num_Kind::Integer);
-  w.Print_Number(decimals_[1], Num_Kind::Integer);
-  w.Value_Number(Text_To_Value(length_->text().toStdString()));
-  w.Value_Number(Text_To_Value(Text_Of(quantity_)));
-  w.Print_Text(Text_Of(pipe_));
-  w.Print_Text(Text_Of(unit_));
-  w.Print_Number(display_setting_, Num_Kind::Integer);
-  w.Print_Number(fitting_->currentIndex(), Num_Kind::Integer);
-  w.Print_Number(tabs_->currentIndex(), Num_Kind::Integer);
-  Write_File_Safely(path, w.Bytes());  // a last-inputs file that cannot be written is skipped
+  Component_Inputs inputs;
+  inputs.decimals[0] = decimals_[0];
+  inputs.decimals[1] = decimals_[1];
+  inputs.length = Text_To_Value(length_->text().toStdString());
+  inputs.quantity = Text_To_Value(Text_Of(quantity_));
+  inputs.pipe = Text_Of(pipe_);
+  inputs.unit = Text_Of(unit_);
+  inputs.setting = display_setting_;
+  inputs.index = fitting_->currentIndex();
+  inputs.tab = static_cast<std::int16_t>(tabs_->currentIndex());
+  Write_File_Safely(path, Component_Inputs_Bytes(inputs));  // a last-inputs file that cannot be written is skipped
 }
 
 }  // namespace
@@ -484,4 +434,56 @@ std::vector<std::string> Component_Lines(const QListWidget* list) {
   return lines;
 }
 
+std::optional<Component_Inputs> Read_Component_Inputs(const std::string& path) {
+  auto reader = Calc_Reader::Open(path, Calc_File_Max_Bytes);
+  if (!reader) return std::nullopt;
+  std::string signature;
+  if (!reader->Item(signature) || (signature != "KX50_COMP" && signature != "KX40_COMPONENT")) return std::nullopt;
+  Component_Inputs last;
+  std::string item;
+  last.current = signature == "KX50_COMP";
+  std::int16_t result_bound = 1, input_bound = 1;
+  if (last.current) {
+    reader->Number(result_bound);
+    reader->Number(input_bound);
+  }
+  std::vector<std::int16_t> decimals(2, 0);
+  for (int i = 0; i <= std::max<int>(input_bound, 1) && i < 64; ++i) {
+    std::int16_t d = 0;
+    if (reader->Number(d) && i < 2) decimals[static_cast<size_t>(i)] = d;
+  }
+  for (int i = 100; i <= result_bound && i < 164; ++i) reader->Skip(1);
+  last.decimals[0] = decimals[0];
+  last.decimals[1] = decimals[1];
+  double length = 0, quantity = 1;
+  if (reader->Number(length)) last.length = length;
+  if (last.current && reader->Number(quantity)) last.quantity = quantity;
+  if (reader->Item(item)) last.pipe = Trim_Null(item);
+  if (reader->Item(item)) last.unit = Trim_Null(item);
+  std::int32_t setting = 0, index = -1;
+  std::int16_t tab = 0;
+  if (reader->Number(setting)) last.setting = setting;
+  if (reader->Number(index)) last.index = index;
+  if (reader->Number(tab)) last.tab = tab;
+  return last;
+}
+
+std::string Component_Inputs_Bytes(const Component_Inputs& inputs) {
+  Calc_Writer w;
+  w.Line("KX50_COMP");
+  w.Print_Number(1, Num_Kind::Integer);
+  w.Print_Number(1, Num_Kind::Integer);
+  w.Print_Number(inputs.decimals[0], Num_Kind::Integer);
+  w.Print_Number(inputs.decimals[1], Num_Kind::Integer);
+  w.Value_Number(inputs.length.value_or(0));
+  w.Value_Number(inputs.quantity.value_or(1));
+  w.Print_Text(inputs.pipe.value_or(""));
+  w.Print_Text(inputs.unit.value_or(""));
+  w.Print_Number(inputs.setting.value_or(0), Num_Kind::Integer);
+  w.Print_Number(inputs.index.value_or(-1), Num_Kind::Integer);
+  w.Print_Number(inputs.tab.value_or(0), Num_Kind::Integer);
+  return w.Bytes();
+}
+
 }  // namespace kx
+

@@ -2,7 +2,9 @@
 // the list operations of the calculation screens (add, insert, change, remove a line).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,22 @@ int Add_Component(QListWidget* list, int segments_flag, int fittings_mode);
 int Insert_Component(QListWidget* list, int segments_flag, int fittings_mode);
 int Edit_Component(QListWidget* list, int segments_flag, int fittings_flag);
 int Delete_Component(QListWidget* list);
+
+// The dialog's last inputs (SetComponent.ini), each item as far as the file held it:
+// "KX50_COMP" (or the older "KX40_COMPONENT", which has no decimals header and no quantity),
+// the decimals bounds and counts, length, quantity, the two list texts, the fitting list's
+// display setting and selection, and the tab. Nothing for a file of another signature; the
+// bytes written are of today's signature, a value left out written as a new dialog has it.
+struct Component_Inputs {
+  bool current = true;
+  int decimals[2] = {0, 0};
+  std::optional<double> length, quantity;
+  std::optional<std::string> pipe, unit;
+  std::optional<std::int32_t> setting, index;
+  std::optional<std::int16_t> tab;
+};
+std::optional<Component_Inputs> Read_Component_Inputs(const std::string& path);
+std::string Component_Inputs_Bytes(const Component_Inputs& inputs);
 
 // The lines of a list box, for Sum_Component_List and the files.
 std::vector<std::string> Component_Lines(const QListWidget* list);

@@ -20,6 +20,7 @@
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
+#include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
