@@ -33,9 +33,30 @@ Command_Options Parse_Command_Line(const std::string& raw) {
   return options;
 }
 
-Command_Options Parse_Arguments(const std::vector<std::string>& arguments) {
+namespace {
+
+bool Is_Option_Word(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
+// After "/INI_DIR=" the rest of the line is the folder, words that look like options too.
+bool Folder_Line(const std::vector<std::string>& arguments) {
+  return Starts_With_Ini_Dir(Trimmed(Join_Arguments(arguments)));
+}
+
+// The arguments the program reads: an option it does not know is left out, as if not typed.
+std::vector<std::string> Without_Ignored(const std::vector<std::string>& arguments) {
+  if (Folder_Line(arguments)) return arguments;
+  std::vector<std::string> kept;
+  for (const std::string& a : arguments)
+    if (!Is_Option_Word(a)) kept.push_back(a);
+  return kept;
+}
+
+}  // namespace
+
+Command_Options Parse_Arguments(const std::vector<std::string>& given) {
+  const std::vector<std::string> arguments = Without_Ignored(given);
   Command_Options options = Parse_Command_Line(Join_Arguments(arguments));
-  if (Starts_With_Ini_Dir(Trimmed(Join_Arguments(arguments)))) return options;
+  if (Folder_Line(arguments)) return options;
   size_t first = 0;
   while (first < arguments.size() && Trimmed(arguments[first]).empty()) ++first;
   if (!options.show_notice) ++first;  // the option itself
@@ -53,13 +74,11 @@ std::string Join_Arguments(const std::vector<std::string>& arguments) {
   return line;
 }
 
-std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& arguments) {
+std::optional<std::string> Info_Option_Text(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return std::nullopt;
-  if (arguments[0] == "--version") return Info_Answer{"kx50 (" + Program_Title + ") " + Revision_Text + "\n"};
-  if (arguments[0].rfind("--", 0) == 0 && arguments[0] != "--help")
-    return Info_Answer{"kx50: unknown option " + arguments[0] + "\nTry 'kx50 --help' for the options.\n", 2};
+  if (arguments[0] == "--version") return "kx50 (" + Program_Title + ") " + Revision_Text + "\n";
   if (arguments[0] == "--help")
-    return Info_Answer{"Usage: kx50 [/NO_NOTICE] [FILE...]\n"
+    return "Usage: kx50 [/NO_NOTICE] [FILE...]\n"
            "       kx50 /INI_DIR=FOLDER\n"
            "       kx50 --help | --version\n"
            "\n" +
@@ -72,8 +91,21 @@ std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& argu
            "  /NO_NOTICE      start without the start-up notice\n"
            "  /INI_DIR=FOLDER read and write KX50.ini in FOLDER (the rest of the line)\n"
            "  --help          show this text and exit\n"
-           "  --version       show the program's version and exit\n"};
+           "  --version       show the program's version and exit\n";
   return std::nullopt;
+}
+
+std::string Ignored_Options_Text(const std::vector<std::string>& arguments) {
+  if (Info_Option_Text(arguments) || Folder_Line(arguments)) return "";
+  std::string text;
+  for (const std::string& a : arguments) {
+    if (!Is_Option_Word(a)) continue;
+    if (a == "--help" || a == "--version")
+      text += "kx50: " + a + " ignored: it is read only as the first argument\n";
+    else
+      text += "kx50: unknown option " + a + " ignored (kx50 --help tells the options)\n";
+  }
+  return text;
 }
 
 }  // namespace kx
