@@ -98,13 +98,6 @@ class Choice_Enter : public QObject {
   }
 };
 
-void Install_Choice_Enter() {
-  static bool installed = false;
-  if (installed || !qApp) return;
-  installed = true;
-  qApp->installEventFilter(new Choice_Enter(qApp));
-}
-
 }  // namespace
 
 namespace {
@@ -174,16 +167,11 @@ class Option_Arrows : public QObject {
 
 }  // namespace
 
-void Install_Option_Arrows() {
-  static bool installed = false;
-  if (installed || !qApp) return;
-  installed = true;
-  qApp->installEventFilter(new Option_Arrows(qApp));
-}
+void Install_Option_Arrows() { Install_Application_Filter<Option_Arrows>(); }
 
 void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel) {
   Install_Option_Arrows();
-  Install_Choice_Enter();
+  Install_Application_Filter<Choice_Enter>();
   // A button with the focus answers Enter itself; elsewhere Enter is the default's.
   for (QPushButton* b : dialog.findChildren<QPushButton*>()) b->setAutoDefault(true);
   if (ok) {

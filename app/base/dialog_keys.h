@@ -1,11 +1,23 @@
 // The keys every dialog of the program answers alike.
 #pragma once
 
+#include <QCoreApplication>
+
 class QDialog;
 class QPushButton;
 class QWidget;
 
 namespace kx {
+
+// Installs a filter of the kind `Filter` (a QObject made with its parent) on the whole
+// application, once: it sees every window's events before the windows' own filters do.
+template <class Filter>
+void Install_Application_Filter() {
+  static bool installed = false;
+  if (installed || !qApp) return;
+  installed = true;
+  qApp->installEventFilter(new Filter(qApp));
+}
 
 // Called once a dialog's buttons are made: `ok` (its OK, Apply, Print or Continue) is the
 // default button that Enter presses, unless the focus is on another of its buttons, which Enter

@@ -513,10 +513,7 @@ std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter) {
 }
 
 void Install_Screen_Mnemonics() {
-  static bool installed = false;
-  if (installed || !qApp) return;
-  installed = true;
-  qApp->installEventFilter(new Screen_Mnemonics(qApp));
+  Install_Application_Filter<Screen_Mnemonics>();
   Install_Option_Arrows();
 }
 

@@ -488,6 +488,15 @@ TEST(Print_Dialogs, ACheckBoxReachedByEnterShowsItsFocus) {
 namespace kx {
 namespace {
 
+// Shows a dialog as the program does, modal and the active window, keys going to its focus.
+void Show_Active(QDialog& d) {
+  d.setWindowModality(Qt::ApplicationModal);
+  d.show();
+  d.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+  QApplication::processEvents();
+}
+
 // Output Options by the keyboard: from Continue, where it opens, each arrow brings the focus to
 // a report style and chooses it (Up from Continue the last, Up again the one above, Down back);
 // the first Enter then prints the style chosen.
@@ -501,11 +510,7 @@ TEST(Output_Options, ArrowsChooseTheStyleAndEnterPrintsIt) {
   bool closed = false;
   dialogs.Answer([&](QDialog& d) {
     auto& out = dynamic_cast<SetOutput&>(d);
-    d.setWindowModality(Qt::ApplicationModal);
-    d.show();
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    QApplication::processEvents();
+    Show_Active(d);
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) {
       QTest::keyClick(QApplication::focusWidget(), key);
       QApplication::processEvents();
@@ -545,11 +550,7 @@ TEST(Output_Options, AStyleChosenByItsKeyPrintsOnOneEnter) {
     bool closed = false;
     dialogs.Answer([&](QDialog& d) {
       auto& out = dynamic_cast<SetOutput&>(d);
-      d.setWindowModality(Qt::ApplicationModal);
-      d.show();
-      d.activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-      QApplication::processEvents();
+      Show_Active(d);
       const QChar key = Access_Key(out.OPT[pick]->text());
       EXPECT_FALSE(key.isNull()) << out.OPT[pick]->text().toStdString() << " has no key";
       QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key.unicode()), Qt::AltModifier);
