@@ -35,19 +35,34 @@ Command_Options Parse_Command_Line(const std::string& raw) {
 
 namespace {
 
-bool Is_Option_Word(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+// "--" ends the options, as Linux programs read it: the words after it are files.
+const std::string End_Of_Options = "--";
 
 // After "/INI_DIR=" the rest of the line is the folder, words that look like options too.
 bool Folder_Line(const std::vector<std::string>& arguments) {
   return Starts_With_Ini_Dir(Trimmed(Join_Arguments(arguments)));
 }
 
-// The arguments the program reads: an option it does not know is left out, as if not typed.
+// The options among the arguments the program does not take ("-x", "--bogus", "--" itself,
+// a "--help" not first), by their places.
+std::vector<bool> Ignored(const std::vector<std::string>& arguments) {
+  std::vector<bool> ignored(arguments.size(), false);
+  if (Folder_Line(arguments)) return ignored;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a.size() < 2 || a[0] != '-') continue;
+    ignored[i] = true;
+    if (a == End_Of_Options) break;
+  }
+  return ignored;
+}
+
+// The arguments the program reads: an option it does not take is left out, as if not typed.
 std::vector<std::string> Without_Ignored(const std::vector<std::string>& arguments) {
-  if (Folder_Line(arguments)) return arguments;
+  const std::vector<bool> ignored = Ignored(arguments);
   std::vector<std::string> kept;
-  for (const std::string& a : arguments)
-    if (!Is_Option_Word(a)) kept.push_back(a);
+  for (size_t i = 0; i < arguments.size(); ++i)
+    if (!ignored[i]) kept.push_back(arguments[i]);
   return kept;
 }
 
@@ -96,10 +111,12 @@ std::optional<std::string> Info_Option_Text(const std::vector<std::string>& argu
 }
 
 std::string Ignored_Options_Text(const std::vector<std::string>& arguments) {
-  if (Info_Option_Text(arguments) || Folder_Line(arguments)) return "";
+  if (Info_Option_Text(arguments)) return "";
+  const std::vector<bool> ignored = Ignored(arguments);
   std::string text;
-  for (const std::string& a : arguments) {
-    if (!Is_Option_Word(a)) continue;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (!ignored[i] || a == End_Of_Options) continue;
     if (a == "--help" || a == "--version")
       text += "kx50: " + a + " ignored: it is read only as the first argument\n";
     else

@@ -2,7 +2,7 @@
 // or "/NO_NOTICE", which suppresses the start-up notice; either in any letter case, at the
 // start of the line. Files named after "/NO_NOTICE", or alone, open in their screens;
 // "--help" and "--version" print their text and end the program, as Linux programs do; any
-// other "--" word is ignored.
+// other option word is ignored.
 #pragma once
 
 #include <optional>
@@ -27,9 +27,11 @@ std::string Join_Arguments(const std::vector<std::string>& arguments);
 // What the program answers without starting to "--help" or "--version" as the first argument
 // (its text, for the standard output); none for any other line.
 std::optional<std::string> Info_Option_Text(const std::vector<std::string>& arguments);
-// Any other word that begins with "--" is an option the program does not take: it starts
-// without it (no file of that name is opened), and says so in one line for each on the
-// standard error. Empty when there is none, and on a "/INI_DIR=" line, whose rest is the folder.
+// Any other word that begins with "-" ("-x", "--bogus") is an option the program does not take:
+// it starts without it (no file of that name is opened), and says so in one line for each on
+// the standard error. "--" ends the options: the words after it are files, and it is passed
+// over without a word. Empty when there is none, and on a "/INI_DIR=" line, whose rest is the
+// folder.
 std::string Ignored_Options_Text(const std::vector<std::string>& arguments);
 
 }  // namespace kx

@@ -63,6 +63,7 @@ TEST(CommandLine, OptionsKeepTheirPlaceAndFilesFollowTheNoticeOptionOrStandAlone
       {{"--bogus"}, true, "", {}},
       {{"--bogus", "/NO_NOTICE", "a.clc", "--x=1"}, false, "", {"a.clc"}},
       {{"/NO_NOTICE", "--help", "a.clc"}, false, "", {"a.clc"}},
+      {{"-x", "a.clc", "-", "--", "-b.clc", "--c.clc"}, true, "", {"a.clc", "-", "-b.clc", "--c.clc"}},
   };
   for (const Case& c : cases) {
     const Command_Options o = Parse_Arguments(c.args);
@@ -81,6 +82,7 @@ TEST(CommandLine, OptionsKeepTheirPlaceAndFilesFollowTheNoticeOptionOrStandAlone
             "kx50: --help ignored: it is read only as the first argument\n"
             "kx50: unknown option --x ignored (kx50 --help tells the options)\n");
   EXPECT_EQ(Ignored_Options_Text({"/NO_NOTICE", "a.clc"}), "");
+  EXPECT_EQ(Ignored_Options_Text({"-x", "--", "-b.clc"}), "kx50: unknown option -x ignored (kx50 --help tells the options)\n");
   EXPECT_EQ(Ignored_Options_Text({"/INI_DIR=/tmp/--x"}), "");
 }
 
