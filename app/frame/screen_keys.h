@@ -42,9 +42,9 @@ std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter);
 // The letter a caption underlines ("&Print" -> P), none for none ("&&" is a plain ampersand).
 QChar Access_Letter(const QString& caption);
 
-// The letters of the menus every desktop program has that the main window holds: File, Window
-// and Help. A user reaches them by Alt with their letter from any window by habit.
-inline const QString Standard_Menu_Letters = QStringLiteral("FWH");
+// The letters of the menus every desktop program has that the main window holds (File, Window
+// and Help) and of its Exit: a user reaches them by Alt with their letter from any window.
+inline const QString Standard_Menu_Letters = QStringLiteral("FWHX");
 
 // Every access key once among the controls a window shows together, as far as the captions
 // allow: a page keeps the letter its caption underlines unless a command, a frame or an earlier

@@ -367,7 +367,7 @@ bool Shows_Letter(QWidget* w, QChar letter, QTabWidget* bar, int tab) {
 // left no free letter, which share one with pages alone; and every caption's "&" underlines a
 // letter. A page keeps the letter its screen declares for it unless a control shown with it has
 // that letter; a page that moves takes a letter no page shown with it declares, unless it shares
-// it, and never a standard menu's (File, Window, Help); every page the screen declares has a
+// it, and never a standard menu's (File, Window, Help) nor Exit's; every page the screen declares has a
 // key; and a page keeps its key whichever page is shown.
 TEST_F(ScreenKeys, NoTwoControlsOfAWindowShareAKey) {
   const std::vector<QWidget*> windows = Open_Every_Window();
