@@ -33,6 +33,7 @@
 #include "pipe/engine/pipe_tran_calc.h"
 #include "pipe/engine/tran_summary.h"
 #include "pipe/engine/transient_plot.h"
+#include "pipe/screens/view_profile.h"
 
 namespace kx {
 
@@ -357,7 +358,7 @@ void CalcPipeTran::Set_Form(int style) {
 void CalcPipeTran::Results_Cleared() {
   if (rtxt_) rtxt_->clear();
   if (playback_ && playback_->Running()) Stop_Playback();
-  if (plot_ && plot_->chart() && !plot_->chart()->series().isEmpty()) plot_->setChart(new QChart);
+  if (plot_ && plot_->chart() && !plot_->chart()->series().isEmpty()) Show_Chart(plot_, new QChart);
   frame_ = Frame_Curves{};
   readout_series_ = nullptr;
   if (readout_) readout_->clear();

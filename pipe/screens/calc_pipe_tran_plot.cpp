@@ -178,7 +178,7 @@ void CalcPipeTran::Draw_Plot(int play_start) {
   auto* chart = new QChart;
   chart->legend()->setVisible(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
-  plot_->setChart(chart);  // the view owns it and drops the last one
+  Show_Chart(plot_, chart);
   connect(chart, &QChart::plotAreaChanged, this, [this] { Place_Labels(); });
   frame_ = Frame_Curves{};
   labels_.clear();

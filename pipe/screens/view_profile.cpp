@@ -34,6 +34,12 @@
 
 namespace kx {
 
+void Show_Chart(QChartView* view, QChart* chart) {
+  QChart* shown = view->chart();
+  view->setChart(chart);
+  if (shown != chart) delete shown;
+}
+
 namespace {
 
 constexpr int View_Profile_Form = 95;
@@ -146,7 +152,7 @@ void ViewProfile::Draw_Profile() {
     auto* chart = new QChart;
     chart->legend()->setVisible(i == 0 && !plot_.Empty());
     chart->setBackgroundBrush(Qt::white);
-    views_[static_cast<size_t>(i)]->setChart(chart);
+    Show_Chart(views_[static_cast<size_t>(i)], chart);
   }
   if (plot_.Empty()) return;
   QChart* combination = views_[0]->chart();

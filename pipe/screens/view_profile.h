@@ -12,10 +12,16 @@
 
 #include "pipe/engine/profile_plot.h"
 
+class QChart;
 class QChartView;
 class QTabWidget;
 
 namespace kx {
+
+// Shows chart in view, which takes it, and deletes the chart the view showed before: a chart
+// view lets go of its earlier chart without deleting it, so that every drawing of a plot (each
+// step of a transient's playback) would otherwise keep one more chart with all its curves.
+void Show_Chart(QChartView* view, QChart* chart);
 
 class ViewProfile : public QWidget {
   Q_OBJECT
