@@ -300,18 +300,33 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
   }
 }
 
-int Print_Rows_Report(const Calc_Print_Data& record, const Report_Rows& rows, int footer_no_date,
-                      const std::string& prompt) {
-  Report_Run run(prompt, footer_no_date);
+Report_Spec Standard_Styled_Report(Report_Rows standard, Report_Rows inspection, Report_Rows brief) {
+  Report_Spec spec;
+  spec.styles = Standard_Report_Styles();
+  spec.style_rows = {{0, std::move(standard)}, {1, std::move(inspection), false}, {2, std::move(brief)}};
+  return spec;
+}
+
+namespace {
+
+// A style's rows alone on a run of their own.
+int Print_Style_Rows(const Style_Rows& style, const Calc_Print_Data& record) {
+  Report_Run run(style.prompt, style.footer_dated ? 0 : 1);
   if (run.Begin()) {
     Report_Steps p(run);
-    Print_Rows(p, record, rows);
+    Print_Rows(p, record, style.rows);
   }
   return run.Finish();
 }
 
+}  // namespace
+
 int Print_Report(const Report_Spec& spec, const Calc_Print_Data& data) {
-  if (spec.print) return spec.print(data);
+  if (!spec.style_rows.empty()) {
+    const auto style = std::find_if(spec.style_rows.begin(), spec.style_rows.end(),
+                                    [&data](const Style_Rows& s) { return s.style == data.report_style; });
+    return Print_Style_Rows(style == spec.style_rows.end() ? spec.style_rows.front() : *style, data);
+  }
   if (spec.kind.empty()) return 0;
   Report_Run run(spec.prompt);
   std::int16_t& page = run.Page();

@@ -131,13 +131,23 @@ Report_Row Report_Match_Comments(std::function<int(const Calc_Print_Data&)> styl
 // UNIT_LST(row) shows, or the atmospheric pressure itself, by the gas record's method.
 Report_Row Report_Elevation(int row);
 
+// A report laid out by its own rows alone, for one report style: the rows on a run of their
+// own, without the frame's title line, project block, notes or references; its footers with
+// the date or without (an inspection form's), and the run's fault prompt.
+struct Style_Rows {
+  int style = 0;
+  Report_Rows rows;
+  bool footer_dated = true;
+  std::string prompt = Prompt_Check_Printer;
+};
+
 // The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
 // project block, the file name, the rows, the notes heading, the opening notes ("*** Calculation
 // Not Completed ***" while the results are not current, else the solved sentence and the
 // violation line) and the notes rows, the references
 // (indented under "References:", then the reference rows) and the user's notes. A report laid
-// out as no rows say (a station's, the relief system's, with their drawings and footers) is
-// its `print`, from the same record.
+// out by its own rows alone (a station's, the relief system's, with their drawings and
+// footers) is its `style_rows`, printed from the same record.
 struct Report_Spec {
   std::string kind;  // "Average Temperature Calculation"
   std::vector<Report_Row> rows;
@@ -175,20 +185,23 @@ struct Report_Spec {
   // Empty lines added under the project block, before "Calculation Data/Results..." (the
   // Orifice Meter report sets its data off by one more).
   int project_blank_lines = 0;
-  // When given, the report is this, printed from the record in the style it names
-  // (report_style), and returns its status; the rows above are not printed.
-  std::function<int(const Calc_Print_Data&)> print;
+  // Reports laid out by their own rows alone, one a report style (the stations' and the relief
+  // system's): Print prints the one of the record's report_style (the first where none is of
+  // it) in place of the frame's report, and nothing above but `styles` is printed.
+  std::vector<Style_Rows> style_rows;
 };
+
+// The station and relief-system report: the standard styles' dialog (Standard_Report_Styles)
+// and each style's rows, the standard report (0), the inspection form (1, its footers
+// without the date) and the short report (2).
+Report_Spec Standard_Styled_Report(Report_Rows standard, Report_Rows inspection, Report_Rows brief);
 
 // Prints the rows, each in its guarded steps, from the record alone.
 void Print_Rows(Report_Steps& p, const Calc_Print_Data& record, const Report_Rows& rows);
-// A report of the rows alone on a run of its own, with the footer's date or without
-// (footer_no_date 1) and the run's fault prompt; its Report_Status.
-int Print_Rows_Report(const Calc_Print_Data& record, const Report_Rows& rows, int footer_no_date = 0,
-                      const std::string& prompt = Prompt_Check_Printer);
 
 // Prints the report on the current report surface from the record alone (no window is read):
-// `spec.print` where given, else the rows as above. Returns the run's status (0 printed).
+// the style's rows where the report has them, else the frame's report of the rows as above.
+// Returns the run's status (0 printed).
 int Print_Report(const Report_Spec& spec, const Calc_Print_Data& record);
 
 }  // namespace kx

@@ -106,9 +106,12 @@ bool Print_Rlf_Sys_Schematic(const Calc_Print_Data& d, int flag, std::int16_t& p
                                page);
 }
 
-int Print_Rlf_Sys_Standard(const Calc_Print_Data& record) {
-  using namespace rss;
-  using namespace rlf_sys_report;
+namespace rlf_sys_report {
+namespace {
+
+using namespace rss;
+
+Report_Rows Standard_Rows() {
   Report_Row stack_outlet_atmospheric = Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure));
   stack_outlet_atmospheric.cells[1].after = " (Set To Atmospheric Pressure)";
   Gas_Print_Flags flags;
@@ -194,12 +197,10 @@ int Print_Rlf_Sys_Standard(const Calc_Print_Data& record) {
          Device_Notes(p, {valve}, d.notes.Notes_Text);
        })},
   });
-  return Print_Rows_Report(record, rows);
+  return rows;
 }
 
-int Print_Rlf_Sys_Inspection(const Calc_Print_Data& record) {
-  using namespace rss;
-  using namespace rlf_sys_report;
+Report_Rows Inspection_Rows() {
   Report_Row sizing_with_unit = Row_Two("Sizing Factor", In_List_Unit(Sizing_Factor), "Set Pressure",
                                         {Dat(Set_Pressure), Unit_List(Inlet_Pressure)});
   Report_Row sizing_alone = sizing_with_unit;
@@ -225,12 +226,10 @@ int Print_Rlf_Sys_Inspection(const Calc_Print_Data& record) {
        Row_Field({"Relief Valve - Initial: __________     Final: __________ ", Unit_List(Inlet_Pressure), " "}, ""),
        Row_Inspection_Closing()},
   });
-  return Print_Rows_Report(record, rows, 1);  // the form's footers carry no date
+  return rows;
 }
 
-int Print_Rlf_Sys_Short(const Calc_Print_Data& record) {
-  using namespace rss;
-  using namespace rlf_sys_report;
+Report_Rows Short_Rows() {
   const Report_Rows rows = Joined({
       {Row_Head("Relief Valve & Piping System Calculation - Short Report", 1), Row_Site(Station_Id),
        Row_Reviews(Review_Dats, true),
@@ -248,13 +247,15 @@ int Print_Rlf_Sys_Short(const Calc_Print_Data& record) {
       Compliance_Comparisons(),
       {Row_Closing_Notes()},
   });
-  return Print_Rows_Report(record, rows);
+  return rows;
 }
 
-int Print_Rlf_Sys_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Rlf_Sys_Inspection(data);
-  if (report_style == 2) return Print_Rlf_Sys_Short(data);
-  return Print_Rlf_Sys_Standard(data);
+}  // namespace
+}  // namespace rlf_sys_report
+
+Report_Spec Rlf_Sys_Report() {
+  using namespace rlf_sys_report;
+  return Standard_Styled_Report(Standard_Rows(), Inspection_Rows(), Short_Rows());
 }
 
 }  // namespace kx

@@ -65,9 +65,16 @@ Report_Row Set_Outlet(int dat, int check) {
   });
 }
 
+// The schematic through the run: mode 0 the parts' captions, any other the station's data.
+Report_Row Dual_Relief_Schematic_Row(int mode) {
+  return Row_Custom([mode](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+    p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(d, mode, page); });
+  });
+}
+
 // The second relief branch: its intermediate piping (the first's efficiency and equation), its
 // relief valves and its stack.
-Report_Rows Second_Branch(const Calc_Print_Data& data) {
+Report_Rows Second_Branch() {
   using namespace dual_rlf;
   Report_Rows rows = {
       Row_Heading("Intermediate 2 Piping Data..."),
@@ -80,13 +87,12 @@ Report_Rows Second_Branch(const Calc_Print_Data& data) {
                              Intermediate_2_Temperature, Intermediate_2_Flow, Intermediate_2_Velocity});
   Append(rows, results);
   rows.insert(rows.end(), {Row_Heading("Relief Valve 2 Data..."), Report_Blank()});
-  const bool unit_shown = !data.Hides(Role::UNIT_LST, Sizing_Factor_2);
   const Report_Rows relief = Relief_Valve_Rows(
       {.list = Relief_2_Code, .factor = Sizing_Factor_2, .count = Valve_Count_2, .in = Relief_2_Inlet_Pressure,
        .out = Relief_2_Outlet_Pressure, .temperature = Relief_2_Outlet_Temperature, .flow = Relief_2_Flow,
        .velocity = Relief_2_Velocity, .status = Relief_2_Status,
-       .unit_shown = [unit_shown](const Calc_Print_Data&) { return unit_shown; },
-       .unit_hidden = [unit_shown](const Calc_Print_Data&) { return !unit_shown; }},
+       .unit_shown = [](const Calc_Print_Data& d) { return !d.Hides(Role::UNIT_LST, Sizing_Factor_2); },
+       .unit_hidden = [](const Calc_Print_Data& d) { return d.Hides(Role::UNIT_LST, Sizing_Factor_2); }},
       {In_Decimals_Field("Set Pressure", Relief_2_Set_Pressure, Relief_2_Set_Pressure),
        In_Decimals_Field("Minimum Build-up Pressure", Min_Buildup_2, Relief_2_Set_Pressure)});
   Append(rows, relief);
@@ -109,19 +115,17 @@ Report_Rows Second_Branch(const Calc_Print_Data& data) {
 // The standard report's parts of this station: its drawing, the first branch's pressures in
 // their fields' decimals beside the second's, the second branch, the total relief capacity's
 // caption in the failed style, and a gas block without compressibility.
-Report_Rows Standard_Rows(const Calc_Print_Data& data) {
+Report_Rows Standard_Rows() {
   using namespace dual_rlf;
   Relief_Station_Standard parts;
-  parts.schematic = Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
-    p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 0, page); });
-  });
+  parts.schematic = Dual_Relief_Schematic_Row(0);
   parts.branch = " 1";
   parts.relief_pressures = {
       In_Decimals_Field("Set Pressure", Relief_Set_Pressure, Relief_Set_Pressure),
       In_Decimals_Field("Minimum Build-up Pressure", Min_Buildup, Relief_Set_Pressure)};
   parts.set_outlet = {Set_Outlet(Stack_Set_Outlet, Stack_To_Atmosphere)};
   parts.stack_temperature = "Average Flowing Temperature";
-  parts.second_branch = Second_Branch(data);
+  parts.second_branch = Second_Branch();
   parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
     const Shown v(d);
     Station_Compliance_And_Design(p, v, v.Style(), "Total Relief Valves:");
@@ -179,16 +183,6 @@ bool Print_Dual_Relief_Schematic(const Calc_Print_Data& d, int mode, std::int16_
                                page);
 }
 
-int Print_Dual_Relief(const Calc_Print_Data& data) { return Print_Rows_Report(data, Standard_Rows(data), 0); }
-
-int Print_Dual_Relief_Short(const Calc_Print_Data& data) {
-  const Report_Rows rows = Relief_Station_Short_Rows(
-      Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
-        p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 1, page); });
-      }));
-  return Print_Rows_Report(data, rows, 0);
-}
-
 std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
   using namespace dual_rlf;
   // Each fill-in carries its own device's set-pressure unit: relief valve 2 is set in its own.
@@ -199,17 +193,10 @@ std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
           "Relief Valve (2) " + points + unit(Relief_2_Set_Pressure)};
 }
 
-int Print_Dual_Relief_Inspection(const Calc_Print_Data& data) {
-  using namespace dual_rlf;
+Report_Spec Dual_Relief_Report() {
   // Relief valve 2 is set in its own unit; the form has no pressure comparison.
-  static const Report_Rows rows = Relief_Station_Inspection_Rows(false, Relief_2_Set_Pressure);
-  return Print_Rows_Report(data, rows, 1);
-}
-
-int Print_Dual_Relief_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Dual_Relief_Inspection(data);
-  if (report_style == 2) return Print_Dual_Relief_Short(data);
-  return Print_Dual_Relief(data);
+  return Standard_Styled_Report(Standard_Rows(), Relief_Station_Inspection_Rows(false, dual_rlf::Relief_2_Set_Pressure),
+                                Relief_Station_Short_Rows(Dual_Relief_Schematic_Row(1)));
 }
 
 }  // namespace kx

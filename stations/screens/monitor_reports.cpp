@@ -451,25 +451,10 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
   return labels;
 }
 
-int Print_Monitor_Calc(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Standard_Rows();
-  return Print_Rows_Report(d, rows, 0, Prompt_Unknown_Error);
-}
-
-int Print_Monitor_Calc_Short(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Short_Rows();
-  return Print_Rows_Report(d, rows, 0, Prompt_Check_Printer);
-}
-
-int Print_Monitor_Calc_Inspection(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Inspection_Rows();
-  return Print_Rows_Report(d, rows, 1, Prompt_Check_Printer);
-}
-
-int Print_Monitor_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Monitor_Calc_Inspection(data);
-  if (report_style == 2) return Print_Monitor_Calc_Short(data);
-  return Print_Monitor_Calc(data);
+Report_Spec Monitor_Report() {
+  Report_Spec r = Standard_Styled_Report(Standard_Rows(), Inspection_Rows(), Short_Rows());
+  r.style_rows.front().prompt = Prompt_Unknown_Error;  // the standard report's fault prompt
+  return r;
 }
 
 }  // namespace kx

@@ -566,26 +566,10 @@ Relief_Station_Standard Standard_Parts() {
 
 }  // namespace
 
-int Print_Calc(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Relief_Station_Standard_Rows(Standard_Parts());
-  return Print_Rows_Report(d, rows, 0);
-}
-
-int Print_Calc_Short(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Relief_Station_Short_Rows(Row_Schematic(1));
-  return Print_Rows_Report(d, rows, 0);
-}
-
-int Print_Calc_Inspection(const Calc_Print_Data& d) {
-  using namespace regrlf;
-  static const Report_Rows rows = Relief_Station_Inspection_Rows(true, Relief_Set_Pressure);
-  return Print_Rows_Report(d, rows, 1);
-}
-
-int Print_Station_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Calc_Inspection(data);
-  if (report_style == 2) return Print_Calc_Short(data);
-  return Print_Calc(data);
+Report_Spec Station_Report() {
+  return Standard_Styled_Report(Relief_Station_Standard_Rows(Standard_Parts()),
+                                Relief_Station_Inspection_Rows(true, regrlf::Relief_Set_Pressure),
+                                Relief_Station_Short_Rows(Row_Schematic(1)));
 }
 
 }  // namespace kx

@@ -409,25 +409,6 @@ const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels() {
   return labels;
 }
 
-int Print_Two_Stage_Calc(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Standard_Rows();
-  return Print_Rows_Report(d, rows, 0);
-}
-
-int Print_Two_Stage_Calc_Short(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Short_Rows();
-  return Print_Rows_Report(d, rows, 0);
-}
-
-int Print_Two_Stage_Calc_Inspection(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Inspection_Rows();
-  return Print_Rows_Report(d, rows, 1);
-}
-
-int Print_Two_Stage_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Two_Stage_Calc_Inspection(data);
-  if (report_style == 2) return Print_Two_Stage_Calc_Short(data);
-  return Print_Two_Stage_Calc(data);
-}
+Report_Spec Two_Stage_Report() { return Standard_Styled_Report(Standard_Rows(), Inspection_Rows(), Short_Rows()); }
 
 }  // namespace kx

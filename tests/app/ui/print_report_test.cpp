@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/frame/report_rows.h"
@@ -76,19 +77,24 @@ TEST_F(Print_Report_Test, PrintsTheRowsOfAHandMadeRecord) {
     EXPECT_FALSE(Has(not_done, t)) << t;
 }
 
-// A report of its own layout prints from the same record, in the style the record names.
-TEST_F(Print_Report_Test, AReportOfItsOwnLayoutPrintsFromTheRecord) {
+// A report laid out by its own rows prints the rows of the style the record names, the first
+// style's where it names none of them, and none of the frame's title, notes or references.
+TEST_F(Print_Report_Test, AReportOfItsOwnRowsPrintsTheRecordsStyle) {
   Report_Spec spec = Spec();
-  std::vector<int> styles;
-  spec.print = [&styles](const Calc_Print_Data& d) {
-    styles.push_back(d.report_style);
-    return 7;
-  };
-  Calc_Print_Data d = Record(true);
-  d.report_style = 2;
-  EXPECT_EQ(Print_Report(spec, d), 7);
-  EXPECT_EQ(styles, std::vector<int>{2});
-  EXPECT_TRUE(surface.Last_Document().empty()) << "the rows are not printed";
+  spec.style_rows = {{0, {Report_Text("Standard Layout"), Report_Field("Flow Rate", {Role::DAT, 0})}},
+                     {2, {Report_Text("Short Layout"), Report_Field("Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0})}}};
+  for (const auto& [style, layout, line] : std::vector<std::tuple<int, const char*, const char*>>{
+           {2, "Short Layout", "Flow Rate: 1000 Cfh"}, {0, "Standard Layout", "Flow Rate: 1000"},
+           {5, "Standard Layout", "Flow Rate: 1000"}}) {
+    Calc_Print_Data d = Record(true);
+    d.report_style = style;
+    EXPECT_EQ(Print_Report(spec, d), Status_Printed);
+    const std::vector<std::string> printed = test::Strings_Of(surface.Last_Document());
+    EXPECT_TRUE(Has(printed, layout)) << style;
+    EXPECT_TRUE(Has(printed, line)) << style;
+    for (const char* t : {"Hand Made Calculation", "Inlet Pressure: 60.000 Psi", "Flow Equation - A Reference.", "A note."})
+      EXPECT_FALSE(Has(printed, t)) << style << ": " << t;
+  }
 }
 
 }  // namespace
