@@ -25,12 +25,9 @@ Report_Row Row_Of(Report_Kind kind) {
 
 Report_Row Report_Blank() { return Row_Of(Report_Kind::Blank); }
 
-Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units) {
-  Report_Row row;
-  row.label = std::move(label);
-  row.value = value;
-  row.units = units;
-  return row;
+Report_Row Report_Field(Row_Text label, Control_Ref value, std::optional<Control_Ref> units) {
+  if (label.text.empty() && !label.control && !label.unit && label.after.empty()) return Report_Blank();
+  return Report_Field(std::move(label), Row_Text(value, units));
 }
 
 Report_Row Report_Component_List(int index) {
@@ -94,12 +91,7 @@ Report_Row Report_Status(std::string text, Report_When when) {
   return row;
 }
 
-Report_Row Report_Value(std::string label, std::string value) {
-  Report_Row row;
-  row.label = std::move(label);
-  row.text = std::move(value);
-  return row;
-}
+Report_Row Report_Value(std::string label, std::string value) { return Report_Field(std::move(label), std::move(value)); }
 
 std::map<int, int> Units_Of(const Screen_Spec& spec) {
   std::map<int, int> units;
@@ -143,7 +135,7 @@ Report_Row Cells_Row(Report_Kind kind, std::vector<Row_Text> cells) {
 
 }  // namespace
 
-Report_Row Row_Field(Row_Text label, Row_Text value) {
+Report_Row Report_Field(Row_Text label, Row_Text value) {
   return Cells_Row(Report_Kind::Field, {std::move(label), std::move(value)});
 }
 
@@ -226,7 +218,7 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
         } else if (row.label.empty()) {
           p.Blank();
         } else {
-          p.Do([&] { Print_Field(row.label, with_unit(row.text ? *row.text : text(row.value), row.units), page); });
+          p.Do([&] { Print_Field(row.label, with_unit(text(row.value), row.units), page); });
         }
         break;
       case Report_Kind::Blank:

@@ -21,8 +21,8 @@ namespace kx {
 
 // What a report row prints.
 enum class Report_Kind {
-  Field,      // label, then the value (and a blank and its units); without a label an empty line;
-              // with `cells`, their two texts, the label printed even when empty
+  Field,      // the two texts of `cells`, the label and the value; without cells the label, then
+              // the value control's text (and a blank and its units), and no label an empty line
   Blank,      // an empty line
   Two,        // two columns, each a label and its value (Print_Two_Fields), from `columns` or
               // the four texts of `cells`
@@ -62,7 +62,6 @@ struct Report_Row {
   Control_Ref value;
   std::optional<Control_Ref> units;
   Report_Kind kind = Report_Kind::Field;
-  std::optional<std::string> text;   // Field: printed instead of the control's text
   std::vector<Report_Cell> columns;  // Two, Three
   double indent = 0;                 // Text (inches)
   int blank_lines = 1;               // Heading
@@ -82,8 +81,12 @@ using Report_Rows = std::vector<Report_Row>;
 Report_Row Report_Blank();
 // A Heading row, with `blank_lines` empty lines as Print_Heading sets them.
 Report_Row Row_Heading(std::string text, int blank_lines = 0);
-// A Field row of texts: the label and the value (an empty label prints the value alone).
-Report_Row Row_Field(Row_Text label, Row_Text value = {});
+// A Field row: the label and the value, each a text of the record (Row_Text: a text, a
+// control's, a value with its unit); an empty label prints the value alone. With a value
+// control and, when given, the control of its units: that value and unit, and an empty line
+// for an empty label.
+Report_Row Report_Field(Row_Text label, Row_Text value = {});
+Report_Row Report_Field(Row_Text label, Control_Ref value, std::optional<Control_Ref> units = {});
 Report_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2);
 Report_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3);
 // Four cells, each a text alone. Rows of three or four cells that follow each other print as one
@@ -118,8 +121,6 @@ Report_Row Report_Custom(std::function<void(const Calc_Print_Data&, std::int16_t
 // The gas-property block with the lines `flags` names, at the atmosphere and compressibility
 // the screen's Gas_Block_Values gives.
 Report_Row Report_Gas_Block(Gas_Print_Flags flags);
-// A Field row: the label, the value control's text and, when given, a blank and the units'.
-Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {});
 // A Custom row: the entries of the declared component list COMP(index), numbered under its
 // `report_heading`; an empty list prints nothing.
 Report_Row Report_Component_List(int index);

@@ -49,8 +49,8 @@ Row_Text In_Label_Unit(int dat) { return {Dat(dat), Units_Label(dat)}; }
 // The sizing factor with its area unit while the unit list shows, alone while it is hidden:
 // a Field row, or the first column of a Two row.
 Report_Rows Sizing_Factor_Field() {
-  return {Report_Only(Row_Field("Sizing Factor", In_List_Unit(Sizing_Factor)), Sizing_Unit_Shown),
-          Report_Only(Row_Field("Sizing Factor", Dat(Sizing_Factor)), Sizing_Unit_Hidden)};
+  return {Report_Only(Report_Field("Sizing Factor", In_List_Unit(Sizing_Factor)), Sizing_Unit_Shown),
+          Report_Only(Report_Field("Sizing Factor", Dat(Sizing_Factor)), Sizing_Unit_Hidden)};
 }
 
 Report_Rows Compliance_Comparisons() {
@@ -112,7 +112,7 @@ namespace {
 using namespace rss;
 
 Report_Rows Standard_Rows() {
-  Report_Row stack_outlet_atmospheric = Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure));
+  Report_Row stack_outlet_atmospheric = Report_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure));
   stack_outlet_atmospheric.cells[1].after = " (Set To Atmospheric Pressure)";
   Gas_Print_Flags flags;
   flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Atm_Pressure = flags.Atm_Method = 1;
@@ -126,49 +126,49 @@ Report_Rows Standard_Rows() {
        Row_Site(Station_Id), Report_Blank(), Row_Reviews(Review_Dats, false), Row_Filename(), Schematic_Row(0),
 
        Row_Heading("Upstream Data/Results..."), Report_Blank(),
-       Row_Field("Inlet Pressure", In_List_Unit(Inlet_Pressure)),
+       Report_Field("Inlet Pressure", In_List_Unit(Inlet_Pressure)),
        Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
          p.Do([&] {
            Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation),
                                 v.Unit(Elevation), p.Page());
          });
        }),
-       Row_Field("Flowing Temperature", In_List_Unit(Temperature)), Row_Field("Flow Rate", In_List_Unit(Flow)),
+       Report_Field("Flowing Temperature", In_List_Unit(Temperature)), Report_Field("Flow Rate", In_List_Unit(Flow)),
        Report_Blank(), Row_Components(Upstream_Components, "Upstream Piping"), Report_Blank(),
-       Row_Field("Upstream Efficiency", In_List_Unit(Upstream_Efficiency)),
-       Row_Field("Upstream Flow Equation", Data_List(Upstream_Equation)), Report_Blank(),
-       Row_Field("Outlet Pressure", Dat(Upstream_Outlet)),
-       Row_Field("Maximum Velocity", In_List_Unit(Upstream_Velocity)),
+       Report_Field("Upstream Efficiency", In_List_Unit(Upstream_Efficiency)),
+       Report_Field("Upstream Flow Equation", Data_List(Upstream_Equation)), Report_Blank(),
+       Report_Field("Outlet Pressure", Dat(Upstream_Outlet)),
+       Report_Field("Maximum Velocity", In_List_Unit(Upstream_Velocity)),
 
        Row_Heading("Relief Valve Data/Results..."), Report_Blank(),
-       Row_Field("Relief Valve Size/Type", Data_List(Relief_Valve))},
+       Report_Field("Relief Valve Size/Type", Data_List(Relief_Valve))},
       Sizing_Factor_Field(),
-      {Row_Field("Number Of Valves", Data_List(Valve_Count)), Report_Blank(),
-       Row_Field("Set Pressure", In_Label_Unit(Set_Pressure)),
-       Row_Field("Minimum Build-Up Pressure", In_Label_Unit(Min_Build_Up)), Report_Blank(),
-       Row_Field("Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
-       Row_Field("Inlet (Build-Up) Pressure", Dat(Valve_Inlet)), Row_Field("Outlet (Back) Pressure", Dat(Valve_Outlet)),
-       Row_Field("Flow Rate", Dat(Valve_Flow)), Row_Field("Outlet Velocity", Dat(Valve_Velocity)), Report_Blank(),
+      {Report_Field("Number Of Valves", Data_List(Valve_Count)), Report_Blank(),
+       Report_Field("Set Pressure", In_Label_Unit(Set_Pressure)),
+       Report_Field("Minimum Build-Up Pressure", In_Label_Unit(Min_Build_Up)), Report_Blank(),
+       Report_Field("Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
+       Report_Field("Inlet (Build-Up) Pressure", Dat(Valve_Inlet)), Report_Field("Outlet (Back) Pressure", Dat(Valve_Outlet)),
+       Report_Field("Flow Rate", Dat(Valve_Flow)), Report_Field("Outlet Velocity", Dat(Valve_Velocity)), Report_Blank(),
        Row_Wrapped("Operating Status..."), Row_Wrapped(Dat(Status), 0.1),
 
        Row_Heading("Stack Piping Data/Results..."), Report_Blank(),
        Row_Components(Stack_Components, "Stack Piping"), Report_Blank(),
-       Row_Field("Stack Efficiency", In_Label_Unit(Stack_Efficiency)),
-       Row_Field("Stack Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
+       Report_Field("Stack Efficiency", In_Label_Unit(Stack_Efficiency)),
+       Report_Field("Stack Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
        Report_Only(stack_outlet_atmospheric, While_Checked(Atmospheric_Outlet)),
-       Report_Only(Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure)), While_Not_Checked(Atmospheric_Outlet)),
+       Report_Only(Report_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure)), While_Not_Checked(Atmospheric_Outlet)),
        Report_Only(Report_Blank(), While_Checked(Sonic_Limit)),
        Report_Only(Row_Wrapped("The Stack Flow Rate May Be Limited To Sonic Velocity"), While_Checked(Sonic_Limit)),
-       Report_Blank(), Row_Field("Inlet Pressure", Dat(Stack_Inlet)), Row_Field("Flow Rate", Dat(Stack_Flow)),
-       Row_Field("Maximum Velocity", Dat(Stack_Velocity)),
+       Report_Blank(), Report_Field("Inlet Pressure", Dat(Stack_Inlet)), Report_Field("Flow Rate", Dat(Stack_Flow)),
+       Report_Field("Maximum Velocity", Dat(Stack_Velocity)),
 
        Row_Heading("Compliance Data/Results..."), Report_Blank(),
-       Row_Field("Required Relief Valve & Stack Capacity", In_Label_Unit(Required_Capacity)),
-       Row_Field("Calculated Capacity", Dat(Capacity)), Report_Blank(),
-       Row_Field("Allowable Build-Up Pressure", In_Label_Unit(Allowable_Build_Up)),
-       Row_Field("Calculated Maximum Pressure", Dat(Build_Up)), Report_Blank(),
-       Row_Field("Maximum Allowable Velocity", In_Label_Unit(Allowable_Velocity)),
-       Row_Field("Calculated Maximum Value", Dat(Largest_Velocity)),
+       Report_Field("Required Relief Valve & Stack Capacity", In_Label_Unit(Required_Capacity)),
+       Report_Field("Calculated Capacity", Dat(Capacity)), Report_Blank(),
+       Report_Field("Allowable Build-Up Pressure", In_Label_Unit(Allowable_Build_Up)),
+       Report_Field("Calculated Maximum Pressure", Dat(Build_Up)), Report_Blank(),
+       Report_Field("Maximum Allowable Velocity", In_Label_Unit(Allowable_Velocity)),
+       Report_Field("Calculated Maximum Value", Dat(Largest_Velocity)),
        Report_Gas_Block(flags),
 
        Report_Custom([](const Calc_Print_Data&, std::int16_t& page) { Print_Notes_Heading(page); }), Report_Blank(),
@@ -218,12 +218,12 @@ Report_Rows Inspection_Rows() {
        }),
        Report_Only(sizing_with_unit, Sizing_Unit_Shown), Report_Only(sizing_alone, Sizing_Unit_Hidden),
        Row_Two("Inlet (Build-Up) Pressure", Dat(Valve_Inlet), "Outlet (Back) Pressure", Dat(Valve_Outlet)),
-       Row_Field("Calculated Capacity", Dat(Valve_Flow))},
+       Report_Field("Calculated Capacity", Dat(Valve_Flow))},
       Compliance_Comparisons(),
       {Row_Heading("Field Inspection..."), Report_Blank(),
        Row_Check_List(),
-       Row_Field("Set Point...", ""),
-       Row_Field({"Relief Valve - Initial: __________     Final: __________ ", Unit_List(Inlet_Pressure), " "}, ""),
+       Report_Field("Set Point...", ""),
+       Report_Field({"Relief Valve - Initial: __________     Final: __________ ", Unit_List(Inlet_Pressure), " "}, ""),
        Row_Inspection_Closing()},
   });
   return rows;
@@ -241,8 +241,8 @@ Report_Rows Short_Rows() {
       Sizing_Factor_Field(),
       {Row_Two("Set Pressure", In_Label_Unit(Set_Pressure), "Minimum Build-Up Pressure", In_Label_Unit(Min_Build_Up)),
        Row_Two("Inlet (Build-Up) Pressure", Dat(Valve_Inlet), "Outlet (Back) Pressure", Dat(Valve_Outlet)),
-       Row_Field("Flow Rate", Dat(Valve_Flow)), Report_Blank(),
-       Row_Field("Minimum Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
+       Report_Field("Flow Rate", Dat(Valve_Flow)), Report_Blank(),
+       Report_Field("Minimum Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
        Row_Wrapped("Operating Status..."), Row_Wrapped(Dat(Status), 0.1)},
       Compliance_Comparisons(),
       {Row_Closing_Notes()},

@@ -101,13 +101,13 @@ Report_Rows Second_Branch() {
                               Report_Blank(),
                               Row_Components(Stack_2_Piping, "Stack Piping"),
                               Report_Blank(),
-                              Row_Field("Inlet Pressure", Dat(Stack_2_Inlet_Pressure)),
+                              Report_Field("Inlet Pressure", Dat(Stack_2_Inlet_Pressure)),
                               Set_Outlet(Stack_2_Set_Outlet, Stack_2_To_Atmosphere),
-                              Row_Field("Calculated Outlet Pressure", Dat(Stack_2_Outlet_Pressure)),
-                              Row_Field("Flowing Temperature", Dat(Stack_2_Temperature)),
+                              Report_Field("Calculated Outlet Pressure", Dat(Stack_2_Outlet_Pressure)),
+                              Report_Field("Flowing Temperature", Dat(Stack_2_Temperature)),
                               Report_Blank(),
-                              Row_Field("Flow Rate", Dat(Stack_2_Flow)),
-                              Row_Field("Maximum Velocity", Dat(Stack_2_Velocity)),
+                              Report_Field("Flow Rate", Dat(Stack_2_Flow)),
+                              Report_Field("Maximum Velocity", Dat(Stack_2_Velocity)),
                           });
   return rows;
 }

@@ -71,9 +71,9 @@ Report_Row Elevation() {
 
 // A piping section's results: pressures and temperature, then flow and velocity.
 void Add_Piping_Results(Report_Rows& rows, int in, int out, int temperature, int flow, int velocity) {
-  rows.insert(rows.end(), {Row_Field("Inlet Pressure", Dat(in)), Row_Field("Outlet Pressure", Dat(out)),
-                           Row_Field("Flowing Temperature", Dat(temperature)), Report_Blank(),
-                           Row_Field("Flow Rate", Dat(flow)), Row_Field("Maximum Velocity", Dat(velocity))});
+  rows.insert(rows.end(), {Report_Field("Inlet Pressure", Dat(in)), Report_Field("Outlet Pressure", Dat(out)),
+                           Report_Field("Flowing Temperature", Dat(temperature)), Report_Blank(),
+                           Report_Field("Flow Rate", Dat(flow)), Report_Field("Maximum Velocity", Dat(velocity))});
 }
 
 // A table of a design grid in weighted columns: the header, then each row below the grid's
@@ -183,58 +183,58 @@ Report_Rows Standard_Rows() {
       Report_Blank(),
       Row_Reviews(Review_Dats, false),
       Report_Blank(),
-      Row_Field("Operating Configuration", Data_List(Configuration_List)),
-      Row_Field("Operating Mode", List_Box(Style_List)),
+      Report_Field("Operating Configuration", Data_List(Configuration_List)),
+      Report_Field("Operating Mode", List_Box(Style_List)),
       Row_Filename(),
       Row_Schematic(0),
 
       Row_Heading("Supply Data..."),
       Report_Blank(),
-      Row_Field("Inlet Pressure", {Dat(Inlet_Pressure), Unit_List(Inlet_Pressure)}),
+      Report_Field("Inlet Pressure", {Dat(Inlet_Pressure), Unit_List(Inlet_Pressure)}),
       Elevation(),
-      Row_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
+      Report_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
       Report_Blank(),
       Row_Components(Supply_List, "Supply Piping"),
       Report_Blank(),
-      Row_Field("Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
-      Row_Field("Flow Equation", Data_List(Supply_Equation)),
+      Report_Field("Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+      Report_Field("Flow Equation", Data_List(Supply_Equation)),
       Report_Blank(),
-      Row_Field("Outlet Pressure", Dat(Supply_Outlet)),
-      Row_Field("Flowing Temperature", Dat(Supply_Temperature)),
+      Report_Field("Outlet Pressure", Dat(Supply_Outlet)),
+      Report_Field("Flowing Temperature", Dat(Supply_Temperature)),
       Report_Blank(),
-      Row_Field("Flow Rate", Dat(Supply_Flow)),
-      Row_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
+      Report_Field("Flow Rate", Dat(Supply_Flow)),
+      Report_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
 
       Row_Heading("Upstream Regulator Data..."),
       Report_Blank(),
       Regulator_Lines(0),
       Report_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
+      Report_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
       Report_Blank(),
-      Row_Field("Rated Valve Factor", Dat(Up_Rated_Factor)),
-      Row_Field("Required Valve Factor", Dat(Up_Required_Factor)),
-      Row_Field("Ratio Of Required Factor To Rated Factor (Factor Ratio)", Dat(Up_Factor_Ratio)),
+      Report_Field("Rated Valve Factor", Dat(Up_Rated_Factor)),
+      Report_Field("Required Valve Factor", Dat(Up_Required_Factor)),
+      Report_Field("Ratio Of Required Factor To Rated Factor (Factor Ratio)", Dat(Up_Factor_Ratio)),
       Report_Blank(),
-      Row_Field("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
-      Report_Only(Row_Field("Monitor Set Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}), Monitor_Shown),
+      Report_Field("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
+      Report_Only(Report_Field("Monitor Set Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}), Monitor_Shown),
       Report_Blank(),
       // The label ends with a blank: the line is the label alone.
-      Row_Field({"Minimum Differential Measured At ", List_Box(Min_Diff_Location), " Location "}),
+      Report_Field({"Minimum Differential Measured At ", List_Box(Min_Diff_Location), " Location "}),
       Report_Blank(),
-      Row_Field("Inlet Pressure", Dat(Up_Inlet)),
-      Row_Field("Outlet Pressure", Dat(Up_Outlet)),
-      Row_Field("Outlet Temperature", Dat(Up_Temperature)),
+      Report_Field("Inlet Pressure", Dat(Up_Inlet)),
+      Report_Field("Outlet Pressure", Dat(Up_Outlet)),
+      Report_Field("Outlet Temperature", Dat(Up_Temperature)),
       Report_Blank(),
-      Row_Field("Flow Rate", Dat(Up_Flow)),
-      Row_Field("Device Outlet Velocity", Dat(Up_Velocity)),
-      Row_Field("Flow Mode", Dat(Up_Flow_Mode)),
+      Report_Field("Flow Rate", Dat(Up_Flow)),
+      Report_Field("Device Outlet Velocity", Dat(Up_Velocity)),
+      Report_Field("Flow Mode", Dat(Up_Flow_Mode)),
 
       Row_Heading("Intermediate Piping Data..."),
       Report_Blank(),
       Row_Components(Intermediate_List, "Intermediate Piping"),
       Report_Blank(),
-      Row_Field("Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
-      Row_Field("Pipe Flow Equation", Data_List(Intermediate_Equation)),
+      Report_Field("Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
+      Report_Field("Pipe Flow Equation", Data_List(Intermediate_Equation)),
       Report_Blank(),
   };
   Add_Piping_Results(rows, Inter_Inlet, Inter_Outlet, Inter_Temperature, Inter_Flow, Inter_Velocity);
@@ -244,28 +244,28 @@ Report_Rows Standard_Rows() {
                   Report_Blank(),
                   Regulator_Lines(1),
                   Report_Blank(),
-                  Row_Field("Regulator Size/Type", Data_List(Downstream_Regulator)),
+                  Report_Field("Regulator Size/Type", Data_List(Downstream_Regulator)),
                   Report_Blank(),
-                  Row_Field("Rated Valve Factor", Dat(Dn_Rated_Factor)),
-                  Row_Field("Required Valve Factor", Dat(Dn_Required_Factor)),
-                  Row_Field("Ratio Of Required Factor To Rated Factor", Dat(Dn_Factor_Ratio)),
+                  Report_Field("Rated Valve Factor", Dat(Dn_Rated_Factor)),
+                  Report_Field("Required Valve Factor", Dat(Dn_Required_Factor)),
+                  Report_Field("Ratio Of Required Factor To Rated Factor", Dat(Dn_Factor_Ratio)),
                   Report_Blank(),
-                  Row_Field("Set Pressure", {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
+                  Report_Field("Set Pressure", {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
                   Report_Blank(),
-                  Row_Field("Inlet Pressure", Dat(Dn_Inlet)),
-                  Row_Field("Outlet Pressure", Dat(Dn_Outlet)),
-                  Row_Field("Outlet Temperature", Dat(Dn_Temperature)),
+                  Report_Field("Inlet Pressure", Dat(Dn_Inlet)),
+                  Report_Field("Outlet Pressure", Dat(Dn_Outlet)),
+                  Report_Field("Outlet Temperature", Dat(Dn_Temperature)),
                   Report_Blank(),
-                  Row_Field("Flow Rate", Dat(Dn_Flow)),
-                  Row_Field("Device Outlet Velocity", Dat(Dn_Velocity)),
-                  Row_Field("Flow Mode", Dat(Dn_Flow_Mode)),
+                  Report_Field("Flow Rate", Dat(Dn_Flow)),
+                  Report_Field("Device Outlet Velocity", Dat(Dn_Velocity)),
+                  Report_Field("Flow Mode", Dat(Dn_Flow_Mode)),
 
                   Row_Heading("Downstream Piping Data..."),
                   Report_Blank(),
                   Row_Components(Downstream_List, "Downstream Piping"),
                   Report_Blank(),
-                  Row_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
-                  Row_Field("Flow Equation", Data_List(Downstream_Equation)),
+                  Report_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
+                  Report_Field("Flow Equation", Data_List(Downstream_Equation)),
                   Report_Blank(),
               });
   Add_Piping_Results(rows, Down_Inlet, Down_Outlet, Down_Temperature, Down_Flow, Down_Velocity);
@@ -276,10 +276,10 @@ Report_Rows Standard_Rows() {
                   Report_Blank(),
                   Row_Components(Outlet_List, "Outlet Piping"),
                   Report_Blank(),
-                  Row_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
-                  Row_Field("Flow Equation", Data_List(Downstream_Equation)),
+                  Report_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
+                  Report_Field("Flow Equation", Data_List(Downstream_Equation)),
                   Report_Blank(),
-                  Row_Field("Required Flow Rate", {Dat(Required_Flow), Unit_List(Required_Flow)}),
+                  Report_Field("Required Flow Rate", {Dat(Required_Flow), Unit_List(Required_Flow)}),
                   Report_Blank(),
               });
   Add_Piping_Results(rows, Outlet_Inlet, Outlet_Outlet, Outlet_Temperature, Outlet_Flow, Outlet_Velocity);
@@ -288,17 +288,17 @@ Report_Rows Standard_Rows() {
                               Row_Heading("Compliance Data..."),
                               Report_Blank(),
                               Row_Wrapped("Capacity Comparision..."),
-                              Row_Field("  Maximum Regulator/Station Capacity", Dat(Station_Capacity)),
-                              Row_Field("  Required Capacity", Dat(Required_Capacity)),
+                              Report_Field("  Maximum Regulator/Station Capacity", Dat(Station_Capacity)),
+                              Report_Field("  Required Capacity", Dat(Required_Capacity)),
                               Report_Blank(),
                               Row_Wrapped("Pressure Comparison..."),
                           });
   for (const Pressure_Group& g : Pressure_Groups) {
     if (&g != Pressure_Groups) rows.push_back(Report_Blank());
-    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.row.maop), Units_Label(g.row.maop)}),
-                             Row_Field("    Maximum Allowable Value", Dat(g.row.allowable)),
-                             Row_Field("    Maximum Calculated Value", Dat(g.row.calculated)),
-                             Row_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
+    rows.insert(rows.end(), {Report_Field(g.label), Report_Field("    MAOP", {Dat(g.row.maop), Units_Label(g.row.maop)}),
+                             Report_Field("    Maximum Allowable Value", Dat(g.row.allowable)),
+                             Report_Field("    Maximum Calculated Value", Dat(g.row.calculated)),
+                             Report_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
   }
   rows.insert(rows.end(),
               {
@@ -308,7 +308,7 @@ Report_Rows Standard_Rows() {
                   Grid_Table(Limits_Grid, {"Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"},
                              {20, 15, 10, 10, 10}),
                   Report_Blank(),
-                  Row_Field("Station Drawing File", Dat(Drawing)),
+                  Report_Field("Station Drawing File", Dat(Drawing)),
                   Report_Blank(),
                   Row_Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements..."),
                   Grid_Table(Requirements_Grid,
@@ -326,7 +326,7 @@ Report_Rows Standard_Rows() {
 void Add_Upstream_Values(Report_Rows& rows) {
   rows.insert(rows.end(),
               {
-                  Report_Only(Row_Field("Valve Factor", Dat(Up_Rated_Factor)), Monitor_Shown),
+                  Report_Only(Report_Field("Valve Factor", Dat(Up_Rated_Factor)), Monitor_Shown),
                   Report_Only(Row_Two("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)},
                                    "Monitor Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}),
                            Monitor_Shown),
@@ -334,7 +334,7 @@ void Add_Upstream_Values(Report_Rows& rows) {
                                    {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
                            Monitor_Hidden),
                   Row_Two("Inlet Pressure", Dat(Up_Inlet), "Outlet Pressure", Dat(Up_Outlet)),
-                  Row_Field("Flow Rate", Dat(Up_Flow)),
+                  Report_Field("Flow Rate", Dat(Up_Flow)),
               });
 }
 
@@ -343,7 +343,7 @@ void Add_Downstream_Values(Report_Rows& rows) {
                               Row_Two("Valve Factor", Dat(Dn_Rated_Factor), "Set Pressure",
                                       {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
                               Row_Two("Inlet Pressure", Dat(Dn_Inlet), "Outlet Pressure", Dat(Dn_Outlet)),
-                              Row_Field("Flow Rate", Dat(Dn_Flow)),
+                              Report_Field("Flow Rate", Dat(Dn_Flow)),
                           });
 }
 
@@ -396,11 +396,11 @@ Report_Rows Inspection_Rows() {
       }),
       Row_Heading("Upstream Regulator Data..."),
       Report_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
+      Report_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
   };
   Add_Upstream_Values(rows);
   rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data..."), Report_Blank(),
-                           Row_Field("Regulator Size/Type", Data_List(Downstream_Regulator))});
+                           Report_Field("Regulator Size/Type", Data_List(Downstream_Regulator))});
   Add_Downstream_Values(rows);
   rows.insert(rows.end(), {
                               Report_Only(Row_Heading("Compliance Data..."), Capacity_Basis),
@@ -422,7 +422,7 @@ Report_Rows Inspection_Rows() {
           Row_Heading("Field Inspection..."),
           Report_Blank(),
           Row_Check_List(),
-          Row_Field("Set Points... "),
+          Report_Field("Set Points... "),
           Report_Only(Row_Set_Point("Upstream Regulator, Working Pressure", Upstream_Set_Pressure), Monitor_Shown),
           Report_Only(Row_Set_Point("Upstream Regulator, Monitor Pressure", Monitor_Pressure), Monitor_Shown),
           Report_Only(Row_Set_Point("Upstream Regulator", Upstream_Set_Pressure), Monitor_Hidden),

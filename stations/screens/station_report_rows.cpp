@@ -18,7 +18,7 @@ Report_Row Row_Gas_Block() {
 }
 
 Report_Row Row_Set_Point(const std::string& device, int unit_list) {
-  return Row_Field({device + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
+  return Report_Field({device + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
 }
 
 }  // namespace kx

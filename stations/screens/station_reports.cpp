@@ -270,8 +270,8 @@ Report_Row Elevation_Row() {
 
 // The sizing factor with its area unit while the screen shows one.
 Report_Rows Sizing_Factor_Rows(int factor, When shown, When hidden) {
-  return {Report_Only(Row_Field("Sizing Factor", {Dat(factor), Unit_List(factor)}), std::move(shown)),
-          Report_Only(Row_Field("Sizing Factor", Dat(factor)), std::move(hidden))};
+  return {Report_Only(Report_Field("Sizing Factor", {Dat(factor), Unit_List(factor)}), std::move(shown)),
+          Report_Only(Report_Field("Sizing Factor", Dat(factor)), std::move(hidden))};
 }
 
 // The regulator's values of the short report and the inspection form.
@@ -280,7 +280,7 @@ Report_Rows Regulator_Values() {
   return {Row_Two("Valve Factor", Dat(Regulator_Factor), "Set Pressure",
                   {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
           Row_Two("Inlet Pressure", Dat(Regulator_Inlet_Pressure), "Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
-          Row_Field("Flow Rate", Dat(Regulator_Flow))};
+          Report_Field("Flow Rate", Dat(Regulator_Flow))};
 }
 
 // The capacity comparison of the short report and the inspection form: none for the
@@ -309,20 +309,20 @@ constexpr Section_Pressures Section_Rows[3] = {
 }  // namespace
 
 Report_Rows Relief_Piping_Results(const Piping_Result_Fields& f) {
-  return {Row_Field("Inlet Pressure", Dat(f.in)),     Row_Field("Outlet Pressure", Dat(f.out)),
-          Row_Field(f.temperature_label, Dat(f.temperature)), Report_Blank(),
-          Row_Field("Flow Rate", Dat(f.flow)),        Row_Field("Maximum Velocity", Dat(f.velocity))};
+  return {Report_Field("Inlet Pressure", Dat(f.in)),     Report_Field("Outlet Pressure", Dat(f.out)),
+          Report_Field(f.temperature_label, Dat(f.temperature)), Report_Blank(),
+          Report_Field("Flow Rate", Dat(f.flow)),        Report_Field("Maximum Velocity", Dat(f.velocity))};
 }
 
 Report_Rows Relief_Valve_Rows(const Relief_Valve_Fields& f, Report_Rows pressures) {
-  Report_Rows rows = {Row_Field("Relief Valve Size/Type", Data_List(f.list))};
+  Report_Rows rows = {Report_Field("Relief Valve Size/Type", Data_List(f.list))};
   Append(rows, Sizing_Factor_Rows(f.factor, f.unit_shown, f.unit_hidden));
   rows.push_back(Report_Blank());
   Append(rows, pressures);
-  Append(rows, {Row_Field("Number Of Valves", Data_List(f.count)), Report_Blank(),
-                Row_Field("Inlet (Build-up) Pressure", Dat(f.in)), Row_Field("Outlet (Back) Pressure", Dat(f.out)),
-                Row_Field("Outlet Temperature", Dat(f.temperature)), Report_Blank(), Row_Field("Flow Rate", Dat(f.flow)),
-                Row_Field("Device Outlet Velocity", Dat(f.velocity)), Report_Blank(),
+  Append(rows, {Report_Field("Number Of Valves", Data_List(f.count)), Report_Blank(),
+                Report_Field("Inlet (Build-up) Pressure", Dat(f.in)), Report_Field("Outlet (Back) Pressure", Dat(f.out)),
+                Report_Field("Outlet Temperature", Dat(f.temperature)), Report_Blank(), Report_Field("Flow Rate", Dat(f.flow)),
+                Report_Field("Device Outlet Velocity", Dat(f.velocity)), Report_Blank(),
                 Row_Wrapped({"Operating Status: ", Dat(f.status)})});
   return rows;
 }
@@ -338,56 +338,56 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
       Report_Blank(),
       Row_Reviews(Review_Dats, false),
       Report_Blank(),
-      Row_Field("Operating / Calculation Method", List_Box(Style)),
+      Report_Field("Operating / Calculation Method", List_Box(Style)),
       Row_Filename(),
       parts.schematic,
 
       Row_Heading("Supply Data..."),
       Report_Blank(),
-      Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
-      Row_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
+      Report_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
+      Report_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
       Elevation_Row(),
-      Row_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
+      Report_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
       Report_Blank(),
       Row_Components(Supply_Piping, "Supply Piping"),
       Report_Blank(),
-      Row_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
-      Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)),
+      Report_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+      Report_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)),
       Report_Blank(),
-      Row_Field("Inlet Pressure", Dat(Supply_Inlet_Pressure)),
-      Row_Field("Outlet Pressure", Dat(Supply_Outlet_Pressure)),
+      Report_Field("Inlet Pressure", Dat(Supply_Inlet_Pressure)),
+      Report_Field("Outlet Pressure", Dat(Supply_Outlet_Pressure)),
       Report_Blank(),
-      Row_Field("Flow Rate", Dat(Supply_Flow)),
-      Row_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
+      Report_Field("Flow Rate", Dat(Supply_Flow)),
+      Report_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
 
       Row_Heading("Regulator Data..."),
       Report_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(Regulator_Code)),
+      Report_Field("Regulator Size/Type", Data_List(Regulator_Code)),
       Report_Blank(),
       Captioned_Field(Regulator_Factor, "Wide-Open Valve Factor:", "Controlling Valve Factor:"),
-      Row_Field("Required Valve Factor", Dat(Required_Factor)),
-      Row_Field("Ratio Of Required Valve Factor To Rated Factor (Factor Ratio)", Dat(Factor_Ratio)),
+      Report_Field("Required Valve Factor", Dat(Required_Factor)),
+      Report_Field("Ratio Of Required Valve Factor To Rated Factor (Factor Ratio)", Dat(Factor_Ratio)),
       Report_Blank(),
-      Row_Field("Set Pressure", {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
+      Report_Field("Set Pressure", {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
       Report_Blank(),
-      Row_Field("Inlet Pressure", Dat(Regulator_Inlet_Pressure)),
-      Row_Field("Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
-      Row_Field("Outlet Temperature", Dat(Regulator_Outlet_Temperature)),
+      Report_Field("Inlet Pressure", Dat(Regulator_Inlet_Pressure)),
+      Report_Field("Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
+      Report_Field("Outlet Temperature", Dat(Regulator_Outlet_Temperature)),
       Report_Blank(),
-      Row_Field("Flow Rate", Dat(Regulator_Flow)),
-      Row_Field("Flow Mode", Dat(Flow_Mode)),
-      Row_Field("Device Outlet Velocity", Dat(Regulator_Velocity)),
+      Report_Field("Flow Rate", Dat(Regulator_Flow)),
+      Report_Field("Flow Mode", Dat(Flow_Mode)),
+      Report_Field("Device Outlet Velocity", Dat(Regulator_Velocity)),
       Report_Blank(),
       // The maximum-capacity styles run the regulator controlling, as the normal one does.
-      Report_Only(Row_Field("Operating Status", "Failed Wide-Open"), Style_Is(1)),
-      Report_Only(Row_Field("Operating Status", "Normal Controlling"), Style_Not(1)),
+      Report_Only(Report_Field("Operating Status", "Failed Wide-Open"), Style_Is(1)),
+      Report_Only(Report_Field("Operating Status", "Normal Controlling"), Style_Not(1)),
 
       Row_Heading("Intermediate" + branch + " Piping Data..."),
       Report_Blank(),
       Row_Components(Intermediate_Piping, "Intermediate" + branch + " Piping", empty_name("Intermediate Piping")),
       Report_Blank(),
-      Row_Field("Intermediate Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
-      Row_Field("Intermediate Pipe Flow Equation", Data_List(Intermediate_Equation)),
+      Report_Field("Intermediate Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
+      Report_Field("Intermediate Pipe Flow Equation", Data_List(Intermediate_Equation)),
       Report_Blank(),
   };
   Append(rows, Relief_Piping_Results({Intermediate_Inlet_Pressure, Intermediate_Outlet_Pressure, "Flowing Temperature",
@@ -404,18 +404,18 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
                    Report_Blank(),
                    Row_Components(Stack_Piping, "Stack" + branch + " Piping", empty_name("Stack Piping")),
                    Report_Blank(),
-                   Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
-                   Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)),
+                   Report_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
+                   Report_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)),
                    Report_Blank(),
-                   Row_Field("Inlet Pressure", Dat(Stack_Inlet_Pressure)),
+                   Report_Field("Inlet Pressure", Dat(Stack_Inlet_Pressure)),
                });
   Append(rows, parts.set_outlet);
   Append(rows, {
-                   Row_Field("Calculated Outlet Pressure", Dat(Stack_Outlet_Pressure)),
-                   Row_Field(parts.stack_temperature, Dat(Stack_Temperature)),
+                   Report_Field("Calculated Outlet Pressure", Dat(Stack_Outlet_Pressure)),
+                   Report_Field(parts.stack_temperature, Dat(Stack_Temperature)),
                    Report_Blank(),
-                   Row_Field("Flow Rate", Dat(Stack_Flow)),
-                   Row_Field("Maximum Velocity", Dat(Stack_Velocity)),
+                   Report_Field("Flow Rate", Dat(Stack_Flow)),
+                   Report_Field("Maximum Velocity", Dat(Stack_Velocity)),
                });
   Append(rows, parts.second_branch);
   Append(rows, {
@@ -423,12 +423,12 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
                    Report_Blank(),
                    Row_Components(Outlet_Piping, "Outlet Piping"),
                    Report_Blank(),
-                   Row_Field("Downstream Pipe Efficiency",
+                   Report_Field("Downstream Pipe Efficiency",
                              {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
-                   Row_Field("Downstream Pipe Flow Equation", Data_List(Intermediate_Equation)),
+                   Report_Field("Downstream Pipe Flow Equation", Data_List(Intermediate_Equation)),
                    Report_Blank(),
-                   Row_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
-                   Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}),
+                   Report_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
+                   Report_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}),
                    Report_Blank(),
                });
   Append(rows, Relief_Piping_Results({Outlet_Inlet_Pressure, Outlet_Outlet_Pressure, "Average Flowing Temperature",
@@ -459,11 +459,11 @@ Report_Rows Relief_Station_Short_Rows(Report_Row schematic) {
   Append(rows, Regulator_Values());
   Append(rows, {Row_Heading("Relief Valve Data/Results..."), Report_Blank()});
   Append(rows, Sizing_Factor_Rows(Sizing_Factor, Area_Unit_Shown, Area_Unit_Hidden));
-  Append(rows, {Row_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
-                Row_Field("Min Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)}),
+  Append(rows, {Report_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
+                Report_Field("Min Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)}),
                 Row_Two("Inlet (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Outlet (Back) Pressure",
                         Dat(Relief_Outlet_Pressure)),
-                Row_Field("Flow Rate", Dat(Relief_Flow)), Row_Heading("Compliance Data...", 1), Report_Blank()});
+                Report_Field("Flow Rate", Dat(Relief_Flow)), Row_Heading("Compliance Data...", 1), Report_Blank()});
   Append(rows, Capacity_Rows());
   Append(rows, {Report_Blank(), Row_Wrapped("Pressure Comparision..."),
                 Row_Four("", "MAOP", "Max Allowable", "Max Calculated")});
@@ -483,7 +483,7 @@ Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_
       }),
       Row_Heading("Regulator Data...", 1),
       Report_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(Regulator_Code)),
+      Report_Field("Regulator Size/Type", Data_List(Regulator_Code)),
   };
   Append(rows, Regulator_Values());
   Append(rows, {
@@ -502,7 +502,7 @@ Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_
                             Area_Unit_Hidden),
                    Row_Two("In (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Out (Back) Pressure",
                            Dat(Relief_Outlet_Pressure)),
-                   Row_Field("Flow Rate", Dat(Relief_Flow)),
+                   Report_Field("Flow Rate", Dat(Relief_Flow)),
                    Row_Heading("Compliance Data...", 1),
                    Report_Blank(),
                });
@@ -528,7 +528,7 @@ Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_
                    Row_Heading("Field Inspection...", 1),
                    Report_Blank(),
                    Row_Check_List(),
-                   Row_Field("Set Points... "),
+                   Report_Field("Set Points... "),
                    Row_Two(point("Regulator (1)", Regulator_Set_Pressure), "",
                            point("Regulator (2) ", Regulator_Set_Pressure), ""),
                    Row_Two(point("Relief Valve (1)", Relief_Set_Pressure), "",
@@ -546,13 +546,13 @@ Relief_Station_Standard Standard_Parts() {
   Relief_Station_Standard parts;
   parts.schematic = Row_Schematic(0);
   parts.relief_pressures = {
-      Row_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
-      Row_Field("Minimum Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)})};
+      Report_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
+      Report_Field("Minimum Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)})};
   parts.set_outlet = {
-      Report_Only(Row_Field("Set Outlet Pressure", Valued("", Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet),
+      Report_Only(Report_Field("Set Outlet Pressure", Valued("", Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet),
                                                         " (Set To Atmospheric Pressure)")),
                While_Checked(Stack_To_Atmosphere)),
-      Report_Only(Row_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
+      Report_Only(Report_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
                While_Not_Checked(Stack_To_Atmosphere))};
   parts.stack_temperature = "Inlet Flowing Temperature";
   parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {

@@ -36,35 +36,35 @@ void Add_Stage(Report_Rows& rows, const Stage_Controls& s) {
   rows.insert(rows.end(), {Row_Heading("Supply " + n + " Data..."), Report_Blank()});
   if (first)
     rows.insert(rows.end(),
-                {Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
-                 Row_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
+                {Report_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
+                 Report_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
                  Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
                    p.Do([&] {
                      Print_Elevation_Line(d.gas.Patm_Method, v.Caption(Elevation, "Elevation:"), v.Dat(Elevation),
                                           v.Unit(Elevation), p.Page());
                    });
                  }),
-                 Row_Field("Average Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}), Report_Blank()});
+                 Report_Field("Average Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}), Report_Blank()});
   rows.insert(rows.end(), {Row_Components(s.supply_list, "Supply Piping"), Report_Blank()});
   if (first)
     rows.insert(rows.end(),
-                {Row_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
-                 Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)), Report_Blank()});
+                {Report_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+                 Report_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)), Report_Blank()});
   rows.insert(rows.end(),
-              {Row_Field("Inlet Pressure", Dat(s.supply_inlet)), Row_Field("Outlet Pressure", Dat(s.supply_outlet)),
-               Row_Field("Flow Rate", Dat(s.supply_flow)),
+              {Report_Field("Inlet Pressure", Dat(s.supply_inlet)), Report_Field("Outlet Pressure", Dat(s.supply_outlet)),
+               Report_Field("Flow Rate", Dat(s.supply_flow)),
                // The first stage's velocity unit is a list beside it; the others carry theirs.
-               first ? Row_Field("Maximum Velocity", {Dat(s.supply_velocity), Unit_List(s.supply_velocity)})
-                     : Row_Field("Maximum Velocity", Dat(s.supply_velocity))});
+               first ? Report_Field("Maximum Velocity", {Dat(s.supply_velocity), Unit_List(s.supply_velocity)})
+                     : Report_Field("Maximum Velocity", Dat(s.supply_velocity))});
   // Regulator.
   rows.insert(
       rows.end(),
       {Row_Heading("Regulator " + n + " Data..."), Report_Blank(),
-       Row_Field("Regulator Size/Type", Data_List(s.regulator)), Report_Blank(),
-       Row_Field("Controlling Valve Factor", Dat(s.controlling)), Row_Field("Wide-open Valve Factor", Dat(s.wide_open)),
-       Report_Blank(), Row_Field("Set Pressure", {Dat(s.set_pressure), Unit_List(s.set_pressure)}), Report_Blank(),
-       Row_Field("Inlet Pressure", Dat(s.reg_inlet)), Row_Field("Outlet Pressure", Dat(s.reg_outlet)),
-       Row_Field("Flow Rate", Dat(s.reg_flow)), Report_Blank(),
+       Report_Field("Regulator Size/Type", Data_List(s.regulator)), Report_Blank(),
+       Report_Field("Controlling Valve Factor", Dat(s.controlling)), Report_Field("Wide-open Valve Factor", Dat(s.wide_open)),
+       Report_Blank(), Report_Field("Set Pressure", {Dat(s.set_pressure), Unit_List(s.set_pressure)}), Report_Blank(),
+       Report_Field("Inlet Pressure", Dat(s.reg_inlet)), Report_Field("Outlet Pressure", Dat(s.reg_outlet)),
+       Report_Field("Flow Rate", Dat(s.reg_flow)), Report_Blank(),
        Row_Custom([stage = s.stage](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
          p.Field(stage == 0 ? "Operating Mode" : "Operating Status", Two_Stage_Regulator_Mode(stage, Style(d)));
        })});
@@ -72,35 +72,35 @@ void Add_Stage(Report_Rows& rows, const Stage_Controls& s) {
   rows.insert(rows.end(),
               {Row_Heading("Intermediate " + n + " Piping Data..."), Report_Blank(),
                Row_Components(s.intermediate_list, "Intermediate Piping"), Report_Blank(),
-               Row_Field("Intermediate Pipe Efficiency",
+               Report_Field("Intermediate Pipe Efficiency",
                          {Dat(s.intermediate_efficiency), Units_Label(s.intermediate_efficiency)}),
-               Row_Field("Intermediate Pipe Flow Equation", Data_List(s.intermediate_equation)), Report_Blank(),
-               Row_Field("Inlet Pressure", Dat(s.inter_inlet)), Row_Field("Outlet Pressure", Dat(s.inter_outlet)),
-               Row_Field("Flow Rate", Dat(s.inter_flow)), Row_Field("Maximum Velocity", Dat(s.inter_velocity))});
+               Report_Field("Intermediate Pipe Flow Equation", Data_List(s.intermediate_equation)), Report_Blank(),
+               Report_Field("Inlet Pressure", Dat(s.inter_inlet)), Report_Field("Outlet Pressure", Dat(s.inter_outlet)),
+               Report_Field("Flow Rate", Dat(s.inter_flow)), Report_Field("Maximum Velocity", Dat(s.inter_velocity))});
   // Relief valve.
   rows.insert(rows.end(),
               {Row_Heading("Relief Valve " + n + " Data..."), Report_Blank(),
-               Row_Field("Relief Valve Size/Type", Data_List(s.relief)), Sizing_Field(s.sizing), Report_Blank(),
-               Row_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
-               Row_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
+               Report_Field("Relief Valve Size/Type", Data_List(s.relief)), Sizing_Field(s.sizing), Report_Blank(),
+               Report_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
+               Report_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
                // The count as a whole number ("2" for the entry "2").
                Row_Custom([valves = s.valves](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
                  p.Field("Number Of Valves", Format_Value(Text_To_Value(v.List(valves)), 0));
                }),
-               Report_Blank(), Row_Field("Inlet Pressure", Dat(s.relief_inlet)),
-               Row_Field("Outlet Pressure", Dat(s.relief_outlet)), Row_Field("Flow Rate", Dat(s.relief_flow)),
+               Report_Blank(), Report_Field("Inlet Pressure", Dat(s.relief_inlet)),
+               Report_Field("Outlet Pressure", Dat(s.relief_outlet)), Report_Field("Flow Rate", Dat(s.relief_flow)),
                Report_Blank(), Row_Wrapped({"Operating Status: ", Dat(s.relief_status)})});
   // Stack: the first stage's efficiency and equation serve both stacks.
   rows.insert(rows.end(),
               {Row_Heading("Stack " + n + " Piping Data..."), Report_Blank(), Row_Components(s.stack_list, "Stack Piping"),
-               Report_Blank(), Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
-               Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
-               Row_Field("Inlet Pressure", Dat(s.stack_inlet)),
+               Report_Blank(), Report_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
+               Report_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
+               Report_Field("Inlet Pressure", Dat(s.stack_inlet)),
                Row_Custom([check = s.stack_check, out = s.stack_outlet](Report_Steps& p, const Calc_Print_Data&,
                                                                         const Shown_Controls& v) {
                  p.Field("Outlet Pressure", v.Dat(out) + (v.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
                }),
-               Row_Field("Flow Rate", Dat(s.stack_flow)), Row_Field("Maximum Velocity", Dat(s.stack_velocity))});
+               Report_Field("Flow Rate", Dat(s.stack_flow)), Report_Field("Maximum Velocity", Dat(s.stack_velocity))});
 }
 
 // The compliance tab's pressure table of the standard report: a group of five lines a section.
@@ -187,7 +187,7 @@ Report_Rows Standard_Rows() {
       Report_Blank(),
       Row_Reviews({Review_Date, Reviewed_By, Previous_Review, Next_Review}, false),
       Report_Blank(),
-      Row_Field("Operating / Calculation Method", Data_List(Style_List)),
+      Report_Field("Operating / Calculation Method", Data_List(Style_List)),
       Row_Filename(),
       Row_Schematic(0),
       Row_Heading("First Stage Values >>>"),
@@ -199,14 +199,14 @@ Report_Rows Standard_Rows() {
   rows.insert(
       rows.end(),
       {Row_Heading("Outlet Piping Data..."), Report_Blank(),
-       Row_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
-       Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}), Report_Blank(),
+       Report_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
+       Report_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}), Report_Blank(),
        Row_Components(Outlet_List, "Outlet Piping"), Report_Blank(),
        // The second stage's intermediate efficiency and equation serve the outlet.
-       Row_Field("Outlet Pipe Efficiency", {Dat(s2.intermediate_efficiency), Units_Label(s2.intermediate_efficiency)}),
-       Row_Field("Outlet Pipe Flow Equation", Data_List(s2.intermediate_equation)), Report_Blank(),
-       Row_Field("Inlet Pressure", Dat(Outlet_Inlet)), Row_Field("Outlet Pressure", Dat(Outlet_Outlet)),
-       Row_Field("Flow Rate", Dat(Outlet_Flow)), Row_Field("Maximum Velocity", Dat(Outlet_Velocity)),
+       Report_Field("Outlet Pipe Efficiency", {Dat(s2.intermediate_efficiency), Units_Label(s2.intermediate_efficiency)}),
+       Report_Field("Outlet Pipe Flow Equation", Data_List(s2.intermediate_equation)), Report_Blank(),
+       Report_Field("Inlet Pressure", Dat(Outlet_Inlet)), Report_Field("Outlet Pressure", Dat(Outlet_Outlet)),
+       Report_Field("Flow Rate", Dat(Outlet_Flow)), Report_Field("Maximum Velocity", Dat(Outlet_Velocity)),
 
        Row_Heading("Compliance Data..."), Report_Blank(), Row_Wrapped("Capacity Comparision..."),
        Report_Only(Row_Wrapped("  Upstream Devices:"), shown(s1.regulator_capacity)),
@@ -233,10 +233,10 @@ Report_Rows Standard_Rows() {
   for (const Pressure_Group& g : Pressure_Groups) {
     if (&g != Pressure_Groups) rows.push_back(Report_Blank());
     const Control_Ref unit = Units_Label(g.row.maop);
-    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.row.maop), unit}),
-                             Row_Field("    Maximum Allowable Value", {Dat(g.row.allowable), unit}),
-                             Row_Field("    Maximum Calculated Value", {Dat(g.row.calculated), unit}),
-                             Row_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
+    rows.insert(rows.end(), {Report_Field(g.label), Report_Field("    MAOP", {Dat(g.row.maop), unit}),
+                             Report_Field("    Maximum Allowable Value", {Dat(g.row.allowable), unit}),
+                             Report_Field("    Maximum Calculated Value", {Dat(g.row.calculated), unit}),
+                             Report_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
   }
   rows.insert(rows.end(), {Row_Gas_Block(), Calculation_Notes()});
   return rows;
@@ -296,24 +296,24 @@ Report_Rows Short_Rows() {
       Report_Blank(),
       Valve_Factor_Line(s1),
       Row_Two("Inlet Pressure", Dat(s1.reg_inlet), "Outlet Pressure", Dat(s1.reg_outlet)),
-      Row_Field("Flow Rate", Dat(s1.reg_flow)),
+      Report_Field("Flow Rate", Dat(s1.reg_flow)),
       Row_Heading("First Stage Relief Valve Data/Results..."),
       Report_Blank(),
       Sizing_Field(s1.sizing),
       Row_Two("Set Pressure", {Dat(s1.relief_set), Unit_List(s1.relief_set)}, "Min Build-up Pressure",
               {Dat(s1.build_up), Units_Label(s1.build_up)}),
       Row_Two("Inlet Pressure", Dat(s1.relief_inlet), "Outlet Pressure", Dat(s1.relief_outlet)),
-      Row_Field("Flow Rate", Dat(s1.relief_flow)),
+      Report_Field("Flow Rate", Dat(s1.relief_flow)),
       Row_Heading("Second Stage Regulator Data/Results..."),
       Report_Blank(),
       Valve_Factor_Line(s2),
       Row_Two("Inlet Pressure", Dat(s2.reg_inlet), "Outlet Pressure", Dat(s2.reg_outlet)),
-      Row_Field("Flow Rate", Dat(s2.reg_flow)),
+      Report_Field("Flow Rate", Dat(s2.reg_flow)),
       Row_Heading("Second Stage Relief Valve Data..."),
       Report_Blank(),
       Sizing_And_Set(s2),
       Row_Two("Inlet Pressure", Dat(s2.relief_inlet), "Outlet Pressure", Dat(s2.relief_outlet)),
-      Row_Field("Flow Rate", Dat(s2.relief_flow)),
+      Report_Field("Flow Rate", Dat(s2.relief_flow)),
       Row_Heading("Compliance Data..."),
       Report_Blank(),
       Row_Wrapped("Capacity Comparision..."),
@@ -343,7 +343,7 @@ void Add_Inspection_Stage(Report_Rows& rows, const Stage_Controls& s) {
   const std::string stage = s.stage == 0 ? "First Stage " : "Second Stage ";
   rows.insert(
       rows.end(),
-      {Row_Heading(stage + "Regulator Data...", 1), Report_Blank(), Row_Field("Regulator Size/Type", Data_List(s.regulator)),
+      {Row_Heading(stage + "Regulator Data...", 1), Report_Blank(), Report_Field("Regulator Size/Type", Data_List(s.regulator)),
        Valve_Factor_Line(s), Row_Two("Inlet Pressure", Dat(s.reg_inlet), "Outlet Pressure", Dat(s.reg_outlet)),
        Row_Heading(stage + "Relief Valve Data...", 1), Report_Blank(), Relief_Count_Line(s.relief, s.valves), Sizing_And_Set(s),
        Row_Two("Inlet Pressure", Dat(s.relief_inlet), "Outlet Pressure", Dat(s.relief_outlet))});
@@ -366,7 +366,7 @@ Report_Rows Inspection_Rows() {
           Row_Heading("Field Inspection...", 1),
           Report_Blank(),
           Row_Check_List(),
-          Row_Field("Set Points... "),
+          Report_Field("Set Points... "),
           Row_Set_Point("First Stage Regulator", First_Stage.set_pressure),
           Row_Set_Point("First Stage Relief Valve", First_Stage.relief_set),
           Row_Set_Point("Second Stage Regulator", Second_Stage.set_pressure),
