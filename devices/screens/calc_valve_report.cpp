@@ -4,7 +4,7 @@
 #include "devices/screens/calc_valve_report.h"
 #include "devices/engine/valve_values_calc.h"
 #include "devices/screens/device_report.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 #include "report/engine/report.h"
 #include "tables/engine/prop_tables.h"
 

@@ -2,7 +2,7 @@
 // volumes, the gas properties, what was solved, the references and the notes.
 #include "common/number_entry.h"
 #include "pipe/engine/blowdown_calc.h"
-#include "pipe/screens/blowdown_screen.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 

@@ -3,7 +3,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/reynolds_calc.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 

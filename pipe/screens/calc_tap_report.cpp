@@ -4,7 +4,7 @@
 #include "common/number_entry.h"
 #include "pipe/engine/tap_calc.h"
 #include "pipe/screens/calc_tap_report.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 

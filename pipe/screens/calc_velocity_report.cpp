@@ -2,7 +2,7 @@
 // velocity, the gas properties, the status line, the references and the notes.
 #include "common/number_entry.h"
 #include "pipe/engine/velocity_calc.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 

@@ -5,7 +5,7 @@
 #include "gas/engine/base_cond.h"
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/volume_calc.h"
-#include "pipe/screens/volume_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 #include "report/engine/report.h"
 
 namespace kx {

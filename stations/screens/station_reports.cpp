@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/frame/controls.h"
 #include "app/shell/literature_refs.h"
 #include "common/globals.h"
 #include "common/number_entry.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/frame/calc_screen.h"
+#include "utilities/screens/duty_report.h"
 
 namespace kx {
 
@@ -43,9 +44,5 @@ class Duty_Screen : public Calc_Screen {
   explicit Duty_Screen(Screen_Spec spec);
 };
 
-// The report rows both screens share: the calculation method with the empty line under it, and
-// the gas block with the run's atmospheric pressure and compressibility.
-std::vector<Report_Row> Duty_Method_Rows();
-Report_Row Duty_Gas_Block();
 
 }  // namespace kx
