@@ -9,6 +9,9 @@
 #include "app/frame/report_rows.h"
 #include "app/frame/result_grid.h"
 #include "app/frame/screen_spec.h"
+#include "common/calc_file_io.h"
+#include "common/number_entry.h"
+#include "common/units.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -105,13 +108,57 @@ std::string Field_With_Unit(const Calc_Print_Data& data, int dat, int unit_list)
   return data.Has(Role::UNIT_LST, unit_list) ? Value_With_Unit(value, data.Unit(unit_list)) : value;
 }
 
+std::string Kept_Text(const Kept_Number& k, const Calc_Print_Data& d) {
+  if (!k.value || (k.with_results && !d.results_shown)) return "";
+  double value = k.value(d);
+  const int decimals = k.decimals_of >= 0 ? d.Decimals_Of(k.decimals_of) : k.decimals;
+  if (!k.unit_class) return decimals >= 0 ? Result_Value_Text(value, decimals) : General_Number_Text(value);
+  // A unit no list knows has the factor 1; none has 0, which would leave no number to print.
+  const float factor = d.Factor(k.unit_class, k.unit);
+  if (factor != 0) value /= factor;
+  const std::string& unit = d.Unit(k.unit);
+  return Result_Value_Text(value, decimals) + " " + (k.absolute_unit ? Abs_Unit_Label(unit) : unit);
+}
+
+Row_Text Kept_In_Unit(std::function<double(const Calc_Print_Data&)> value, const char* unit_class, int unit_list,
+                      int decimals_of) {
+  return Kept_Number{.value = std::move(value), .unit_class = unit_class, .unit = unit_list,
+                     .decimals_of = decimals_of >= 0 ? decimals_of : unit_list};
+}
+Row_Text Kept_In_Decimals_Of(std::function<double(const Calc_Print_Data&)> value, int dat) {
+  return Kept_Number{.value = std::move(value), .decimals_of = dat};
+}
+Row_Text Kept_Fixed(std::function<double(const Calc_Print_Data&)> value, int decimals) {
+  return Kept_Number{.value = std::move(value), .decimals = decimals};
+}
+Row_Text Kept_General(std::function<double(const Calc_Print_Data&)> value) { return Kept_Number{.value = std::move(value)}; }
+Row_Text Kept_Compressibility(std::function<double(const Calc_Print_Data&)> value) {
+  return Kept_Fixed(std::move(value), 6);
+}
+
+Row_Text Number_In_Decimals(Control_Ref control, int decimals, std::optional<Control_Ref> unit) {
+  Row_Text t(control, unit);
+  t.number_decimals = decimals;
+  return t;
+}
+
 std::string Row_Text::Of(const Shown_Controls& v) const {
   auto shown = [&v](const Control_Ref& c) { return c.role == Role::UNITS ? v.Units(c.index) : v.Text(c.role, c.index); };
+  auto value = [&]() {
+    std::string t = shown(*control);
+    if (!number_decimals) return t;
+    const std::optional<double> number = Parse_File_Number(t);
+    if (!number) return t;
+    if (*number_decimals != Own_Decimals) return Format_Value(*number, *number_decimals);
+    return Format_Value(*number, v.Record() ? v.Record()->Decimals_Of(control->index) : v.Decimals(control->index));
+  };
   std::string out = text;
-  if (control && unit)
-    out.append(Value_With_Unit(shown(*control), shown(*unit)));
+  if (kept)
+    out.append(v.Record() ? Kept_Text(*kept, *v.Record()) : std::string());
+  else if (control && unit)
+    out.append(Value_With_Unit(value(), shown(*unit)));
   else if (control)
-    out.append(shown(*control));
+    out.append(value());
   else if (unit)
     out.append(1, ' ').append(shown(*unit));
   out.append(after);
@@ -188,7 +235,7 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
     return units ? Value_With_Unit(value, text(*units)) : value;
   };
   auto cell_text = [&](const Report_Cell& cell) {
-    if (!cell.value) return cell.text;
+    if (!cell.value) return cell.text.Of(shown);
     return with_unit(text(*cell.value), cell.units);
   };
   auto prints = [&data](const Report_Row& row) {

@@ -46,12 +46,12 @@ enum class Report_Kind {
 enum class Report_When { Always, Results, No_Results };
 
 // One column of a two- or three-column row: its label and a control's text (followed after a
-// blank by its units' text), or a fixed text.
+// blank by its units' text), or a text of the record (a fixed text, a kept number).
 struct Report_Cell {
   std::string label;
   std::optional<Control_Ref> value;
   std::optional<Control_Ref> units;
-  std::string text;  // printed when no value control is named
+  Row_Text text;  // printed when no value control is named
 };
 
 // One row of the report. The first three fields are the plain row: a label and the text a

@@ -89,10 +89,12 @@ Report_Spec Gas_Prop_Report() {
     const std::string method = Get_ZF_Method_Name(s.gas.ZF_Method);
     return std::vector<Report_Row>{
         Report_Blank(),
-        Report_Value("Compressibility Of Gas At Base Conditions", Format_Value(Last_Gas_Prop_Run(s).Gas_Z, "0.000000")),
+        Report_Field("Compressibility Of Gas At Base Conditions",
+                     Kept_Compressibility([](const Calc_Print_Data& d) { return Last_Gas_Prop_Run(d).Gas_Z; })),
         Report_Value("Base Compressibility Calculation Method", method),
         Report_Blank(),
-        Report_Value("Compressibility Of Air At Base Conditions", Format_Value(Last_Gas_Prop_Run(s).Air_Z, "0.000000")),
+        Report_Field("Compressibility Of Air At Base Conditions",
+                     Kept_Compressibility([](const Calc_Print_Data& d) { return Last_Gas_Prop_Run(d).Air_Z; })),
         Report_Value("Base Air Compressibility Calculation Method", method)};
   });
   r.rows.push_back(compressibility);

@@ -181,6 +181,14 @@ Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_
 
 const char* const Book_M1 = "American Gas Association, GEOP Series, Measurement, Book M-1, 1993.";
 
+// A compressibility of the last run; before any, a run's defaults, or `before_any`.
+Row_Text Rated_Meter_Z(float Rated_Meter_Run::*z, std::optional<double> before_any = {}) {
+  return Kept_Compressibility([z, before_any](const Calc_Print_Data& s) {
+    const Rated_Meter_Run* run = s.Kept_Run<Rated_Meter_Run>();
+    return run || !before_any ? Last_Run<Rated_Meter_Run>(s).*z : *before_any;
+  });
+}
+
 std::string Method_Reference(int meter_type, int method) {
   const std::string m1 = std::string(Book_M1) + "; ";
   if (meter_type == Meter_Turbine)
@@ -233,10 +241,9 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   r.rows.push_back(Report_Blank());
   if (diaphragm) {
     r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
-      const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
       return std::vector<Report_Row>{
-          Report_Value("Compressibility Factor (Base)", Format_Value(m.Zb, 6)),
-          Report_Value("Compressibility Factor (Flowing)", Format_Value(m.Zf, 6)),
+          Report_Field("Compressibility Factor (Base)", Rated_Meter_Z(&Rated_Meter_Run::Zb)),
+          Report_Field("Compressibility Factor (Flowing)", Rated_Meter_Z(&Rated_Meter_Run::Zf)),
           Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
     }));
     r.rows.push_back(Report_Blank());
@@ -246,9 +253,9 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
     r.rows.push_back(When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered));
     if (meter_type == Meter_Turbine) {
       r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
-        const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
         std::vector<Report_Row> rows;
-        if (s.Hidden(Role::LBL, Z_Base)) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
+        if (s.Hidden(Role::LBL, Z_Base))
+          rows.push_back(Report_Field("Compressibility Factor", Rated_Meter_Z(&Rated_Meter_Run::Zf)));
         rows.push_back(
             Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method)));
         return rows;
@@ -317,11 +324,10 @@ Report_Spec Pulse_Report() {
       {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
       Report_Blank(),
       Report_Expanded([](const Calc_Print_Data& s) {
-        // Before a first run the base compressibility printed was unity.
-        const Rated_Meter_Run* run = s.Kept_Run<Rated_Meter_Run>();
+        // Before a first run the compressibilities printed are unity.
         return std::vector<Report_Row>{
-            Report_Value("Compressibility Factor (Base)", Format_Value(run ? run->Zb : 1.0f, 6)),
-            Report_Value("Compressibility Factor (Flowing)", Format_Value(run ? run->Zf : 1.0f, 6)),
+            Report_Field("Compressibility Factor (Base)", Rated_Meter_Z(&Rated_Meter_Run::Zb, 1)),
+            Report_Field("Compressibility Factor (Flowing)", Rated_Meter_Z(&Rated_Meter_Run::Zf, 1)),
             Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
       }),
       Report_Blank(),

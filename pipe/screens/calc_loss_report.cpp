@@ -45,15 +45,10 @@ Report_Row First_Heading(std::string text) {
 // The computed atmospheric pressure of a place, in the supply pressure unit.
 Report_Row Atm_Line(float (*pa)(const Gas_Loss_Run&), int decimals_of) {
   using namespace gas_loss;
-  return Report_Expanded([=](const Calc_Print_Data& s) {
-    std::vector<Report_Row> rows;
-    if (Patm_Is_Entered(Method(s))) return rows;
-    const float f = s.Factor("PUS", Supply1_Pressure);
-    rows.push_back(Report_Value(
-        "Atmospheric Pressure",
-        Result_Value_Text(pa(Last_Run(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, Supply1_Pressure)));
-    return rows;
-  });
+  return Report_Only(Report_Field("Atmospheric Pressure",
+                                   Kept_In_Unit([pa](const Calc_Print_Data& s) { return pa(Last_Run(s)); }, "PUS",
+                                                Supply1_Pressure, decimals_of)),
+                     [](const Calc_Print_Data& s) { return !Patm_Is_Entered(Method(s)); });
 }
 
 Report_Row Elevation_Line(int lbl, int dat, bool own_units) {

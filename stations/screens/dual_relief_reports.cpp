@@ -2,8 +2,6 @@
 
 
 #include "app/shell/literature_refs.h"
-#include "common/calc_file_io.h"
-#include "common/number_entry.h"
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
@@ -23,14 +21,6 @@ class Shown : public Shown_Controls {
       : Shown_Controls(d),
         d_(d) {}
   int Style() const { return d_.shown.Code(Role::LST, dual_rlf::Style); }
-  // A number the second branch's fields show as the file spells it, printed in the field's own
-  // decimals beside the first branch's ("65" as 65.000 beside 60.000); a text that is no
-  // number stays as it is.
-  std::string In_Decimals(int dat) const {
-    const std::string& text = Dat(dat);
-    const std::optional<double> value = Parse_File_Number(text);
-    return value ? Format_Value(*value, d_.shown.Decimals(dat)) : text;
-  }
   // A design-grid cell as the table counts it (row 0 and column 0 its headings).
   std::string Cell(int grid, int row, int col) const {
     const Control_State& g = d_.shown.State(Role::GRD, grid);
@@ -46,23 +36,20 @@ class Shown : public Shown_Controls {
   const Calc_Print_Data& d_;
 };
 
-std::string With(const std::string& value, const std::string& unit) { return Shown::With(value, unit); }
-
-// A relief branch's pressure in its field's decimals, in the unit of UNIT_LST(unit_list).
+// A relief branch's pressure in the unit of UNIT_LST(unit_list): a number the second branch's
+// fields show as the file spells it prints in the field's own decimals beside the first
+// branch's ("65" as 65.000 beside 60.000).
 Report_Row In_Decimals_Field(std::string label, int dat, int unit_list) {
-  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& u) {
-    const Shown v(d);
-    p.Field(label, With(v.In_Decimals(dat), u.Unit(unit_list)));
-  });
+  return Report_Field(std::move(label), Number_In_Decimals(Dat(dat), Own_Decimals, Unit_List(unit_list)));
 }
 
 // A stack's set outlet pressure, said to be the atmosphere's while its check is set.
-Report_Row Set_Outlet(int dat, int check) {
-  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& u) {
-    const Shown v(d);
-    p.Field("Set Outlet Pressure",
-            With(v.In_Decimals(dat), u.Units(dat)) + (u.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
-  });
+Report_Rows Set_Outlet(int dat, int check) {
+  Row_Text atmospheric = Number_In_Decimals(Dat(dat), Own_Decimals, Units_Label(dat));
+  atmospheric.after = " (Set To Atmospheric Pressure)";
+  return {Report_Only(Report_Field("Set Outlet Pressure", atmospheric), While_Checked(check)),
+          Report_Only(Report_Field("Set Outlet Pressure", Number_In_Decimals(Dat(dat), Own_Decimals, Units_Label(dat))),
+                      While_Not_Checked(check))};
 }
 
 // The schematic through the run: mode 0 the parts' captions, any other the station's data.
@@ -102,7 +89,9 @@ Report_Rows Second_Branch() {
                               Row_Components(Stack_2_Piping, "Stack Piping"),
                               Report_Blank(),
                               Report_Field("Inlet Pressure", Dat(Stack_2_Inlet_Pressure)),
-                              Set_Outlet(Stack_2_Set_Outlet, Stack_2_To_Atmosphere),
+                          });
+  Append(rows, Set_Outlet(Stack_2_Set_Outlet, Stack_2_To_Atmosphere));
+  rows.insert(rows.end(), {
                               Report_Field("Calculated Outlet Pressure", Dat(Stack_2_Outlet_Pressure)),
                               Report_Field("Flowing Temperature", Dat(Stack_2_Temperature)),
                               Report_Blank(),
@@ -123,7 +112,7 @@ Report_Rows Standard_Rows() {
   parts.relief_pressures = {
       In_Decimals_Field("Set Pressure", Relief_Set_Pressure, Relief_Set_Pressure),
       In_Decimals_Field("Minimum Build-up Pressure", Min_Buildup, Relief_Set_Pressure)};
-  parts.set_outlet = {Set_Outlet(Stack_Set_Outlet, Stack_To_Atmosphere)};
+  parts.set_outlet = Set_Outlet(Stack_Set_Outlet, Stack_To_Atmosphere);
   parts.stack_temperature = "Average Flowing Temperature";
   parts.second_branch = Second_Branch();
   parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {

@@ -84,9 +84,7 @@ void Add_Stage(Report_Rows& rows, const Stage_Controls& s) {
                Report_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
                Report_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
                // The count as a whole number ("2" for the entry "2").
-               Row_Custom([valves = s.valves](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
-                 p.Field("Number Of Valves", Format_Value(Text_To_Value(v.List(valves)), 0));
-               }),
+               Report_Field("Number Of Valves", Number_In_Decimals(Data_List(s.valves), 0)),
                Report_Blank(), Report_Field("Inlet Pressure", Dat(s.relief_inlet)),
                Report_Field("Outlet Pressure", Dat(s.relief_outlet)), Report_Field("Flow Rate", Dat(s.relief_flow)),
                Report_Blank(), Row_Wrapped({"Operating Status: ", Dat(s.relief_status)})});

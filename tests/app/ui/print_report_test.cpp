@@ -6,6 +6,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/frame/report_rows.h"
@@ -95,6 +96,39 @@ TEST_F(Print_Report_Test, AReportOfItsOwnRowsPrintsTheRecordsStyle) {
     for (const char* t : {"Hand Made Calculation", "Inlet Pressure: 60.000 Psi", "Flow Equation - A Reference.", "A note."})
       EXPECT_FALSE(Has(printed, t)) << style << ": " << t;
   }
+}
+
+// A number the last run kept prints as the screen shows a value of its kind, and a field's
+// number in its field's decimals: the frame's one rule, which no report writes itself.
+TEST_F(Print_Report_Test, AKeptNumberPrintsAsTheScreenShowsAValueOfItsKind) {
+  Calc_Print_Data d = Record(true);
+  d.shown.Set_Text(Role::UNIT_LST, 1, "kPa");
+  d.shown.Set_Text(Role::DAT, 2, "65");
+  d.shown.Set_Text(Role::DAT, 3, "Typed");
+  d.decimals_of = {{1, 1}, {2, 3}};
+  const auto psia = [](const Calc_Print_Data&) { return 145.0377; };
+  Row_Text absolute = Kept_In_Unit(psia, "PUS", 1);
+  absolute.kept->absolute_unit = true;
+  Row_Text with_results = Kept_Compressibility([](const Calc_Print_Data&) { return 0.9981234; });
+  with_results.kept->with_results = true;
+  const std::vector<std::pair<Row_Text, std::string>> cases = {
+      {Kept_In_Unit(psia, "PUS", 1), "1000.0 kPa"},  // by the unit's factor, in its field's decimals
+      {absolute, "1000.0 kPa (Abs)"},
+      {Kept_In_Unit(psia, "PUS", 0, 2), "145.038 Cfh"},  // a unit no pressure list holds: factor 1
+      {Kept_Compressibility([](const Calc_Print_Data&) { return 0.9981234; }), "0.998123"},
+      {Kept_General([](const Calc_Print_Data&) { return 0.9978577; }), "0.9978577"},
+      {Kept_In_Decimals_Of([](const Calc_Print_Data&) { return 12.345; }, 1), "12.3"},
+      {with_results, "0.998123"},
+      {Number_In_Decimals({Role::DAT, 2}), "65.000"},
+      {Number_In_Decimals({Role::DAT, 2}, 0, Control_Ref{Role::UNIT_LST, 1}), "65 kPa"},
+      {Number_In_Decimals({Role::DAT, 3}), "Typed"},  // a text that is no number as it stands
+  };
+  const Shown_Controls shown(d);
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text.Of(shown), expected);
+  d.results_shown = false;
+  EXPECT_EQ(with_results.Of(Shown_Controls(d)), "") << "nothing without current results";
+  EXPECT_EQ(Kept_General([](const Calc_Print_Data&) { return 1.0; }).Of(Shown_Controls(d.shown, {})), "")
+      << "a snapshot alone has no run";
 }
 
 }  // namespace

@@ -109,8 +109,7 @@ TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecima
   d.shown.Set_Text(Role::DAT, Relief_2_Set_Pressure, "65");
   d.shown.Set_Text(Role::DAT, Min_Buildup_2, "5");
   d.shown.Set_Text(Role::DAT, Stack_2_Set_Outlet, "Typed");
-  d.shown.decimals.assign(171, 3);
-  d.shown.decimals[36] = 1;
+  d.decimals_of[Min_Buildup_2] = 1;  // the others the default three
   EXPECT_EQ(Print_Style(Dual_Relief_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Relief Valve 2 Data...", "Set Pressure: 65.000 mBar", "Minimum Build-up Pressure: 5.0 mBar",
                         "Set Outlet Pressure: Typed mBar"}));
