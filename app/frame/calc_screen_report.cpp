@@ -47,7 +47,8 @@ Report_Row Report_Component_List(int index) {
 
 Report_Row Report_Elevation(int row) {
   return Report_Custom([row](const Calc_Print_Data& d, std::int16_t& page) {
-    Print_Elevation_Line(d.gas.Patm_Method, d.Text(Role::LBL, row), d.Dat(row), d.Unit(row), page);
+    const std::string caption = d.Has(Role::LBL, row) ? d.Text(Role::LBL, row) : "Elevation:";
+    Print_Elevation_Line(d.gas.Patm_Method, caption, d.Dat(row), d.Unit(row), page);
   });
 }
 
@@ -190,6 +191,26 @@ Report_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2) {
   return Cells_Row(Report_Kind::Two, {std::move(l1), std::move(v1), std::move(l2), std::move(v2)});
 }
 
+Report_Row Row_Two_Wide(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2) {
+  return Cells_Row(Report_Kind::Two_Wide, {std::move(l1), std::move(v1), std::move(l2), std::move(v2)});
+}
+
+Report_Row Row_Fill_In(std::string label) {
+  Report_Row row = Report_Field(std::move(label), Row_Text(""));
+  row.fill = 1;
+  return row;
+}
+
+Report_Row Row_Table(Report_Table table) {
+  Report_Row row = Row_Of(Report_Kind::Table);
+  row.table = std::move(table);
+  return row;
+}
+
+Report_Row Row_Block(Report_Rows rows) {
+  return Report_Expanded([rows = std::move(rows)](const Calc_Print_Data&) { return rows; });
+}
+
 Report_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3) {
   return Cells_Row(Report_Kind::Three_Table,
                    {std::move(l1), std::move(v1), std::move(l2), std::move(v2), std::move(l3), std::move(v3)});
@@ -205,9 +226,9 @@ Report_Row Row_Wrapped(Row_Text text, double indent) {
   return row;
 }
 
-Report_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print) {
-  Report_Row row = Row_Of(Report_Kind::Steps);
-  row.steps = std::move(print);
+Report_Row Report_Drawing_Part(std::function<bool(const Calc_Print_Data&, std::int16_t& page)> print) {
+  Report_Row row = Row_Of(Report_Kind::Drawing);
+  row.drawing = std::move(print);
   return row;
 }
 
@@ -261,7 +282,7 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
       case Report_Kind::Field:
         if (!row.cells.empty()) {
           const std::vector<std::string> c = texts_of(row, 2);
-          p.Field(c[0], c[1]);
+          p.Field(c[0], c[1], row.fill);
         } else if (row.label.empty()) {
           p.Blank();
         } else {
@@ -293,6 +314,14 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
         });
         break;
       }
+      case Report_Kind::Two_Wide: {
+        const std::vector<std::string> c = texts_of(row, 4);
+        p.Two_Wide(c[0], c[1], c[2], c[3]);
+        break;
+      }
+      case Report_Kind::Table:
+        p.Table(row.table);
+        break;
       case Report_Kind::Three_Table:
       case Report_Kind::Four_Table: {
         const bool four = row.kind == Report_Kind::Four_Table;
@@ -328,8 +357,8 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
       case Report_Kind::Custom:
         if (row.print) p.Do([&] { row.print(data, page); });
         break;
-      case Report_Kind::Steps:
-        if (row.steps) row.steps(p, data, shown);
+      case Report_Kind::Drawing:
+        if (row.drawing) p.Part([&](std::int16_t& at) { return row.drawing(data, at); });
         break;
       case Report_Kind::Result_Grid:
         if (const auto grid = data.grids.find(row.grid); grid != data.grids.end())

@@ -16,6 +16,7 @@
 #include "common/calc_outcome.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
+#include "report/engine/report_table.h"
 
 namespace kx {
 
@@ -26,11 +27,13 @@ enum class Report_Kind {
   Blank,      // an empty line
   Two,        // two columns, each a label and its value (Print_Two_Fields), from `columns` or
               // the four texts of `cells`
+  Two_Wide,   // the four texts of `cells`, the first pair over two thirds of the line
   Three,      // three columns (Print_Three_Fields); a value is set off by two blanks, so a
               // row of labels only is the captions over the rows below it
   Three_Table,  // three `cells` pairs, "label: value" each (or the one that is not empty), and
   Four_Table,   // four `cells` texts: the rows of one such kind that follow each other print
                 // as one table, its columns aligned over them (the first row the captions)
+  Table,      // `table` (report_table.h), a step a printed line
   Text,       // the label (or the text of cells[0]) as a wrapped paragraph from `indent`
   Heading,    // the label as a bold heading with a rule, after `blank_lines` empty lines
   Section,    // a new section: the label (none: "Calculation Data/Results...") with a rule
@@ -38,7 +41,8 @@ enum class Report_Kind {
   Status,     // a status line such as "*** Calculation Not Completed ***", flush left
   Rows,       // rows the screen works out while printing (`expand`): lists, computed values
   Custom,     // what no row says: the screen's own printing (`print`), one guarded step
-  Steps,      // what no row says in several guarded steps of their own (`steps`)
+  Drawing,    // a drawing as a part of the report (`drawing`): one step that shows its own fault
+              // and returns false, after which the report prints on and ends as a printing error
   Result_Grid,  // the section of the result grid `grid` (Print_Result_Grid), a step per line
 };
 
@@ -71,8 +75,10 @@ struct Report_Row {
   std::function<std::vector<Report_Row>(const Calc_Print_Data&)> expand;  // Rows
   std::function<void(const Calc_Print_Data&, std::int16_t& page)> print;  // Custom
   int grid = -1;                                                       // Result_Grid: its index
-  std::vector<Row_Text> cells;  // Field, Two, Three_Table, Four_Table, Text: texts of the record
-  std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> steps;  // Steps
+  std::vector<Row_Text> cells;  // Field, Two, Two_Wide, Three_Table, Four_Table, Text: texts of the record
+  int fill = 0;                 // Field: 1 draws a rule from the text to the right limit (a fill-in line)
+  Report_Table table;           // Table
+  std::function<bool(const Calc_Print_Data&, std::int16_t& page)> drawing;  // Drawing
 };
 
 using Report_Rows = std::vector<Report_Row>;
@@ -88,13 +94,21 @@ Report_Row Row_Heading(std::string text, int blank_lines = 0);
 Report_Row Report_Field(Row_Text label, Row_Text value = {});
 Report_Row Report_Field(Row_Text label, Control_Ref value, std::optional<Control_Ref> units = {});
 Report_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2);
+Report_Row Row_Two_Wide(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2);
+// A label with a rule drawn after it to the right limit, a line to fill in by hand.
+Report_Row Row_Fill_In(std::string label);
+// A table (report_table.h), its lines printed by the engine's table rule.
+Report_Row Row_Table(Report_Table table);
+// Rows printed as one: a block of fixed rows in a list of rows.
+Report_Row Row_Block(Report_Rows rows);
 Report_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3);
 // Four cells, each a text alone. Rows of three or four cells that follow each other print as one
 // table.
 Report_Row Row_Four(Row_Text c1, Row_Text c2, Row_Text c3, Row_Text c4);
 Report_Row Row_Wrapped(Row_Text text, double indent = 0);
-// A Steps row: `print(steps, record, texts)`, each of its lines a guarded step.
-Report_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print);
+// A Drawing row: `print(record, page)`, a drawing that shows its own fault and returns false
+// (a station's schematic, Print_Drawing_Section).
+Report_Row Report_Drawing_Part(std::function<bool(const Calc_Print_Data&, std::int16_t& page)> print);
 // While the record does not hide the control; while check box CK(ck) is checked, or is not.
 std::function<bool(const Calc_Print_Data&)> While_Shown(Control_Ref control);
 std::function<bool(const Calc_Print_Data&)> While_Checked(int ck);
@@ -128,8 +142,9 @@ Report_Row Report_Component_List(int index);
 // "*** No Match Performed ***", or "Comments:" and the text of the style.
 Report_Row Report_Match_Comments(std::function<int(const Calc_Print_Data&)> style, std::string matching,
                                  std::string all);
-// A Custom row: the elevation line of DAT(row) under LBL(row)'s caption in the unit
-// UNIT_LST(row) shows, or the atmospheric pressure itself, by the gas record's method.
+// A Custom row: the elevation line of DAT(row) under LBL(row)'s caption ("Elevation:" where the
+// record has no such label) in the unit UNIT_LST(row) shows, or the atmospheric pressure
+// itself, by the gas record's method.
 Report_Row Report_Elevation(int row);
 
 // A report laid out by its own rows alone, for one report style: the rows on a run of their

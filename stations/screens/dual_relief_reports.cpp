@@ -54,9 +54,8 @@ Report_Rows Set_Outlet(int dat, int check) {
 
 // The schematic through the run: mode 0 the parts' captions, any other the station's data.
 Report_Row Dual_Relief_Schematic_Row(int mode) {
-  return Row_Custom([mode](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(d, mode, page); });
-  });
+  return Report_Drawing_Part(
+      [mode](const Calc_Print_Data& d, std::int16_t& page) { return Print_Dual_Relief_Schematic(d, mode, page); });
 }
 
 // The second relief branch: its intermediate piping (the first's efficiency and equation), its
@@ -77,9 +76,7 @@ Report_Rows Second_Branch() {
   const Report_Rows relief = Relief_Valve_Rows(
       {.list = Relief_2_Code, .factor = Sizing_Factor_2, .count = Valve_Count_2, .in = Relief_2_Inlet_Pressure,
        .out = Relief_2_Outlet_Pressure, .temperature = Relief_2_Outlet_Temperature, .flow = Relief_2_Flow,
-       .velocity = Relief_2_Velocity, .status = Relief_2_Status,
-       .unit_shown = [](const Calc_Print_Data& d) { return !d.Hides(Role::UNIT_LST, Sizing_Factor_2); },
-       .unit_hidden = [](const Calc_Print_Data& d) { return d.Hides(Role::UNIT_LST, Sizing_Factor_2); }},
+       .velocity = Relief_2_Velocity, .status = Relief_2_Status},
       {In_Decimals_Field("Set Pressure", Relief_2_Set_Pressure, Relief_2_Set_Pressure),
        In_Decimals_Field("Minimum Build-up Pressure", Min_Buildup_2, Relief_2_Set_Pressure)});
   Append(rows, relief);
@@ -115,9 +112,9 @@ Report_Rows Standard_Rows() {
   parts.set_outlet = Set_Outlet(Stack_Set_Outlet, Stack_To_Atmosphere);
   parts.stack_temperature = "Average Flowing Temperature";
   parts.second_branch = Second_Branch();
-  parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+  parts.compliance = Report_Expanded([](const Calc_Print_Data& d) {
     const Shown v(d);
-    Station_Compliance_And_Design(p, v, v.Style(), "Total Relief Valves:");
+    return Station_Compliance_And_Design(v, v.Style(), "Total Relief Valves:");
   });
   parts.compressibility = false;  // the gas block says there is none
   return Relief_Station_Standard_Rows(parts);

@@ -51,22 +51,25 @@ const char* const Regulator_Texts[3][2][3] = {
      {"Controlling Regulator", "In Normal Control Operation", "Failed Wide-Open"}}};
 
 Report_Row Regulator_Lines(int regulator) {
-  return Row_Custom([regulator](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+  return Report_Expanded([regulator](const Calc_Print_Data& d) {
     const int configuration = Configuration(d), style = Style(d);
-    p.Field("Regulator Configuration", Monitor_Regulator_Text(configuration, regulator, 0, style));
-    p.Field("Regulator Operating Mode", Monitor_Regulator_Text(configuration, regulator, 1, style));
+    return Report_Rows{
+        Report_Value("Regulator Configuration", Monitor_Regulator_Text(configuration, regulator, 0, style)),
+        Report_Value("Regulator Operating Mode", Monitor_Regulator_Text(configuration, regulator, 1, style))};
   });
 }
 
 // The elevation row while the screen has one: its label's caption without the colon
 // ("Elevation", or "Atm Pressure" for an entered atmospheric pressure).
 Report_Row Elevation() {
-  return Report_Only(Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
-                    std::string label = v.Caption(monitor::Elevation, "Elevation:");
-                    if (!label.empty()) label.pop_back();
-                    p.Field(label, Shown_Controls::With(v.Dat(monitor::Elevation), v.Unit(monitor::Elevation)));
-                  }),
-                  Patm_On);
+  return Report_Only(Report_Expanded([](const Calc_Print_Data& d) {
+                       const Shown_Controls v(d);
+                       std::string label = v.Caption(monitor::Elevation, "Elevation:");
+                       if (!label.empty()) label.pop_back();
+                       return Report_Rows{
+                           Report_Field(label, {Dat(monitor::Elevation), Unit_List(monitor::Elevation)})};
+                     }),
+                     Patm_On);
 }
 
 // A piping section's results: pressures and temperature, then flow and velocity.
@@ -79,7 +82,7 @@ void Add_Piping_Results(Report_Rows& rows, int in, int out, int temperature, int
 // A table of a design grid in weighted columns: the header, then each row below the grid's
 // own heading, under the table's title.
 Report_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<float> weights) {
-  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+  return Report_Expanded([=](const Calc_Print_Data& d) {
     std::vector<std::vector<std::string>> table = {header};
     const Control_State& g = d.shown.State(Role::GRD, grid);
     const int rows = g.code > 0 ? static_cast<int>(g.lines.size()) / g.code : 0;
@@ -93,7 +96,7 @@ Report_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<flo
       }
       table.push_back(cells);
     }
-    Station_Table(p, table, weights);
+    return Report_Rows{Station_Table(table, weights)};
   });
 }
 
@@ -134,46 +137,60 @@ const std::vector<std::string> Sense_Points[3] = {
 
 // The notes of the standard report: the calculation's status and basis, the comments, the
 // references, the regulators' data and descriptions and the user's notes.
-Report_Row Calculation_Notes() {
-  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    const int style = Style(d), configuration = Configuration(d);
-    p.Do([&] { Print_Notes_Heading(p.Page()); });
-    p.Blank();
-    if (!d.results_shown) {
-      p.Wrapped("*** Calculation Not Completed ***");
-    } else {
-      p.Field("Results Calculated For", style == 0 ? "Normal Operating Conditions" : "Failed Operating Conditions");
-      p.Wrapped(Style(d) == 2 ? "Flow Results Reflect The Maximum Flow Rate"
-                              : "Flow Results Reflect The Required Flow Rate");
-      p.Blank();
-      p.Wrapped("Comments:");
-      p.Wrapped(style == 0 ? "These calculations assumed that passive monitor regulators are in a wide-open position."
-                           : "These calculations assumed that failed regulators are in a wide-open position.",
-                0.1);
-      for (const char* c : Comments) p.Wrapped(c, 0.1);
-      if (configuration >= 0 && configuration <= 2)
-        for (const std::string& s : Sense_Points[configuration]) p.Wrapped(s, 0.1);
-    }
-    p.Blank();
-    p.Wrapped("References:");
-    p.Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Supply_Equation)), 0.1);
-    p.Wrapped("Intermediate Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)),
-              0.1);
-    p.Wrapped(
-        "Downstream & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Downstream_Equation)),
-        0.1);
-    // A regulator that is not chosen has no equation, data or description to print.
-    auto regulator = [&](int list, const char* name) {
-      Device_Lines lines{.name = name};
-      if (const Reg_Record* r = Regulator_Row(d.shown.Code(Role::DAT_LST, list)))
-        lines = {true, name, Reg_Eq_Ref(r->control_eq), r->reference.Value(), r->description.Value()};
-      return lines;
-    };
-    Device_Notes(
-        p,
-        {regulator(Upstream_Regulator, "Upstream Regulator"), regulator(Downstream_Regulator, "Downstream Regulator")},
-        d.notes.Notes_Text);
-  });
+Report_Rows Calculation_Notes() {
+  const auto results = [](Report_Row row) { return Report_With_Results(std::move(row)); };
+  const auto in_style = [](Report_Row row, bool normal) {
+    return Report_Only(std::move(row), [normal](const Calc_Print_Data& d) { return (Style(d) == 0) == normal; });
+  };
+  Report_Rows rows = {
+      Report_Custom([](const Calc_Print_Data&, std::int16_t& page) { Print_Notes_Heading(page); }),
+      Report_Blank(),
+      Report_Status("*** Calculation Not Completed ***"),
+      results(in_style(Report_Field("Results Calculated For", "Normal Operating Conditions"), true)),
+      results(in_style(Report_Field("Results Calculated For", "Failed Operating Conditions"), false)),
+      results(Report_Only(Row_Wrapped("Flow Results Reflect The Maximum Flow Rate"),
+                          [](const Calc_Print_Data& d) { return Style(d) == 2; })),
+      results(Report_Only(Row_Wrapped("Flow Results Reflect The Required Flow Rate"),
+                          [](const Calc_Print_Data& d) { return Style(d) != 2; })),
+      results(Report_Blank()),
+      results(Row_Wrapped("Comments:")),
+      results(in_style(Row_Wrapped("These calculations assumed that passive monitor regulators are in a wide-open position.", 0.1),
+                       true)),
+      results(in_style(Row_Wrapped("These calculations assumed that failed regulators are in a wide-open position.", 0.1),
+                       false)),
+  };
+  for (const char* c : Comments) rows.push_back(results(Row_Wrapped(c, 0.1)));
+  rows.push_back(Report_Expanded(
+      [](const Calc_Print_Data& d) {
+        Report_Rows sense;
+        const int configuration = Configuration(d);
+        if (configuration >= 0 && configuration <= 2)
+          for (const std::string& s : Sense_Points[configuration]) sense.push_back(Row_Wrapped(s, 0.1));
+        return sense;
+      },
+      Report_When::Results));
+  Append(rows, {
+                   Report_Blank(),
+                   Row_Wrapped("References:"),
+                   Report_Expanded([](const Calc_Print_Data& d) {
+                     Report_Rows references =
+                         Pipe_Equation_Rows(d, {{"Upstream Pipe Flow Equation - ", Supply_Equation},
+                                                {"Intermediate Pipe Flow Equation - ", Intermediate_Equation},
+                                                {"Downstream & Outlet Pipe Flow Equation - ", Downstream_Equation}});
+                     // A regulator that is not chosen has no equation, data or description to print.
+                     auto regulator = [&](int list, const char* name) {
+                       Device_Lines lines{.name = name};
+                       if (const Reg_Record* r = Regulator_Row(d.Code(Role::DAT_LST, list)))
+                         lines = {true, name, Reg_Eq_Ref(r->control_eq), r->reference.Value(), r->description.Value()};
+                       return lines;
+                     };
+                     Append(references, Device_Notes_Rows({regulator(Upstream_Regulator, "Upstream Regulator"),
+                                                           regulator(Downstream_Regulator, "Downstream Regulator")},
+                                                          d.notes.Notes_Text));
+                     return references;
+                   }),
+               });
+  return rows;
 }
 
 Report_Rows Standard_Rows() {
@@ -316,8 +333,8 @@ Report_Rows Standard_Rows() {
                               "Strengh-Pressure Rating", "Required/Strengh Ratio"},
                              {12, 10, 8, 15, 8, 12, 12}),
                   Row_Gas_Block(),
-                  Calculation_Notes(),
               });
+  Append(rows, Calculation_Notes());
   return rows;
 }
 
@@ -390,10 +407,8 @@ Report_Rows Short_Rows() {
 
 Report_Rows Inspection_Rows() {
   Report_Rows rows = {
-      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-        Inspection_Opening(p, "Regulator & Monitor System - Inspection", d.notes, d.calc_path, v, Station_Id,
-                           Previous_Review, "Operating Configuration: " + v.List(Configuration_List));
-      }),
+      Row_Inspection_Opening("Regulator & Monitor System - Inspection", Station_Id, Previous_Review,
+                             Row_Text("Operating Configuration: ", Data_List(Configuration_List))),
       Row_Heading("Upstream Regulator Data..."),
       Report_Blank(),
       Report_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),

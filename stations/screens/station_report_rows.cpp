@@ -5,9 +5,8 @@
 namespace kx {
 
 Report_Row Row_Schematic(int data_flag) {
-  return Row_Custom([data_flag](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    p.Part([&](std::int16_t& page) { return Print_Schematic(d, data_flag, page); });
-  });
+  return Report_Drawing_Part(
+      [data_flag](const Calc_Print_Data& d, std::int16_t& page) { return Print_Schematic(d, data_flag, page); });
 }
 
 Report_Row Row_Gas_Block() {

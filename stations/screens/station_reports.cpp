@@ -179,45 +179,48 @@ bool Print_Schematic(const Calc_Print_Data& d, int data_flag, std::int16_t& page
       page);
 }
 
-void Station_Closing(Report_Steps& p, const Calc_Print_Data& d, int style, bool compressibility) {
+Report_Rows Station_Closing_Rows(bool compressibility) {
   using namespace regrlf;
   Gas_Print_Flags flags;
   flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
   flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
   if (!compressibility) flags.Compressibility_Method = -1;  // the block says there is none
-  p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
-  p.Do([&] { Print_Notes_Heading(p.Page()); });
-  if (d.results_shown) {
-    p.Blank();
-    p.Wrapped("Comments:");
-    p.Wrapped("The Supply elevation is used to calculate results for all pipe sections and devices.", 0.1);
-    p.Wrapped("The Intermediate pipe flow equation is used to calculate results for the Intermediate and Downstream "
-              "pipe section.",
-              0.1);
-    p.Wrapped("The Relief Valve set pressure is assumed to be sensed at the Relief Valve inlet.", 0.1);
-    p.Wrapped(style == 1 ? "The Minimum Downstream Flow Rate was used in the calculations"
-                         : "The Maximum Downstream Flow Rate was used in the calculations",
-              0.1);
-    p.Wrapped("The Downstream Flow Rate is applied at the downstream end of the Outlet Piping.", 0.1);
-  }
-  p.Blank();
-  p.Wrapped("References:");
-  p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Supply_Equation)), 0.1);
-  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " +
-                Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)),
-            0.1);
-  p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Stack_Equation)), 0.1);
-  // The first relief valve's references only; a device that is not chosen has no equation,
-  // reference or description to print.
-  const int reg_row = d.shown.Code(Role::DAT_LST, Regulator_Code), rlf_row = d.shown.Code(Role::DAT_LST, Relief_Code);
-  const Reg_Record* reg = Regulator_Row(reg_row);
-  const Relief_Record* rlf = Relief_Row(rlf_row);
-  Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
-  if (reg)
-    regulator = {true, "Regulator", Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq),
-                 reg->reference.Value(), reg->description.Value()};
-  if (rlf) relief = {true, "Relief Valve", Relief_Eq_Ref(rlf_row), rlf->reference.Value(), rlf->description.Value()};
-  Device_Notes(p, {regulator, relief}, d.notes.Notes_Text);
+  const auto results = [](Report_Row row) { return Report_With_Results(std::move(row)); };
+  return {
+      Report_Gas_Block(flags),
+      Report_Custom([](const Calc_Print_Data&, std::int16_t& page) { Print_Notes_Heading(page); }),
+      results(Report_Blank()),
+      results(Row_Wrapped("Comments:")),
+      results(Row_Wrapped("The Supply elevation is used to calculate results for all pipe sections and devices.", 0.1)),
+      results(Row_Wrapped("The Intermediate pipe flow equation is used to calculate results for the Intermediate and "
+                          "Downstream pipe section.",
+                          0.1)),
+      results(Row_Wrapped("The Relief Valve set pressure is assumed to be sensed at the Relief Valve inlet.", 0.1)),
+      results(Report_Only(Row_Wrapped("The Minimum Downstream Flow Rate was used in the calculations", 0.1),
+                          [](const Calc_Print_Data& d) { return d.Code(Role::LST, Style) == 1; })),
+      results(Report_Only(Row_Wrapped("The Maximum Downstream Flow Rate was used in the calculations", 0.1),
+                          [](const Calc_Print_Data& d) { return d.Code(Role::LST, Style) != 1; })),
+      results(Row_Wrapped("The Downstream Flow Rate is applied at the downstream end of the Outlet Piping.", 0.1)),
+      Report_Blank(),
+      Row_Wrapped("References:"),
+      Report_Expanded([](const Calc_Print_Data& d) {
+        Report_Rows rows = Pipe_Equation_Rows(d, {{"Supply Pipe Flow Equation - ", Supply_Equation},
+                                                  {"Intermediate & Outlet Pipe Flow Equation - ", Intermediate_Equation},
+                                                  {"Stack Pipe Flow Equation - ", Stack_Equation}});
+        // The first relief valve's references only; a device that is not chosen has no
+        // equation, reference or description to print.
+        const int style = d.Code(Role::LST, Style);
+        const int reg_row = d.Code(Role::DAT_LST, Regulator_Code), rlf_row = d.Code(Role::DAT_LST, Relief_Code);
+        Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
+        if (const Reg_Record* reg = Regulator_Row(reg_row))
+          regulator = {true, "Regulator", Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq),
+                       reg->reference.Value(), reg->description.Value()};
+        if (const Relief_Record* rlf = Relief_Row(rlf_row))
+          relief = {true, "Relief Valve", Relief_Eq_Ref(rlf_row), rlf->reference.Value(), rlf->description.Value()};
+        Append(rows, Device_Notes_Rows({regulator, relief}, d.notes.Notes_Text));
+        return rows;
+      }),
+  };
 }
 
 namespace {
@@ -250,28 +253,12 @@ constexpr std::array<int, 4> Review_Dats = {regrlf::Review_Date, regrlf::Reviewe
 // A line whose label the screen's caption gives (by style, where the screen has none), its
 // colon trimmed.
 Report_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) {
-  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-    p.Field(Trim_Caption(v.Caption(lbl, Style_Of(d) == 1 ? failed : otherwise)), v.Dat(lbl));
+  return Report_Expanded([=](const Calc_Print_Data& d) {
+    const std::string caption = d.Has(Role::LBL, lbl) ? d.Text(Role::LBL, lbl) : Style_Of(d) == 1 ? failed : otherwise;
+    return Report_Rows{Report_Field(Trim_Caption(caption), Dat(lbl))};
   });
 }
 
-// The elevation row with its label's caption ("Elevation", or "Atm Pressure" for an entered
-// atmospheric pressure) as the gas block's method words it.
-Report_Row Elevation_Row() {
-  using namespace regrlf;
-  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-    p.Do([&] {
-      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation),
-                           v.Unit(Elevation), p.Page());
-    });
-  });
-}
-
-// The sizing factor with its area unit while the screen shows one.
-Report_Rows Sizing_Factor_Rows(int factor, When shown, When hidden) {
-  return {Report_Only(Report_Field("Sizing Factor", {Dat(factor), Unit_List(factor)}), std::move(shown)),
-          Report_Only(Report_Field("Sizing Factor", Dat(factor)), std::move(hidden))};
-}
 
 // The regulator's values of the short report and the inspection form.
 Report_Rows Regulator_Values() {
@@ -315,7 +302,7 @@ Report_Rows Relief_Piping_Results(const Piping_Result_Fields& f) {
 
 Report_Rows Relief_Valve_Rows(const Relief_Valve_Fields& f, Report_Rows pressures) {
   Report_Rows rows = {Report_Field("Relief Valve Size/Type", Data_List(f.list))};
-  Append(rows, Sizing_Factor_Rows(f.factor, f.unit_shown, f.unit_hidden));
+  Append(rows, Sizing_Factor_Rows(f.factor));
   rows.push_back(Report_Blank());
   Append(rows, pressures);
   Append(rows, {Report_Field("Number Of Valves", Data_List(f.count)), Report_Blank(),
@@ -345,7 +332,7 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
       Report_Blank(),
       Report_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
       Report_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
-      Elevation_Row(),
+      Report_Elevation(Elevation),
       Report_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
       Report_Blank(),
       Row_Components(Supply_Piping, "Supply Piping"),
@@ -395,8 +382,7 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
   Append(rows, Relief_Valve_Rows({.list = Relief_Code, .factor = Sizing_Factor, .count = Valve_Count,
                                   .in = Relief_Inlet_Pressure, .out = Relief_Outlet_Pressure,
                                   .temperature = Relief_Outlet_Temperature, .flow = Relief_Flow,
-                                  .velocity = Relief_Velocity, .status = Relief_Status, .unit_shown = Area_Unit_Shown,
-                                  .unit_hidden = Area_Unit_Hidden},
+                                  .velocity = Relief_Velocity, .status = Relief_Status},
                                  parts.relief_pressures));
   Append(rows, {
                    Row_Heading("Stack" + branch + " Piping Data..."),
@@ -433,10 +419,7 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
   Append(rows, Relief_Piping_Results({Outlet_Inlet_Pressure, Outlet_Outlet_Pressure, "Average Flowing Temperature",
                                       Outlet_Temperature, Outlet_Flow, Outlet_Velocity}));
   rows.push_back(parts.compliance);
-  rows.push_back(Row_Custom([compressibility = parts.compressibility](Report_Steps& p, const Calc_Print_Data& d,
-                                                                      const Shown_Controls&) {
-    Station_Closing(p, d, Style_Of(d), compressibility);
-  }));
+  Append(rows, Station_Closing_Rows(parts.compressibility));
   return rows;
 }
 
@@ -448,16 +431,14 @@ Report_Rows Relief_Station_Short_Rows(Report_Row schematic) {
       Row_Reviews(Review_Dats, true),
       Report_Blank(),
       Row_Wrapped({"Operating Mode: ", List_Box(Style)}),
-      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-        if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
-      }),
+      Row_Filename_If_Any(),
       std::move(schematic),
       Row_Heading("Regulator Data/Results..."),
       Report_Blank(),
   };
   Append(rows, Regulator_Values());
   Append(rows, {Row_Heading("Relief Valve Data/Results..."), Report_Blank()});
-  Append(rows, Sizing_Factor_Rows(Sizing_Factor, Area_Unit_Shown, Area_Unit_Hidden));
+  Append(rows, Sizing_Factor_Rows(Sizing_Factor));
   Append(rows, {Report_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
                 Report_Field("Min Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)}),
                 Row_Two("Inlet (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Outlet (Back) Pressure",
@@ -476,10 +457,7 @@ Report_Rows Relief_Station_Short_Rows(Report_Row schematic) {
 Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_relief_units) {
   using namespace regrlf;
   Report_Rows rows = {
-      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-        Inspection_Opening(p, "Regulator & Relief Valve System - Inspection", d.notes, d.calc_path, v, Station_Id,
-                           Previous_Review);
-      }),
+      Row_Inspection_Opening("Regulator & Relief Valve System - Inspection", Station_Id, Previous_Review),
       Row_Heading("Regulator Data...", 1),
       Report_Blank(),
       Report_Field("Regulator Size/Type", Data_List(Regulator_Code)),
@@ -488,11 +466,7 @@ Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_
   Append(rows, {
                    Row_Heading("Relief Valve Data...", 1),
                    Report_Blank(),
-                   Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
-                     const std::string plural = Text_To_Value(v.List(Valve_Count)) > 1 ? "s" : "";
-                     p.Two("Relief Valve Size/Type", v.List(Relief_Code), "(" + v.List(Valve_Count) + ") Valve" + plural,
-                           "");
-                   }),
+                   Row_Relief_Count(Relief_Code, Valve_Count),
                    Report_Only(Row_Two("Sizing Factor", {Dat(Sizing_Factor), Unit_List(Sizing_Factor)}, "Set Pressure",
                                     {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
                             Area_Unit_Shown),
@@ -554,9 +528,9 @@ Relief_Station_Standard Standard_Parts() {
       Report_Only(Report_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
                While_Not_Checked(Stack_To_Atmosphere))};
   parts.stack_temperature = "Inlet Flowing Temperature";
-  parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+  parts.compliance = Report_Expanded([](const Calc_Print_Data& d) {
     const Shown v(d);
-    Station_Compliance_And_Design(p, v, v.Style(), "Relief Valve:");
+    return Station_Compliance_And_Design(v, v.Style(), "Relief Valve:");
   });
   parts.compressibility = true;
   return parts;

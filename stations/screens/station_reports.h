@@ -59,7 +59,7 @@ Station_Schematic_Shown& Station_Schematic_In(Calc_Print_Data& data);
 // The close of a regulator-and-relief station's standard report: the gas block (its
 // compressibility line only where the station computes one), the notes heading, the comments
 // of a valid run, the references and the devices' notes.
-void Station_Closing(Report_Steps& p, const Calc_Print_Data& d, int style, bool compressibility);
+Report_Rows Station_Closing_Rows(bool compressibility);
 
 // The report's declaration: its three styles' rows, the standard report (Report_Style 0), the
 // inspection form (1) and the short report (2).
