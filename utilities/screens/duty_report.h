@@ -9,6 +9,11 @@
 
 namespace kx {
 
+// The method list both screens have, LST 0.
+namespace duty {
+inline constexpr int Method = 0;
+}  // namespace duty
+
 std::vector<Report_Row> Duty_Method_Rows();
 Report_Row Duty_Gas_Block();
 

@@ -12,11 +12,6 @@
 
 namespace kx {
 
-// The method list both screens have, LST 0.
-namespace duty {
-inline constexpr int Method = 0;
-}  // namespace duty
-
 // The file lines after the values: the texts of `unit_lists` in order (the elevation row's
 // selected once Set_Patm has refilled its list, those of `after_method` once the method has
 // refilled theirs; a text no entry has chooses the first), the index solved for (one that
