@@ -286,7 +286,7 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
         } else if (row.label.empty()) {
           p.Blank();
         } else {
-          p.Do([&] { Print_Field(row.label, with_unit(text(row.value), row.units), page); });
+          p.Field(row.label, "", row.fill);
         }
         break;
       case Report_Kind::Blank:

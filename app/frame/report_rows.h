@@ -22,8 +22,8 @@ namespace kx {
 
 // What a report row prints.
 enum class Report_Kind {
-  Field,      // the two texts of `cells`, the label and the value; without cells the label, then
-              // the value control's text (and a blank and its units), and no label an empty line
+  Field,      // the two texts of `cells`, the label and the value (Report_Field); without cells
+              // the label alone, and no label an empty line
   Blank,      // an empty line
   Two,        // two columns, each a label and its value (Print_Two_Fields), from `columns` or
               // the four texts of `cells`
@@ -58,13 +58,9 @@ struct Report_Cell {
   Row_Text text;  // printed when no value control is named
 };
 
-// One row of the report. The first three fields are the plain row: a label and the text a
-// control shows, followed after a blank by the text of a second control (its unit list or
-// label) when given; a row without a label is an empty line.
+// One row of the report, made by the functions below (Report_Field for a label and its value).
 struct Report_Row {
   std::string label;
-  Control_Ref value;
-  std::optional<Control_Ref> units;
   Report_Kind kind = Report_Kind::Field;
   std::vector<Report_Cell> columns;  // Two, Three
   double indent = 0;                 // Text (inches)

@@ -69,7 +69,7 @@ Report_Spec Gas_Prop_Report() {
   r.rows.push_back(nonane);
   r.rows.push_back(Composition_Pair(First_Component + 12, Total));
   r.rows.push_back(Report_Blank());
-  r.rows.push_back({"Heating Value Calculation Method", {Role::LST, Heating_Method}});
+  r.rows.push_back(Report_Field("Heating Value Calculation Method", {Role::LST, Heating_Method}));
   r.rows.push_back(Report_Blank());
   Report_Row properties = Report_Expanded([](const Calc_Print_Data& s) {
     const std::string manual = "   * Manually Entered Value", real = "   * Real Gas Value";

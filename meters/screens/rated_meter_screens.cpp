@@ -224,20 +224,20 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
   r.kind = kind;
-  r.rows = {{"Meter Calculation Method", {Role::LST, Method}},
+  r.rows = {Report_Field("Meter Calculation Method", {Role::LST, Method}),
             Report_Blank(),
-            {"Meter Size/Type", {Role::DAT_LST, Meter}},
-            {"Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure)}};
-  if (diaphragm) r.rows.push_back({"Differential Pressure", dat(Differential), unit(Differential)});
-  r.rows.push_back({"Volumetric Flow Rate", dat(Flow), unit(Flow)});
+            Report_Field("Meter Size/Type", {Role::DAT_LST, Meter}),
+            Report_Field("Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure))};
+  if (diaphragm) r.rows.push_back(Report_Field("Differential Pressure", dat(Differential), unit(Differential)));
+  r.rows.push_back(Report_Field("Volumetric Flow Rate", dat(Flow), unit(Flow)));
   // The elevation, or the atmospheric pressure entered in its place, while the row is in use.
   r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
     if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
     std::string label = s.Text(Role::LBL, Elevation);
     if (!label.empty()) label.pop_back();
-    return std::vector<Report_Row>{Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
+    return std::vector<Report_Row>{Report_Field(label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation})};
   }));
-  r.rows.push_back({"Gas Flowing Temperature", dat(Temperature), unit(Temperature)});
+  r.rows.push_back(Report_Field("Gas Flowing Temperature", dat(Temperature), unit(Temperature)));
   r.rows.push_back(Report_Blank());
   if (diaphragm) {
     r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
@@ -249,8 +249,8 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
     r.rows.push_back(Report_Blank());
   } else {
     auto entered = [](const Calc_Print_Data& s) { return !s.Hidden(Role::LBL, Z_Base); };
-    r.rows.push_back(When({"Compressibility Factor (Base)", dat(Z_Base)}, Report_When::Always, entered));
-    r.rows.push_back(When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered));
+    r.rows.push_back(When(Report_Field("Compressibility Factor (Base)", dat(Z_Base)), Report_When::Always, entered));
+    r.rows.push_back(When(Report_Field("Compressibility Factor (Factor)", dat(Z_Flowing)), Report_When::Always, entered));
     if (meter_type == Meter_Turbine) {
       r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
         std::vector<Report_Row> rows;
@@ -264,11 +264,11 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
     r.rows.push_back(Report_Blank());
   }
   if (meter_type == Meter_Turbine) {
-    r.rows.push_back({"Adjusted Minimum Flow Rate", dat(Min_Flow)});
-    r.rows.push_back({"Rangeability", dat(Rangeability)});
-    r.rows.push_back({"Estimated Differential", dat(Est_Differential), unit(Est_Differential)});
+    r.rows.push_back(Report_Field("Adjusted Minimum Flow Rate", dat(Min_Flow)));
+    r.rows.push_back(Report_Field("Rangeability", dat(Rangeability)));
+    r.rows.push_back(Report_Field("Estimated Differential", dat(Est_Differential), unit(Est_Differential)));
   }
-  r.rows.push_back({"Rated Capacity Adjustment Factor", dat(Capacity_Factor)});
+  r.rows.push_back(Report_Field("Rated Capacity Adjustment Factor", dat(Capacity_Factor)));
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
@@ -303,25 +303,25 @@ Report_Spec Pulse_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
       gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   r.rows = {
-      {"Calculation Method", {Role::LST, Method}},
+      Report_Field("Calculation Method", {Role::LST, Method}),
       Report_Blank(),
-      {"Meter Size/Type", {Role::DAT_LST, Meter}},
+      Report_Field("Meter Size/Type", {Role::DAT_LST, Meter}),
       Report_Expanded([](const Calc_Print_Data& s) {
         return std::vector<Report_Row>{Report_Value(
             "Meter Factor", Value_With_Unit(s.Dat(Meter_Factor),
                                             "Pulses / " + s.Unit(Meter_Factor)))};
       }),
-      {"Static Pressure", dat(Pressure), unit(Pressure)},
-      {"Pulse Count", dat(Pulses)},
-      {"Volume", dat(Volume), unit(Volume)},
+      Report_Field("Static Pressure", dat(Pressure), unit(Pressure)),
+      Report_Field("Pulse Count", dat(Pulses)),
+      Report_Field("Volume", dat(Volume), unit(Volume)),
       Report_Expanded([](const Calc_Print_Data& s) {
         if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
         std::string label = s.Text(Role::LBL, Elevation);
         if (!label.empty()) label.pop_back();
         return std::vector<Report_Row>{
-            Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
+            Report_Field(label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation})};
       }),
-      {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
+      Report_Field("Gas Flowing Temperature", dat(Temperature), unit(Temperature)),
       Report_Blank(),
       Report_Expanded([](const Calc_Print_Data& s) {
         // Before a first run the compressibilities printed are unity.
@@ -331,8 +331,8 @@ Report_Spec Pulse_Report() {
             Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
       }),
       Report_Blank(),
-      {"Pressure Adjustment Factor", dat(Pressure_Factor)},
-      {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(Total_Factor)},
+      Report_Field("Pressure Adjustment Factor", dat(Pressure_Factor)),
+      Report_Field("Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(Total_Factor)),
       gas};
   r.solved_sentences = {{Meter_Factor, "Meter Factor"}, {Pulses, "Pulse Count"}, {Volume, "Volume"}};
   r.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
@@ -360,23 +360,23 @@ Report_Spec UltraSonic_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   auto entered = [](const Calc_Print_Data& s) { return !s.Hidden(Role::LBL, Z_Base); };
-  r.rows = {{"Meter Calculation Method", {Role::LST, Method}},
+  r.rows = {Report_Field("Meter Calculation Method", {Role::LST, Method}),
             Report_Blank(),
-            {"Meter Inside Diameter", {Role::DAT_LST, Diameter}, unit(Diameter)},
-            {"Meter Pressure", dat(Pressure), unit(Pressure)},
-            {"Volumetric Flow Rate", dat(Flow), unit(Flow)},
-            {"Velocity", dat(Velocity), unit(Velocity)},
+            Report_Field("Meter Inside Diameter", {Role::DAT_LST, Diameter}, unit(Diameter)),
+            Report_Field("Meter Pressure", dat(Pressure), unit(Pressure)),
+            Report_Field("Volumetric Flow Rate", dat(Flow), unit(Flow)),
+            Report_Field("Velocity", dat(Velocity), unit(Velocity)),
             Report_Expanded([](const Calc_Print_Data& s) {
               if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
               std::string label = s.Text(Role::LBL, Elevation);
               if (!label.empty()) label.pop_back();
               return std::vector<Report_Row>{
-                  Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
+                  Report_Field(label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation})};
             }),
-            {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
+            Report_Field("Gas Flowing Temperature", dat(Temperature), unit(Temperature)),
             Report_Blank(),
-            When({"Compressibility Factor (Base)", dat(Z_Base)}, Report_When::Always, entered),
-            When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered),
+            When(Report_Field("Compressibility Factor (Base)", dat(Z_Base)), Report_When::Always, entered),
+            When(Report_Field("Compressibility Factor (Factor)", dat(Z_Flowing)), Report_When::Always, entered),
             gas};
   r.solved_sentences = {{Pressure, "Meter Pressure"},
                         {Flow, "Volumetric Flow Rate"},
