@@ -5,7 +5,7 @@
 
 #include "app/shell/literature_refs.h"
 #include "devices/engine/rlf_sys_calc.h"
-#include "devices/screens/rlf_schematic.h"
+#include "devices/screens/rlf_schematic_layout.h"
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
