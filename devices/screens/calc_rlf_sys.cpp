@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <memory>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -712,17 +711,9 @@ Calc_Print_Data CalcRlfSys::Report_Record() {
   drawn.valve_png = Rlf_Valve_Png(false);
   drawn.yellow_valve_png = Rlf_Valve_Png(true);
   drawn.yellow_valve_shown = schematic_ && schematic_->state.valve_yellow;
-  // The printed schematic shows every item, whatever the blink has hidden: the preference
-  // that makes the item of the page shown blink is off while it draws, then given back.
-  auto held = std::make_shared<bool>(false);
-  d.drawing->pause_flashing = [this, held] {
-    *held = Hold_Schematic_Blink();
-    Tab_Shown();
-  };
-  d.drawing->resume_flashing = [this, held] {
-    Give_Back_Schematic_Blink(*held);
-    Tab_Shown();
-  };
+  // The printed schematic shows every item, whatever the blink has hidden: the page shown
+  // again while it draws blinks nothing, and blinks again afterwards.
+  d.drawing->show_blink = [this] { Tab_Shown(); };
   return d;
 }
 

@@ -531,8 +531,7 @@ CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(), RegRlf_Parts()) {}
 Calc_Print_Data CalcRegRlf::Report_Record() {
   Calc_Print_Data d = Print_Data_Of(*this);
   // The schematic prints with its blinking item shown; the blink starts again afterwards.
-  d.drawing->pause_flashing = [this] { Reset_Tmr(0); };
-  d.drawing->resume_flashing = [this] {
+  d.drawing->show_blink = [this] {
     if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
   };
   return d;

@@ -398,8 +398,7 @@ Station_Run CalcRegRlfRlf::Calculate_Station(const Calc_Snapshot& in) {
 // The schematic prints with its blinking item shown; the blink starts again afterwards.
 Calc_Print_Data CalcRegRlfRlf::Report_Record() {
   Calc_Print_Data d = Dual_Relief_Print_Data_Of(*this);
-  d.drawing->pause_flashing = [this] { Reset_Tmr(0); };
-  d.drawing->resume_flashing = [this] {
+  d.drawing->show_blink = [this] {
     if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
   };
   return d;
