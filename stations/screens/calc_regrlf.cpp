@@ -2,7 +2,6 @@
 // intermediate piping, relief valve with its stack and outlet piping, on the station frame.
 #include "stations/screens/calc_regrlf.h"
 
-#include <QTabWidget>
 
 #include "app/catalogue.h"
 #include "app/frame/share_map.h"
@@ -536,10 +535,7 @@ CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(), RegRlf_Parts()) {}
 
 Calc_Print_Data CalcRegRlf::Report_Record() {
   Calc_Print_Data d = Print_Data_Of(*this);
-  // The schematic prints with its blinking item shown; the blink starts again afterwards.
-  d.drawing->show_blink = [this] {
-    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
-  };
+  Show_Page_Blink(d, *this);
   return d;
 }
 

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
@@ -404,9 +403,7 @@ Station_Run CalcRegRlfRlf::Calculate_Station(const Calc_Snapshot& in) {
 // The schematic prints with its blinking item shown; the blink starts again afterwards.
 Calc_Print_Data CalcRegRlfRlf::Report_Record() {
   Calc_Print_Data d = Dual_Relief_Print_Data_Of(*this);
-  d.drawing->show_blink = [this] {
-    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
-  };
+  Show_Page_Blink(d, *this);
   return d;
 }
 

@@ -29,6 +29,15 @@ Calc_Print_Data Print_Data_Of(const Calc_Screen& screen) {
   return d;
 }
 
+void Show_Page_Blink(Calc_Print_Data& d, Station_Screen& screen) {
+  // The drawing prints with its blinking item shown; the shown page's blink starts again
+  // afterwards.
+  Station_Schematic_In(d);
+  d.drawing->show_blink = [&screen] {
+    if (QTabWidget* tb = screen.Outer_Tabs()) screen.Select_Tab(tb->currentIndex());
+  };
+}
+
 Calc_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels) {
   Calc_Print_Data d = Print_Data_Of(screen);
   Station_Schematic_Shown& drawn = Station_Schematic_In(d);
@@ -37,11 +46,7 @@ Calc_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Sch
     drawn.schematic = drawing->State();
     drawn.take = [drawing] { return drawing->State(); };
   }
-  // The drawing prints with its blinking item shown; the shown page's blink starts again
-  // afterwards.
-  d.drawing->show_blink = [&screen] {
-    if (QTabWidget* tb = screen.Outer_Tabs()) screen.Select_Tab(tb->currentIndex());
-  };
+  Show_Page_Blink(d, screen);
   return d;
 }
 
