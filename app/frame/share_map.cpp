@@ -109,6 +109,13 @@ Share_Condition Share_While_Shown(Control_Ref control) {
   };
 }
 
+Share_Condition Share_While_Not_Hidden(Control_Ref control) {
+  return [control](const QWidget* screen) {
+    const QWidget* c = Find_Control(screen, control.role, control.index);
+    return c && !c->isHidden();
+  };
+}
+
 Share_Link Share_Value(std::string field, Control_Ref source, Share_Condition when) {
   Share_Link l = Link_Of(std::move(field), source.role == Role::COMP ? Share_Link::Kind::Components
                                                                       : Share_Link::Kind::Text);

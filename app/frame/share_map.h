@@ -23,12 +23,15 @@ struct Share_Map_Entry {
 // nullptr for a screen that neither publishes nor takes.
 const Share_Map_Entry* Share_Map(std::string_view window_name);
 
-// The conditions a link is written under (its `when`), declared with the link: while check
-// box CK(ck) is not checked (values the gas record's stand in for while it is), while a
-// control is shown within its screen (a field its method hides).
+// The conditions a link is written (`when`) or taken (`take_if`) under, declared with the
+// link: while check box CK(ck) is not checked (values the gas record's stand in for while it
+// is, or fields the box makes the user's own); while a control is shown within its screen (a
+// field its method hides, on the page shown or not); while a control is not hidden itself
+// (whichever page is shown).
 using Share_Condition = std::function<bool(const QWidget*)>;
 Share_Condition Share_While_Not_Checked(int ck);
 Share_Condition Share_While_Shown(Control_Ref control);
+Share_Condition Share_While_Not_Hidden(Control_Ref control);
 
 // One link of a screen's wiring: the field of the shared block and what feeds it.
 // The control's text (DAT, UNIT_LST, LST, DAT_LST; COMP as a list), written only while `when` holds.

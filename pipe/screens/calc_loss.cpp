@@ -350,7 +350,7 @@ Screen_Spec Loss_Spec() {
                                Share_Components("Component_List(0)", Supply1_Piping)});
   // The supply 2 fields are the user's own while Two-Way Supply is checked: shared values
   // never overwrite them. The supply elevations take the break's elevation.
-  auto one_way = [](const QWidget* w) { return !static_cast<const CalcLoss*>(w)->CK(Two_Way_Supply)->isChecked(); };
+  const Share_Condition one_way = Share_While_Not_Checked(Two_Way_Supply);
   for (Share_Link& l : s.share)
     if (l.role == Role::DAT && (l.index == Supply2_Pressure || l.index == Supply2_Temperature)) l.take_if = one_way;
   auto never = [](const QWidget*) { return false; };

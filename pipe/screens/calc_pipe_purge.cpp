@@ -258,9 +258,7 @@ Screen_Spec Purge_Spec() {
     if (l.field == "Inlet_Pressure")
       l.when = [](const QWidget* w) { return static_cast<const CalcPipePurge*>(w)->DAT(Supply_Pressure)->isEnabled(); };
     if (l.field == "Outlet_Pressure")
-      l.take_if = [](const QWidget* w) {
-        return !static_cast<const CalcPipePurge*>(w)->CK(Outlet_At_Atmosphere)->isChecked();
-      };
+      l.take_if = Share_While_Not_Checked(Outlet_At_Atmosphere);
   }
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
