@@ -53,7 +53,7 @@ class Calc_Writer {
 // Why a write failed, where the program can say it better than "Check For Valid Path And
 // Filename".
 enum class Save_Problem {
-  None,
+  None,                 // written
   Other,                // no better reason than the common message's
   Read_Only,            // a file the user made read-only, or one this process may not write
   Folder_Not_Writable,  // a new file in a folder this process may not write
@@ -95,7 +95,6 @@ Save_Result Write_Scratch_File(const std::string& path, const std::string& bytes
 // (as a copy, the file staying in place) before the one rename. A failure, leaving the old
 // file as it was, for a folder, a read-only or locked file, or a failed write.
 Save_Result Replace_Keeping_Old(const std::string& path, const std::string& bytes);
-
 
 // Part of the program's start-up: a write past the process's file-size limit (ulimit -f)
 // fails, as one on a full disk does, and the save says so, instead of the signal ending the
