@@ -530,10 +530,10 @@ void Table_Reg::Show_Document(const Size_Table_Doc& file) {
 }
 
 bool Table_Reg::Save_Data_Tbl(const std::string& path) {
-  if (!Replace_Keeping_Old(path, kx::Save_Data_Tbl(Document()))) {
+  if (const Save_Result saved = Replace_Keeping_Old(path, kx::Save_Data_Tbl(Document())); !saved) {
     // The old table stays as it was, and so do the edits; the user is told why where the
     // program can say (another save of it under way, a full disk, a read-only file).
-    Msg().Error(Save_Error_Message(path));
+    Msg().Error(Save_Error_Message(path, saved.problem));
     return false;
   }
   Table_Changed = false;

@@ -44,7 +44,5 @@ class CalcVolume : public Small_Pipe_Screen {
 
 QWidget* Create_CalcPipeVolume();
 QWidget* Create_CalcVolume();
-Report_Spec Pipe_Volume_Report();  // calc_volume_report.cpp
-Report_Spec Container_Report();
 
 }  // namespace kx
