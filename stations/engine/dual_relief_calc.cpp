@@ -347,11 +347,7 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     return failed;
   };
   // Without an operating mode there is nothing to calculate: no results, nothing marked valid.
-  if (style != 0 && style != 1) {
-    out.result = 0;
-    out.Refuse(Unknown_Error);
-    return out;
-  }
+  if (Refused_No_Style(style, style == 0 || style == 1, {Role::LST, Style}, out)) return out;
   Dual_Vars v;
   solvers.switches = in.switches;
   dual::Dual_Env env(in, gas, dialogue, solvers, in.switches.sonic_limit, in.switches.allow_empty_lists);

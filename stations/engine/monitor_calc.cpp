@@ -565,6 +565,7 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   const int style = in.Code(Role::LST, Style_List);
   out.calc_style = style;
   out.Screen_Z = 1;
+  if (Refused_No_Style(style, style >= 0 && style <= 3, {Role::LST, Style_List}, out)) return out;
   auto refuse = [&](const std::string& message, Control_Ref focus, int tab) {
     out.result = -99;
     out.focus_tab = tab;
@@ -648,10 +649,6 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       if (tab != 0) {
         out.focus_tab = tab;
         out.Refuse(shown.message, Fault_Focus(tab));
-      } else if (style < 0 || style > 3) {
-        // No style chosen, no case run: the style list is what is missing.
-        out.focus_tab = General_Page;
-        out.Refuse(shown.message, Control_Ref{Role::LST, Style_List});
       } else {
         out.Refuse(shown.message);
       }

@@ -241,6 +241,16 @@ bool Refused_Relief_Set(const Calc_Snapshot& in, int style, const std::vector<St
   return true;
 }
 
+bool Refused_No_Style(int style, bool style_known, Control_Ref style_list, Station_Run& out) {
+  if (style_known) return false;
+  out = Station_Run{};
+  out.calc_style = style;
+  out.result = 0;
+  out.focus_tab = 0;
+  out.Refuse("Unknown Calculation Error...", style_list);
+  return true;
+}
+
 void Refuse_Station(Station_Run& out, const Case_Refusal& refusal) {
   out.result = -99;
   out.focus_tab = refusal.tab;
@@ -256,6 +266,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   Station_Run out;
   const int style = in.Code(Role::LST, Style);
   out.calc_style = style;
+  if (Refused_No_Style(style, style >= 0 && style <= 3, {Role::LST, Style}, out)) return out;
   Station_Vars v;
   v.Allow_Empty_Lists = in.switches.allow_empty_lists;
   solvers.switches = in.switches;

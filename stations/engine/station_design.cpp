@@ -174,7 +174,7 @@ std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design
   auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
   auto put = [&](int row, int col, std::string text) { cells.push_back({1, row, col, std::move(text)}); };
   auto pressure_text = [&](float psi) {
-    const double shown = double(psi) / factor;
+    const float shown = psi / factor;
     return Shown_In_Digits(shown, decimals) ? Format_Value(shown, decimals) + " " + unit : std::string(Not_Shown);
   };
 
