@@ -146,6 +146,7 @@ class Normal_Case : Dual_Case {
     // to within Tol_Flow as the regulator's was, whatever flow unit its box shows.
     const Capacity_Box& box = n_.capacity;
     auto carries = [&](double f) { return Carries(f, true); };
+    double found = capacity;
     if (capacity > 0) {
       const double beyond = capacity + 2 * Tol_Flow;
       if (carries(beyond)) {
@@ -157,16 +158,26 @@ class Normal_Case : Dual_Case {
           policy.high = beyond;
           policy.final_pass = true;
           policy.max_passes = 0;
-          const Search_Outcome found = Stepped_Search(policy, std::function<bool(double)>(carries));
-          capacity = found.end == Search_Outcome::End::Converged && found.flow > 0 ? found.flow : Not_Calculated;
+          const Search_Outcome outcome = Stepped_Search(policy, std::function<bool(double)>(carries));
+          capacity =
+              outcome.end == Search_Outcome::End::Converged && outcome.flow > 0 ? outcome.flow : Not_Calculated;
+          found = capacity;
         }
         // The capacity as it is shown: the largest flow its box shows that the station carries
-        // typed as its flow; none where the box cannot show it above 0. Either is said.
+        // typed as its flow; none where the box cannot show it above 0.
         if (capacity > 0) capacity = Capacity_Shown(capacity, box, carries);
-        capacity = Said_Station_Capacity(env_.dialogue, capacity, box);
       }
+      // A capacity its box cannot show above 0 is said as every style says it, on the flow
+      // unit to change: it was calculated, and is not "*Not Calculated*".
+      if (capacity == 0) {
+        Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, Min_Flow}, Outlet_Page);
+        env_.refusal.box_too_small = true;
+        return -99;
+      }
+      capacity = Said_Station_Capacity(env_.dialogue, capacity, box);
     }
     v_.Q_Reg_Capacity = capacity > 0 ? capacity : Not_Calculated;
+    v_.Q_Capacity_Found = capacity > 0 ? found : Not_Calculated;
     {
       float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
       double flow = q;

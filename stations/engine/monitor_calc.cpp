@@ -356,7 +356,10 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   // The Compliance tab: the capacity against the required flow.
   const std::string& flow_unit = in.Unit(Required_Flow);
   if (calc_style == 2 || calc_style == 3)
-    boxes.Text(Station_Capacity, boxes.Of(Outlet_Flow).text, Red_When(a.Q_Out < a.Q_Required));
+    // The required flow against the capacity as found where the search found one, not the
+    // digits its box cuts it to.
+    boxes.Text(Station_Capacity, boxes.Of(Outlet_Flow).text,
+               Red_When(std::max(a.Q_Out, a.Q_Capacity_Found) < a.Q_Required));
   else
     boxes.Text(Station_Capacity, "*Not Calculated*", Result_Color::Normal);
   boxes.Text(Required_Capacity,

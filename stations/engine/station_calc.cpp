@@ -133,10 +133,11 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   // The capacities of the compliance tab.
   const std::string& max_flow = in.Text(Role::DAT, Max_Flow);
   if (calc_style != 1) {
-    // The station's capacity against the flow it carries; a capacity that could not be
-    // worked out shows red beside any flow.
-    const Result_Color c =
-        Color_Of(Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(v.Q_Max_Station), 0));
+    // The station's capacity against the flow it carries, as the search found it (the box
+    // shows it cut to its decimals, or the next value it shows where that carries too); a
+    // capacity that could not be worked out shows red beside any flow.
+    const Result_Color c = Color_Of(
+        Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(std::max(v.Q_Max_Found, v.Q_Max_Station)), 0));
     if (v.Q_Max_Station > 0)
       d.Value(Capacity, v.Q_Max_Station, "QUS", Min_Flow, c);
     else

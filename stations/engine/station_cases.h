@@ -33,6 +33,9 @@ struct Station_Vars {
   int Relief_Count = 0;
   float DP_Relief_Min = 0;
   double Q_Max_Station = 0, Q_Relief_Capacity = 0;
+  // The station's capacity as its search found it (cfh), which Q_Max_Station shows cut to its
+  // box: what the flows are judged against, the same in every flow unit.
+  double Q_Max_Found = 0;
   int Relief_Status = 0;
   float V_Supply = 0, V_Inter = 0, V_Outlet = 0, V_Stack = 0, V_Reg_Out = 0, V_Relief_Out = 0;
   float T_Supply = 0, T_Reg_Out = 0, T_Relief_Out = 0;

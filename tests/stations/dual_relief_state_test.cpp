@@ -299,8 +299,9 @@ TEST_F(Dual_Relief_State, AStateGasCannotBeInIsRefusedOnTheInputOfItsPart) {
 }
 
 // A normal station's capacity that is not calculated says why: the regulator's own solve says
-// so, and so does a station whose capacity its box cannot show above 0 (the sample's capacity in
-// MMm3/d with no decimals, which had shown "*Not Calculated*" and said nothing).
+// so; a station whose capacity its box cannot show above 0 (the sample's capacity in MMm3/d with
+// no decimals, which had shown "*Not Calculated*" and said nothing) was calculated, and is
+// refused on its flow unit as the capacity styles refuse it.
 TEST_F(Dual_Relief_State, ANormalCapacityNotCalculatedSaysWhy) {
   struct Told : Calc_Dialogue {
     std::vector<std::string> told;
@@ -330,6 +331,14 @@ TEST_F(Dual_Relief_State, ANormalCapacityNotCalculatedSaysWhy) {
     row.change(s);
     Told dialogue;
     const Station_Run run = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
+    if (std::string(row.what) == "a capacity its box cannot show") {
+      EXPECT_FALSE(run.Done());
+      EXPECT_EQ(run.message, row.said);
+      EXPECT_EQ(run.focus, (Control_Ref{Role::UNIT_LST, dual_rlf::Min_Flow}));
+      EXPECT_EQ(run.focus_tab, dual_rlf::Outlet_Page);
+      EXPECT_TRUE(dialogue.told.empty());
+      continue;
+    }
     ASSERT_TRUE(run.Done()) << run.message;
     const Result_Text* capacity = run.Result(Role::DAT, dual_rlf::Capacity);
     ASSERT_TRUE(capacity);

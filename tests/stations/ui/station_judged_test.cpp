@@ -1,12 +1,18 @@
-// Each station's screen, as a user drives it: no style chosen is refused on the style list, and
-// a field a style does not read is not refused for its kind.
+// Each station's screen, as a user drives it: no style chosen is refused on the style list, a
+// field a style does not read is not refused for its kind, and a capacity is judged on the value
+// calculated, not on the digits its box shows.
 #include <QApplication>
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "common/number_entry.h"
+#include "common/units.h"
+
 #include "app/frame/controls.h"
+#include "support/catalogue_cases.h"
 #include "station_sample_world.h"
 
 namespace kx {
@@ -84,6 +90,94 @@ TEST(Station_Unread_Set_Pressure, IsHeldToItsKindOnlyWhereItIsRead) {
       s->DAT(6)->setText(QString::fromStdString(was));
     }
   }
+}
+
+// A station's capacity box and the flow it is judged against, by station and style.
+struct Capacity_Row {
+  const char* window;
+  int style;       // the style list's code
+  int unit_list;   // UNIT_LST: the capacity's flow unit
+  int asked;       // DAT: the flow the capacity is compared with
+  int capacity;    // DAT: the capacity's box
+  int outlet;      // COMP: the outlet piping, a pipe of which makes the capacity small
+  int least;       // DAT: the least flow, under the flow asked (-1 none)
+};
+const Capacity_Row Capacity_Rows[] = {
+    {"CalcMonitor", 2, 11, 11, 125, 2, -1}, {"CalcMonitor", 3, 11, 11, 125, 2, -1},
+    {"CalcRegRlf", 0, 7, 24, 117, 3, 7},    {"CalcRegRlf", 2, 7, 24, 117, 3, 7},
+    {"CalcRegRlf", 3, 7, 24, 117, 3, 7},    {"CalcRegRlfRlf", 0, 7, 24, 117, 3, 7},
+    {"CalcRegRlf2Cut", 5, 23, 24, 304, 6, 23}};
+
+// The text of a flow in a unit, to ten figures.
+std::string Flow_Text(double cfh, const std::string& unit) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.10g", cfh / Get_Unit_Factor("QUS", unit));
+  return text;
+}
+
+std::string Too_Small_Words(const std::string& unit) {
+  return "The Maximum Station Capacity Is Below 0.001 " + unit +
+         ", The Least Its Field Shows - Choose A Smaller Flow Unit Or More Decimals...";
+}
+
+// Each station's sample, with its capacity asked just below it (half a thousandth of a Cfh): the capacity
+// is never red in any flow unit of its list, however its box cuts it to its decimals; a capacity
+// its box cannot show above 0 (a station of a few hundred Cfh in MMcfh) is said the same way in
+// every style, on the flow unit, never "*Not Calculated*" beside a flow it carries.
+TEST(Station_Capacity_Judged, NeverRedAboveTheFlowAskedAndTooSmallForItsBoxSaidAlike) {
+  for (const bool small : {false, true})
+    for (const Capacity_Row& r : Capacity_Rows) {
+      SCOPED_TRACE(std::string(r.window) + " style " + std::to_string(r.style) + (small ? ", a small station" : ""));
+      test::Station_Sample_World world;
+      Station_Screen* s = world.Open_Sample(r.window);
+      ASSERT_TRUE(s);
+      auto* style = qobject_cast<QComboBox*>(Find_Control(s, s->Parts().style_role, s->Parts().style_list));
+      auto* units = qobject_cast<QComboBox*>(Find_Control(s, Role::UNIT_LST, r.unit_list));
+      ASSERT_TRUE(style && units);
+      Select_By_Item_Data(style, r.style);
+      emit style->activated(style->currentIndex());
+      if (small) {
+        s->COMP(r.outlet)->clear();
+        s->COMP(r.outlet)->addItem("P: 1/2 STL STD  L: 3000 Feet");
+      }
+      const int cfh = units->findText("Cfh");
+      ASSERT_GE(cfh, 0);
+      test::Pick_Entry(*s, Role::UNIT_LST, r.unit_list, cfh);
+      if (r.least >= 0) s->DAT(r.least)->setText("0");
+      s->DAT(r.asked)->setText("1");
+      world.messenger.Clear();
+      s->Calculate();
+      ASSERT_TRUE(s->Results_Shown) << (world.messenger.Shown().empty() ? "" : world.messenger.Last().text);
+      const double capacity = Text_To_Value(s->DAT(r.capacity)->text().toStdString());
+      ASSERT_GT(capacity, 0) << s->DAT(r.capacity)->text().toStdString();
+      if (small) {
+        ASSERT_LT(capacity, 1000) << "a capacity MMcfh cannot show";
+      }
+      // Below the capacity found by less than the last decimal in Cfh: in a coarser unit the
+      // box cuts the capacity below the flow asked.
+      const double asked = capacity - 0.0005;
+      int too_small = 0;
+      for (int k = 0; k < units->count(); ++k) {
+        const std::string unit = units->itemText(k).toStdString();
+        SCOPED_TRACE(unit);
+        test::Pick_Entry(*s, Role::UNIT_LST, r.unit_list, k);
+        s->DAT(r.asked)->setText(QString::fromStdString(Flow_Text(asked, unit)));
+        world.messenger.Clear();
+        s->Calculate();
+        if (!s->Results_Shown) {
+          ASSERT_FALSE(world.messenger.Shown().empty());
+          EXPECT_EQ(world.messenger.Last().text, Too_Small_Words(unit));
+          EXPECT_EQ(s->focusWidget(), units);
+          ++too_small;
+          continue;
+        }
+        EXPECT_FALSE(s->Shown_Red(s->DAT(r.capacity))) << s->DAT(r.capacity)->text().toStdString();
+        EXPECT_EQ(s->DAT(r.capacity)->text().toStdString().find("Not Calculated"), std::string::npos);
+      }
+      if (small) {
+        EXPECT_GT(too_small, 0) << "no unit too coarse for the capacity";
+      }
+    }
 }
 
 }  // namespace
