@@ -178,13 +178,7 @@ class Normal_Case : Dual_Case {
     }
     v_.Q_Reg_Capacity = capacity > 0 ? capacity : Not_Calculated;
     v_.Q_Capacity_Found = capacity > 0 ? found : Not_Calculated;
-    {
-      float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
-      double flow = q;
-      int scratch = 0;
-      env_.solvers.Reg_Capacity("CG", n_.reg.row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
-      v_.CG_Required = cg;
-    }
+    v_.CG_Required = Required_Factor(n_.reg.row, v_.CG_Required, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.T_Supply);
     Speeds(q, v_);
     return 1;
   }

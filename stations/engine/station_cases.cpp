@@ -340,6 +340,17 @@ int Station_Case::Reg_P2(int row, float factor, double q, float p_in, float& p_o
   return result;
 }
 
+float Station_Case::Required_Factor(int row, float none, double q, float p_in, float p_out, float t) {
+  float cg = none, p1 = p_in + patm_, p2 = p_out + patm_;
+  int mode = 0;
+  try {
+    cx_.solvers.Reg_Capacity("CG", row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t, k_, mode);
+  } catch (const Engineering_Fault&) {
+    return none;
+  }
+  return cg;
+}
+
 float Station_Case::Velocity(double q, float d, float p, float t) const {
   return Calc_Gas_Velocity_Limited(q, d, pb_, p + patm_, t, tb_, 1, 1, 0);
 }

@@ -267,6 +267,11 @@ class Station_Case {
   // the outlet pressure (psig) from the inlet (psig); the solver's result (1 and above solved).
   // ignore_min_diff not 0: the record's minimum differential does not hold the outlet down.
   int Reg_P2(int row, float factor, double q, float p_in, float& p_out, int& mode, float t, int ignore_min_diff = 0);
+  // The valve factor the regulator of table row `row` needs to pass q from p_in to p_out (psig)
+  // at temperature t (R); `none` (the case's not-calculated mark, where the solve starts) where
+  // the solve divides by a drop of zero: a regulator with no drop across it (its supply at its
+  // set pressure, its minimum differential ignored) needs no finite factor.
+  float Required_Factor(int row, float none, double q, float p_in, float p_out, float t);
   float Velocity(double q, float d, float p, float t) const;
   float Sonic(float t) const;
   float Temp_Change(float p1, float p2) const;

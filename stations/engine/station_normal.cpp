@@ -91,13 +91,7 @@ class Normal_Case : RegRlf_Case {
     }
     v_.Q_Max_Station = q_max;
     v_.Q_Max_Found = q_max > 0 ? found : q_max;
-    {
-      float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
-      double flow = q;
-      int scratch = 0;
-      env_.solvers.Reg_Capacity("CG", in_.reg_row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
-      v_.CG_Required = cg;
-    }
+    v_.CG_Required = Required_Factor(in_.reg_row, v_.CG_Required, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.T_Supply);
     v_.V_Supply =
         in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
     v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;

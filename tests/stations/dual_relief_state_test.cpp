@@ -347,5 +347,27 @@ TEST_F(Dual_Relief_State, ANormalCapacityNotCalculatedSaysWhy) {
   }
 }
 
+// A supply at the regulator's set pressure with its minimum differential ignored leaves no drop
+// across the regulator, where no finite valve factor is required: the station calculates with
+// its required factor not calculated, never the general calculation error (the division by
+// the zero drop ended the case), from 40.000 to 40.005 psig and above.
+TEST_F(Dual_Relief_State, ASupplyAtTheSetPressureCalculatesWithoutARequiredFactor) {
+  for (Reg_Record& r : Prop_Tables().regulator) r.valve_factor = 100000;
+  for (const char* most : {"40", "40.001", "40.005", "40.01"}) {
+    SCOPED_TRACE(most);
+    Calc_Snapshot s = Sample_Snapshot(0);
+    s.switches.ignore_min_differential = true;
+    Set(s, dual_rlf::Min_Inlet_Pressure, "40");
+    Set(s, dual_rlf::Max_Inlet_Pressure, most);
+    Set(s, dual_rlf::Regulator_Set_Pressure, "40");
+    Scripted_Dialogue dialogue;
+    const Station_Run run = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
+    ASSERT_TRUE(run.Done()) << run.message;
+    const Result_Text* required = run.Result(Role::DAT, dual_rlf::Required_Factor);
+    ASSERT_TRUE(required);
+    EXPECT_EQ(required->text, "*Not Calculated*");
+  }
+}
+
 }  // namespace
 }  // namespace kx

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 
@@ -178,6 +179,44 @@ TEST(Station_Capacity_Judged, NeverRedAboveTheFlowAskedAndTooSmallForItsBoxSaidA
         EXPECT_GT(too_small, 0) << "no unit too coarse for the capacity";
       }
     }
+}
+
+// The regulator and relief-valve station with its supply at the set pressure, its regulators'
+// minimum differential ignored and the sonic limit on: each capacity style's capacity, typed
+// back in its own flow unit as the normal station's flow, calculates (the regulator's required
+// factor across no drop ended the case in the general calculation error, in every flow unit).
+TEST(Station_Capacity_Typed_Back, ASupplyAtTheSetPressureCalculates) {
+  test::Station_Sample_World world;
+  Pref_Options()[1] = 1;
+  Pref_Options()[11] = 1;
+  Station_Screen* s = world.Open_Sample("CalcRegRlf");
+  ASSERT_TRUE(s);
+  auto* style = qobject_cast<QComboBox*>(Find_Control(s, Role::LST, 0));
+  auto* units = qobject_cast<QComboBox*>(Find_Control(s, Role::UNIT_LST, 7));
+  ASSERT_TRUE(style && units);
+  for (const int capacity_style : {2, 3})
+    for (const char* unit : {"Cfh", "Mcfd", "m3/hr"}) {
+      SCOPED_TRACE(std::to_string(capacity_style) + " in " + unit);
+      s->Fill_Sample();
+      test::Pick_Entry(*s, Role::UNIT_LST, 7, units->findText(unit));
+      for (const int dat : {1, 2, 6}) s->DAT(dat)->setText("40");
+      s->DAT(7)->setText("0");
+      Select_By_Item_Data(style, capacity_style);
+      emit style->activated(style->currentIndex());
+      world.messenger.Clear();
+      s->Calculate();
+      ASSERT_TRUE(s->Results_Shown) << (world.messenger.Shown().empty() ? "" : world.messenger.Last().text);
+      const std::string capacity = s->DAT(117)->text().toStdString();
+      Select_By_Item_Data(style, 0);
+      emit style->activated(style->currentIndex());
+      s->DAT(24)->setText(QString::fromStdString(capacity.substr(0, capacity.find(' '))));
+      world.messenger.Clear();
+      s->Calculate();
+      EXPECT_TRUE(s->Results_Shown) << capacity << ": "
+                                    << (world.messenger.Shown().empty() ? "" : world.messenger.Last().text);
+    }
+  Pref_Options()[1] = 0;
+  Pref_Options()[11] = 0;
 }
 
 }  // namespace
