@@ -86,7 +86,7 @@ class Normal_Case : Dual_Case {
     w.T_Supply = n_.t_supply;
     w.P_Supply_Out = w.P_Inlet;
     if (!n_.supply.Empty() && Run_Pipe("P2", n_.supply, q, w.P_Inlet, w.P_Supply_Out, w.T_Supply) != 0) return -5;
-    if (w.P_Supply_Out < -patm_) return -1;
+    if (w.P_Supply_Out < -patm_ || (!n_.supply.Empty() && Choked())) return -1;
     // A supply piping that carries flow from a pressure above zero absolute and arrives at zero
     // absolute cannot deliver that flow: its outlet only floors there.
     if (q > 0 && !n_.supply.Empty() && w.P_Inlet > -patm_ && w.P_Supply_Out <= -patm_) return -1;
@@ -100,12 +100,16 @@ class Normal_Case : Dual_Case {
     if (held_) w.P_Reg_Out = n_.set_pressure;  // it holds its set point
     w.T_Reg_Out = w.T_Supply + Temp_Change(w.P_Supply_Out, w.P_Reg_Out);
     w.P_Tee_1 = w.P_Reg_Out;
+    // A section choked at the flow cannot pass it, at every flow alike: the piping behind the
+    // regulator's part, as its velocity past sound is.
     if (!n_.inter_1.Empty() && Run_Pipe("P2", n_.inter_1, q, w.P_Reg_Out, w.P_Tee_1, w.T_Reg_Out) != 0) return -5;
-    if (w.P_Tee_1 < -patm_) return -3;
+    if (w.P_Tee_1 < -patm_ || (!n_.inter_1.Empty() && Choked())) return -3;
     w.P_Tee_2 = w.P_Tee_1;
     if (n_.inter_2.Run() && Run_Pipe("P2", n_.inter_2, q, w.P_Tee_1, w.P_Tee_2, w.T_Reg_Out) != 0) return -5;
+    if (n_.inter_2.Run() && Choked()) return -3;
     w.P_Outlet_Out = w.P_Tee_2;
     if (!n_.outlet.Empty() && Run_Pipe("P2", n_.outlet, q, w.P_Tee_2, w.P_Outlet_Out, w.T_Reg_Out) != 0) return -5;
+    if (!n_.outlet.Empty() && Choked()) return -3;
     return 1;
   }
 

@@ -317,6 +317,7 @@ int Station_Case::Pipe(const char* unknown, const Station_Section& s, float d, f
   a.Z = 1;
   a.Thermal = 0;
   const int result = cx_.solvers.Pipe_Flow(a);
+  choked_ = result == 0 && a.Sonic_Limit && std::string_view(unknown) == "P2" && a.Choke > 0 && a.Choke < q * (1 - 1e-6);
   if (result != 0) cx_.failed_pipe = {s.comp, !Temperature_Acceptable(t)};
   if (result == 0) {
     if (std::string_view(unknown) == "P2")

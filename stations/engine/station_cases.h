@@ -263,6 +263,12 @@ class Station_Case {
   // pressure is written back only by a solve that ran. The solver's result (0 solved).
   int Pipe(const char* unknown, const Station_Section& s, float d, float l, double q, float& p1, float& p2, float t);
   int Run_Pipe(const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t);
+  // Whether the last "P2" solve, held to the speed of sound, could carry only less than its
+  // flow: its outlet is then the pressure at which a smaller flow reaches sound, and the flow
+  // asked is faster than sound there. A choked section is one that cannot pass the flow, judged
+  // the same at every flow (the velocity at that outlet rose and fell about sound with the
+  // sections ahead of it, a flow passing where a smaller one failed).
+  bool Choked() const { return choked_; }
   // The regulator of table row `row` solving "P2" with the given factor at temperature t (R):
   // the outlet pressure (psig) from the inlet (psig); the solver's result (1 and above solved).
   // ignore_min_diff not 0: the record's minimum differential does not hold the outlet down.
@@ -281,6 +287,7 @@ class Station_Case {
   Case_Context& cx_;
   const Gas_Record& gas_;
   const float patm_, elevation_, pb_, tb_, sg_, k_;
+  bool choked_ = false;
   const int allow_empty_lists_;
 };
 

@@ -219,5 +219,33 @@ TEST(Station_Capacity_Typed_Back, ASupplyAtTheSetPressureCalculates) {
   Pref_Options()[11] = 0;
 }
 
+// The dual relief-valve station's normal capacity at its piping's limit (the sonic limit on): every
+// flow below the capacity shown calculates, and so does the capacity typed back. A section choked
+// at a flow is one that cannot pass it, at every flow alike (the sample's outlet piping refused
+// 121,673 Cfh past sound while 121,685 passed and showed a capacity of 121,685.988).
+TEST(Station_Capacity_Below, EveryFlowBelowTheDualStationsCapacityCalculates) {
+  test::Station_Sample_World world;
+  Pref_Options()[1] = 1;
+  Station_Screen* s = world.Open_Sample("CalcRegRlfRlf");
+  ASSERT_TRUE(s);
+  s->DAT(7)->setText("0");
+  s->DAT(24)->setText("1");
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown);
+  const double capacity = Text_To_Value(s->DAT(117)->text().toStdString());
+  ASSERT_GT(capacity, 0);
+  for (int k = 0; k <= 400; k += 4) {
+    const double q = capacity - 0.25 * k;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.3f", q);
+    SCOPED_TRACE(text);
+    s->DAT(24)->setText(text);
+    world.messenger.Clear();
+    s->Calculate();
+    EXPECT_TRUE(s->Results_Shown) << (world.messenger.Shown().empty() ? "" : world.messenger.Last().text);
+  }
+  Pref_Options()[1] = 0;
+}
+
 }  // namespace
 }  // namespace kx
