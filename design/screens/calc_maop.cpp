@@ -146,10 +146,10 @@ Report_Spec MAOP_Report() {
                     0, Trim_Caption(s.Text(Role::LBL, Diameter)), page);
   };
   r.rows = {
-      {"Calculation Method", {Role::LST, Calc_Method}},
+      Report_Field("Calculation Method", {Role::LST, Calc_Method}),
       Report_Blank(),
-      {"Facility Type", {Role::LST, Facility_Type}},
-      {"Pipe Material", {Role::LST, Pipe_Material}},
+      Report_Field("Facility Type", {Role::LST, Facility_Type}),
+      Report_Field("Pipe Material", {Role::LST, Pipe_Material}),
       Report_Expanded([](const Calc_Print_Data& s) {
         std::vector<Report_Row> rows = {
             Report_Value("Design Pressure", Value_Text(s, Design_Pressure, Design_Pressure))};
@@ -332,10 +332,7 @@ Screen_Spec MAOP_Spec() {
   // The pipe is published only while its row is shown (B31.8 and a known yield hide it).
   for (Share_Link& l : s.share)
     if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
-      l.when = [](const QWidget* screen) {
-        const QWidget* diameter = Find_Control(screen, Role::DAT_LST, Diameter);
-        return diameter && !diameter->isHidden();
-      };
+      l.when = Share_While_Not_Hidden({Role::DAT_LST, Diameter});
   s.report = MAOP_Report();
   s.sample = {"Class 3 Steel Pipeline",
               {{{Role::LST, Calc_Method},
