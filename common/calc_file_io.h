@@ -77,6 +77,14 @@ bool Write_Scratch_File(const std::string& path, const std::string& bytes);
 // old file as it was, for a folder, a read-only or locked file, or a failed write.
 bool Replace_Keeping_Old(const std::string& path, const std::string& bytes);
 
+// Folders that no save of the program ever writes, whoever runs it (root too): the installed
+// program's own and the shared folder of what it ships. A save into one of them (by any path
+// that leads there) fails as one into a folder the process may not write. Set at start-up;
+// empty, the default, guards nothing.
+void Set_Unwritten_Folders(std::vector<std::string> folders);
+// Whether a path lies inside one of those folders.
+bool In_Unwritten_Folder(const std::string& path);
+
 // Why the last failed write of this thread failed, where the program can say it better than
 // "Check For Valid Path And Filename".
 enum class Save_Problem {

@@ -476,7 +476,7 @@ void Calc_Screen::Form_Load() {
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
   Read_Last_Inputs(path);
-  Work_Folder = With_Separator(Folder_Of(path));
+  Work_Folder = Last_Inputs_Folder(path);
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
   Build_Result_Grids();
