@@ -128,7 +128,10 @@ Program_Layout Find_Layout(const std::string& app_dir) {
   layout.shipped_inputs = app;
   layout.samples = install + "samples/";
   layout.docs = app + "docs/";
-  if (!app.empty()) {
+  // The self-contained tree has its samples beside the program's folder; a tree installed by
+  // `cmake --install` under a prefix that also holds the package (/usr/local/APP beside
+  // /usr/share/mervane) stays itself.
+  if (!app.empty() && !Is_Folder(install + "samples/")) {
     const std::string share = With_Separator(fs::path(app + Program_To_Data).lexically_normal().string());
     if (share != app && Is_Folder(share)) {
       layout.per_user = true;

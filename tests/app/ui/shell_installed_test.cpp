@@ -404,6 +404,10 @@ TEST(Layout, TheSelfContainedTreeKeepsItsOwnFoldersAndTheInstalledOneIsToldByIts
   EXPECT_TRUE(package.per_user);
   EXPECT_EQ(package.shipped_root, root.Path() + "usr/share/mervane/");
   EXPECT_EQ(package.samples, root.Path() + "usr/share/mervane/samples/");
+  // A self-contained tree installed where the way to the data folder leads to the package's.
+  fs::create_directories(root.Path() + "usr/local/APP");
+  fs::create_directories(root.Path() + "usr/local/samples");
+  EXPECT_FALSE(Find_Layout(root.Path() + "usr/local/APP/").per_user);
   // Any prefix and library folder: Fedora's lib64, /usr/local, a Flatpak's /app.
   for (const std::string prefix : {"usr/", "usr/local/", "app/"}) {
     fs::create_directories(root.Path() + prefix + "share/mervane");
