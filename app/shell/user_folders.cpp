@@ -166,7 +166,8 @@ std::string Seed_User_Folders(const Program_Layout& layout) {
     const std::string shipped = layout.shipped_root + kind + "/";
     const std::string own = layout.data_dir.empty() ? "" : layout.data_dir + kind + "/";
     const bool whole = !own.empty() && Made(own, problem) && Seed_Folder(shipped, own, problem);
-    Seeded()[kind] = whole || !Is_Folder(shipped) ? own : shipped;
+    // Without a home, the shipped folder even where it is missing: never a relative path.
+    Seeded()[kind] = whole || (!own.empty() && !Is_Folder(shipped)) ? own : shipped;
   }
   return problem;
 }
