@@ -760,10 +760,12 @@ void Calc_Screen::Form_Unload() {
     Calc_Writer w;
     Write_File(w);
     if (!Cancel_Pressed) {
-      // The last inputs are written quietly; a failure does not keep the window open.
+      // The last inputs are written quietly; a failure does not keep the window open. Into the
+      // shipped folders a start stood in with, for a user's own that could not be made (which the
+      // start told), nothing is written, and nothing more said.
       const bool written =
           damaged_last_inputs_ == own ? Replace_Keeping_Old(own, w.Bytes()) : Write_File_Safely(own, w.Bytes());
-      if (!written && spec_.last_inputs_reported) Msg().Error(Save_Error_Message(own));
+      if (!written && spec_.last_inputs_reported && !In_Unwritten_Folder(own)) Msg().Error(Save_Error_Message(own));
     }
     if (damaged && (Cancel_Pressed || damaged_last_inputs_ != own)) Replace_Keeping_Old(damaged_last_inputs_, w.Bytes());
   }

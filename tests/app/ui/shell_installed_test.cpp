@@ -354,12 +354,15 @@ TEST_F(Installed, AHomeThatCannotBeWrittenIsToldOnceAndNothingFallsIntoTheProgra
                                   "Mervane Starts From Its Shipped Defaults And Keeps Nothing There...");
   EXPECT_EQ(Folders().Properties_Dir, share + "Properties/");
   EXPECT_EQ(Folders().Ini_Dir, share + "Ini/");
-  Calc_Screen* flow = Open_Screen(*w, 1);
-  ASSERT_TRUE(flow);
-  flow->close();
+  for (int form_number : {1, 99}) {  // Pipe Flow, and the Station MatchMaker, which tells a failed write
+    Calc_Screen* s = Open_Screen(*w, form_number);
+    ASSERT_TRUE(s) << form_number;
+    s->close();
+    QApplication::processEvents();
+  }
   w->Run_Command("mnuF", 32);
   w.reset();
-  EXPECT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown().size(), 1u) << messages.Last().text;
   EXPECT_EQ(Tree(share), shared);
   EXPECT_EQ(Tree(program), programs);
   EXPECT_TRUE(fs::exists(home + ".config/mervane/KX50.ini"));
