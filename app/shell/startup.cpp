@@ -105,7 +105,6 @@ std::unique_ptr<Main_Window> Start_Shell(const Startup_Request& request) {
   // Files named on the command line (a double click in the file manager) open last, each in
   // its screen, as the user's Open would.
   for (const std::string& file : options.files) {
-    if (end_requested) break;
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     window->Open_File(ec ? file : absolute.lexically_normal().string());
