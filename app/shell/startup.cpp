@@ -146,7 +146,7 @@ class Terminate_Watch : public QObject {
   // closed; later requests close it.
   bool Window_Ready(Main_Window* window) {
     window_ = window;
-    closer_->stop();
+    if (closer_) closer_->stop();
     if (!end_requested) return false;
     end_requested = false;
     return Close_Window();
@@ -161,9 +161,9 @@ class Terminate_Watch : public QObject {
       modal->close();
   }
   bool Close_Window() {
-    notifier_->setEnabled(false);
+    if (notifier_) notifier_->setEnabled(false);
     const bool closed = window_->close();
-    if (!closed) notifier_->setEnabled(true);  // a screen kept the program open
+    if (!closed && notifier_) notifier_->setEnabled(true);  // a screen kept the program open
     return closed;
   }
   void Requested() {
