@@ -7,12 +7,14 @@
 #include "app/shell/startup.h"
 
 int main(int argc, char** argv) {
+  const auto arguments = [&] { return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc); };
   // "--help" and "--version" answer without a display.
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto answer = kx::Info_Option_Text(arguments)) {
-    std::fputs(answer->text.c_str(), answer->exit_code == 0 ? stdout : stderr);
-    return answer->exit_code;
+  if (const auto answer = kx::Info_Option_Text(arguments())) {
+    std::fputs(answer->c_str(), stdout);
+    return 0;
   }
   QApplication app(argc, argv);
+  // What Qt took for itself (-platform, -style ...) it has taken out of argv.
+  std::fputs(kx::Ignored_Options_Text(arguments()).c_str(), stderr);
   return kx::Run_Program();
 }

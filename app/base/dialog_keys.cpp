@@ -65,6 +65,39 @@ class Dialog_Key_Filter : public QObject {
 // A command rather than an input: Enter on it presses it.
 bool Is_Command(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
 
+// The default button of the dialog `w` lies in, as Set_Dialog_Keys named it.
+QPushButton* Default_Of(const QWidget* w) {
+  auto* dialog = w ? qobject_cast<QDialog*>(w->window()) : nullptr;
+  return dialog ? qobject_cast<QPushButton*>(dialog->property(Default_Property).value<QObject*>()) : nullptr;
+}
+
+// An option or a check box is chosen by its own keys (an arrow, Space, its access key): Enter
+// on one presses the dialog's default, however the focus came to it, as on every desktop. A
+// dialog's own handling of Enter (a field moving on) never sees it, for this filter is the
+// application's and runs first.
+class Choice_Enter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !Is_Key(key, Qt::NoModifier)) return false;
+    auto* choice = qobject_cast<QAbstractButton*>(watched);
+    if (!choice || Is_Command(choice) || choice != QApplication::focusWidget()) return false;
+    QPushButton* ok = Default_Of(choice);
+    if (!Usable(ok)) return false;
+    if (choice->isDown()) {
+      // Its access key clicks it a moment later, once it has been shown pressed: the default
+      // goes on with the choice that click makes.
+      QPointer<QPushButton> to = ok;
+      connect(choice, &QAbstractButton::clicked, ok, [to] { if (Usable(to)) to->click(); }, Qt::SingleShotConnection);
+      return true;
+    }
+    ok->click();
+    return true;
+  }
+};
+
 }  // namespace
 
 namespace {
@@ -134,15 +167,11 @@ class Option_Arrows : public QObject {
 
 }  // namespace
 
-void Install_Option_Arrows() {
-  static bool installed = false;
-  if (installed || !qApp) return;
-  installed = true;
-  qApp->installEventFilter(new Option_Arrows(qApp));
-}
+void Install_Option_Arrows() { Install_Application_Filter<Option_Arrows>(); }
 
 void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel) {
   Install_Option_Arrows();
+  Install_Application_Filter<Choice_Enter>();
   // A button with the focus answers Enter itself; elsewhere Enter is the default's.
   for (QPushButton* b : dialog.findChildren<QPushButton*>()) b->setAutoDefault(true);
   if (ok) {
@@ -159,8 +188,7 @@ void Mark_Keyboard_Focus(QWidget* w) {
 QWidget* Dialog_Next_Field(QWidget* from) {
   if (!from) return nullptr;
   auto* dialog = qobject_cast<QDialog*>(from->window());
-  if (!dialog) return nullptr;
-  auto* ok = qobject_cast<QPushButton*>(dialog->property(Default_Property).value<QObject*>());
+  QPushButton* ok = Default_Of(from);
   if (!ok) return nullptr;
   // A control whose focus goes to another (the text of an editable list) is that other one.
   while (from->focusProxy()) from = from->focusProxy();

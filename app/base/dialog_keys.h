@@ -1,17 +1,30 @@
 // The keys every dialog of the program answers alike.
 #pragma once
 
+#include <QCoreApplication>
+
 class QDialog;
 class QPushButton;
 class QWidget;
 
 namespace kx {
 
+// Installs a filter of the kind `Filter` (a QObject made with its parent) on the whole
+// application, once: it sees every window's events before the windows' own filters do.
+template <class Filter>
+void Install_Application_Filter() {
+  static bool installed = false;
+  if (installed || !qApp) return;
+  installed = true;
+  qApp->installEventFilter(new Filter(qApp));
+}
+
 // Called once a dialog's buttons are made: `ok` (its OK, Apply, Print or Continue) is the
 // default button that Enter presses, unless the focus is on another of its buttons, which Enter
 // then presses, or in a control that takes Enter itself (a field where Enter moves on, a text of
-// several lines where Enter is a new line: there Ctrl+Enter presses `ok`); Escape presses
-// `cancel` as a click would, or rejects the dialog when it has none.
+// several lines where Enter is a new line: there Ctrl+Enter presses `ok`); on an option or a
+// check box, however it was reached or chosen, Enter presses `ok`; Escape presses `cancel` as a
+// click would, or rejects the dialog when it has none.
 void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel);
 
 // Where Enter in a field of such a dialog moves the focus: to the next control in tab order that

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -249,11 +250,16 @@ void Free_Page_Keys(QWidget* window) {
   std::vector<Keyed> tabs_done;  // the tabs given their letters, each where its bar is shown
   for (QTabWidget* tabs : all) {
     const auto here = Pages_Of(tabs, window);
-    QSet<QChar> taken;
+    QSet<QChar> taken, by_controls;
     for (const Keyed& k : controls)
-      if (Shown_Together(k.pages, here)) taken.insert(k.letter);
+      if (Shown_Together(k.pages, here)) by_controls.insert(k.letter);
+    taken = by_controls;
+    std::map<QChar, int> page_holders;  // letter -> how many pages shown with these tabs have it
     for (const Keyed& k : tabs_done)
-      if (Shown_Together(k.pages, here)) taken.insert(k.letter);
+      if (Shown_Together(k.pages, here)) {
+        taken.insert(k.letter);
+        ++page_holders[k.letter];
+      }
     // A letter a page shown with these tabs underlines is that page's: a tab that must move
     // never takes it, so that no page loses its own letter to another that lost its own.
     QSet<QChar> others_own;
@@ -285,7 +291,8 @@ void Free_Page_Keys(QWidget* window) {
           continue;
         }
         const QChar letter = caption[k].toUpper();
-        if (!caption[k].isLetterOrNumber() || taken.contains(letter) || others_own.contains(letter) || holder.count(letter))
+        if (!caption[k].isLetterOrNumber() || taken.contains(letter) || others_own.contains(letter) ||
+            holder.count(letter) || Standard_Menu_Letters.contains(letter))
           continue;
         if (std::none_of(c.begin(), c.end(), [&](const auto& p) { return p.first == letter; })) c.emplace_back(letter, k);
       }
@@ -316,6 +323,44 @@ void Free_Page_Keys(QWidget* window) {
       std::set<QChar> seen;
       place(i, seen);
     }
+    // A tab left without a letter shares one with a page shown with it, never with a command,
+    // so that Alt with it shows each of those pages in turn: its own letter where pages alone
+    // have it, else the letter of its caption the fewest pages have (the first of those).
+    for (const auto& [letter, tab] : holder) ++page_holders[letter];
+    for (const auto& [letter, tab] : moved) ++page_holders[letter];
+    for (int i = 0; i < n; ++i) {
+      if (at[static_cast<size_t>(i)] != -1) continue;
+      const QString caption = tabs->tabText(i);
+      qsizetype best = -1;
+      int fewest = std::numeric_limits<int>::max();
+      bool own = false;
+      for (qsizetype k = 0; k < caption.size(); ++k) {
+        if (caption[k] == QLatin1Char('&')) {
+          if (k + 1 < caption.size() && caption[k + 1] == QLatin1Char('&')) {
+            ++k;
+            continue;
+          }
+          own = true;
+          continue;
+        }
+        const bool is_own = own;
+        own = false;
+        const QChar letter = caption[k].toUpper();
+        const auto held = page_holders.find(letter);
+        if (!caption[k].isLetterOrNumber() || by_controls.contains(letter) || held == page_holders.end()) continue;
+        if (is_own) {
+          best = k;
+          break;
+        }
+        if (held->second < fewest) {
+          fewest = held->second;
+          best = k;
+        }
+      }
+      if (best < 0) continue;
+      at[static_cast<size_t>(i)] = best;
+      ++page_holders[caption[best].toUpper()];
+    }
     for (int i = 0; i < n; ++i) {
       const QString caption = tabs->tabText(i);
       const qsizetype k = at[static_cast<size_t>(i)];
@@ -323,7 +368,7 @@ void Free_Page_Keys(QWidget* window) {
         tabs_done.push_back({here, Access_Letter(caption)});
         continue;
       }
-      // A tab with no free letter shows none: the command or page that has its letter keeps it.
+      // A tab with no letter to share shows none: the command that has its letter keeps it.
       const QString keyed = With_Access_Key(caption, k);
       if (keyed != caption) tabs->setTabText(i, keyed);
       if (k >= 0) tabs_done.push_back({here, caption[k].toUpper()});
@@ -513,10 +558,7 @@ std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter) {
 }
 
 void Install_Screen_Mnemonics() {
-  static bool installed = false;
-  if (installed || !qApp) return;
-  installed = true;
-  qApp->installEventFilter(new Screen_Mnemonics(qApp));
+  Install_Application_Filter<Screen_Mnemonics>();
   Install_Option_Arrows();
 }
 

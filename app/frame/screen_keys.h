@@ -14,6 +14,7 @@
 
 #include <QChar>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -41,13 +42,20 @@ std::vector<Access_Target> Access_Targets(QWidget* window, QChar letter);
 // The letter a caption underlines ("&Print" -> P), none for none ("&&" is a plain ampersand).
 QChar Access_Letter(const QString& caption);
 
-// Every access key once among the controls a window shows together: a page keeps the letter
-// its caption underlines unless a command, a frame or an earlier page shown with it has it; a
-// page that must move, and a page with no letter, underlines the first letter of its caption
-// that nothing shown with it has and no other page underlines ("&Calculated Values" beside
-// "&Close" becomes "C&alculated Values"); a caption with no such letter shows none, so that the
-// command keeps its key. Controls on another page of the same tabs are never shown with the
-// tab's page, so they may share its letter.
+// The letters of the menus every desktop program has that the main window holds (File, Window
+// and Help) and of its Exit: a user reaches them by Alt with their letter from any window.
+inline const QString Standard_Menu_Letters = QStringLiteral("FWHX");
+
+// Every access key once among the controls a window shows together, as far as the captions
+// allow: a page keeps the letter its caption underlines unless a command, a frame or an earlier
+// page shown with it has it; a page that must move, and a page with no letter, underlines the
+// first letter of its caption that nothing shown with it has, no other page underlines and no
+// standard menu has ("&Calculated Values" beside "&Close" becomes "C&alculated Values"; "&Down
+// Piping" beside "&Down Reg" never takes the Window menu's W). A page with no such letter
+// shares one with a page shown with it (its own where pages alone have it, else the one the
+// fewest pages have), and Alt with it shows each in turn; a caption with none of those shows
+// none, so that the command keeps its key. Controls on another page of the same tabs are never
+// shown with the tab's page, so they may share its letter.
 void Free_Page_Keys(QWidget* window);
 
 // Tab visits the controls of `window` by their places: top to bottom, left to right, a frame's

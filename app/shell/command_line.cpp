@@ -33,9 +33,45 @@ Command_Options Parse_Command_Line(const std::string& raw) {
   return options;
 }
 
-Command_Options Parse_Arguments(const std::vector<std::string>& arguments) {
+namespace {
+
+// "--" ends the options, as Linux programs read it: the words after it are files.
+const std::string End_Of_Options = "--";
+
+// After "/INI_DIR=" the rest of the line is the folder, words that look like options too.
+bool Folder_Line(const std::vector<std::string>& arguments) {
+  return Starts_With_Ini_Dir(Trimmed(Join_Arguments(arguments)));
+}
+
+// The options among the arguments the program does not take ("-x", "--bogus", "--" itself,
+// a "--help" not first), by their places.
+std::vector<bool> Ignored(const std::vector<std::string>& arguments) {
+  std::vector<bool> ignored(arguments.size(), false);
+  if (Folder_Line(arguments)) return ignored;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a.size() < 2 || a[0] != '-') continue;
+    ignored[i] = true;
+    if (a == End_Of_Options) break;
+  }
+  return ignored;
+}
+
+// The arguments the program reads: an option it does not take is left out, as if not typed.
+std::vector<std::string> Without_Ignored(const std::vector<std::string>& arguments) {
+  const std::vector<bool> ignored = Ignored(arguments);
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < arguments.size(); ++i)
+    if (!ignored[i]) kept.push_back(arguments[i]);
+  return kept;
+}
+
+}  // namespace
+
+Command_Options Parse_Arguments(const std::vector<std::string>& given) {
+  const std::vector<std::string> arguments = Without_Ignored(given);
   Command_Options options = Parse_Command_Line(Join_Arguments(arguments));
-  if (Starts_With_Ini_Dir(Trimmed(Join_Arguments(arguments)))) return options;
+  if (Folder_Line(arguments)) return options;
   size_t first = 0;
   while (first < arguments.size() && Trimmed(arguments[first]).empty()) ++first;
   if (!options.show_notice) ++first;  // the option itself
@@ -53,13 +89,11 @@ std::string Join_Arguments(const std::vector<std::string>& arguments) {
   return line;
 }
 
-std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& arguments) {
+std::optional<std::string> Info_Option_Text(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return std::nullopt;
-  if (arguments[0] == "--version") return Info_Answer{"kx50 (" + Program_Title + ") " + Revision_Text + "\n"};
-  if (arguments[0].rfind("--", 0) == 0 && arguments[0] != "--help")
-    return Info_Answer{"kx50: unknown option " + arguments[0] + "\nTry 'kx50 --help' for the options.\n", 2};
+  if (arguments[0] == "--version") return "kx50 (" + Program_Title + ") " + Revision_Text + "\n";
   if (arguments[0] == "--help")
-    return Info_Answer{"Usage: kx50 [/NO_NOTICE] [FILE...]\n"
+    return "Usage: kx50 [/NO_NOTICE] [FILE...]\n"
            "       kx50 /INI_DIR=FOLDER\n"
            "       kx50 --help | --version\n"
            "\n" +
@@ -72,8 +106,23 @@ std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& argu
            "  /NO_NOTICE      start without the start-up notice\n"
            "  /INI_DIR=FOLDER read and write KX50.ini in FOLDER (the rest of the line)\n"
            "  --help          show this text and exit\n"
-           "  --version       show the program's version and exit\n"};
+           "  --version       show the program's version and exit\n";
   return std::nullopt;
+}
+
+std::string Ignored_Options_Text(const std::vector<std::string>& arguments) {
+  if (Info_Option_Text(arguments)) return "";
+  const std::vector<bool> ignored = Ignored(arguments);
+  std::string text;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (!ignored[i] || a == End_Of_Options) continue;
+    if (a == "--help" || a == "--version")
+      text += "kx50: " + a + " ignored: it is read only as the first argument\n";
+    else
+      text += "kx50: unknown option " + a + " ignored (kx50 --help tells the options)\n";
+  }
+  return text;
 }
 
 }  // namespace kx

@@ -1,7 +1,8 @@
 // The program's command line: "/INI_DIR=" followed by the folder of the initialization file,
 // or "/NO_NOTICE", which suppresses the start-up notice; either in any letter case, at the
 // start of the line. Files named after "/NO_NOTICE", or alone, open in their screens;
-// "--help" and "--version" print their text and end the program, as Linux programs do.
+// "--help" and "--version" print their text and end the program, as Linux programs do; any
+// other option word is ignored.
 #pragma once
 
 #include <optional>
@@ -24,12 +25,13 @@ Command_Options Parse_Arguments(const std::vector<std::string>& arguments);
 std::string Join_Arguments(const std::vector<std::string>& arguments);
 
 // What the program answers without starting to "--help" or "--version" as the first argument
-// (its text on the standard output, exit code 0), or to another first argument that begins
-// with "--" (a word on the standard error, exit code 2); none for any other line.
-struct Info_Answer {
-  std::string text;
-  int exit_code = 0;
-};
-std::optional<Info_Answer> Info_Option_Text(const std::vector<std::string>& arguments);
+// (its text, for the standard output); none for any other line.
+std::optional<std::string> Info_Option_Text(const std::vector<std::string>& arguments);
+// Any other word that begins with "-" ("-x", "--bogus") is an option the program does not take:
+// it starts without it (no file of that name is opened), and says so in one line for each on
+// the standard error. "--" ends the options: the words after it are files, and it is passed
+// over without a word. Empty when there is none, and on a "/INI_DIR=" line, whose rest is the
+// folder.
+std::string Ignored_Options_Text(const std::vector<std::string>& arguments);
 
 }  // namespace kx

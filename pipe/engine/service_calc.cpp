@@ -58,6 +58,19 @@ std::string Chain_Message(int result) {
   }
 }
 
+// The piece as the chain's messages name it.
+std::string Piece_Name(Service_Part part) {
+  switch (part) {
+    case Service_Part::Tap: return "Tap";
+    case Service_Part::Valve: return "EFV";
+    case Service_Part::Fittings: return "Components";
+    case Service_Part::Pipe: return "Service Line";
+    case Service_Part::Riser: return "Riser/Termination";
+    case Service_Part::None: break;
+  }
+  return "";
+}
+
 Service_Piece Fitting_Piece(const std::string& code) {
   Service_Piece p{0, 0, 0, 1};
   Get_Fitting_Data(code, p.D, p.L, p.R, p.E);
@@ -225,7 +238,7 @@ bool Service_Calc::Solve_Chain() {
     std::optional<Control_Ref> focus;
     if (r == Service_Pipe_Not_Falling || (mode != Load && Leaves_No_Pressure(r))) focus = Dat(Load);
     if (r == Service_Load_Bound_Failed || r == Service_Load_Not_Found) focus = Dat(Term_Pressure);
-    out.Refuse(Chain_Message(r), focus);
+    out.Refuse(c.Choked_Piece == Service_Part::None ? Chain_Message(r) : Choke_Message(), focus);
     return false;
   }
   pt = c.P_After_Tap;
@@ -234,6 +247,16 @@ bool Service_Calc::Solve_Chain() {
   tp2 = c.Term_Patm;
   tp1 = c.Supply_Patm;
   return true;
+}
+
+// A piece choked, held to the speed of sound: the piece and the most the line carries, in the
+// load's unit and cut (not rounded) to its decimals, so that the load shown passes.
+std::string Service_Calc::Choke_Message() const {
+  using namespace svc;
+  const double scale = std::pow(10.0, in.Decimals(Load));
+  const double most = std::floor(c.Choke_Load / fq * scale) / scale;
+  return "Choked Flow Present In The " + Piece_Name(c.Choked_Piece) +
+         " - Max Load = " + Result_Value_Text(most, in.Decimals(Load)) + " " + in.Unit(Load) + "...";
 }
 
 bool Service_Calc::Size_Service_Pipe() {

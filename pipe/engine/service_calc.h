@@ -73,6 +73,7 @@ struct Service_Calc {
   bool Check_Inputs();          // 3. the checks, in order
   void Take_Unit_Z();           // 4. the gas at a compressibility of 1
   bool Solve_Chain();           // 5. the chain through the five pieces
+  std::string Choke_Message() const;  // a piece choked, and the most the line carries
   bool Size_Service_Pipe();     // 6. the service pipe's sections and, solving the diameter, its size
   void Set_Velocity_Limit();    // 7. the normal velocity limit
   void Find_Severed_Flow();     // 8. the flow of a complete break at the meter end

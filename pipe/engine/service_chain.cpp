@@ -66,6 +66,9 @@ bool Solve_Piece(const Service_Case& c, Service_Piece& piece, const char* unknow
 struct Chain {
   Service_Case& c;
   float tap = 0, valve = 0, fittings = 0, pipe = 0;
+  // The last piece found choked, and the least load any piece choked at.
+  Service_Part choked = Service_Part::None;
+  double least_choked = std::numeric_limits<double>::infinity();
   ~Chain() {
     c.P_After_Tap = tap;
     c.P_After_Valve = valve;
@@ -79,7 +82,22 @@ struct Chain {
             int choked) {
     bool held = false;
     if (!Solve_Piece(c, piece, unknown, run, q, p_in, p_out, &held)) return failed;
-    return held && c.Choked_Fails ? choked : Service_Solved;
+    if (!(held && c.Choked_Fails)) return Service_Solved;
+    Choked(Part_Of(piece), q);
+    return choked;
+  }
+
+  void Choked(Service_Part part, double q) {
+    choked = part;
+    least_choked = std::min(least_choked, q);
+  }
+
+  Service_Part Part_Of(const Service_Piece& piece) const {
+    if (&piece == &c.Tap) return Service_Part::Tap;
+    if (&piece == &c.Valve) return Service_Part::Valve;
+    if (&piece == &c.Fittings) return Service_Part::Fittings;
+    if (&piece == &c.Riser) return Service_Part::Riser;
+    return Service_Part::Pipe;
   }
 
   // Downstream through tap, valve and fittings from P1 at q; check_pressure stops at a point
@@ -296,8 +314,10 @@ int Search_Load(double bound, float p2, const std::function<int(double q, float&
   return Service_Solved;
 }
 
-int Calc_Service(const std::string& unknown, Service_Case& c) {
-  Chain chain{c};
+namespace {
+
+int Run_Chain(const std::string& unknown, Chain& chain) {
+  Service_Case& c = chain.c;
   if (unknown == "D" || unknown == "L") {
     if (const int rc = chain.To_Pipe_Inlet(c.Q, true); rc != Service_Solved) return rc;
     float inlet = 0;
@@ -310,8 +330,10 @@ int Calc_Service(const std::string& unknown, Service_Case& c) {
     // outlet down to that pressure (the diameter's solve holds itself to sound).
     if (unknown == "L" && c.Choked_Fails &&
         Faster_Than_Sound(Calc_Gas_Velocity_Limited(c.Q, c.Pipe.D, c.Pb, inlet + c.Term_Patm, c.T, c.Tb, c.Z, 1, 0),
-                          Calc_Sonic_Velocity(c.K, c.T, c.G)))
+                          Calc_Sonic_Velocity(c.K, c.T, c.G))) {
+      chain.Choked(Service_Part::Pipe, c.Q);
       return Service_No_Pressure_After_Pipe;
+    }
     return chain.fittings > inlet ? Service_Solved : Service_Pipe_Not_Falling;
   }
   if (unknown == "P1") {
@@ -349,6 +371,72 @@ int Calc_Service(const std::string& unknown, Service_Case& c) {
   }
   if (unknown == "Q") return Solve_Load(c, chain);
   return Service_Solved;
+}
+
+// The largest load the chain carries, run for `unknown`, with no piece choked, below a load
+// one chokes at: the load halved between the two until they lie a billionth apart, and the
+// piece that chokes just above it. For a load asked for, the chain run down from the supply
+// pressure to whatever end it reaches.
+struct Choke_Bound {
+  Service_Part part = Service_Part::None;
+  double load = 0;
+};
+Choke_Bound Largest_Unchoked_Load(const std::string& unknown, const Service_Case& given, double choking) {
+  const auto piece_choked = [&](double q) {
+    Service_Case t = given;
+    t.Q = q;
+    Chain chain{t};
+    float end = 0;
+    if (unknown == "Q")
+      chain.Downstream(q, false, end);
+    else
+      Run_Chain(unknown, chain);
+    return chain.choked;
+  };
+  Choke_Bound b{piece_choked(choking), 0};
+  double hi = choking;
+  for (int i = 0; i < 100 && b.part != Service_Part::None && hi - b.load > 1e-9 * hi; ++i) {
+    const double mid = 0.5 * (b.load + hi);
+    if (const Service_Part p = piece_choked(mid); p != Service_Part::None) {
+      hi = mid;
+      b.part = p;
+    } else {
+      b.load = mid;
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
+int Calc_Service(const std::string& unknown, Service_Case& c) {
+  const Service_Case given = c;
+  c.Choked_Piece = Service_Part::None;
+  c.Choke_Load = 0;
+  int rc = Service_Solved;
+  double least_choked = 0;
+  {
+    Chain chain{c};
+    rc = Run_Chain(unknown, chain);
+    least_choked = chain.least_choked;
+  }
+  // A load given that a piece chokes at; or a load asked for whose search met a choked piece
+  // before the end came down to the termination pressure.
+  const bool load_asked = unknown == "Q";
+  if (!(load_asked ? rc == Service_Load_Not_Found : Leaves_No_Pressure(rc)) || !std::isfinite(least_choked))
+    return rc;
+  const Choke_Bound b = Largest_Unchoked_Load(unknown, given, load_asked ? least_choked : given.Q);
+  if (b.part == Service_Part::None) return rc;
+  if (load_asked) {
+    // The end at the most the chain carries must still lie above the pressure asked.
+    Service_Case t = given;
+    Chain chain{t};
+    float end = 0;
+    if (chain.Downstream(b.load, false, end) != Service_Solved || !(end > c.P2 + Tol_Pressure)) return rc;
+  }
+  c.Choked_Piece = b.part;
+  c.Choke_Load = b.load;
+  return rc;
 }
 
 int Calc_EFV_Max(Service_Case& c) {

@@ -21,6 +21,9 @@ struct Service_Piece {
   float D = 0, L = 0, R = 0, E = 1;
 };
 
+// The pieces, for the one a run found choked.
+enum class Service_Part { None, Tap, Valve, Fittings, Pipe, Riser };
+
 struct Service_Case {
   bool Sonic_Limit = false;  // the run's switch: no gas faster than sound in a piece
   // With Sonic_Limit, a piece held to the speed of sound below the chain's flow (choked) ends
@@ -39,6 +42,11 @@ struct Service_Case {
   // Out: the pressures after the tap, the valve, the fittings and components and the service
   // pipe, as last computed (0 for a point the chain never reached).
   float P_After_Tap = 0, P_After_Valve = 0, P_After_Fittings = 0, P_After_Pipe = 0;
+  // Out, where a run fails on a piece choked (Choked_Fails): that piece, and the largest load
+  // the chain carries with none choked (found whatever the pressure or the length asked, and
+  // taken a little below the load a piece chokes at). None and 0 for any other end.
+  Service_Part Choked_Piece = Service_Part::None;
+  double Choke_Load = 0;
 };
 
 // Service_Chain_Result codes.
@@ -61,7 +69,8 @@ inline constexpr int Service_Load_Not_Found = -16;
 inline constexpr int Service_Pipe_Not_Falling = -17;
 
 // Solves the chain for "P1", "P2", "Q", "D" or "L" (the service pipe's); another text computes
-// nothing and returns 0 with the four pressures 0.
+// nothing and returns 0 with the four pressures 0. A load asked for that a piece chokes short
+// of (Choked_Fails) ends in Service_Load_Not_Found with the choked piece named.
 int Calc_Service(const std::string& unknown, Service_Case& c);
 
 // The load search behind "Q": flows from 0 to `bound` (the service pipe's flow alone between the

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -54,7 +53,6 @@ SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
       }
     OPT.push_back(new QRadioButton(caption, frame));
     OPT[i]->setObjectName(QString("OPT_%1").arg(i));
-    OPT[i]->installEventFilter(this);
     options->addWidget(OPT[i]);
   }
   CMD[Continue_Button] = new QPushButton("&Continue", this);
@@ -109,21 +107,9 @@ void SetOutput::Unload() {
 void SetOutput::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The dialog opens with Continue, its default, holding the focus: the first Enter prints the
-  // style shown, as the button's look says it will. Enter on an option the user went to still
-  // moves on to the next control.
+  // style shown, as the button's look says it will; on a style chosen by an arrow or its key,
+  // Enter prints that one (Set_Dialog_Keys).
   CMD[setout::Continue_Button]->setFocus(Qt::OtherFocusReason);
-}
-
-bool SetOutput::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      Mark_Keyboard_Focus(this);
-      focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 int Choose_Report_Style(QWidget* parent, const std::vector<Report_Style_Choice>& choices,

@@ -37,7 +37,6 @@ class SetOutput : public QDialog {
   void reject() override;  // Cancel, also by the window's frame
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

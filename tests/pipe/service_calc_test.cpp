@@ -157,13 +157,14 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
     bool sonic_limit = false;
   };
   const Row rows[] = {
-      // The load given takes the focus, and one a piece chokes at, held to the speed of sound.
+      // The load given takes the focus, and one a piece chokes at, held to the speed of sound,
+      // which names the piece that limits the line (the riser chokes at less than the valve).
       {"a load the tap cannot pass", 12, {{1, "1"}, {11, "50000"}, {12, ""}}, "Insufficient Pressure Downstream Of The Tap...",
        11},
       {"a load the valve chokes at", 12, {{1, "600"}, {11, "300000"}, {12, ""}},
-       "Insufficient Pressure Downstream Of The EFV...", 11, true},
+       "Choked Flow Present In The Riser/Termination - Max Load = ", 11, true},
       {"a supply pressure for a load the service pipe chokes at", 1, {{1, ""}, {11, "300000"}, {12, "5"}},
-       "Insufficient Pressure Downstream Of The Service Line...", 11, true},
+       "Choked Flow Present In The Riser/Termination - Max Load = ", 11, true},
       // The load the message names takes the focus.
       {"a load no diameter carries past the components", 7, {{12, "59.99"}, {11, "5000"}},
        "Error Calculating Service Line Value - Excessive Load Compared To Capacity...", 11},
@@ -175,7 +176,7 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
     if (r.solve_for == Pipe) s.Set_Text(Role::DAT_LST, Pipe, "");
     const Service_Run out = Run(s);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << r.what;
-    EXPECT_EQ(out.message, r.message) << r.what;
+    EXPECT_EQ(out.message.substr(0, std::string(r.message).size()), r.message) << r.what;
     if (r.focus >= 0) {
       ASSERT_TRUE(out.focus) << r.what;
       EXPECT_EQ(*out.focus, (Control_Ref{Role::DAT, r.focus})) << r.what;
@@ -187,6 +188,56 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
   s.Set_Text(Role::DAT, Term_Pressure, "");
   s.Set(Role::DAT_LST, Equation, {.text = "Unknown", .code = 99});
   EXPECT_EQ(Run(s).message, "Error Calculating Tap Pressure/Flow Values...");
+}
+
+// Held to the speed of sound, a line that chokes says so: the piece, and the most it carries in
+// the load's unit and decimals. That load, typed in, carries to an end pressure above the one
+// the load was asked for, and a little more chokes again; solved for the supply pressure or
+// the length, the line is held to what its outlet at the termination pressure passes.
+TEST_F(Service_Calc, AChokedLineNamesThePieceAndTheMostItCarries) {
+  using namespace svc;
+  const auto most_of = [](const std::string& message) {
+    const std::string lead = "Choked Flow Present In The Riser/Termination - Max Load = ";
+    EXPECT_EQ(message.substr(0, lead.size()), lead);
+    EXPECT_EQ(message.substr(message.size() - 7), " Cfh...");
+    return message.substr(lead.size(), message.size() - lead.size() - 7);
+  };
+  Calc_Snapshot load = Case(Load);
+  load.switches.sonic_limit = true;
+  load.Set_Text(Role::DAT, Supply_Pressure, "600");
+  load.Set_Text(Role::DAT, Term_Pressure, "5");
+  const Service_Run choked = Run(load);
+  ASSERT_EQ(choked.status, Calc_Outcome::Status::Refused);
+  const std::string most = most_of(choked.message);
+  ASSERT_TRUE(choked.focus);
+  EXPECT_EQ(*choked.focus, (Control_Ref{Role::DAT, Term_Pressure}));
+  EXPECT_EQ(most.find_first_not_of("0123456789"), most.size() - 4) << most << ": the load's three decimals";
+
+  Calc_Snapshot p2 = Case(Term_Pressure);
+  p2.switches.sonic_limit = true;
+  p2.Set_Text(Role::DAT, Supply_Pressure, "600");
+  p2.Set_Text(Role::DAT, Load, most);
+  p2.Set_Text(Role::DAT, Term_Pressure, "");
+  const Service_Run carried = Run(p2);
+  ASSERT_EQ(carried.status, Calc_Outcome::Status::Done) << carried.message;
+  EXPECT_GT(Number_Of(carried, Role::DAT, Term_Pressure), 5);
+  p2.Set_Text(Role::DAT, Load, Format_Value(std::atof(most.c_str()) * 1.001, 3));
+  const Service_Run over = Run(p2);
+  EXPECT_EQ(most_of(over.message), most);
+  ASSERT_TRUE(over.focus);
+  EXPECT_EQ(*over.focus, (Control_Ref{Role::DAT, Load}));
+
+  for (const int solved : {Supply_Pressure, Length}) {
+    Calc_Snapshot s = Case(solved);
+    s.switches.sonic_limit = true;
+    s.Set_Text(Role::DAT, Supply_Pressure, "600");
+    s.Set_Text(Role::DAT, Term_Pressure, "5");
+    s.Set_Text(Role::DAT, Load, Format_Value(std::atof(most.c_str()), 3));
+    const std::string at_outlet = most_of(Run(s).message);
+    EXPECT_LT(std::atof(at_outlet.c_str()), std::atof(most.c_str())) << solved;
+    s.Set_Text(Role::DAT, Load, at_outlet);
+    EXPECT_EQ(Run(s).status, Calc_Outcome::Status::Done) << solved << " " << Run(s).message;
+  }
 }
 
 TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {

@@ -131,6 +131,23 @@ TEST(Service_Chain, ASteepEndFindsItsLoadAndHeldToSoundNoPieceCarriesMoreThanIts
   Service_Case broken = down;
   broken.Choked_Fails = false;
   EXPECT_EQ(Calc_Service("P2", broken), Service_Solved);
+  EXPECT_EQ(broken.Choked_Piece, Service_Part::None);
+  // Each names the piece that chokes and the most the line carries with none choked: that load
+  // passes, a thousandth more chokes the same piece.
+  for (Service_Case* run : {&c, &down, &up}) {
+    SCOPED_TRACE(run == &c ? "load" : run == &down ? "termination pressure" : "supply pressure");
+    ASSERT_NE(run->Choked_Piece, Service_Part::None);
+    ASSERT_GT(run->Choke_Load, 0);
+    EXPECT_LT(run->Choke_Load, unheld);
+    Service_Case at = down, above = down;
+    if (run == &up) at = above = up;
+    at.Q = run->Choke_Load;
+    EXPECT_EQ(Calc_Service(run == &up ? "P1" : "P2", at), Service_Solved);
+    above.Q = run->Choke_Load * 1.001;
+    EXPECT_TRUE(Leaves_No_Pressure(Calc_Service(run == &up ? "P1" : "P2", above)));
+    EXPECT_EQ(above.Choked_Piece, run->Choked_Piece);
+  }
+  EXPECT_NEAR(c.Choke_Load, down.Choke_Load, 1e-5 * c.Choke_Load);
   // Without the riser, the service pipe's length for that load down to 5 psig: some length
   // unheld, none held to sound, the load passing its outlet some 2,900 ft/s.
   Service_Case length = down;
@@ -142,6 +159,10 @@ TEST(Service_Chain, ASteepEndFindsItsLoadAndHeldToSoundNoPieceCarriesMoreThanIts
   length.Pipe.L = 0;
   length.Sonic_Limit = length.Choked_Fails = true;
   EXPECT_TRUE(Leaves_No_Pressure(Calc_Service("L", length)));
+  EXPECT_EQ(length.Choked_Piece, Service_Part::Pipe);
+  Service_Case shorter = length;
+  shorter.Q = length.Choke_Load;
+  EXPECT_EQ(Calc_Service("L", shorter), Service_Solved);
 }
 
 // A short service at a high supply pressure losing less than the search's 0.01 psi: the search

@@ -284,7 +284,7 @@ TEST_P(Dialog_Keys, EnterFromEachFieldReachesTheDefault) {
         QApplication::processEvents();
         // A check box or an option reached by Enter shows that it has the focus, as after Tab.
         if (QWidget* now = QApplication::focusWidget();
-            (qobject_cast<QCheckBox*>(now) || qobject_cast<QRadioButton*>(now)) && d.isAncestorOf(now)) {
+            !pressed && (qobject_cast<QCheckBox*>(now) || qobject_cast<QRadioButton*>(now)) && d.isAncestorOf(now)) {
           EXPECT_TRUE(d.testAttribute(Qt::WA_KeyboardFocusChange))
               << now->objectName().toStdString() << " reached by Enter draws no focus mark";
         }
@@ -408,6 +408,40 @@ TEST_P(Dialog_Keys, ItsTitleShowsWhole) {
   EXPECT_GE(width, needed);
 }
 
+// On an option or a check box, however it was reached and chosen (here Tab, then Space), one
+// Enter presses the dialog's default: it never only moves the focus on.
+TEST_P(Dialog_Keys, EnterOnAChoicePressesTheDefault) {
+  int choices = 0;
+  for (int n = 0;; ++n) {
+    bool more = false;
+    std::string caption;
+    const Clicks enter = Press([&](QDialog& d, QPushButton*, QPushButton*) {
+      std::vector<QAbstractButton*> found;
+      for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->isVisible() && b->isEnabled() &&
+            b->focusPolicy() != Qt::NoFocus)
+          found.push_back(b);
+      choices = static_cast<int>(found.size());
+      if (n >= choices) return;
+      more = true;
+      QAbstractButton* choice = found[static_cast<std::size_t>(n)];
+      caption = choice->text().toStdString();
+      d.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+      choice->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      QTest::keyClick(choice, Qt::Key_Space);
+      QApplication::processEvents();
+      if (QWidget* now = QApplication::focusWidget(); now && d.isAncestorOf(now))
+        QTest::keyClick(now, Qt::Key_Return);
+      QApplication::processEvents();
+    });
+    if (!more) break;
+    EXPECT_TRUE(enter.ok) << "Enter on \"" << caption << "\" did not press the default";
+    EXPECT_FALSE(enter.cancel) << caption;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, Dialog_Keys, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Dialog_Case>& p) { return std::string(p.param.name); });
 
@@ -454,9 +488,18 @@ TEST(Print_Dialogs, ACheckBoxReachedByEnterShowsItsFocus) {
 namespace kx {
 namespace {
 
+// Shows a dialog as the program does, modal and the active window, keys going to its focus.
+void Show_Active(QDialog& d) {
+  d.setWindowModality(Qt::ApplicationModal);
+  d.show();
+  d.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+  QApplication::processEvents();
+}
+
 // Output Options by the keyboard: from Continue, where it opens, each arrow brings the focus to
 // a report style and chooses it (Up from Continue the last, Up again the one above, Down back);
-// Enter then moves on to Continue and the next Enter prints the style chosen.
+// the first Enter then prints the style chosen.
 TEST(Output_Options, ArrowsChooseTheStyleAndEnterPrintsIt) {
   test::Temp_Dir dir;
   test::Use_Screen_Folders(dir);
@@ -464,13 +507,10 @@ TEST(Output_Options, ArrowsChooseTheStyleAndEnterPrintsIt) {
   test::Scripted_Messenger messenger;
   test::Scripted_Dialogs dialogs;
   std::vector<int> chosen;
+  bool closed = false;
   dialogs.Answer([&](QDialog& d) {
     auto& out = dynamic_cast<SetOutput&>(d);
-    d.setWindowModality(Qt::ApplicationModal);
-    d.show();
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    QApplication::processEvents();
+    Show_Active(d);
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) {
       QTest::keyClick(QApplication::focusWidget(), key);
       QApplication::processEvents();
@@ -481,11 +521,9 @@ TEST(Output_Options, ArrowsChooseTheStyleAndEnterPrintsIt) {
           << "the focus stands on an option other than the one chosen";
       chosen.push_back(checked);
     }
-    for (int i = 0; i < 2 && d.isVisible(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-      QApplication::processEvents();
-    }
-    const bool closed = !d.isVisible();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    closed = !d.isVisible();
     d.hide();
     return closed ? d.result() : int(QDialog::Rejected);
   });
@@ -493,8 +531,42 @@ TEST(Output_Options, ArrowsChooseTheStyleAndEnterPrintsIt) {
   SetOutput dialog(nullptr, Standard_Report_Styles());
   const int result = Run_Modal(dialog);
   EXPECT_EQ(chosen, (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_TRUE(closed) << "the first Enter after an arrow did not print";
   EXPECT_EQ(result, int(QDialog::Accepted));
   EXPECT_EQ(Report_Style(), 1) << "Enter printed another style than the one chosen";
+}
+
+// A style chosen by its access key prints on the first Enter too, whichever style it is, also
+// an Enter pressed while the key's click is still under way.
+TEST(Output_Options, AStyleChosenByItsKeyPrintsOnOneEnter) {
+  test::Temp_Dir dir;
+  test::Use_Screen_Folders(dir);
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  const std::vector<Report_Style_Choice> styles = Standard_Report_Styles();
+  for (std::size_t pick = 0; pick < styles.size(); ++pick) {
+    SCOPED_TRACE(styles[pick].caption);
+    Reset_Form_Registry();
+    bool closed = false;
+    dialogs.Answer([&](QDialog& d) {
+      auto& out = dynamic_cast<SetOutput&>(d);
+      Show_Active(d);
+      const QChar key = Access_Key(out.OPT[pick]->text());
+      EXPECT_FALSE(key.isNull()) << out.OPT[pick]->text().toStdString() << " has no key";
+      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key.unicode()), Qt::AltModifier);
+      QApplication::processEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      closed = QTest::qWaitFor([&] { return !d.isVisible(); }, 2000);
+      EXPECT_TRUE(out.OPT[pick]->isChecked()) << "its key did not choose it";
+      d.hide();
+      return closed ? d.result() : int(QDialog::Rejected);
+    });
+    Report_Style() = -1;
+    SetOutput dialog(nullptr, styles);
+    EXPECT_EQ(Run_Modal(dialog), int(QDialog::Accepted));
+    EXPECT_TRUE(closed) << "the first Enter after the key did not print";
+    EXPECT_EQ(Report_Style(), styles[pick].style);
+  }
 }
 
 }  // namespace

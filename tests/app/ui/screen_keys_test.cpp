@@ -38,6 +38,7 @@
 #include "support/no_painting.h"
 #include "support/open_screens.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -362,10 +363,12 @@ bool Shows_Letter(QWidget* w, QChar letter, QTabWidget* bar, int tab) {
 }
 
 // Every window of the catalogue, on each page of its tabs: no two controls it shows at once
-// underline one letter (a command keeps its letter, a page takes a free one), and every
-// caption's "&" underlines a letter. A page keeps the letter its screen declares for it unless
-// a control shown with it has that letter; a page that moves takes a letter no page shown with
-// it declares; and a page keeps its key whichever page is shown.
+// underline one letter (a command keeps its letter, a page takes a free one), but for pages
+// left no free letter, which share one with pages alone; and every caption's "&" underlines a
+// letter. A page keeps the letter its screen declares for it unless a control shown with it has
+// that letter; a page that moves takes a letter no page shown with it declares, unless it shares
+// it, and never a standard menu's (File, Window, Help) nor Exit's; every page the screen declares has a
+// key; and a page keeps its key whichever page is shown.
 TEST_F(ScreenKeys, NoTwoControlsOfAWindowShareAKey) {
   const std::vector<QWidget*> windows = Open_Every_Window();
   for (QWidget* w : windows) {
@@ -397,24 +400,31 @@ TEST_F(ScreenKeys, NoTwoControlsOfAWindowShareAKey) {
       for (const auto& [bar, captions] : declared)
         if (bar->isVisibleTo(w))
           for (const std::string& c : captions) shown_declared.insert(Access_Letter(QString::fromStdString(c)));
+      const auto keys = Shown_Access_Keys(w);
       for (const auto& [bar, captions] : declared) {
         if (!bar->isVisibleTo(w)) continue;
         for (int i = 0; i < bar->count() && i < static_cast<int>(captions.size()); ++i) {
           const QChar own = Access_Letter(QString::fromStdString(captions[static_cast<size_t>(i)]));
           const QChar now = Access_Letter(bar->tabText(i));
+          EXPECT_FALSE(now.isNull()) << where << ": \"" << bar->tabText(i).toStdString() << "\" has no key";
           if (now == own) continue;
           if (!own.isNull()) {
             EXPECT_TRUE(Shows_Letter(w, own, bar, i))
                 << where << ": \"" << bar->tabText(i).toStdString() << "\" gave up its free letter " << QString(own).toStdString();
           }
-          if (!now.isNull()) {
-            EXPECT_FALSE(shown_declared.contains(now))
-                << where << ": \"" << bar->tabText(i).toStdString() << "\" took a letter another page declares";
-          }
+          if (now.isNull()) continue;
+          const auto with = keys.find(now);
+          const bool shared = with != keys.end() && with->second.size() > 1;
+          EXPECT_TRUE(!shown_declared.contains(now) || shared)
+              << where << ": \"" << bar->tabText(i).toStdString() << "\" took a letter another page declares";
+          EXPECT_TRUE(!Standard_Menu_Letters.contains(now) || shared)
+              << where << ": \"" << bar->tabText(i).toStdString() << "\" took a standard menu's letter";
         }
       }
-      for (const auto& [letter, targets] : Shown_Access_Keys(w)) {
+      for (const auto& [letter, targets] : keys) {
         if (targets.size() < 2) continue;
+        // Pages left no letter of their own share one with pages, never with a command.
+        if (std::all_of(targets.begin(), targets.end(), [](const auto& t) { return t.second >= 0; })) continue;
         std::string shared;
         for (const auto& [c, tab] : targets) {
           shared += " \"";
@@ -450,6 +460,7 @@ TEST_F(ScreenKeys, TheMenusKeysReachTheMenusFromEveryWindow) {
   for (QAction* a : window->menuBar()->actions())
     if (!Access_Letter(a->text()).isNull()) titles += Access_Letter(a->text());
   ASSERT_EQ(titles, "FGMPVCUAWHX");
+  for (QChar letter : Standard_Menu_Letters) EXPECT_TRUE(titles.contains(letter)) << QString(letter).toStdString();
   for (QWidget* w : Open_Every_Window()) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) window->Mdi()->setActiveSubWindow(sub);
     std::map<std::string, QWidget*> first_of_kind;
@@ -589,14 +600,36 @@ TEST_F(ScreenKeys, ArrowsChooseInEveryOptionGroupOfEveryScreen) {
 // A station's own keys: Alt+G shows General (not the Gas Properties menu); the letters its pages
 // share with its commands are the commands' (Alt+S saves the monitor, never shows its Design
 // page; Alt+T is Notes), and the dual relief station's Compliance page is Alt+M, as the other
-// stations' are, not the Meters menu. Ctrl+PageDown and Ctrl+PageUp step through the pages,
-// Ctrl+PageUp from the first to the last.
+// stations' are, not the Meters menu. The monitor's Down Piping, whose D Down Reg has, never
+// takes the Window menu's W: Alt+W opens that menu from every page, and Alt+D shows Down Reg,
+// then Down Piping. Ctrl+PageDown and Ctrl+PageUp step through the pages, Ctrl+PageUp from the
+// first to the last.
 TEST_F(ScreenKeys, AStationsTabsAreItsOwnKeys) {
   auto* station = test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcMonitor")->create()));
   ASSERT_TRUE(station);
   auto* tabs = station->findChild<QTabWidget*>();
   ASSERT_TRUE(tabs);
   ASSERT_EQ(tabs->tabText(0), "&General");
+  window->Mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(station->parentWidget()));
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    First_Focus_Of(tabs->currentWidget())->setFocus();
+    QApplication::processEvents();
+    Alt(Qt::Key_W);
+    QMenu* menu = window->Menu("menuWin");
+    EXPECT_TRUE(menu->isVisible() || window->menuBar()->activeAction() == menu->menuAction())
+        << "Alt+W on \"" << tabs->tabText(page).toStdString() << "\" did not open the Window menu";
+    Close_Menus();
+    EXPECT_EQ(tabs->currentIndex(), page);
+  }
+  tabs->setCurrentIndex(0);
+  tabs->tabBar()->setFocus();
+  QApplication::processEvents();
+  Alt(Qt::Key_D);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Down Reg");
+  Alt(Qt::Key_D);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "&Down Piping");
   tabs->setCurrentIndex(1);
   QApplication::processEvents();
   First_Focus_Of(tabs->currentWidget())->setFocus();

@@ -69,6 +69,12 @@ TEST(CommandLine, OptionsKeepTheirPlaceAndFilesFollowTheNoticeOptionOrStandAlone
       {{"x.vel", "/NO_NOTICE"}, true, "", {"x.vel", "/NO_NOTICE"}},
       // After "/INI_DIR=" the whole rest of the line is the folder.
       {{"/INI_DIR=/tmp/my", "dir"}, true, "/tmp/my dir/", {}},
+      {{"/INI_DIR=/tmp/--x"}, true, "/tmp/--x/", {}},
+      // An option the program does not take is left out, as if not typed.
+      {{"--bogus"}, true, "", {}},
+      {{"--bogus", "/NO_NOTICE", "a.clc", "--x=1"}, false, "", {"a.clc"}},
+      {{"/NO_NOTICE", "--help", "a.clc"}, false, "", {"a.clc"}},
+      {{"-x", "a.clc", "-", "--", "-b.clc", "--c.clc"}, true, "", {"a.clc", "-", "-b.clc", "--c.clc"}},
   };
   for (const Case& c : cases) {
     const Command_Options o = Parse_Arguments(c.args);
@@ -76,10 +82,19 @@ TEST(CommandLine, OptionsKeepTheirPlaceAndFilesFollowTheNoticeOptionOrStandAlone
     EXPECT_EQ(o.ini_file_dir, c.ini_dir) << Join_Arguments(c.args);
     EXPECT_EQ(o.files, c.files) << Join_Arguments(c.args);
   }
-  EXPECT_NE(Info_Option_Text({"--help"})->text.find("Usage: kx50"), std::string::npos);
-  EXPECT_EQ(Info_Option_Text({"--version"})->text, "kx50 (Mervane 5.0) Revision: 070 - April 23, 2018\n");
-  EXPECT_EQ(Info_Option_Text({"--versoin"})->exit_code, 2);
+  EXPECT_NE(Info_Option_Text({"--help"})->find("Usage: kx50"), std::string::npos);
+  EXPECT_EQ(Info_Option_Text({"--version"}), "kx50 (Mervane 5.0) Revision: 070 - April 23, 2018\n");
+  EXPECT_EQ(Ignored_Options_Text({"--help"}), "");
   EXPECT_FALSE(Info_Option_Text({"/NO_NOTICE", "--help"}));
+  // Any other option: the program starts, saying so in one line for each.
+  EXPECT_FALSE(Info_Option_Text({"--versoin"}));
+  EXPECT_EQ(Ignored_Options_Text({"--versoin"}), "kx50: unknown option --versoin ignored (kx50 --help tells the options)\n");
+  EXPECT_EQ(Ignored_Options_Text({"/NO_NOTICE", "--help", "a.clc", "--x"}),
+            "kx50: --help ignored: it is read only as the first argument\n"
+            "kx50: unknown option --x ignored (kx50 --help tells the options)\n");
+  EXPECT_EQ(Ignored_Options_Text({"/NO_NOTICE", "a.clc"}), "");
+  EXPECT_EQ(Ignored_Options_Text({"-x", "--", "-b.clc"}), "kx50: unknown option -x ignored (kx50 --help tells the options)\n");
+  EXPECT_EQ(Ignored_Options_Text({"/INI_DIR=/tmp/--x"}), "");
 }
 
 class Shell_Files : public Shell_Test {
@@ -108,7 +123,8 @@ TEST_F(Shell_Files, FilesNamedOnTheCommandLineOpenInTheirScreensWithOpensMessage
   Copy_Tables(root.Path() + "Properties/");
   const std::string weymouth = (Samples / "Weymouth Line - Flow Rate.clc").string();
   const std::string station = (Samples / "A District Monitor Station At 40 Psig.mon").string();
-  auto w = Start({"/NO_NOTICE", weymouth, station}, app_dir);
+  // An option the program does not take is passed over as if not typed.
+  auto w = Start({"--bogus", "/NO_NOTICE", weymouth, station}, app_dir);
   const auto screens = Open_Screens(*w);
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_EQ(screens[0]->Spec().window_name, "CalcPipeFlow");

@@ -411,12 +411,18 @@ TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
   EXPECT_LT(Number(s->DAT(Term_Pressure)), 60);
   // Its load solved for from ten times its supply pressure: the line, held to the speed of
   // sound, chokes long before its end comes down to that termination pressure, which is
-  // refused with the focus on that pressure.
+  // refused naming the piece that chokes and the most the line carries, with the focus on
+  // that pressure.
   Click(s->CALC(Load));
   s->DAT(Supply_Pressure)->setText("600");
   Click(s->CMD(0));
   EXPECT_FALSE(s->Results_Shown);
-  EXPECT_EQ(messenger.Last().text, "Error Calculating Load Value...");
+  const std::string said = messenger.Last().text;
+  EXPECT_EQ(said.rfind("Choked Flow Present In The ", 0), 0u) << said;
+  EXPECT_NE(said.find(" - Max Load = "), std::string::npos) << said;
+  EXPECT_EQ(said.substr(said.size() - (s->UNIT_LST(Load)->currentText().size() + 4)),
+            " " + s->UNIT_LST(Load)->currentText().toStdString() + "...")
+      << said;
   EXPECT_EQ(QApplication::focusWidget(), s->DAT(Term_Pressure));
 }
 

@@ -76,18 +76,19 @@ class Set_Output_Dialog : public ::testing::Test {
   test::Scripted_Dialogs dialogs;
 };
 
-// Opened on a desktop, the first Enter presses Continue, the default the dialog shows; Enter on
-// an option button moves the focus on instead.
+// Opened on a desktop, the first Enter presses Continue, the default the dialog shows; so does
+// Enter on an option button, with the style chosen there.
 TEST_F(Set_Output_Dialog, TheFirstEnterContinuesWithTheStyleShown) {
   SetOutput dialog;
   dialog.show();
   dialog.activateWindow();
   QApplication::processEvents();
-  dialog.OPT[2]->setFocus();
-  QTest::keyClick(dialog.OPT[2], Qt::Key_Return);
-  EXPECT_TRUE(dialog.isVisible()) << "Enter on an option moves on";
-  EXPECT_NE(QApplication::focusWidget(), dialog.OPT[2]);
-  dialog.hide();
+  dialog.OPT[1]->setFocus();
+  dialog.OPT[1]->click();
+  QTest::keyClick(dialog.OPT[1], Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible()) << "Enter on an option did not continue";
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Report_Style(), 1);
   SetOutput again;
   again.OPT[2]->setChecked(true);
   again.show();

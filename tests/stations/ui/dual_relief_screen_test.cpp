@@ -66,9 +66,10 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
   EXPECT_TRUE(s->windowTitle().startsWith("Regulator & Dual Relief Valve System..."));
   EXPECT_EQ(s->Spec().title, "Regulator & Dual Relief Valve System") << "its file dialogs and its caption with a file";
   // A page keeps its own letter; those whose letters are the commands' (Save, Notes, Close) or an
-  // earlier page's, and those with none, take letters no page has; one with none left shows none.
+  // earlier page's, and those with none, take letters no page has; one with none left shares one
+  // with a page (Outlet the U of Supply).
   const char* const captions[] = {"&General", "S&upply",   "Regul&ator", "&Int 1",  "Relie&f 1",   "Stack &1",
-                                  "Int &2",   "R&elief 2", "Stac&k 2",   "Outlet", "Co&mpliance", "&Design"};
+                                  "Int &2",   "R&elief 2", "Stac&k 2",   "O&utlet", "Co&mpliance", "&Design"};
   ASSERT_EQ(s->TB()->count(), 12);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(s->TB()->tabText(i), captions[i]);
   EXPECT_EQ(s->Schematic()->width(), 13365 / 15);

@@ -71,9 +71,10 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
   EXPECT_NE(t->windowTitle(), s->windowTitle()) << "the second carries its instance number";
   EXPECT_EQ(s->Spec().dialog_title, "Monitor Valve");
   // A page keeps its own letter; those whose letters are the commands' (Save, Notes) or an earlier
-  // page's take letters no page has, and one with none left shows none.
+  // page's take letters no page has, never the Window menu's W; those with none left share one
+  // with a page (Down Piping its own D with Down Reg).
   const char* const captions[] = {"&General",     "S&upply", "Up R&eg",     "&Intermediate", "&Down Reg",
-                                  "Do&wn Piping", "Outlet",  "Co&mpliance", "Design"};
+                                  "&Down Piping", "O&utlet", "Co&mpliance", "D&esign"};
   ASSERT_EQ(s->TB()->count(), 9);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(s->TB()->tabText(i), captions[i]);
   EXPECT_EQ(s->Schematic()->width(), 11325 / 15);
@@ -366,11 +367,11 @@ TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
   EXPECT_EQ(s->TB()->tabText(6), "***Error***");
   EXPECT_EQ(s->TB()->tabText(7), "***Error***");
   flash->Advance();
-  EXPECT_EQ(s->TB()->tabText(6), "Outlet");
+  EXPECT_EQ(s->TB()->tabText(6), "O&utlet");
   flash->Advance();
   s->Select_Tab(Outlet_Page);
   QTest::keyClick(s->DAT(Required_Flow), Qt::Key_5);
-  EXPECT_EQ(s->TB()->tabText(6), "Outlet");
+  EXPECT_EQ(s->TB()->tabText(6), "O&utlet");
   EXPECT_FALSE(flash->Running());
 }
 
