@@ -637,7 +637,8 @@ bool Write_In_Place(const std::string& path, const std::string& bytes, bool dura
                                  static_cast<off_t>(bytes.size() - old->size()));
     if (room != 0 && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
       const int error = errno;
-      ::ftruncate(fd, st.st_size);  // gives back what was taken beyond its end
+      // Gives back what was taken beyond its end; the file itself is untouched either way.
+      [[maybe_unused]] const int given_back = ::ftruncate(fd, st.st_size);
       ::close(fd);
       return Failed(Disk_Full_Error(error) ? Save_Problem::Disk_Full : Save_Problem::Other);
     }

@@ -1,6 +1,8 @@
 #include "app/frame/screen_docs.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,20 +87,44 @@ std::string Help_Text(const Calc_Screen& s) {
 
 namespace {
 
+// QPdfWriter dates a document by the clock. Under SOURCE_DATE_EPOCH (a package build) the date
+// becomes that time, so that one commit builds the same bytes; it is rewritten in place, in the
+// same width, since the cross-reference table holds every object's offset: a UTC date ("Z") is
+// the shortest Qt writes, and what is left of a longer one becomes spaces after the string.
+bool Date_By_Source_Epoch(const QString& path) {
+  bool set = false;
+  const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&set);
+  if (!set || epoch < 0) return true;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  QByteArray pdf = file.readAll();
+  const QByteArray key("/CreationDate (D:");
+  const qsizetype at = pdf.indexOf(key);
+  const qsizetype end = at < 0 ? -1 : pdf.indexOf(')', at);
+  if (end < 0) return true;
+  QByteArray date = key + QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z)";
+  const qsizetype width = end + 1 - at;
+  if (date.size() > width) return false;
+  date.append(QByteArray(width - date.size(), ' '));
+  pdf.replace(at, width, date);
+  return file.seek(0) && file.write(pdf) == pdf.size();
+}
+
+}  // namespace
+
 bool Write_Html_Pdf(const std::string& title, const std::string& html, const std::string& path) {
+  const QString file = QString::fromStdString(path);
   {
-    QPdfWriter pdf(QString::fromStdString(path));
+    QPdfWriter pdf(file);
     pdf.setPageSize(QPageSize(QPageSize::Letter));
     pdf.setTitle(QString::fromStdString(title));
     QTextDocument doc;
     doc.setHtml(QString::fromStdString(html));
     doc.print(&pdf);
   }  // the file is complete once the writer is gone
-  const QFileInfo written(QString::fromStdString(path));
-  return written.exists() && written.size() > 0;
+  const QFileInfo written(file);
+  return written.exists() && written.size() > 0 && Date_By_Source_Epoch(file);
 }
-
-}  // namespace
 
 bool Write_Help_Pdf(const Calc_Screen& s, const std::string& path) {
   return Write_Html_Pdf(s.Spec().title, Help_Text(s), path);

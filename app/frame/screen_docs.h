@@ -17,6 +17,11 @@ std::string Help_Text(const Calc_Screen& screen);
 // Writes it as a PDF; false when the file cannot be written.
 bool Write_Help_Pdf(const Calc_Screen& screen, const std::string& path);
 
+// Rich text as a US-letter PDF titled `title`, as the help documents are written; false when
+// the file cannot be written. Under SOURCE_DATE_EPOCH (a package build) the document is dated
+// by that time, not by the clock, so that one commit builds the same bytes.
+bool Write_Html_Pdf(const std::string& title, const std::string& html, const std::string& path);
+
 // The help document of a window that is no calculation screen (the property-table editor):
 // its purpose and its sections, each a heading over items, written alike at build time as
 // "<window name>.pdf".

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHashFunctions>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -76,6 +77,9 @@ int Run_Build_Tool(int argc, char** argv, const char* tool, Work work) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's hashes are seeded at random in each process, and a PDF's fonts are written in their
+  // hash's order: seeded alike, every build writes the same documents.
+  QHashSeed::setDeterministicGlobalSeed();
   QApplication app(argc, argv);
   QTemporaryDir world;
   if (!world.isValid()) return 1;

@@ -9,13 +9,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -23,6 +20,7 @@
 
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/screen_docs.h"
 #include "app/shell/help_docs.h"
 #include "app/shell/menu_table.h"
 #include "common/globals.h"
@@ -64,16 +62,7 @@ std::string Trimmed_Caption(std::string caption) {
 }
 
 bool Write_Pdf(const std::string& title, const QString& html, const std::string& path) {
-  {
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setTitle(QString::fromStdString(title));
-    QTextDocument doc;
-    doc.setHtml(html);
-    doc.print(&pdf);
-  }
-  const QFileInfo written(QString::fromStdString(path));
-  return written.exists() && written.size() > 0;
+  return kx::Write_Html_Pdf(title, html.toStdString(), path);
 }
 
 // The menus of the menu bar with their visible entries, from the program's menu table.
