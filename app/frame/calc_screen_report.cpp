@@ -9,6 +9,9 @@
 #include "app/frame/report_rows.h"
 #include "app/frame/result_grid.h"
 #include "app/frame/screen_spec.h"
+#include "common/calc_file_io.h"
+#include "common/number_entry.h"
+#include "common/units.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -25,12 +28,9 @@ Report_Row Row_Of(Report_Kind kind) {
 
 Report_Row Report_Blank() { return Row_Of(Report_Kind::Blank); }
 
-Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units) {
-  Report_Row row;
-  row.label = std::move(label);
-  row.value = value;
-  row.units = units;
-  return row;
+Report_Row Report_Field(Row_Text label, Control_Ref value, std::optional<Control_Ref> units) {
+  if (label.text.empty() && !label.control && !label.unit && label.after.empty()) return Report_Blank();
+  return Report_Field(std::move(label), Row_Text(value, units));
 }
 
 Report_Row Report_Component_List(int index) {
@@ -47,7 +47,8 @@ Report_Row Report_Component_List(int index) {
 
 Report_Row Report_Elevation(int row) {
   return Report_Custom([row](const Calc_Print_Data& d, std::int16_t& page) {
-    Print_Elevation_Line(d.gas.Patm_Method, d.Text(Role::LBL, row), d.Dat(row), d.Unit(row), page);
+    const std::string caption = d.Has(Role::LBL, row) ? d.Text(Role::LBL, row) : "Elevation:";
+    Print_Elevation_Line(d.gas.Patm_Method, caption, d.Dat(row), d.Unit(row), page);
   });
 }
 
@@ -94,12 +95,7 @@ Report_Row Report_Status(std::string text, Report_When when) {
   return row;
 }
 
-Report_Row Report_Value(std::string label, std::string value) {
-  Report_Row row;
-  row.label = std::move(label);
-  row.text = std::move(value);
-  return row;
-}
+Report_Row Report_Value(std::string label, std::string value) { return Report_Field(std::move(label), std::move(value)); }
 
 std::map<int, int> Units_Of(const Screen_Spec& spec) {
   std::map<int, int> units;
@@ -113,13 +109,57 @@ std::string Field_With_Unit(const Calc_Print_Data& data, int dat, int unit_list)
   return data.Has(Role::UNIT_LST, unit_list) ? Value_With_Unit(value, data.Unit(unit_list)) : value;
 }
 
+std::string Kept_Text(const Kept_Number& k, const Calc_Print_Data& d) {
+  if (!k.value || (k.with_results && !d.results_shown)) return "";
+  double value = k.value(d);
+  const int decimals = k.decimals_of >= 0 ? d.Decimals_Of(k.decimals_of) : k.decimals;
+  if (!k.unit_class) return decimals >= 0 ? Result_Value_Text(value, decimals) : General_Number_Text(value);
+  // A unit no list knows has the factor 1; none has 0, which would leave no number to print.
+  const float factor = d.Factor(k.unit_class, k.unit);
+  if (factor != 0) value /= factor;
+  const std::string& unit = d.Unit(k.unit);
+  return Result_Value_Text(value, decimals) + " " + (k.absolute_unit ? Abs_Unit_Label(unit) : unit);
+}
+
+Row_Text Kept_In_Unit(std::function<double(const Calc_Print_Data&)> value, const char* unit_class, int unit_list,
+                      int decimals_of) {
+  return Kept_Number{.value = std::move(value), .unit_class = unit_class, .unit = unit_list,
+                     .decimals_of = decimals_of >= 0 ? decimals_of : unit_list};
+}
+Row_Text Kept_In_Decimals_Of(std::function<double(const Calc_Print_Data&)> value, int dat) {
+  return Kept_Number{.value = std::move(value), .decimals_of = dat};
+}
+Row_Text Kept_Fixed(std::function<double(const Calc_Print_Data&)> value, int decimals) {
+  return Kept_Number{.value = std::move(value), .decimals = decimals};
+}
+Row_Text Kept_General(std::function<double(const Calc_Print_Data&)> value) { return Kept_Number{.value = std::move(value)}; }
+Row_Text Kept_Compressibility(std::function<double(const Calc_Print_Data&)> value) {
+  return Kept_Fixed(std::move(value), 6);
+}
+
+Row_Text Number_In_Decimals(Control_Ref control, int decimals, std::optional<Control_Ref> unit) {
+  Row_Text t(control, unit);
+  t.number_decimals = decimals;
+  return t;
+}
+
 std::string Row_Text::Of(const Shown_Controls& v) const {
   auto shown = [&v](const Control_Ref& c) { return c.role == Role::UNITS ? v.Units(c.index) : v.Text(c.role, c.index); };
+  auto value = [&]() {
+    std::string t = shown(*control);
+    if (!number_decimals) return t;
+    const std::optional<double> number = Parse_File_Number(t);
+    if (!number) return t;
+    if (*number_decimals != Own_Decimals) return Format_Value(*number, *number_decimals);
+    return Format_Value(*number, v.Record() ? v.Record()->Decimals_Of(control->index) : v.Decimals(control->index));
+  };
   std::string out = text;
-  if (control && unit)
-    out.append(Value_With_Unit(shown(*control), shown(*unit)));
+  if (kept)
+    out.append(v.Record() ? Kept_Text(*kept, *v.Record()) : std::string());
+  else if (control && unit)
+    out.append(Value_With_Unit(value(), shown(*unit)));
   else if (control)
-    out.append(shown(*control));
+    out.append(value());
   else if (unit)
     out.append(1, ' ').append(shown(*unit));
   out.append(after);
@@ -143,12 +183,32 @@ Report_Row Cells_Row(Report_Kind kind, std::vector<Row_Text> cells) {
 
 }  // namespace
 
-Report_Row Row_Field(Row_Text label, Row_Text value) {
+Report_Row Report_Field(Row_Text label, Row_Text value) {
   return Cells_Row(Report_Kind::Field, {std::move(label), std::move(value)});
 }
 
 Report_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2) {
   return Cells_Row(Report_Kind::Two, {std::move(l1), std::move(v1), std::move(l2), std::move(v2)});
+}
+
+Report_Row Row_Two_Wide(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2) {
+  return Cells_Row(Report_Kind::Two_Wide, {std::move(l1), std::move(v1), std::move(l2), std::move(v2)});
+}
+
+Report_Row Row_Fill_In(std::string label) {
+  Report_Row row = Report_Field(std::move(label), Row_Text(""));
+  row.fill = 1;
+  return row;
+}
+
+Report_Row Row_Table(Report_Table table) {
+  Report_Row row = Row_Of(Report_Kind::Table);
+  row.table = std::move(table);
+  return row;
+}
+
+Report_Row Row_Block(Report_Rows rows) {
+  return Report_Expanded([rows = std::move(rows)](const Calc_Print_Data&) { return rows; });
 }
 
 Report_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3) {
@@ -166,9 +226,9 @@ Report_Row Row_Wrapped(Row_Text text, double indent) {
   return row;
 }
 
-Report_Row Row_Custom(std::function<void(Report_Steps&, const Calc_Print_Data&, const Shown_Controls&)> print) {
-  Report_Row row = Row_Of(Report_Kind::Steps);
-  row.steps = std::move(print);
+Report_Row Report_Drawing_Part(std::function<bool(const Calc_Print_Data&, std::int16_t& page)> print) {
+  Report_Row row = Row_Of(Report_Kind::Drawing);
+  row.drawing = std::move(print);
   return row;
 }
 
@@ -196,7 +256,7 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
     return units ? Value_With_Unit(value, text(*units)) : value;
   };
   auto cell_text = [&](const Report_Cell& cell) {
-    if (!cell.value) return cell.text;
+    if (!cell.value) return cell.text.Of(shown);
     return with_unit(text(*cell.value), cell.units);
   };
   auto prints = [&data](const Report_Row& row) {
@@ -222,11 +282,11 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
       case Report_Kind::Field:
         if (!row.cells.empty()) {
           const std::vector<std::string> c = texts_of(row, 2);
-          p.Field(c[0], c[1]);
+          p.Field(c[0], c[1], row.fill);
         } else if (row.label.empty()) {
           p.Blank();
         } else {
-          p.Do([&] { Print_Field(row.label, with_unit(row.text ? *row.text : text(row.value), row.units), page); });
+          p.Field(row.label, "", row.fill);
         }
         break;
       case Report_Kind::Blank:
@@ -254,6 +314,14 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
         });
         break;
       }
+      case Report_Kind::Two_Wide: {
+        const std::vector<std::string> c = texts_of(row, 4);
+        p.Two_Wide(c[0], c[1], c[2], c[3]);
+        break;
+      }
+      case Report_Kind::Table:
+        p.Table(row.table);
+        break;
       case Report_Kind::Three_Table:
       case Report_Kind::Four_Table: {
         const bool four = row.kind == Report_Kind::Four_Table;
@@ -289,8 +357,8 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
       case Report_Kind::Custom:
         if (row.print) p.Do([&] { row.print(data, page); });
         break;
-      case Report_Kind::Steps:
-        if (row.steps) row.steps(p, data, shown);
+      case Report_Kind::Drawing:
+        if (row.drawing) p.Part([&](std::int16_t& at) { return row.drawing(data, at); });
         break;
       case Report_Kind::Result_Grid:
         if (const auto grid = data.grids.find(row.grid); grid != data.grids.end())
@@ -300,18 +368,33 @@ void Print_Rows(Report_Steps& p, const Calc_Print_Data& data, const Report_Rows&
   }
 }
 
-int Print_Rows_Report(const Calc_Print_Data& record, const Report_Rows& rows, int footer_no_date,
-                      const std::string& prompt) {
-  Report_Run run(prompt, footer_no_date);
+Report_Spec Standard_Styled_Report(Report_Rows standard, Report_Rows inspection, Report_Rows brief) {
+  Report_Spec spec;
+  spec.styles = Standard_Report_Styles();
+  spec.style_rows = {{0, std::move(standard)}, {1, std::move(inspection), false}, {2, std::move(brief)}};
+  return spec;
+}
+
+namespace {
+
+// A style's rows alone on a run of their own.
+int Print_Style_Rows(const Style_Rows& style, const Calc_Print_Data& record) {
+  Report_Run run(style.prompt, style.footer_dated ? 0 : 1);
   if (run.Begin()) {
     Report_Steps p(run);
-    Print_Rows(p, record, rows);
+    Print_Rows(p, record, style.rows);
   }
   return run.Finish();
 }
 
+}  // namespace
+
 int Print_Report(const Report_Spec& spec, const Calc_Print_Data& data) {
-  if (spec.print) return spec.print(data);
+  if (!spec.style_rows.empty()) {
+    const auto style = std::find_if(spec.style_rows.begin(), spec.style_rows.end(),
+                                    [&data](const Style_Rows& s) { return s.style == data.report_style; });
+    return Print_Style_Rows(style == spec.style_rows.end() ? spec.style_rows.front() : *style, data);
+  }
   if (spec.kind.empty()) return 0;
   Report_Run run(spec.prompt);
   std::int16_t& page = run.Page();

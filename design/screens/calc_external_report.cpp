@@ -154,9 +154,7 @@ std::vector<Report_Row> References(const Calc_Print_Data& s) {
 
 Screen_Spec External_Report(Screen_Spec s) {
   using namespace ext_load;
-  Report_Row method;
-  method.label = "Calculation Method";
-  method.value = {Role::LST, Method};
+  const Report_Row method = Report_Field("Calculation Method", {Role::LST, Method});
   s.report.kind = "Crossing / External Loading Calculation";
   s.report.rows = {method, Report_Blank(), Report_Expanded(Body)};
   s.report.solved_sentences = {

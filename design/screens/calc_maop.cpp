@@ -146,10 +146,10 @@ Report_Spec MAOP_Report() {
                     0, Trim_Caption(s.Text(Role::LBL, Diameter)), page);
   };
   r.rows = {
-      {"Calculation Method", {Role::LST, Calc_Method}},
+      Report_Field("Calculation Method", {Role::LST, Calc_Method}),
       Report_Blank(),
-      {"Facility Type", {Role::LST, Facility_Type}},
-      {"Pipe Material", {Role::LST, Pipe_Material}},
+      Report_Field("Facility Type", {Role::LST, Facility_Type}),
+      Report_Field("Pipe Material", {Role::LST, Pipe_Material}),
       Report_Expanded([](const Calc_Print_Data& s) {
         std::vector<Report_Row> rows = {
             Report_Value("Design Pressure", Value_Text(s, Design_Pressure, Design_Pressure))};

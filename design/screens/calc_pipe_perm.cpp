@@ -21,7 +21,7 @@ constexpr int Permeation_Table = 16;
 
 // A value with its unit, or a rate: the value, its unit, "per" and the time or length unit.
 Report_Row Field_Row(std::string label, int dat, int unit, int per = -1) {
-  if (per < 0) return {std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit}};
+  if (per < 0) return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
   Report_Row row = Report_Expanded([label, dat, unit, per](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{Report_Value(label, Value_With_Unit(s.Dat(dat),
                                                                        s.Unit(unit) + " per " +

@@ -351,8 +351,7 @@ Screen_Spec Rlf_Sys_Spec() {
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {14, Command::Notes},    {15, Command::Clear}, {16, Command::Cancel},
                 {20, Command::Help}};
-  s.report.styles = Standard_Report_Styles();
-  s.report.print = [](const Calc_Print_Data& d) { return Print_Rlf_Sys_Report(d, d.report_style); };
+  s.report = Rlf_Sys_Report();
   s.solve_for = {Inlet_Pressure, Flow};
   s.default_solve_for = -1;
   s.file_lines = Rlf_Sys_Lines(true, true, false);

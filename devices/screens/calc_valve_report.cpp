@@ -3,8 +3,9 @@
 // references.
 #include "devices/screens/calc_valve_report.h"
 #include "devices/engine/valve_values_calc.h"
+#include "app/frame/result_grid.h"
 #include "devices/screens/device_report.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 #include "report/engine/report.h"
 #include "tables/engine/prop_tables.h"
 

@@ -14,11 +14,7 @@ Report_Row Capacity_Gas_Block() {
 }
 
 Report_Row Velocity_Limit_Row(int dat, std::function<double(const Calc_Print_Data&)> limit_fps) {
-  return Report_Expanded([dat, limit_fps = std::move(limit_fps)](const Calc_Print_Data& s) {
-    const std::string unit = s.Unit(dat);
-    const double limit = limit_fps(s) / s.Factor("VELUS", dat);
-    return std::vector<Report_Row>{Report_Value("Velocity Limit", Result_Value_Text(limit, s.Decimals_Of(dat)) + " " + unit)};
-  });
+  return Report_Field("Velocity Limit", Kept_In_Unit(std::move(limit_fps), "VELUS", dat));
 }
 
 Report_Row Device_Description(std::string device, std::function<std::string(const Calc_Print_Data&)> description) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/calc_screen.h"
+#include "app/frame/report_rows.h"
 
 namespace kx {
 

@@ -5,7 +5,7 @@
 
 #include "app/shell/literature_refs.h"
 #include "devices/engine/rlf_sys_calc.h"
-#include "devices/screens/rlf_schematic.h"
+#include "devices/screens/rlf_schematic_layout.h"
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
@@ -28,9 +28,8 @@ std::string Right_Trimmed(std::string text) {
 // The schematic through the run: a drawing that fails says so itself, and the report still
 // prints the rest and ends as a printing error.
 Report_Row Schematic_Row(int flag) {
-  return Row_Custom([flag](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    p.Part([&](std::int16_t& page) { return Print_Rlf_Sys_Schematic(d, flag, page); });
-  });
+  return Report_Drawing_Part(
+      [flag](const Calc_Print_Data& d, std::int16_t& page) { return Print_Rlf_Sys_Schematic(d, flag, page); });
 }
 
 // Review date, reviewed by, previous and next review date.
@@ -45,13 +44,6 @@ std::function<bool(const Calc_Print_Data&)> Solved_For(int dat) {
 // DAT(dat) in the unit UNIT_LST(dat) shows; in the one its UNITS label shows.
 Row_Text In_List_Unit(int dat) { return {Dat(dat), Unit_List(dat)}; }
 Row_Text In_Label_Unit(int dat) { return {Dat(dat), Units_Label(dat)}; }
-
-// The sizing factor with its area unit while the unit list shows, alone while it is hidden:
-// a Field row, or the first column of a Two row.
-Report_Rows Sizing_Factor_Field() {
-  return {Report_Only(Row_Field("Sizing Factor", In_List_Unit(Sizing_Factor)), Sizing_Unit_Shown),
-          Report_Only(Row_Field("Sizing Factor", Dat(Sizing_Factor)), Sizing_Unit_Hidden)};
-}
 
 Report_Rows Compliance_Comparisons() {
   return {Row_Heading("Compliance Data..."),
@@ -106,66 +98,64 @@ bool Print_Rlf_Sys_Schematic(const Calc_Print_Data& d, int flag, std::int16_t& p
                                page);
 }
 
-int Print_Rlf_Sys_Standard(const Calc_Print_Data& record) {
-  using namespace rss;
-  using namespace rlf_sys_report;
-  Report_Row stack_outlet_atmospheric = Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure));
+namespace rlf_sys_report {
+namespace {
+
+using namespace rss;
+
+Report_Rows Standard_Rows() {
+  Report_Row stack_outlet_atmospheric = Report_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure));
   stack_outlet_atmospheric.cells[1].after = " (Set To Atmospheric Pressure)";
   Gas_Print_Flags flags;
   flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Atm_Pressure = flags.Atm_Method = 1;
   auto results = [](Report_Row row) { return Report_With_Results(std::move(row)); };
   auto comment = [&](std::string text) { return results(Row_Wrapped(std::move(text), 0.1)); };
+  Report_Row Data_Section;  // "Calculation Data/Results..."
+  Data_Section.kind = Report_Kind::Section;
   const Report_Rows rows = Joined({
       {Row_Head("Relief Valve & Piping System Calculation - Standard Report"),
-       Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
-         p.Do([&] { Print_Section(0, p.Page()); });
-       }),
+       Data_Section,
        Row_Site(Station_Id), Report_Blank(), Row_Reviews(Review_Dats, false), Row_Filename(), Schematic_Row(0),
 
        Row_Heading("Upstream Data/Results..."), Report_Blank(),
-       Row_Field("Inlet Pressure", In_List_Unit(Inlet_Pressure)),
-       Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-         p.Do([&] {
-           Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation),
-                                v.Unit(Elevation), p.Page());
-         });
-       }),
-       Row_Field("Flowing Temperature", In_List_Unit(Temperature)), Row_Field("Flow Rate", In_List_Unit(Flow)),
+       Report_Field("Inlet Pressure", In_List_Unit(Inlet_Pressure)),
+       Report_Elevation(Elevation),
+       Report_Field("Flowing Temperature", In_List_Unit(Temperature)), Report_Field("Flow Rate", In_List_Unit(Flow)),
        Report_Blank(), Row_Components(Upstream_Components, "Upstream Piping"), Report_Blank(),
-       Row_Field("Upstream Efficiency", In_List_Unit(Upstream_Efficiency)),
-       Row_Field("Upstream Flow Equation", Data_List(Upstream_Equation)), Report_Blank(),
-       Row_Field("Outlet Pressure", Dat(Upstream_Outlet)),
-       Row_Field("Maximum Velocity", In_List_Unit(Upstream_Velocity)),
+       Report_Field("Upstream Efficiency", In_List_Unit(Upstream_Efficiency)),
+       Report_Field("Upstream Flow Equation", Data_List(Upstream_Equation)), Report_Blank(),
+       Report_Field("Outlet Pressure", Dat(Upstream_Outlet)),
+       Report_Field("Maximum Velocity", In_List_Unit(Upstream_Velocity)),
 
        Row_Heading("Relief Valve Data/Results..."), Report_Blank(),
-       Row_Field("Relief Valve Size/Type", Data_List(Relief_Valve))},
-      Sizing_Factor_Field(),
-      {Row_Field("Number Of Valves", Data_List(Valve_Count)), Report_Blank(),
-       Row_Field("Set Pressure", In_Label_Unit(Set_Pressure)),
-       Row_Field("Minimum Build-Up Pressure", In_Label_Unit(Min_Build_Up)), Report_Blank(),
-       Row_Field("Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
-       Row_Field("Inlet (Build-Up) Pressure", Dat(Valve_Inlet)), Row_Field("Outlet (Back) Pressure", Dat(Valve_Outlet)),
-       Row_Field("Flow Rate", Dat(Valve_Flow)), Row_Field("Outlet Velocity", Dat(Valve_Velocity)), Report_Blank(),
+       Report_Field("Relief Valve Size/Type", Data_List(Relief_Valve))},
+      Sizing_Factor_Rows(Sizing_Factor),
+      {Report_Field("Number Of Valves", Data_List(Valve_Count)), Report_Blank(),
+       Report_Field("Set Pressure", In_Label_Unit(Set_Pressure)),
+       Report_Field("Minimum Build-Up Pressure", In_Label_Unit(Min_Build_Up)), Report_Blank(),
+       Report_Field("Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
+       Report_Field("Inlet (Build-Up) Pressure", Dat(Valve_Inlet)), Report_Field("Outlet (Back) Pressure", Dat(Valve_Outlet)),
+       Report_Field("Flow Rate", Dat(Valve_Flow)), Report_Field("Outlet Velocity", Dat(Valve_Velocity)), Report_Blank(),
        Row_Wrapped("Operating Status..."), Row_Wrapped(Dat(Status), 0.1),
 
        Row_Heading("Stack Piping Data/Results..."), Report_Blank(),
        Row_Components(Stack_Components, "Stack Piping"), Report_Blank(),
-       Row_Field("Stack Efficiency", In_Label_Unit(Stack_Efficiency)),
-       Row_Field("Stack Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
+       Report_Field("Stack Efficiency", In_Label_Unit(Stack_Efficiency)),
+       Report_Field("Stack Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
        Report_Only(stack_outlet_atmospheric, While_Checked(Atmospheric_Outlet)),
-       Report_Only(Row_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure)), While_Not_Checked(Atmospheric_Outlet)),
+       Report_Only(Report_Field("Outlet Pressure", In_Label_Unit(Stack_Outlet_Pressure)), While_Not_Checked(Atmospheric_Outlet)),
        Report_Only(Report_Blank(), While_Checked(Sonic_Limit)),
        Report_Only(Row_Wrapped("The Stack Flow Rate May Be Limited To Sonic Velocity"), While_Checked(Sonic_Limit)),
-       Report_Blank(), Row_Field("Inlet Pressure", Dat(Stack_Inlet)), Row_Field("Flow Rate", Dat(Stack_Flow)),
-       Row_Field("Maximum Velocity", Dat(Stack_Velocity)),
+       Report_Blank(), Report_Field("Inlet Pressure", Dat(Stack_Inlet)), Report_Field("Flow Rate", Dat(Stack_Flow)),
+       Report_Field("Maximum Velocity", Dat(Stack_Velocity)),
 
        Row_Heading("Compliance Data/Results..."), Report_Blank(),
-       Row_Field("Required Relief Valve & Stack Capacity", In_Label_Unit(Required_Capacity)),
-       Row_Field("Calculated Capacity", Dat(Capacity)), Report_Blank(),
-       Row_Field("Allowable Build-Up Pressure", In_Label_Unit(Allowable_Build_Up)),
-       Row_Field("Calculated Maximum Pressure", Dat(Build_Up)), Report_Blank(),
-       Row_Field("Maximum Allowable Velocity", In_Label_Unit(Allowable_Velocity)),
-       Row_Field("Calculated Maximum Value", Dat(Largest_Velocity)),
+       Report_Field("Required Relief Valve & Stack Capacity", In_Label_Unit(Required_Capacity)),
+       Report_Field("Calculated Capacity", Dat(Capacity)), Report_Blank(),
+       Report_Field("Allowable Build-Up Pressure", In_Label_Unit(Allowable_Build_Up)),
+       Report_Field("Calculated Maximum Pressure", Dat(Build_Up)), Report_Blank(),
+       Report_Field("Maximum Allowable Velocity", In_Label_Unit(Allowable_Velocity)),
+       Report_Field("Calculated Maximum Value", Dat(Largest_Velocity)),
        Report_Gas_Block(flags),
 
        Report_Custom([](const Calc_Print_Data&, std::int16_t& page) { Print_Notes_Heading(page); }), Report_Blank(),
@@ -180,81 +170,69 @@ int Print_Rlf_Sys_Standard(const Calc_Print_Data& record) {
 
        Report_Blank(), Row_Wrapped("References:"),
        Report_Expanded([](const Calc_Print_Data& d) {
-         return Report_Rows{
-             Row_Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Upstream_Equation)), 0.1),
-             Row_Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Stack_Equation)), 0.1)};
+         return Pipe_Equation_Rows(d, {{"Upstream Pipe Flow Equation - ", Upstream_Equation},
+                                       {"Stack Pipe Flow Equation - ", Stack_Equation}});
        }),
-       Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
+       Report_Expanded([](const Calc_Print_Data& d) {
          // Without a chosen valve there is no equation to cite and no data sheet to name.
-         const int row = v.Code(Relief_Valve);
+         const int row = d.Code(Role::DAT_LST, Relief_Valve);
          Device_Lines valve{.name = "Relief Valve"};
          if (const Relief_Record* r = Relief_Row(row))
            valve = {true, "Relief Valve", Relief_Eq_Ref(row), Right_Trimmed(r->reference.Value()),
                     Right_Trimmed(r->description.Value())};
-         Device_Notes(p, {valve}, d.notes.Notes_Text);
+         return Device_Notes_Rows({valve}, d.notes.Notes_Text);
        })},
   });
-  return Print_Rows_Report(record, rows);
+  return rows;
 }
 
-int Print_Rlf_Sys_Inspection(const Calc_Print_Data& record) {
-  using namespace rss;
-  using namespace rlf_sys_report;
+Report_Rows Inspection_Rows() {
   Report_Row sizing_with_unit = Row_Two("Sizing Factor", In_List_Unit(Sizing_Factor), "Set Pressure",
                                         {Dat(Set_Pressure), Unit_List(Inlet_Pressure)});
   Report_Row sizing_alone = sizing_with_unit;
   sizing_alone.cells[1] = Dat(Sizing_Factor);
   const Report_Rows rows = Joined({
-      {Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-         Inspection_Opening(p, "Relief Valve & Piping System - Inspection", d.notes, d.calc_path, v, Station_Id,
-                            Previous_Review);
-       }),
+      {Row_Inspection_Opening("Relief Valve & Piping System - Inspection", Station_Id, Previous_Review),
        Row_Heading("Relief Valve Data..."), Report_Blank(),
-       Report_Expanded([](const Calc_Print_Data& d) {
-         const std::string& count = d.Text(Role::DAT_LST, Valve_Count);
-         const std::string plural = Relief_Valve_Count(count) > 1 ? "s" : "";
-         return Report_Rows{Row_Two("Relief Valve Size/Type", Data_List(Relief_Valve), "(" + count + ") Valve" + plural, "")};
-       }),
+       Row_Relief_Count(Relief_Valve, Valve_Count),
        Report_Only(sizing_with_unit, Sizing_Unit_Shown), Report_Only(sizing_alone, Sizing_Unit_Hidden),
        Row_Two("Inlet (Build-Up) Pressure", Dat(Valve_Inlet), "Outlet (Back) Pressure", Dat(Valve_Outlet)),
-       Row_Field("Calculated Capacity", Dat(Valve_Flow))},
+       Report_Field("Calculated Capacity", Dat(Valve_Flow))},
       Compliance_Comparisons(),
       {Row_Heading("Field Inspection..."), Report_Blank(),
        Row_Check_List(),
-       Row_Field("Set Point...", ""),
-       Row_Field({"Relief Valve - Initial: __________     Final: __________ ", Unit_List(Inlet_Pressure), " "}, ""),
+       Report_Field("Set Point...", ""),
+       Report_Field({"Relief Valve - Initial: __________     Final: __________ ", Unit_List(Inlet_Pressure), " "}, ""),
        Row_Inspection_Closing()},
   });
-  return Print_Rows_Report(record, rows, 1);  // the form's footers carry no date
+  return rows;
 }
 
-int Print_Rlf_Sys_Short(const Calc_Print_Data& record) {
-  using namespace rss;
-  using namespace rlf_sys_report;
+Report_Rows Short_Rows() {
   const Report_Rows rows = Joined({
       {Row_Head("Relief Valve & Piping System Calculation - Short Report", 1), Row_Site(Station_Id),
        Row_Reviews(Review_Dats, true),
-       Report_Expanded([](const Calc_Print_Data& d) {
-         return d.calc_path.empty() ? Report_Rows{} : Report_Rows{Report_Value("Filename", d.calc_path)};
-       }),
+       Row_Filename_If_Any(),
        Schematic_Row(1),
        Row_Heading("Relief Valve Data/Results..."), Report_Blank()},
-      Sizing_Factor_Field(),
+      Sizing_Factor_Rows(Sizing_Factor),
       {Row_Two("Set Pressure", In_Label_Unit(Set_Pressure), "Minimum Build-Up Pressure", In_Label_Unit(Min_Build_Up)),
        Row_Two("Inlet (Build-Up) Pressure", Dat(Valve_Inlet), "Outlet (Back) Pressure", Dat(Valve_Outlet)),
-       Row_Field("Flow Rate", Dat(Valve_Flow)), Report_Blank(),
-       Row_Field("Minimum Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
+       Report_Field("Flow Rate", Dat(Valve_Flow)), Report_Blank(),
+       Report_Field("Minimum Downstream Flow Rate", In_Label_Unit(Downstream_Flow)), Report_Blank(),
        Row_Wrapped("Operating Status..."), Row_Wrapped(Dat(Status), 0.1)},
       Compliance_Comparisons(),
       {Row_Closing_Notes()},
   });
-  return Print_Rows_Report(record, rows);
+  return rows;
 }
 
-int Print_Rlf_Sys_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Rlf_Sys_Inspection(data);
-  if (report_style == 2) return Print_Rlf_Sys_Short(data);
-  return Print_Rlf_Sys_Standard(data);
+}  // namespace
+}  // namespace rlf_sys_report
+
+Report_Spec Rlf_Sys_Report() {
+  using namespace rlf_sys_report;
+  return Standard_Styled_Report(Standard_Rows(), Inspection_Rows(), Short_Rows());
 }
 
 }  // namespace kx

@@ -1,9 +1,8 @@
 // The relief valve and piping system's printed reports: the standard report, the inspection
-// form and the short report, and the schematic the standard and short reports print. Each
-// prints what the screen shows at that moment, from its print record (the sizing factor's area
-// unit printed while UNIT_LST 102 is shown and not hidden; the drawing its Rlf_Sys_Drawing), on
-// the current report surface, and returns its report status after Print_Error has shown its
-// message.
+// form and the short report, each its declared rows, and the schematic the standard and short
+// reports print. Each prints what the screen shows at that moment, from its print record (the
+// sizing factor's area unit printed while UNIT_LST 102 is shown and not hidden; the drawing its
+// Rlf_Sys_Drawing).
 //
 // Controls read: DAT 0 to 22 and 100 to 118 (texts), UNIT_LST 0, 2, 3, 4, 5, 101, 102,
 // UNITS 1, 7 to 12, 22 (where the screen has no UNITS label, the unit list it repeats),
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "app/frame/calc_print_data.h"
+#include "app/frame/report_rows.h"
 #include "report/engine/report_drawing.h"
 
 namespace kx {
@@ -42,10 +42,8 @@ Report_Drawing Rlf_Sys_Schematic(const Calc_Print_Data& data, int flag);
 // either way.
 bool Print_Rlf_Sys_Schematic(const Calc_Print_Data& data, int flag, std::int16_t& page);
 
-int Print_Rlf_Sys_Standard(const Calc_Print_Data& data);    // Report_Style 0
-int Print_Rlf_Sys_Inspection(const Calc_Print_Data& data);  // Report_Style 1
-int Print_Rlf_Sys_Short(const Calc_Print_Data& data);       // Report_Style 2
-// The report of a Report_Style (the Print command after its two dialogs): 1 the inspection form, 2 the short report, any other the standard report.
-int Print_Rlf_Sys_Report(const Calc_Print_Data& data, int report_style);
+// The report's declaration: its three styles' rows, the standard report (Report_Style 0), the
+// inspection form (1) and the short report (2).
+Report_Spec Rlf_Sys_Report();
 
 }  // namespace kx

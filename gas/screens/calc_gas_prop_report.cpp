@@ -69,7 +69,7 @@ Report_Spec Gas_Prop_Report() {
   r.rows.push_back(nonane);
   r.rows.push_back(Composition_Pair(First_Component + 12, Total));
   r.rows.push_back(Report_Blank());
-  r.rows.push_back({"Heating Value Calculation Method", {Role::LST, Heating_Method}});
+  r.rows.push_back(Report_Field("Heating Value Calculation Method", {Role::LST, Heating_Method}));
   r.rows.push_back(Report_Blank());
   Report_Row properties = Report_Expanded([](const Calc_Print_Data& s) {
     const std::string manual = "   * Manually Entered Value", real = "   * Real Gas Value";
@@ -89,10 +89,12 @@ Report_Spec Gas_Prop_Report() {
     const std::string method = Get_ZF_Method_Name(s.gas.ZF_Method);
     return std::vector<Report_Row>{
         Report_Blank(),
-        Report_Value("Compressibility Of Gas At Base Conditions", Format_Value(Last_Gas_Prop_Run(s).Gas_Z, "0.000000")),
+        Report_Field("Compressibility Of Gas At Base Conditions",
+                     Kept_Compressibility([](const Calc_Print_Data& d) { return Last_Gas_Prop_Run(d).Gas_Z; })),
         Report_Value("Base Compressibility Calculation Method", method),
         Report_Blank(),
-        Report_Value("Compressibility Of Air At Base Conditions", Format_Value(Last_Gas_Prop_Run(s).Air_Z, "0.000000")),
+        Report_Field("Compressibility Of Air At Base Conditions",
+                     Kept_Compressibility([](const Calc_Print_Data& d) { return Last_Gas_Prop_Run(d).Air_Z; })),
         Report_Value("Base Air Compressibility Calculation Method", method)};
   });
   r.rows.push_back(compressibility);

@@ -22,18 +22,17 @@ Report_Spec PAve_Report() {
     if (Patm_Is_Entered(s.gas.Patm_Method))
       return {Conditions_Row("Atmoshperic Pressure:", cell(Elevation1, {Role::UNIT_LST, Elevation1}),
                              cell(Elevation2, {Role::UNITS, Elevation2}))};
-    const PAve_Run* run = s.Kept_Run<PAve_Run>();
-    const PAve_Run pave = run ? *run : PAve_Run{};
-    const std::string unit = s.Unit(Pressure1);
-    const float f = s.Factor("PUS", Pressure1);
-    const auto shown = [&](float psia) {
-      return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(Pressure1)) + " " + Abs_Unit_Label(unit);
+    // The atmospheres the last run worked out, absolute in the unit of the first pressure.
+    const auto shown = [](float PAve_Run::*psia) -> Report_Cell {
+      Row_Text t = Kept_In_Unit([psia](const Calc_Print_Data& d) { return d.Last_Run<PAve_Run>().*psia; }, "PUS",
+                                Pressure1);
+      t.kept->absolute_unit = true;
+      return {.text = t};
     };
     return {Conditions_Row("Elevation:", cell(Elevation1, {Role::UNIT_LST, Elevation1}),
                            cell(Elevation2, {Role::UNITS, Elevation2})),
             Report_Blank(),
-            Conditions_Row("Atmoshperic Pressure:", {.text = shown(pave.Atm_Pressure1)},
-                           {.text = shown(pave.Atm_Pressure2)})};
+            Conditions_Row("Atmoshperic Pressure:", shown(&PAve_Run::Atm_Pressure1), shown(&PAve_Run::Atm_Pressure2))};
   });
   const Report_Row gas = Report_Gas_Block({.Atm_Pressure = 1, .Atm_Method = 1});
   Report_Spec r;

@@ -19,21 +19,20 @@ Report_Spec PVT_Report() {
         Condition_Cell({Role::DAT, second}, Control_Ref{second == Elevation2 ? Role::UNITS : Role::UNIT_LST, second}));
   };
   // What the last run worked out for each state, and the record's methods it used.
-  Report_Row worked = Report_Expanded([](const Calc_Print_Data& s) {
-    const PVT_Run* run = s.Kept_Run<PVT_Run>();
-    const PVT_Run pvt = run ? *run : PVT_Run{};
-    const auto atm = [&s](float psia, int dat) {
-      const std::string unit = s.Unit(dat);
-      const float f = s.Factor("PUS", dat);
-      return Result_Value_Text(f == 0 ? 0.0 : psia / f, s.Decimals_Of(dat)) + " " + unit;
-    };
+  const auto kept = [](float PVT_Run::*value) {
+    return [value](const Calc_Print_Data& s) { return s.Last_Run<PVT_Run>().*value; };
+  };
+  const auto atm = [&kept](float PVT_Run::*psia, int dat) -> Report_Cell {
+    return {.text = Kept_In_Unit(kept(psia), "PUS", dat)};
+  };
+  const auto z = [&kept](float PVT_Run::*z) -> Report_Cell { return {.text = Kept_Compressibility(kept(z))}; };
+  Report_Row worked = Report_Expanded([=](const Calc_Print_Data& s) {
     return std::vector<Report_Row>{
-        Conditions_Row("Atmoshperic Pressure:", {.text = atm(pvt.Atm_Pressure1, Pressure1)},
-                       {.text = atm(pvt.Atm_Pressure2, Pressure2)}),
+        Conditions_Row("Atmoshperic Pressure:", atm(&PVT_Run::Atm_Pressure1, Pressure1),
+                       atm(&PVT_Run::Atm_Pressure2, Pressure2)),
         Report_Value("Atmopsheric Pressure Method", Get_Patm_Method_Name(s.gas.Patm_Method)),
         Report_Blank(),
-        Conditions_Row("Compressibility:", {.text = Format_Value(pvt.Z1, "0.000000")},
-                       {.text = Format_Value(pvt.Z2, "0.000000")}),
+        Conditions_Row("Compressibility:", z(&PVT_Run::Z1), z(&PVT_Run::Z2)),
         Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.gas.ZF_Method)),
     };
   });

@@ -34,11 +34,11 @@ Screen_Spec TAve_Spec() {
   s.base_cond_screen = true;
   const Control_Ref unit{Role::UNIT_LST, Temperature1};
   s.report = {"Average Temperature Calculation",
-              {{"Temperature At First Conditions", {Role::DAT, Temperature1}, unit},
-               {"Temperature At Second Conditions", {Role::DAT, Temperature2}, unit},
-               {},
-               {"Average Absolute Temperature", {Role::DAT, Average_Absolute}},
-               {"Average Common Temperature", {Role::DAT, Average_Common}}},
+              {Report_Field("Temperature At First Conditions", {Role::DAT, Temperature1}, unit),
+               Report_Field("Temperature At Second Conditions", {Role::DAT, Temperature2}, unit),
+               Report_Blank(),
+               Report_Field("Average Absolute Temperature", {Role::DAT, Average_Absolute}),
+               Report_Field("Average Common Temperature", {Role::DAT, Average_Common})},
               {"Calculation Method - Derived. See Calculation Reference For Documentation."}};
   s.sample = {"Average Of Two Temperatures",
               {{{Role::UNIT_LST, Temperature1}, "Fahrenheit"},

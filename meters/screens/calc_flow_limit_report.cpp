@@ -12,18 +12,17 @@ namespace {
 // The compressibilities entered, when the screen shows them, else those of the last run.
 Report_Row Flow_Limit_Compressibility_Rows() {
   using namespace lmt;
-  Report_Row row = Report_Expanded([](const Calc_Print_Data& s) {
-    const auto entered = [&s](int dat) {
-      return Format_Value(Text_To_Value(s.Dat(dat)), s.Decimals_Of(dat));
+  const auto run = [](float Flow_Limit_Run::*z) {
+    return Kept_Compressibility([z](const Calc_Print_Data& s) { return s.Last_Run<Flow_Limit_Run>().*z; });
+  };
+  return Report_Expanded([run](const Calc_Print_Data& s) {
+    const bool entered = s.Visible(Role::DAT, Z_Flowing);
+    const auto z = [&](int dat, float Flow_Limit_Run::*kept) {
+      return entered ? Number_In_Decimals({Role::DAT, dat}) : run(kept);
     };
-    if (s.Visible(Role::DAT, Z_Flowing))
-      return std::vector<Report_Row>{Report_Value("Compressibility (Base)", entered(Z_Base)),
-                                     Report_Value("Compressibility (Flowing)", entered(Z_Flowing))};
-    const Flow_Limit_Run& run = s.Last_Run<Flow_Limit_Run>();
-    return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(run.Zb, "0.000000")),
-                                   Report_Value("Compressibility (Flowing)", Format_Value(run.Zf, "0.000000"))};
+    return std::vector<Report_Row>{Report_Field("Compressibility (Base)", z(Z_Base, &Flow_Limit_Run::Zb)),
+                                   Report_Field("Compressibility (Flowing)", z(Z_Flowing, &Flow_Limit_Run::Zf))};
   });
-  return row;
 }
 
 }  // namespace

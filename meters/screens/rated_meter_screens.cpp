@@ -181,6 +181,14 @@ Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_
 
 const char* const Book_M1 = "American Gas Association, GEOP Series, Measurement, Book M-1, 1993.";
 
+// A compressibility of the last run; before any, a run's defaults, or `before_any`.
+Row_Text Rated_Meter_Z(float Rated_Meter_Run::*z, std::optional<double> before_any = {}) {
+  return Kept_Compressibility([z, before_any](const Calc_Print_Data& s) {
+    const Rated_Meter_Run* run = s.Kept_Run<Rated_Meter_Run>();
+    return run || !before_any ? Last_Run<Rated_Meter_Run>(s).*z : *before_any;
+  });
+}
+
 std::string Method_Reference(int meter_type, int method) {
   const std::string m1 = std::string(Book_M1) + "; ";
   if (meter_type == Meter_Turbine)
@@ -216,39 +224,38 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
   r.kind = kind;
-  r.rows = {{"Meter Calculation Method", {Role::LST, Method}},
+  r.rows = {Report_Field("Meter Calculation Method", {Role::LST, Method}),
             Report_Blank(),
-            {"Meter Size/Type", {Role::DAT_LST, Meter}},
-            {"Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure)}};
-  if (diaphragm) r.rows.push_back({"Differential Pressure", dat(Differential), unit(Differential)});
-  r.rows.push_back({"Volumetric Flow Rate", dat(Flow), unit(Flow)});
+            Report_Field("Meter Size/Type", {Role::DAT_LST, Meter}),
+            Report_Field("Inlet Pressure", dat(Inlet_Pressure), unit(Inlet_Pressure))};
+  if (diaphragm) r.rows.push_back(Report_Field("Differential Pressure", dat(Differential), unit(Differential)));
+  r.rows.push_back(Report_Field("Volumetric Flow Rate", dat(Flow), unit(Flow)));
   // The elevation, or the atmospheric pressure entered in its place, while the row is in use.
   r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
     if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
     std::string label = s.Text(Role::LBL, Elevation);
     if (!label.empty()) label.pop_back();
-    return std::vector<Report_Row>{Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
+    return std::vector<Report_Row>{Report_Field(label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation})};
   }));
-  r.rows.push_back({"Gas Flowing Temperature", dat(Temperature), unit(Temperature)});
+  r.rows.push_back(Report_Field("Gas Flowing Temperature", dat(Temperature), unit(Temperature)));
   r.rows.push_back(Report_Blank());
   if (diaphragm) {
     r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
-      const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
       return std::vector<Report_Row>{
-          Report_Value("Compressibility Factor (Base)", Format_Value(m.Zb, 6)),
-          Report_Value("Compressibility Factor (Flowing)", Format_Value(m.Zf, 6)),
+          Report_Field("Compressibility Factor (Base)", Rated_Meter_Z(&Rated_Meter_Run::Zb)),
+          Report_Field("Compressibility Factor (Flowing)", Rated_Meter_Z(&Rated_Meter_Run::Zf)),
           Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
     }));
     r.rows.push_back(Report_Blank());
   } else {
     auto entered = [](const Calc_Print_Data& s) { return !s.Hidden(Role::LBL, Z_Base); };
-    r.rows.push_back(When({"Compressibility Factor (Base)", dat(Z_Base)}, Report_When::Always, entered));
-    r.rows.push_back(When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered));
+    r.rows.push_back(When(Report_Field("Compressibility Factor (Base)", dat(Z_Base)), Report_When::Always, entered));
+    r.rows.push_back(When(Report_Field("Compressibility Factor (Factor)", dat(Z_Flowing)), Report_When::Always, entered));
     if (meter_type == Meter_Turbine) {
       r.rows.push_back(Report_Expanded([](const Calc_Print_Data& s) {
-        const Rated_Meter_Run m = Last_Run<Rated_Meter_Run>(s);
         std::vector<Report_Row> rows;
-        if (s.Hidden(Role::LBL, Z_Base)) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
+        if (s.Hidden(Role::LBL, Z_Base))
+          rows.push_back(Report_Field("Compressibility Factor", Rated_Meter_Z(&Rated_Meter_Run::Zf)));
         rows.push_back(
             Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method)));
         return rows;
@@ -257,11 +264,11 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
     r.rows.push_back(Report_Blank());
   }
   if (meter_type == Meter_Turbine) {
-    r.rows.push_back({"Adjusted Minimum Flow Rate", dat(Min_Flow)});
-    r.rows.push_back({"Rangeability", dat(Rangeability)});
-    r.rows.push_back({"Estimated Differential", dat(Est_Differential), unit(Est_Differential)});
+    r.rows.push_back(Report_Field("Adjusted Minimum Flow Rate", dat(Min_Flow)));
+    r.rows.push_back(Report_Field("Rangeability", dat(Rangeability)));
+    r.rows.push_back(Report_Field("Estimated Differential", dat(Est_Differential), unit(Est_Differential)));
   }
-  r.rows.push_back({"Rated Capacity Adjustment Factor", dat(Capacity_Factor)});
+  r.rows.push_back(Report_Field("Rated Capacity Adjustment Factor", dat(Capacity_Factor)));
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
@@ -296,37 +303,36 @@ Report_Spec Pulse_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
       gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   r.rows = {
-      {"Calculation Method", {Role::LST, Method}},
+      Report_Field("Calculation Method", {Role::LST, Method}),
       Report_Blank(),
-      {"Meter Size/Type", {Role::DAT_LST, Meter}},
+      Report_Field("Meter Size/Type", {Role::DAT_LST, Meter}),
       Report_Expanded([](const Calc_Print_Data& s) {
         return std::vector<Report_Row>{Report_Value(
             "Meter Factor", Value_With_Unit(s.Dat(Meter_Factor),
                                             "Pulses / " + s.Unit(Meter_Factor)))};
       }),
-      {"Static Pressure", dat(Pressure), unit(Pressure)},
-      {"Pulse Count", dat(Pulses)},
-      {"Volume", dat(Volume), unit(Volume)},
+      Report_Field("Static Pressure", dat(Pressure), unit(Pressure)),
+      Report_Field("Pulse Count", dat(Pulses)),
+      Report_Field("Volume", dat(Volume), unit(Volume)),
       Report_Expanded([](const Calc_Print_Data& s) {
         if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
         std::string label = s.Text(Role::LBL, Elevation);
         if (!label.empty()) label.pop_back();
         return std::vector<Report_Row>{
-            Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
+            Report_Field(label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation})};
       }),
-      {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
+      Report_Field("Gas Flowing Temperature", dat(Temperature), unit(Temperature)),
       Report_Blank(),
       Report_Expanded([](const Calc_Print_Data& s) {
-        // Before a first run the base compressibility printed was unity.
-        const Rated_Meter_Run* run = s.Kept_Run<Rated_Meter_Run>();
+        // Before a first run the compressibilities printed are unity.
         return std::vector<Report_Row>{
-            Report_Value("Compressibility Factor (Base)", Format_Value(run ? run->Zb : 1.0f, 6)),
-            Report_Value("Compressibility Factor (Flowing)", Format_Value(run ? run->Zf : 1.0f, 6)),
+            Report_Field("Compressibility Factor (Base)", Rated_Meter_Z(&Rated_Meter_Run::Zb, 1)),
+            Report_Field("Compressibility Factor (Flowing)", Rated_Meter_Z(&Rated_Meter_Run::Zf, 1)),
             Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
       }),
       Report_Blank(),
-      {"Pressure Adjustment Factor", dat(Pressure_Factor)},
-      {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(Total_Factor)},
+      Report_Field("Pressure Adjustment Factor", dat(Pressure_Factor)),
+      Report_Field("Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(Total_Factor)),
       gas};
   r.solved_sentences = {{Meter_Factor, "Meter Factor"}, {Pulses, "Pulse Count"}, {Volume, "Volume"}};
   r.violation.holds = [](const Calc_Print_Data& s) { return Last_Run<Rated_Meter_Run>(s).Violation_Ignored != 0; };
@@ -354,23 +360,23 @@ Report_Spec UltraSonic_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   auto entered = [](const Calc_Print_Data& s) { return !s.Hidden(Role::LBL, Z_Base); };
-  r.rows = {{"Meter Calculation Method", {Role::LST, Method}},
+  r.rows = {Report_Field("Meter Calculation Method", {Role::LST, Method}),
             Report_Blank(),
-            {"Meter Inside Diameter", {Role::DAT_LST, Diameter}, unit(Diameter)},
-            {"Meter Pressure", dat(Pressure), unit(Pressure)},
-            {"Volumetric Flow Rate", dat(Flow), unit(Flow)},
-            {"Velocity", dat(Velocity), unit(Velocity)},
+            Report_Field("Meter Inside Diameter", {Role::DAT_LST, Diameter}, unit(Diameter)),
+            Report_Field("Meter Pressure", dat(Pressure), unit(Pressure)),
+            Report_Field("Volumetric Flow Rate", dat(Flow), unit(Flow)),
+            Report_Field("Velocity", dat(Velocity), unit(Velocity)),
             Report_Expanded([](const Calc_Print_Data& s) {
               if (!s.Enabled(Role::LBL, Elevation)) return std::vector<Report_Row>{};
               std::string label = s.Text(Role::LBL, Elevation);
               if (!label.empty()) label.pop_back();
               return std::vector<Report_Row>{
-                  Report_Row{label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation}}};
+                  Report_Field(label, {Role::DAT, Elevation}, Control_Ref{Role::UNIT_LST, Elevation})};
             }),
-            {"Gas Flowing Temperature", dat(Temperature), unit(Temperature)},
+            Report_Field("Gas Flowing Temperature", dat(Temperature), unit(Temperature)),
             Report_Blank(),
-            When({"Compressibility Factor (Base)", dat(Z_Base)}, Report_When::Always, entered),
-            When({"Compressibility Factor (Factor)", dat(Z_Flowing)}, Report_When::Always, entered),
+            When(Report_Field("Compressibility Factor (Base)", dat(Z_Base)), Report_When::Always, entered),
+            When(Report_Field("Compressibility Factor (Factor)", dat(Z_Flowing)), Report_When::Always, entered),
             gas};
   r.solved_sentences = {{Pressure, "Meter Pressure"},
                         {Flow, "Volumetric Flow Rate"},

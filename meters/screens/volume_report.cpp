@@ -1,6 +1,5 @@
 #include "meters/screens/volume_report.h"
 
-#include "app/frame/controls.h"
 #include "app/shell/literature_refs.h"
 #include "gas/engine/base_cond.h"
 #include "meters/engine/meter_support.h"

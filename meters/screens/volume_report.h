@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/frame/calc_screen.h"
+#include "app/frame/report_rows.h"
 
 namespace kx {
 

@@ -35,6 +35,5 @@ class CalcBlowDown : public Small_Pipe_Screen {
 };
 
 QWidget* Create_CalcBlowDown();
-Report_Spec Blowdown_Report();  // calc_blowdown_report.cpp
 
 }  // namespace kx

@@ -1,8 +1,7 @@
 // The Blowdown Time report: the segments, conditions, compressibilities, stacks, time and
 // volumes, the gas properties, what was solved, the references and the notes.
-#include "common/number_entry.h"
 #include "pipe/engine/blowdown_calc.h"
-#include "pipe/screens/blowdown_screen.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 
@@ -16,13 +15,13 @@ Report_Spec Blowdown_Report() {
   Report_Row elevation = field("Average Elevation", Elevation, Elevation);
   elevation.shown = [](const Calc_Print_Data& s) { return s.Enabled(Role::LBL, Elevation); };
   // of the last calculation
-  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
-    const Blowdown_Run& run = s.Last_Run<Blowdown_Run>();
-    return std::vector<Report_Row>{
-        Report_Value("Compressibility Factor At Base Conditions", Format_Value(1.0, 6)),
-        Report_Value("Compressibility Factor At Initial Conditions", Format_Value(run.Z1, 6)),
-        Report_Value("Compressibility Factor At Final Conditions", Format_Value(run.Z2, 6))};
-  });
+  const auto z = [](float Blowdown_Run::*at) {
+    return Kept_Compressibility([at](const Calc_Print_Data& s) { return s.Last_Run<Blowdown_Run>().*at; });
+  };
+  const Report_Rows compressibility = {
+      Report_Field("Compressibility Factor At Base Conditions", Kept_Compressibility([](const Calc_Print_Data&) { return 1.0; })),
+      Report_Field("Compressibility Factor At Initial Conditions", z(&Blowdown_Run::Z1)),
+      Report_Field("Compressibility Factor At Final Conditions", z(&Blowdown_Run::Z2))};
   // the stacks in use, numbered once there are more than one
   Report_Row stacks = Report_Expanded([](const Calc_Print_Data& s) {
     auto list = [&s](int dat) { return s.Text(Role::DAT_LST, dat); };
@@ -42,15 +41,15 @@ Report_Spec Blowdown_Report() {
   });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Specific_Gravity = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  r.rows = {
+  r.rows = Joined({{
       Report_Component_List(Segments),
       Report_Blank(),
       field("Initial Pressure", Initial_Pressure, Initial_Pressure),
       field("Final Pressure", Final_Pressure, Initial_Pressure),
       elevation,
       field("Average Temperature", Temperature, Temperature),
-      Report_Blank(),
-      compressibility,
+      Report_Blank()},
+      compressibility, {
       ZF_Method_Row(),
       Report_Blank(),
       stacks,
@@ -60,7 +59,7 @@ Report_Spec Blowdown_Report() {
       field("Vented Volume", Vented_Volume, Vented_Volume),
       Report_Field("Remaining Volume", {Role::DAT, Remaining_Volume}),
       gas,
-  };
+  }});
   r.references = {"Blowdown Values - Oil, Gas & Petrochem Equipment, January 1977",
                   "Volume Values - Derived. See Calculation Reference For Documentation."};
   return r;

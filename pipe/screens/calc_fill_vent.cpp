@@ -430,6 +430,11 @@ const Fill_Vent_Run& Fill_Vent_Screen::Last_Run() const {
   return run ? *run : none;
 }
 
+void Fill_Vent_Screen::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Last_Run().Atm_Pressure;
+  compressibility = 1;
+}
+
 void Fill_Vent_Screen::Results_Cleared() {
   using namespace fill_vent;
   if (QPushButton* plot = CMD(Plot_Command)) plot->setEnabled(false);

@@ -3,7 +3,7 @@
 #include "app/shell/literature_refs.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/engine/fill_vent_calc.h"
-#include "pipe/screens/fill_vent_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -85,11 +85,6 @@ Report_Spec Pipe_Vent_Report() {
        Field("Final Volume", Final_Volume, Label(Final_Volume)),
        Field("Change In Volume", Volume_Change, Label(Volume_Change))},
       "Vent Pipe Flow Equation - ");
-}
-
-void Fill_Vent_Screen::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
-  atm_pressure = Last_Run().Atm_Pressure;
-  compressibility = 1;
 }
 
 }  // namespace kx

@@ -45,15 +45,10 @@ Report_Row First_Heading(std::string text) {
 // The computed atmospheric pressure of a place, in the supply pressure unit.
 Report_Row Atm_Line(float (*pa)(const Gas_Loss_Run&), int decimals_of) {
   using namespace gas_loss;
-  return Report_Expanded([=](const Calc_Print_Data& s) {
-    std::vector<Report_Row> rows;
-    if (Patm_Is_Entered(Method(s))) return rows;
-    const float f = s.Factor("PUS", Supply1_Pressure);
-    rows.push_back(Report_Value(
-        "Atmospheric Pressure",
-        Result_Value_Text(pa(Last_Run(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, Supply1_Pressure)));
-    return rows;
-  });
+  return Report_Only(Report_Field("Atmospheric Pressure",
+                                   Kept_In_Unit([pa](const Calc_Print_Data& s) { return pa(Last_Run(s)); }, "PUS",
+                                                Supply1_Pressure, decimals_of)),
+                     [](const Calc_Print_Data& s) { return !Patm_Is_Entered(Method(s)); });
 }
 
 Report_Row Elevation_Line(int lbl, int dat, bool own_units) {
@@ -94,7 +89,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row supply2_flow{"Volumetric Flow Along This Supply Route", dat(Supply2_Flow)};
+  Report_Row supply2_flow = Report_Field("Volumetric Flow Along This Supply Route", dat(Supply2_Flow));
   for (Component_List_Spec& c : s.component_lists) c.report_size = Puncture_Size;
   s.report.kind = "Gas Loss Calculation";
   s.report.rows = {
@@ -133,7 +128,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       Elevation_Line(Break_Elevation, Break_Elevation, true),
       Atm_Line([](const Gas_Loss_Run& c) { return c.Pa_Break; }, Supply1_Pressure),
       Report_Blank(),
-      {"Pressure", dat(Break_Pressure)},
+      Report_Field("Pressure", dat(Break_Pressure)),
       Report_Blank(),
       Report_Expanded([](const Calc_Print_Data& c) {
         return std::vector<Report_Row>{
@@ -145,28 +140,28 @@ Screen_Spec Loss_Report(Screen_Spec s) {
                 "Unit Value Of Lost Gas",
                 Value_With_Unit(Dat(c, Unit_Value), Unit(c, Currency_Units) + " per " + Unit(c, Value_Per_Units)))};
       }),
-      {"Total Value Of Lost Gas", dat(Total_Value)},
+      Report_Field("Total Value Of Lost Gas", dat(Total_Value)),
       Heading("Supply 1 Data..."),
       Report_Blank(),
       Report_Component_List(Supply1_Piping),
       Report_Blank(),
-      {"Pipe Efficiency", dat(Efficiency), unit(Efficiency)},
-      {"Flow Equation", Control_Ref{Role::DAT_LST, Equation}},
+      Report_Field("Pipe Efficiency", dat(Efficiency), unit(Efficiency)),
+      Report_Field("Flow Equation", Control_Ref{Role::DAT_LST, Equation}),
       Report_Blank(),
-      {"Supply Pressure", dat(Supply1_Pressure), unit(Supply1_Pressure)},
-      {"Gas Flowing Temperature", dat(Supply1_Temperature), unit(Supply1_Temperature)},
+      Report_Field("Supply Pressure", dat(Supply1_Pressure), unit(Supply1_Pressure)),
+      Report_Field("Gas Flowing Temperature", dat(Supply1_Temperature), unit(Supply1_Temperature)),
       Elevation_Line(Supply1_Elevation, Supply1_Elevation, false),
       Atm_Line([](const Gas_Loss_Run& c) { return c.Pa_Supply1; }, Supply1_Pressure),
       Report_Blank(),
       Flow_Limit(Supply1_Flow_Limit),
       Report_Blank(),
-      {"Volumetric Flow Along This Supply Route", dat(Supply1_Flow), unit(Supply1_Flow)},
+      Report_Field("Volumetric Flow Along This Supply Route", dat(Supply1_Flow), unit(Supply1_Flow)),
       Report_Only(Heading("Supply 2 Data..."), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
       Report_Only(Report_Component_List(Supply2_Piping), Two_Way),
       Report_Only(Report_Blank(), Two_Way),
-      Report_Only({"Supply Pressure", dat(Supply2_Pressure), unit(Supply1_Pressure)}, Two_Way),
-      Report_Only({"Gas Flowing Temperature", dat(Supply2_Temperature), unit(Supply1_Temperature)}, Two_Way),
+      Report_Only(Report_Field("Supply Pressure", dat(Supply2_Pressure), unit(Supply1_Pressure)), Two_Way),
+      Report_Only(Report_Field("Gas Flowing Temperature", dat(Supply2_Temperature), unit(Supply1_Temperature)), Two_Way),
       Report_Only(Elevation_Line(Supply2_Elevation, Supply2_Elevation, false), Two_Way),
       Report_Only(Atm_Line([](const Gas_Loss_Run& c) { return c.Pa_Supply2; }, Supply2_Pressure), Two_Way),
       Report_Only(Report_Blank(), Two_Way),

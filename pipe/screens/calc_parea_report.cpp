@@ -1,7 +1,7 @@
 // The Pipe Flow Area report: the three dimensions as shown, the status line and the
 // reference.
 #include "pipe/engine/pipe_dims_calc.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 

@@ -2,7 +2,7 @@
 // line and the method's reference.
 #include "app/base/combo_lists.h"
 #include "pipe/engine/pipe_dims_calc.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 

@@ -54,7 +54,7 @@ Report_Row In_Out(std::string label, int in, int out, int unit_list) {
 }
 
 Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = std::nullopt) {
-  return {std::move(label), value, units};
+  return Report_Field(std::move(label), value, units);
 }
 
 std::vector<Report_Row> Body() {
@@ -75,6 +75,19 @@ std::vector<Report_Row> Body() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
   gas.gas.Compressibility_Method = 1;
+  // With elevations entered, the atmospheric pressures the last run worked out from them.
+  Report_Row worked_atmospheres;
+  worked_atmospheres.kind = Report_Kind::Three;
+  const auto atm = [](float Atm_Pressures::*end) {
+    return Kept_In_Unit([end](const Calc_Print_Data& s) { return Last_Run(s).Atm.*end; }, "PUS", In_Pressure);
+  };
+  worked_atmospheres.columns = {{"Atmospheric Pressure:"}, {"", {}, {}, atm(&Atm_Pressures::In)},
+                                {"", {}, {}, atm(&Atm_Pressures::Out)}};
+  // The compressibility the calculation used at the base conditions, in the decimals of the
+  // average one's field.
+  Row_Text base_compressibility =
+      Kept_In_Decimals_Of([](const Calc_Print_Data& s) { return Last_Run(s).Base_Compressibility; }, Compressibility);
+  base_compressibility.kept->with_results = true;
 
   return {
       Field("Flow Equation", {Role::LST, Equation}),
@@ -92,19 +105,7 @@ std::vector<Report_Row> Body() {
       Report_Only(In_Out("Elevation:", In_Elevation, Out_Elevation, In_Elevation),
                   [](const Calc_Print_Data& s) { return !Patm_Entered(s); }),
       // With elevations entered, the atmospheric pressures the last run worked out from them.
-      Report_Only(Report_Expanded([](const Calc_Print_Data& s) {
-             const Calc_Print_Data& p = s;
-             const std::string p_unit = p.Unit(In_Pressure);
-             const float factor = p.Factor("PUS", In_Pressure);
-             const int decimals = p.Decimals_Of(In_Pressure);
-             Report_Row row;
-             row.kind = Report_Kind::Three;
-             row.columns = {{"Atmospheric Pressure:"},
-                            {"", {}, {}, Result_Value_Text(Last_Run(p).Atm.In / factor, decimals) + " " + p_unit},
-                            {"", {}, {}, Result_Value_Text(Last_Run(p).Atm.Out / factor, decimals) + " " + p_unit}};
-             return std::vector<Report_Row>{row};
-           }),
-           [](const Calc_Print_Data& s) { return !Patm_Entered(s); }),
+      Report_Only(worked_atmospheres, [](const Calc_Print_Data& s) { return !Patm_Entered(s); }),
       In_Out("Temperature:", In_Temperature, Out_Temperature, In_Temperature),
       Report_Expanded([](const Calc_Print_Data& s) {
         const std::vector<std::string>& comp = s.State(Role::COMP, Components).lines;
@@ -145,23 +146,13 @@ std::vector<Report_Row> Body() {
       Field("Minimum/Maximum Velocity", dat(Velocity), unit(Velocity_Units)),
       Field("Line Volume At Average Pressure", dat(Line_Volume)),
       Field("Average Pressure", dat(Ave_Pressure)),
-      Report_Expanded([](const Calc_Print_Data& s) {
-        const Calc_Print_Data& p = s;
-        const std::string v_unit = p.Unit(Velocity_Units);
-        const float v_factor = p.Factor("VELUS", Velocity_Units);
-        return std::vector<Report_Row>{Report_Value(
-            "Velocity Limit",
-            Result_Value_Text(Last_Run(p).Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(Velocity)) + " " + v_unit)};
-      }),
+      Report_Field("Velocity Limit",
+                   Kept_In_Unit([](const Calc_Print_Data& s) { return Last_Run(s).Velocity_Limit; }, "VELUS",
+                                Velocity_Units, Velocity)),
       Report_Blank(),
       // The compressibilities the calculation used: at the base conditions and at the line's
       // average conditions.
-      Report_Expanded([](const Calc_Print_Data& s) {
-        const Calc_Print_Data& p = s;
-        return std::vector<Report_Row>{Report_Value(
-            "Compressibility Factor (Base)",
-            p.results_shown ? Result_Value_Text(Last_Run(p).Base_Compressibility, p.Decimals_Of(Compressibility)) : std::string())};
-      }),
+      Report_Field("Compressibility Factor (Base)", base_compressibility),
       Field("Average Compressibility", dat(Compressibility)),
       Report_Expanded([](const Calc_Print_Data& s) {
         return std::vector<Report_Row>{

@@ -12,7 +12,7 @@ namespace kx {
 namespace {
 
 Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = std::nullopt) {
-  return {std::move(label), value, units};
+  return Report_Field(std::move(label), value, units);
 }
 
 // The chosen option of a group of Air, Gas and Nitrogen from OPT(first).

@@ -61,9 +61,9 @@ Report_Spec Pipe_Tran_Report() {
       },
       Report_When::Results);
   r.rows = {Report_Blank(),
-            {"Inlet Pressure", dat(Inlet_Pressure), Control_Ref{Role::UNIT_LST, Inlet_Pressure}},
-            {"Temperature", dat(Temperature), Control_Ref{Role::UNIT_LST, Temperature}},
-            {"Time Duration", dat(Duration), Control_Ref{Role::UNITS, Duration}},
+            Report_Field("Inlet Pressure", dat(Inlet_Pressure), Control_Ref{Role::UNIT_LST, Inlet_Pressure}),
+            Report_Field("Temperature", dat(Temperature), Control_Ref{Role::UNIT_LST, Temperature}),
+            Report_Field("Time Duration", dat(Duration), Control_Ref{Role::UNITS, Duration}),
             settings,
             Report_Blank(),
             Report_Text("Segment Data..."),

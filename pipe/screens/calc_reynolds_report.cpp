@@ -3,7 +3,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/reynolds_calc.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 
@@ -13,16 +13,12 @@ Report_Spec Reynolds_Report() {
   r.kind = "Reynolds Number Calculation";
   r.rows = Flow_Data_Rows("Pipe Diameter", 1);
   // the flow velocity beside the limit the calculation held it to
-  Report_Row velocity = Report_Expanded([](const Calc_Print_Data& s) {
-    const std::string unit = s.Unit(Velocity);
-    const float limit = s.Last_Run<Reynolds_Run>().Velocity_Limit;
-    Report_Row row;
-    row.kind = Report_Kind::Two;
-    row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}},
-                   {"Velocity Limit", {}, {},
-                    Result_Value_Text(limit / s.Factor("VELUS", Velocity), s.Decimals_Of(Velocity)) + " " + unit}};
-    return std::vector<Report_Row>{row};
-  });
+  Report_Row velocity;
+  velocity.kind = Report_Kind::Two;
+  velocity.columns = {
+      {"Flow Velocity", Control_Ref{Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}},
+      {"Velocity Limit", {}, {},
+       Kept_In_Unit([](const Calc_Print_Data& s) { return s.Last_Run<Reynolds_Run>().Velocity_Limit; }, "VELUS", Velocity)}};
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   const std::vector<Report_Row> rows = {

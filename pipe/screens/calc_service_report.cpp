@@ -22,12 +22,9 @@ const Service_Run& Last_Run(const Calc_Print_Data& s) {
 // decimals of DAT(decimals_of).
 Report_Row Atmosphere(std::string label, float Service_Run::*psia, int decimals_of) {
   using namespace svc;
-  return Report_Expanded([label = std::move(label), psia, decimals_of](const Calc_Print_Data& s) {
-    const std::string unit = s.Unit(Supply_Pressure);
-    return std::vector<Report_Row>{Report_Value(
-        label, Result_Value_Text(Last_Run(s).*psia / s.Factor("PUS", Supply_Pressure), s.Decimals_Of(decimals_of)) + " " +
-                   unit)};
-  });
+  return Report_Field(std::move(label),
+                      Kept_In_Unit([psia](const Calc_Print_Data& s) { return Last_Run(s).*psia; }, "PUS", Supply_Pressure,
+                                   decimals_of));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "common/number_entry.h"
 #include "pipe/engine/tap_calc.h"
 #include "pipe/screens/calc_tap_report.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 
@@ -16,10 +16,9 @@ Report_Spec Tap_Report() {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
   // of the last calculation
-  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
-    return std::vector<Report_Row>{Report_Value("Average Compressibility Factor",
-                                                General_Number_Text(s.Last_Run<Tap_Run>().Compressibility))};
-  });
+  const Report_Row compressibility = Report_Field(
+      "Average Compressibility Factor",
+      Kept_General([](const Calc_Print_Data& s) { return s.Last_Run<Tap_Run>().Compressibility; }));
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;

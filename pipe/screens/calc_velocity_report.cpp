@@ -1,8 +1,7 @@
 // The Velocity report: the method, size, flow data, compressibilities, flow mode and sonic
 // velocity, the gas properties, the status line, the references and the notes.
-#include "common/number_entry.h"
 #include "pipe/engine/velocity_calc.h"
-#include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 
 namespace kx {
 
@@ -14,12 +13,9 @@ Report_Spec Velocity_Report() {
   const std::vector<Report_Row> flow = Flow_Data_Rows("Flow Diameter", 0);
   r.rows.insert(r.rows.end(), flow.begin(), flow.end());
   // of the last calculation
-  Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
-    const Velocity_Run& v = s.Last_Run<Velocity_Run>();
-    return std::vector<Report_Row>{
-        Report_Value("Compressibility Factor (Base)", General_Number_Text(v.Base_Compressibility)),
-        Report_Value("Compressibility Factor (Flowing)", General_Number_Text(v.Flowing_Compressibility))};
-  });
+  const auto z = [](float Velocity_Run::*z) {
+    return Kept_General([z](const Calc_Print_Data& s) { return s.Last_Run<Velocity_Run>().*z; });
+  };
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility =
@@ -27,7 +23,8 @@ Report_Spec Velocity_Report() {
   const std::vector<Report_Row> rows = {
       Report_Field("Flow Velocity", {Role::DAT, Velocity}, Control_Ref{Role::UNIT_LST, Velocity}),
       Report_Blank(),
-      compressibility,
+      Report_Field("Compressibility Factor (Base)", z(&Velocity_Run::Base_Compressibility)),
+      Report_Field("Compressibility Factor (Flowing)", z(&Velocity_Run::Flowing_Compressibility)),
       ZF_Method_Row(),
       Report_Blank(),
       Report_Field("Flow Mode", {Role::DAT, Flow_Mode}),

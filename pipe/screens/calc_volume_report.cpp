@@ -5,14 +5,17 @@
 #include "gas/engine/base_cond.h"
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/volume_calc.h"
-#include "pipe/screens/volume_screens.h"
+#include "pipe/screens/small_pipe_reports.h"
 #include "report/engine/report.h"
 
 namespace kx {
 
 namespace {
 
-std::string Fixed_Six(float value) { return Format_Value(value, 6); }
+// A compressibility of the last run (1 before any).
+Row_Text Run_Z(float Volume_Run::*z) {
+  return Kept_Compressibility([z](const Calc_Print_Data& s) { return s.Last_Run<Volume_Run>().*z; });
+}
 
 }  // namespace
 
@@ -27,10 +30,9 @@ Report_Spec Pipe_Volume_Report() {
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   // of the last run (1 before any), and the record's method
   Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
-    const Volume_Run& v = s.Last_Run<Volume_Run>();
     return std::vector<Report_Row>{
-        Report_Value("Compressibility Factor At Base Conditions", Fixed_Six(v.Base_Compressibility)),
-        Report_Value("Compressibility Factor At Filled Pressure", Fixed_Six(v.Flowing_Compressibility)),
+        Report_Field("Compressibility Factor At Base Conditions", Run_Z(&Volume_Run::Base_Compressibility)),
+        Report_Field("Compressibility Factor At Filled Pressure", Run_Z(&Volume_Run::Flowing_Compressibility)),
         Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.gas.ZF_Method))};
   });
   Report_Row gas = Report_Gas_Block({});
@@ -110,14 +112,13 @@ Report_Spec Container_Report() {
   });
   // entered with the entered method, else those of the last run
   Report_Row compressibility = Report_Expanded([](const Calc_Print_Data& s) {
-    const Volume_Run& v = s.Last_Run<Volume_Run>();
     const int zf = s.gas.ZF_Method;
     const bool entered = zf == ZF_Entered;
     return std::vector<Report_Row>{
-        Report_Value("Compressibility Factor (Base Conditions)",
-                     entered ? s.Dat(Z_Base) : Fixed_Six(v.Base_Compressibility)),
-        Report_Value("Compressibility Factor (Flowing Conditions)",
-                     entered ? s.Dat(Z_Filled) : Fixed_Six(v.Flowing_Compressibility)),
+        Report_Field("Compressibility Factor (Base Conditions)",
+                     entered ? Row_Text(Control_Ref{Role::DAT, Z_Base}) : Run_Z(&Volume_Run::Base_Compressibility)),
+        Report_Field("Compressibility Factor (Flowing Conditions)",
+                     entered ? Row_Text(Control_Ref{Role::DAT, Z_Filled}) : Run_Z(&Volume_Run::Flowing_Compressibility)),
         Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(zf))};
   });
   Report_Row gas = Report_Gas_Block({});

@@ -75,8 +75,6 @@ class CalcPipeVent : public Fill_Vent_Screen {
   void Check_Clicked(int ck) override;
 };
 
-Report_Spec Pipe_Fill_Report();  // calc_fill_vent_report.cpp
-Report_Spec Pipe_Vent_Report();
 QWidget* Create_CalcPipeFill();
 QWidget* Create_CalcPipeVent();
 

@@ -12,33 +12,14 @@
 
 #include "app/frame/calc_screen.h"
 #include "pipe/engine/small_pipe_controls.h"
+#include "pipe/screens/small_pipe_reports.h"
 #include "report/engine/report.h"
 
 namespace kx {
 
-// The outside diameter of the dimension reports: the plain value while it is solved for,
-// else the pipe-size block of its text, under the label `label` gives.
-Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Print_Data&)> label);
-// The comment of the reports whose values hold only for circular pipe, with results only.
-std::vector<Report_Row> Circular_Pipe_Comments();
-// The reports of Pipe Flow Area and Pipe Hydraulic Diameter (calc_parea_report.cpp,
-// calc_pid_report.cpp).
-Report_Spec PArea_Report();
-Report_Spec PId_Report();
-// What the Velocity and Reynolds Number reports print alike: the pipe size under
-// `size_label` (with its roughness for `roughness_flag` 1), the flow rate, the pressure, the
-// elevation or atmospheric pressure and the temperature; the gas record's compressibility
-// method; and the references of its compressibility and atmospheric-pressure methods.
-std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag);
-Report_Row ZF_Method_Row();
 // The share links Velocity and Reynolds Number have alike, in their writing order: the pipe
 // size and the flow data, before the velocity values of their own.
 std::vector<Share_Link> Flow_Data_Links();
-// The references of the gas record's compressibility (unless the calculation considers none) and
-// atmospheric-pressure methods.
-Report_Row Gas_Method_References(bool compressibility = true);
-Report_Spec Velocity_Report();  // calc_velocity_report.cpp
-Report_Spec Reynolds_Report();  // calc_reynolds_report.cpp
 
 // A text line of these files, whole: a text the writer quoted (for a comma or a leading
 // quote) comes back without its enclosing quotes, so that every text reads back as written.

@@ -44,8 +44,6 @@ class CalcVolume : public Small_Pipe_Screen {
 
 QWidget* Create_CalcPipeVolume();
 QWidget* Create_CalcVolume();
-Report_Spec Pipe_Volume_Report();  // calc_volume_report.cpp
-Report_Spec Container_Report();
 
 // A "KX50_PPD" file holds a container when its result bound (line 3) is 100 or more; the
 // plastic-design files of the same signature carry 5 there.

@@ -331,9 +331,7 @@ Screen_Spec Monitor_Spec() {
   s.commands = {{0, Command::Calculate}, {5, Command::Base_Conditions}, {21, Command::Clear}, {30, Command::Help},
                 {18, Command::Notes},    {22, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}};
-  s.report.kind = "Regulator & Monitor System Calculation";
-  s.report.styles = Standard_Report_Styles();
-  s.report.print = [](const Calc_Print_Data& d) { return Print_Monitor_Report(d, d.report_style); };
+  s.report = Monitor_Report();
   Declare_Monitor_Files(s);
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;

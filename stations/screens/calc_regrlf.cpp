@@ -209,8 +209,7 @@ Screen_Spec RegRlf_Spec() {
                 {2, Command::Save},
                 {3, Command::Print},
                 {4, Command::Close}};
-  s.report.styles = Standard_Report_Styles();
-  s.report.print = [](const Calc_Print_Data& d) { return Print_Station_Report(d, d.report_style); };
+  s.report = Station_Report();
   Declare_Station_Files(s);
   s.base_cond_screen = true;
   s.close_box_asks = false;

@@ -499,9 +499,7 @@ Screen_Spec RegRlf2Cut_Spec() {
                 {18, Command::Notes, "", "Click To View & Edit Calculation Notes"},
                 {1, Command::Clear},
                 {30, Command::Help}};
-  s.report.kind = "Regulator & Relief Valve System - 2 Stage Calculation";
-  s.report.styles = Standard_Report_Styles();
-  s.report.print = [](const Calc_Print_Data& d) { return Print_Two_Stage_Report(d, d.report_style); };
+  s.report = Two_Stage_Report();
   s.base_cond_screen = true;
   s.calculation_keeps_changed_mark = true;
   s.share_part = Share_Part::Full;

@@ -282,8 +282,7 @@ Screen_Spec RegRlfRlf_Spec() {
   s.commands = {{0, Command::Calculate}, {5, Command::Base_Conditions}, {19, Command::Clear}, {30, Command::Help},
                 {18, Command::Notes},    {20, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}};
-  s.report.styles = Standard_Report_Styles();
-  s.report.print = [](const Calc_Print_Data& d) { return Print_Dual_Relief_Report(d, d.report_style); };
+  s.report = Dual_Relief_Report();
   s.input_decimals_max = Dual_Relief_Input_Decimals_Max;
   s.result_decimals_max = Dual_Relief_Result_Decimals_Max;
   s.file_lines = Dual_Relief_Lines();

@@ -2,8 +2,6 @@
 
 
 #include "app/shell/literature_refs.h"
-#include "common/calc_file_io.h"
-#include "common/number_entry.h"
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
@@ -23,14 +21,6 @@ class Shown : public Shown_Controls {
       : Shown_Controls(d),
         d_(d) {}
   int Style() const { return d_.shown.Code(Role::LST, dual_rlf::Style); }
-  // A number the second branch's fields show as the file spells it, printed in the field's own
-  // decimals beside the first branch's ("65" as 65.000 beside 60.000); a text that is no
-  // number stays as it is.
-  std::string In_Decimals(int dat) const {
-    const std::string& text = Dat(dat);
-    const std::optional<double> value = Parse_File_Number(text);
-    return value ? Format_Value(*value, d_.shown.Decimals(dat)) : text;
-  }
   // A design-grid cell as the table counts it (row 0 and column 0 its headings).
   std::string Cell(int grid, int row, int col) const {
     const Control_State& g = d_.shown.State(Role::GRD, grid);
@@ -46,28 +36,31 @@ class Shown : public Shown_Controls {
   const Calc_Print_Data& d_;
 };
 
-std::string With(const std::string& value, const std::string& unit) { return Shown::With(value, unit); }
-
-// A relief branch's pressure in its field's decimals, in the unit of UNIT_LST(unit_list).
+// A relief branch's pressure in the unit of UNIT_LST(unit_list): a number the second branch's
+// fields show as the file spells it prints in the field's own decimals beside the first
+// branch's ("65" as 65.000 beside 60.000).
 Report_Row In_Decimals_Field(std::string label, int dat, int unit_list) {
-  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& u) {
-    const Shown v(d);
-    p.Field(label, With(v.In_Decimals(dat), u.Unit(unit_list)));
-  });
+  return Report_Field(std::move(label), Number_In_Decimals(Dat(dat), Own_Decimals, Unit_List(unit_list)));
 }
 
 // A stack's set outlet pressure, said to be the atmosphere's while its check is set.
-Report_Row Set_Outlet(int dat, int check) {
-  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& u) {
-    const Shown v(d);
-    p.Field("Set Outlet Pressure",
-            With(v.In_Decimals(dat), u.Units(dat)) + (u.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
-  });
+Report_Rows Set_Outlet(int dat, int check) {
+  Row_Text atmospheric = Number_In_Decimals(Dat(dat), Own_Decimals, Units_Label(dat));
+  atmospheric.after = " (Set To Atmospheric Pressure)";
+  return {Report_Only(Report_Field("Set Outlet Pressure", atmospheric), While_Checked(check)),
+          Report_Only(Report_Field("Set Outlet Pressure", Number_In_Decimals(Dat(dat), Own_Decimals, Units_Label(dat))),
+                      While_Not_Checked(check))};
+}
+
+// The schematic through the run: mode 0 the parts' captions, any other the station's data.
+Report_Row Dual_Relief_Schematic_Row(int mode) {
+  return Report_Drawing_Part(
+      [mode](const Calc_Print_Data& d, std::int16_t& page) { return Print_Dual_Relief_Schematic(d, mode, page); });
 }
 
 // The second relief branch: its intermediate piping (the first's efficiency and equation), its
 // relief valves and its stack.
-Report_Rows Second_Branch(const Calc_Print_Data& data) {
+Report_Rows Second_Branch() {
   using namespace dual_rlf;
   Report_Rows rows = {
       Row_Heading("Intermediate 2 Piping Data..."),
@@ -80,13 +73,10 @@ Report_Rows Second_Branch(const Calc_Print_Data& data) {
                              Intermediate_2_Temperature, Intermediate_2_Flow, Intermediate_2_Velocity});
   Append(rows, results);
   rows.insert(rows.end(), {Row_Heading("Relief Valve 2 Data..."), Report_Blank()});
-  const bool unit_shown = !data.Hides(Role::UNIT_LST, Sizing_Factor_2);
   const Report_Rows relief = Relief_Valve_Rows(
       {.list = Relief_2_Code, .factor = Sizing_Factor_2, .count = Valve_Count_2, .in = Relief_2_Inlet_Pressure,
        .out = Relief_2_Outlet_Pressure, .temperature = Relief_2_Outlet_Temperature, .flow = Relief_2_Flow,
-       .velocity = Relief_2_Velocity, .status = Relief_2_Status,
-       .unit_shown = [unit_shown](const Calc_Print_Data&) { return unit_shown; },
-       .unit_hidden = [unit_shown](const Calc_Print_Data&) { return !unit_shown; }},
+       .velocity = Relief_2_Velocity, .status = Relief_2_Status},
       {In_Decimals_Field("Set Pressure", Relief_2_Set_Pressure, Relief_2_Set_Pressure),
        In_Decimals_Field("Minimum Build-up Pressure", Min_Buildup_2, Relief_2_Set_Pressure)});
   Append(rows, relief);
@@ -95,13 +85,15 @@ Report_Rows Second_Branch(const Calc_Print_Data& data) {
                               Report_Blank(),
                               Row_Components(Stack_2_Piping, "Stack Piping"),
                               Report_Blank(),
-                              Row_Field("Inlet Pressure", Dat(Stack_2_Inlet_Pressure)),
-                              Set_Outlet(Stack_2_Set_Outlet, Stack_2_To_Atmosphere),
-                              Row_Field("Calculated Outlet Pressure", Dat(Stack_2_Outlet_Pressure)),
-                              Row_Field("Flowing Temperature", Dat(Stack_2_Temperature)),
+                              Report_Field("Inlet Pressure", Dat(Stack_2_Inlet_Pressure)),
+                          });
+  Append(rows, Set_Outlet(Stack_2_Set_Outlet, Stack_2_To_Atmosphere));
+  rows.insert(rows.end(), {
+                              Report_Field("Calculated Outlet Pressure", Dat(Stack_2_Outlet_Pressure)),
+                              Report_Field("Flowing Temperature", Dat(Stack_2_Temperature)),
                               Report_Blank(),
-                              Row_Field("Flow Rate", Dat(Stack_2_Flow)),
-                              Row_Field("Maximum Velocity", Dat(Stack_2_Velocity)),
+                              Report_Field("Flow Rate", Dat(Stack_2_Flow)),
+                              Report_Field("Maximum Velocity", Dat(Stack_2_Velocity)),
                           });
   return rows;
 }
@@ -109,22 +101,20 @@ Report_Rows Second_Branch(const Calc_Print_Data& data) {
 // The standard report's parts of this station: its drawing, the first branch's pressures in
 // their fields' decimals beside the second's, the second branch, the total relief capacity's
 // caption in the failed style, and a gas block without compressibility.
-Report_Rows Standard_Rows(const Calc_Print_Data& data) {
+Report_Rows Standard_Rows() {
   using namespace dual_rlf;
   Relief_Station_Standard parts;
-  parts.schematic = Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
-    p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 0, page); });
-  });
+  parts.schematic = Dual_Relief_Schematic_Row(0);
   parts.branch = " 1";
   parts.relief_pressures = {
       In_Decimals_Field("Set Pressure", Relief_Set_Pressure, Relief_Set_Pressure),
       In_Decimals_Field("Minimum Build-up Pressure", Min_Buildup, Relief_Set_Pressure)};
-  parts.set_outlet = {Set_Outlet(Stack_Set_Outlet, Stack_To_Atmosphere)};
+  parts.set_outlet = Set_Outlet(Stack_Set_Outlet, Stack_To_Atmosphere);
   parts.stack_temperature = "Average Flowing Temperature";
-  parts.second_branch = Second_Branch(data);
-  parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+  parts.second_branch = Second_Branch();
+  parts.compliance = Report_Expanded([](const Calc_Print_Data& d) {
     const Shown v(d);
-    Station_Compliance_And_Design(p, v, v.Style(), "Total Relief Valves:");
+    return Station_Compliance_And_Design(v, v.Style(), "Total Relief Valves:");
   });
   parts.compressibility = false;  // the gas block says there is none
   return Relief_Station_Standard_Rows(parts);
@@ -179,16 +169,6 @@ bool Print_Dual_Relief_Schematic(const Calc_Print_Data& d, int mode, std::int16_
                                page);
 }
 
-int Print_Dual_Relief(const Calc_Print_Data& data) { return Print_Rows_Report(data, Standard_Rows(data), 0); }
-
-int Print_Dual_Relief_Short(const Calc_Print_Data& data) {
-  const Report_Rows rows = Relief_Station_Short_Rows(
-      Row_Custom([&data](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls&) {
-        p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 1, page); });
-      }));
-  return Print_Rows_Report(data, rows, 0);
-}
-
 std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
   using namespace dual_rlf;
   // Each fill-in carries its own device's set-pressure unit: relief valve 2 is set in its own.
@@ -199,17 +179,10 @@ std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown) {
           "Relief Valve (2) " + points + unit(Relief_2_Set_Pressure)};
 }
 
-int Print_Dual_Relief_Inspection(const Calc_Print_Data& data) {
-  using namespace dual_rlf;
+Report_Spec Dual_Relief_Report() {
   // Relief valve 2 is set in its own unit; the form has no pressure comparison.
-  static const Report_Rows rows = Relief_Station_Inspection_Rows(false, Relief_2_Set_Pressure);
-  return Print_Rows_Report(data, rows, 1);
-}
-
-int Print_Dual_Relief_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Dual_Relief_Inspection(data);
-  if (report_style == 2) return Print_Dual_Relief_Short(data);
-  return Print_Dual_Relief(data);
+  return Standard_Styled_Report(Standard_Rows(), Relief_Station_Inspection_Rows(false, dual_rlf::Relief_2_Set_Pressure),
+                                Relief_Station_Short_Rows(Dual_Relief_Schematic_Row(1)));
 }
 
 }  // namespace kx

@@ -1,9 +1,8 @@
 // The reports of the regulator and dual relief-valve station: the standard report (the second
 // relief branch in sections of its own between the first stack and the outlet piping), the
-// short report and the inspection form (the first relief valve only), and the schematic drawn
-// into the first two. Each prints what the screen shows, from its print record (the second
-// relief valve's area unit printed while UNIT_LST(148) is not hidden), on the current report
-// surface, and returns its Report_Status after Print_Error has shown its message.
+// short report and the inspection form (the first relief valve only), each its declared rows,
+// and the schematic drawn into the first two. Each prints what the screen shows, from its print
+// record (the second relief valve's area unit printed while UNIT_LST(148) is not hidden).
 #pragma once
 
 #include <array>
@@ -27,10 +26,8 @@ bool Print_Dual_Relief_Schematic(const Calc_Print_Data& data, int mode, std::int
 // each in its own device's set-pressure unit (UNIT_LST(6), (9) and (33)).
 std::array<std::string, 4> Dual_Relief_Set_Points(const Calc_Snapshot& shown);
 
-int Print_Dual_Relief(const Calc_Print_Data& data);             // standard report (Report_Style 0)
-int Print_Dual_Relief_Short(const Calc_Print_Data& data);       // short report (2)
-int Print_Dual_Relief_Inspection(const Calc_Print_Data& data);  // inspection form (1)
-// 1 the inspection form, 2 the short report, any other the standard report.
-int Print_Dual_Relief_Report(const Calc_Print_Data& data, int report_style);
+// The report's declaration: its three styles' rows, the standard report (Report_Style 0), the
+// inspection form (1) and the short report (2).
+Report_Spec Dual_Relief_Report();
 
 }  // namespace kx

@@ -51,35 +51,38 @@ const char* const Regulator_Texts[3][2][3] = {
      {"Controlling Regulator", "In Normal Control Operation", "Failed Wide-Open"}}};
 
 Report_Row Regulator_Lines(int regulator) {
-  return Row_Custom([regulator](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+  return Report_Expanded([regulator](const Calc_Print_Data& d) {
     const int configuration = Configuration(d), style = Style(d);
-    p.Field("Regulator Configuration", Monitor_Regulator_Text(configuration, regulator, 0, style));
-    p.Field("Regulator Operating Mode", Monitor_Regulator_Text(configuration, regulator, 1, style));
+    return Report_Rows{
+        Report_Value("Regulator Configuration", Monitor_Regulator_Text(configuration, regulator, 0, style)),
+        Report_Value("Regulator Operating Mode", Monitor_Regulator_Text(configuration, regulator, 1, style))};
   });
 }
 
 // The elevation row while the screen has one: its label's caption without the colon
 // ("Elevation", or "Atm Pressure" for an entered atmospheric pressure).
 Report_Row Elevation() {
-  return Report_Only(Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
-                    std::string label = v.Caption(monitor::Elevation, "Elevation:");
-                    if (!label.empty()) label.pop_back();
-                    p.Field(label, Shown_Controls::With(v.Dat(monitor::Elevation), v.Unit(monitor::Elevation)));
-                  }),
-                  Patm_On);
+  return Report_Only(Report_Expanded([](const Calc_Print_Data& d) {
+                       const Shown_Controls v(d);
+                       std::string label = v.Caption(monitor::Elevation, "Elevation:");
+                       if (!label.empty()) label.pop_back();
+                       return Report_Rows{
+                           Report_Field(label, {Dat(monitor::Elevation), Unit_List(monitor::Elevation)})};
+                     }),
+                     Patm_On);
 }
 
 // A piping section's results: pressures and temperature, then flow and velocity.
 void Add_Piping_Results(Report_Rows& rows, int in, int out, int temperature, int flow, int velocity) {
-  rows.insert(rows.end(), {Row_Field("Inlet Pressure", Dat(in)), Row_Field("Outlet Pressure", Dat(out)),
-                           Row_Field("Flowing Temperature", Dat(temperature)), Report_Blank(),
-                           Row_Field("Flow Rate", Dat(flow)), Row_Field("Maximum Velocity", Dat(velocity))});
+  rows.insert(rows.end(), {Report_Field("Inlet Pressure", Dat(in)), Report_Field("Outlet Pressure", Dat(out)),
+                           Report_Field("Flowing Temperature", Dat(temperature)), Report_Blank(),
+                           Report_Field("Flow Rate", Dat(flow)), Report_Field("Maximum Velocity", Dat(velocity))});
 }
 
 // A table of a design grid in weighted columns: the header, then each row below the grid's
 // own heading, under the table's title.
 Report_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<float> weights) {
-  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+  return Report_Expanded([=](const Calc_Print_Data& d) {
     std::vector<std::vector<std::string>> table = {header};
     const Control_State& g = d.shown.State(Role::GRD, grid);
     const int rows = g.code > 0 ? static_cast<int>(g.lines.size()) / g.code : 0;
@@ -93,7 +96,7 @@ Report_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<flo
       }
       table.push_back(cells);
     }
-    Station_Table(p, table, weights);
+    return Report_Rows{Station_Table(table, weights)};
   });
 }
 
@@ -134,46 +137,60 @@ const std::vector<std::string> Sense_Points[3] = {
 
 // The notes of the standard report: the calculation's status and basis, the comments, the
 // references, the regulators' data and descriptions and the user's notes.
-Report_Row Calculation_Notes() {
-  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    const int style = Style(d), configuration = Configuration(d);
-    p.Do([&] { Print_Notes_Heading(p.Page()); });
-    p.Blank();
-    if (!d.results_shown) {
-      p.Wrapped("*** Calculation Not Completed ***");
-    } else {
-      p.Field("Results Calculated For", style == 0 ? "Normal Operating Conditions" : "Failed Operating Conditions");
-      p.Wrapped(Style(d) == 2 ? "Flow Results Reflect The Maximum Flow Rate"
-                              : "Flow Results Reflect The Required Flow Rate");
-      p.Blank();
-      p.Wrapped("Comments:");
-      p.Wrapped(style == 0 ? "These calculations assumed that passive monitor regulators are in a wide-open position."
-                           : "These calculations assumed that failed regulators are in a wide-open position.",
-                0.1);
-      for (const char* c : Comments) p.Wrapped(c, 0.1);
-      if (configuration >= 0 && configuration <= 2)
-        for (const std::string& s : Sense_Points[configuration]) p.Wrapped(s, 0.1);
-    }
-    p.Blank();
-    p.Wrapped("References:");
-    p.Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Supply_Equation)), 0.1);
-    p.Wrapped("Intermediate Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)),
-              0.1);
-    p.Wrapped(
-        "Downstream & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Downstream_Equation)),
-        0.1);
-    // A regulator that is not chosen has no equation, data or description to print.
-    auto regulator = [&](int list, const char* name) {
-      Device_Lines lines{.name = name};
-      if (const Reg_Record* r = Regulator_Row(d.shown.Code(Role::DAT_LST, list)))
-        lines = {true, name, Reg_Eq_Ref(r->control_eq), r->reference.Value(), r->description.Value()};
-      return lines;
-    };
-    Device_Notes(
-        p,
-        {regulator(Upstream_Regulator, "Upstream Regulator"), regulator(Downstream_Regulator, "Downstream Regulator")},
-        d.notes.Notes_Text);
-  });
+Report_Rows Calculation_Notes() {
+  const auto results = [](Report_Row row) { return Report_With_Results(std::move(row)); };
+  const auto in_style = [](Report_Row row, bool normal) {
+    return Report_Only(std::move(row), [normal](const Calc_Print_Data& d) { return (Style(d) == 0) == normal; });
+  };
+  Report_Rows rows = {
+      Report_Custom([](const Calc_Print_Data&, std::int16_t& page) { Print_Notes_Heading(page); }),
+      Report_Blank(),
+      Report_Status("*** Calculation Not Completed ***"),
+      results(in_style(Report_Field("Results Calculated For", "Normal Operating Conditions"), true)),
+      results(in_style(Report_Field("Results Calculated For", "Failed Operating Conditions"), false)),
+      results(Report_Only(Row_Wrapped("Flow Results Reflect The Maximum Flow Rate"),
+                          [](const Calc_Print_Data& d) { return Style(d) == 2; })),
+      results(Report_Only(Row_Wrapped("Flow Results Reflect The Required Flow Rate"),
+                          [](const Calc_Print_Data& d) { return Style(d) != 2; })),
+      results(Report_Blank()),
+      results(Row_Wrapped("Comments:")),
+      results(in_style(Row_Wrapped("These calculations assumed that passive monitor regulators are in a wide-open position.", 0.1),
+                       true)),
+      results(in_style(Row_Wrapped("These calculations assumed that failed regulators are in a wide-open position.", 0.1),
+                       false)),
+  };
+  for (const char* c : Comments) rows.push_back(results(Row_Wrapped(c, 0.1)));
+  rows.push_back(Report_Expanded(
+      [](const Calc_Print_Data& d) {
+        Report_Rows sense;
+        const int configuration = Configuration(d);
+        if (configuration >= 0 && configuration <= 2)
+          for (const std::string& s : Sense_Points[configuration]) sense.push_back(Row_Wrapped(s, 0.1));
+        return sense;
+      },
+      Report_When::Results));
+  Append(rows, {
+                   Report_Blank(),
+                   Row_Wrapped("References:"),
+                   Report_Expanded([](const Calc_Print_Data& d) {
+                     Report_Rows references =
+                         Pipe_Equation_Rows(d, {{"Upstream Pipe Flow Equation - ", Supply_Equation},
+                                                {"Intermediate Pipe Flow Equation - ", Intermediate_Equation},
+                                                {"Downstream & Outlet Pipe Flow Equation - ", Downstream_Equation}});
+                     // A regulator that is not chosen has no equation, data or description to print.
+                     auto regulator = [&](int list, const char* name) {
+                       Device_Lines lines{.name = name};
+                       if (const Reg_Record* r = Regulator_Row(d.Code(Role::DAT_LST, list)))
+                         lines = {true, name, Reg_Eq_Ref(r->control_eq), r->reference.Value(), r->description.Value()};
+                       return lines;
+                     };
+                     Append(references, Device_Notes_Rows({regulator(Upstream_Regulator, "Upstream Regulator"),
+                                                           regulator(Downstream_Regulator, "Downstream Regulator")},
+                                                          d.notes.Notes_Text));
+                     return references;
+                   }),
+               });
+  return rows;
 }
 
 Report_Rows Standard_Rows() {
@@ -183,58 +200,58 @@ Report_Rows Standard_Rows() {
       Report_Blank(),
       Row_Reviews(Review_Dats, false),
       Report_Blank(),
-      Row_Field("Operating Configuration", Data_List(Configuration_List)),
-      Row_Field("Operating Mode", List_Box(Style_List)),
+      Report_Field("Operating Configuration", Data_List(Configuration_List)),
+      Report_Field("Operating Mode", List_Box(Style_List)),
       Row_Filename(),
       Row_Schematic(0),
 
       Row_Heading("Supply Data..."),
       Report_Blank(),
-      Row_Field("Inlet Pressure", {Dat(Inlet_Pressure), Unit_List(Inlet_Pressure)}),
+      Report_Field("Inlet Pressure", {Dat(Inlet_Pressure), Unit_List(Inlet_Pressure)}),
       Elevation(),
-      Row_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
+      Report_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
       Report_Blank(),
       Row_Components(Supply_List, "Supply Piping"),
       Report_Blank(),
-      Row_Field("Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
-      Row_Field("Flow Equation", Data_List(Supply_Equation)),
+      Report_Field("Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+      Report_Field("Flow Equation", Data_List(Supply_Equation)),
       Report_Blank(),
-      Row_Field("Outlet Pressure", Dat(Supply_Outlet)),
-      Row_Field("Flowing Temperature", Dat(Supply_Temperature)),
+      Report_Field("Outlet Pressure", Dat(Supply_Outlet)),
+      Report_Field("Flowing Temperature", Dat(Supply_Temperature)),
       Report_Blank(),
-      Row_Field("Flow Rate", Dat(Supply_Flow)),
-      Row_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
+      Report_Field("Flow Rate", Dat(Supply_Flow)),
+      Report_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
 
       Row_Heading("Upstream Regulator Data..."),
       Report_Blank(),
       Regulator_Lines(0),
       Report_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
+      Report_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
       Report_Blank(),
-      Row_Field("Rated Valve Factor", Dat(Up_Rated_Factor)),
-      Row_Field("Required Valve Factor", Dat(Up_Required_Factor)),
-      Row_Field("Ratio Of Required Factor To Rated Factor (Factor Ratio)", Dat(Up_Factor_Ratio)),
+      Report_Field("Rated Valve Factor", Dat(Up_Rated_Factor)),
+      Report_Field("Required Valve Factor", Dat(Up_Required_Factor)),
+      Report_Field("Ratio Of Required Factor To Rated Factor (Factor Ratio)", Dat(Up_Factor_Ratio)),
       Report_Blank(),
-      Row_Field("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
-      Report_Only(Row_Field("Monitor Set Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}), Monitor_Shown),
+      Report_Field("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
+      Report_Only(Report_Field("Monitor Set Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}), Monitor_Shown),
       Report_Blank(),
       // The label ends with a blank: the line is the label alone.
-      Row_Field({"Minimum Differential Measured At ", List_Box(Min_Diff_Location), " Location "}),
+      Report_Field({"Minimum Differential Measured At ", List_Box(Min_Diff_Location), " Location "}),
       Report_Blank(),
-      Row_Field("Inlet Pressure", Dat(Up_Inlet)),
-      Row_Field("Outlet Pressure", Dat(Up_Outlet)),
-      Row_Field("Outlet Temperature", Dat(Up_Temperature)),
+      Report_Field("Inlet Pressure", Dat(Up_Inlet)),
+      Report_Field("Outlet Pressure", Dat(Up_Outlet)),
+      Report_Field("Outlet Temperature", Dat(Up_Temperature)),
       Report_Blank(),
-      Row_Field("Flow Rate", Dat(Up_Flow)),
-      Row_Field("Device Outlet Velocity", Dat(Up_Velocity)),
-      Row_Field("Flow Mode", Dat(Up_Flow_Mode)),
+      Report_Field("Flow Rate", Dat(Up_Flow)),
+      Report_Field("Device Outlet Velocity", Dat(Up_Velocity)),
+      Report_Field("Flow Mode", Dat(Up_Flow_Mode)),
 
       Row_Heading("Intermediate Piping Data..."),
       Report_Blank(),
       Row_Components(Intermediate_List, "Intermediate Piping"),
       Report_Blank(),
-      Row_Field("Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
-      Row_Field("Pipe Flow Equation", Data_List(Intermediate_Equation)),
+      Report_Field("Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
+      Report_Field("Pipe Flow Equation", Data_List(Intermediate_Equation)),
       Report_Blank(),
   };
   Add_Piping_Results(rows, Inter_Inlet, Inter_Outlet, Inter_Temperature, Inter_Flow, Inter_Velocity);
@@ -244,28 +261,28 @@ Report_Rows Standard_Rows() {
                   Report_Blank(),
                   Regulator_Lines(1),
                   Report_Blank(),
-                  Row_Field("Regulator Size/Type", Data_List(Downstream_Regulator)),
+                  Report_Field("Regulator Size/Type", Data_List(Downstream_Regulator)),
                   Report_Blank(),
-                  Row_Field("Rated Valve Factor", Dat(Dn_Rated_Factor)),
-                  Row_Field("Required Valve Factor", Dat(Dn_Required_Factor)),
-                  Row_Field("Ratio Of Required Factor To Rated Factor", Dat(Dn_Factor_Ratio)),
+                  Report_Field("Rated Valve Factor", Dat(Dn_Rated_Factor)),
+                  Report_Field("Required Valve Factor", Dat(Dn_Required_Factor)),
+                  Report_Field("Ratio Of Required Factor To Rated Factor", Dat(Dn_Factor_Ratio)),
                   Report_Blank(),
-                  Row_Field("Set Pressure", {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
+                  Report_Field("Set Pressure", {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
                   Report_Blank(),
-                  Row_Field("Inlet Pressure", Dat(Dn_Inlet)),
-                  Row_Field("Outlet Pressure", Dat(Dn_Outlet)),
-                  Row_Field("Outlet Temperature", Dat(Dn_Temperature)),
+                  Report_Field("Inlet Pressure", Dat(Dn_Inlet)),
+                  Report_Field("Outlet Pressure", Dat(Dn_Outlet)),
+                  Report_Field("Outlet Temperature", Dat(Dn_Temperature)),
                   Report_Blank(),
-                  Row_Field("Flow Rate", Dat(Dn_Flow)),
-                  Row_Field("Device Outlet Velocity", Dat(Dn_Velocity)),
-                  Row_Field("Flow Mode", Dat(Dn_Flow_Mode)),
+                  Report_Field("Flow Rate", Dat(Dn_Flow)),
+                  Report_Field("Device Outlet Velocity", Dat(Dn_Velocity)),
+                  Report_Field("Flow Mode", Dat(Dn_Flow_Mode)),
 
                   Row_Heading("Downstream Piping Data..."),
                   Report_Blank(),
                   Row_Components(Downstream_List, "Downstream Piping"),
                   Report_Blank(),
-                  Row_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
-                  Row_Field("Flow Equation", Data_List(Downstream_Equation)),
+                  Report_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
+                  Report_Field("Flow Equation", Data_List(Downstream_Equation)),
                   Report_Blank(),
               });
   Add_Piping_Results(rows, Down_Inlet, Down_Outlet, Down_Temperature, Down_Flow, Down_Velocity);
@@ -276,10 +293,10 @@ Report_Rows Standard_Rows() {
                   Report_Blank(),
                   Row_Components(Outlet_List, "Outlet Piping"),
                   Report_Blank(),
-                  Row_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
-                  Row_Field("Flow Equation", Data_List(Downstream_Equation)),
+                  Report_Field("Pipe Efficiency", {Dat(Downstream_Efficiency), Units_Label(Downstream_Efficiency)}),
+                  Report_Field("Flow Equation", Data_List(Downstream_Equation)),
                   Report_Blank(),
-                  Row_Field("Required Flow Rate", {Dat(Required_Flow), Unit_List(Required_Flow)}),
+                  Report_Field("Required Flow Rate", {Dat(Required_Flow), Unit_List(Required_Flow)}),
                   Report_Blank(),
               });
   Add_Piping_Results(rows, Outlet_Inlet, Outlet_Outlet, Outlet_Temperature, Outlet_Flow, Outlet_Velocity);
@@ -288,17 +305,17 @@ Report_Rows Standard_Rows() {
                               Row_Heading("Compliance Data..."),
                               Report_Blank(),
                               Row_Wrapped("Capacity Comparision..."),
-                              Row_Field("  Maximum Regulator/Station Capacity", Dat(Station_Capacity)),
-                              Row_Field("  Required Capacity", Dat(Required_Capacity)),
+                              Report_Field("  Maximum Regulator/Station Capacity", Dat(Station_Capacity)),
+                              Report_Field("  Required Capacity", Dat(Required_Capacity)),
                               Report_Blank(),
                               Row_Wrapped("Pressure Comparison..."),
                           });
   for (const Pressure_Group& g : Pressure_Groups) {
     if (&g != Pressure_Groups) rows.push_back(Report_Blank());
-    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.row.maop), Units_Label(g.row.maop)}),
-                             Row_Field("    Maximum Allowable Value", Dat(g.row.allowable)),
-                             Row_Field("    Maximum Calculated Value", Dat(g.row.calculated)),
-                             Row_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
+    rows.insert(rows.end(), {Report_Field(g.label), Report_Field("    MAOP", {Dat(g.row.maop), Units_Label(g.row.maop)}),
+                             Report_Field("    Maximum Allowable Value", Dat(g.row.allowable)),
+                             Report_Field("    Maximum Calculated Value", Dat(g.row.calculated)),
+                             Report_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
   }
   rows.insert(rows.end(),
               {
@@ -308,7 +325,7 @@ Report_Rows Standard_Rows() {
                   Grid_Table(Limits_Grid, {"Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"},
                              {20, 15, 10, 10, 10}),
                   Report_Blank(),
-                  Row_Field("Station Drawing File", Dat(Drawing)),
+                  Report_Field("Station Drawing File", Dat(Drawing)),
                   Report_Blank(),
                   Row_Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements..."),
                   Grid_Table(Requirements_Grid,
@@ -316,8 +333,8 @@ Report_Rows Standard_Rows() {
                               "Strengh-Pressure Rating", "Required/Strengh Ratio"},
                              {12, 10, 8, 15, 8, 12, 12}),
                   Row_Gas_Block(),
-                  Calculation_Notes(),
               });
+  Append(rows, Calculation_Notes());
   return rows;
 }
 
@@ -326,7 +343,7 @@ Report_Rows Standard_Rows() {
 void Add_Upstream_Values(Report_Rows& rows) {
   rows.insert(rows.end(),
               {
-                  Report_Only(Row_Field("Valve Factor", Dat(Up_Rated_Factor)), Monitor_Shown),
+                  Report_Only(Report_Field("Valve Factor", Dat(Up_Rated_Factor)), Monitor_Shown),
                   Report_Only(Row_Two("Set Pressure", {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)},
                                    "Monitor Pressure", {Dat(Monitor_Pressure), Unit_List(Monitor_Pressure)}),
                            Monitor_Shown),
@@ -334,7 +351,7 @@ void Add_Upstream_Values(Report_Rows& rows) {
                                    {Dat(Upstream_Set_Pressure), Unit_List(Upstream_Set_Pressure)}),
                            Monitor_Hidden),
                   Row_Two("Inlet Pressure", Dat(Up_Inlet), "Outlet Pressure", Dat(Up_Outlet)),
-                  Row_Field("Flow Rate", Dat(Up_Flow)),
+                  Report_Field("Flow Rate", Dat(Up_Flow)),
               });
 }
 
@@ -343,7 +360,7 @@ void Add_Downstream_Values(Report_Rows& rows) {
                               Row_Two("Valve Factor", Dat(Dn_Rated_Factor), "Set Pressure",
                                       {Dat(Downstream_Set_Pressure), Unit_List(Downstream_Set_Pressure)}),
                               Row_Two("Inlet Pressure", Dat(Dn_Inlet), "Outlet Pressure", Dat(Dn_Outlet)),
-                              Row_Field("Flow Rate", Dat(Dn_Flow)),
+                              Report_Field("Flow Rate", Dat(Dn_Flow)),
                           });
 }
 
@@ -390,17 +407,15 @@ Report_Rows Short_Rows() {
 
 Report_Rows Inspection_Rows() {
   Report_Rows rows = {
-      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-        Inspection_Opening(p, "Regulator & Monitor System - Inspection", d.notes, d.calc_path, v, Station_Id,
-                           Previous_Review, "Operating Configuration: " + v.List(Configuration_List));
-      }),
+      Row_Inspection_Opening("Regulator & Monitor System - Inspection", Station_Id, Previous_Review,
+                             Row_Text("Operating Configuration: ", Data_List(Configuration_List))),
       Row_Heading("Upstream Regulator Data..."),
       Report_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
+      Report_Field("Regulator Size/Type", Data_List(Upstream_Regulator)),
   };
   Add_Upstream_Values(rows);
   rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data..."), Report_Blank(),
-                           Row_Field("Regulator Size/Type", Data_List(Downstream_Regulator))});
+                           Report_Field("Regulator Size/Type", Data_List(Downstream_Regulator))});
   Add_Downstream_Values(rows);
   rows.insert(rows.end(), {
                               Report_Only(Row_Heading("Compliance Data..."), Capacity_Basis),
@@ -422,7 +437,7 @@ Report_Rows Inspection_Rows() {
           Row_Heading("Field Inspection..."),
           Report_Blank(),
           Row_Check_List(),
-          Row_Field("Set Points... "),
+          Report_Field("Set Points... "),
           Report_Only(Row_Set_Point("Upstream Regulator, Working Pressure", Upstream_Set_Pressure), Monitor_Shown),
           Report_Only(Row_Set_Point("Upstream Regulator, Monitor Pressure", Monitor_Pressure), Monitor_Shown),
           Report_Only(Row_Set_Point("Upstream Regulator", Upstream_Set_Pressure), Monitor_Hidden),
@@ -451,25 +466,10 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
   return labels;
 }
 
-int Print_Monitor_Calc(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Standard_Rows();
-  return Print_Rows_Report(d, rows, 0, Prompt_Unknown_Error);
-}
-
-int Print_Monitor_Calc_Short(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Short_Rows();
-  return Print_Rows_Report(d, rows, 0, Prompt_Check_Printer);
-}
-
-int Print_Monitor_Calc_Inspection(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Inspection_Rows();
-  return Print_Rows_Report(d, rows, 1, Prompt_Check_Printer);
-}
-
-int Print_Monitor_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Monitor_Calc_Inspection(data);
-  if (report_style == 2) return Print_Monitor_Calc_Short(data);
-  return Print_Monitor_Calc(data);
+Report_Spec Monitor_Report() {
+  Report_Spec r = Standard_Styled_Report(Standard_Rows(), Inspection_Rows(), Short_Rows());
+  r.style_rows.front().prompt = Prompt_Unknown_Error;  // the standard report's fault prompt
+  return r;
 }
 
 }  // namespace kx

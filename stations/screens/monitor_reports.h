@@ -1,8 +1,7 @@
 // The Regulator & Monitor System's reports on the station reports' pieces: the standard
-// report, the short report and the inspection form, and the schematic drawn into the first
-// two. Each prints what the screen shows, from its print record (Monitor_Print_Data_Of takes
-// it from the screen), on the current report surface, and returns its Report_Status after
-// Print_Error has shown its message.
+// report, the short report and the inspection form, each its declared rows, and the schematic
+// drawn into the first two. Each prints what the screen shows, from its print record
+// (Monitor_Print_Data_Of takes it from the screen).
 #pragma once
 
 #include <cstdint>
@@ -18,12 +17,9 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels();
 // without it) or turned off by the atmospheric-pressure method (0).
 inline const std::string Monitor_Elevation_On = "Elevation_On";
 
-int Print_Monitor_Calc(const Calc_Print_Data& data);             // standard report (Report_Style 0)
-int Print_Monitor_Calc_Short(const Calc_Print_Data& data);       // short report (2)
-int Print_Monitor_Calc_Inspection(const Calc_Print_Data& data);  // inspection form (1)
-// The report of a Report_Style: 1 the inspection form, 2 the short
-// report, any other the standard report.
-int Print_Monitor_Report(const Calc_Print_Data& data, int report_style);
+// The report's declaration: its three styles' rows, the standard report (Report_Style 0), the
+// inspection form (1) and the short report (2).
+Report_Spec Monitor_Report();
 
 // The texts of the regulator configuration and operating-mode lines: by configuration 0 to 2
 // and regulator (0 upstream, 1 downstream), the configuration, the mode in the normal style

@@ -5,9 +5,8 @@
 namespace kx {
 
 Report_Row Row_Schematic(int data_flag) {
-  return Row_Custom([data_flag](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-    p.Part([&](std::int16_t& page) { return Print_Schematic(d, data_flag, page); });
-  });
+  return Report_Drawing_Part(
+      [data_flag](const Calc_Print_Data& d, std::int16_t& page) { return Print_Schematic(d, data_flag, page); });
 }
 
 Report_Row Row_Gas_Block() {
@@ -18,7 +17,7 @@ Report_Row Row_Gas_Block() {
 }
 
 Report_Row Row_Set_Point(const std::string& device, int unit_list) {
-  return Row_Field({device + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
+  return Report_Field({device + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
 }
 
 }  // namespace kx

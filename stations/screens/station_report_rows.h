@@ -31,12 +31,12 @@ struct Piping_Result_Fields {
   int temperature, flow, velocity;
 };
 Report_Rows Relief_Piping_Results(const Piping_Result_Fields& fields);
-// A relief valve's section: its list, sizing factor (with its area unit while `unit_shown`),
-// the `pressures` rows (set and build-up pressures), the valve count, its results and status.
+// A relief valve's section: its list, sizing factor (with its area unit while the record shows
+// its unit list), the `pressures` rows (set and build-up pressures), the valve count, its
+// results and status.
 struct Relief_Valve_Fields {
   int list, factor, count;
   int in, out, temperature, flow, velocity, status;
-  std::function<bool(const Calc_Print_Data&)> unit_shown, unit_hidden;
 };
 Report_Rows Relief_Valve_Rows(const Relief_Valve_Fields& fields, Report_Rows pressures);
 // What a station's standard report prints otherwise: its drawing; its first branch's name

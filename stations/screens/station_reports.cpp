@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/frame/controls.h"
 #include "app/shell/literature_refs.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -180,45 +179,48 @@ bool Print_Schematic(const Calc_Print_Data& d, int data_flag, std::int16_t& page
       page);
 }
 
-void Station_Closing(Report_Steps& p, const Calc_Print_Data& d, int style, bool compressibility) {
+Report_Rows Station_Closing_Rows(bool compressibility) {
   using namespace regrlf;
   Gas_Print_Flags flags;
   flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
   flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
   if (!compressibility) flags.Compressibility_Method = -1;  // the block says there is none
-  p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
-  p.Do([&] { Print_Notes_Heading(p.Page()); });
-  if (d.results_shown) {
-    p.Blank();
-    p.Wrapped("Comments:");
-    p.Wrapped("The Supply elevation is used to calculate results for all pipe sections and devices.", 0.1);
-    p.Wrapped("The Intermediate pipe flow equation is used to calculate results for the Intermediate and Downstream "
-              "pipe section.",
-              0.1);
-    p.Wrapped("The Relief Valve set pressure is assumed to be sensed at the Relief Valve inlet.", 0.1);
-    p.Wrapped(style == 1 ? "The Minimum Downstream Flow Rate was used in the calculations"
-                         : "The Maximum Downstream Flow Rate was used in the calculations",
-              0.1);
-    p.Wrapped("The Downstream Flow Rate is applied at the downstream end of the Outlet Piping.", 0.1);
-  }
-  p.Blank();
-  p.Wrapped("References:");
-  p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Supply_Equation)), 0.1);
-  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " +
-                Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Intermediate_Equation)),
-            0.1);
-  p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, Stack_Equation)), 0.1);
-  // The first relief valve's references only; a device that is not chosen has no equation,
-  // reference or description to print.
-  const int reg_row = d.shown.Code(Role::DAT_LST, Regulator_Code), rlf_row = d.shown.Code(Role::DAT_LST, Relief_Code);
-  const Reg_Record* reg = Regulator_Row(reg_row);
-  const Relief_Record* rlf = Relief_Row(rlf_row);
-  Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
-  if (reg)
-    regulator = {true, "Regulator", Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq),
-                 reg->reference.Value(), reg->description.Value()};
-  if (rlf) relief = {true, "Relief Valve", Relief_Eq_Ref(rlf_row), rlf->reference.Value(), rlf->description.Value()};
-  Device_Notes(p, {regulator, relief}, d.notes.Notes_Text);
+  const auto results = [](Report_Row row) { return Report_With_Results(std::move(row)); };
+  return {
+      Report_Gas_Block(flags),
+      Report_Custom([](const Calc_Print_Data&, std::int16_t& page) { Print_Notes_Heading(page); }),
+      results(Report_Blank()),
+      results(Row_Wrapped("Comments:")),
+      results(Row_Wrapped("The Supply elevation is used to calculate results for all pipe sections and devices.", 0.1)),
+      results(Row_Wrapped("The Intermediate pipe flow equation is used to calculate results for the Intermediate and "
+                          "Downstream pipe section.",
+                          0.1)),
+      results(Row_Wrapped("The Relief Valve set pressure is assumed to be sensed at the Relief Valve inlet.", 0.1)),
+      results(Report_Only(Row_Wrapped("The Minimum Downstream Flow Rate was used in the calculations", 0.1),
+                          [](const Calc_Print_Data& d) { return d.Code(Role::LST, Style) == 1; })),
+      results(Report_Only(Row_Wrapped("The Maximum Downstream Flow Rate was used in the calculations", 0.1),
+                          [](const Calc_Print_Data& d) { return d.Code(Role::LST, Style) != 1; })),
+      results(Row_Wrapped("The Downstream Flow Rate is applied at the downstream end of the Outlet Piping.", 0.1)),
+      Report_Blank(),
+      Row_Wrapped("References:"),
+      Report_Expanded([](const Calc_Print_Data& d) {
+        Report_Rows rows = Pipe_Equation_Rows(d, {{"Supply Pipe Flow Equation - ", Supply_Equation},
+                                                  {"Intermediate & Outlet Pipe Flow Equation - ", Intermediate_Equation},
+                                                  {"Stack Pipe Flow Equation - ", Stack_Equation}});
+        // The first relief valve's references only; a device that is not chosen has no
+        // equation, reference or description to print.
+        const int style = d.Code(Role::LST, Style);
+        const int reg_row = d.Code(Role::DAT_LST, Regulator_Code), rlf_row = d.Code(Role::DAT_LST, Relief_Code);
+        Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
+        if (const Reg_Record* reg = Regulator_Row(reg_row))
+          regulator = {true, "Regulator", Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq),
+                       reg->reference.Value(), reg->description.Value()};
+        if (const Relief_Record* rlf = Relief_Row(rlf_row))
+          relief = {true, "Relief Valve", Relief_Eq_Ref(rlf_row), rlf->reference.Value(), rlf->description.Value()};
+        Append(rows, Device_Notes_Rows({regulator, relief}, d.notes.Notes_Text));
+        return rows;
+      }),
+  };
 }
 
 namespace {
@@ -251,28 +253,12 @@ constexpr std::array<int, 4> Review_Dats = {regrlf::Review_Date, regrlf::Reviewe
 // A line whose label the screen's caption gives (by style, where the screen has none), its
 // colon trimmed.
 Report_Row Captioned_Field(int lbl, std::string failed, std::string otherwise) {
-  return Row_Custom([=](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-    p.Field(Trim_Caption(v.Caption(lbl, Style_Of(d) == 1 ? failed : otherwise)), v.Dat(lbl));
+  return Report_Expanded([=](const Calc_Print_Data& d) {
+    const std::string caption = d.Has(Role::LBL, lbl) ? d.Text(Role::LBL, lbl) : Style_Of(d) == 1 ? failed : otherwise;
+    return Report_Rows{Report_Field(Trim_Caption(caption), Dat(lbl))};
   });
 }
 
-// The elevation row with its label's caption ("Elevation", or "Atm Pressure" for an entered
-// atmospheric pressure) as the gas block's method words it.
-Report_Row Elevation_Row() {
-  using namespace regrlf;
-  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-    p.Do([&] {
-      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(Elevation, "Elevation:")), v.Dat(Elevation),
-                           v.Unit(Elevation), p.Page());
-    });
-  });
-}
-
-// The sizing factor with its area unit while the screen shows one.
-Report_Rows Sizing_Factor_Rows(int factor, When shown, When hidden) {
-  return {Report_Only(Row_Field("Sizing Factor", {Dat(factor), Unit_List(factor)}), std::move(shown)),
-          Report_Only(Row_Field("Sizing Factor", Dat(factor)), std::move(hidden))};
-}
 
 // The regulator's values of the short report and the inspection form.
 Report_Rows Regulator_Values() {
@@ -280,7 +266,7 @@ Report_Rows Regulator_Values() {
   return {Row_Two("Valve Factor", Dat(Regulator_Factor), "Set Pressure",
                   {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
           Row_Two("Inlet Pressure", Dat(Regulator_Inlet_Pressure), "Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
-          Row_Field("Flow Rate", Dat(Regulator_Flow))};
+          Report_Field("Flow Rate", Dat(Regulator_Flow))};
 }
 
 // The capacity comparison of the short report and the inspection form: none for the
@@ -309,20 +295,20 @@ constexpr Section_Pressures Section_Rows[3] = {
 }  // namespace
 
 Report_Rows Relief_Piping_Results(const Piping_Result_Fields& f) {
-  return {Row_Field("Inlet Pressure", Dat(f.in)),     Row_Field("Outlet Pressure", Dat(f.out)),
-          Row_Field(f.temperature_label, Dat(f.temperature)), Report_Blank(),
-          Row_Field("Flow Rate", Dat(f.flow)),        Row_Field("Maximum Velocity", Dat(f.velocity))};
+  return {Report_Field("Inlet Pressure", Dat(f.in)),     Report_Field("Outlet Pressure", Dat(f.out)),
+          Report_Field(f.temperature_label, Dat(f.temperature)), Report_Blank(),
+          Report_Field("Flow Rate", Dat(f.flow)),        Report_Field("Maximum Velocity", Dat(f.velocity))};
 }
 
 Report_Rows Relief_Valve_Rows(const Relief_Valve_Fields& f, Report_Rows pressures) {
-  Report_Rows rows = {Row_Field("Relief Valve Size/Type", Data_List(f.list))};
-  Append(rows, Sizing_Factor_Rows(f.factor, f.unit_shown, f.unit_hidden));
+  Report_Rows rows = {Report_Field("Relief Valve Size/Type", Data_List(f.list))};
+  Append(rows, Sizing_Factor_Rows(f.factor));
   rows.push_back(Report_Blank());
   Append(rows, pressures);
-  Append(rows, {Row_Field("Number Of Valves", Data_List(f.count)), Report_Blank(),
-                Row_Field("Inlet (Build-up) Pressure", Dat(f.in)), Row_Field("Outlet (Back) Pressure", Dat(f.out)),
-                Row_Field("Outlet Temperature", Dat(f.temperature)), Report_Blank(), Row_Field("Flow Rate", Dat(f.flow)),
-                Row_Field("Device Outlet Velocity", Dat(f.velocity)), Report_Blank(),
+  Append(rows, {Report_Field("Number Of Valves", Data_List(f.count)), Report_Blank(),
+                Report_Field("Inlet (Build-up) Pressure", Dat(f.in)), Report_Field("Outlet (Back) Pressure", Dat(f.out)),
+                Report_Field("Outlet Temperature", Dat(f.temperature)), Report_Blank(), Report_Field("Flow Rate", Dat(f.flow)),
+                Report_Field("Device Outlet Velocity", Dat(f.velocity)), Report_Blank(),
                 Row_Wrapped({"Operating Status: ", Dat(f.status)})});
   return rows;
 }
@@ -338,56 +324,56 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
       Report_Blank(),
       Row_Reviews(Review_Dats, false),
       Report_Blank(),
-      Row_Field("Operating / Calculation Method", List_Box(Style)),
+      Report_Field("Operating / Calculation Method", List_Box(Style)),
       Row_Filename(),
       parts.schematic,
 
       Row_Heading("Supply Data..."),
       Report_Blank(),
-      Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
-      Row_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
-      Elevation_Row(),
-      Row_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
+      Report_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
+      Report_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
+      Report_Elevation(Elevation),
+      Report_Field("Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}),
       Report_Blank(),
       Row_Components(Supply_Piping, "Supply Piping"),
       Report_Blank(),
-      Row_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
-      Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)),
+      Report_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+      Report_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)),
       Report_Blank(),
-      Row_Field("Inlet Pressure", Dat(Supply_Inlet_Pressure)),
-      Row_Field("Outlet Pressure", Dat(Supply_Outlet_Pressure)),
+      Report_Field("Inlet Pressure", Dat(Supply_Inlet_Pressure)),
+      Report_Field("Outlet Pressure", Dat(Supply_Outlet_Pressure)),
       Report_Blank(),
-      Row_Field("Flow Rate", Dat(Supply_Flow)),
-      Row_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
+      Report_Field("Flow Rate", Dat(Supply_Flow)),
+      Report_Field("Maximum Velocity", {Dat(Supply_Velocity), Unit_List(Supply_Velocity)}),
 
       Row_Heading("Regulator Data..."),
       Report_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(Regulator_Code)),
+      Report_Field("Regulator Size/Type", Data_List(Regulator_Code)),
       Report_Blank(),
       Captioned_Field(Regulator_Factor, "Wide-Open Valve Factor:", "Controlling Valve Factor:"),
-      Row_Field("Required Valve Factor", Dat(Required_Factor)),
-      Row_Field("Ratio Of Required Valve Factor To Rated Factor (Factor Ratio)", Dat(Factor_Ratio)),
+      Report_Field("Required Valve Factor", Dat(Required_Factor)),
+      Report_Field("Ratio Of Required Valve Factor To Rated Factor (Factor Ratio)", Dat(Factor_Ratio)),
       Report_Blank(),
-      Row_Field("Set Pressure", {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
+      Report_Field("Set Pressure", {Dat(Regulator_Set_Pressure), Unit_List(Regulator_Set_Pressure)}),
       Report_Blank(),
-      Row_Field("Inlet Pressure", Dat(Regulator_Inlet_Pressure)),
-      Row_Field("Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
-      Row_Field("Outlet Temperature", Dat(Regulator_Outlet_Temperature)),
+      Report_Field("Inlet Pressure", Dat(Regulator_Inlet_Pressure)),
+      Report_Field("Outlet Pressure", Dat(Regulator_Outlet_Pressure)),
+      Report_Field("Outlet Temperature", Dat(Regulator_Outlet_Temperature)),
       Report_Blank(),
-      Row_Field("Flow Rate", Dat(Regulator_Flow)),
-      Row_Field("Flow Mode", Dat(Flow_Mode)),
-      Row_Field("Device Outlet Velocity", Dat(Regulator_Velocity)),
+      Report_Field("Flow Rate", Dat(Regulator_Flow)),
+      Report_Field("Flow Mode", Dat(Flow_Mode)),
+      Report_Field("Device Outlet Velocity", Dat(Regulator_Velocity)),
       Report_Blank(),
       // The maximum-capacity styles run the regulator controlling, as the normal one does.
-      Report_Only(Row_Field("Operating Status", "Failed Wide-Open"), Style_Is(1)),
-      Report_Only(Row_Field("Operating Status", "Normal Controlling"), Style_Not(1)),
+      Report_Only(Report_Field("Operating Status", "Failed Wide-Open"), Style_Is(1)),
+      Report_Only(Report_Field("Operating Status", "Normal Controlling"), Style_Not(1)),
 
       Row_Heading("Intermediate" + branch + " Piping Data..."),
       Report_Blank(),
       Row_Components(Intermediate_Piping, "Intermediate" + branch + " Piping", empty_name("Intermediate Piping")),
       Report_Blank(),
-      Row_Field("Intermediate Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
-      Row_Field("Intermediate Pipe Flow Equation", Data_List(Intermediate_Equation)),
+      Report_Field("Intermediate Pipe Efficiency", {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
+      Report_Field("Intermediate Pipe Flow Equation", Data_List(Intermediate_Equation)),
       Report_Blank(),
   };
   Append(rows, Relief_Piping_Results({Intermediate_Inlet_Pressure, Intermediate_Outlet_Pressure, "Flowing Temperature",
@@ -396,26 +382,25 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
   Append(rows, Relief_Valve_Rows({.list = Relief_Code, .factor = Sizing_Factor, .count = Valve_Count,
                                   .in = Relief_Inlet_Pressure, .out = Relief_Outlet_Pressure,
                                   .temperature = Relief_Outlet_Temperature, .flow = Relief_Flow,
-                                  .velocity = Relief_Velocity, .status = Relief_Status, .unit_shown = Area_Unit_Shown,
-                                  .unit_hidden = Area_Unit_Hidden},
+                                  .velocity = Relief_Velocity, .status = Relief_Status},
                                  parts.relief_pressures));
   Append(rows, {
                    Row_Heading("Stack" + branch + " Piping Data..."),
                    Report_Blank(),
                    Row_Components(Stack_Piping, "Stack" + branch + " Piping", empty_name("Stack Piping")),
                    Report_Blank(),
-                   Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
-                   Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)),
+                   Report_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
+                   Report_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)),
                    Report_Blank(),
-                   Row_Field("Inlet Pressure", Dat(Stack_Inlet_Pressure)),
+                   Report_Field("Inlet Pressure", Dat(Stack_Inlet_Pressure)),
                });
   Append(rows, parts.set_outlet);
   Append(rows, {
-                   Row_Field("Calculated Outlet Pressure", Dat(Stack_Outlet_Pressure)),
-                   Row_Field(parts.stack_temperature, Dat(Stack_Temperature)),
+                   Report_Field("Calculated Outlet Pressure", Dat(Stack_Outlet_Pressure)),
+                   Report_Field(parts.stack_temperature, Dat(Stack_Temperature)),
                    Report_Blank(),
-                   Row_Field("Flow Rate", Dat(Stack_Flow)),
-                   Row_Field("Maximum Velocity", Dat(Stack_Velocity)),
+                   Report_Field("Flow Rate", Dat(Stack_Flow)),
+                   Report_Field("Maximum Velocity", Dat(Stack_Velocity)),
                });
   Append(rows, parts.second_branch);
   Append(rows, {
@@ -423,21 +408,18 @@ Report_Rows Relief_Station_Standard_Rows(const Relief_Station_Standard& parts) {
                    Report_Blank(),
                    Row_Components(Outlet_Piping, "Outlet Piping"),
                    Report_Blank(),
-                   Row_Field("Downstream Pipe Efficiency",
+                   Report_Field("Downstream Pipe Efficiency",
                              {Dat(Intermediate_Efficiency), Units_Label(Intermediate_Efficiency)}),
-                   Row_Field("Downstream Pipe Flow Equation", Data_List(Intermediate_Equation)),
+                   Report_Field("Downstream Pipe Flow Equation", Data_List(Intermediate_Equation)),
                    Report_Blank(),
-                   Row_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
-                   Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}),
+                   Report_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
+                   Report_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}),
                    Report_Blank(),
                });
   Append(rows, Relief_Piping_Results({Outlet_Inlet_Pressure, Outlet_Outlet_Pressure, "Average Flowing Temperature",
                                       Outlet_Temperature, Outlet_Flow, Outlet_Velocity}));
   rows.push_back(parts.compliance);
-  rows.push_back(Row_Custom([compressibility = parts.compressibility](Report_Steps& p, const Calc_Print_Data& d,
-                                                                      const Shown_Controls&) {
-    Station_Closing(p, d, Style_Of(d), compressibility);
-  }));
+  Append(rows, Station_Closing_Rows(parts.compressibility));
   return rows;
 }
 
@@ -449,21 +431,19 @@ Report_Rows Relief_Station_Short_Rows(Report_Row schematic) {
       Row_Reviews(Review_Dats, true),
       Report_Blank(),
       Row_Wrapped({"Operating Mode: ", List_Box(Style)}),
-      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-        if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
-      }),
+      Row_Filename_If_Any(),
       std::move(schematic),
       Row_Heading("Regulator Data/Results..."),
       Report_Blank(),
   };
   Append(rows, Regulator_Values());
   Append(rows, {Row_Heading("Relief Valve Data/Results..."), Report_Blank()});
-  Append(rows, Sizing_Factor_Rows(Sizing_Factor, Area_Unit_Shown, Area_Unit_Hidden));
-  Append(rows, {Row_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
-                Row_Field("Min Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)}),
+  Append(rows, Sizing_Factor_Rows(Sizing_Factor));
+  Append(rows, {Report_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
+                Report_Field("Min Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)}),
                 Row_Two("Inlet (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Outlet (Back) Pressure",
                         Dat(Relief_Outlet_Pressure)),
-                Row_Field("Flow Rate", Dat(Relief_Flow)), Row_Heading("Compliance Data...", 1), Report_Blank()});
+                Report_Field("Flow Rate", Dat(Relief_Flow)), Row_Heading("Compliance Data...", 1), Report_Blank()});
   Append(rows, Capacity_Rows());
   Append(rows, {Report_Blank(), Row_Wrapped("Pressure Comparision..."),
                 Row_Four("", "MAOP", "Max Allowable", "Max Calculated")});
@@ -477,23 +457,16 @@ Report_Rows Relief_Station_Short_Rows(Report_Row schematic) {
 Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_relief_units) {
   using namespace regrlf;
   Report_Rows rows = {
-      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-        Inspection_Opening(p, "Regulator & Relief Valve System - Inspection", d.notes, d.calc_path, v, Station_Id,
-                           Previous_Review);
-      }),
+      Row_Inspection_Opening("Regulator & Relief Valve System - Inspection", Station_Id, Previous_Review),
       Row_Heading("Regulator Data...", 1),
       Report_Blank(),
-      Row_Field("Regulator Size/Type", Data_List(Regulator_Code)),
+      Report_Field("Regulator Size/Type", Data_List(Regulator_Code)),
   };
   Append(rows, Regulator_Values());
   Append(rows, {
                    Row_Heading("Relief Valve Data...", 1),
                    Report_Blank(),
-                   Row_Custom([](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
-                     const std::string plural = Text_To_Value(v.List(Valve_Count)) > 1 ? "s" : "";
-                     p.Two("Relief Valve Size/Type", v.List(Relief_Code), "(" + v.List(Valve_Count) + ") Valve" + plural,
-                           "");
-                   }),
+                   Row_Relief_Count(Relief_Code, Valve_Count),
                    Report_Only(Row_Two("Sizing Factor", {Dat(Sizing_Factor), Unit_List(Sizing_Factor)}, "Set Pressure",
                                     {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
                             Area_Unit_Shown),
@@ -502,7 +475,7 @@ Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_
                             Area_Unit_Hidden),
                    Row_Two("In (Build-up) Pressure", Dat(Relief_Inlet_Pressure), "Out (Back) Pressure",
                            Dat(Relief_Outlet_Pressure)),
-                   Row_Field("Flow Rate", Dat(Relief_Flow)),
+                   Report_Field("Flow Rate", Dat(Relief_Flow)),
                    Row_Heading("Compliance Data...", 1),
                    Report_Blank(),
                });
@@ -528,7 +501,7 @@ Report_Rows Relief_Station_Inspection_Rows(bool pressure_comparison, int second_
                    Row_Heading("Field Inspection...", 1),
                    Report_Blank(),
                    Row_Check_List(),
-                   Row_Field("Set Points... "),
+                   Report_Field("Set Points... "),
                    Row_Two(point("Regulator (1)", Regulator_Set_Pressure), "",
                            point("Regulator (2) ", Regulator_Set_Pressure), ""),
                    Row_Two(point("Relief Valve (1)", Relief_Set_Pressure), "",
@@ -546,18 +519,18 @@ Relief_Station_Standard Standard_Parts() {
   Relief_Station_Standard parts;
   parts.schematic = Row_Schematic(0);
   parts.relief_pressures = {
-      Row_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
-      Row_Field("Minimum Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)})};
+      Report_Field("Set Pressure", {Dat(Relief_Set_Pressure), Unit_List(Relief_Set_Pressure)}),
+      Report_Field("Minimum Build-up Pressure", {Dat(Min_Buildup), Units_Label(Min_Buildup)})};
   parts.set_outlet = {
-      Report_Only(Row_Field("Set Outlet Pressure", Valued("", Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet),
+      Report_Only(Report_Field("Set Outlet Pressure", Valued("", Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet),
                                                         " (Set To Atmospheric Pressure)")),
                While_Checked(Stack_To_Atmosphere)),
-      Report_Only(Row_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
+      Report_Only(Report_Field("Set Outlet Pressure", {Dat(Stack_Set_Outlet), Units_Label(Stack_Set_Outlet)}),
                While_Not_Checked(Stack_To_Atmosphere))};
   parts.stack_temperature = "Inlet Flowing Temperature";
-  parts.compliance = Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+  parts.compliance = Report_Expanded([](const Calc_Print_Data& d) {
     const Shown v(d);
-    Station_Compliance_And_Design(p, v, v.Style(), "Relief Valve:");
+    return Station_Compliance_And_Design(v, v.Style(), "Relief Valve:");
   });
   parts.compressibility = true;
   return parts;
@@ -566,26 +539,10 @@ Relief_Station_Standard Standard_Parts() {
 
 }  // namespace
 
-int Print_Calc(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Relief_Station_Standard_Rows(Standard_Parts());
-  return Print_Rows_Report(d, rows, 0);
-}
-
-int Print_Calc_Short(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Relief_Station_Short_Rows(Row_Schematic(1));
-  return Print_Rows_Report(d, rows, 0);
-}
-
-int Print_Calc_Inspection(const Calc_Print_Data& d) {
-  using namespace regrlf;
-  static const Report_Rows rows = Relief_Station_Inspection_Rows(true, Relief_Set_Pressure);
-  return Print_Rows_Report(d, rows, 1);
-}
-
-int Print_Station_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Calc_Inspection(data);
-  if (report_style == 2) return Print_Calc_Short(data);
-  return Print_Calc(data);
+Report_Spec Station_Report() {
+  return Standard_Styled_Report(Relief_Station_Standard_Rows(Standard_Parts()),
+                                Relief_Station_Inspection_Rows(true, regrlf::Relief_Set_Pressure),
+                                Relief_Station_Short_Rows(Row_Schematic(1)));
 }
 
 }  // namespace kx

@@ -1,8 +1,7 @@
 // The station screen's reports on the report engine: the standard report, the short report
-// and the inspection form, and the schematic drawn into the first two. Each prints what the
-// screen shows, from the print record the screen takes (Calc_Print_Data, with the station's
-// drawing as its Station_Schematic_Shown), on the current report surface, and returns its
-// Report_Status after Print_Error has shown its message.
+// and the inspection form, each its declared rows, and the schematic drawn into the first two.
+// Each prints what the screen shows, from the print record the screen takes (Calc_Print_Data,
+// with the station's drawing as its Station_Schematic_Shown).
 #pragma once
 
 #include <array>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "app/frame/calc_print_data.h"
+#include "app/frame/report_rows.h"
 #include "report/engine/report_drawing.h"
 #include "report/engine/report_steps.h"
 #include "stations/screens/station_schematic.h"
@@ -59,14 +59,11 @@ Station_Schematic_Shown& Station_Schematic_In(Calc_Print_Data& data);
 // The close of a regulator-and-relief station's standard report: the gas block (its
 // compressibility line only where the station computes one), the notes heading, the comments
 // of a valid run, the references and the devices' notes.
-void Station_Closing(Report_Steps& p, const Calc_Print_Data& d, int style, bool compressibility);
+Report_Rows Station_Closing_Rows(bool compressibility);
 
-int Print_Calc(const Calc_Print_Data& data);             // standard report (Report_Style 0)
-int Print_Calc_Short(const Calc_Print_Data& data);       // short report (2)
-int Print_Calc_Inspection(const Calc_Print_Data& data);  // inspection form (1)
-// The report of a Report_Style on the current printer: 1 the inspection form, 2 the short
-// report, any other the standard report (the Print command, after its two dialogs).
-int Print_Station_Report(const Calc_Print_Data& data, int report_style);
+// The report's declaration: its three styles' rows, the standard report (Report_Style 0), the
+// inspection form (1) and the short report (2).
+Report_Spec Station_Report();
 // A schematic as it prints, each label with its text (in the order of the state's labels; a
 // label without one prints its caption).
 Report_Drawing Schematic_Drawing(const Station_Schematic_State& schematic, const std::vector<std::string>& label_texts);

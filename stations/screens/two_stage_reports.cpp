@@ -22,13 +22,6 @@ namespace {
 int Style(const Calc_Print_Data& d) { return d.shown.Code(Role::DAT_LST, Style_List); }
 bool Is_Shown(const Calc_Print_Data& d, Control_Ref c) { return !d.Hides(c.role, c.index); }
 
-// The sizing factor with its area unit while the screen shows that unit list.
-Report_Row Sizing_Field(int dat) {
-  return Row_Custom([dat](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-    p.Field("Sizing Factor", v.With_Shown_Unit(dat, Is_Shown(d, Unit_List(dat))));
-  });
-}
-
 void Add_Stage(Report_Rows& rows, const Stage_Controls& s) {
   const std::string n = s.stage == 0 ? "1" : "2";
   const bool first = s.stage == 0;
@@ -36,71 +29,67 @@ void Add_Stage(Report_Rows& rows, const Stage_Controls& s) {
   rows.insert(rows.end(), {Row_Heading("Supply " + n + " Data..."), Report_Blank()});
   if (first)
     rows.insert(rows.end(),
-                {Row_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
-                 Row_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
-                 Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-                   p.Do([&] {
-                     Print_Elevation_Line(d.gas.Patm_Method, v.Caption(Elevation, "Elevation:"), v.Dat(Elevation),
-                                          v.Unit(Elevation), p.Page());
-                   });
-                 }),
-                 Row_Field("Average Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}), Report_Blank()});
+                {Report_Field("Maximum Inlet Pressure", {Dat(Max_Inlet_Pressure), Unit_List(Max_Inlet_Pressure)}),
+                 Report_Field("Minimum Inlet Pressure", {Dat(Min_Inlet_Pressure), Units_Label(Min_Inlet_Pressure)}),
+                 Report_Elevation(Elevation),
+                 Report_Field("Average Flowing Temperature", {Dat(Temperature), Unit_List(Temperature)}), Report_Blank()});
   rows.insert(rows.end(), {Row_Components(s.supply_list, "Supply Piping"), Report_Blank()});
   if (first)
     rows.insert(rows.end(),
-                {Row_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
-                 Row_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)), Report_Blank()});
+                {Report_Field("Supply Pipe Efficiency", {Dat(Supply_Efficiency), Unit_List(Supply_Efficiency)}),
+                 Report_Field("Supply Pipe Flow Equation", Data_List(Supply_Equation)), Report_Blank()});
   rows.insert(rows.end(),
-              {Row_Field("Inlet Pressure", Dat(s.supply_inlet)), Row_Field("Outlet Pressure", Dat(s.supply_outlet)),
-               Row_Field("Flow Rate", Dat(s.supply_flow)),
+              {Report_Field("Inlet Pressure", Dat(s.supply_inlet)), Report_Field("Outlet Pressure", Dat(s.supply_outlet)),
+               Report_Field("Flow Rate", Dat(s.supply_flow)),
                // The first stage's velocity unit is a list beside it; the others carry theirs.
-               first ? Row_Field("Maximum Velocity", {Dat(s.supply_velocity), Unit_List(s.supply_velocity)})
-                     : Row_Field("Maximum Velocity", Dat(s.supply_velocity))});
+               first ? Report_Field("Maximum Velocity", {Dat(s.supply_velocity), Unit_List(s.supply_velocity)})
+                     : Report_Field("Maximum Velocity", Dat(s.supply_velocity))});
   // Regulator.
   rows.insert(
       rows.end(),
       {Row_Heading("Regulator " + n + " Data..."), Report_Blank(),
-       Row_Field("Regulator Size/Type", Data_List(s.regulator)), Report_Blank(),
-       Row_Field("Controlling Valve Factor", Dat(s.controlling)), Row_Field("Wide-open Valve Factor", Dat(s.wide_open)),
-       Report_Blank(), Row_Field("Set Pressure", {Dat(s.set_pressure), Unit_List(s.set_pressure)}), Report_Blank(),
-       Row_Field("Inlet Pressure", Dat(s.reg_inlet)), Row_Field("Outlet Pressure", Dat(s.reg_outlet)),
-       Row_Field("Flow Rate", Dat(s.reg_flow)), Report_Blank(),
-       Row_Custom([stage = s.stage](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-         p.Field(stage == 0 ? "Operating Mode" : "Operating Status", Two_Stage_Regulator_Mode(stage, Style(d)));
+       Report_Field("Regulator Size/Type", Data_List(s.regulator)), Report_Blank(),
+       Report_Field("Controlling Valve Factor", Dat(s.controlling)), Report_Field("Wide-open Valve Factor", Dat(s.wide_open)),
+       Report_Blank(), Report_Field("Set Pressure", {Dat(s.set_pressure), Unit_List(s.set_pressure)}), Report_Blank(),
+       Report_Field("Inlet Pressure", Dat(s.reg_inlet)), Report_Field("Outlet Pressure", Dat(s.reg_outlet)),
+       Report_Field("Flow Rate", Dat(s.reg_flow)), Report_Blank(),
+       Report_Expanded([stage = s.stage](const Calc_Print_Data& d) {
+         return Report_Rows{
+             Report_Value(stage == 0 ? "Operating Mode" : "Operating Status", Two_Stage_Regulator_Mode(stage, Style(d)))};
        })});
   // Intermediate piping.
   rows.insert(rows.end(),
               {Row_Heading("Intermediate " + n + " Piping Data..."), Report_Blank(),
                Row_Components(s.intermediate_list, "Intermediate Piping"), Report_Blank(),
-               Row_Field("Intermediate Pipe Efficiency",
+               Report_Field("Intermediate Pipe Efficiency",
                          {Dat(s.intermediate_efficiency), Units_Label(s.intermediate_efficiency)}),
-               Row_Field("Intermediate Pipe Flow Equation", Data_List(s.intermediate_equation)), Report_Blank(),
-               Row_Field("Inlet Pressure", Dat(s.inter_inlet)), Row_Field("Outlet Pressure", Dat(s.inter_outlet)),
-               Row_Field("Flow Rate", Dat(s.inter_flow)), Row_Field("Maximum Velocity", Dat(s.inter_velocity))});
+               Report_Field("Intermediate Pipe Flow Equation", Data_List(s.intermediate_equation)), Report_Blank(),
+               Report_Field("Inlet Pressure", Dat(s.inter_inlet)), Report_Field("Outlet Pressure", Dat(s.inter_outlet)),
+               Report_Field("Flow Rate", Dat(s.inter_flow)), Report_Field("Maximum Velocity", Dat(s.inter_velocity))});
   // Relief valve.
   rows.insert(rows.end(),
               {Row_Heading("Relief Valve " + n + " Data..."), Report_Blank(),
-               Row_Field("Relief Valve Size/Type", Data_List(s.relief)), Sizing_Field(s.sizing), Report_Blank(),
-               Row_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
-               Row_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
+               Report_Field("Relief Valve Size/Type", Data_List(s.relief))});
+  Append(rows, Sizing_Factor_Rows(s.sizing));
+  rows.insert(rows.end(),
+              {Report_Blank(),
+               Report_Field("Set Pressure", {Dat(s.relief_set), Unit_List(s.relief_set)}),
+               Report_Field("Minimum Build-up Pressure", {Dat(s.build_up), Units_Label(s.build_up)}),
                // The count as a whole number ("2" for the entry "2").
-               Row_Custom([valves = s.valves](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
-                 p.Field("Number Of Valves", Format_Value(Text_To_Value(v.List(valves)), 0));
-               }),
-               Report_Blank(), Row_Field("Inlet Pressure", Dat(s.relief_inlet)),
-               Row_Field("Outlet Pressure", Dat(s.relief_outlet)), Row_Field("Flow Rate", Dat(s.relief_flow)),
+               Report_Field("Number Of Valves", Number_In_Decimals(Data_List(s.valves), 0)),
+               Report_Blank(), Report_Field("Inlet Pressure", Dat(s.relief_inlet)),
+               Report_Field("Outlet Pressure", Dat(s.relief_outlet)), Report_Field("Flow Rate", Dat(s.relief_flow)),
                Report_Blank(), Row_Wrapped({"Operating Status: ", Dat(s.relief_status)})});
   // Stack: the first stage's efficiency and equation serve both stacks.
   rows.insert(rows.end(),
               {Row_Heading("Stack " + n + " Piping Data..."), Report_Blank(), Row_Components(s.stack_list, "Stack Piping"),
-               Report_Blank(), Row_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
-               Row_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
-               Row_Field("Inlet Pressure", Dat(s.stack_inlet)),
-               Row_Custom([check = s.stack_check, out = s.stack_outlet](Report_Steps& p, const Calc_Print_Data&,
-                                                                        const Shown_Controls& v) {
-                 p.Field("Outlet Pressure", v.Dat(out) + (v.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
-               }),
-               Row_Field("Flow Rate", Dat(s.stack_flow)), Row_Field("Maximum Velocity", Dat(s.stack_velocity))});
+               Report_Blank(), Report_Field("Stack Pipe Efficiency", {Dat(Stack_Efficiency), Units_Label(Stack_Efficiency)}),
+               Report_Field("Stack Pipe Flow Equation", Data_List(Stack_Equation)), Report_Blank(),
+               Report_Field("Inlet Pressure", Dat(s.stack_inlet)),
+               Report_Only(Report_Field("Outlet Pressure", Row_Text("", Dat(s.stack_outlet), " (Set To Atmospheric Pressure)")),
+                           While_Checked(s.stack_check)),
+               Report_Only(Report_Field("Outlet Pressure", Dat(s.stack_outlet)), While_Not_Checked(s.stack_check)),
+               Report_Field("Flow Rate", Dat(s.stack_flow)), Report_Field("Maximum Velocity", Dat(s.stack_velocity))});
 }
 
 // The compliance tab's pressure table of the standard report: a group of five lines a section.
@@ -148,35 +137,40 @@ Device_Lines Relief_Lines(const Calc_Print_Data& d, int list, const char* name, 
   return lines;
 }
 
-Report_Row Calculation_Notes() {
-  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
+Report_Rows Calculation_Notes() {
+  const auto results = [](Report_Row row) { return Report_With_Results(std::move(row)); };
+  const auto minimum = [](const Calc_Print_Data& d) {
     const int style = Style(d);
-    p.Do([&] { Print_Notes_Heading(p.Page()); });
-    if (d.results_shown) {
-      p.Blank();
-      p.Wrapped("Comments:");
-      for (const char* c : Comments) p.Wrapped(c, 0.1);
-      const bool minimum = style == 0 || style == 1 || style == 3;
-      p.Wrapped(minimum ? "The Minimum Downstream Flow Rate was used in the calculations"
-                        : "The Maximum Downstream Flow Rate was used in the calculations",
-                0.1);
-      p.Wrapped("The Downstream Flow Rate is applied at the downstream end of the Downstream piping.", 0.1);
-    }
-    p.Blank();
-    p.Wrapped("References:");
-    const std::pair<const char*, int> pipes[4] = {
-        {"Supply 1 Pipe Flow Equation - ", Supply_Equation},
-        {"Intermediate 1 & Supply 2 Pipe Flow Equation - ", First_Stage.intermediate_equation},
-        {"Stack 1 & 2 Pipe Flow Equation - ", Stack_Equation},
-        {"Intermediate 2 & Outlet Pipe Flow Equation - ", Second_Stage.intermediate_equation}};
-    for (const auto& [text, list] : pipes) p.Wrapped(text + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, list)), 0.1);
-    Device_Notes(p,
-                 {Regulator_Lines(d, First_Stage, "First Stage Regulator", "Regulator 1 Flow"),
-                  Relief_Lines(d, First_Stage.relief, "First Stage Relief Valve", "Relief 1 Valve Flow"),
-                  Regulator_Lines(d, Second_Stage, "Second Stage Regulator", "Regulator 2 Flow"),
-                  Relief_Lines(d, Second_Stage.relief, "Second Stage Relief Valve", "Relief 2 Valve Flow")},
-                 d.notes.Notes_Text, {.blank_before_each_description = true});
-  });
+    return style == 0 || style == 1 || style == 3;
+  };
+  Report_Rows rows = {
+      Report_Custom([](const Calc_Print_Data&, std::int16_t& page) { Print_Notes_Heading(page); }),
+      results(Report_Blank()),
+      results(Row_Wrapped("Comments:")),
+  };
+  for (const char* c : Comments) rows.push_back(results(Row_Wrapped(c, 0.1)));
+  const std::vector<std::pair<std::string, int>> pipes = {
+      {"Supply 1 Pipe Flow Equation - ", Supply_Equation},
+      {"Intermediate 1 & Supply 2 Pipe Flow Equation - ", First_Stage.intermediate_equation},
+      {"Stack 1 & 2 Pipe Flow Equation - ", Stack_Equation},
+      {"Intermediate 2 & Outlet Pipe Flow Equation - ", Second_Stage.intermediate_equation}};
+  Append(rows,
+         {results(Report_Only(Row_Wrapped("The Minimum Downstream Flow Rate was used in the calculations", 0.1), minimum)),
+          results(Report_Only(Row_Wrapped("The Maximum Downstream Flow Rate was used in the calculations", 0.1),
+                              [minimum](const Calc_Print_Data& d) { return !minimum(d); })),
+          results(Row_Wrapped("The Downstream Flow Rate is applied at the downstream end of the Downstream piping.", 0.1)),
+          Report_Blank(), Row_Wrapped("References:"),
+          Report_Expanded([pipes](const Calc_Print_Data& d) {
+            Report_Rows references = Pipe_Equation_Rows(d, pipes);
+            Append(references,
+                   Device_Notes_Rows({Regulator_Lines(d, First_Stage, "First Stage Regulator", "Regulator 1 Flow"),
+                                      Relief_Lines(d, First_Stage.relief, "First Stage Relief Valve", "Relief 1 Valve Flow"),
+                                      Regulator_Lines(d, Second_Stage, "Second Stage Regulator", "Regulator 2 Flow"),
+                                      Relief_Lines(d, Second_Stage.relief, "Second Stage Relief Valve", "Relief 2 Valve Flow")},
+                                     d.notes.Notes_Text, {.blank_before_each_description = true}));
+            return references;
+          })});
+  return rows;
 }
 
 Report_Rows Standard_Rows() {
@@ -187,7 +181,7 @@ Report_Rows Standard_Rows() {
       Report_Blank(),
       Row_Reviews({Review_Date, Reviewed_By, Previous_Review, Next_Review}, false),
       Report_Blank(),
-      Row_Field("Operating / Calculation Method", Data_List(Style_List)),
+      Report_Field("Operating / Calculation Method", Data_List(Style_List)),
       Row_Filename(),
       Row_Schematic(0),
       Row_Heading("First Stage Values >>>"),
@@ -199,27 +193,29 @@ Report_Rows Standard_Rows() {
   rows.insert(
       rows.end(),
       {Row_Heading("Outlet Piping Data..."), Report_Blank(),
-       Row_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
-       Row_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}), Report_Blank(),
+       Report_Field("Minimum Downstream Flow Rate", {Dat(Min_Flow), Unit_List(Min_Flow)}),
+       Report_Field("Maximum Downstream Flow Rate", {Dat(Max_Flow), Units_Label(Max_Flow)}), Report_Blank(),
        Row_Components(Outlet_List, "Outlet Piping"), Report_Blank(),
        // The second stage's intermediate efficiency and equation serve the outlet.
-       Row_Field("Outlet Pipe Efficiency", {Dat(s2.intermediate_efficiency), Units_Label(s2.intermediate_efficiency)}),
-       Row_Field("Outlet Pipe Flow Equation", Data_List(s2.intermediate_equation)), Report_Blank(),
-       Row_Field("Inlet Pressure", Dat(Outlet_Inlet)), Row_Field("Outlet Pressure", Dat(Outlet_Outlet)),
-       Row_Field("Flow Rate", Dat(Outlet_Flow)), Row_Field("Maximum Velocity", Dat(Outlet_Velocity)),
+       Report_Field("Outlet Pipe Efficiency", {Dat(s2.intermediate_efficiency), Units_Label(s2.intermediate_efficiency)}),
+       Report_Field("Outlet Pipe Flow Equation", Data_List(s2.intermediate_equation)), Report_Blank(),
+       Report_Field("Inlet Pressure", Dat(Outlet_Inlet)), Report_Field("Outlet Pressure", Dat(Outlet_Outlet)),
+       Report_Field("Flow Rate", Dat(Outlet_Flow)), Report_Field("Maximum Velocity", Dat(Outlet_Velocity)),
 
        Row_Heading("Compliance Data..."), Report_Blank(), Row_Wrapped("Capacity Comparision..."),
        Report_Only(Row_Wrapped("  Upstream Devices:"), shown(s1.regulator_capacity)),
-       Report_Only(Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-                  const int reg = First_Stage.regulator_capacity, rlf = First_Stage.relief_capacity;
-                  // The normal maximum style sets the station's whole capacity beside the
-                  // maximum flow required of it, no relief valve's capacity.
-                  if (Style(d) == two_stage::Normal_Max)
-                    p.Two("    Total Station Capacity", v.Dat(reg), "Maximum Required Capacity", v.Dat(rlf));
-                  else
-                    p.Two("    Regulator Capacity", v.Dat(reg), "Total Relief Valve Capacity", v.Dat(rlf));
-                }),
-                shown(s1.regulator_capacity)),
+       // The normal maximum style sets the station's whole capacity beside the maximum flow
+       // required of it, no relief valve's capacity.
+       Report_Only(Row_Two("    Total Station Capacity", Dat(s1.regulator_capacity), "Maximum Required Capacity",
+                           Dat(s1.relief_capacity)),
+                   [](const Calc_Print_Data& d) {
+                     return Is_Shown(d, Dat(First_Stage.regulator_capacity)) && Style(d) == two_stage::Normal_Max;
+                   }),
+       Report_Only(Row_Two("    Regulator Capacity", Dat(s1.regulator_capacity), "Total Relief Valve Capacity",
+                           Dat(s1.relief_capacity)),
+                   [](const Calc_Print_Data& d) {
+                     return Is_Shown(d, Dat(First_Stage.regulator_capacity)) && Style(d) != two_stage::Normal_Max;
+                   }),
        Report_Only(Report_Blank(),
                 [](const Calc_Print_Data& d) {
                   return Is_Shown(d, Dat(First_Stage.regulator_capacity)) &&
@@ -233,49 +229,50 @@ Report_Rows Standard_Rows() {
   for (const Pressure_Group& g : Pressure_Groups) {
     if (&g != Pressure_Groups) rows.push_back(Report_Blank());
     const Control_Ref unit = Units_Label(g.row.maop);
-    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.row.maop), unit}),
-                             Row_Field("    Maximum Allowable Value", {Dat(g.row.allowable), unit}),
-                             Row_Field("    Maximum Calculated Value", {Dat(g.row.calculated), unit}),
-                             Row_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
+    rows.insert(rows.end(), {Report_Field(g.label), Report_Field("    MAOP", {Dat(g.row.maop), unit}),
+                             Report_Field("    Maximum Allowable Value", {Dat(g.row.allowable), unit}),
+                             Report_Field("    Maximum Calculated Value", {Dat(g.row.calculated), unit}),
+                             Report_Field("    Percent(%) of MAOP", Dat(g.row.percent))});
   }
-  rows.insert(rows.end(), {Row_Gas_Block(), Calculation_Notes()});
+  rows.push_back(Row_Gas_Block());
+  Append(rows, Calculation_Notes());
   return rows;
 }
 
 // The capacity comparison of the short report and the inspection form, from the captions and
 // visibility the style gives the summary's labels.
 Report_Row Capacity_Lines() {
-  return Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-    const auto label = [&](int lbl) { return Trim_Caption(v.Caption(lbl, "")); };
+  return Report_Expanded([](const Calc_Print_Data& d) {
+    const auto label = [&](int lbl) { return Trim_Caption(d.Has(Role::LBL, lbl) ? d.Text(Role::LBL, lbl) : ""); };
     const int reg1 = First_Stage.regulator_capacity, rlf1 = First_Stage.relief_capacity,
               reg2 = Second_Stage.regulator_capacity, rlf2 = Second_Stage.relief_capacity;
+    Report_Rows rows;
     if (Is_Shown(d, {Role::LBL, reg1})) {
       if (Is_Shown(d, {Role::LBL, rlf1}))
-        p.Two("  " + label(reg1), v.Dat(reg1), label(rlf1), v.Dat(rlf1));
+        rows.push_back(Row_Two("  " + label(reg1), Dat(reg1), label(rlf1), Dat(rlf1)));
       else
-        p.Field("  " + label(reg1) + " ", v.Dat(reg1));
+        rows.push_back(Report_Field("  " + label(reg1) + " ", Dat(reg1)));
     }
     if (Is_Shown(d, {Role::LBL, reg2}) && Is_Shown(d, {Role::LBL, rlf2}))
-      p.Two("  " + label(reg2), v.Dat(reg2), label(rlf2), v.Dat(rlf2));
+      rows.push_back(Row_Two("  " + label(reg2), Dat(reg2), label(rlf2), Dat(rlf2)));
+    return rows;
   });
 }
 
 // "Valve Factor" by the regulator's role in the style, beside the set pressure.
 Report_Row Valve_Factor_Line(const Stage_Controls& s) {
-  return Row_Custom([stage = s.stage, set_pressure = s.set_pressure](Report_Steps& p, const Calc_Print_Data& d,
-                                                                     const Shown_Controls& v) {
-    p.Two("Valve Factor", v.Dat(Two_Stage_Valve_Factor(stage, Style(d))), "Set Pressure",
-          Shown_Controls::With(v.Dat(set_pressure), v.Unit(set_pressure)));
+  return Report_Expanded([stage = s.stage, set_pressure = s.set_pressure](const Calc_Print_Data& d) {
+    return Report_Rows{Row_Two("Valve Factor", Dat(Two_Stage_Valve_Factor(stage, Style(d))), "Set Pressure",
+                               {Dat(set_pressure), Unit_List(set_pressure)})};
   });
 }
 
 // The relief valve's sizing factor with its unit while the unit list shows, as a cell of a
 // two-field line beside its set pressure.
 Report_Row Sizing_And_Set(const Stage_Controls& s) {
-  return Row_Custom([sizing = s.sizing, set_pressure = s.relief_set](Report_Steps& p, const Calc_Print_Data& d,
-                                                                     const Shown_Controls& v) {
-    p.Two("Sizing Factor", v.With_Shown_Unit(sizing, Is_Shown(d, Unit_List(sizing))), "Set Pressure",
-          Shown_Controls::With(v.Dat(set_pressure), v.Unit(set_pressure)));
+  return Report_Expanded([sizing = s.sizing, set_pressure = s.relief_set](const Calc_Print_Data& d) {
+    const Row_Text factor = Is_Shown(d, Unit_List(sizing)) ? Row_Text(Dat(sizing), Unit_List(sizing)) : Row_Text(Dat(sizing));
+    return Report_Rows{Row_Two("Sizing Factor", factor, "Set Pressure", {Dat(set_pressure), Unit_List(set_pressure)})};
   });
 }
 
@@ -288,32 +285,30 @@ Report_Rows Short_Rows() {
       Report_Blank(),
       Row_Wrapped({"Operating Mode: ", Data_List(Style_List)}),
       // The file's path as stored, its letter case kept.
-      Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls&) {
-        if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
-      }),
+      Row_Filename_If_Any(),
       Row_Schematic(1),
       Row_Heading("First Stage Regulator Data/Results..."),
       Report_Blank(),
       Valve_Factor_Line(s1),
       Row_Two("Inlet Pressure", Dat(s1.reg_inlet), "Outlet Pressure", Dat(s1.reg_outlet)),
-      Row_Field("Flow Rate", Dat(s1.reg_flow)),
+      Report_Field("Flow Rate", Dat(s1.reg_flow)),
       Row_Heading("First Stage Relief Valve Data/Results..."),
       Report_Blank(),
-      Sizing_Field(s1.sizing),
+      Row_Block(Sizing_Factor_Rows(s1.sizing)),
       Row_Two("Set Pressure", {Dat(s1.relief_set), Unit_List(s1.relief_set)}, "Min Build-up Pressure",
               {Dat(s1.build_up), Units_Label(s1.build_up)}),
       Row_Two("Inlet Pressure", Dat(s1.relief_inlet), "Outlet Pressure", Dat(s1.relief_outlet)),
-      Row_Field("Flow Rate", Dat(s1.relief_flow)),
+      Report_Field("Flow Rate", Dat(s1.relief_flow)),
       Row_Heading("Second Stage Regulator Data/Results..."),
       Report_Blank(),
       Valve_Factor_Line(s2),
       Row_Two("Inlet Pressure", Dat(s2.reg_inlet), "Outlet Pressure", Dat(s2.reg_outlet)),
-      Row_Field("Flow Rate", Dat(s2.reg_flow)),
+      Report_Field("Flow Rate", Dat(s2.reg_flow)),
       Row_Heading("Second Stage Relief Valve Data..."),
       Report_Blank(),
       Sizing_And_Set(s2),
       Row_Two("Inlet Pressure", Dat(s2.relief_inlet), "Outlet Pressure", Dat(s2.relief_outlet)),
-      Row_Field("Flow Rate", Dat(s2.relief_flow)),
+      Report_Field("Flow Rate", Dat(s2.relief_flow)),
       Row_Heading("Compliance Data..."),
       Report_Blank(),
       Row_Wrapped("Capacity Comparision..."),
@@ -330,30 +325,20 @@ Report_Rows Short_Rows() {
   return rows;
 }
 
-// "(2) Valves", "(1) Valve", "() Valve": the count list's text and the plural by its number.
-Report_Row Relief_Count_Line(int relief, int valves) {
-  return Row_Custom([relief, valves](Report_Steps& p, const Calc_Print_Data&, const Shown_Controls& v) {
-    const std::string plural = Text_To_Value(v.List(valves)) > 1 ? "s" : "";
-    p.Two("Relief Valve Size/Type", v.List(relief), "(" + v.List(valves) + ") Valve" + plural, "");
-  });
-}
-
 // A stage's regulator and relief valve on the inspection form.
 void Add_Inspection_Stage(Report_Rows& rows, const Stage_Controls& s) {
   const std::string stage = s.stage == 0 ? "First Stage " : "Second Stage ";
   rows.insert(
       rows.end(),
-      {Row_Heading(stage + "Regulator Data...", 1), Report_Blank(), Row_Field("Regulator Size/Type", Data_List(s.regulator)),
+      {Row_Heading(stage + "Regulator Data...", 1), Report_Blank(), Report_Field("Regulator Size/Type", Data_List(s.regulator)),
        Valve_Factor_Line(s), Row_Two("Inlet Pressure", Dat(s.reg_inlet), "Outlet Pressure", Dat(s.reg_outlet)),
-       Row_Heading(stage + "Relief Valve Data...", 1), Report_Blank(), Relief_Count_Line(s.relief, s.valves), Sizing_And_Set(s),
+       Row_Heading(stage + "Relief Valve Data...", 1), Report_Blank(), Row_Relief_Count(s.relief, s.valves), Sizing_And_Set(s),
        Row_Two("Inlet Pressure", Dat(s.relief_inlet), "Outlet Pressure", Dat(s.relief_outlet))});
 }
 
 Report_Rows Inspection_Rows() {
-  Report_Rows rows = {Row_Custom([](Report_Steps& p, const Calc_Print_Data& d, const Shown_Controls& v) {
-    Inspection_Opening(p, "Regulator & Relief Valve 2 Stage System - Inspection", d.notes, d.calc_path, v, Station_Id,
-                       Previous_Review, "", false);
-  })};
+  Report_Rows rows = {Row_Inspection_Opening("Regulator & Relief Valve 2 Stage System - Inspection", Station_Id,
+                                             Previous_Review, {}, false)};
   Add_Inspection_Stage(rows, First_Stage);
   Add_Inspection_Stage(rows, Second_Stage);
   rows.insert(
@@ -366,7 +351,7 @@ Report_Rows Inspection_Rows() {
           Row_Heading("Field Inspection...", 1),
           Report_Blank(),
           Row_Check_List(),
-          Row_Field("Set Points... "),
+          Report_Field("Set Points... "),
           Row_Set_Point("First Stage Regulator", First_Stage.set_pressure),
           Row_Set_Point("First Stage Relief Valve", First_Stage.relief_set),
           Row_Set_Point("Second Stage Regulator", Second_Stage.set_pressure),
@@ -409,25 +394,6 @@ const std::vector<Schematic_Data_Label>& Two_Stage_Data_Labels() {
   return labels;
 }
 
-int Print_Two_Stage_Calc(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Standard_Rows();
-  return Print_Rows_Report(d, rows, 0);
-}
-
-int Print_Two_Stage_Calc_Short(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Short_Rows();
-  return Print_Rows_Report(d, rows, 0);
-}
-
-int Print_Two_Stage_Calc_Inspection(const Calc_Print_Data& d) {
-  static const Report_Rows rows = Inspection_Rows();
-  return Print_Rows_Report(d, rows, 1);
-}
-
-int Print_Two_Stage_Report(const Calc_Print_Data& data, int report_style) {
-  if (report_style == 1) return Print_Two_Stage_Calc_Inspection(data);
-  if (report_style == 2) return Print_Two_Stage_Calc_Short(data);
-  return Print_Two_Stage_Calc(data);
-}
+Report_Spec Two_Stage_Report() { return Standard_Styled_Report(Standard_Rows(), Inspection_Rows(), Short_Rows()); }
 
 }  // namespace kx

@@ -4,7 +4,7 @@
 #include "tables/engine/table_grid.h"
 #include "utilities/engine/compressor_calc.h"
 #include "utilities/screens/calc_compressor_report.h"
-#include "utilities/screens/duty_screen.h"
+#include "utilities/screens/duty_report.h"
 
 namespace kx {
 

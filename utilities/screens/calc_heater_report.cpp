@@ -2,7 +2,7 @@
 // shows, the results, the gas properties, what was calculated, the references and the notes.
 #include "utilities/engine/line_heater_calc.h"
 #include "utilities/screens/calc_heater_report.h"
-#include "utilities/screens/duty_screen.h"
+#include "utilities/screens/duty_report.h"
 
 namespace kx {
 

@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "app/frame/calc_screen.h"
+#include "utilities/screens/duty_report.h"
 
 namespace kx {
-
-// The method list both screens have, LST 0.
-namespace duty {
-inline constexpr int Method = 0;
-}  // namespace duty
 
 // The file lines after the values: the texts of `unit_lists` in order (the elevation row's
 // selected once Set_Patm has refilled its list, those of `after_method` once the method has
@@ -43,9 +39,5 @@ class Duty_Screen : public Calc_Screen {
   explicit Duty_Screen(Screen_Spec spec);
 };
 
-// The report rows both screens share: the calculation method with the empty line under it, and
-// the gas block with the run's atmospheric pressure and compressibility.
-std::vector<Report_Row> Duty_Method_Rows();
-Report_Row Duty_Gas_Block();
 
 }  // namespace kx

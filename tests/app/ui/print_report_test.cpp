@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/frame/report_rows.h"
@@ -76,19 +78,57 @@ TEST_F(Print_Report_Test, PrintsTheRowsOfAHandMadeRecord) {
     EXPECT_FALSE(Has(not_done, t)) << t;
 }
 
-// A report of its own layout prints from the same record, in the style the record names.
-TEST_F(Print_Report_Test, AReportOfItsOwnLayoutPrintsFromTheRecord) {
+// A report laid out by its own rows prints the rows of the style the record names, the first
+// style's where it names none of them, and none of the frame's title, notes or references.
+TEST_F(Print_Report_Test, AReportOfItsOwnRowsPrintsTheRecordsStyle) {
   Report_Spec spec = Spec();
-  std::vector<int> styles;
-  spec.print = [&styles](const Calc_Print_Data& d) {
-    styles.push_back(d.report_style);
-    return 7;
-  };
+  spec.style_rows = {{0, {Report_Text("Standard Layout"), Report_Field("Flow Rate", {Role::DAT, 0})}},
+                     {2, {Report_Text("Short Layout"), Report_Field("Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0})}}};
+  for (const auto& [style, layout, line] : std::vector<std::tuple<int, const char*, const char*>>{
+           {2, "Short Layout", "Flow Rate: 1000 Cfh"}, {0, "Standard Layout", "Flow Rate: 1000"},
+           {5, "Standard Layout", "Flow Rate: 1000"}}) {
+    Calc_Print_Data d = Record(true);
+    d.report_style = style;
+    EXPECT_EQ(Print_Report(spec, d), Status_Printed);
+    const std::vector<std::string> printed = test::Strings_Of(surface.Last_Document());
+    EXPECT_TRUE(Has(printed, layout)) << style;
+    EXPECT_TRUE(Has(printed, line)) << style;
+    for (const char* t : {"Hand Made Calculation", "Inlet Pressure: 60.000 Psi", "Flow Equation - A Reference.", "A note."})
+      EXPECT_FALSE(Has(printed, t)) << style << ": " << t;
+  }
+}
+
+// A number the last run kept prints as the screen shows a value of its kind, and a field's
+// number in its field's decimals: the frame's one rule, which no report writes itself.
+TEST_F(Print_Report_Test, AKeptNumberPrintsAsTheScreenShowsAValueOfItsKind) {
   Calc_Print_Data d = Record(true);
-  d.report_style = 2;
-  EXPECT_EQ(Print_Report(spec, d), 7);
-  EXPECT_EQ(styles, std::vector<int>{2});
-  EXPECT_TRUE(surface.Last_Document().empty()) << "the rows are not printed";
+  d.shown.Set_Text(Role::UNIT_LST, 1, "kPa");
+  d.shown.Set_Text(Role::DAT, 2, "65");
+  d.shown.Set_Text(Role::DAT, 3, "Typed");
+  d.decimals_of = {{1, 1}, {2, 3}};
+  const auto psia = [](const Calc_Print_Data&) { return 145.0377; };
+  Row_Text absolute = Kept_In_Unit(psia, "PUS", 1);
+  absolute.kept->absolute_unit = true;
+  Row_Text with_results = Kept_Compressibility([](const Calc_Print_Data&) { return 0.9981234; });
+  with_results.kept->with_results = true;
+  const std::vector<std::pair<Row_Text, std::string>> cases = {
+      {Kept_In_Unit(psia, "PUS", 1), "1000.0 kPa"},  // by the unit's factor, in its field's decimals
+      {absolute, "1000.0 kPa (Abs)"},
+      {Kept_In_Unit(psia, "PUS", 0, 2), "145.038 Cfh"},  // a unit no pressure list holds: factor 1
+      {Kept_Compressibility([](const Calc_Print_Data&) { return 0.9981234; }), "0.998123"},
+      {Kept_General([](const Calc_Print_Data&) { return 0.9978577; }), "0.9978577"},
+      {Kept_In_Decimals_Of([](const Calc_Print_Data&) { return 12.345; }, 1), "12.3"},
+      {with_results, "0.998123"},
+      {Number_In_Decimals({Role::DAT, 2}), "65.000"},
+      {Number_In_Decimals({Role::DAT, 2}, 0, Control_Ref{Role::UNIT_LST, 1}), "65 kPa"},
+      {Number_In_Decimals({Role::DAT, 3}), "Typed"},  // a text that is no number as it stands
+  };
+  const Shown_Controls shown(d);
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text.Of(shown), expected);
+  d.results_shown = false;
+  EXPECT_EQ(with_results.Of(Shown_Controls(d)), "") << "nothing without current results";
+  EXPECT_EQ(Kept_General([](const Calc_Print_Data&) { return 1.0; }).Of(Shown_Controls(d.shown, {})), "")
+      << "a snapshot alone has no run";
 }
 
 }  // namespace

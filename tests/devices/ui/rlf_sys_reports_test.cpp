@@ -22,6 +22,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "support/show_found.h"
+#include "support/styled_report.h"
 
 namespace kx {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(Rlf_Sys_Reports, StandardReportOfACalculatedSystem) {
   d.shown.Set(Role::CK, rss::Atmospheric_Outlet, {.checked = true});
   d.shown.Set(Role::CK, rss::Sonic_Limit, {.checked = true});
   d.calc_path = "/files/Relief7.rss";
-  EXPECT_EQ(Print_Rlf_Sys_Standard(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Rlf_Sys_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   EXPECT_TRUE(surface.Last_Kept());
   // The recording surface's letters are 0.1 inch wide: long lines are cut to their columns.
@@ -160,7 +161,7 @@ TEST_F(Rlf_Sys_Reports, StandardReportWithoutAValveOrResults) {
   d.gas.Patm_Method = 0;
   d.shown.Set(Role::COMP, rss::Upstream_Components, {});
   // No relief valve chosen: no valve lines, and no printer prompt for the missing row.
-  EXPECT_EQ(Print_Rlf_Sys_Standard(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Rlf_Sys_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   EXPECT_EQ(After("Calculation Notes..."), "*** Calculation Not Completed ***");
   EXPECT_TRUE(In_Order({"No Components Are Defined For The Upstream Piping", "Sizing Factor: r102", "References:",
@@ -239,7 +240,7 @@ TEST_F(Rlf_Sys_Reports, AFailedSchematicIsAPrintingError) {
     paused = true;
     surface.fail_at = surface.steps + 1;
   };
-  EXPECT_EQ(Print_Rlf_Sys_Standard(d), Status_Not_Set_Up);
+  EXPECT_EQ(Print_Style(Rlf_Sys_Report(), d, 0), Status_Not_Set_Up);
   EXPECT_TRUE(paused && resumed);
   const auto texts = msg.Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -254,7 +255,7 @@ TEST_F(Rlf_Sys_Reports, ShortReport) {
   Choose_Valve(d);
   d.calc_path = "/files/Relief7.rss";
   d.shown.Set(Role::DAT_LST, rss::Valve_Count, {.text = "1", .code = 1});
-  EXPECT_EQ(Print_Rlf_Sys_Short(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Rlf_Sys_Report(), d, 2), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 0);
   EXPECT_TRUE(Has_Start("Relief Valve & Piping System Calculation - Short"));
   EXPECT_EQ(After("Reviewed By: B. Reviewer"), "General Data...");  // no blank line, no section
@@ -278,7 +279,7 @@ TEST_F(Rlf_Sys_Reports, InspectionForm) {
   Calc_Print_Data d = System();
   Choose_Valve(d);
   d.shown.controls[{Role::UNIT_LST, rss::Sizing_Factor}].hidden = false;
-  EXPECT_EQ(Print_Rlf_Sys_Inspection(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Rlf_Sys_Report(), d, 1), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
   EXPECT_TRUE(Has_Start("Relief Valve & Piping System - Inspection: Relief"));
   // The checklist's columns are narrow for the recording surface's wide letters: its items
@@ -311,11 +312,11 @@ TEST_F(Rlf_Sys_Reports, InspectionForm) {
   for (auto [count, label] : std::vector<std::pair<const char*, const char*>>{{"1", "(1) Valve"}, {"", "() Valve"},
                                                                              {"Two", "(Two) Valve"}}) {
     d.shown.Set(Role::DAT_LST, rss::Valve_Count, {.text = count, .code = 1});
-    Print_Rlf_Sys_Inspection(d);
+    Print_Style(Rlf_Sys_Report(), d, 1);
     EXPECT_TRUE(Has(label)) << label;
   }
   // A standard report after the form has its date again.
-  Print_Rlf_Sys_Standard(d);
+  Print_Style(Rlf_Sys_Report(), d, 0);
   EXPECT_EQ(Footer_No_Date(), 0);
   EXPECT_NE(Texts().back().find(",  Date: 12/17/2026"), std::string::npos);
 }

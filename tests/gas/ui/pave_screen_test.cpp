@@ -177,8 +177,9 @@ TEST(PAve_Report, TheAtmosphereRowsFollowTheRecordsMethodWithoutAWindow) {
   d.gas.Patm_Method = 1;
   EXPECT_EQ(labels(), (std::vector<std::string>{"Elevation:", "", "Atmoshperic Pressure:"}));
   const std::vector<Report_Row> worked_out = rows_row->expand(d);
-  EXPECT_EQ(worked_out.back().columns[1].text, "14.500 Psi (Abs)");
-  EXPECT_EQ(worked_out.back().columns[2].text, "14.250 Psi (Abs)");
+  const Shown_Controls shown(d);
+  EXPECT_EQ(worked_out.back().columns[1].text.Of(shown), "14.500 Psi (Abs)");
+  EXPECT_EQ(worked_out.back().columns[2].text.Of(shown), "14.250 Psi (Abs)");
   d.shown.Set(Role::LBL, Elevation1, Control_State{.text = "Elevation 1:", .enabled = false});
   EXPECT_TRUE(labels().empty());
 }

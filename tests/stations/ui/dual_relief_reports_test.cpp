@@ -22,6 +22,7 @@
 #include "stations/screens/station_print_data.h"
 #include "stations/ui/dual_relief_support.h"
 #include "stations/engine/dual_relief_calc.h"
+#include "support/styled_report.h"
 
 namespace kx {
 namespace {
@@ -108,9 +109,8 @@ TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecima
   d.shown.Set_Text(Role::DAT, Relief_2_Set_Pressure, "65");
   d.shown.Set_Text(Role::DAT, Min_Buildup_2, "5");
   d.shown.Set_Text(Role::DAT, Stack_2_Set_Outlet, "Typed");
-  d.shown.decimals.assign(171, 3);
-  d.shown.decimals[36] = 1;
-  EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
+  d.decimals_of[Min_Buildup_2] = 1;  // the others the default three
+  EXPECT_EQ(Print_Style(Dual_Relief_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Relief Valve 2 Data...", "Set Pressure: 65.000 mBar", "Minimum Build-up Pressure: 5.0 mBar",
                         "Set Outlet Pressure: Typed mBar"}));
 }
@@ -121,7 +121,7 @@ TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
   d.shown.Set(Role::DAT_LST, Regulator_Code, {.text = "REG-A", .code = 1});
   d.shown.Set(Role::DAT_LST, Relief_Code, {.text = "RLF-A", .code = 1});
   d.shown.controls[{Role::UNIT_LST, Sizing_Factor_2}].hidden = true;
-  EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Dual_Relief_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   // The title and the style's name wrap on the recording surface's wide letters.
   EXPECT_TRUE(In_Order({"Regulator & Relief Valve System Calculation -", "Standard Report: Station 9"}));
@@ -160,7 +160,7 @@ TEST_F(Dual_Relief_Reports, StandardReportOfACalculatedFailedStationWithoutDevic
   d.results_shown = true;
   d.calc_path = "/files/Rvv9.rvv";
   d.shown.Set(Role::CK, Stack_To_Atmosphere, {.checked = false});
-  EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Dual_Relief_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty()) << "no device chosen: no line of its data, and no printer prompt";
   EXPECT_TRUE(In_Order({"Filename: /files/Rvv9.rvv", "Wide-Open Valve Factor: r102", "Operating Status: Failed Wide-Open",
                         "Set Outlet Pressure: 22.000 Psi", "  Failed Regulator: r117", "  Total Relief Valves: r118",
@@ -186,7 +186,7 @@ TEST_F(Dual_Relief_Reports, SchematicInDataAndTheShortReport) {
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(drawing.lines.size(), 8u) << "no line of the second branch";
 
-  EXPECT_EQ(Print_Dual_Relief_Short(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Dual_Relief_Report(), d, 2), Status_Printed);
   EXPECT_TRUE(In_Order({"Station Identification: RVV-9", "Schematic...", "P: supply one...", "(2) RLF-A", "Regulator Data/Results...",
                         "Relief Valve Data/Results...", "Sizing Factor: r109 Inches sq", "Compliance Data...",
                         "Capacity Comparision...", "Pressure Comparision...", "Calculation Notes...", "A note."}));
@@ -197,7 +197,7 @@ TEST_F(Dual_Relief_Reports, SchematicInDataAndTheShortReport) {
 
 TEST_F(Dual_Relief_Reports, InspectionForm) {
   Calc_Print_Data d = Station(0);
-  EXPECT_EQ(Print_Dual_Relief_Inspection(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Dual_Relief_Report(), d, 1), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
   EXPECT_TRUE(In_Order({"Station No: RVV-9", "Notes:", "A note.", "Regulator Data...", "Relief Valve Data...",
                         "(2) Valves", "Compliance Data...", "Field Inspection...", "Set Points... "}));

@@ -39,6 +39,7 @@
 #include "tables/engine/selection_lists.h"
 #include "../monitor_fixture.h"
 #include "support/show_found.h"
+#include "support/styled_report.h"
 
 namespace kx {
 namespace {
@@ -183,14 +184,14 @@ TEST_F(Monitor_Reports, StandardReportPagesAndSections) {
   Calc_Print_Data d = Monitor(0, 0);
   // Small lines: the whole report on one page, and no file line for a station never saved.
   surface.height = 0.03;
-  EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   EXPECT_EQ(Footers(), std::vector<std::string>{"Page No 1 (Only),  Date: 12/17/2026"});
   EXPECT_FALSE(Has_Start("Filename:"));
   EXPECT_TRUE(In_Order({"Operating Mode: " + std::string(Styles[0]), "Schematic..."}, true));
   // Three pages: the footers counted on, the later pages titled as continued.
   surface.height = 0.082;
-  EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 0), Status_Printed);
   EXPECT_EQ(Footers(), (std::vector<std::string>{"Page No 1,  Date: 12/17/2026", "Page No 2,  Date: 12/17/2026",
                                                   "Page No 3 (Last),  Date: 12/17/2026"}));
   const auto texts = Texts();
@@ -198,7 +199,7 @@ TEST_F(Monitor_Reports, StandardReportPagesAndSections) {
 
   surface.height = 0.1;
   d.calc_path = "/Files/Mon1.MON";
-  EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Regulator & Monitor System Calculation - Standard Report: Monitor 1",
                         "Project Identification: P-1", "General Data...", "Station Identification: MON-1",
                         "Review Date: 18.0", "Reviewed By: 20.0", "Previous Review Date: 1.0",
@@ -256,7 +257,7 @@ TEST_F(Monitor_Reports, ElevationLineByMethod) {
     Calc_Print_Data d = Monitor(0, 0);
     d.values[Monitor_Elevation_On] = c.on ? 1 : 0;
     d.shown.Set(Role::LBL, Elevation, {.text = c.caption});
-    EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
+    EXPECT_EQ(Print_Style(Monitor_Report(), d, 0), Status_Printed);
     if (*c.line) {
       EXPECT_TRUE(In_Order({"Inlet Pressure: 2.0 Psi", c.line, "Flowing Temperature: 4.0 Fahrenheit"}, true));
     } else {
@@ -269,7 +270,7 @@ TEST_F(Monitor_Reports, RegulatorTextsByConfigurationAndStyle) {
   using namespace monitor;
   Calc_Print_Data d = Monitor(1, 1);
   d.shown.Set(Role::LST, Min_Diff_Location, {.text = "", .code = -1});  // no minimum-differential location
-  EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Upstream Regulator Data...", "Regulator Configuration: Controlling Regulator",
                         "Regulator Operating Mode: Failed Wide-Open", "Minimum Differential Measured At  Location ",
                         "Downstream Regulator Data...", "Regulator Configuration: Passive Monitor Regulator",
@@ -287,19 +288,19 @@ TEST_F(Monitor_Reports, RegulatorTextsByConfigurationAndStyle) {
     EXPECT_EQ(Monitor_Regulator_Text(c.config, 1, 1, c.style), c.down_mode);
   }
   EXPECT_EQ(Monitor_Regulator_Text(2, 0, 0, 0), "Working Monitor Regulator");
-  EXPECT_EQ(Print_Monitor_Calc(Monitor(0, 2)), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), Monitor(0, 2), 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Set Pressure: 7.0 Psi", "Monitor Set Pressure: 10.0 In-WC",
                         "Minimum Differential Measured At Intermediate Location "},
                        true));
   // No configuration: the four lines with empty values, and no sense-point sentence.
-  EXPECT_EQ(Print_Monitor_Calc(Monitor(0, -1)), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), Monitor(0, -1), 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Regulator Configuration: ", "Regulator Operating Mode: ", "Regulator Configuration: ",
                         "Regulator Operating Mode: "}));
   EXPECT_FALSE(Has_Start("The monitor sense point"));
 }
 
 TEST_F(Monitor_Reports, NotesByStyleAndCompletion) {
-  EXPECT_EQ(Print_Monitor_Calc(Monitor(0, 2)), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), Monitor(0, 2), 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Results Calculated For: Normal Operating Conditions",
                         "Flow Results Reflect The Required Flow Rate", "Comments:"},
                        true));
@@ -313,7 +314,7 @@ TEST_F(Monitor_Reports, NotesByStyleAndCompletion) {
                         "References:"},
                        true));
 
-  EXPECT_EQ(Print_Monitor_Calc(Monitor(2, 0)), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), Monitor(2, 0), 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Results Calculated For: Failed Operating Conditions",
                         "Flow Results Reflect The Maximum Flow Rate", "Comments:"},
                        true));
@@ -332,7 +333,7 @@ TEST_F(Monitor_Reports, NotesByStyleAndCompletion) {
 
   Calc_Print_Data d = Monitor(0, 0);
   d.results_shown = false;
-  EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(In_Order({"Calculation Notes...", "*** Calculation Not Completed ***", "References:"}, true));
   EXPECT_FALSE(Has_Start("Results Calculated For"));
   EXPECT_FALSE(Has("Comments:"));
@@ -344,7 +345,7 @@ TEST_F(Monitor_Reports, ARegulatorWithoutASelectionPrintsNoLinesOfItsOwn) {
   using namespace monitor;
   Calc_Print_Data d = Monitor(0, 0);
   d.shown.Set(Role::DAT_LST, Upstream_Regulator, {.text = "", .code = -1});
-  EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   EXPECT_TRUE(surface.Last_Kept());
   EXPECT_FALSE(Has_Start("Upstream Regulator Flow - "));
@@ -358,7 +359,7 @@ TEST_F(Monitor_Reports, ARegulatorWithoutASelectionPrintsNoLinesOfItsOwn) {
 
 TEST_F(Monitor_Reports, ShortReportByConfigurationAndCapacityBasis) {
   Calc_Print_Data d = Monitor(0, 2);
-  EXPECT_EQ(Print_Monitor_Calc_Short(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 2), Status_Printed);
   EXPECT_TRUE(In_Order({"Regulator & Monitor System Calculation - Short Report: Monitor 1", "General Data...",
                         "Location: 17.0", "Review Date: 18.0", "Reviewed By: 20.0",
                         "Station Configuration: Upstream Working Monitor - Downstream Control",
@@ -386,7 +387,7 @@ TEST_F(Monitor_Reports, ShortReportByConfigurationAndCapacityBasis) {
   EXPECT_FALSE(Has_Start("Filename:"));
   d.shown.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
   d.shown.controls[{Role::DAT, 10}].hidden = true;
-  EXPECT_EQ(Print_Monitor_Calc_Short(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 2), Status_Printed);
   EXPECT_TRUE(In_Order({"Compliance Data...", "Capacity Comparision...", "  Maximum Station Capacity: r125",
                         "Required Capacity: r126", "Pressure Comparision..."},
                        true));
@@ -397,7 +398,7 @@ TEST_F(Monitor_Reports, ShortReportByConfigurationAndCapacityBasis) {
 TEST_F(Monitor_Reports, InspectionFormBySetPointsAndCapacityBasis) {
   Calc_Print_Data d = Monitor(0, 2);
   d.calc_path = "/Files/Mon1.MON";
-  EXPECT_EQ(Print_Monitor_Calc_Inspection(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 1), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
   for (const std::string& f : Footers()) EXPECT_EQ(f.find(",  Date: "), std::string::npos) << f;
   EXPECT_EQ(Footers().back(), "Page No 1 (Only)");
@@ -419,14 +420,14 @@ TEST_F(Monitor_Reports, InspectionFormBySetPointsAndCapacityBasis) {
 
   d.shown.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
   d.shown.controls[{Role::DAT, 10}].hidden = true;
-  EXPECT_EQ(Print_Monitor_Calc_Inspection(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 1), Status_Printed);
   EXPECT_TRUE(In_Order({"Flow Rate: r117", "Compliance Data...", "Capacity Comparision...",
                         "  Maximum Station Capacity: r125", "Required Capacity: r126", "Pressure Comparison..."},
                        true));
   EXPECT_TRUE(Has("Upstream Regulator - Initial: __________  Final: __________ Psi "));
   EXPECT_FALSE(Has_Start("Upstream Regulator, "));
   // The next standard report has the date again.
-  EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 0), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 0);
   for (const std::string& f : Footers()) EXPECT_NE(f.find(",  Date: 12/17/2026"), std::string::npos) << f;
 }
@@ -437,7 +438,7 @@ TEST_F(Monitor_Reports, InspectionFormWholeText) {
   d.calc_path = "/Files/Mon1.MON";
   d.shown.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
   surface.letter = 0.035;  // narrow enough for the check boxes' columns
-  EXPECT_EQ(Print_Monitor_Calc_Inspection(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 1), Status_Printed);
   const std::string boxes = "[    ]    [    ]    [    ]";
   std::vector<std::string> expected = {
       "Regulator & Monitor System - Inspection: Monitor 1",
@@ -629,7 +630,7 @@ TEST_F(Monitor_Schematic_Print, AFailedSchematicIsAPrintingError) {
     none.width = 0;  // nothing to scale by
     return none;
   };
-  EXPECT_EQ(Print_Monitor_Calc_Short(d), Status_Not_Set_Up);
+  EXPECT_EQ(Print_Style(Monitor_Report(), d, 2), Status_Not_Set_Up);
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Error Printing Schematic...", "Error Printing..."}));
   EXPECT_TRUE(surface.Last_Kept());  // the rest of the report printed
   EXPECT_TRUE(Has("Calculation Notes..."));

@@ -20,6 +20,7 @@
 #include "stations/screens/station_reports.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "support/styled_report.h"
 #include "station_sample_world.h"
 #include "stations/screens/dual_relief_reports.h"
 #include "stations/screens/monitor_reports.h"
@@ -194,22 +195,22 @@ TEST_P(Printed_Schematic_Label_Place, EachShippedStationsReportsPrintTheirLabels
       {"CalcMonitor",
        [](Station_Screen& s, bool brief) {
          const Calc_Print_Data d = Monitor_Print_Data_Of(s);
-         return brief ? Print_Monitor_Calc_Short(d) : Print_Monitor_Calc(d);
+         return brief ? Print_Style(Monitor_Report(), d, 2) : Print_Style(Monitor_Report(), d, 0);
        }},
       {"CalcRegRlf",
        [](Station_Screen& s, bool brief) {
          const Calc_Print_Data d = Print_Data_Of(s);
-         return brief ? Print_Calc_Short(d) : Print_Calc(d);
+         return brief ? Print_Style(Station_Report(), d, 2) : Print_Style(Station_Report(), d, 0);
        }},
       {"CalcRegRlfRlf",
        [](Station_Screen& s, bool brief) {
          const Calc_Print_Data d = Dual_Relief_Print_Data_Of(s);
-         return brief ? Print_Dual_Relief_Short(d) : Print_Dual_Relief(d);
+         return brief ? Print_Style(Dual_Relief_Report(), d, 2) : Print_Style(Dual_Relief_Report(), d, 0);
        }},
       {"CalcRegRlf2Cut",
        [](Station_Screen& s, bool brief) {
          const Calc_Print_Data d = Two_Stage_Print_Data_Of(s);
-         return brief ? Print_Two_Stage_Calc_Short(d) : Print_Two_Stage_Calc(d);
+         return brief ? Print_Style(Two_Stage_Report(), d, 2) : Print_Style(Two_Stage_Report(), d, 0);
        }},
   };
   for (const auto& [window, print] : stations) {
@@ -254,7 +255,7 @@ TEST_P(Printed_Schematic_Label_Place, TheTwoStageShortReportPrintsEachLabelBesid
   Print_Settings()[1] = GetParam();
   Printer_Surface_Scope printer;
   const Calc_Print_Data data = Two_Stage_Print_Data_Of(*s);
-  ASSERT_EQ(Print_Two_Stage_Calc_Short(data), Status_Printed);
+  ASSERT_EQ(Print_Style(Two_Stage_Report(), data, 2), Status_Printed);
   Report_Surface& surface = printer.Surface();
   const Report_Drawing drawing = Station_Drawing(data, 1);
   const Schematic_Geometry& g = Two_Stage_Schematic();

@@ -20,6 +20,7 @@
 #include "tables/engine/prop_tables.h"
 #include "schematic_labels.h"
 #include "support/show_found.h"
+#include "support/styled_report.h"
 
 namespace kx {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
   Choose_Devices(d);
   d.results_shown = true;
   d.calc_path = "/files/Sta9.rrs";
-  EXPECT_EQ(Print_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Station_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(surface.Last_Kept());
   // The recording surface's letters are 0.1 inch wide: the title and the style's name wrap.
   EXPECT_TRUE(In_Order({"Regulator & Relief Valve System Calculation -", "Standard Report: Station 9"}));
@@ -163,20 +164,19 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
   EXPECT_TRUE(Has("Page No 6 (Last),  Date: 12/17/2026"));
 }
 
-// The screen's declared report prints each style from a record made by hand, as the style's
-// own report does: the Print command needs no window for it.
+// The screen's declared report prints the style the record names from a record made by hand,
+// and the standard report for a style it does not declare: the Print command needs no window.
 TEST_F(Station_Reports, TheDeclaredReportPrintsEachStyleFromAHandMadeRecord) {
   Calc_Print_Data d = Station(1);
   Choose_Devices(d);
   const Report_Spec report = RegRlf_Spec().report;
-  for (auto [style, own] : std::vector<std::pair<int, int (*)(const Calc_Print_Data&)>>{
-           {0, Print_Calc}, {1, Print_Calc_Inspection}, {2, Print_Calc_Short}}) {
+  for (auto [style, title] : std::vector<std::pair<int, const char*>>{
+           {0, "Standard Report: Station"}, {1, "Regulator & Relief Valve System - Inspection: Station"},
+           {2, "Report: Station"}, {7, "Standard Report: Station"}}) {
     SCOPED_TRACE(style);
-    EXPECT_EQ(own(d), Status_Printed);
-    const std::vector<std::string> expected = Texts();
     d.report_style = style;
     EXPECT_EQ(Print_Report(report, d), Status_Printed);
-    EXPECT_EQ(Texts(), expected);
+    EXPECT_TRUE(Has_Start(title));
   }
 }
 
@@ -186,7 +186,7 @@ TEST_F(Station_Reports, StandardReportOfAFailedStationWithoutDevices) {
   d.shown.controls[{Role::UNIT_LST, regrlf::Sizing_Factor}].hidden = true;
   d.shown.Set(Role::CK, Stack_To_Atmosphere, {.checked = true});
   // No regulator or relief valve chosen: no device line, and no printer prompt.
-  EXPECT_EQ(Print_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Station_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   EXPECT_TRUE(In_Order({"Wide-Open Valve Factor: r102", "Operating Status: Failed Wide-Open", "Sizing Factor: r109",
                         "  Failed Regulator: r117", "  Relief Valve: r118", "References:", "Notes:", "A note."}));
@@ -249,7 +249,7 @@ TEST_F(Station_Reports, AFailedSchematicIsAPrintingError) {
   bool paused = false, resumed = false;
   d.drawing->pause_flashing = [&] { paused = true; };
   d.drawing->resume_flashing = [&] { resumed = true; };
-  EXPECT_EQ(Print_Calc(d), Status_Not_Set_Up);
+  EXPECT_EQ(Print_Style(Station_Report(), d, 0), Status_Not_Set_Up);
   EXPECT_TRUE(paused && resumed);
   const auto texts = msg.Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -283,7 +283,7 @@ TEST_F(Station_Reports, ShortReport) {
   Calc_Print_Data d = Station(2);
   Choose_Devices(d);
   d.calc_path = "/files/Sta9.rrs";
-  EXPECT_EQ(Print_Calc_Short(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Station_Report(), d, 2), Status_Printed);
   EXPECT_TRUE(In_Order({"Regulator & Relief Valve System Calculation - Short", "Report: Station 9"}));
   EXPECT_TRUE(In_Order({"General Data...", "Review Date: 20.000", "Reviewed By: 23.000",
                         "Operating Mode: Maximum Station Capacity - No Velocity Limit", "Filename: /files/Sta9.rrs",
@@ -306,7 +306,7 @@ TEST_F(Station_Reports, InspectionForm) {
   using namespace regrlf;
   Calc_Print_Data d = Station(0);
   Choose_Devices(d);
-  EXPECT_EQ(Print_Calc_Inspection(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Station_Report(), d, 1), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
   EXPECT_TRUE(Has_Start("Regulator & Relief Valve System - Inspection: Station"));
   EXPECT_TRUE(In_Order({"District: 17.000", "Station No: STA-9", "Notes:",
@@ -337,7 +337,7 @@ TEST_F(Station_Reports, InspectionForm) {
     }
   // One valve is singular.
   d.shown.Set(Role::DAT_LST, Valve_Count, {.text = "1", .code = 1});
-  Print_Calc_Inspection(d);
+  Print_Style(Station_Report(), d, 1);
   EXPECT_TRUE(Has("(1) Valve"));
 }
 

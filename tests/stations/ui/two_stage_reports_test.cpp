@@ -48,6 +48,7 @@
 #include "schematic_labels.h"
 #include "two_stage_support.h"
 #include "support/show_found.h"
+#include "support/styled_report.h"
 
 namespace kx {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(Two_Stage_Reports, StandardReportBlocksByStyle) {
     SCOPED_TRACE(style);
     CalcRegRlf2Cut* s = Calculated(style);
     ASSERT_TRUE(s);
-    EXPECT_EQ(Print_Two_Stage_Calc(Two_Stage_Print_Data_Of(*s)), Status_Printed);
+    EXPECT_EQ(Print_Style(Two_Stage_Report(), Two_Stage_Print_Data_Of(*s), 0), Status_Printed);
     const bool both = style == Failed_Single || style == Failed_Double;
     EXPECT_EQ(Has("  Upstream Devices:"), style != Normal_Both);
     EXPECT_EQ(Has("  Downstream Devices:"), both);
@@ -172,13 +173,13 @@ TEST_F(Two_Stage_Reports, StandardReportBlocksByStyle) {
   s->Show_Page(Two_Stage_Second + 4);
   s->CK(Second_Stage.stack_check)->click();
   ASSERT_TRUE(s->CK(Second_Stage.stack_check)->isChecked());
-  EXPECT_EQ(Print_Two_Stage_Calc(Two_Stage_Print_Data_Of(*s)), Status_Printed);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), Two_Stage_Print_Data_Of(*s), 0), Status_Printed);
   EXPECT_TRUE(Has("Outlet Pressure: " + Dat(s, 223) + " (Set To Atmospheric Pressure)")) << Dat(s, 223);
   s->Show_Page(Two_Stage_Outlet);
   s->DAT(Max_Flow)->setFocus();
   QTest::keyClicks(s->DAT(Max_Flow), "5");
   ASSERT_FALSE(s->Results_Shown);
-  EXPECT_EQ(Print_Two_Stage_Calc(Two_Stage_Print_Data_Of(*s)), Status_Printed);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), Two_Stage_Print_Data_Of(*s), 0), Status_Printed);
   EXPECT_TRUE(Has("Outlet Pressure:  (Set To Atmospheric Pressure)"));
   EXPECT_FALSE(Has("Comments:"));
 }
@@ -198,7 +199,7 @@ TEST_F(Two_Stage_Reports, ShortReportValveFactorsByStyle) {
     // Distinct factors, so that each line shows which one it took.
     for (int dat : {103, 120, 203, 220}) s->DAT(dat)->setText(QString::number(dat) + ".5");
     s->Calc_File_Path = dir.File("North.RR2");
-    EXPECT_EQ(Print_Two_Stage_Calc_Short(Two_Stage_Print_Data_Of(*s)), Status_Printed);
+    EXPECT_EQ(Print_Style(Two_Stage_Report(), Two_Stage_Print_Data_Of(*s), 2), Status_Printed);
     const auto t = Texts();
     std::vector<std::string> factors;
     for (const std::string& x : t)
@@ -210,7 +211,7 @@ TEST_F(Two_Stage_Reports, ShortReportValveFactorsByStyle) {
   // No style chosen: both regulators wide-open.
   Calc_Print_Data d = Two_Stage_Print_Data_Of(*open_.back());
   d.shown.Set(Role::DAT_LST, Style_List, {.text = "", .code = -1});
-  EXPECT_EQ(Print_Two_Stage_Calc_Short(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), d, 2), Status_Printed);
   EXPECT_TRUE(Has("Valve Factor: 103.5") && Has("Valve Factor: 203.5"));
   EXPECT_TRUE(Has("Operating Mode: "));
 }
@@ -227,7 +228,7 @@ TEST_F(Two_Stage_Reports, ShortReportCapacityLinesFollowTheStyle) {
     SCOPED_TRACE(c.style);
     CalcRegRlf2Cut* s = Calculated(c.style);
     ASSERT_TRUE(s);
-    EXPECT_EQ(Print_Two_Stage_Calc_Short(Two_Stage_Print_Data_Of(*s)), Status_Printed);
+    EXPECT_EQ(Print_Style(Two_Stage_Report(), Two_Stage_Print_Data_Of(*s), 2), Status_Printed);
     for (const std::string& label : c.first_of_pairs) EXPECT_TRUE(Has_Start(label + " ")) << label;
   }
   // The normal style: the verdict sentence alone before the hidden capacity's text.
@@ -235,7 +236,7 @@ TEST_F(Two_Stage_Reports, ShortReportCapacityLinesFollowTheStyle) {
   ASSERT_TRUE(s);
   const std::string verdict =
       Find_Control(s, Role::LBL, First_Stage.regulator_capacity)->property("text").toString().toStdString();
-  EXPECT_EQ(Print_Two_Stage_Calc_Short(Two_Stage_Print_Data_Of(*s)), Status_Printed);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), Two_Stage_Print_Data_Of(*s), 2), Status_Printed);
   EXPECT_TRUE(Has("  " + verdict + " " + Dat(s, 304))) << verdict;
   EXPECT_FALSE(Has_Start("  Regulator 2:"));
 }
@@ -246,14 +247,14 @@ TEST_F(Two_Stage_Reports, InspectionFooterCountsAndColumns) {
   ASSERT_TRUE(s);
   s->DAT_LST(Second_Stage.valves)->setCurrentIndex(s->DAT_LST(Second_Stage.valves)->findText("2"));
   Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
-  EXPECT_EQ(Print_Two_Stage_Calc_Inspection(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), d, 1), Status_Printed);
   for (const std::string& t : Texts()) EXPECT_EQ(t.find(",  Date: "), std::string::npos) << t;
   EXPECT_TRUE(Has("(1) Valve"));
   EXPECT_TRUE(Has("(2) Valves"));
   EXPECT_TRUE(Has("First Stage Regulator - Initial: __________  Final: __________ Psi "));
   EXPECT_TRUE(Has("Second Stage Relief Valve - Initial: __________  Final: __________ Psi "));
   d.shown.Set(Role::DAT_LST, First_Stage.valves, {.text = "", .code = -1});
-  EXPECT_EQ(Print_Two_Stage_Calc_Inspection(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), d, 1), Status_Printed);
   EXPECT_TRUE(Has("() Valve"));
   // The check list's columns: items from the second indent, each row's two sets of three
   // boxes whole on the item's line, the second ending inside the printable width.
@@ -351,7 +352,7 @@ TEST_F(Two_Stage_Reports, ADeviceWithoutATableRowPrintsNoData) {
   CalcRegRlf2Cut* s = Calculated(Failed_Single);
   ASSERT_TRUE(s);
   Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
-  EXPECT_EQ(Print_Two_Stage_Calc(d), Status_Printed);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), d, 0), Status_Printed);
   EXPECT_TRUE(Has("First Stage Regulator Data - Maker's sheet R-2"));
   EXPECT_TRUE(Has("First Stage Regulator Description - Two inch regulator"));
   EXPECT_TRUE(Has("Second Stage Relief Valve Description - One inch relief valve"));
@@ -359,7 +360,7 @@ TEST_F(Two_Stage_Reports, ADeviceWithoutATableRowPrintsNoData) {
     SCOPED_TRACE(code);
     d.shown.Set(Role::DAT_LST, First_Stage.regulator, {.text = "", .code = code});
     d.shown.Set(Role::DAT_LST, Second_Stage.relief, {.text = "", .code = code});
-    EXPECT_EQ(Print_Two_Stage_Calc(d), Status_Printed);
+    EXPECT_EQ(Print_Style(Two_Stage_Report(), d, 0), Status_Printed);
     EXPECT_TRUE(Has("Regulator 1 Flow - "));
     EXPECT_TRUE(Has("Relief 2 Valve Flow - "));
     EXPECT_FALSE(Has_Start("First Stage Regulator Data"));
@@ -393,15 +394,15 @@ TEST_F(Two_Stage_Reports, FaultsOfTheDrawingAndOfEndingTheDocument) {
   Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
   Station_Schematic_In(d).take = []() -> Station_Schematic_State { throw Print_Fault("printer offline"); };
   messenger.Clear();
-  EXPECT_EQ(Print_Two_Stage_Calc(d), Status_Not_Set_Up);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), d, 0), Status_Not_Set_Up);
   EXPECT_EQ(messenger.Texts(), drawing_failed);
   EXPECT_TRUE(Has("Relief 2 Valve Flow - " + Relief_Eq_Ref(1)));
-  EXPECT_EQ(Print_Two_Stage_Calc_Short(d), Status_Not_Set_Up);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), d, 2), Status_Not_Set_Up);
   // The document cannot be ended: one prompt, and Cancel there asks nothing more.
   messenger.Clear();
   messenger.Answer(Msg_Answer::Cancel);
   surface.fail_on_emit = true;
-  EXPECT_EQ(Print_Two_Stage_Calc_Inspection(Two_Stage_Print_Data_Of(*s)), Status_Prompt_Canceled);
+  EXPECT_EQ(Print_Style(Two_Stage_Report(), Two_Stage_Print_Data_Of(*s), 1), Status_Prompt_Canceled);
   EXPECT_EQ(messenger.Texts(),
             std::vector<std::string>{"Error Printing - Check Printer And Connections, And Try Again..."});
   surface.fail_on_emit = false;
@@ -435,9 +436,9 @@ TEST_F(Two_Stage_Reports, EachReportToPdfReadsAsExpected) {
       Printer_Surface_Scope printer;
       Hooks().date_text = [] { return std::string("12/17/2026"); };
       const Calc_Print_Data d = Two_Stage_Print_Data_Of(*s);
-      const int status = c.report == 1   ? Print_Two_Stage_Calc_Inspection(d)
-                         : c.report == 2 ? Print_Two_Stage_Calc_Short(d)
-                                         : Print_Two_Stage_Calc(d);
+      const int status = c.report == 1   ? Print_Style(Two_Stage_Report(), d, 1)
+                         : c.report == 2 ? Print_Style(Two_Stage_Report(), d, 2)
+                                         : Print_Style(Two_Stage_Report(), d, 0);
       EXPECT_EQ(status, Status_Printed);
     }
     const std::string text = test::Pdf_Text(pdf, true);
@@ -502,7 +503,7 @@ TEST_F(Two_Stage_Reports, TitleAndMethodLinesStayInsideTheRightBorder) {
     int status = -1;
     {
       Printer_Surface_Scope printer;
-      status = c.two_stage ? Print_Two_Stage_Report(*c.data, c.report) : Print_Station_Report(*c.data, c.report);
+      status = c.two_stage ? Print_Style(Two_Stage_Report(), *c.data, c.report) : Print_Style(Station_Report(), *c.data, c.report);
     }
     EXPECT_EQ(status, Status_Printed);
     const std::vector<Pdf_Word> words = Pdf_Words(pdf);
