@@ -559,13 +559,7 @@ bool Read_Only_File(const std::string& path) {
   return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-thread_local Save_Problem last_problem = Save_Problem::None;
-thread_local bool old_not_kept = false;
-
-bool Failed(Save_Problem problem) {
-  last_problem = problem;
-  return false;
-}
+Save_Result Failed(Save_Problem problem) { return {problem}; }
 
 std::string Folder_Of(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -611,7 +605,8 @@ std::optional<std::string> Read_Open_File(int fd, off_t size) {
 // of the two versions). Room for what the file grows by is taken before anything is written,
 // without the length changing (no zeros where a kill would leave them), so that a full disk
 // or the file-size limit leaves the file as it was.
-bool Write_In_Place(const std::string& path, const std::string& bytes, bool durable, const Keep_Old& keep_old) {
+Save_Result Write_In_Place(const std::string& path, const std::string& bytes, bool durable,
+                           const Keep_Old& keep_old) {
   const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return Failed(Save_Problem::Other);
   ::flock(fd, LOCK_EX);
@@ -656,7 +651,7 @@ bool Write_In_Place(const std::string& path, const std::string& bytes, bool dura
     ::close(fd);
     return Failed(Disk_Full_Error(error) ? Save_Problem::Disk_Full : Save_Problem::Other);
   }
-  return ::close(fd) == 0 || Failed(Save_Problem::Other);
+  return ::close(fd) == 0 ? Save_Result{} : Failed(Save_Problem::Other);
 }
 
 std::vector<std::filesystem::path>& Unwritten_Folders() {
@@ -671,9 +666,7 @@ std::filesystem::path Resolved(const std::string& path) {
   return ec ? std::filesystem::path(path).lexically_normal() : p;
 }
 
-bool Write_Whole(const std::string& given, const std::string& bytes, const Keep_Old& keep_old, bool durable) {
-  last_problem = Save_Problem::None;
-  old_not_kept = false;
+Save_Result Write_Whole(const std::string& given, const std::string& bytes, const Keep_Old& keep_old, bool durable) {
   const std::optional<std::string> target = Link_Target(given);
   if (!target) return Failed(Save_Problem::Other);
   const std::string& path = *target;
@@ -692,8 +685,9 @@ bool Write_Whole(const std::string& given, const std::string& bytes, const Keep_
     return Failed(Save_Problem::Other);
   }
   std::error_code ec;
-  if (keep_old && std::filesystem::is_regular_file(path, ec) && !keep_old(path)) old_not_kept = true;
-  return Put_In_Place(temp, path, durable) || Failed(Save_Problem::Other);
+  Save_Result written;
+  if (keep_old && std::filesystem::is_regular_file(path, ec) && !keep_old(path)) written.old_not_kept = true;
+  return Put_In_Place(temp, path, durable) ? written : Failed(Save_Problem::Other);
 }
 
 }  // namespace
@@ -717,22 +711,16 @@ bool In_Unwritten_Folder(const std::string& path) {
   return false;
 }
 
-Save_Problem Last_Save_Problem() { return last_problem; }
-
-bool Last_Save_Kept_No_Old_Version() { return old_not_kept; }
-
-bool Write_File_Safely(const std::string& path, const std::string& bytes, const Keep_Old& keep_old) {
+Save_Result Write_File_Safely(const std::string& path, const std::string& bytes, const Keep_Old& keep_old) {
   return Write_Whole(path, bytes, keep_old, true);
 }
 
-bool Write_Scratch_File(const std::string& path, const std::string& bytes) {
+Save_Result Write_Scratch_File(const std::string& path, const std::string& bytes) {
   return Write_Whole(path, bytes, {}, false);
 }
 
-bool Replace_Keeping_Old(const std::string& path, const std::string& bytes) {
+Save_Result Replace_Keeping_Old(const std::string& path, const std::string& bytes) {
   std::error_code ec;
-  last_problem = Save_Problem::None;
-  old_not_kept = false;
   if (path.empty() || std::filesystem::is_directory(path, ec)) return Failed(Save_Problem::Other);
   if (File_Exists(path, 0) != 0 && File_Exists(path, 1) != 1) return Failed(Save_Problem::Read_Only);
   return Write_File_Safely(path, bytes, [](const std::string& old) { return Trash_Copy(old); });
@@ -741,8 +729,6 @@ bool Replace_Keeping_Old(const std::string& path, const std::string& bytes) {
 void Let_Writes_Fail_At_Size_Limit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 namespace {
-
-thread_local bool last_read_busy = false;
 
 // Waits up to a second for the shared lock of a file (which a save writing it in place holds
 // exclusively); true when had, or on a file system without locks.
@@ -757,37 +743,36 @@ bool Wait_For_Writer(int fd) {
 
 }  // namespace
 
-bool Last_Read_Found_It_Being_Written() { return last_read_busy; }
-
-std::optional<std::string> Read_File(const std::string& path, std::size_t max_bytes) {
+Whole_File Read_Whole_File(const std::string& path, std::size_t max_bytes) {
   // Opened without waiting, so that a FIFO named as a file does not block; only a regular
   // file is read, and never more than the length it had when opened (a device or a file
   // that grows while it is read cannot make the reader grow without bound).
-  last_read_busy = false;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return {};
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return std::nullopt;
+    return {};
   }
   // A file being written where it is (by a save in place of this program, in any instance)
   // is read once written, at the length it has then: the reader waits a moment for it, then
   // leaves it unread.
   if (!Wait_For_Writer(fd)) {
-    last_read_busy = true;
     ::close(fd);
-    return std::nullopt;
+    return {std::nullopt, true};
   }
   if (::fstat(fd, &st) != 0) {
     ::close(fd);
-    return std::nullopt;
+    return {};
   }
   // A file shortened while being read is read as far as it goes.
-  std::optional<std::string> bytes =
-      Read_Open_File(fd, static_cast<off_t>(std::min(static_cast<size_t>(st.st_size), max_bytes)));
+  Whole_File read{Read_Open_File(fd, static_cast<off_t>(std::min(static_cast<size_t>(st.st_size), max_bytes)))};
   ::close(fd);
-  return bytes;
+  return read;
+}
+
+std::optional<std::string> Read_File(const std::string& path, std::size_t max_bytes) {
+  return Read_Whole_File(path, max_bytes).bytes;
 }
 
 std::vector<std::string> Read_Remembered_Choices(const std::string& path, std::size_t count) {

@@ -50,13 +50,32 @@ class Calc_Writer {
   std::string bytes_;
 };
 
+// Why a write failed, where the program can say it better than "Check For Valid Path And
+// Filename".
+enum class Save_Problem {
+  None,                 // written
+  Other,                // no better reason than the common message's
+  Read_Only,            // a file the user made read-only, or one this process may not write
+  Folder_Not_Writable,  // a new file in a folder this process may not write
+  Old_Not_Kept,         // a file to be written in place whose older version could not be kept
+  Disk_Full,            // no room for the new contents (a full disk, a quota, the file-size limit)
+};
+
+// What a write did: true when the file was written; otherwise why not. A save over a file
+// that could keep no older version (no home, a trash that cannot be written) says so too.
+struct Save_Result {
+  Save_Problem problem = Save_Problem::None;
+  bool old_not_kept = false;
+  explicit operator bool() const { return problem == Save_Problem::None; }
+};
+
 // Writes bytes to a file without ever leaving it half-written or missing: a temporary file
 // of the save's own in the same folder (a new file, of a name that fits wherever the target's
 // fits), flushed to the disk, then renamed over the target in one step. Saves from two
 // windows or two instances at once each put a whole file in place, the last one staying. An
 // old file is handed to keep_old, still in place, between the two (to copy it to the trash),
-// and the new file keeps its mode. Returns false (and leaves any old file as it was) on
-// failure, and for a file the user made read-only. A path that is a symbolic link writes the
+// and the new file keeps its mode. Fails (and leaves any old file as it was) where it cannot
+// write, and for a file the user made read-only. A path that is a symbolic link writes the
 // file the link points to, the link staying; a temporary file left by a save that was killed
 // part-way goes at the next save of the file.
 //
@@ -65,17 +84,17 @@ class Calc_Writer {
 // the file is written where it is, after keep_old has kept a copy of its older version; a
 // keep_old that cannot keep it (it tells whether it kept the file) leaves the file as it was.
 using Keep_Old = std::function<bool(const std::string& path)>;
-bool Write_File_Safely(const std::string& path, const std::string& bytes, const Keep_Old& keep_old = {});
+Save_Result Write_File_Safely(const std::string& path, const std::string& bytes, const Keep_Old& keep_old = {});
 // The same for a scratch file the program writes again at each calculation and reads back
 // itself (a purge's results, a fill's or vent's history, a composition for the compressibility
 // methods): replaced in one step, but not flushed to the disk first, which costs more than the
 // calculation on a disk. After a power failure it may be found cut, as any file not yet
 // flushed; the next calculation writes it again.
-bool Write_Scratch_File(const std::string& path, const std::string& bytes);
+Save_Result Write_Scratch_File(const std::string& path, const std::string& bytes);
 // The same for a file the user saves over: the old file's contents go to the desktop's trash
-// (as a copy, the file staying in place) before the one rename. False, leaving the
-// old file as it was, for a folder, a read-only or locked file, or a failed write.
-bool Replace_Keeping_Old(const std::string& path, const std::string& bytes);
+// (as a copy, the file staying in place) before the one rename. A failure, leaving the old
+// file as it was, for a folder, a read-only or locked file, or a failed write.
+Save_Result Replace_Keeping_Old(const std::string& path, const std::string& bytes);
 
 // Folders that no save of the program ever writes, whoever runs it (root too): the installed
 // program's own and the shared folder of what it ships. A save into one of them (by any path
@@ -85,34 +104,24 @@ void Set_Unwritten_Folders(std::vector<std::string> folders);
 // Whether a path lies inside one of those folders.
 bool In_Unwritten_Folder(const std::string& path);
 
-// Why the last failed write of this thread failed, where the program can say it better than
-// "Check For Valid Path And Filename".
-enum class Save_Problem {
-  None,
-  Other,                // no better reason than the common message's
-  Read_Only,            // a file the user made read-only, or one this process may not write
-  Folder_Not_Writable,  // a new file in a folder this process may not write
-  Old_Not_Kept,         // a file to be written in place whose older version could not be kept
-  Disk_Full,            // no room for the new contents (a full disk, a quota, the file-size limit)
-};
-Save_Problem Last_Save_Problem();
-// Whether the last successful save of this thread over a file could keep no older version
-// (no home, a trash that cannot be written).
-bool Last_Save_Kept_No_Old_Version();
-
 // Part of the program's start-up: a write past the process's file-size limit (ulimit -f)
 // fails, as one on a full disk does, and the save says so, instead of the signal ending the
 // program with every window in it.
 void Let_Writes_Fail_At_Size_Limit();
 
-// Reads a whole file; nullopt when it cannot be opened, or when another save was still writing
-// it in place after a wait of a second (Last_Read_Found_It_Being_Written then says so). With
-// max_bytes, no more than that is read.
+// A whole file's bytes; none when it cannot be opened, or when another save was still
+// writing it in place after a wait of a second (being_written then says so). With max_bytes,
+// no more than that is read.
+struct Whole_File {
+  std::optional<std::string> bytes;
+  bool being_written = false;
+};
+Whole_File Read_Whole_File(const std::string& path, std::size_t max_bytes = SIZE_MAX);
+// Its bytes alone, for a reader that tells no user why a file stayed unread.
 std::optional<std::string> Read_File(const std::string& path, std::size_t max_bytes = SIZE_MAX);
 // The most a calculation file or a screen's last inputs can hold (a component list of every
 // row a list takes included, many times over).
 inline constexpr std::size_t Calc_File_Max_Bytes = std::size_t{8} << 20;
-bool Last_Read_Found_It_Being_Written();
 
 // The remembered choices of a selection dialog (Select*.ini, a picker's own file): the text of
 // each of its lists, one a line. Read: the first `count` lines, a line the file lacks an empty

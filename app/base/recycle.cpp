@@ -108,16 +108,16 @@ int Restore_Samples() {
   return count;
 }
 
-bool Replace_File_Safely(const std::string& path, const std::string& bytes) {
-  if (!Replace_Keeping_Old(path, bytes)) return false;
-  if (Last_Save_Kept_No_Old_Version())
+Save_Result Replace_File_Safely(const std::string& path, const std::string& bytes) {
+  const Save_Result saved = Replace_Keeping_Old(path, bytes);
+  if (saved && saved.old_not_kept)
     Msg().Warning("The Previous Version Of " + path + " Could Not Be Kept In The Trash - Only The New Version Remains...");
-  return true;
+  return saved;
 }
 
-std::string Save_Error_Message(const std::string& path) {
+std::string Save_Error_Message(const std::string& path, Save_Problem problem) {
   const std::string start = "Error Saving " + path + " - ";
-  switch (Last_Save_Problem()) {
+  switch (problem) {
     case Save_Problem::Read_Only:
       return start + "The File Is Read-Only Or Belongs To Another User...";
     case Save_Problem::Folder_Not_Writable: {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "common/calc_file_io.h"
+
 namespace kx {
 
 // Moves a file that exists and is neither read-only nor locked to the trash. Returns whether
@@ -27,13 +29,13 @@ std::string Sample_Folder();
 // Writes a file so that an old file of that name is never lost: the new contents go to a
 // temporary file in the same folder first, flushed to the disk; only when that is complete
 // does a copy of the old file go to the trash and the new one take its name in one rename.
-// Returns false, leaving any old file in place, when the new file cannot be written. A save
-// that could keep no older version in the trash (no home, a trash that cannot be written)
-// says so once it has saved.
-bool Replace_File_Safely(const std::string& path, const std::string& bytes);
+// Fails, leaving any old file in place, when the new file cannot be written. A save that could
+// keep no older version in the trash (no home, a trash that cannot be written) says so once
+// it has saved.
+Save_Result Replace_File_Safely(const std::string& path, const std::string& bytes);
 
 // The message of a failed save of path, with its reason where the file layer knows a better
-// one than "Check For Valid Path And Filename" (Last_Save_Problem).
-std::string Save_Error_Message(const std::string& path);
+// one than "Check For Valid Path And Filename" (the save's problem).
+std::string Save_Error_Message(const std::string& path, Save_Problem problem);
 
 }  // namespace kx

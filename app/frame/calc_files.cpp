@@ -147,14 +147,16 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
 }
 
 bool Read_File_Signature(const std::string& path, std::string& signature) {
-  auto reader = Calc_Reader::Open(path);
+  const Whole_File read = Read_Whole_File(path);
+  std::optional<Calc_Reader> reader;
+  if (read.bytes) reader.emplace(*read.bytes);
   std::string first;
   if (!reader || !reader->Line(first)) {
     // Nothing could be read: the screen keeps its current file, and the user is told, who
     // would otherwise take the values still shown for the file's.
-    Msg().Error(reader                               ? Empty_File_Notice(path)
-                : Last_Read_Found_It_Being_Written() ? Being_Written_Notice(path)
-                                                     : "Error Reading " + path + " - Check For Valid Path And Filename...");
+    Msg().Error(reader              ? Empty_File_Notice(path)
+                : read.being_written ? Being_Written_Notice(path)
+                                     : "Error Reading " + path + " - Check For Valid Path And Filename...");
     return false;
   }
   signature = Item_Of(first);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/screen_switches.h"
 #include "common/calc_file_layout.h"
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
@@ -60,11 +61,12 @@ inline std::string Trimmed_Text(const std::string& text) {
 }
 
 // The drawing a report prints among its lines (a station's schematic, the relief system's):
-// the report's own record of it as the screen shows it, and the blinking stopped with its item
-// shown while it prints, then started again.
+// the report's own record of it as the screen shows it, and the screen's page shown again so
+// that its blink follows the print's switch (Set_Printing_Drawing): stopped with its item
+// shown while the drawing prints, then started again.
 struct Shown_Drawing {
   std::any shown;
-  std::function<void()> pause_flashing, resume_flashing;
+  std::function<void()> show_blink;
 };
 
 struct Calc_Print_Data {
@@ -107,11 +109,14 @@ struct Calc_Print_Data {
     if (!std::any_cast<T>(&drawing->shown)) drawing->shown = T{};
     return *std::any_cast<T>(&drawing->shown);
   }
+  // While the drawing prints, nothing blinks; afterwards the shown page blinks again.
   void Pause_Flashing() const {
-    if (drawing && drawing->pause_flashing) drawing->pause_flashing();
+    Set_Printing_Drawing(true);
+    if (drawing && drawing->show_blink) drawing->show_blink();
   }
   void Resume_Flashing() const {
-    if (drawing && drawing->resume_flashing) drawing->resume_flashing();
+    Set_Printing_Drawing(false);
+    if (drawing && drawing->show_blink) drawing->show_blink();
   }
 
   template <class T>

@@ -737,9 +737,9 @@ void Calc_Screen::closeEvent(QCloseEvent* event) {
   if (spec_.close_box_asks && !closing_by_command_ && !unloaded_ && Closing_Loses_Changes()) {
     const Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To Calculation File Before Closing...", Title_Message,
                                              Msg_Icon::Question);
-    if (a == Msg_Answer::Cancel || (a == Msg_Answer::Yes && !Save_Calc_File(Calc_File_Path))) {
-      if (a == Msg_Answer::Yes)
-        Msg().Error(Save_Error_Message(Calc_File_Path));
+    const Save_Result saved = a == Msg_Answer::Yes ? Save_Calc_File(Calc_File_Path) : Save_Result{};
+    if (a == Msg_Answer::Cancel || !saved) {
+      if (a == Msg_Answer::Yes) Msg().Error(Save_Error_Message(Calc_File_Path, saved.problem));
       event->ignore();
       return;
     }
@@ -763,9 +763,10 @@ void Calc_Screen::Form_Unload() {
       // The last inputs are written quietly; a failure does not keep the window open. Into the
       // shipped folders a start stood in with, for a user's own that could not be made (which the
       // start told), nothing is written, and nothing more said.
-      const bool written =
+      const Save_Result written =
           damaged_last_inputs_ == own ? Replace_Keeping_Old(own, w.Bytes()) : Write_File_Safely(own, w.Bytes());
-      if (!written && spec_.last_inputs_reported && !In_Unwritten_Folder(own)) Msg().Error(Save_Error_Message(own));
+      if (!written && spec_.last_inputs_reported && !In_Unwritten_Folder(own))
+        Msg().Error(Save_Error_Message(own, written.problem));
     }
     if (damaged && (Cancel_Pressed || damaged_last_inputs_ != own)) Replace_Keeping_Old(damaged_last_inputs_, w.Bytes());
   }

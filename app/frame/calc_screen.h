@@ -18,6 +18,7 @@
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
 #include "app/frame/screen_spec.h"
+#include "common/calc_file_io.h"
 
 namespace kx {
 
@@ -156,7 +157,7 @@ class Calc_Screen : public QWidget {
   // The screen's current signature or one of the older ones it reads.
   bool Reads_Signature(const std::string& signature) const;
   void Set_File_Caption();
-  bool Save_Calc_File(const std::string& path);  // false when the file could not be written
+  Save_Result Save_Calc_File(const std::string& path);  // a failure when the file could not be written
   // The calculation file of what the screen holds now, as Save_Calc_File writes it.
   std::string File_Bytes();
   // Whether closing would lose anything: the screen has a file, its changed mark is set, and

@@ -102,10 +102,10 @@ bool Calc_Screen::Open_Named_File(const std::string& path) {
 }
 
 bool Calc_Screen::Open_Path(const std::string& path) {
-  if (const std::optional<std::string> bytes = Read_File(path, 1); bytes && bytes->empty()) {
+  if (const Whole_File read = Read_Whole_File(path, 1); read.bytes && read.bytes->empty()) {
     Msg().Error(Empty_File_Notice(path));
     return false;
-  } else if (!bytes && Last_Read_Found_It_Being_Written()) {
+  } else if (read.being_written) {
     Msg().Error(Being_Written_Notice(path));
     return false;
   }
@@ -139,9 +139,9 @@ bool Calc_Screen::Open_Path(const std::string& path) {
   return true;
 }
 
-bool Calc_Screen::Save_Calc_File(const std::string& path) {
+Save_Result Calc_Screen::Save_Calc_File(const std::string& path) {
   // The installed samples are every user's: a save lands in the user's own Files folder.
-  if (In_Shared_Samples(path)) return false;
+  if (In_Shared_Samples(path)) return {Save_Problem::Other};
   return Replace_File_Safely(path, File_Bytes());
 }
 

@@ -123,12 +123,12 @@ void Calc_Screen::Run_Command(Command c) {
       }
       const std::string previous = Calc_File_Path;
       if (!Open_Calc_File(2)) break;
-      if (Save_Calc_File(Calc_File_Path)) {
+      if (const Save_Result saved = Save_Calc_File(Calc_File_Path)) {
         Set_File_Caption();
         Inputs_Changed = false;
       } else {
         // The old file (if any) is where it was; the screen keeps its changes and its file.
-        Msg().Error(Save_Error_Message(Calc_File_Path));
+        Msg().Error(Save_Error_Message(Calc_File_Path, saved.problem));
         Calc_File_Path = previous;
         Inputs_Changed = true;
       }
@@ -158,10 +158,11 @@ void Calc_Screen::Run_Command(Command c) {
         const Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To Calculation File Before Closing...",
                                                  Title_Message, Msg_Icon::Question);
         if (a == Msg_Answer::Cancel) return;
-        if (a == Msg_Answer::Yes && !Save_Calc_File(Calc_File_Path)) {
-          Msg().Error(Save_Error_Message(Calc_File_Path));
-          return;  // closing now would lose the changes
-        }
+        if (a == Msg_Answer::Yes)
+          if (const Save_Result saved = Save_Calc_File(Calc_File_Path); !saved) {
+            Msg().Error(Save_Error_Message(Calc_File_Path, saved.problem));
+            return;  // closing now would lose the changes
+          }
       }
       Before_Close(c);
       Cancel_Pressed = false;

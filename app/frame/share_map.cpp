@@ -1,9 +1,13 @@
 #include "app/frame/share_map.h"
 
+#include <QCheckBox>
+#include <QWidget>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/catalogue.h"
+#include "app/frame/controls.h"
 
 namespace kx {
 
@@ -91,11 +95,33 @@ Share_Link Link_Of(std::string field, Share_Link::Kind kind) {
 
 }  // namespace
 
-Share_Link Share_Value(std::string field, Control_Ref source) {
+Share_Condition Share_While_Not_Checked(int ck) {
+  return [ck](const QWidget* screen) {
+    const auto* box = qobject_cast<const QCheckBox*>(Find_Control(screen, Role::CK, ck));
+    return !(box && box->isChecked());
+  };
+}
+
+Share_Condition Share_While_Shown(Control_Ref control) {
+  return [control](const QWidget* screen) {
+    const QWidget* c = Find_Control(screen, control.role, control.index);
+    return c && c->isVisibleTo(screen);
+  };
+}
+
+Share_Condition Share_While_Not_Hidden(Control_Ref control) {
+  return [control](const QWidget* screen) {
+    const QWidget* c = Find_Control(screen, control.role, control.index);
+    return c && !c->isHidden();
+  };
+}
+
+Share_Link Share_Value(std::string field, Control_Ref source, Share_Condition when) {
   Share_Link l = Link_Of(std::move(field), source.role == Role::COMP ? Share_Link::Kind::Components
                                                                       : Share_Link::Kind::Text);
   l.role = source.role;
   l.index = source.index;
+  l.when = std::move(when);
   return l;
 }
 

@@ -282,7 +282,7 @@ std::string Ini_File_Bytes(const Window_Placement& window) {
 // it was, and the shut-down goes on without a word: a locked file would otherwise cost every
 // user a box at every exit.
 bool Write_Ini_File(const Window_Placement& window) {
-  return Write_File_Safely(Ini_File_Path(), Ini_File_Bytes(window));
+  return static_cast<bool>(Write_File_Safely(Ini_File_Path(), Ini_File_Bytes(window)));
 }
 
 }  // namespace kx

@@ -60,8 +60,8 @@ std::string Reason_Text(const std::error_code& ec) {
   return text;
 }
 
-std::string Save_Reason_Text() {
-  switch (Last_Save_Problem()) {
+std::string Save_Reason_Text(Save_Problem problem) {
+  switch (problem) {
     case Save_Problem::Disk_Full: return Reason_Text(std::error_code(ENOSPC, std::generic_category()));
     case Save_Problem::Read_Only:
     case Save_Problem::Folder_Not_Writable: return Reason_Text(std::error_code(EACCES, std::generic_category()));
@@ -108,10 +108,11 @@ bool Seed_Folder(const fs::path& source_root, const std::string& target_root, st
     }
     // Written under a scratch name and renamed into place, or not at all.
     const auto bytes = Read_File(it->path().string());
-    if (!bytes || !Write_File_Safely(target, *bytes)) {
+    const Save_Result written = bytes ? Write_File_Safely(target, *bytes) : Save_Result{Save_Problem::Other};
+    if (!written) {
       whole = false;
       if (problem.empty())
-        problem = "The File " + target + " Could Not Be Written (" + (bytes ? Save_Reason_Text() : Reason_Text({})) +
+        problem = "The File " + target + " Could Not Be Written (" + Save_Reason_Text(written.problem) +
                   ") - Mervane Uses The Shipped Copy And Copies It Again At The Next Start...";
     }
   }

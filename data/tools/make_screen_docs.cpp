@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
           const std::string path = samples + s->Spec().sample.title + "." + s->Spec().extension;
           // The tool's own earlier writes are no versions to keep: each is removed before the
           // next, which a save would otherwise put into the trash of the user who builds.
-          bool written = s->Save_Calc_File(path);
+          bool written = static_cast<bool>(s->Save_Calc_File(path));
           std::error_code ec;
           for (int round = 0; written && round < 2; ++round) {
             written = s->Open_Path(path);

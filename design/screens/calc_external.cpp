@@ -279,18 +279,9 @@ std::vector<Calc_File_Layout> External_Older() {
   return {kx40, kx30};
 }
 
-Screen_Spec External_Spec() {
+// The method list and the pipe, trench and crossing fields with their selection buttons.
+void Declare_External_Controls(Screen_Spec& s) {
   using namespace ext_load;
-  Screen_Spec s = Catalogue_Spec("CalcExternal");
-  s.input_decimals_max = 17;
-  s.result_decimals_max = 101;
-  s.tabs = {"P&ipe Data", "&Trench/Bore Data", "C&rossing Data"};
-  s.tab_navigation.first_command = Pipe_Back;
-  s.frames = {{Method_Frame, "Calculation Method..."},
-              {Pipe_Frame, "", Pipe_Page},
-              {Trench_Frame, "", Trench_Page},
-              {Crossing_Frame, "", Crossing_Page},
-              {Results_Frame, "Calculated Values..."}};
   Entries methods = {{"American Gas Association GPTC Appendix G-192-15", Gptc_Method},
                      {"American Petroleum Institute Recommended Practice 1102", Api_Method},
                      {"Plastic Pipe Institute - Railway", PE_Railway},
@@ -458,6 +449,21 @@ Screen_Spec External_Spec() {
        .frame = Results_Frame},
       {.dat = Percent_SMYS, .caption = "Percent SMYS:", .lbl = Percent_SMYS, .frame = Results_Frame},
   };
+}
+
+Screen_Spec External_Spec() {
+  using namespace ext_load;
+  Screen_Spec s = Catalogue_Spec("CalcExternal");
+  s.input_decimals_max = 17;
+  s.result_decimals_max = 101;
+  s.tabs = {"P&ipe Data", "&Trench/Bore Data", "C&rossing Data"};
+  s.tab_navigation.first_command = Pipe_Back;
+  s.frames = {{Method_Frame, "Calculation Method..."},
+              {Pipe_Frame, "", Pipe_Page},
+              {Trench_Frame, "", Trench_Page},
+              {Crossing_Frame, "", Crossing_Page},
+              {Results_Frame, "Calculated Values..."}};
+  Declare_External_Controls(s);
   s.options = {{Bored, "Bored", Trench_Frame, "Click To Select Excavation Type"},
                {.index = Trenched,
                 .caption = "Trenched",

@@ -332,10 +332,7 @@ Screen_Spec MAOP_Spec() {
   // The pipe is published only while its row is shown (B31.8 and a known yield hide it).
   for (Share_Link& l : s.share)
     if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
-      l.when = [](const QWidget* screen) {
-        const QWidget* diameter = Find_Control(screen, Role::DAT_LST, Diameter);
-        return diameter && !diameter->isHidden();
-      };
+      l.when = Share_While_Not_Hidden({Role::DAT_LST, Diameter});
   s.report = MAOP_Report();
   s.sample = {"Class 3 Steel Pipeline",
               {{{Role::LST, Calc_Method},

@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <memory>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -221,29 +220,9 @@ Calc_File_Layout Older_4x(const std::string& signature, bool v41) {
   return l;
 }
 
-}  // namespace
-
-Screen_Spec Rlf_Sys_Spec() {
+// The fields of each page.
+void Declare_Rlf_Sys_Fields(Screen_Spec& s) {
   using namespace rss;
-  Screen_Spec s = Catalogue_Spec("CalcRlfSys");  // 38, "Relief Valve & Piping System", "rss", KX53 .. KX40
-  s.input_decimals_max = Allowable_Velocity;
-  s.result_decimals_max = Valve_Outlet_Temperature;
-  s.decimals_left_out = {Status};  // the operating status is a text
-  s.tabs.assign(std::begin(Rlf_Sys_Tabs), std::end(Rlf_Sys_Tabs));
-  s.tab_navigation.first_command = Tab_Steps;
-  s.frames = {{Station_Frame, "Station Data...", General_Page},
-              {Upstream_Frame, "Conditions...", Upstream_Page},
-              {Upstream_Piping_Frame, "Components...", Upstream_Page},
-              {Upstream_Results_Frame, "Calculated Values...", Upstream_Page},
-              {Valve_Frame, "Valve Data...", Valve_Page},
-              {Valve_Results_Frame, "Calculated Values...", Valve_Page},
-              {Status_Frame, "Operating Status...", Valve_Page},
-              {Stack_Piping_Frame, "Components...", Stack_Page},
-              {Stack_Frame, "Conditions...", Stack_Page},
-              {Stack_Results_Frame, "Calculated Values...", Stack_Page},
-              {Capacity_Frame, "Relief Valve && Stack Capacity...", Compliance_Page},
-              {Build_Up_Frame, "Build-Up Pressure...", Compliance_Page},
-              {Velocity_Frame, "Maximum Velocity...", Compliance_Page}};
   auto text = [](int dat, const char* caption, int lbl, const char* tip = "Enter Information") {
     Field_Spec f{.dat = dat, .caption = caption, .lbl = lbl, .frame = Station_Frame, .number = false};
     (void)tip;
@@ -312,6 +291,32 @@ Screen_Spec Rlf_Sys_Spec() {
        .frame = Velocity_Frame},
       {.dat = Largest_Velocity, .caption = "Calculated:", .lbl = Largest_Velocity, .frame = Velocity_Frame},
   };
+}
+
+}  // namespace
+
+Screen_Spec Rlf_Sys_Spec() {
+  using namespace rss;
+  Screen_Spec s = Catalogue_Spec("CalcRlfSys");  // 38, "Relief Valve & Piping System", "rss", KX53 .. KX40
+  s.input_decimals_max = Allowable_Velocity;
+  s.result_decimals_max = Valve_Outlet_Temperature;
+  s.decimals_left_out = {Status};  // the operating status is a text
+  s.tabs.assign(std::begin(Rlf_Sys_Tabs), std::end(Rlf_Sys_Tabs));
+  s.tab_navigation.first_command = Tab_Steps;
+  s.frames = {{Station_Frame, "Station Data...", General_Page},
+              {Upstream_Frame, "Conditions...", Upstream_Page},
+              {Upstream_Piping_Frame, "Components...", Upstream_Page},
+              {Upstream_Results_Frame, "Calculated Values...", Upstream_Page},
+              {Valve_Frame, "Valve Data...", Valve_Page},
+              {Valve_Results_Frame, "Calculated Values...", Valve_Page},
+              {Status_Frame, "Operating Status...", Valve_Page},
+              {Stack_Piping_Frame, "Components...", Stack_Page},
+              {Stack_Frame, "Conditions...", Stack_Page},
+              {Stack_Results_Frame, "Calculated Values...", Stack_Page},
+              {Capacity_Frame, "Relief Valve && Stack Capacity...", Compliance_Page},
+              {Build_Up_Frame, "Build-Up Pressure...", Compliance_Page},
+              {Velocity_Frame, "Maximum Velocity...", Compliance_Page}};
+  Declare_Rlf_Sys_Fields(s);
   s.lists = {
       {.index = Upstream_Equation, .caption = "Flow Equation:", .lbl = Upstream_Equation_Label, .keyword = "EQ",
        .default_entry = -1, .frame = Upstream_Piping_Frame,
@@ -711,17 +716,9 @@ Calc_Print_Data CalcRlfSys::Report_Record() {
   drawn.valve_png = Rlf_Valve_Png(false);
   drawn.yellow_valve_png = Rlf_Valve_Png(true);
   drawn.yellow_valve_shown = schematic_ && schematic_->state.valve_yellow;
-  // The printed schematic shows every item, whatever the blink has hidden: the preference
-  // that makes the item of the page shown blink is off while it draws, then given back.
-  auto held = std::make_shared<bool>(false);
-  d.drawing->pause_flashing = [this, held] {
-    *held = Hold_Schematic_Blink();
-    Tab_Shown();
-  };
-  d.drawing->resume_flashing = [this, held] {
-    Give_Back_Schematic_Blink(*held);
-    Tab_Shown();
-  };
+  // The printed schematic shows every item, whatever the blink has hidden: the page shown
+  // again while it draws blinks nothing, and blinks again afterwards.
+  d.drawing->show_blink = [this] { Tab_Shown(); };
   return d;
 }
 

@@ -42,16 +42,17 @@ float Calc_Sonic_Velocity(float k, float temperature, float specific_gravity) {
 }
 
 namespace {
-float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
-               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
-               float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue) {
+ZF_Result Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
+                   float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
+                   float& density, std::int16_t& violation_ignored, std::int16_t check_limits,
+                   Calc_Dialogue& dialogue) {
   switch (method) {
     case ZF_AGA8_Detail:
-      return Calc_AGA8_Detail_Single(pressure, temperature, gas_file, density, check_limits, dialogue);
+      return {Calc_AGA8_Detail_Single(pressure, temperature, gas_file, density, check_limits, dialogue)};
     case ZF_AGA8_Gross1:
     case ZF_AGA8_Gross2:
-      return Calc_AGA8_Gross(pressure, temperature, base_pressure, base_temperature, gas_file,
-                             method == ZF_AGA8_Gross1 ? 1 : 2, density, violation_ignored, dialogue);
+      return {Calc_AGA8_Gross(pressure, temperature, base_pressure, base_temperature, gas_file,
+                              method == ZF_AGA8_Gross1 ? 1 : 2, density, violation_ignored, dialogue)};
     case ZF_NX19_Standard:
     case ZF_NX19_Analysis:
     case ZF_NX19_Methane_Gravity:
@@ -59,8 +60,9 @@ float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, 
       static const std::int16_t modes[] = {NX19_Standard, NX19_Analysis, NX19_Methane_Gravity, NX19_Heating_Value};
       float gauge = pressure - atmospheric_pressure;
       float adjusted_p = 0, adjusted_t = 0;
-      return Calc_NX19(gauge, specific_gravity, temperature, gas_file, modes[method - ZF_NX19_Standard], adjusted_p,
-                       adjusted_t, violation_ignored, dialogue);
+      const NX19_Z z = Calc_NX19(gauge, specific_gravity, temperature, gas_file, modes[method - ZF_NX19_Standard],
+                                 adjusted_p, adjusted_t, violation_ignored, dialogue);
+      return {z.z, z.outside};
     }
     case ZF_GPSA: {
       // The correlation is a pipeline one: it falls with the pressure where a real gas turns
@@ -71,30 +73,41 @@ float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, 
         const Msg_Request range{"Out-Of-Range Value. The Selected Method Requires The Pressure To Be <= 1500 Psia. "
                                 "Ignore And Continue...",
                                 Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1};
-        if (!dialogue.Ask(range)) return -1.0f;
+        if (!dialogue.Ask(range)) return {-1.0f};
         violation_ignored = 1;
       }
-      return Calc_Z_GPSA(pressure, specific_gravity, temperature);
+      return {Calc_Z_GPSA(pressure, specific_gravity, temperature)};
     }
-    case ZF_Constant: return Calc_Z_Unity(pressure);
-    case ZF_GERG88: return static_cast<float>(Calc_GERG88(pressure, temperature, gas_file, density, check_limits, dialogue));
-    case ZF_Entered: return 0.0f;
+    case ZF_Constant: return {Calc_Z_Unity(pressure)};
+    case ZF_GERG88:
+      return {static_cast<float>(Calc_GERG88(pressure, temperature, gas_file, density, check_limits, dialogue))};
+    case ZF_Entered: return {0.0f};
     case ZF_GPA2172_Simple:
     case ZF_GPA2172_Rigorous:
-      return static_cast<float>(Calc_GPA2172(pressure, atmospheric_pressure, gas_file,
-                                             method == ZF_GPA2172_Simple ? 0 : 1, violation_ignored, dialogue));
-    default: return 1.0f;
+      return {static_cast<float>(Calc_GPA2172(pressure, atmospheric_pressure, gas_file,
+                                              method == ZF_GPA2172_Simple ? 0 : 1, violation_ignored, dialogue))};
+    default: return {1.0f};
   }
 }
 
 }  // namespace
 
+ZF_Result Calc_ZF_Result(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
+                         float base_temperature, float& specific_gravity, float temperature,
+                         const std::string& gas_file, float& density, std::int16_t& violation_ignored,
+                         std::int16_t check_limits, Calc_Dialogue& dialogue) {
+  ZF_Result z = Dispatch(method, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
+                         temperature, gas_file, density, violation_ignored, check_limits, dialogue);
+  z.z = static_cast<float>(Finite(z.z, "compressibility of this gas"));
+  return z;
+}
+
 float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
               float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue) {
-  float z = Dispatch(method, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
-                     temperature, gas_file, density, violation_ignored, check_limits, dialogue);
-  return static_cast<float>(Finite(z, "compressibility of this gas"));
+  return Calc_ZF_Result(method, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
+                        temperature, gas_file, density, violation_ignored, check_limits, dialogue)
+      .z;
 }
 
 ZF_Of_Gas::ZF_Of_Gas(std::int16_t method, const std::string& gas_file) : method_(method), gas_file_(gas_file) {

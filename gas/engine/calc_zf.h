@@ -12,6 +12,7 @@
 
 #include "common/atmosphere.h"
 #include "common/calc_outcome.h"
+#include "gas/engine/nx19.h"
 
 namespace kx {
 
@@ -50,6 +51,17 @@ inline bool Is_NX19_Method(int method) { return method >= ZF_NX19_Standard && me
 float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
               float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue);
+
+// Calc_ZF's result with, for a failure of an NX-19 method whose range the state left, the value
+// of the state outside it (None otherwise), for a run that sends the user to that field.
+struct ZF_Result {
+  float z = -1;
+  NX19_Out_Of_Range outside = NX19_Out_Of_Range::None;
+};
+ZF_Result Calc_ZF_Result(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
+                         float base_temperature, float& specific_gravity, float temperature,
+                         const std::string& gas_file, float& density, std::int16_t& violation_ignored,
+                         std::int16_t check_limits, Calc_Dialogue& dialogue);
 
 // Calc_ZF of one method and gas file, for a run that asks for the compressibility at state after
 // state (a vent's steps). The detail method's file is read once, when this is made, and its

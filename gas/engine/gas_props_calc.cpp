@@ -95,18 +95,19 @@ bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& ga
   };
   const bool nx19 = Is_NX19_Method(method);
   float sg = gas.Specific_Gravity;
-  z.Zf = Calc_ZF(method, s.Pabs, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg, s.T, gas.Gas_Prop_File_Name,
-                 z.flowing_density, violation, 0, dialogue);
+  const ZF_Result flowing = Calc_ZF_Result(method, s.Pabs, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg, s.T,
+                                           gas.Gas_Prop_File_Name, z.flowing_density, violation, 0, dialogue);
+  z.Zf = flowing.z;
   if (z.Zf == 0 || std::isnan(z.Zf)) {
     out.Refuse(Unsupported_ZF);
     return false;
   }
   if (z.Zf < 0) {
     // NX-19's range is the state's: the user is sent to the value outside it.
-    const NX19_Out_Of_Range range = nx19 ? Last_NX19_Out_Of_Range() : NX19_Out_Of_Range::None;
     std::optional<Control_Ref> outside;
-    if (range != NX19_Out_Of_Range::None)
-      outside = Control_Ref{Role::DAT, range == NX19_Out_Of_Range::Pressure ? avg::Pressure : avg::Temperature};
+    if (flowing.outside != NX19_Out_Of_Range::None)
+      outside =
+          Control_Ref{Role::DAT, flowing.outside == NX19_Out_Of_Range::Pressure ? avg::Pressure : avg::Temperature};
     return failed("An Error Occured Calculating The Compressibility Value - Check The Entered Values...", outside);
   }
   sg = gas.Specific_Gravity;

@@ -77,18 +77,9 @@ float NX19_Z_Of(float pi, float tau) {
   return F(1.0 / (double(Fpv) * Fpv));
 }
 
-namespace {
-
-thread_local NX19_Out_Of_Range last_out_of_range = NX19_Out_Of_Range::None;
-
-}  // namespace
-
-NX19_Out_Of_Range Last_NX19_Out_Of_Range() { return last_out_of_range; }
-
-float Calc_NX19(float pressure, float& specific_gravity, float temperature, const std::string& gas_file,
-                std::int16_t mode, float& adjusted_pressure, float& adjusted_temperature, std::int16_t& violation,
-                Calc_Dialogue& dialogue) {
-  last_out_of_range = NX19_Out_Of_Range::None;
+NX19_Z Calc_NX19(float pressure, float& specific_gravity, float temperature, const std::string& gas_file,
+                 std::int16_t mode, float& adjusted_pressure, float& adjusted_temperature, std::int16_t& violation,
+                 Calc_Dialogue& dialogue) {
   adjusted_pressure = pressure;
   adjusted_temperature = temperature;
   float comp[24] = {};
@@ -97,7 +88,7 @@ float Calc_NX19(float pressure, float& specific_gravity, float temperature, cons
   std::int16_t real = 0;
   if (Load_Gas_Prop_File(1, gas_file, comp, hv, hv_unit, visc, visc_unit, specific_gravity, real, k, 1) == 0) {
     dialogue.Tell(Error_Request("Error Reading Gas Properties File " + gas_file + "..."));
-    return -1;
+    return {};
   }
   F G = specific_gravity;
   F Mc = comp[EC_CO2], Mn = comp[EC_Nitrogen], Mm = comp[EC_Methane];
@@ -108,18 +99,18 @@ float Calc_NX19(float pressure, float& specific_gravity, float temperature, cons
     violation = 1;
     return true;
   };
-  auto fail = [&](const char* text) {
+  auto fail = [&](const char* text, NX19_Out_Of_Range outside = NX19_Out_Of_Range::None) {
     dialogue.Tell(Error_Request(text));
-    return -1.0f;
+    return NX19_Z{-1, outside};
   };
   const char* bad_p = "Error Calculating Adjusted Pressure - Invalid Composition Values...";
   const char* bad_t = "Error Calculating Adjusted Temperature - Invalid Composition Values...";
   F Fp = 0, Ft = 0;
   switch (mode) {
     case NX19_Standard: {
-      if (G > 0.75f && !ask("The Specific Gravity To Be <= .75")) return -1;
-      if (Mc > 15 && !ask("The Percent CO2 To Be <= 15")) return -1;
-      if (Mn > 15 && !ask("The Percent N2 To Be <= 15")) return -1;
+      if (G > 0.75f && !ask("The Specific Gravity To Be <= .75")) return {};
+      if (Mc > 15 && !ask("The Percent CO2 To Be <= 15")) return {};
+      if (Mn > 15 && !ask("The Percent N2 To Be <= 15")) return {};
       F Kp = F(Mc - 0.392 * Mn), Kt = F(Mc + 1.681 * Mn);
       Fp = F(156.47 / (160.8 - 7.22 * G + Kp));
       Ft = F(226.29 / (99.15 + 211.9 * G - Kt));
@@ -169,10 +160,10 @@ float Calc_NX19(float pressure, float& specific_gravity, float temperature, cons
     throw Engineering_Fault("NX-19 compressibility of this gas");
   if (Z == 0) {
     // The method's ranges cover pi from 0 to 5 at every tau from 0.84 to 1.40.
-    last_out_of_range = In(pi, 0, 5) ? NX19_Out_Of_Range::Temperature : NX19_Out_Of_Range::Pressure;
-    return fail("Pressure Or Temperature Out Of Range...");
+    return fail("Pressure Or Temperature Out Of Range...",
+                In(pi, 0, 5) ? NX19_Out_Of_Range::Temperature : NX19_Out_Of_Range::Pressure);
   }
-  return Z;
+  return {Z};
 }
 
 }  // namespace kx

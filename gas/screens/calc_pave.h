@@ -13,7 +13,7 @@ class CalcPAve : public Calc_Screen {
 
  public:
   CalcPAve();
-  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;  // calc_pave_report.cpp
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
  protected:
   void Run_Calculation(bool report) override;

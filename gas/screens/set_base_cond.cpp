@@ -378,7 +378,7 @@ bool Set_Base_Cond_Form::Write_Base_Cond_File(const std::string& path) {
   d.Patm_Method = Get_List_Data(LST[bsc::Patm_Method]);
   d.ZF_Method = Get_List_Data(LST[bsc::ZF_Method]);
   d.Real_Gas_Flag = CK[bsc::Real_Gas]->isChecked() ? 1 : 0;
-  bool ok = Write_File_Safely(path, Base_Cond_Bytes(d));
+  const bool ok = static_cast<bool>(Write_File_Safely(path, Base_Cond_Bytes(d)));
   Set_Base_Conditions_Apply_To_All(CK[bsc::Apply_To_All]->isChecked());
   return ok;
 }

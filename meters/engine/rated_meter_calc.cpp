@@ -108,6 +108,46 @@ bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_
 // would hang on the field's old text. Entered compressibilities are the run's own from the start.
 bool Starts_The_Passes(bool unity, const Gas_Record& gas) { return unity && gas.ZF_Method != ZF_Entered; }
 
+// A pass's case: the inputs as this pass has them, with its compressibilities (the
+// differential is the diaphragm meter's input, the turbine meter's result).
+void Fill_Case(Meter_Case& c, const Meter_Inputs& m, const Gas_Record& gas, const Rated_Meter_Run& out) {
+  c.P1 = m.p1;
+  c.Q = m.q;
+  c.Elevation = m.elevation;
+  c.Patm = out.Atm_Pressure;
+  c.T = m.t;
+  c.G = gas.Specific_Gravity;
+  c.Pb = gas.Base_Pressure;
+  c.Tb = gas.Base_Temperature;
+  c.Zb = out.Zb;
+  c.Z = out.Zf;
+}
+
+// How a pass that solved the inlet pressure ends the repetition.
+enum class Pass_End { Again, Settled, Unsettled };
+
+// After a pass that solved the inlet pressure m.p1 from `previous`: once it settles, the
+// settled pressure is shown in the field's unit; passes that never settle give no inlet
+// pressure, no result and never the field's old text. The flow asked is then what no pressure
+// within the methods' range delivers (a diaphragm meter's 54 times its rating): the user is
+// sent to it.
+Pass_End Inlet_Pressure_Pass(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, float previous,
+                             bool unity, int pass, Single_Settling& settling, Rated_Meter_Run& out) {
+  using namespace rated;
+  if (!Starts_The_Passes(unity, gas) && settling(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
+    m.p1 = settling.Value(m.p1, previous);
+    out.Show_Value(Inlet_Pressure,
+                   Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
+                   in.Decimals(Inlet_Pressure));
+    return Pass_End::Settled;
+  }
+  if (pass >= Max_Passes) {
+    out.Refuse(Unsettled_Inlet_Pressure, Dat(Flow));
+    return Pass_End::Unsettled;
+  }
+  return Pass_End::Again;
+}
+
 // The passes of both screens: the equation, and for the inlet pressure the repetition until
 // it settles. `solve` returns the equation's code; `failure` gives the message of a code.
 template <class Solve, class Failure>
@@ -121,34 +161,17 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
   for (int pass = 0;; ++pass) {
     const bool unity = first_flowing_unity && item == Inlet_Pressure && pass == 0;
     if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, unity, out, dialogue)) return;
-    c.P1 = m.p1;
+    Fill_Case(c, m, gas, out);
     c.DP = m.dp;
-    c.Q = m.q;
-    c.Elevation = m.elevation;
-    c.Patm = out.Atm_Pressure;
-    c.T = m.t;
-    c.G = gas.Specific_Gravity;
-    c.Pb = gas.Base_Pressure;
-    c.Tb = gas.Base_Temperature;
-    c.Zb = out.Zb;
-    c.Z = out.Zf;
     if (const int code = solve(Key_Of(item), m.row, c); code != Meter_Done)
       return out.Refuse(failure(code), failure_focus);
     m.p1 = c.P1;
     m.dp = c.DP;
     m.q = c.Q;
     if (item != Inlet_Pressure) break;
-    if (!Starts_The_Passes(unity, gas) && settling(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
-      m.p1 = settling.Value(m.p1, previous);
-      out.Show_Value(Inlet_Pressure,
-                     Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
-                     in.Decimals(Inlet_Pressure));
-      break;
-    }
-    // Passes that never settle give no inlet pressure: no result, never the field's old text.
-    // The flow asked is what no pressure within the methods' range delivers (a diaphragm
-    // meter's 54 times its rating): the user is sent to it.
-    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure, Dat(Flow));
+    const Pass_End end = Inlet_Pressure_Pass(in, gas, m, previous, unity, pass, settling, out);
+    if (end == Pass_End::Unsettled) return;
+    if (end == Pass_End::Settled) break;
     previous = m.p1;
   }
   if (item == Differential)
@@ -236,16 +259,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
     if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method))
       return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
     if (method != 0) return out.Refuse("No Calculation Method Selected...");
-    c.P1 = m.p1;
-    c.Q = m.q;
-    c.Elevation = m.elevation;
-    c.Patm = out.Atm_Pressure;
-    c.T = m.t;
-    c.G = gas.Specific_Gravity;
-    c.Pb = gas.Base_Pressure;
-    c.Tb = gas.Base_Temperature;
-    c.Zb = out.Zb;
-    c.Z = out.Zf;
+    Fill_Case(c, m, gas, out);
     if (Calc_Meter_Turbine(Key_Of(item), m.row, c) != Meter_Done) return out.Refuse("Calculation Error...");
     m.p1 = c.P1;
     m.q = c.Q;
@@ -253,17 +267,9 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       out.Show_Value(Flow, m.q / in.Factor("QUS", Flow), in.Decimals(Flow));
       break;
     }
-    if (!Starts_The_Passes(unity, gas) && settling(m.p1 + out.Atm_Pressure, previous + out.Atm_Pressure)) {
-      m.p1 = settling.Value(m.p1, previous);
-      out.Show_Value(Inlet_Pressure,
-                     Shown_From_Gauge(m.p1, in.Unit(Inlet_Pressure), m.patm) / in.Factor("PUS", Inlet_Pressure),
-                     in.Decimals(Inlet_Pressure));
-      break;
-    }
-    // Passes that never settle give no inlet pressure: no result, never the field's old text.
-    // The flow asked is what no pressure within the methods' range delivers (a diaphragm
-    // meter's 54 times its rating): the user is sent to it.
-    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure, Dat(Flow));
+    const Pass_End end = Inlet_Pressure_Pass(in, gas, m, previous, unity, pass, settling, out);
+    if (end == Pass_End::Unsettled) return;
+    if (end == Pass_End::Settled) break;
   }
   out.Show_Value(Capacity_Factor, c.Fraction, in.Decimals(Capacity_Factor));
   out.Show_Value(Min_Flow, c.Min_Capacity / in.Factor("QUS", Flow), in.Decimals(Min_Flow), in.Unit(Flow));

@@ -82,6 +82,8 @@ Screen_Spec Cone_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
+  // The entered compressibilities travel only while they are shown.
+  const Share_Condition entered = Share_While_Shown({Role::DAT, Z_Base});
   s.share = Share_Links("CalcCone", {
       Share_Value("Meter_Code", {Role::DAT_LST, Tube}),
       Share_Value("Size_Units", {Role::UNIT_LST, Tube}),
@@ -97,8 +99,8 @@ Screen_Spec Cone_Spec() {
       Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
       Share_Value("Meter_Factor", {Role::DAT, Meter_Factor}),
-      Share_Value("Z_Base", {Role::DAT, Z_Base}),
-      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}, entered),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}, entered),
       Share_ZF("ZF_Method"),
       Share_Value("Orifice_Reference_Temperature", {Role::DAT, Cone_Ref_Temp}),
       Share_Value("Reference_Temperature_Units", {Role::UNIT_LST, Cone_Ref_Temp}),
@@ -109,9 +111,6 @@ Screen_Spec Cone_Spec() {
       Share_Value("Tube_Expansion_Factor", {Role::DAT, Tube_Expansion}),
       Share_Value("Expansion_Factor_Units", {Role::UNIT_LST, Cone_Expansion}),
       Share_Value("Velocity_Units", {Role::UNIT_LST, Tube_Velocity})});
-  for (Share_Link& l : s.share)
-    if (l.role == Role::DAT && (l.index == Z_Base || l.index == Z_Flowing))
-      l.when = [](const QWidget* w) { return static_cast<const CalcCone*>(w)->DAT(Z_Base)->isVisibleTo(w); };
   s.sample = {"Cone Meter Sample",
               {{{Role::LST, Method}, "McCrometer - V-Cone Flowmeters"},
                {{Role::UNIT_LST, Tube}, "Inches"},

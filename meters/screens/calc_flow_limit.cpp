@@ -69,6 +69,8 @@ Screen_Spec Flow_Limit_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
+  // The entered compressibilities travel only while they are shown.
+  const Share_Condition entered = Share_While_Shown({Role::DAT, Z_Flowing});
   s.share = Share_Links("CalcFlowLimit", {
       Share_Value("Orifice_Size", {Role::DAT, Bore}),
       Share_Value("Size_Units", {Role::UNIT_LST, Bore}),
@@ -81,12 +83,9 @@ Screen_Spec Flow_Limit_Spec() {
       Share_Patm("Patm_Method"),
       Share_Value("Flowing_Temperature", {Role::DAT, Temperature}),
       Share_Value("Temperature_Units", {Role::UNIT_LST, Temperature}),
-      Share_Value("Z_Base", {Role::DAT, Z_Base}),
-      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}, entered),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}, entered),
       Share_ZF("ZF_Method")});
-  for (Share_Link& l : s.share)
-    if (l.role == Role::DAT && (l.index == Z_Flowing || l.index == Z_Base))
-      l.when = [](const QWidget* w) { return static_cast<const CalcFlowLimit*>(w)->DAT(Z_Flowing)->isVisibleTo(w); };
   s.sample = {"Critical Orifice Sample",
               {{{Role::LST, Device}, "Critical Orifice"},
                {{Role::UNIT_LST, Bore}, "Inches"},

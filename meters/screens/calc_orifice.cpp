@@ -142,6 +142,8 @@ Screen_Spec Orifice_Spec() {
   s.older_layouts = {Orifice_KX40()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
+  // The entered compressibilities travel only while they are shown.
+  const Share_Condition entered = Share_While_Shown({Role::DAT, Z_Base});
   s.share = Share_Links("CalcOrifice", {
       Share_Value("Meter_Code", {Role::DAT_LST, Tube}),
       Share_Value("Orifice_Size", {Role::DAT, Orifice_Size}),
@@ -165,14 +167,10 @@ Screen_Spec Orifice_Spec() {
       Share_Value("Reference_Temperature_Units", {Role::UNIT_LST, Orifice_Ref_Temp}),
       Share_Value("Tube_Expansion_Factor", {Role::DAT, Tube_Expansion}),
       Share_Value("Expansion_Factor_Units", {Role::UNIT_LST, Orifice_Expansion}),
-      Share_Value("Z_Base", {Role::DAT, Z_Base}),
-      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}),
+      Share_Value("Z_Base", {Role::DAT, Z_Base}, entered),
+      Share_Value("Z_Flowing", {Role::DAT, Z_Flowing}, entered),
       Share_ZF("ZF_Method"),
       Share_Value("Velocity_Units", {Role::UNIT_LST, Tube_Velocity})});
-  // The entered compressibilities travel only while they are shown.
-  for (Share_Link& l : s.share)
-    if (l.role == Role::DAT && (l.index == Z_Base || l.index == Z_Flowing))
-      l.when = [](const QWidget* w) { return static_cast<const CalcOrifice*>(w)->DAT(Z_Base)->isVisibleTo(w); };
   // ISO 5167 with the installed AGA 8 detailed method: the two AGA 3 equations ask about a
   // gravity not marked as real-gas, which the shipped gas file's is not.
   s.sample = {"Orifice Meter Sample",

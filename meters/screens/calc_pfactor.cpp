@@ -54,6 +54,8 @@ Screen_Spec PFactor_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
+  // The base pressure and volume travel only while they are typed, not the record's.
+  const Share_Condition typed = Share_While_Not_Checked(Use_Record_Base);
   s.share = Share_Links("CalcPFactor", {
       Share_Value("Metered_Pressure", {Role::DAT, Pressure}),
       Share_Value("Metered_Pressure_Units", {Role::UNIT_LST, Pressure}),
@@ -62,14 +64,10 @@ Screen_Spec PFactor_Spec() {
       Share_Value("Elevation", {Role::DAT, Elevation}),
       Share_Value("Elevation_Units", {Role::UNIT_LST, Elevation}),
       Share_Patm("Patm_Method"),
-      Share_Value("Base_Pressure", {Role::DAT, Base_Pressure}),
-      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Base_Pressure}),
-      Share_Value("Base_Volume", {Role::DAT, Base_Volume}),
-      Share_Value("Volume_Units", {Role::UNIT_LST, Base_Volume})});
-  // The base pressure and volume travel only while they are typed, not the record's.
-  for (Share_Link& l : s.share)
-    if (l.index >= Base_Pressure)
-      l.when = [](const QWidget* w) { return !static_cast<const CalcPFactor*>(w)->CK(Use_Record_Base)->isChecked(); };
+      Share_Value("Base_Pressure", {Role::DAT, Base_Pressure}, typed),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Base_Pressure}, typed),
+      Share_Value("Base_Volume", {Role::DAT, Base_Volume}, typed),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Base_Volume}, typed)});
   s.sample = {"Fixed Pressure Factor Sample",
               {{{Role::DAT, Pressure}, "2.000"},
                {{Role::UNIT_LST, Pressure}, "Psi"},

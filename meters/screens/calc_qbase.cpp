@@ -53,6 +53,8 @@ Screen_Spec QBase_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
+  // The second conditions travel only while they are typed, not the record's.
+  const Share_Condition typed = Share_While_Not_Checked(Use_Record_Base);
   s.share = Share_Links("CalcQBase", {
       Share_Value("Base_Pressure", {Role::DAT, First_Pressure}),
       Share_Value("Base_Pressure_Units", {Role::UNIT_LST, First_Pressure}),
@@ -60,16 +62,12 @@ Screen_Spec QBase_Spec() {
       Share_Value("Base_Temperature_Units", {Role::UNIT_LST, First_Temperature}),
       Share_Value("Base_Volume", {Role::DAT, First_Volume}),
       Share_Value("Volume_Units", {Role::UNIT_LST, First_Volume}),
-      Share_Value("Second_Base_Pressure", {Role::DAT, Second_Pressure}),
-      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Second_Pressure}),
-      Share_Value("Second_Base_Temperature", {Role::DAT, Second_Temperature}),
-      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Second_Temperature}),
-      Share_Value("Second_Base_Volume", {Role::DAT, Second_Volume}),
-      Share_Value("Volume_Units", {Role::UNIT_LST, Second_Volume})});
-  // The second conditions travel only while they are typed, not the record's.
-  for (Share_Link& l : s.share)
-    if (l.index >= Second_Pressure)
-      l.when = [](const QWidget* w) { return !static_cast<const CalcQBase*>(w)->CK(Use_Record_Base)->isChecked(); };
+      Share_Value("Second_Base_Pressure", {Role::DAT, Second_Pressure}, typed),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Second_Pressure}, typed),
+      Share_Value("Second_Base_Temperature", {Role::DAT, Second_Temperature}, typed),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Second_Temperature}, typed),
+      Share_Value("Second_Base_Volume", {Role::DAT, Second_Volume}, typed),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Second_Volume}, typed)});
   s.sample = {"Base Conditions Conversion Sample",
               {{{Role::DAT, First_Pressure}, "14.730"},
                {{Role::UNIT_LST, First_Pressure}, "Psi (Abs)"},

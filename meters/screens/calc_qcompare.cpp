@@ -55,24 +55,22 @@ Screen_Spec QCompare_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
-  s.share = Share_Links("CalcQCompare", {
-      Share_Value("Base_Pressure", {Role::DAT, First_Pressure}),
-      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, First_Pressure}),
-      Share_Value("Base_Temperature", {Role::DAT, First_Temperature}),
-      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, First_Temperature}),
-      Share_Value("Base_Volume", {Role::DAT, First_Volume}),
-      Share_Value("Volume_Units", {Role::UNIT_LST, First_Volume}),
-      Share_Value("Second_Base_Pressure", {Role::DAT, Second_Pressure}),
-      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Second_Pressure}),
-      Share_Value("Second_Base_Temperature", {Role::DAT, Second_Temperature}),
-      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Second_Temperature}),
-      Share_Value("Second_Base_Volume", {Role::DAT, Second_Volume}),
-      Share_Value("Volume_Units", {Role::UNIT_LST, Second_Volume})});
   // Each set of conditions travels only while it is typed, not the record's.
-  for (Share_Link& l : s.share) {
-    const int ck = l.index >= Second_Pressure ? Second_Record_Base : First_Record_Base;
-    l.when = [ck](const QWidget* w) { return !static_cast<const CalcQCompare*>(w)->CK(ck)->isChecked(); };
-  }
+  const Share_Condition first = Share_While_Not_Checked(First_Record_Base);
+  const Share_Condition second = Share_While_Not_Checked(Second_Record_Base);
+  s.share = Share_Links("CalcQCompare", {
+      Share_Value("Base_Pressure", {Role::DAT, First_Pressure}, first),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, First_Pressure}, first),
+      Share_Value("Base_Temperature", {Role::DAT, First_Temperature}, first),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, First_Temperature}, first),
+      Share_Value("Base_Volume", {Role::DAT, First_Volume}, first),
+      Share_Value("Volume_Units", {Role::UNIT_LST, First_Volume}, first),
+      Share_Value("Second_Base_Pressure", {Role::DAT, Second_Pressure}, second),
+      Share_Value("Base_Pressure_Units", {Role::UNIT_LST, Second_Pressure}, second),
+      Share_Value("Second_Base_Temperature", {Role::DAT, Second_Temperature}, second),
+      Share_Value("Base_Temperature_Units", {Role::UNIT_LST, Second_Temperature}, second),
+      Share_Value("Second_Base_Volume", {Role::DAT, Second_Volume}, second),
+      Share_Value("Volume_Units", {Role::UNIT_LST, Second_Volume}, second)});
   s.sample = {"Volume Comparision Sample",
               {{{Role::DAT, First_Pressure}, "14.730"},
                {{Role::UNIT_LST, First_Pressure}, "Psi (Abs)"},

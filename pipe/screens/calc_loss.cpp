@@ -140,28 +140,9 @@ Calc_File_Layout KX4x_Loss_Layout(const std::string& signature) {
   return layout;
 }
 
-Screen_Spec Loss_Spec() {
+// The fields of the break and the two supplies.
+void Declare_Loss_Fields(Screen_Spec& s) {
   using namespace gas_loss;
-  Screen_Spec s = Catalogue_Spec("CalcLoss");
-  s.input_decimals_max = Unit_Value;
-  s.result_decimals_max = Total_Value;
-  s.tabs = {"&Break Data", "Supply &1 Data", "Supply &2 Data"};
-  s.tab_navigation = {.first_command = Break_Back,
-                      .back_tooltip = "Click To Display The Previous Tab",
-                      .next_tooltip = "Click To Display The Next Tab"};
-  s.frames = {{Break_Frame, "", Tab_Break},
-              {Puncture_Frame, "Puncture Size...", Tab_Break},
-              {Severed_Frame, "Puncture Size...", Tab_Break},
-              {Supply1_Frame, "", Tab_Supply1},
-              {Supply2_Frame, "", Tab_Supply2}};
-  s.headings = {{Severed_Note,
-                 "The Puncture Data Is Not Used When The Completely Severed Option Is Selected. Enter The "
-                 "Appropriate Pipe Data On The Supply 1 And Supply 2 Data Tabs...",
-                 Severed_Frame},
-                {Supply1_Conditions_Heading, "Supply End Conditions...", Supply1_Frame, Supply1_Pressure},
-                {Supply1_Results_Heading, "Calculated Values...", Supply1_Frame, Supply1_Flow},
-                {Supply2_Conditions_Heading, "Supply End Conditions...", Supply2_Frame, Supply2_Pressure},
-                {Supply2_Results_Heading, "Calculated Values...", Supply2_Frame, Supply2_Flow}};
   // The break's and both supplies' elevations, or one entered atmosphere in the absolute form
   // of the supply pressure's unit; the supplies repeat the break's unit.
   const Atm_Row_Spec Atm{.caption = "Atm Pressure:", .pressure_list = Supply1_Pressure};
@@ -291,6 +272,31 @@ Screen_Spec Loss_Spec() {
       {.dat = Supply2_Out_Pressure, .caption = "Out Pressure:", .lbl = Supply2_Out_Pressure, .frame = Supply2_Frame},
   };
   // The piping of each supply route on its tab, under the equation, with Add, Insert, Delete
+}
+
+Screen_Spec Loss_Spec() {
+  using namespace gas_loss;
+  Screen_Spec s = Catalogue_Spec("CalcLoss");
+  s.input_decimals_max = Unit_Value;
+  s.result_decimals_max = Total_Value;
+  s.tabs = {"&Break Data", "Supply &1 Data", "Supply &2 Data"};
+  s.tab_navigation = {.first_command = Break_Back,
+                      .back_tooltip = "Click To Display The Previous Tab",
+                      .next_tooltip = "Click To Display The Next Tab"};
+  s.frames = {{Break_Frame, "", Tab_Break},
+              {Puncture_Frame, "Puncture Size...", Tab_Break},
+              {Severed_Frame, "Puncture Size...", Tab_Break},
+              {Supply1_Frame, "", Tab_Supply1},
+              {Supply2_Frame, "", Tab_Supply2}};
+  s.headings = {{Severed_Note,
+                 "The Puncture Data Is Not Used When The Completely Severed Option Is Selected. Enter The "
+                 "Appropriate Pipe Data On The Supply 1 And Supply 2 Data Tabs...",
+                 Severed_Frame},
+                {Supply1_Conditions_Heading, "Supply End Conditions...", Supply1_Frame, Supply1_Pressure},
+                {Supply1_Results_Heading, "Calculated Values...", Supply1_Frame, Supply1_Flow},
+                {Supply2_Conditions_Heading, "Supply End Conditions...", Supply2_Frame, Supply2_Pressure},
+                {Supply2_Results_Heading, "Calculated Values...", Supply2_Frame, Supply2_Flow}};
+  Declare_Loss_Fields(s);
   // and Clear; the report prints each pipe's size in the puncture size's unit.
   for (int list : {Supply1_Piping, Supply2_Piping})
     s.component_lists.push_back(
@@ -344,7 +350,7 @@ Screen_Spec Loss_Spec() {
                                Share_Components("Component_List(0)", Supply1_Piping)});
   // The supply 2 fields are the user's own while Two-Way Supply is checked: shared values
   // never overwrite them. The supply elevations take the break's elevation.
-  auto one_way = [](const QWidget* w) { return !static_cast<const CalcLoss*>(w)->CK(Two_Way_Supply)->isChecked(); };
+  const Share_Condition one_way = Share_While_Not_Checked(Two_Way_Supply);
   for (Share_Link& l : s.share)
     if (l.role == Role::DAT && (l.index == Supply2_Pressure || l.index == Supply2_Temperature)) l.take_if = one_way;
   auto never = [](const QWidget*) { return false; };

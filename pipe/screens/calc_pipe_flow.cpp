@@ -222,12 +222,8 @@ Screen_Spec Pipe_Flow_Spec() {
              "Equivalent lengths of the piping components by their resistance coefficients."}};
   s.report = Pipe_Flow_Report();
   s.share_part = Share_Part::Full;
-  auto shown = [](Role role, int index) {
-    return [role, index](const QWidget* w) {
-      const QWidget* c = Find_Control(w, role, index);
-      return c && !c->isHidden();
-    };
-  };
+  // The sizing values are published only while the sizing controls are shown.
+  const Control_Ref sizing_group{Role::LST, Sizing_Group};
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   s.share = Share_Links(
       "CalcPipeFlow",
@@ -240,14 +236,9 @@ Screen_Spec Pipe_Flow_Spec() {
        Share_Value("Inlet_Elevation", dat(In_Elevation)), Share_Value("Outlet_Elevation", dat(Out_Elevation)),
        Share_Value("Elevation_Units", unit(In_Elevation)), Share_Patm("Patm_Method"),
        Share_Value("Inlet_Temperature", dat(In_Temperature)), Share_Value("Outlet_Temperature", dat(Out_Temperature)),
-       Share_Value("Temperature_Units", unit(In_Temperature)), Share_Value("Maximum_Velocity", dat(Allowable_Velocity)),
+       Share_Value("Temperature_Units", unit(In_Temperature)), Share_Value("Maximum_Velocity", dat(Allowable_Velocity), Share_While_Not_Hidden(dat(Allowable_Velocity))),
        Share_Value("Velocity_Units", unit(Velocity_Units)), Share_Components("Component_List(0)", Components),
-       Share_Value("Sizing_Group", {Role::LST, Sizing_Group})});
-  // The sizing values are published only while the sizing controls are shown.
-  for (Share_Link& l : s.share) {
-    if (l.field == "Maximum_Velocity") l.when = shown(Role::DAT, Allowable_Velocity);
-    if (l.field == "Sizing_Group") l.when = shown(Role::LST, Sizing_Group);
-  }
+       Share_Value("Sizing_Group", sizing_group, Share_While_Not_Hidden(sizing_group))});
   return s;
 }
 

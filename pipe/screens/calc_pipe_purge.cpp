@@ -50,17 +50,9 @@ std::vector<File_Line> Purge_Lines(bool eq_by_name) {
 
 const char* const Component_Tip = "Double Click A Component To Edit Or Use The Command Buttons Below To Edit The List";
 
-Screen_Spec Purge_Spec() {
+// The fields of the method, the segments, the supply, the vents and the results.
+void Declare_Purge_Fields(Screen_Spec& s) {
   using namespace purge;
-  Screen_Spec s = Catalogue_Spec("CalcPipePurge");
-  s.input_decimals_max = Vent_Efficiency;
-  s.result_decimals_max = Velocity_Units;
-  s.dialog_title = "Pipe Purge/Clearing";
-  s.frames = {{Method_Frame, "Calculation Method..."},     {Segments_Frame, "Segments To Be Purged..."},
-              {Pipe_Frame, "Pipe Data..."},                {Vent_Frame, "Vent Connection..."},
-              {Margin_Frame, "Volume Exchange Margin..."}, {Initial_Frame, "Initial Contents..."},
-              {Medium_Frame, "Purge Medium..."},           {Units_Frame, "Calculated Value Units..."},
-              {Results_Frame, "Calculated Values..."}};
   const int percent = Percent_Label;  // a unit label that no unit list drives: "%"
   s.fields = {
       {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .unit = "Feet",
@@ -163,6 +155,20 @@ Screen_Spec Purge_Spec() {
        .frame = Results_Frame,
        .text_box = true},
   };
+}
+
+Screen_Spec Purge_Spec() {
+  using namespace purge;
+  Screen_Spec s = Catalogue_Spec("CalcPipePurge");
+  s.input_decimals_max = Vent_Efficiency;
+  s.result_decimals_max = Velocity_Units;
+  s.dialog_title = "Pipe Purge/Clearing";
+  s.frames = {{Method_Frame, "Calculation Method..."},     {Segments_Frame, "Segments To Be Purged..."},
+              {Pipe_Frame, "Pipe Data..."},                {Vent_Frame, "Vent Connection..."},
+              {Margin_Frame, "Volume Exchange Margin..."}, {Initial_Frame, "Initial Contents..."},
+              {Medium_Frame, "Purge Medium..."},           {Units_Frame, "Calculated Value Units..."},
+              {Results_Frame, "Calculated Values..."}};
+  Declare_Purge_Fields(s);
   List_Spec methods{.index = Method,
                     .frame = Method_Frame,
                     .tooltip = "Calculation Method - Select One From The List",
@@ -252,9 +258,7 @@ Screen_Spec Purge_Spec() {
     if (l.field == "Inlet_Pressure")
       l.when = [](const QWidget* w) { return static_cast<const CalcPipePurge*>(w)->DAT(Supply_Pressure)->isEnabled(); };
     if (l.field == "Outlet_Pressure")
-      l.take_if = [](const QWidget* w) {
-        return !static_cast<const CalcPipePurge*>(w)->CK(Outlet_At_Atmosphere)->isChecked();
-      };
+      l.take_if = Share_While_Not_Checked(Outlet_At_Atmosphere);
   }
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };

@@ -181,6 +181,8 @@ Screen_Spec Service_Spec() {
   s.share_part = Share_Part::Full;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  // The sizing group is published only while it is shown.
+  const Control_Ref sizing_group{Role::DAT_LST, Sizing_Group};
   s.share = Share_Links(
       "CalcService",
       {Share_Value("Code", {Role::DAT_LST, Pipe}), Share_Empty("Thickness"), Share_Value("Diameter_Units", unit(Pipe)),
@@ -192,16 +194,9 @@ Screen_Spec Service_Spec() {
        Share_Value("Temperature_Units", unit(Temperature)), Share_Value("Pipe_Efficiency", dat(Efficiency)),
        Share_Value("Efficiency_Units", unit(Efficiency)), Share_Value("Length", dat(Length)),
        Share_Value("Length_Units", unit(Length)), Share_Value("Maximum_Velocity", dat(Max_Velocity)),
-       Share_Value("Velocity_Units", unit(Max_Velocity)), Share_Value("Sizing_Group", {Role::DAT_LST, Sizing_Group}),
+       Share_Value("Velocity_Units", unit(Max_Velocity)), Share_Value("Sizing_Group", sizing_group, Share_While_Not_Hidden(sizing_group)),
        Share_Value("Flow_Rate", dat(Load)), Share_Value("Flow_Rate_Units", unit(Load)),
        Share_Components("Component_List(0)", Components)});
-  // The sizing group is published only while it is shown.
-  for (Share_Link& l : s.share)
-    if (l.field == "Sizing_Group")
-      l.when = [](const QWidget* w) {
-        const QWidget* c = Find_Control(w, Role::DAT_LST, Sizing_Group);
-        return c && !c->isHidden();
-      };
   s.sample = {"One Inch Service With An EFV",
               {{{Role::DAT_LST, Tap}, "EX 2 TEE BRANCH"},
                {{Role::UNIT_LST, Supply_Pressure}, "Psi"},

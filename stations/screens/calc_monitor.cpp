@@ -110,37 +110,9 @@ std::vector<Share_Link> Monitor_Links() {
                                        .outlet_maop = Outlet_Compliance.maop});
 }
 
-}  // namespace
-
-Screen_Spec Monitor_Spec() {
+// The fields of each page, the compliance page's MAOP rows as one table.
+void Declare_Monitor_Fields(Screen_Spec& s) {
   using namespace monitor;
-  Screen_Spec s = Catalogue_Spec("CalcMonitor");  // 30, "Regulator & Monitor System...", "mon"
-  s.dialog_title = "Monitor Valve";
-  s.tabs = {"&General", "S&upply", "&Up Reg", "&Intermediate", "&Down Reg", "&Down Piping", "Ou&tlet", "Co&mpliance",
-            "De&sign"};
-  s.tab_navigation.first_command = 999;
-  s.frames = {{Lists_Frame, "", General_Page},
-              {General_Frame, "", General_Page},
-              {Supply_Frame, "", Supply_Page},
-              {Upstream_Data_Frame, "Regulator Data...", Upstream_Page},
-              {Upstream_Frame, "Flow Conditions...", Upstream_Page},
-              {Intermediate_Frame, "", Intermediate_Page},
-              {Downstream_Data_Frame, "Regulator Data...", Downstream_Page},
-              {Downstream_Frame, "Flow Conditions...", Downstream_Page},
-              {Down_Piping_Frame, "", Down_Piping_Page},
-              {Outlet_Frame, "", Outlet_Page},
-              {Compliance_Frame, "", Compliance_Page},
-              {Design_Frame, "", Design_Page}};
-  s.headings = {{Supply_Conditions_Heading, "Flow Conditions...", Supply_Frame, Inlet_Pressure},
-                {Supply_Results_Heading, "Calculated Values...", Supply_Frame, Supply_Outlet},
-                {Upstream_Results_Heading, "Calculated Values...", Upstream_Frame, Up_Inlet},
-                {Intermediate_Results_Heading, "Calculated Values...", Intermediate_Frame, Inter_Inlet},
-                {Downstream_Results_Heading, "Calculated Values...", Downstream_Frame, Dn_Inlet},
-                {Down_Piping_Results_Heading, "Calculated Values...", Down_Piping_Frame, Down_Inlet},
-                {Outlet_Conditions_Heading, "Flow Conditions...", Outlet_Frame, Required_Flow},
-                {Outlet_Results_Heading, "Calculated Values...", Outlet_Frame, Outlet_Inlet},
-                {Capacity_Heading, "Capacity...", Compliance_Frame, Station_Capacity},
-                {Pressure_Heading, "Pressure...", Compliance_Frame, Supply_Compliance.maop}};
   const Atm_Row_Spec atm{.caption = "Atm Pressure:", .pressure_list = Inlet_Pressure};
   s.fields = Station_General_Fields({.station_id = Station_Id, .station_description = Station_Description,
                                      .district_id = District_Id, .legal_description = Legal_Description,
@@ -283,6 +255,40 @@ Screen_Spec Monitor_Spec() {
     table.rows.push_back({caption, {c.maop, c.allowable, c.calculated, c.percent}});
   }
   s.field_tables = {table};
+}
+
+}  // namespace
+
+Screen_Spec Monitor_Spec() {
+  using namespace monitor;
+  Screen_Spec s = Catalogue_Spec("CalcMonitor");  // 30, "Regulator & Monitor System...", "mon"
+  s.dialog_title = "Monitor Valve";
+  s.tabs = {"&General", "S&upply", "&Up Reg", "&Intermediate", "&Down Reg", "&Down Piping", "Ou&tlet", "Co&mpliance",
+            "De&sign"};
+  s.tab_navigation.first_command = 999;
+  s.frames = {{Lists_Frame, "", General_Page},
+              {General_Frame, "", General_Page},
+              {Supply_Frame, "", Supply_Page},
+              {Upstream_Data_Frame, "Regulator Data...", Upstream_Page},
+              {Upstream_Frame, "Flow Conditions...", Upstream_Page},
+              {Intermediate_Frame, "", Intermediate_Page},
+              {Downstream_Data_Frame, "Regulator Data...", Downstream_Page},
+              {Downstream_Frame, "Flow Conditions...", Downstream_Page},
+              {Down_Piping_Frame, "", Down_Piping_Page},
+              {Outlet_Frame, "", Outlet_Page},
+              {Compliance_Frame, "", Compliance_Page},
+              {Design_Frame, "", Design_Page}};
+  s.headings = {{Supply_Conditions_Heading, "Flow Conditions...", Supply_Frame, Inlet_Pressure},
+                {Supply_Results_Heading, "Calculated Values...", Supply_Frame, Supply_Outlet},
+                {Upstream_Results_Heading, "Calculated Values...", Upstream_Frame, Up_Inlet},
+                {Intermediate_Results_Heading, "Calculated Values...", Intermediate_Frame, Inter_Inlet},
+                {Downstream_Results_Heading, "Calculated Values...", Downstream_Frame, Dn_Inlet},
+                {Down_Piping_Results_Heading, "Calculated Values...", Down_Piping_Frame, Down_Inlet},
+                {Outlet_Conditions_Heading, "Flow Conditions...", Outlet_Frame, Required_Flow},
+                {Outlet_Results_Heading, "Calculated Values...", Outlet_Frame, Outlet_Inlet},
+                {Capacity_Heading, "Capacity...", Compliance_Frame, Station_Capacity},
+                {Pressure_Heading, "Pressure...", Compliance_Frame, Supply_Compliance.maop}};
+  Declare_Monitor_Fields(s);
   s.lists = {
       {.index = Configuration_List,
        .caption = "Configuration:",

@@ -2,7 +2,6 @@
 // intermediate piping, relief valve with its stack and outlet piping, on the station frame.
 #include "stations/screens/calc_regrlf.h"
 
-#include <QTabWidget>
 
 #include "app/catalogue.h"
 #include "app/frame/share_map.h"
@@ -45,25 +44,9 @@ std::vector<Station_Share_Role> RegRlf_Share_Roles() {
   return roles;
 }
 
-}  // namespace
-
-Screen_Spec RegRlf_Spec() {
+// The fields of each page, the compliance page's MAOP rows as one table.
+void Declare_RegRlf_Fields(Screen_Spec& s) {
   using namespace single_rlf;
-  Screen_Spec s = Catalogue_Spec("CalcRegRlf");  // 26, "Regulator & Relief Valve System...", "rrs"
-  s.tabs = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f", "S&tack", "Ou&tlet", "Co&mpliance",
-            "&Design"};
-  s.tab_navigation.first_command = 999;
-  s.frames = {{General_Frame, "", General_Page},
-              {Supply_Frame, "", Supply_Page},
-              {Regulator_Valve_Frame, "", Regulator_Page},
-              {Regulator_Frame, "", Regulator_Page},
-              {Intermediate_Frame, "", Intermediate_Page},
-              {Relief_Valve_Frame, "", Relief_Page},
-              {Relief_Frame, "", Relief_Page},
-              {Stack_Frame, "", Stack_Page},
-              {Outlet_Frame, "", Outlet_Page},
-              {Compliance_Frame, "", Compliance_Page},
-              {Design_Frame, "", Design_Page}};
   s.fields = Relief_Station_General_Fields();
   Append_Fields(s.fields, {
       // Supply.
@@ -129,6 +112,28 @@ Screen_Spec RegRlf_Spec() {
     if ((f.dat >= Station_Id && f.dat <= Location) || f.dat == Reviewed_By) f.tooltip_kind = Tooltip_Kind::Value;
     if (f.dat == Relief_Status) f.number = false;
   }
+}
+
+}  // namespace
+
+Screen_Spec RegRlf_Spec() {
+  using namespace single_rlf;
+  Screen_Spec s = Catalogue_Spec("CalcRegRlf");  // 26, "Regulator & Relief Valve System...", "rrs"
+  s.tabs = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f", "S&tack", "Ou&tlet", "Co&mpliance",
+            "&Design"};
+  s.tab_navigation.first_command = 999;
+  s.frames = {{General_Frame, "", General_Page},
+              {Supply_Frame, "", Supply_Page},
+              {Regulator_Valve_Frame, "", Regulator_Page},
+              {Regulator_Frame, "", Regulator_Page},
+              {Intermediate_Frame, "", Intermediate_Page},
+              {Relief_Valve_Frame, "", Relief_Page},
+              {Relief_Frame, "", Relief_Page},
+              {Stack_Frame, "", Stack_Page},
+              {Outlet_Frame, "", Outlet_Page},
+              {Compliance_Frame, "", Compliance_Page},
+              {Design_Frame, "", Design_Page}};
+  Declare_RegRlf_Fields(s);
   s.lists = {
       {.index = Style,
        .caption = "Calculation Style:",
@@ -529,11 +534,7 @@ CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(), RegRlf_Parts()) {}
 
 Calc_Print_Data CalcRegRlf::Report_Record() {
   Calc_Print_Data d = Print_Data_Of(*this);
-  // The schematic prints with its blinking item shown; the blink starts again afterwards.
-  d.drawing->pause_flashing = [this] { Reset_Tmr(0); };
-  d.drawing->resume_flashing = [this] {
-    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
-  };
+  Show_Page_Blink(d, *this);
   return d;
 }
 

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
@@ -102,29 +101,9 @@ std::vector<Station_Share_Role> RegRlfRlf_Share_Roles() {
   return roles;
 }
 
-}  // namespace
-
-Screen_Spec RegRlfRlf_Spec() {
+// The fields of each page, the compliance page's MAOP rows as one table.
+void Declare_RegRlfRlf_Fields(Screen_Spec& s) {
   using namespace dual_rlf;
-  Screen_Spec s = Catalogue_Spec("CalcRegRlfRlf");  // 102, "Regulator & Dual Relief Valve System...", "rvv"
-  s.tabs = {"&General", "S&upply", "Re&gulator", "&Int 1", "Relie&f 1", "S&tack 1", "Int 2", "Relief 2", "Stack 2",
-            "Ou&tlet", "&Compliance", "&Design"};
-  s.tab_navigation.first_command = 999;  // the second branch's pages renumbered in Build_Own
-  s.frames = {{General_Frame, "", General_Page},
-              {Supply_Frame, "", Supply_Page},
-              {Regulator_Valve_Frame, "Valve Data...", Regulator_Page},
-              {Regulator_Frame, "", Regulator_Page},
-              {Intermediate_Frame, "", Intermediate_Page},
-              {Relief_Valve_Frame, "Valve Data...", Relief_Page},
-              {Relief_Frame, "", Relief_Page},
-              {Stack_Frame, "", Stack_Page},
-              {Intermediate_2_Frame, "", Intermediate_2_Page},
-              {Relief_2_Valve_Frame, "Valve Data...", Relief_2_Page},
-              {Relief_2_Frame, "", Relief_2_Page},
-              {Stack_2_Frame, "", Stack_2_Page},
-              {Outlet_Frame, "", Outlet_Page},
-              {Compliance_Frame, "", Compliance_Page},
-              {Design_Frame, "", Design_Page}};
   s.fields = Relief_Station_General_Fields();
   Append_Fields(s.fields, {
       // Supply.
@@ -236,6 +215,32 @@ Screen_Spec RegRlfRlf_Spec() {
     if (f.dat == Previous_Review || f.dat == Review_Date || f.dat == Next_Review)
       f.tooltip = "Enter A Date - MM/DD/YYYY";
   }
+}
+
+}  // namespace
+
+Screen_Spec RegRlfRlf_Spec() {
+  using namespace dual_rlf;
+  Screen_Spec s = Catalogue_Spec("CalcRegRlfRlf");  // 102, "Regulator & Dual Relief Valve System...", "rvv"
+  s.tabs = {"&General", "S&upply", "Re&gulator", "&Int 1", "Relie&f 1", "S&tack 1", "Int 2", "Relief 2", "Stack 2",
+            "Ou&tlet", "&Compliance", "&Design"};
+  s.tab_navigation.first_command = 999;  // the second branch's pages renumbered in Build_Own
+  s.frames = {{General_Frame, "", General_Page},
+              {Supply_Frame, "", Supply_Page},
+              {Regulator_Valve_Frame, "Valve Data...", Regulator_Page},
+              {Regulator_Frame, "", Regulator_Page},
+              {Intermediate_Frame, "", Intermediate_Page},
+              {Relief_Valve_Frame, "Valve Data...", Relief_Page},
+              {Relief_Frame, "", Relief_Page},
+              {Stack_Frame, "", Stack_Page},
+              {Intermediate_2_Frame, "", Intermediate_2_Page},
+              {Relief_2_Valve_Frame, "Valve Data...", Relief_2_Page},
+              {Relief_2_Frame, "", Relief_2_Page},
+              {Stack_2_Frame, "", Stack_2_Page},
+              {Outlet_Frame, "", Outlet_Page},
+              {Compliance_Frame, "", Compliance_Page},
+              {Design_Frame, "", Design_Page}};
+  Declare_RegRlfRlf_Fields(s);
   s.lists = {
       {.index = Style,
        .caption = "Operating Mode:",
@@ -397,10 +402,7 @@ Station_Run CalcRegRlfRlf::Calculate_Station(const Calc_Snapshot& in) {
 // The schematic prints with its blinking item shown; the blink starts again afterwards.
 Calc_Print_Data CalcRegRlfRlf::Report_Record() {
   Calc_Print_Data d = Dual_Relief_Print_Data_Of(*this);
-  d.drawing->pause_flashing = [this] { Reset_Tmr(0); };
-  d.drawing->resume_flashing = [this] {
-    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
-  };
+  Show_Page_Blink(d, *this);
   return d;
 }
 

@@ -6,12 +6,10 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
-#include <memory>
 #include <utility>
 
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
-#include "app/frame/screen_switches.h"
 #include "common/globals.h"
 #include "stations/engine/dual_relief_calc.h"
 #include "stations/engine/dual_relief_station.h"
@@ -31,6 +29,15 @@ Calc_Print_Data Print_Data_Of(const Calc_Screen& screen) {
   return d;
 }
 
+void Show_Page_Blink(Calc_Print_Data& d, Station_Screen& screen) {
+  // The drawing prints with its blinking item shown; the shown page's blink starts again
+  // afterwards.
+  Station_Schematic_In(d);
+  d.drawing->show_blink = [&screen] {
+    if (QTabWidget* tb = screen.Outer_Tabs()) screen.Select_Tab(tb->currentIndex());
+  };
+}
+
 Calc_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels) {
   Calc_Print_Data d = Print_Data_Of(screen);
   Station_Schematic_Shown& drawn = Station_Schematic_In(d);
@@ -39,20 +46,7 @@ Calc_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Sch
     drawn.schematic = drawing->State();
     drawn.take = [drawing] { return drawing->State(); };
   }
-  // The drawing prints with its blinking item shown: the blink preference is held off while it
-  // prints and put back afterwards, and the shown page's blink starts again.
-  auto held = std::make_shared<bool>(false);
-  auto show_tab = [&screen] {
-    if (QTabWidget* tb = screen.Outer_Tabs()) screen.Select_Tab(tb->currentIndex());
-  };
-  d.drawing->pause_flashing = [held, show_tab] {
-    *held = Hold_Schematic_Blink();
-    show_tab();
-  };
-  d.drawing->resume_flashing = [held, show_tab] {
-    Give_Back_Schematic_Blink(*held);
-    show_tab();
-  };
+  Show_Page_Blink(d, screen);
   return d;
 }
 

@@ -17,16 +17,18 @@ class Station_Screen;
 // hides, notes, file, gas record, the gas block's values, whether results are shown), with the
 // design drawing of the style shown.
 Calc_Print_Data Print_Data_Of(const Calc_Screen& screen);
+// The record's drawing shows the screen's page again as it starts and ends printing, so that
+// the page's blink follows the print's hold on it (Set_Printing_Drawing).
+void Show_Page_Blink(Calc_Print_Data& d, Station_Screen& screen);
 // The same of a station screen with its drawing above the tabs: the drawing as shown once the
-// blinking is paused (the blink preference held off while it prints, the shown page clicked
-// again before and after) and the part labels' data as `labels` give it.
+// blinking is held (Show_Page_Blink) and the part labels' data as `labels` give it.
 Calc_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels);
 // The dual relief station's record: the single relief station's with its own design drawing.
 Calc_Print_Data Dual_Relief_Print_Data_Of(const Calc_Screen& screen);
 // The monitor screen's record with the drawing above its tabs as it shows it once the blinking
-// is paused (the blink preference held off while it prints) and whether its elevation row is on.
+// is held, and whether its elevation row is on.
 Calc_Print_Data Monitor_Print_Data_Of(Station_Screen& screen);
-// The screen's record with the drawing above its tabs as shown once the blinking is paused.
+// The screen's record with the drawing above its tabs as shown once the blinking is held.
 Calc_Print_Data Two_Stage_Print_Data_Of(Station_Screen& screen);
 
 }  // namespace kx

@@ -210,7 +210,7 @@ void Set_Backup_Recycler(Keep_Old recycler) {
 namespace {
 
 // What stopped the backup of a table, as the user can mend it.
-std::string Backup_Problem(const std::string& backup, bool table_read) {
+std::string Backup_Problem(const std::string& backup, bool table_read, Save_Problem problem) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!table_read) return "The Table Could Not Be Read";
@@ -220,7 +220,7 @@ std::string Backup_Problem(const std::string& backup, bool table_read) {
     if (!fs::exists(target_status) && loop_ec == std::errc::too_many_symbolic_link_levels) return "Its Backup " + backup + " Is A Loop Of Links";
   }
   if (fs::is_directory(fs::status(backup, ec))) return "Its Backup " + backup + " Is A Folder";
-  switch (Last_Save_Problem()) {
+  switch (problem) {
     case Save_Problem::Read_Only: return "Its Backup " + backup + " Is Read-Only Or Belongs To Another User";
     case Save_Problem::Folder_Not_Writable: return "Its Folder Cannot Be Written";
     case Save_Problem::Disk_Full: return "The Disk Is Full";
@@ -240,10 +240,10 @@ bool Save_Table_File(const std::string& path, const std::string& bytes, Notices&
     // backup is said, and the table is saved all the same, its earlier version then kept
     // in the trash where the trash takes it.
     const std::optional<std::string> old = Read_File(path);
-    if (!old || !Write_File_Safely(path + ".bak", *old, Backup_Recycler()))
-      backup_problem = Backup_Problem(path + ".bak", old.has_value());
+    const Save_Result backed_up = old ? Write_File_Safely(path + ".bak", *old, Backup_Recycler()) : Save_Result{};
+    if (!old || !backed_up) backup_problem = Backup_Problem(path + ".bak", old.has_value(), backed_up.problem);
   }
-  const bool saved = Write_File_Safely(path, bytes, backup_problem.empty() ? Keep_Old() : Backup_Recycler());
+  const Save_Result saved = Write_File_Safely(path, bytes, backup_problem.empty() ? Keep_Old() : Backup_Recycler());
   if (!backup_problem.empty())
     found.Error("Error Copying " + path + " - " + backup_problem +
                 (saved ? " - The Table Was Saved Without A New Backup..." : "..."));

@@ -148,8 +148,7 @@ TEST_F(Safe_Save, NoSaveWritesIntoAnUnwrittenFolderByAnyPath) {
   Set_Unwritten_Folders({dir.File("share/mervane/")});
   for (const std::string& path : {shipped, dir.File("share/mervane/new.ini"), dir.File("user/linked/inputs/CalcVelocity.ini"),
                                   dir.File("user/../share/mervane/inputs/CalcVelocity.ini")}) {
-    EXPECT_FALSE(Write_File_Safely(path, "written\r\n")) << path;
-    EXPECT_EQ(Last_Save_Problem(), Save_Problem::Folder_Not_Writable) << path;
+    EXPECT_EQ(Write_File_Safely(path, "written\r\n").problem, Save_Problem::Folder_Not_Writable) << path;
     EXPECT_FALSE(Replace_Keeping_Old(path, "written\r\n")) << path;
   }
   EXPECT_EQ(Read_File(shipped), "shipped\r\n");
@@ -269,8 +268,8 @@ TEST_F(Safe_Save, WhereARenameWouldNotKeepTheFileItIsWrittenInPlace) {
   EXPECT_TRUE(As_A_User([&] {
     setenv("XDG_DATA_HOME", user_data.c_str(), 1);
     bool ok = Replace_Keeping_Old(closed + "f.clc", "new\r\n") && Read_File(closed + "f.clc") == "new\r\n";
-    ok = ok && !Replace_Keeping_Old(closed + "g.clc", "new\r\n") &&
-         Last_Save_Problem() == Save_Problem::Folder_Not_Writable && !fs::exists(closed + "g.clc");
+    ok = ok && Replace_Keeping_Old(closed + "g.clc", "new\r\n").problem == Save_Problem::Folder_Not_Writable &&
+         !fs::exists(closed + "g.clc");
     if (other_owner)
       ok = ok && Replace_Keeping_Old(shared + "f.clc", "new\r\n") && Read_File(shared + "f.clc") == "new\r\n";
     return ok;
@@ -347,8 +346,9 @@ TEST_F(Safe_Save, TwoInstancesSavingInPlaceKeepWholeCopiesAndAreReadWhole) {
   std::vector<int> status;
   while (ended < 2) {
     // (A reader that waited its while for saves that kept the file says it is being written.)
-    const std::optional<std::string> now = Read_File(other);
-    if (!now ? !Last_Read_Found_It_Being_Written() : std::find(contents.begin(), contents.end(), *now) == contents.end())
+    const Whole_File read = Read_Whole_File(other);
+    const std::optional<std::string>& now = read.bytes;
+    if (!now ? !read.being_written : std::find(contents.begin(), contents.end(), *now) == contents.end())
       broken.insert(now ? now->size() : 0);
     for (pid_t& c : children) {
       int st = 0;
@@ -377,8 +377,8 @@ TEST_F(Safe_Save, AFullDiskDuringASaveInPlaceLeavesTheFileAndSaysSo) {
   ASSERT_TRUE(Write_File_Safely(path, "old\r\n"));
   ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
   const int problem = test::Run_With_Full_Disk(1000, [&] {
-    const bool saved = Replace_Keeping_Old(path, std::string(5000, 'x'));
-    return saved ? 100 : static_cast<int>(Last_Save_Problem());
+    const Save_Result saved = Replace_Keeping_Old(path, std::string(5000, 'x'));
+    return saved ? 100 : static_cast<int>(saved.problem);
   });
   EXPECT_EQ(problem, static_cast<int>(Save_Problem::Disk_Full));
   EXPECT_EQ(Read_File(other), "old\r\n");
@@ -386,7 +386,8 @@ TEST_F(Safe_Save, AFullDiskDuringASaveInPlaceLeavesTheFileAndSaysSo) {
   // The same for a save by rename.
   std::filesystem::remove(other);
   const int renamed = test::Run_With_Full_Disk(1000, [&] {
-    return Write_File_Safely(path, std::string(5000, 'y')) ? 100 : static_cast<int>(Last_Save_Problem());
+    const Save_Result saved = Write_File_Safely(path, std::string(5000, 'y'));
+    return saved ? 100 : static_cast<int>(saved.problem);
   });
   EXPECT_EQ(renamed, static_cast<int>(Save_Problem::Disk_Full));
   EXPECT_EQ(Read_File(path), "old\r\n");
@@ -446,23 +447,22 @@ TEST_F(Safe_Save, AKilledCopyIntoTheTrashLeavesAWholeEntryOrNone) {
 // that would write in place leaves the file as it was, saying why.
 TEST_F(Safe_Save, NoHomeKeepsNoOlderVersionAndSaysSo) {
   const std::string a = dir.File("a.clc"), b = dir.File("b.clc");
-  ASSERT_TRUE(Replace_Keeping_Old(a, "old\r\n"));
-  EXPECT_FALSE(Last_Save_Kept_No_Old_Version()) << "a new file has no older version";
+  const Save_Result first = Replace_Keeping_Old(a, "old\r\n");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first.old_not_kept) << "a new file has no older version";
   const char* home = std::getenv("HOME");
   const std::string saved_home = home ? home : "";
   unsetenv("XDG_DATA_HOME");
   unsetenv("HOME");
-  const bool saved = Replace_Keeping_Old(a, "new\r\n");
-  const bool said = Last_Save_Kept_No_Old_Version();
+  const Save_Result saved = Replace_Keeping_Old(a, "new\r\n");
   ::link(a.c_str(), b.c_str());
-  const bool linked_saved = Replace_Keeping_Old(a, "third\r\n");
-  const Save_Problem problem = Last_Save_Problem();
+  const Save_Result linked_saved = Replace_Keeping_Old(a, "third\r\n");
   if (home) setenv("HOME", saved_home.c_str(), 1);
   EXPECT_TRUE(saved);
-  EXPECT_TRUE(said);
+  EXPECT_TRUE(saved.old_not_kept);
   EXPECT_EQ(Read_File(a), "new\r\n");
   EXPECT_FALSE(linked_saved);
-  EXPECT_EQ(problem, Save_Problem::Old_Not_Kept);
+  EXPECT_EQ(linked_saved.problem, Save_Problem::Old_Not_Kept);
   EXPECT_EQ(Read_File(b), "new\r\n");
 }
 
@@ -498,8 +498,9 @@ TEST_F(Safe_Save, TheTrashTakesACopyHoweverManyItHolds) {
     ASSERT_GE(fd, 0) << n;
     ::close(fd);
   }
-  ASSERT_TRUE(Replace_Keeping_Old(path, "third\r\n"));
-  EXPECT_FALSE(Last_Save_Kept_No_Old_Version());
+  const Save_Result third = Replace_Keeping_Old(path, "third\r\n");
+  ASSERT_TRUE(third);
+  EXPECT_FALSE(third.old_not_kept);
   size_t copies = 0;
   for (const auto& e : fs::directory_iterator(Trash("files"))) copies += Read_File(e.path().string()) == "second\r\n";
   EXPECT_EQ(copies, 1u);
@@ -592,7 +593,7 @@ TEST_F(Two_Writers, TwoWindows) {
 // keeps its mode, and a new one gets the mode the user's umask gives.
 TEST_F(Safe_Save, AReadOnlyFileIsKeptAndAFileSavedOverKeepsItsMode) {
   namespace fs = std::filesystem;
-  const std::function<bool(const std::string&, const std::string&)> writers[] = {
+  const std::function<Save_Result(const std::string&, const std::string&)> writers[] = {
       [](const std::string& p, const std::string& b) { return Write_File_Safely(p, b); },
       [](const std::string& p, const std::string& b) { return Replace_Keeping_Old(p, b); },
       [](const std::string& p, const std::string& b) { return Write_Scratch_File(p, b); }};

@@ -22,8 +22,9 @@ bool State_Z(const Gas_Record& gas, int state, float p_abs, float t, float patm,
              Heater_Status& st, Calc_Dialogue& dialogue) {
   float sg = gas.Specific_Gravity, density = 0;
   std::int16_t ignored = 0;
-  z = Calc_ZF(gas.ZF_Method, p_abs, patm, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
-              density, ignored, 0, dialogue);
+  const ZF_Result result = Calc_ZF_Result(gas.ZF_Method, p_abs, patm, gas.Base_Pressure, gas.Base_Temperature, sg,
+                                          t, gas.Gas_Prop_File_Name, density, ignored, 0, dialogue);
+  z = result.z;
   if (z == 0) {
     st = {-2, "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
               "Select Another And Retry..."};
@@ -31,7 +32,7 @@ bool State_Z(const Gas_Record& gas, int state, float p_abs, float t, float patm,
   }
   if (z < 0) {
     st = {-2, "An Error Occured Calculating The Compressibility Value - Check The Entered Values...", state,
-          Is_NX19_Method(gas.ZF_Method) ? Last_NX19_Out_Of_Range() : NX19_Out_Of_Range::None};
+          result.outside};
     return false;
   }
   // Only some methods return a density; every method gets one from its own state, never a

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/screen_switches.h"
+#include "common/globals.h"
 #include "common/dll_print.h"
 #include "devices/engine/rlf_sys_calc.h"
 #include "devices/screens/calc_rlf_sys.h"
@@ -231,17 +233,19 @@ TEST_F(Rlf_Sys_Reports, SchematicScaleAndPens) {
 
 TEST_F(Rlf_Sys_Reports, AFailedSchematicIsAPrintingError) {
   Calc_Print_Data d = System();
-  bool paused = false, resumed = false;
   Rlf_Sys_Drawing_In(d);
-  d.drawing->resume_flashing = [&] { resumed = true; };
   // The printer fails once, at the schematic's first drawing step: the schematic reports
-  // itself, and the report prints on.
-  d.drawing->pause_flashing = [&] {
-    paused = true;
-    surface.fail_at = surface.steps + 1;
+  // itself, and the report prints on. The page is shown again before (blinking nothing) and
+  // after (blinking again).
+  std::vector<bool> blinks;
+  d.drawing->show_blink = [&] {
+    blinks.push_back(Schematic_Item_Blinks());
+    if (blinks.size() == 1) surface.fail_at = surface.steps + 1;
   };
+  Pref_Options()[4] = 1;
   EXPECT_EQ(Print_Style(Rlf_Sys_Report(), d, 0), Status_Not_Set_Up);
-  EXPECT_TRUE(paused && resumed);
+  EXPECT_EQ(blinks, (std::vector<bool>{false, true}));
+  Pref_Options()[4] = 0;
   const auto texts = msg.Texts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], "Error Printing Schematic...");

@@ -21,6 +21,8 @@
 #include "app/base/combo_lists.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share.h"
+#include "app/frame/share_map.h"
 #include "common/globals.h"
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/cone_calc.h"
@@ -115,6 +117,42 @@ TEST_F(Orifice_Screen, EachCurrentFileOpensSolvesAndSavesToTheSameBytes) {
     EXPECT_FALSE(Text(s, c.result).empty()) << c.fixture;
   }
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// The entered compressibilities go to the meters' block only while the record's method shows
+// them: under another method they are none the user typed.
+TEST_F(Orifice_Screen, EnteredCompressibilitiesArePublishedOnlyWhileShown) {
+  Pref_Options()[2] = 1;
+  struct Case {
+    const char* window;
+    const char* fixture;
+    int z_base, z_flowing;
+    void (*set_zf)(Calc_Screen*, int);
+  };
+  const Case cases[] = {
+      {"CalcOrifice", "kx51.orf", orf::Z_Base, orf::Z_Flowing,
+       [](Calc_Screen* s, int code) { static_cast<CalcOrifice*>(s)->Set_ZF(code); }},
+      {"CalcCone", "kx51.vcm", cone::Z_Base, cone::Z_Flowing,
+       [](Calc_Screen* s, int code) { static_cast<CalcCone*>(s)->Set_ZF(code); }},
+      {"CalcFlowLimit", "kx50.lmt", lmt::Z_Base, lmt::Z_Flowing,
+       [](Calc_Screen* s, int code) { static_cast<CalcFlowLimit*>(s)->Set_ZF(code); }}};
+  for (const Case& c : cases) {
+    auto* s = Open<Calc_Screen>(c.window);
+    ASSERT_TRUE(s->Read_Calc_File(Fixture(c.fixture))) << c.fixture;
+    const int block = Share_Map(c.window)->block;
+    s->DAT(c.z_base)->setText("0.9971");
+    s->DAT(c.z_flowing)->setText("0.9123");
+    s->Form_Deactivate();
+    EXPECT_EQ(Shared_Values(block)["Z_Base"], "0.9971") << c.window;
+    EXPECT_EQ(Shared_Values(block)["Z_Flowing"], "0.9123") << c.window;
+    c.set_zf(s, ZF_AGA8_Detail);
+    ASSERT_FALSE(s->DAT(c.z_base)->isVisibleTo(s)) << c.window;
+    s->Form_Deactivate();
+    EXPECT_NE(Shared_Values(block)["Z_Base"], "0.9971") << c.window;
+    EXPECT_NE(Shared_Values(block)["Z_Flowing"], "0.9123") << c.window;
+    s->Cancel_Pressed = true;
+  }
+  Pref_Options()[2] = 0;
 }
 
 TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {

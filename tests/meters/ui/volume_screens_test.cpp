@@ -21,6 +21,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
+#include "app/frame/share_map.h"
 #include "common/globals.h"
 #include "gas/engine/base_cond.h"
 #include "meters/engine/meter_cal.h"
@@ -188,6 +189,46 @@ TEST_F(Volume_Screens, SharedConditionsTravelOnlyWhileTyped) {
   EXPECT_EQ(Text(to, 0), "14.730");
   EXPECT_EQ(Text(to, 1), "1000.000");
   EXPECT_TRUE(Text(to, 4).empty()) << "the record's base pressure is not published";
+  Pref_Options()[2] = 0;
+}
+
+// Conditions a check box gives to the gas record are published only while it is clear, each
+// set by its own box, and the fields beside them always.
+TEST_F(Volume_Screens, EachCheckBoxKeepsItsOwnConditionsFromTheBlock) {
+  Pref_Options()[2] = 1;
+  struct Case {
+    const char* window;
+    int ck, dat;
+    const char* field;
+    int other_dat;
+    const char* other_field;
+  };
+  const Case cases[] = {
+      {"CalcQstd", qstd::Use_Record_Base, qstd::Base_Temperature, "Base_Temperature", qstd::Pressure,
+       "Metered_Pressure"},
+      {"CalcPFactor", pfactor::Use_Record_Base, pfactor::Base_Volume, "Base_Volume", pfactor::Elevation, "Elevation"},
+      {"CalcQBase", qbase::Use_Record_Base, qbase::Second_Pressure, "Second_Base_Pressure", qbase::First_Volume,
+       "Base_Volume"},
+      {"CalcQCompare", qcompare::First_Record_Base, qcompare::First_Pressure, "Base_Pressure",
+       qcompare::Second_Pressure, "Second_Base_Pressure"},
+      {"CalcQCompare", qcompare::Second_Record_Base, qcompare::Second_Volume, "Second_Base_Volume",
+       qcompare::First_Volume, "Base_Volume"}};
+  for (const Case& c : cases) {
+    Calc_Screen* s = Open(c.window);
+    const int block = Share_Map(c.window)->block;
+    for (int ck : {0, 1})
+      if (QCheckBox* box = s->CK(ck)) box->setChecked(false);
+    s->DAT(c.dat)->setText("12.500");
+    s->DAT(c.other_dat)->setText("7.250");
+    s->Form_Deactivate();
+    EXPECT_EQ(Shared_Values(block)[c.field], "12.500") << c.window << " " << c.field;
+    s->CK(c.ck)->setChecked(true);
+    s->DAT(c.dat)->setText("12.500");
+    s->Form_Deactivate();
+    EXPECT_NE(Shared_Values(block)[c.field], "12.500") << c.window << " " << c.field;
+    EXPECT_EQ(Shared_Values(block)[c.other_field], "7.250") << c.window << " " << c.other_field;
+    s->Cancel_Pressed = true;
+  }
   Pref_Options()[2] = 0;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/screen_switches.h"
+#include "common/globals.h"
 #include "common/dll_print.h"
 #include "report/engine/report.h"
 #include "report/fake_surface.h"
@@ -246,11 +248,13 @@ TEST_F(Station_Reports, SchematicScaleAndPens) {
 TEST_F(Station_Reports, AFailedSchematicIsAPrintingError) {
   Calc_Print_Data d = Station(0);
   Station_Schematic_In(d).schematic.width = 0;  // nothing to scale by
-  bool paused = false, resumed = false;
-  d.drawing->pause_flashing = [&] { paused = true; };
-  d.drawing->resume_flashing = [&] { resumed = true; };
+  // The page is shown again as the drawing starts, blinking nothing, and after it fails, blinking.
+  std::vector<bool> blinks;
+  d.drawing->show_blink = [&] { blinks.push_back(Schematic_Item_Blinks()); };
+  Pref_Options()[4] = 1;
   EXPECT_EQ(Print_Style(Station_Report(), d, 0), Status_Not_Set_Up);
-  EXPECT_TRUE(paused && resumed);
+  EXPECT_EQ(blinks, (std::vector<bool>{false, true}));
+  Pref_Options()[4] = 0;
   const auto texts = msg.Texts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], "Error Printing Schematic...");

@@ -495,6 +495,29 @@ TEST_F(Two_Stage_Screen, ASchematicClickShowsItsPageAndBlinksItsItem) {
   EXPECT_FALSE(blink->Running()) << "nothing blinks on Compliance";
 }
 
+// Printing the drawing holds the blink with its item shown, the user's preference untouched,
+// and the page blinks again once the drawing is printed.
+TEST_F(Two_Stage_Screen, PrintingTheDrawingHoldsTheBlinkAndLeavesThePreference) {
+  using namespace two_stage;
+  Pref_Options()[4] = 1;
+  CalcRegRlf2Cut* s = Open_Two_Stage();
+  Station_Schematic* sc = s->Schematic();
+  Manual_Flash_Clock* blink = Clock_Of(s->Blink());
+  ASSERT_TRUE(blink);
+  QTest::mouseClick(s->LBL(Outlet_Label), Qt::LeftButton);
+  blink->Advance();
+  ASSERT_FALSE(sc->Line_Shown(Outlet_Pipe));
+  const Calc_Print_Data d = s->Report_Record();
+  d.Pause_Flashing();
+  EXPECT_TRUE(sc->Line_Shown(Outlet_Pipe));
+  EXPECT_FALSE(blink->Running());
+  EXPECT_EQ(Pref_Options()[4], 1);
+  d.Resume_Flashing();
+  EXPECT_TRUE(blink->Running());
+  blink->Advance();
+  EXPECT_FALSE(sc->Line_Shown(Outlet_Pipe));
+}
+
 TEST_F(Two_Stage_Screen, ShareRolesFillBothStagesByPublisherKind) {
   using namespace two_stage;
   const std::vector<Share_Link> links = RegRlf2Cut_Spec().share;
