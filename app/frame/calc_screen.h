@@ -263,6 +263,11 @@ class Calc_Screen : public QWidget {
     int row = 0, col = 0;  // the cell of a grid (GRD) at fault
   };
   std::optional<Input_Refusal> Frame_Input_Refusal() const;
+  // Whether the calculation as now chosen reads DAT(dat). A rule of the frame's that joins
+  // fields (`within`, `at_most`) holds only where every one of them is read, and a field's own
+  // kind only where it is read (one left out is held to the magnitudes a field takes). A screen
+  // whose methods leave inputs out says so here (a station's styles).
+  virtual bool Reads_Field(int /*dat*/) const { return true; }
   // The first value refused in a table of inputs the screen builds itself (a station's design
   // grids), held to the same rules after the declared grids; its cell (row, col) is the table's
   // own row and column.
@@ -360,11 +365,6 @@ class Calc_Screen : public QWidget {
   // row's `refusal`, else "Unacceptable <caption without its colon> Value...". A screen whose
   // own texts change with its method gives them here (Plastic Pipe Design).
   virtual std::string Input_Refusal_Text(const Field_Spec& f) const;
-  // Whether the calculation as now chosen reads DAT(dat). A rule of the frame's that joins
-  // fields (`within`, `at_most`) holds only where every one of them is read; a field's own
-  // kind is held whatever reads it. A screen whose methods leave inputs out says so here
-  // (a station's styles).
-  virtual bool Reads_Field(int /*dat*/) const { return true; }
   // Close (after its save question) and Cancel, before the window closes: a screen opened
   // for another one hands its value back here.
   virtual void Before_Close(Command /*command*/) {}

@@ -218,7 +218,10 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     // A "%" typed after a value whose unit is already a percent would read as a hundredth of it
     // ("95%" Percent is 0.95 %): which the user meant cannot be told, so it is refused.
     if (text.ends_with('%') && Is_Percent_Unit(Input_Unit(f))) return Input_Refusal{ref, refusal};
-    if (!physical(Input_Kind(f), *number, Input_Unit(f), f.any_magnitude)) return Input_Refusal{ref, refusal};
+    // A field the calculation does not read is held to the magnitudes a field takes, not to its
+    // kind: a failed regulator's set pressure below 0 absolute is no value its style works with.
+    const Value_Kind kind = Reads_Field(f.dat) ? Input_Kind(f) : Value_Kind::Any;
+    if (!physical(kind, *number, Input_Unit(f), f.any_magnitude)) return Input_Refusal{ref, refusal};
     // A point on a span lies on it (a span being solved for is not known yet).
     if (f.within >= 0 && Reads_Field(f.dat) && Reads_Field(f.within))
       if (const QLineEdit* span = DAT(f.within); span && Shown_As_Input(span, this)) {

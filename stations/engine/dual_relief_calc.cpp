@@ -1,5 +1,6 @@
 #include "stations/engine/dual_relief_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/engineering.h"
@@ -231,9 +232,11 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
 
   // The compliance tab's capacities.
   if (calc_style == 0) {
-    // A capacity that could not be worked out shows red beside any flow.
-    const Result_Color c =
-        Color_Of(Limit_Color(static_cast<float>(v.Q_Station), static_cast<float>(v.Q_Reg_Capacity), 0));
+    // The station's flow against its capacity as found (its box shows it cut to its decimals,
+    // or the next value it shows where that carries too); a capacity that could not be worked
+    // out shows red beside any flow.
+    const Result_Color c = Color_Of(Limit_Color(
+        static_cast<float>(v.Q_Station), static_cast<float>(std::max(v.Q_Capacity_Found, v.Q_Reg_Capacity)), 0));
     if (v.Q_Reg_Capacity > 0)
       d.Value(Capacity, v.Q_Reg_Capacity, "QUS", Min_Flow, c);
     else
@@ -347,11 +350,7 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     return failed;
   };
   // Without an operating mode there is nothing to calculate: no results, nothing marked valid.
-  if (style != 0 && style != 1) {
-    out.result = 0;
-    out.Refuse(Unknown_Error);
-    return out;
-  }
+  if (Refused_No_Style(style, style == 0 || style == 1, {Role::LST, Style}, out)) return out;
   Dual_Vars v;
   solvers.switches = in.switches;
   dual::Dual_Env env(in, gas, dialogue, solvers, in.switches.sonic_limit, in.switches.allow_empty_lists);

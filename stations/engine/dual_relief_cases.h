@@ -49,6 +49,9 @@ struct Dual_Vars {
   float T_Supply = 0, T_Reg_Out = 0, T_Stack_1 = 0, T_Stack_2 = 0;  // 36 to 39
   int Reg_Flow_Mode = 0;                                              // 40
   float CG_Required = Not_Calculated;  // normal case only
+  // The normal case's capacity as found (cfh), which Q_Reg_Capacity shows cut to its box: what
+  // the station's flow is judged against, the same in every flow unit.
+  double Q_Capacity_Found = Not_Calculated;
 };
 bool All_Finite(const Dual_Vars& v);
 

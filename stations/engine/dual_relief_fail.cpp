@@ -68,6 +68,13 @@ class Fail_Case : Dual_Case {
     return b;
   }
   static bool Runs(const Station_Section& s) { return !s.Empty() && s.sums.diameter > 0 && s.sums.main_length > 0; }
+  // Whether the flows `taken` from the station flow q take more than it. The branches' flows
+  // are found on the flow search's grid, as q is, and the demand comes in from any flow unit
+  // through its factor's single precision: a sum within a millionth of q is q itself, whichever
+  // way the rounding left it, and takes it all, so that the station balances on the same flows
+  // in every flow unit (a demand a ten-millionth lower moved the station flow a step of the
+  // search, and the relief flows with it).
+  static bool Takes_More(double taken, double q) { return taken > q - 1e-6 * q; }
   bool Too_Fast(double q, float d, float p, float t) const {
     return env_.sonic_limit && Velocity(q, d, p, t) > Sonic(t);
   }
@@ -136,18 +143,18 @@ class Fail_Case : Dual_Case {
     // tried for the answer, whatever piping followed).
     if (!(v_.P_Tee_1 > f_.rv1.stack_out) || No_Pressure(v_.P_Tee_1)) {
       r1_.q = r1_.q_valve = r2_.q = r2_.q_valve = 0;
-      return v_.Q_Outlet > q ? Sample::Fails : Sample::Holds;
+      return Takes_More(v_.Q_Outlet, q) ? Sample::Fails : Sample::Holds;
     }
     Relieve(b1_, Largest_Flow, v_.P_Tee_1, v_.T_Reg_Out, r1_);
     Take(r1_, 1);
-    if (r1_.q > q) return Sample::Fails;
+    if (Takes_More(r1_.q, q)) return Sample::Fails;
     v_.Q_Inter_2 = std::max(0.0, q - r1_.q);
     v_.P_Tee_2 = v_.P_Tee_1;
     if (Runs(f_.inter_2)) Solve(-2, "P2", f_.inter_2, v_.Q_Inter_2, v_.P_Tee_1, v_.P_Tee_2, v_.T_Reg_Out);
     Relieve(b2_, Largest_Flow, v_.P_Tee_2, v_.T_Reg_Out, r2_);
     r2_found_ = true;
     Take(r2_, 2);
-    return r1_.q + r2_.q + v_.Q_Outlet > q ? Sample::Fails : Sample::Holds;
+    return Takes_More(r1_.q + r2_.q + v_.Q_Outlet, q) ? Sample::Fails : Sample::Holds;
   }
 
   // The inner search settles on the highest regulator outlet pressure at which the branches and

@@ -86,7 +86,7 @@ class Normal_Case : Dual_Case {
     w.T_Supply = n_.t_supply;
     w.P_Supply_Out = w.P_Inlet;
     if (!n_.supply.Empty() && Run_Pipe("P2", n_.supply, q, w.P_Inlet, w.P_Supply_Out, w.T_Supply) != 0) return -5;
-    if (w.P_Supply_Out < -patm_) return -1;
+    if (w.P_Supply_Out < -patm_ || (!n_.supply.Empty() && Choked())) return -1;
     // A supply piping that carries flow from a pressure above zero absolute and arrives at zero
     // absolute cannot deliver that flow: its outlet only floors there.
     if (q > 0 && !n_.supply.Empty() && w.P_Inlet > -patm_ && w.P_Supply_Out <= -patm_) return -1;
@@ -100,12 +100,16 @@ class Normal_Case : Dual_Case {
     if (held_) w.P_Reg_Out = n_.set_pressure;  // it holds its set point
     w.T_Reg_Out = w.T_Supply + Temp_Change(w.P_Supply_Out, w.P_Reg_Out);
     w.P_Tee_1 = w.P_Reg_Out;
+    // A section choked at the flow cannot pass it, at every flow alike: the piping behind the
+    // regulator's part, as its velocity past sound is.
     if (!n_.inter_1.Empty() && Run_Pipe("P2", n_.inter_1, q, w.P_Reg_Out, w.P_Tee_1, w.T_Reg_Out) != 0) return -5;
-    if (w.P_Tee_1 < -patm_) return -3;
+    if (w.P_Tee_1 < -patm_ || (!n_.inter_1.Empty() && Choked())) return -3;
     w.P_Tee_2 = w.P_Tee_1;
     if (n_.inter_2.Run() && Run_Pipe("P2", n_.inter_2, q, w.P_Tee_1, w.P_Tee_2, w.T_Reg_Out) != 0) return -5;
+    if (n_.inter_2.Run() && Choked()) return -3;
     w.P_Outlet_Out = w.P_Tee_2;
     if (!n_.outlet.Empty() && Run_Pipe("P2", n_.outlet, q, w.P_Tee_2, w.P_Outlet_Out, w.T_Reg_Out) != 0) return -5;
+    if (!n_.outlet.Empty() && Choked()) return -3;
     return 1;
   }
 
@@ -146,6 +150,7 @@ class Normal_Case : Dual_Case {
     // to within Tol_Flow as the regulator's was, whatever flow unit its box shows.
     const Capacity_Box& box = n_.capacity;
     auto carries = [&](double f) { return Carries(f, true); };
+    double found = capacity;
     if (capacity > 0) {
       const double beyond = capacity + 2 * Tol_Flow;
       if (carries(beyond)) {
@@ -157,23 +162,27 @@ class Normal_Case : Dual_Case {
           policy.high = beyond;
           policy.final_pass = true;
           policy.max_passes = 0;
-          const Search_Outcome found = Stepped_Search(policy, std::function<bool(double)>(carries));
-          capacity = found.end == Search_Outcome::End::Converged && found.flow > 0 ? found.flow : Not_Calculated;
+          const Search_Outcome outcome = Stepped_Search(policy, std::function<bool(double)>(carries));
+          capacity =
+              outcome.end == Search_Outcome::End::Converged && outcome.flow > 0 ? outcome.flow : Not_Calculated;
+          found = capacity;
         }
         // The capacity as it is shown: the largest flow its box shows that the station carries
-        // typed as its flow; none where the box cannot show it above 0. Either is said.
+        // typed as its flow; none where the box cannot show it above 0.
         if (capacity > 0) capacity = Capacity_Shown(capacity, box, carries);
-        capacity = Said_Station_Capacity(env_.dialogue, capacity, box);
       }
+      // A capacity its box cannot show above 0 is said as every style says it, on the flow
+      // unit to change: it was calculated, and is not "*Not Calculated*".
+      if (capacity == 0) {
+        Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, Min_Flow}, Outlet_Page);
+        env_.refusal.box_too_small = true;
+        return -99;
+      }
+      capacity = Said_Station_Capacity(env_.dialogue, capacity, box);
     }
     v_.Q_Reg_Capacity = capacity > 0 ? capacity : Not_Calculated;
-    {
-      float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
-      double flow = q;
-      int scratch = 0;
-      env_.solvers.Reg_Capacity("CG", n_.reg.row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
-      v_.CG_Required = cg;
-    }
+    v_.Q_Capacity_Found = capacity > 0 ? found : Not_Calculated;
+    v_.CG_Required = Required_Factor(n_.reg.row, v_.CG_Required, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.T_Supply);
     Speeds(q, v_);
     return 1;
   }

@@ -356,7 +356,10 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   // The Compliance tab: the capacity against the required flow.
   const std::string& flow_unit = in.Unit(Required_Flow);
   if (calc_style == 2 || calc_style == 3)
-    boxes.Text(Station_Capacity, boxes.Of(Outlet_Flow).text, Red_When(a.Q_Out < a.Q_Required));
+    // The required flow against the capacity as found where the search found one, not the
+    // digits its box cuts it to.
+    boxes.Text(Station_Capacity, boxes.Of(Outlet_Flow).text,
+               Red_When(std::max(a.Q_Out, a.Q_Capacity_Found) < a.Q_Required));
   else
     boxes.Text(Station_Capacity, "*Not Calculated*", Result_Color::Normal);
   boxes.Text(Required_Capacity,
@@ -565,6 +568,7 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   const int style = in.Code(Role::LST, Style_List);
   out.calc_style = style;
   out.Screen_Z = 1;
+  if (Refused_No_Style(style, style >= 0 && style <= 3, {Role::LST, Style_List}, out)) return out;
   auto refuse = [&](const std::string& message, Control_Ref focus, int tab) {
     out.result = -99;
     out.focus_tab = tab;
@@ -648,10 +652,6 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       if (tab != 0) {
         out.focus_tab = tab;
         out.Refuse(shown.message, Fault_Focus(tab));
-      } else if (style < 0 || style > 3) {
-        // No style chosen, no case run: the style list is what is missing.
-        out.focus_tab = General_Page;
-        out.Refuse(shown.message, Control_Ref{Role::LST, Style_List});
       } else {
         out.Refuse(shown.message);
       }

@@ -582,6 +582,7 @@ class Max_Walk : Walk {
       const std::optional<int> walked = walk_at_found();
       if (!walked) return -2;
       a_.Q_Out = q;
+      a_.Q_Capacity_Found = found.flow;
       return *walked;
     });
   }

@@ -51,6 +51,9 @@ struct Case_Args {
   float T1 = Temperature_Preset, T3 = Temperature_Preset, T5 = Temperature_Preset;
   int Allow_Empty = 0;
   int Min_Diff_Location = 0;  // 0 the upstream differential across its own regulator, 1 across both
+  // The capacity styles' capacity as the search found it (cfh), which Q_Out shows cut to its
+  // box: what the required flow is judged against, the same in every flow unit.
+  double Q_Capacity_Found = 0;
 };
 
 // One regulator as the gatherers read it.

@@ -133,10 +133,11 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   // The capacities of the compliance tab.
   const std::string& max_flow = in.Text(Role::DAT, Max_Flow);
   if (calc_style != 1) {
-    // The station's capacity against the flow it carries; a capacity that could not be
-    // worked out shows red beside any flow.
-    const Result_Color c =
-        Color_Of(Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(v.Q_Max_Station), 0));
+    // The station's capacity against the flow it carries, as the search found it (the box
+    // shows it cut to its decimals, or the next value it shows where that carries too); a
+    // capacity that could not be worked out shows red beside any flow.
+    const Result_Color c = Color_Of(
+        Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(std::max(v.Q_Max_Found, v.Q_Max_Station)), 0));
     if (v.Q_Max_Station > 0)
       d.Value(Capacity, v.Q_Max_Station, "QUS", Min_Flow, c);
     else
@@ -241,6 +242,16 @@ bool Refused_Relief_Set(const Calc_Snapshot& in, int style, const std::vector<St
   return true;
 }
 
+bool Refused_No_Style(int style, bool style_known, Control_Ref style_list, Station_Run& out) {
+  if (style_known) return false;
+  out = Station_Run{};
+  out.calc_style = style;
+  out.result = 0;
+  out.focus_tab = 0;
+  out.Refuse("Unknown Calculation Error...", style_list);
+  return true;
+}
+
 void Refuse_Station(Station_Run& out, const Case_Refusal& refusal) {
   out.result = -99;
   out.focus_tab = refusal.tab;
@@ -256,6 +267,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   Station_Run out;
   const int style = in.Code(Role::LST, Style);
   out.calc_style = style;
+  if (Refused_No_Style(style, style >= 0 && style <= 3, {Role::LST, Style}, out)) return out;
   Station_Vars v;
   v.Allow_Empty_Lists = in.switches.allow_empty_lists;
   solvers.switches = in.switches;

@@ -144,6 +144,11 @@ struct Station_Run : Calc_Outcome {
 
 Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
+// A station calculated with no style chosen (a new screen, a file saved so) runs no case and
+// reads no input: refused before anything else on its style list, on the General page (0), as
+// an unknown style is. True when refused so.
+bool Refused_No_Style(int style, bool style_known, Control_Ref style_list, Station_Run& out);
+
 struct Case_Refusal;
 // A case that refused (-99): its message and the input to focus, or, after a declined
 // question, a stop with nothing more to say.

@@ -317,6 +317,7 @@ int Station_Case::Pipe(const char* unknown, const Station_Section& s, float d, f
   a.Z = 1;
   a.Thermal = 0;
   const int result = cx_.solvers.Pipe_Flow(a);
+  choked_ = result == 0 && a.Sonic_Limit && std::string_view(unknown) == "P2" && a.Choke > 0 && a.Choke < q * (1 - 1e-6);
   if (result != 0) cx_.failed_pipe = {s.comp, !Temperature_Acceptable(t)};
   if (result == 0) {
     if (std::string_view(unknown) == "P2")
@@ -338,6 +339,17 @@ int Station_Case::Reg_P2(int row, float factor, double q, float p_in, float& p_o
       cx_.solvers.Reg_Capacity_Min_Diff("P2", row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t, k_, mode, ignore_min_diff);
   if (result >= 1) p_out = p2 - patm_;
   return result;
+}
+
+float Station_Case::Required_Factor(int row, float none, double q, float p_in, float p_out, float t) {
+  float cg = none, p1 = p_in + patm_, p2 = p_out + patm_;
+  int mode = 0;
+  try {
+    cx_.solvers.Reg_Capacity("CG", row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t, k_, mode);
+  } catch (const Engineering_Fault&) {
+    return none;
+  }
+  return cg;
 }
 
 float Station_Case::Velocity(double q, float d, float p, float t) const {

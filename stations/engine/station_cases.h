@@ -33,6 +33,9 @@ struct Station_Vars {
   int Relief_Count = 0;
   float DP_Relief_Min = 0;
   double Q_Max_Station = 0, Q_Relief_Capacity = 0;
+  // The station's capacity as its search found it (cfh), which Q_Max_Station shows cut to its
+  // box: what the flows are judged against, the same in every flow unit.
+  double Q_Max_Found = 0;
   int Relief_Status = 0;
   float V_Supply = 0, V_Inter = 0, V_Outlet = 0, V_Stack = 0, V_Reg_Out = 0, V_Relief_Out = 0;
   float T_Supply = 0, T_Reg_Out = 0, T_Relief_Out = 0;
@@ -260,10 +263,21 @@ class Station_Case {
   // pressure is written back only by a solve that ran. The solver's result (0 solved).
   int Pipe(const char* unknown, const Station_Section& s, float d, float l, double q, float& p1, float& p2, float t);
   int Run_Pipe(const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t);
+  // Whether the last "P2" solve, held to the speed of sound, could carry only less than its
+  // flow: its outlet is then the pressure at which a smaller flow reaches sound, and the flow
+  // asked is faster than sound there. A choked section is one that cannot pass the flow, judged
+  // the same at every flow (the velocity at that outlet rose and fell about sound with the
+  // sections ahead of it, a flow passing where a smaller one failed).
+  bool Choked() const { return choked_; }
   // The regulator of table row `row` solving "P2" with the given factor at temperature t (R):
   // the outlet pressure (psig) from the inlet (psig); the solver's result (1 and above solved).
   // ignore_min_diff not 0: the record's minimum differential does not hold the outlet down.
   int Reg_P2(int row, float factor, double q, float p_in, float& p_out, int& mode, float t, int ignore_min_diff = 0);
+  // The valve factor the regulator of table row `row` needs to pass q from p_in to p_out (psig)
+  // at temperature t (R); `none` (the case's not-calculated mark, where the solve starts) where
+  // the solve divides by a drop of zero: a regulator with no drop across it (its supply at its
+  // set pressure, its minimum differential ignored) needs no finite factor.
+  float Required_Factor(int row, float none, double q, float p_in, float p_out, float t);
   float Velocity(double q, float d, float p, float t) const;
   float Sonic(float t) const;
   float Temp_Change(float p1, float p2) const;
@@ -273,6 +287,7 @@ class Station_Case {
   Case_Context& cx_;
   const Gas_Record& gas_;
   const float patm_, elevation_, pb_, tb_, sg_, k_;
+  bool choked_ = false;
   const int allow_empty_lists_;
 };
 

@@ -146,6 +146,24 @@ int Design_Rated_Value(int row, const std::string& specification) {
   return r ? Design_Rated_Value(r->kind, specification) : 0;
 }
 
+float Design_Factor_Of(const std::string& text) {
+  const std::optional<double> f = Typed_Number(text);
+  return f && *f > 0 && std::isfinite(static_cast<float>(*f)) ? static_cast<float>(*f) : 1.0f;
+}
+
+namespace {
+
+// A rating or ratio a cell can show: a number of at most fifteen figures with its decimals and
+// below the largest size a result shows. A factor of 1e-12 asks a rating of 1e14 psi, which no
+// field holds; its cell says it is not calculated rather than print sixteen figures.
+bool Shown_In_Digits(double value, int decimals) {
+  return std::fabs(value) < Result_Digits_Bound && std::fabs(value) * std::pow(10.0, decimals) < 1e15;
+}
+
+const char* const Not_Shown = "N/C";
+
+}  // namespace
+
 std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design_Grid_Rows& design,
                                            const std::vector<float>& section_pressures) {
   std::vector<Station_Grid_Cell> cells;
@@ -155,7 +173,10 @@ std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design
   const Control_State& grid = in.State(Role::GRD, Requirements_Grid);
   auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
   auto put = [&](int row, int col, std::string text) { cells.push_back({1, row, col, std::move(text)}); };
-  auto pressure_text = [&](float psi) { return Format_Value(psi / factor, decimals) + " " + unit; };
+  auto pressure_text = [&](float psi) {
+    const float shown = psi / factor;
+    return Shown_In_Digits(shown, decimals) ? Format_Value(shown, decimals) + " " + unit : std::string(Not_Shown);
+  };
 
   const size_t sections = design.section_lists.size();
   std::vector<Governing> steel(sections), plastic(sections);
@@ -172,8 +193,7 @@ std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design
     if (!kind) continue;
     const std::string spec = cell(row, 3);
     if (spec == "N/A") continue;
-    float f = static_cast<float>(Text_To_Value(cell(row, 2)));
-    if (!(f > 0)) f = 1;
+    float f = Design_Factor_Of(cell(row, 2));
     const size_t section = static_cast<size_t>(kind->section);
     float P = section < section_pressures.size() ? section_pressures[section] : 0;
     float S = 0;
@@ -193,7 +213,8 @@ std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design
     const float rated = static_cast<float>(Row_Data(grid, row).value_or(Design_Rated_Value(kind->kind, spec)));
     if (rated > 0) {
       put(row, 5, pressure_text(rated));
-      put(row, 6, Format_Value(double(S) / rated * 100, "0.00") + " %");
+      const double ratio = double(S) / rated * 100;
+      put(row, 6, Shown_In_Digits(ratio, 2) ? Format_Value(ratio, "0.00") + " %" : std::string(Not_Shown));
     }
   }
   return cells;

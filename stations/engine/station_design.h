@@ -94,11 +94,17 @@ int Design_Rated_Value(Design_Item item, const std::string& specification);
 // The same for a row of the regulator and relief-valve station's grid.
 int Design_Rated_Value(int row, const std::string& specification);
 
+// A design factor as the strength grid reads its cell: the number the cell holds wholly (a
+// trailing "%" a percentage, so "72%" is 0.72), any above 0; an empty cell, 0, a negative or a
+// text that is no number counts as 1, no derating.
+float Design_Factor_Of(const std::string& text);
+
 // GRD(1) columns 4 to 6 of the declared rows, read from the grid's columns 2 and 3 (design
 // factor, grade or rating) with each row's rated value (the table's row data where the
 // snapshot has it, else the value of the grade or rating text), the sections' component lists
 // and design pressures (psig, one per section), UNIT_LST(pressure_units) and the decimals of
-// DAT(pressure_units). Rows whose grade or rating is "N/A" are left as they are.
+// DAT(pressure_units). Rows whose grade or rating is "N/A" are left as they are; a rating or
+// ratio too large for a cell's figures shows "N/C".
 std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design_Grid_Rows& grid,
                                            const std::vector<float>& section_pressures);
 // The regulator and relief-valve station's: each section at the greater of its MAOP and its

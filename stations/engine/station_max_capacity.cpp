@@ -115,6 +115,7 @@ class Max_Case : RegRlf_Case {
     if (shown == 0) {
       // Too small for its box, the station is still left at the flow found (where that flow
       // still carries), for the check of the state it reached.
+      v_.Q_Max_Found = found.flow;
       reached_ = Sample(found.flow);
       if (reached_) Reach(found.flow, found.flow);
       return Too_Small;
@@ -127,6 +128,7 @@ class Max_Case : RegRlf_Case {
   // the same in every flow unit.
   void Reach(double q, double shown) {
     v_.Q_Outlet = v_.Q_Supply = v_.Q_Max_Station = shown;
+    v_.Q_Max_Found = q;
     v_.V_Supply =
         in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
     v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;
@@ -157,9 +159,12 @@ class Max_Case : RegRlf_Case {
 
 }  // namespace
 
-double Station_Capacity(Case_Env& env, const Station_Vars& v) {
+double Station_Capacity(Case_Env& env, const Station_Vars& v, double& found) {
   Station_Vars scratch = v;
-  return Max_Case(env, scratch, false).Capacity();
+  scratch.Q_Max_Found = -1;
+  const double shown = Max_Case(env, scratch, false).Capacity();
+  found = scratch.Q_Max_Found;
+  return shown;
 }
 
 int Calc_Max_No_Vel(Case_Env& env, Station_Vars& v) { return Max_Case(env, v, false).Run(); }

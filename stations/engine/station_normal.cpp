@@ -77,15 +77,21 @@ class Normal_Case : RegRlf_Case {
     // The regulator's capacity is the station's only as far as the piping around it carries
     // it: the station's is the flow at which its first limit is reached, as the capacity style
     // without a velocity limit finds it, so that the capacity shown holds fed back as the flow.
-    if (q_max >= 0) q_max = Said_Station_Capacity(env_.dialogue, Station_Capacity(env_, v_), in_.capacity);
-    v_.Q_Max_Station = q_max;
-    {
-      float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
-      double flow = q;
-      int scratch = 0;
-      env_.solvers.Reg_Capacity("CG", in_.reg_row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
-      v_.CG_Required = cg;
+    double found = -1;
+    if (q_max >= 0) {
+      const double shown = Station_Capacity(env_, v_, found);
+      // A capacity its box cannot show above 0 is said as the capacity styles say it, on the
+      // flow unit to change: it was calculated, and is not "*Not Calculated*".
+      if (shown == 0) {
+        Refuse(Capacity_Too_Small(in_.capacity).c_str(), {Role::UNIT_LST, Min_Flow}, Outlet_Page);
+        env_.refusal.box_too_small = true;
+        return -99;
+      }
+      q_max = Said_Station_Capacity(env_.dialogue, shown, in_.capacity);
     }
+    v_.Q_Max_Station = q_max;
+    v_.Q_Max_Found = q_max > 0 ? found : q_max;
+    v_.CG_Required = Required_Factor(in_.reg_row, v_.CG_Required, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.T_Supply);
     v_.V_Supply =
         in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
     v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;

@@ -78,8 +78,8 @@ class RegRlf_Case : public Station_Case {
 
 // The largest flow the station passes from its minimum inlet pressure with its regulator at its
 // set point, no section faster than sound and its delivery at or above the atmosphere (the
-// capacity style without a velocity limit); -1 when it passes none, 0 when its box cannot show
-// it above 0.
-double Station_Capacity(Case_Env& env, const Station_Vars& v);
+// capacity style without a velocity limit), as its box shows it; -1 when it passes none, 0 when
+// its box cannot show it above 0. `found` is the flow the search found (cfh), where it found one.
+double Station_Capacity(Case_Env& env, const Station_Vars& v, double& found);
 
 }  // namespace kx

@@ -77,13 +77,10 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   const int style = in.Code(Role::DAT_LST, two_stage::Style_List);
   out.calc_style = style;
   out.Screen_Z = 1;
-  if (style < two_stage::Failed_Single || style > two_stage::Normal_Max) {
-    // Without a style nothing is calculated, and the screen stays uncalculated.
-    out.result = two_stage::Case_Refused;
-    out.focus_tab = two_stage::General_Page;
-    out.Stop(Control_Ref{Role::DAT_LST, two_stage::Style_List});
+  // Without a style nothing is calculated, and the screen stays uncalculated.
+  if (Refused_No_Style(style, style >= two_stage::Failed_Single && style <= two_stage::Normal_Max,
+                       {Role::DAT_LST, two_stage::Style_List}, out))
     return out;
-  }
   Told_Once once(dialogue);
   two_stage::Two_Stage_Env env(in, out, gas, once, solvers);
   solvers.switches = in.switches;

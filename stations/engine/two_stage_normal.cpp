@@ -1,6 +1,8 @@
 // The two-stage station's normal cases: both regulators controlling, at the demand and at the
 // station's maximum capacity.
 
+#include <algorithm>
+
 #include "stations/engine/two_stage_runner.h"
 
 namespace kx::two_stage {
@@ -218,8 +220,9 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
   Stage_Run(First_Stage, w.s1_out, q, -1, w.reg1_out, w.i1_out, v_s1, v_i1, 0);
   Closed_Stage(First_Stage, s1.stack_out_typed, 0);
   if (max) {
+    // The most flow required against the capacity as found, not the digits its box cuts it to.
     Q(First_Stage.regulator_capacity, q,
-      static_cast<float>(o.q_max) > static_cast<float>(q) ? Result_Color::Red : Result_Color::Normal);
+      static_cast<float>(o.q_max) > static_cast<float>(std::max(n.q, q)) ? Result_Color::Red : Result_Color::Normal);
     Q(First_Stage.relief_capacity, o.q_max);
   } else {
     static const char* const sentence[] = {

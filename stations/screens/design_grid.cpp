@@ -37,16 +37,6 @@ void Fill_Specifications(QComboBox* list, const QString& item, bool steel_na) {
   for (const char* k : keywords) Fill_Option_List(list, k, false);
 }
 
-// A design factor derates a rated strength or pressure as a decimal: the gas codes' lowest are
-// 0.32 for plastic pipe and 0.4 for steel in the most built-up locations, and a joint or
-// temperature derating takes a combined factor to about 0.2. A factor below a tenth asks ten
-// times the strength the pressure needs, and one of 1e-12 a rating of 16 figures: none an
-// engineer means. Above 1 it is no derating but most likely a percent (72 for 0.72), which
-// would understate the rating needed seventy-fold. 0 is the cell's "no factor", counted as 1.
-constexpr double Lowest_Design_Factor = 0.1;
-
-bool Design_Factor_Taken(double factor) { return factor == 0 || (factor >= Lowest_Design_Factor && factor <= 1); }
-
 }  // namespace
 
 Design_Delegate::Design_Delegate(Design_Table* table) : QStyledItemDelegate(table), table_(table) {}
@@ -189,14 +179,15 @@ QTableWidgetItem* Design_Table::Item(int row, int col) {
 
 std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmosphere) const {
   const auto trimmed = [](const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); };
+  // The strength grid's design factors refuse nothing: a factor that is no number above 0
+  // counts as 1 (Design_Factor_Of), as a stored station's cell has always been read.
+  if (index_ != Limits_Grid) return std::nullopt;
   for (int row = 1; row < rowCount(); ++row)
-    for (const int col : index_ == Limits_Grid ? std::vector<int>{1, 2} : std::vector<int>{2}) {
+    for (const int col : {1, 2}) {
       const std::string text = trimmed(Cell(row, col));
       if (text.empty() || Yellow(row, col) || Fixed(row, col)) continue;
-      const std::string unit = index_ == Limits_Grid ? trimmed(Cell(row, 4)) : "";
-      const Value_Kind kind = index_ == Limits_Grid
-                                  ? Kind_Of_Unit_Class(Unit_Class_Of({"QUS", "PUS", "PUS_ABS"}, unit))
-                                  : Value_Kind::Not_Negative;
+      const std::string unit = trimmed(Cell(row, 4));
+      const Value_Kind kind = Kind_Of_Unit_Class(Unit_Class_Of({"QUS", "PUS", "PUS_ABS"}, unit));
       // A pressure limit is typed in its row's unit and stays as typed when that unit changes:
       // held above zero absolute and to the magnitudes a field takes, not to the gas methods'
       // highest pressure, which a limit of 20 becomes in GPa.
@@ -209,20 +200,18 @@ std::optional<Design_Table::Refused_Cell> Design_Table::Refused(double atmospher
       // A station delivers at or above the atmosphere: a pressure limit below it (in a gauge
       // unit, below 0) is no limit of a station's, and as a Maximum gave shares such as -12000 %.
       const bool above_atmosphere = kind != Value_Kind::Pressure || Is_Abs_Unit(unit) != 0 || v.value >= 0;
-      const bool factor_taken = index_ == Limits_Grid || !number || Design_Factor_Taken(*number);
-      if (number && Physical_Value(v) && above_zero_absolute && above_atmosphere && factor_taken) continue;
+      if (number && Physical_Value(v) && above_zero_absolute && above_atmosphere) continue;
       return Refused_Cell{row, col, Refusal_Text(row, col)};
     }
   // A range the wrong way round, once each end is of its kind: refused on the end the user typed,
   // the Maximum where it alone was typed since a file or the sample set it, else the Minimum.
-  if (index_ == Limits_Grid)
-    for (int row = 1; row < rowCount(); ++row) {
-      const std::optional<double> least = Typed_Number(trimmed(Cell(row, 1)));
-      const std::optional<double> most = Typed_Number(trimmed(Cell(row, 2)));
-      if (!least || !most || *least <= *most) continue;
-      const int col = Typed(row, 2) && !Typed(row, 1) ? 2 : 1;
-      return Refused_Cell{row, col, Refusal_Text(row, col)};
-    }
+  for (int row = 1; row < rowCount(); ++row) {
+    const std::optional<double> least = Typed_Number(trimmed(Cell(row, 1)));
+    const std::optional<double> most = Typed_Number(trimmed(Cell(row, 2)));
+    if (!least || !most || *least <= *most) continue;
+    const int col = Typed(row, 2) && !Typed(row, 1) ? 2 : 1;
+    return Refused_Cell{row, col, Refusal_Text(row, col)};
+  }
   return std::nullopt;
 }
 

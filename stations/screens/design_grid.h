@@ -63,12 +63,12 @@ class Design_Table : public QTableWidget {
   QWidget* Open_Editor() const { return delegate_->Open_Editor(); }
   // Blanks the calculated columns (GRD(0) 3 and 5; GRD(1) 4 to 6).
   void Clear_Calculated();
-  // The first white cell whose text no engineer could mean, held to the rules of a field: a
-  // text wholly one number of its kind, a limit in its row's unit (a flow not below zero, a
-  // pressure above zero absolute with the screen's atmosphere, psia, and not below the
-  // atmosphere), a design factor not below zero (an empty one, or 0, counts as 1); then a limit's
-  // range the wrong way round (its Minimum above its Maximum). Its row, column and the refusal
-  // that names them.
+  // The first white cell of the limits grid whose text no engineer could mean, held to the
+  // rules of a field: a text wholly one number of its kind, a limit in its row's unit (a flow not
+  // below zero, a pressure above zero absolute with the screen's atmosphere, psia, and not below
+  // the atmosphere); then a limit's range the wrong way round (its Minimum above its Maximum).
+  // Its row, column and the refusal that names them. The strength grid refuses none: a design
+  // factor that is no number above 0 counts as 1.
   struct Refused_Cell {
     int row = 0, col = 0;
     std::string message;

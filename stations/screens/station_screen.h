@@ -144,8 +144,9 @@ struct Station_Parts {
   std::vector<Refusal> refusals;
   // The inputs a style does not read (Calc_Style codes): a rule of the frame's that joins
   // fields holds only in the styles that read every one of them (the failed regulator's case
-  // reads no minimum inlet pressure, so no order of the inlet range refuses it); each field is
-  // still held to its own kind, so that a file never holds what another style then refuses.
+  // reads no minimum inlet pressure, so no order of the inlet range refuses it), and its own
+  // kind only in the styles that read it (a failed regulator's set pressure may be below 0
+  // absolute); a field a style leaves out is still wholly a number of a field's magnitudes.
   using Unread = Style_Unread;
   std::vector<Unread> unread;
 };

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
 #include "dual_relief_sample.h"
 #include "support/scripted_dialogue.h"
 #include "tables/engine/prop_tables.h"
@@ -299,8 +302,9 @@ TEST_F(Dual_Relief_State, AStateGasCannotBeInIsRefusedOnTheInputOfItsPart) {
 }
 
 // A normal station's capacity that is not calculated says why: the regulator's own solve says
-// so, and so does a station whose capacity its box cannot show above 0 (the sample's capacity in
-// MMm3/d with no decimals, which had shown "*Not Calculated*" and said nothing).
+// so; a station whose capacity its box cannot show above 0 (the sample's capacity in MMm3/d with
+// no decimals, which had shown "*Not Calculated*" and said nothing) was calculated, and is
+// refused on its flow unit as the capacity styles refuse it.
 TEST_F(Dual_Relief_State, ANormalCapacityNotCalculatedSaysWhy) {
   struct Told : Calc_Dialogue {
     std::vector<std::string> told;
@@ -330,11 +334,77 @@ TEST_F(Dual_Relief_State, ANormalCapacityNotCalculatedSaysWhy) {
     row.change(s);
     Told dialogue;
     const Station_Run run = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
+    if (std::string(row.what) == "a capacity its box cannot show") {
+      EXPECT_FALSE(run.Done());
+      EXPECT_EQ(run.message, row.said);
+      EXPECT_EQ(run.focus, (Control_Ref{Role::UNIT_LST, dual_rlf::Min_Flow}));
+      EXPECT_EQ(run.focus_tab, dual_rlf::Outlet_Page);
+      EXPECT_TRUE(dialogue.told.empty());
+      continue;
+    }
     ASSERT_TRUE(run.Done()) << run.message;
     const Result_Text* capacity = run.Result(Role::DAT, dual_rlf::Capacity);
     ASSERT_TRUE(capacity);
     EXPECT_EQ(capacity->text, "*Not Calculated*");
     EXPECT_EQ(dialogue.told, std::vector<std::string>{row.said});
+  }
+}
+
+// A supply at the regulator's set pressure with its minimum differential ignored leaves no drop
+// across the regulator, where no finite valve factor is required: the station calculates with
+// its required factor not calculated, never the general calculation error (the division by
+// the zero drop ended the case), from 40.000 to 40.005 psig and above.
+TEST_F(Dual_Relief_State, ASupplyAtTheSetPressureCalculatesWithoutARequiredFactor) {
+  for (Reg_Record& r : Prop_Tables().regulator) r.valve_factor = 100000;
+  for (const char* most : {"40", "40.001", "40.005", "40.01"}) {
+    SCOPED_TRACE(most);
+    Calc_Snapshot s = Sample_Snapshot(0);
+    s.switches.ignore_min_differential = true;
+    Set(s, dual_rlf::Min_Inlet_Pressure, "40");
+    Set(s, dual_rlf::Max_Inlet_Pressure, most);
+    Set(s, dual_rlf::Regulator_Set_Pressure, "40");
+    Scripted_Dialogue dialogue;
+    const Station_Run run = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
+    ASSERT_TRUE(run.Done()) << run.message;
+    const Result_Text* required = run.Result(Role::DAT, dual_rlf::Required_Factor);
+    ASSERT_TRUE(required);
+    EXPECT_EQ(required->text, "*Not Calculated*");
+  }
+}
+
+// The failed regulator's station asked for the same flows in Cfh, Cfd, Mcfd and MMcfh (each typed
+// to ten figures of its own unit): every box shows the same value in every unit, to its
+// decimals (a demand a ten-millionth of a Cfh apart moved the station flow and the relief flows
+// a step of the search: 39,258.9 Cfh was 39,258.8 in Cfd).
+TEST_F(Dual_Relief_State, TheFailedStationIsTheSameInEveryFlowUnit) {
+  const std::pair<double, double> demands[] = {{1000, 2000}, {3000, 5000}, {250, 12345.6}};
+  for (const auto& [least, most] : demands) {
+    std::map<int, double> in_cfh;
+    for (const char* unit : {"Cfh", "Cfd", "Mcfd", "MMcfh"}) {
+      SCOPED_TRACE(std::to_string(most) + " Cfh in " + unit);
+      const double factor = Get_Unit_Factor("QUS", unit);
+      Calc_Snapshot s = Sample_Snapshot(1);
+      s.Set_Text(Role::UNIT_LST, dual_rlf::Min_Flow, unit);
+      for (const auto& [dat, cfh] : {std::pair{int(dual_rlf::Min_Flow), least}, std::pair{int(dual_rlf::Max_Flow), most}}) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.10g", cfh / factor);
+        Set(s, dat, text);
+      }
+      Scripted_Dialogue dialogue;
+      const Station_Run run = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
+      ASSERT_TRUE(run.Done()) << run.message;
+      for (const Result_Text& r : run.results) {
+        if (r.control.role != Role::DAT || r.text.find(std::string(" ") + unit) == std::string::npos) continue;
+        const double cfh = Text_To_Value(r.text) * factor;
+        if (std::string(unit) == "Cfh") {
+          in_cfh[r.control.index] = cfh;
+          continue;
+        }
+        ASSERT_TRUE(in_cfh.contains(r.control.index)) << r.control.index;
+        // Within half the last decimal of each box, in Cfh.
+        EXPECT_NEAR(cfh, in_cfh[r.control.index], 0.0005 * factor + 0.0005) << "DAT " << r.control.index << " " << r.text;
+      }
+    }
   }
 }
 

@@ -532,7 +532,7 @@ std::vector<std::pair<QWidget*, std::string>> Every_Page(Calc_Screen* s) {
 // Every declared numeric input of a physics kind, on the sample and on the sample with its lists
 // picked at random (a fixed seed, the screen's name: a station's style and configuration among
 // them, showing the rows of another case), set just outside its kind (a pressure also below zero
-// absolute): the frame refuses it on its own field with its row's text before the calculation
+// absolute) where the case reads it: the frame refuses it on its own field with its row's text before the calculation
 // runs, and nothing is shown, whichever page Calculate is pressed from. The rule is the frame's,
 // so the screen's own check never gets to word it otherwise.
 TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
@@ -577,6 +577,8 @@ TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
       Bring_To_Front(w);
       if (!w || !Shown_As_Input(w, s)) continue;
       if (list && !qobject_cast<QComboBox*>(w)->isEditable()) continue;
+      // A field the chosen method leaves out is held to its kind only where it is read.
+      if (!s->Reads_Field(f.dat)) continue;
       for (const std::string& value :
            Values_Just_Outside(s->Input_Kind(f), s->Input_Unit(f), spec.gas_record, s->Input_Atmosphere())) {
         const std::string c = name + ": " + (list ? "DAT_LST " : "DAT ") + std::to_string(f.dat) + " = " + value +

@@ -101,25 +101,24 @@ TEST_P(Station_Samples, CalculatesAStationThatHoldsAndWorksItsSteelPipe) {
   EXPECT_GT(steel_rows, 0);
 }
 
-// A white cell of the design grids is held to the rules of a field, from whichever page
+// A white cell of the operational limits is held to the rules of a field, from whichever page
 // Calculate is pressed: a text that is not wholly one number, a magnitude no field shows, a flow
-// or a design factor below zero and a pressure below zero absolute are refused with the cell
-// selected and named, never read as the number they start with; a number with blanks is one.
-// (A limit's range the wrong way round is Station_Limits's, a design factor's own range Station_Design_Factor's.)
+// below zero and a pressure below zero absolute are refused with the cell selected and named,
+// never read as the number they start with; a number with blanks is one. (A limit's range the
+// wrong way round is Station_Limits's; the strength grid's design factors, which refuse nothing,
+// Station_Design_Factor's.)
 TEST_P(Station_Samples, ADesignGridCellIsHeldToTheRulesOfAField) {
   if (GetParam() == "CalcRegRlf2Cut") GTEST_SKIP() << "a station without a design page";
   Station_Screen* s = Open_Sample();
   ASSERT_TRUE(s);
   struct Cell {
     int grid, row, col;
-    const char* below;  // just outside its kind: a flow or factor below zero, a pressure below zero absolute
+    const char* below;  // just outside its kind: a flow below zero, a pressure below zero absolute
   };
-  const Cell cells[] = {{0, 1, 1, "-1"}, {0, 1, 2, "-1"}, {0, 2, 1, "-20"}, {0, 3, 2, "-20"}, {1, 1, 2, "-1"},
-                        {1, -1, 2, "-1"}};  // -1: the last row
+  const Cell cells[] = {{0, 1, 1, "-1"}, {0, 1, 2, "-1"}, {0, 2, 1, "-20"}, {0, 3, 2, "-20"}};
   for (Cell c : cells) {
     Design_Table* table = s->Design(c.grid);
     ASSERT_TRUE(table);
-    if (c.row < 0) c.row = table->rowCount() - 1;
     ASSERT_EQ(s->Design(0)->Cell(2, 4), "Psi");  // the pressures' unit, gauge, as the sample has it
     for (const std::string text : {"1,5", "12abc", "1e308", "1e400", "0x10", c.below, " 0.5 "}) {
       for (const int page : {0, s->Parts().design_tab}) {
@@ -214,22 +213,23 @@ TEST(Station_Limits, ARangeTheWrongWayRoundOrALimitBelowTheAtmosphereIsRefusedOn
   });
 }
 
-// A design factor typed into the strength grid as a user types it, on every desktop: a decimal
-// from a tenth to 1 (or 0, no factor) is worked into ratings an engineer reads; a factor no
-// engineer means (1e-12, which asked a rating of 16 figures, a twentieth, or a percent such as
-// 72) is refused on its cell. Whatever is typed, the grid shows no figure of 16 digits.
-TEST(Station_Design_Factor, AFactorNoEngineerMeansIsRefusedOnItsCellAndNoRatingRunsTo16Figures) {
+// A design factor typed into the strength grid as a user types it, on every desktop: any number
+// above 0 derates the rating needed (a pipe's P D / (2 t F), a flange body's P / F), "72%" as
+// 0.72; an empty cell, 0, a negative or a text that is no number counts as 1; none is refused,
+// so a stored station with such a cell calculates as it is. Whatever is typed, the grid shows no
+// figure of 16 digits: a rating too large for its cell (a factor of 1e-12) says "N/C".
+TEST(Station_Design_Factor, AnyFactorAbove0DeratesTheRatingAndNoneRunsTo16Figures) {
   struct Row {
     const char* text;
-    bool taken;
+    double factor;  // as the grid reads it; 0: a rating too large for its cell
   };
-  const Row rows[] = {{"0.72", true},   {"1", true},     {"0.1", true},  {"0", true},
-                      {"1e-12", false}, {"0.05", false}, {"72", false},  {"1.5", false}};
+  const Row rows[] = {{"0.72", 0.72}, {"72%", 0.72}, {"1.5", 1.5}, {"72", 72}, {"0.05", 0.05}, {"1", 1},
+                      {"0", 1},       {"-1", 1},     {"abc", 1},   {"12abc", 1}, {"", 1},      {"1e-12", 0}};
   On_Every_Design_Station([&](const std::string& where, test::Station_Sample_World& world, Station_Screen* s) {
     Design_Table* table = s->Design(Requirements_Grid);
     ASSERT_TRUE(table);
-    // A pipe row (Barlow's S = P D / (2 t F)) and a flange-body row (P / F), the first of each
-    // that the sample specifies: a row of "N/A" the calculation leaves as it is.
+    // A pipe row and a flange-body row, the first of each that the sample specifies: a row of
+    // "N/A" the calculation leaves as it is.
     std::vector<int> worked;
     for (const bool pipe : {true, false})
       for (int row = 1; row <= table->Rows().Rows(); ++row) {
@@ -242,32 +242,42 @@ TEST(Station_Design_Factor, AFactorNoEngineerMeansIsRefusedOnItsCellAndNoRatingR
       }
     ASSERT_EQ(worked.size(), 2u);
     for (const int row : worked) {
-      const Design_Row* kind = table->Rows().Row(row);
-      std::string named = kind->segment;
-      while (!named.empty() && (named.back() == ':' || named.back() == ' ')) named.pop_back();
-      if (!kind->item.empty()) named += " " + kind->item;
       const std::string was = table->Cell(row, 2);  // the sample's, which Fill_Sample leaves as it finds it
-      for (const Row& r : rows) {
-        table->Set_Cell(row, 2, was);
-        SCOPED_TRACE(where + ", " + named + " \"" + r.text + "\"");
-        s->Fill_Sample();
-        s->Show_Page(s->Parts().design_tab);
-        ASSERT_NO_FATAL_FAILURE(Type_Into_Cell(table, row, 2, r.text));
-        world.messenger.Clear();
-        s->Calculate();
-        for (const std::string& f : test::Long_Figure_Faults(*s)) ADD_FAILURE() << f;
-        if (r.taken) {
+      double undivided = 0;                         // the rating needed at a factor of 1
+      for (const bool first : {true, false})
+        for (const Row& r : rows) {
+          if (first != (std::string(r.text) == "1")) continue;
+          table->Set_Cell(row, 2, was);
+          SCOPED_TRACE(where + ", row " + std::to_string(row) + " \"" + r.text + "\"");
+          s->Fill_Sample();
+          s->Show_Page(s->Parts().design_tab);
+          if (*r.text) {
+            ASSERT_NO_FATAL_FAILURE(Type_Into_Cell(table, row, 2, r.text));
+          } else {
+            table->Set_Cell(row, 2, "");
+          }
+          world.messenger.Clear();
+          s->Calculate();
+          for (const std::string& f : test::Long_Figure_Faults(*s)) ADD_FAILURE() << f;
           ASSERT_TRUE(s->Results_Shown) << (world.messenger.Shown().empty() ? "" : world.messenger.Last().text);
-          EXPECT_FALSE(table->Cell(row, 4).empty());
-          continue;
+          const std::string needed = table->Cell(row, 4);
+          if (r.factor == 0) {
+            EXPECT_EQ(needed, "N/C");
+            if (!table->Cell(row, 5).empty()) {
+              EXPECT_EQ(table->Cell(row, 6), "N/C");
+            }
+            continue;
+          }
+          ASSERT_TRUE(needed.ends_with(" Psi")) << needed;
+          const double value = Text_To_Value(needed);
+          if (first) {
+            undivided = value;
+            ASSERT_GT(undivided, 0);
+            continue;
+          }
+          // Each shown to 3 decimals: within the last decimal of each.
+          EXPECT_NEAR(value, undivided / r.factor, 0.0005 + 0.0005 / r.factor) << needed;
         }
-        EXPECT_FALSE(s->Results_Shown);
-        ASSERT_FALSE(world.messenger.Shown().empty());
-        EXPECT_EQ(world.messenger.Last().text, "Unacceptable Design Factor Value - " + named + "...");
-        EXPECT_EQ(s->focusWidget(), table);
-        EXPECT_EQ(table->currentRow(), row);
-        EXPECT_EQ(table->currentColumn(), 2);
-      }
       table->Set_Cell(row, 2, was);
     }
   });
