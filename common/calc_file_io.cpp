@@ -665,10 +665,23 @@ Save_Result Write_In_Place(const std::string& path, const std::string& bytes, bo
   return ::close(fd) == 0 ? Save_Result{} : Failed(Save_Problem::Other);
 }
 
+std::vector<std::filesystem::path>& Unwritten_Folders() {
+  static std::vector<std::filesystem::path> folders;
+  return folders;
+}
+
+// The path with its links and "..", as far as it exists, resolved.
+std::filesystem::path Resolved(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  return ec ? std::filesystem::path(path).lexically_normal() : p;
+}
+
 Save_Result Write_Whole(const std::string& given, const std::string& bytes, const Keep_Old& keep_old, bool durable) {
   const std::optional<std::string> target = Link_Target(given);
   if (!target) return Failed(Save_Problem::Other);
   const std::string& path = *target;
+  if (In_Unwritten_Folder(path)) return Failed(Save_Problem::Folder_Not_Writable);
   if (Read_Only_File(path)) return Failed(Save_Problem::Read_Only);
   // The older version is kept first, or the file is not written.
   if (Needs_Writing_In_Place(path)) return Write_In_Place(path, bytes, durable, keep_old);
@@ -697,6 +710,25 @@ Save_Result Write_Whole(const std::string& given, const std::string& bytes, cons
 }
 
 }  // namespace
+
+void Set_Unwritten_Folders(std::vector<std::string> folders) {
+  auto& kept = Unwritten_Folders();
+  kept.clear();
+  for (const std::string& f : folders)
+    if (!f.empty()) kept.push_back(Resolved(f));
+}
+
+bool In_Unwritten_Folder(const std::string& path) {
+  const auto& folders = Unwritten_Folders();
+  if (folders.empty() || path.empty()) return false;
+  const std::filesystem::path p = Resolved(path);
+  for (const std::filesystem::path& folder : folders) {
+    auto [f, q] = std::mismatch(folder.begin(), folder.end(), p.begin(), p.end());
+    // "a/b/" ends in an empty element: the folder's every named element is the path's.
+    if (f == folder.end() || (std::next(f) == folder.end() && f->empty())) return true;
+  }
+  return false;
+}
 
 Save_Result Write_File_Safely(const std::string& path, const std::string& bytes, const Keep_Old& keep_old) {
   return Write_Whole(path, bytes, keep_old, true);

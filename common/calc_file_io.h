@@ -100,6 +100,14 @@ Save_Result Write_Scratch_File(const std::string& path, const std::string& bytes
 // file as it was, for a folder, a read-only or locked file, or a failed write.
 Save_Result Replace_Keeping_Old(const std::string& path, const std::string& bytes);
 
+// Folders that no save of the program ever writes, whoever runs it (root too): the installed
+// program's own and the shared folder of what it ships. A save into one of them (by any path
+// that leads there) fails as one into a folder the process may not write. Set at start-up;
+// empty, the default, guards nothing.
+void Set_Unwritten_Folders(std::vector<std::string> folders);
+// Whether a path lies inside one of those folders.
+bool In_Unwritten_Folder(const std::string& path);
+
 // Part of the program's start-up: a write past the process's file-size limit (ulimit -f)
 // fails, as one on a full disk does, and the save says so, instead of the signal ending the
 // program with every window in it.

@@ -1,5 +1,6 @@
 #include "common/globals.h"
 
+#include "common/file_utils.h"
 #include "common/run_switches.h"
 
 namespace kx {
@@ -12,6 +13,12 @@ Folder_Set& Folders() {
 const std::string& Shipped_Inputs_Dir() {
   const Folder_Set& f = Folders();
   return f.Shipped_Dir.empty() ? f.App_Dir : f.Shipped_Dir;
+}
+
+std::string Last_Inputs_Folder(const std::string& read_from) {
+  const Folder_Set& f = Folders();
+  const std::string folder = With_Separator(Folder_Of(read_from));
+  return !f.Shipped_Dir.empty() && folder == f.Shipped_Dir ? f.Ini_Dir : folder;
 }
 
 std::vector<int>& Pref_Options() {

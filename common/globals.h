@@ -41,6 +41,10 @@ struct Folder_Set {
 };
 // The folder of the last inputs shipped with the program: Shipped_Dir, else App_Dir.
 const std::string& Shipped_Inputs_Dir();
+// The folder a window writes its last inputs back to, given the file they were read from:
+// that file's folder, except the shipped ones' of the user's own folders (Shipped_Dir), shared by
+// every user and never written, for which the user's Ini folder. Ends with "/".
+std::string Last_Inputs_Folder(const std::string& read_from);
 Folder_Set& Folders();
 
 // Convergence tolerances and the iteration limit of the iterative solvers: constants of the

@@ -1,8 +1,15 @@
 // Writes, at build time, what the desktop needs to know of the program, from the program's own
 // catalogue and drawing code: the shared-mime-info types (one per kind of file the program
-// opens or keeps: each calculation screen's and station's files, each property table), the
-// desktop entry that names the kinds it opens, and the program's icon at the hicolor sizes.
+// opens or keeps: each calculation screen's and station's files, each property table, the
+// excess-flow valves' curves), each with an icon of its own, the desktop entry that names the
+// kinds it opens, and the program's icon at the hicolor sizes.
 //   make_desktop_files <output folder>
+//
+// Another program's files may share an extension (an Olympus raw image .orf, a registry file
+// .reg, an RSS feed .rss, a playlist .pls, a FITS image .fit, fonts .spd and .pfa): the file's
+// content decides. The program's names weigh less than the usual 50, so that a file whose first
+// line is none of the program's keeps the other program's type, and its signatures are magic of
+// priority 80, which shared-mime-info's readers (GLib's, File::MimeInfo's) take before a name.
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -15,13 +22,16 @@
 
 #include "app/base/drawn_icons.h"
 #include "app/catalogue.h"
+#include "app/shell/startup.h"
 #include "common/ascii_case.h"
 #include "tables/engine/records.h"
 
 namespace {
 
 // The desktop entry's name, which the AppStream metainfo names as its launchable.
-const std::string Desktop_Id = "example.mervane.Mervane.desktop";
+const std::string Desktop_Id = std::string(kx::Desktop_File_Name) + ".desktop";
+// The sizes of the hicolor theme the icons are drawn at.
+constexpr int Icon_Sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 struct File_Kind {
   std::string ext;      // without the dot, lower case
@@ -49,6 +59,8 @@ std::string Xml(const std::string& text) {
 }
 
 std::string Mime_Type(const File_Kind& k) { return "application/x-mervane-" + k.ext; }
+// The icon theme's name of the type's icon, as shared-mime-info derives it from the type.
+std::string Icon_Name(const File_Kind& k) { return "application-x-mervane-" + k.ext; }
 
 std::vector<File_Kind> File_Kinds() {
   std::vector<File_Kind> kinds;
@@ -72,6 +84,8 @@ std::vector<File_Kind> File_Kinds() {
                      "Mervane " + std::string(info.format_name) + " property table", {},
                      kx::Find_File_Opener(std::string(info.extension).substr(1)) != nullptr, false});
   }
+  // An excess-flow valve's curve, read beside the tables by the name its table row gives.
+  kinds.push_back({"efv", "Mervane excess-flow valve curve", {}, false, true});
   return kinds;
 }
 
@@ -100,16 +114,17 @@ int main(int argc, char** argv) {
     mime += "  <mime-type type=\"" + Mime_Type(k) + "\">\n";
     mime += "    <comment>" + Xml(k.comment) + "</comment>\n";
     if (k.text) mime += "    <sub-class-of type=\"text/plain\"/>\n";
+    mime += "    <icon name=\"" + Icon_Name(k) + "\"/>\n";
     mime += "    <generic-icon name=\"x-office-document\"/>\n";
     if (!k.magic.empty()) {
       // The signature ends the first line, written with CR LF and read with LF alone too.
-      mime += "    <magic priority=\"50\">\n";
+      mime += "    <magic priority=\"80\">\n";
       for (const std::string& s : k.magic)
         for (const char* end : {"\\r", "\\n"})
           mime += "      <match type=\"string\" offset=\"0\" value=\"" + Xml(s) + end + "\"/>\n";
       mime += "    </magic>\n";
     }
-    mime += "    <glob pattern=\"*." + k.ext + "\"/>\n";
+    mime += "    <glob pattern=\"*." + k.ext + "\" weight=\"40\"/>\n";
     mime += "  </mime-type>\n";
   }
   mime += "</mime-info>\n";
@@ -125,16 +140,22 @@ int main(int argc, char** argv) {
       "Comment=Calculate gas properties, pipe flow, meters, regulator and relief-valve stations\n"
       "Icon=mervane\n"
       "Exec=kx50 %F\n"
+      "StartupWMClass=" + std::string(kx::Window_Class) + "\n"
       "Terminal=false\n"
       "Categories=Science;Engineering;\n"
       "Keywords=gas;pipeline;AGA;orifice;regulator;relief valve;\n"
       "MimeType=" + types + "\n";
 
   bool ok = Write(out + "mervane.xml", mime) && Write(out + Desktop_Id, desktop);
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    const std::string folder = out + "icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/";
-    QDir().mkpath(QString::fromStdString(folder));
-    ok = kx::Program_Picture(size).save(QString::fromStdString(folder + "mervane.png"), "PNG") && ok;
+  for (int size : Icon_Sizes) {
+    const std::string folder = out + "icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/";
+    QDir().mkpath(QString::fromStdString(folder + "apps"));
+    QDir().mkpath(QString::fromStdString(folder + "mimetypes"));
+    ok = kx::Program_Picture(size).save(QString::fromStdString(folder + "apps/mervane.png"), "PNG") && ok;
+    for (const File_Kind& k : kinds)
+      ok = kx::File_Kind_Picture(size, QString::fromStdString(kx::Upper_Case(k.ext)))
+               .save(QString::fromStdString(folder + "mimetypes/" + Icon_Name(k) + ".png"), "PNG") &&
+           ok;
   }
   if (!ok) std::fprintf(stderr, "make_desktop_files: cannot write into %s\n", out.c_str());
   return ok ? 0 : 1;

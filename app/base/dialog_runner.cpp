@@ -118,13 +118,16 @@ class Centre_Keeper : public QObject {
  private:
   void Place() {
     Centre_On_Main_Window(window_);
-    placed_ = window_->frameGeometry().center();
+    placed_ = window_->geometry().center();
   }
   // Still where it was put: a window manager that frames the window after it was placed shifts
-  // it by its border and title bar, which is no move of the user's.
+  // it by its border and title bar, which is no move of the user's. The window's own rectangle
+  // tells it, not its frame's, which reads as an empty rectangle at the window's corner while
+  // the window manager frames it (the main window's maximizing comes just then, and the notice
+  // stayed centred on the main window's design size).
   bool Where_Placed() const {
     const int slack = 48;
-    return (window_->frameGeometry().center() - placed_).manhattanLength() <= slack;
+    return (window_->geometry().center() - placed_).manhattanLength() <= slack;
   }
   QWidget* window_;
   QPointer<QWidget> main_;

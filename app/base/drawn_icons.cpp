@@ -67,6 +67,40 @@ void Draw_Program(QPainter& p, double s) {
   p.drawPath(tongue(0.08, 0.30, 0.58));
 }
 
+void Draw_File_Kind(QPainter& p, double s, const QString& name) {
+  // The sheet, its top right corner folded over.
+  const double left = 0.14 * s, right = 0.86 * s, top = 0.04 * s, bottom = 0.96 * s, fold = 0.22 * s;
+  QPainterPath sheet;
+  sheet.moveTo(left, top);
+  sheet.lineTo(right - fold, top);
+  sheet.lineTo(right, top + fold);
+  sheet.lineTo(right, bottom);
+  sheet.lineTo(left, bottom);
+  sheet.closeSubpath();
+  p.setPen(QPen(QColor(110, 116, 126), std::max(1.0, 0.03 * s)));
+  p.setBrush(QColor(250, 251, 253));
+  p.drawPath(sheet);
+  QPainterPath corner;
+  corner.moveTo(right - fold, top);
+  corner.lineTo(right - fold, top + fold);
+  corner.lineTo(right, top + fold);
+  corner.closeSubpath();
+  p.setBrush(QColor(214, 219, 226));
+  p.drawPath(corner);
+  const double picture = (s >= 32 ? 0.46 : 0.62) * s;
+  p.save();
+  p.translate((s - picture) / 2, bottom - picture - 0.04 * s);
+  Draw_Program(p, picture);
+  p.restore();
+  if (s < 32 || name.isEmpty()) return;
+  QFont font;
+  font.setBold(true);
+  font.setPixelSize(std::max(6, static_cast<int>(0.19 * s)));
+  p.setFont(font);
+  p.setPen(QColor(20, 52, 100));
+  p.drawText(QRectF(left, top + 0.16 * s, right - left, 0.24 * s), Qt::AlignCenter, name);
+}
+
 // A blue vertical arrow at x from `top` to `bottom` (fractions of the side), with a head at the
 // bottom and, for a two-way arrow, one at the top.
 void Draw_Arrow(QPainter& p, double s, double x, double top, double bottom, bool two_way) {
@@ -160,6 +194,10 @@ QIcon Program_Icon() {
 }
 
 QPixmap Program_Picture(int size) { return Drawn(Draw_Program, size); }
+
+QPixmap File_Kind_Picture(int size, const QString& name) {
+  return Drawn([&name](QPainter& p, double s) { Draw_File_Kind(p, s, name); }, size);
+}
 
 QIcon Sort_Icon(bool ascending) {
   return Icon_Of([ascending](QPainter& p, double s) { Draw_Sort(p, s, ascending); }, {16, 20, 24, 32});

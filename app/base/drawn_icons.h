@@ -16,6 +16,10 @@ QIcon Program_Icon();
 // The same drawing at one size, for the start-up notice.
 QPixmap Program_Picture(int size);
 
+// A kind of file of the program's, for the desktop's file manager: a sheet with a folded corner,
+// the kind's name (its extension) across it from 32 pixels up, the program's picture below.
+QPixmap File_Kind_Picture(int size, const QString& name);
+
 // "A over Z" (ascending) or "Z over A" (descending) beside a downward arrow.
 QIcon Sort_Icon(bool ascending);
 

@@ -476,7 +476,7 @@ void Calc_Screen::Form_Load() {
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
   Read_Last_Inputs(path);
-  Work_Folder = With_Separator(Folder_Of(path));
+  Work_Folder = Last_Inputs_Folder(path);
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
   Build_Result_Grids();
@@ -760,10 +760,13 @@ void Calc_Screen::Form_Unload() {
     Calc_Writer w;
     Write_File(w);
     if (!Cancel_Pressed) {
-      // The last inputs are written quietly; a failure does not keep the window open.
+      // The last inputs are written quietly; a failure does not keep the window open. Into the
+      // shipped folders a start stood in with, for a user's own that could not be made (which the
+      // start told), nothing is written, and nothing more said.
       const Save_Result written =
           damaged_last_inputs_ == own ? Replace_Keeping_Old(own, w.Bytes()) : Write_File_Safely(own, w.Bytes());
-      if (!written && spec_.last_inputs_reported) Msg().Error(Save_Error_Message(own, written.problem));
+      if (!written && spec_.last_inputs_reported && !In_Unwritten_Folder(own))
+        Msg().Error(Save_Error_Message(own, written.problem));
     }
     if (damaged && (Cancel_Pressed || damaged_last_inputs_ != own)) Replace_Keeping_Old(damaged_last_inputs_, w.Bytes());
   }

@@ -10,6 +10,8 @@
 #include "common/ascii_case.h"
 #include "common/file_utils.h"
 #include "app/shell/shell_services.h"
+#include "app/shell/shell_state.h"
+#include "app/shell/user_folders.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -76,11 +78,12 @@ constexpr Table_Kind_Row Table_Kinds[9] = {
 
 void Apply_Missing_File_Defaults(Window_Placement& placement, const Window_Placement& current) {
   auto& f = Folders();
-  std::string install = Install_Folder();
-  f.Files_Dir = Check_Folder("Files", install + "Files/");
-  f.Ini_Dir = Check_Folder("Ini", install + "Ini/");
-  f.Properties_Dir = Check_Folder("Properties", install + "Properties/");
-  f.Specifications_Dir = Check_Folder("Specifications", install + "Specifications/");
+  // The user's own folders have their defaults from the seeding.
+  const std::string install = Per_User_Folders() ? "" : Install_Folder();
+  f.Files_Dir = Check_Folder("Files", install.empty() ? "" : install + "Files/");
+  f.Ini_Dir = Check_Folder("Ini", install.empty() ? "" : install + "Ini/");
+  f.Properties_Dir = Check_Folder("Properties", install.empty() ? "" : install + "Properties/");
+  f.Specifications_Dir = Check_Folder("Specifications", install.empty() ? "" : install + "Specifications/");
   Shell_State().Reserved_Dir = Check_Folder("App", f.App_Dir);
   Shell_State().App_Count = 0;
   Apply_Missing_Ini_Values();
@@ -165,6 +168,8 @@ void Apply_Missing_Ini_Values() {
 
 std::string Ini_File_Path() {
   auto& f = Folders();
+  // A user without a home keeps no settings file: none is read, none written.
+  if (f.Ini_File_Dir.empty() && Per_User_Folders()) return "";
   if (f.Ini_File_Dir.empty()) f.Ini_File_Dir = f.App_Dir;
   return f.Ini_File_Dir + Ini_File_Name;
 }
@@ -174,11 +179,19 @@ std::string Check_Folder(const std::string& kind, const std::string& folder) {
   std::string install = Install_Folder();
   std::string f = folder;
   Trim_Null(f);
+  // In the user's own folders the default is the seeding's, and nothing falls back into the
+  // program's folder: there the folder stays the user's, told at the seeding.
+  const bool per_user = Per_User_Folders() && kind != "App";
   auto fallback = [&] {
+    if (per_user) return Seeded_Folder(kind);
+    if (Per_User_Folders() && Folders().User_Dir.empty()) return app;  // no home: nothing is made
     std::string sub = install + kind + "/";
     if (!Is_Folder(sub)) Make_Folder(sub);
     return Is_Folder(sub) ? sub : app;
   };
+  // The shipped folder a start stood in with, when it could not make the user's own, is tried
+  // again as the user's own.
+  if (per_user && Is_Shipped_Folder(kind, f)) f.clear();
   if (f.empty() || !Is_Folder(f)) f = fallback();
   if (!Is_Folder(f)) {
     const std::string upper = Upper_Case(kind);
@@ -187,10 +200,12 @@ std::string Check_Folder(const std::string& kind, const std::string& folder) {
                        : upper == "PROPERTIES"     ? "Property Tables"
                        : upper == "SPECIFICATIONS" ? "Specification Files"
                                                    : nullptr;
+    // The user's folders that could not be made were told once, at the seeding.
+    if (per_user && !f.empty()) return With_Separator(f);
     if (name)
       Msg().Error_Warning(std::string("The Default Path For The ") + name + " (" + f +
                           ") Is Invalid - Use The Paths Routine To Set A New Value...");
-    return app;
+    return per_user ? f : app;
   }
   // Paths are built by appending file names, so a folder setting always ends with "/".
   return With_Separator(f);

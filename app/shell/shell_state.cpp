@@ -21,6 +21,8 @@ std::string Install_Folder() {
   return f.User_Dir.empty() ? Parent_Folder_Of(f.App_Dir) : f.User_Dir;
 }
 
+bool Per_User_Folders() { return !Folders().Shipped_Dir.empty(); }
+
 void Reset_Shell_State() {
   Shell_State() = Shell_State_Set{};
   Pref_Options().assign(21, 0);

@@ -49,6 +49,9 @@ Support_Settings& Support();
 // The folder whose Files, Ini, Properties and Specifications are the working folders' defaults:
 // the parent of App_Dir, or the user's own folder (Folders().User_Dir) where one is set.
 std::string Install_Folder();
+// Whether the program keeps the user's own folders (installed, or a tree the user may not
+// write): Folders().Shipped_Dir is set.
+bool Per_User_Folders();
 // Sets the shell's own start values (Pref_Options 0..20 all 0, empty lists).
 void Reset_Shell_State();
 

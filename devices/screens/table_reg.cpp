@@ -287,7 +287,7 @@ void Table_Reg::Form_Load() {
   State_Folder = Folders().Ini_Dir;
   std::string path = Window_Name;
   if (Find_Last_Inputs(path) == State_Signature) Get_KX50_Ini(path);
-  State_Folder = With_Separator(Folder_Of(path));
+  State_Folder = Last_Inputs_Folder(path);
   Make_Grid();
   if (!Size_Table_To_Open().empty()) Get_Table(Size_Table_To_Open());
   Table_Changed = false;

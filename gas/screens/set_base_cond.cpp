@@ -91,8 +91,7 @@ Set_Base_Cond_Form::Set_Base_Cond_Form(QWidget* parent) : QDialog(parent) {
   if (first == "KX50_BASE") Get_KX50(path);
   else if (first == "KX40_BASE") Get_KX40(path);
   else if (first == "KX20_BASE") Get_KX20(path);
-  auto slash = path.find_last_of('/');
-  folder_ = slash == std::string::npos ? Folders().Ini_Dir : path.substr(0, slash + 1);
+  folder_ = path.find_last_of('/') == std::string::npos ? Folders().Ini_Dir : Last_Inputs_Folder(path);
   if (gas::Names_A_File(LST[bsc::Gas_File]->currentText().toStdString())) UNIT_LST[bsc::Viscosity]->setEnabled(false);
   CK[bsc::Apply_To_All]->setChecked(Base_Conditions_Apply_To_All());
   CK[bsc::Apply_To_All]->setEnabled(false);

@@ -134,6 +134,31 @@ TEST_F(Safe_Save, SavingThroughALinkWritesTheFileItPointsTo) {
   EXPECT_EQ(fs::read_symlink(dir.File("a.clc")), "b.clc");
 }
 
+// The installed program's folders are never written, by root either: a save into one fails
+// as one into a folder the process may not write, by any path that leads there (a link, ".."),
+// while a folder whose name merely begins alike is written as ever.
+TEST_F(Safe_Save, NoSaveWritesIntoAnUnwrittenFolderByAnyPath) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.File("share/mervane/inputs"));
+  fs::create_directories(dir.File("share/mervane2"));
+  fs::create_directories(dir.File("user"));
+  const std::string shipped = dir.File("share/mervane/inputs/CalcVelocity.ini");
+  ASSERT_TRUE(Write_File_Safely(shipped, "shipped\r\n"));
+  fs::create_symlink(dir.File("share/mervane"), dir.File("user/linked"));
+  Set_Unwritten_Folders({dir.File("share/mervane/")});
+  for (const std::string& path : {shipped, dir.File("share/mervane/new.ini"), dir.File("user/linked/inputs/CalcVelocity.ini"),
+                                  dir.File("user/../share/mervane/inputs/CalcVelocity.ini")}) {
+    EXPECT_EQ(Write_File_Safely(path, "written\r\n").problem, Save_Problem::Folder_Not_Writable) << path;
+    EXPECT_FALSE(Replace_Keeping_Old(path, "written\r\n")) << path;
+  }
+  EXPECT_EQ(Read_File(shipped), "shipped\r\n");
+  EXPECT_FALSE(fs::exists(dir.File("share/mervane/new.ini")));
+  EXPECT_TRUE(Write_File_Safely(dir.File("share/mervane2/a.ini"), "mine\r\n"));
+  EXPECT_TRUE(Write_File_Safely(dir.File("user/a.ini"), "mine\r\n"));
+  Set_Unwritten_Folders({});
+  EXPECT_TRUE(Write_File_Safely(shipped, "written\r\n"));
+}
+
 // A save killed part-way leaves its hidden temporary file; the next save of the file replaces
 // it, whatever it is (an ordinary file, one that cannot be written, a link to another file).
 TEST_F(Safe_Save, TheNextSaveRemovesAStaleTemporaryFile) {

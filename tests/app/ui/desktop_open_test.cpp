@@ -6,6 +6,7 @@
 
 #include "app/shell/desktop.h"
 #include "app/shell/help_docs.h"
+#include "app/shell/main_window.h"
 #include "common/globals.h"
 #include "support/scoped_env.h"
 #include "support/scripted_messenger.h"
@@ -48,6 +49,31 @@ TEST(DesktopOpen, ADocumentNoProgramTakesIsReportedAsNotDisplayed) {
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Last().text,
             "An Error Occurred While Trying To Display The Help Guide (" + dir.File("CalcTAve.pdf") + ")...");
+}
+
+// Help > Go To Online Updates Page and Technical Support > Go To Website on a desktop with no
+// browser: each says that the page could not be reached. BROWSER names a program that is not
+// there, so a browser installed on the test's machine is not tried either.
+TEST(DesktopOpen, AWebPageWithNoBrowserIsReportedAsNotReached) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) GTEST_SKIP() << "no xdg-mime";
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messages;
+  Desktop_Services* standing = Set_Standing_Desktop(nullptr);
+  Set_Desktop(nullptr);
+  {
+    Bare_Desktop bare(dir);
+    test::Scoped_Env browser;
+    browser.Set("BROWSER", "kx-test-no-such-browser %s");
+    EXPECT_FALSE(Desktop().Open_Location(QStringLiteral("https://www.mervane.example/")));
+    Main_Window window;
+    window.Run_Command("mnuH", 32);
+    window.Run_Command("mnuT", 8);
+  }
+  Set_Standing_Desktop(standing);
+  std::vector<std::string> said;
+  for (const Msg_Request& m : messages.Shown()) said.push_back(m.text);
+  EXPECT_EQ(said, (std::vector<std::string>{"An Error Occurred While Trying To Access The Updates Webpage...",
+                                            "An Error Occurred While Trying To Access The Site..."}));
 }
 
 }  // namespace

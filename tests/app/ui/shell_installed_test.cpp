@@ -8,16 +8,25 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/command_line.h"
 #include "app/shell/main_window.h"
 #include "app/shell/startup.h"
 #include "app/shell/user_folders.h"
+#include "common/file_utils.h"
 #include "shell_fixture.h"
 #include "tables/screens/view_prop.h"
 #include "support/scoped_env.h"
@@ -28,6 +37,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Samples{KX_SAMPLES_DIR};
+// The last inputs the program ships.
+const fs::path Shipped_Inputs = fs::path(KX_TEST_DATA).parent_path().parent_path() / "data" / "defaults";
 // The default property tables the build writes beside its samples.
 const fs::path Tables = Samples.parent_path() / "Properties";
 
@@ -176,8 +187,25 @@ class Installed : public Shell_Files {
     Make_Dir(share + "samples/");
     fs::copy_file(Samples / "Weymouth Line - Flow Rate.clc", share + "samples/Weymouth Line - Flow Rate.clc");
     Make_Dir(share + "inputs/");
+    for (const char* name : {"CalcPipeFlow.ini", "MatchSta.ini", "MatchDev.ini"})
+      fs::copy_file(Shipped_Inputs / name, share + "inputs/" + name);
     Make_Dir(share + "docs/");
     User("one");
+  }
+  // Every file and folder under a folder, with its size and time.
+  static std::set<std::string> Tree(const std::string& folder) {
+    std::set<std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      tree.insert(entry.path().string() + " " + (entry.is_regular_file() ? std::to_string(entry.file_size()) : "/") + " " +
+                  std::to_string(entry.last_write_time().time_since_epoch().count()));
+    return tree;
+  }
+  Calc_Screen* Open_Screen(Main_Window& w, int form_number) {
+    Open_Form_By_Number(form_number);
+    QApplication::processEvents();
+    for (Calc_Screen* s : Open_Screens(w))
+      if (s->Spec().form_number == form_number) return s;
+    return nullptr;
   }
   void User(const std::string& name) {
     home = root.Path() + "home/" + name + "/";
@@ -267,6 +295,118 @@ TEST_F(Installed, ASharedSampleIsSavedIntoTheUsersFilesFolderNeverOntoTheSharedC
   EXPECT_EQ(s->Calc_File_Path, proposed);
 }
 
+// A screen's last inputs come from the shipped ones while the user has none, and go into the
+// user's Ini folder; the MatchMakers close without a word; the shared folder is never written,
+// whoever runs the program (the tests run as root, who may write it).
+TEST_F(Installed, AScreensLastInputsAreReadFromTheShippedOnesAndWrittenIntoTheUsersOwnIniFolder) {
+  const std::set<std::string> shared = Tree(share), programs = Tree(program);
+  auto w = Start({"/NO_NOTICE"}, program);
+  Calc_Screen* flow = Open_Screen(*w, 1);
+  ASSERT_TRUE(flow);
+  auto* length = qobject_cast<QLineEdit*>(Find_Control(flow, Role::DAT, 1));
+  ASSERT_TRUE(length);
+  length->setText("1234");
+  flow->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(fs::exists(data + "Ini/CalcPipeFlow.ini"));
+  EXPECT_NE(Read_Bytes(data + "Ini/CalcPipeFlow.ini"), Read_Bytes(share + "inputs/CalcPipeFlow.ini"));
+  flow = Open_Screen(*w, 1);
+  ASSERT_TRUE(flow);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Find_Control(flow, Role::DAT, 1))->text().remove(',').toDouble(), 1234);
+  for (int matchmaker : {99, 100}) {
+    Calc_Screen* s = Open_Screen(*w, matchmaker);
+    ASSERT_TRUE(s) << matchmaker;
+    s->close();
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(fs::exists(data + "Ini/MatchSta.ini"));
+  EXPECT_TRUE(fs::exists(data + "Ini/MatchDev.ini"));
+  w->Run_Command("mnuF", 32);
+  w.reset();
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Last().text;
+  EXPECT_EQ(Tree(share), shared);
+  EXPECT_EQ(Tree(program), programs);
+}
+
+// A home that fills while the shipped files are copied (here the file-size limit, as a full disk
+// gives): no table stands cut under its name, one message names the file and why, the run reads
+// the shipped tables, and the next start, with room, completes the copying.
+TEST_F(Installed, AHomeThatFillsKeepsNoCutTableAndTheNextStartCompletesTheSeeding) {
+  const std::string tables = data + "Properties/";
+  rlimit was{};
+  ::getrlimit(RLIMIT_FSIZE, &was);
+  const rlimit small{100000, was.rlim_max};  // the pipe table is twice that
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  auto w = Start({"/NO_NOTICE"}, program);
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Last().text, "The File " + tables + "pipe.ppf Could Not Be Written (No space left on device) - "
+                                  "Mervane Uses The Shipped Copy And Copies It Again At The Next Start...");
+  EXPECT_FALSE(Name_Taken(tables + "pipe.ppf"));
+  for (const auto& entry : fs::directory_iterator(tables))  // no scratch copy left either
+    EXPECT_EQ(Read_Bytes(entry.path().string()), Read_Bytes(share + "Properties/" + entry.path().filename().string()))
+        << entry.path();
+  EXPECT_EQ(Folders().Properties_Dir, share + "Properties/");
+  w->Run_Command("mnuF", 32);
+  w.reset();
+
+  messages.Clear();
+  auto again = Start({"/NO_NOTICE"}, program);
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Last().text;
+  EXPECT_EQ(Read_Bytes(tables + "pipe.ppf"), Read_Bytes(share + "Properties/pipe.ppf"));
+  EXPECT_EQ(Folders().Properties_Dir, tables);
+}
+
+// Working folders that cannot be made (their XDG folder a file, as an unwritable home gives
+// root too): one message names the folder and the reason, the shipped defaults are read, and
+// nothing is written into the program's folders.
+TEST_F(Installed, AHomeThatCannotBeWrittenIsToldOnceAndNothingFallsIntoTheProgramsFolders) {
+  Make_Dir(home);
+  Write_Bytes(home + "data", "a file where the folder should be\n");
+  const std::set<std::string> shared = Tree(share), programs = Tree(program);
+  auto w = Start({"/NO_NOTICE"}, program);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Last().text, "The Folder " + data + "Files/ Could Not Be Made Or Written (Not a directory) - "
+                                  "Mervane Starts From Its Shipped Defaults And Keeps Nothing There...");
+  EXPECT_EQ(Folders().Properties_Dir, share + "Properties/");
+  EXPECT_EQ(Folders().Ini_Dir, share + "Ini/");
+  for (int form_number : {1, 99}) {  // Pipe Flow, and the Station MatchMaker, which tells a failed write
+    Calc_Screen* s = Open_Screen(*w, form_number);
+    ASSERT_TRUE(s) << form_number;
+    s->close();
+    QApplication::processEvents();
+  }
+  w->Run_Command("mnuF", 32);
+  w.reset();
+  EXPECT_EQ(messages.Shown().size(), 1u) << messages.Last().text;
+  EXPECT_EQ(Tree(share), shared);
+  EXPECT_EQ(Tree(program), programs);
+  EXPECT_TRUE(fs::exists(home + ".config/mervane/KX50.ini"));
+
+  // The home mended, the next start seeds it and takes the user's folders again.
+  fs::remove(home + "data");
+  messages.Clear();
+  auto again = Start({"/NO_NOTICE"}, program);
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Last().text;
+  EXPECT_EQ(Folders().Properties_Dir, data + "Properties/");
+  EXPECT_TRUE(fs::exists(data + "Properties/pipe.ppf"));
+}
+
+// The window's class and its desktop file name are those of the menu entry the build writes.
+TEST(Identity, TheProgramsWindowsNameItsDesktopEntry) {
+  Take_Desktop_Identity();
+  const std::string name = QGuiApplication::desktopFileName().toStdString();
+  const fs::path entry = Samples.parent_path() / "desktop" / (name + ".desktop");
+  ASSERT_TRUE(fs::exists(entry)) << entry;
+  std::ifstream in(entry);
+  std::string line, wm_class;
+  while (std::getline(in, line))
+    if (line.rfind("StartupWMClass=", 0) == 0) wm_class = line.substr(15);
+  // The class of an X11 window is the application's name (Wayland's id its desktop file name).
+  EXPECT_EQ(wm_class, QCoreApplication::applicationName().toStdString());
+  EXPECT_EQ(wm_class, "kx50");
+}
+
 // The self-contained tree keeps everything in its own folders, as it always has.
 TEST(Layout, TheSelfContainedTreeKeepsItsOwnFoldersAndTheInstalledOneIsToldByItsPlace) {
   Temp_Dir root;
@@ -283,6 +423,40 @@ TEST(Layout, TheSelfContainedTreeKeepsItsOwnFoldersAndTheInstalledOneIsToldByIts
   EXPECT_TRUE(package.per_user);
   EXPECT_EQ(package.shipped_root, root.Path() + "usr/share/mervane/");
   EXPECT_EQ(package.samples, root.Path() + "usr/share/mervane/samples/");
+  // A self-contained tree installed where the way to the data folder leads to the package's.
+  fs::create_directories(root.Path() + "usr/local/APP");
+  fs::create_directories(root.Path() + "usr/local/samples");
+  EXPECT_FALSE(Find_Layout(root.Path() + "usr/local/APP/").per_user);
+  // Any prefix and library folder: Fedora's lib64, /usr/local, a Flatpak's /app.
+  for (const std::string prefix : {"usr/", "usr/local/", "app/"}) {
+    fs::create_directories(root.Path() + prefix + "share/mervane");
+    for (const std::string lib : {"lib", "lib64"}) {
+      fs::create_directories(root.Path() + prefix + lib + "/mervane");
+      const Program_Layout l = Find_Layout(root.Path() + prefix + lib + "/mervane/");
+      EXPECT_TRUE(l.per_user) << prefix << lib;
+      EXPECT_EQ(l.shipped_inputs, root.Path() + prefix + "share/mervane/inputs/") << prefix << lib;
+    }
+  }
+}
+
+// Without a usable HOME (unset, or relative, which would put the folders wherever the program
+// was started) the user's folders are in the home the user database gives.
+TEST(Layout, AnUnsetOrRelativeHomeIsTheUsersOwnHomeNeverTheRootOrTheCurrentFolder) {
+  Temp_Dir root;
+  fs::create_directories(root.Path() + "usr/lib/mervane");
+  fs::create_directories(root.Path() + "usr/share/mervane");
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_TRUE(entry && entry->pw_dir && entry->pw_dir[0] == '/');
+  const std::string own = With_Separator(entry->pw_dir);
+  for (const std::string home : {"", "relative/home"}) {
+    Scoped_Env env;
+    env.Set("HOME", home);
+    env.Set("XDG_CONFIG_HOME", "");
+    env.Set("XDG_DATA_HOME", "");
+    const Program_Layout l = Find_Layout(root.Path() + "usr/lib/mervane/");
+    EXPECT_EQ(l.config_dir, own + ".config/mervane/") << home;
+    EXPECT_EQ(l.data_dir, own + ".local/share/mervane/") << home;
+  }
 }
 
 }  // namespace
