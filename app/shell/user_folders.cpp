@@ -63,6 +63,8 @@ std::string Reason_Text(const std::error_code& ec) {
 std::string Save_Reason_Text(Save_Problem problem) {
   switch (problem) {
     case Save_Problem::Disk_Full: return Reason_Text(std::error_code(ENOSPC, std::generic_category()));
+    case Save_Problem::Size_Limit: return Reason_Text(std::error_code(EFBIG, std::generic_category()));
+    case Save_Problem::Being_Written: return Reason_Text(std::error_code(EBUSY, std::generic_category()));
     case Save_Problem::Read_Only:
     case Save_Problem::Folder_Not_Writable: return Reason_Text(std::error_code(EACCES, std::generic_category()));
     default: return Reason_Text({});

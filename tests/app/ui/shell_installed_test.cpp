@@ -328,8 +328,9 @@ TEST_F(Installed, AScreensLastInputsAreReadFromTheShippedOnesAndWrittenIntoTheUs
   EXPECT_EQ(Tree(program), programs);
 }
 
-// A home that fills while the shipped files are copied (here the file-size limit, as a full disk
-// gives): no table stands cut under its name, one message names the file and why, the run reads
+// A home that fills while the shipped files are copied (here the file-size limit, which stops a
+// write as a full disk does and is named as itself): no table stands cut under its name, one
+// message names the file and why, the run reads
 // the shipped tables, and the next start, with room, completes the copying.
 TEST_F(Installed, AHomeThatFillsKeepsNoCutTableAndTheNextStartCompletesTheSeeding) {
   const std::string tables = data + "Properties/";
@@ -340,7 +341,7 @@ TEST_F(Installed, AHomeThatFillsKeepsNoCutTableAndTheNextStartCompletesTheSeedin
   auto w = Start({"/NO_NOTICE"}, program);
   ::setrlimit(RLIMIT_FSIZE, &was);
   ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(messages.Last().text, "The File " + tables + "pipe.ppf Could Not Be Written (No space left on device) - "
+  EXPECT_EQ(messages.Last().text, "The File " + tables + "pipe.ppf Could Not Be Written (File too large) - "
                                   "Mervane Uses The Shipped Copy And Copies It Again At The Next Start...");
   EXPECT_FALSE(Name_Taken(tables + "pipe.ppf"));
   for (const auto& entry : fs::directory_iterator(tables))  // no scratch copy left either
