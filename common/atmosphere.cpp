@@ -42,8 +42,13 @@ float Site_Atmosphere(int patm_method, double value, std::string_view unit) {
   return Calc_Patm(feet, feet, static_cast<std::int16_t>(patm_method));
 }
 
+// An entered atmosphere is converted from its text as typed, rounded to a Single once: the same
+// atmosphere typed in any pressure unit is then the same Single (rounded to a Single first, a kPa
+// value came out a unit of its last place away from the psia one, and a search across the reseat
+// pressure moved a step with it).
 float Site_Atmosphere(const Calc_Snapshot& in, int patm_method, int row, int unit_list) {
-  return Site_Atmosphere(patm_method, in.Single_Value(row), in.Unit(unit_list < 0 ? row : unit_list));
+  const double value = Patm_Is_Entered(patm_method) ? in.Value(row) : in.Single_Value(row);
+  return Site_Atmosphere(patm_method, value, in.Unit(unit_list < 0 ? row : unit_list));
 }
 
 float Site_Atmosphere_Between(const Calc_Snapshot& in, int patm_method, int row1, int row2, int unit_list) {

@@ -373,34 +373,56 @@ TEST_F(Dual_Relief_State, ASupplyAtTheSetPressureCalculatesWithoutARequiredFacto
 }
 
 // The failed regulator's station asked for the same flows in Cfh, Cfd, Mcfd and MMcfh (each typed
-// to ten figures of its own unit): every box shows the same value in every unit, to its
-// decimals (a demand a ten-millionth of a Cfh apart moved the station flow and the relief flows
-// a step of the search: 39,258.9 Cfh was 39,258.8 in Cfd).
+// to ten figures of its own unit), and with the same entered atmosphere in Psi (Abs), kPa (Abs),
+// Bar (Abs), mBar (Abs) and MPa (Abs): every box shows the same value in every unit, to its
+// decimals (a demand a ten-millionth of a Cfh apart moved the station flow and the relief flows a
+// step of the search: 39,258.9 Cfh was 39,258.8 in Cfd; 13.1234 psia typed in kPa came out a
+// unit of a Single's last place higher, and the failed regulator's capacity at the reseat
+// pressure, from a 59 psig supply, was 60,390.900 Cfh against 60,391.000). A demand of 0 keeps
+// the sample's own.
 TEST_F(Dual_Relief_State, TheFailedStationIsTheSameInEveryFlowUnit) {
-  const std::pair<double, double> demands[] = {{1000, 2000}, {3000, 5000}, {250, 12345.6}};
-  for (const auto& [least, most] : demands) {
+  struct Row {
+    double least, most;  // Cfh
+    double atmosphere;   // psia
+    const char* supply;  // the most, psig
+  } rows[] = {{1000, 2000, 14.7317946, "120"}, {3000, 5000, 14.7317946, "120"},
+              {250, 12345.6, 14.7317946, "120"}, {0, 0, 13.1234, "59"},
+              {0, 0, 13.7536, "61"},             {0, 0, 15.4798, "63"}};
+  const std::pair<const char*, const char*> units[] = {{"Cfh", "Psi (Abs)"},   {"Cfd", "Psi (Abs)"},
+                                                       {"Mcfd", "Psi (Abs)"},  {"MMcfh", "Psi (Abs)"},
+                                                       {"Cfh", "kPa (Abs)"},   {"Cfh", "Bar (Abs)"},
+                                                       {"Mcfd", "mBar (Abs)"}, {"Cfh", "MPa (Abs)"}};
+  Gas_Record gas = test::Sample_Gas();
+  gas.Patm_Method = 11;
+  for (const Row& row : rows) {
     std::map<int, double> in_cfh;
-    for (const char* unit : {"Cfh", "Cfd", "Mcfd", "MMcfh"}) {
-      SCOPED_TRACE(std::to_string(most) + " Cfh in " + unit);
+    for (const auto& [unit, atm_unit] : units) {
+      SCOPED_TRACE(std::to_string(row.most) + " Cfh in " + unit + " at " + std::to_string(row.atmosphere) +
+                   " psia in " + atm_unit);
       const double factor = Get_Unit_Factor("QUS", unit);
       Calc_Snapshot s = Sample_Snapshot(1);
+      Set(s, dual_rlf::Max_Inlet_Pressure, row.supply);
+      const double least = row.least > 0 ? row.least : s.Value(dual_rlf::Min_Flow);
+      const double most = row.most > 0 ? row.most : s.Value(dual_rlf::Max_Flow);
       s.Set_Text(Role::UNIT_LST, dual_rlf::Min_Flow, unit);
+      char text[40];
       for (const auto& [dat, cfh] : {std::pair{int(dual_rlf::Min_Flow), least}, std::pair{int(dual_rlf::Max_Flow), most}}) {
-        char text[40];
         std::snprintf(text, sizeof text, "%.10g", cfh / factor);
         Set(s, dat, text);
       }
+      s.Set_Text(Role::UNIT_LST, dual_rlf::Elevation, atm_unit);
+      std::snprintf(text, sizeof text, "%.10g", row.atmosphere / Get_Unit_Factor("PUS", atm_unit));
+      Set(s, dual_rlf::Elevation, text);
       Scripted_Dialogue dialogue;
-      const Station_Run run = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
+      const Station_Run run = Run_Dual_Relief(s, gas, dialogue);
       ASSERT_TRUE(run.Done()) << run.message;
       for (const Result_Text& r : run.results) {
         if (r.control.role != Role::DAT || r.text.find(std::string(" ") + unit) == std::string::npos) continue;
         const double cfh = Text_To_Value(r.text) * factor;
-        if (std::string(unit) == "Cfh") {
+        if (!in_cfh.contains(r.control.index)) {
           in_cfh[r.control.index] = cfh;
           continue;
         }
-        ASSERT_TRUE(in_cfh.contains(r.control.index)) << r.control.index;
         // Within half the last decimal of each box, in Cfh.
         EXPECT_NEAR(cfh, in_cfh[r.control.index], 0.0005 * factor + 0.0005) << "DAT " << r.control.index << " " << r.text;
       }
