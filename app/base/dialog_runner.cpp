@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/base/app_context.h"
 
@@ -95,6 +97,36 @@ class Show_Placer : public QObject {
 }  // namespace
 
 namespace {
+// The window manager's border and title bar around a top-level window, as far as they can be
+// read: while it frames a window, the frame reads as an empty rectangle at the window's corner,
+// and a window not framed yet has none.
+QMargins Frame_Margins(const QWidget& window) {
+  QMargins m;
+  if (const QWindow* handle = window.windowHandle()) {
+    // Asked of the window system, which may know the frame before the window's own
+    // rectangle has been told of it.
+    m = handle->frameMargins();
+  } else {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    m = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom());
+  }
+  const auto sane = [](int side) { return side >= 0 && side <= 64; };
+  if (sane(m.left()) && sane(m.top()) && sane(m.right()) && sane(m.bottom())) return m;
+  return {};
+}
+
+// The window's rectangle with its frame; a frame that cannot be read yet is taken to be the
+// main window's, which the same window manager drew.
+QRect Framed(const QWidget& window) {
+  QMargins m = Frame_Margins(window);
+  if (m.isNull())
+    if (const QWidget* main = Main_Window_Widget(); main && main != &window && main->isVisible())
+      m = Frame_Margins(*main);
+  return window.geometry().marginsAdded(m);
+}
+
 class Centre_Keeper : public QObject {
  public:
   explicit Centre_Keeper(QWidget* window) : QObject(window), window_(window) {
@@ -107,10 +139,32 @@ class Centre_Keeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (watched == window_ && type == QEvent::Show) {
+      placed_.clear();
+      corrections_ = 0;
       Place();
     } else if (watched == main_ && (type == QEvent::Resize || type == QEvent::Move) && window_->isVisible() &&
                Where_Placed()) {
       Place();
+    } else if (watched == window_ && window_->isVisible() && !placed_.empty() && corrections_ < 8) {
+      // The window system reports a window's rectangle late: a report of a size a fixed window
+      // cannot have, or of a place it stood at before, is an old one, and the window is put back
+      // where it belongs; a few times only, should a window manager insist.
+      if (type == QEvent::Resize && window_->minimumSize() == window_->maximumSize() &&
+          window_->size() != window_->minimumSize()) {
+        ++corrections_;
+        window_->resize(window_->minimumSize());
+        Place();
+      } else if (type == QEvent::Move && !Where_Placed() && Placed_Before()) {
+        ++corrections_;
+        Place();
+      } else if ((type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint) && Where_Placed() &&
+                 Frame_Margins(*window_) != framed_by_) {
+        // Framed now by other measures than it was placed by (told by a move, or only when it
+        // is drawn or taken by the keyboard where the frame went round it where it stood):
+        // centred again by its own frame.
+        ++corrections_;
+        Place();
+      }
     }
     return false;
   }
@@ -118,20 +172,24 @@ class Centre_Keeper : public QObject {
  private:
   void Place() {
     Centre_On_Main_Window(window_);
-    placed_ = window_->geometry().center();
+    placed_.push_back(window_->geometry().center());
+    framed_by_ = Frame_Margins(*window_);
   }
-  // Still where it was put: a window manager that frames the window after it was placed shifts
-  // it by its border and title bar, which is no move of the user's. The window's own rectangle
-  // tells it, not its frame's, which reads as an empty rectangle at the window's corner while
-  // the window manager frames it (the main window's maximizing comes just then, and the notice
-  // stayed centred on the main window's design size).
-  bool Where_Placed() const {
+  // Still where it was last put: a window manager that frames the window after it was placed
+  // shifts it by its border and title bar, which is no move of the user's.
+  bool Where_Placed() const { return Near(placed_.empty() ? QPoint() : placed_.back()); }
+  bool Placed_Before() const {
+    return std::any_of(placed_.begin(), placed_.end() - 1, [this](const QPoint& p) { return Near(p); });
+  }
+  bool Near(const QPoint& centre) const {
     const int slack = 48;
-    return (window_->geometry().center() - placed_).manhattanLength() <= slack;
+    return (window_->geometry().center() - centre).manhattanLength() <= slack;
   }
   QWidget* window_;
   QPointer<QWidget> main_;
-  QPoint placed_;
+  std::vector<QPoint> placed_;
+  QMargins framed_by_;
+  int corrections_ = 0;
 };
 }  // namespace
 
@@ -148,10 +206,11 @@ void Centre_On_Main_Window(QWidget* window) {
   QWidget* main = Main_Window_Widget();
   QRect around;
   if (main && !main->isMinimized())
-    around = main->frameGeometry();
+    around = Framed(*main);
   else if (QScreen* s = QGuiApplication::primaryScreen())
     around = s->availableGeometry();
-  const QSize size = window->frameGeometry().size();
+  // Placed by its frame, as a window's move places it.
+  const QSize size = Framed(*window).size();
   window->move(around.center().x() - size.width() / 2, around.center().y() - size.height() / 2);
 }
 

@@ -55,7 +55,8 @@ void Centre_On_Main_Window(QWidget* window);
 // Centres a window on the main window each time it is shown, and again while it stays where it
 // was put and the main window moves or is resized: a window manager maximizes the main window
 // only after the start-up notice has been centred on its design size. A window the user moved
-// stays where the user put it.
+// stays where the user put it; one the window system reports late at a place it was put
+// before, or a fixed window at another size, is put back.
 void Keep_Centred_On_Main_Window(QWidget* window);
 
 }  // namespace kx

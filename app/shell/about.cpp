@@ -77,6 +77,9 @@ Show_Copyright::Show_Copyright(QWidget* parent) : QDialog(parent) {
   layout->addWidget(picture, 0, Qt::AlignHCenter);
   layout->addWidget(revision, 0, Qt::AlignHCenter);
   layout->addWidget(button, 0, Qt::AlignHCenter);
+  // The notice is not resized: its size is its contents', whatever size the window system
+  // reports it at on its way to the screen.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   Place_Shell_Form(this, 46);
   Keep_Centred_On_Main_Window(this);
 }

@@ -444,13 +444,19 @@ TEST_F(ShellDialogs, TheStartUpNoticeStaysCentredWhileTheMainWindowIsFramedAndMa
     Show_Copyright notice;
     notice.show();
     QCoreApplication::processEvents();
+    const QPoint first = notice.pos();
     // The frame's border and title bar put the notice a few pixels off where it was placed.
     notice.move(notice.pos() + QPoint(1, 19));
     QCoreApplication::processEvents();
     main.setGeometry(0, 0, 1600, 1000);
     QCoreApplication::processEvents();
-    const QPoint offset = notice.frameGeometry().center() - main.frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+    const auto off_centre = [&] { return (notice.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(); };
+    EXPECT_LE(off_centre(), 2);
+    // The window system's late report of where the notice stood before the maximizing puts it
+    // there again: it goes back to the centre.
+    notice.move(first);
+    QCoreApplication::processEvents();
+    EXPECT_LE(off_centre(), 2);
     notice.move(20, 30);
     main.setGeometry(10, 10, 1400, 900);
     QCoreApplication::processEvents();
