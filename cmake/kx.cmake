@@ -123,13 +123,16 @@ endfunction()
 # (With the precompiled headers, GCC 12 at -O1 already sees std::string copies run past their
 # buffers, -Warray-bounds, in several test files that compile clean without them.) Unoptimised
 # code cannot be fortified, so the release build's _FORTIFY_SOURCE is taken back for it, and
-# the tests are never shipped, so it goes without the release build's line tables.
+# the tests are never shipped, so it goes without the release build's line tables and the
+# guards it builds into the program's code (the stack protector, the stack clash and
+# control-flow protection), which cost a test program's build a twenty-fifth of its time.
 # Each such object records its flags in the binary it is linked into (.GCC.command.line), so
 # that a program which must hold none of it, a benchmark, can be checked for it
 # (cmake/shipped_code.cmake): the linker keeps one copy of an inline function that several
 # objects compiled, the first it meets, and an engine calls the unoptimised one where a test
 # object came first.
-set(KX_TEST_OPTIMIZE -O0 -g0 -U_FORTIFY_SOURCE -frecord-gcc-switches)
+set(KX_TEST_OPTIMIZE -O0 -g0 -U_FORTIFY_SOURCE -fno-stack-protector -fno-stack-clash-protection -fcf-protection=none
+    -frecord-gcc-switches)
 
 # kx_gtest_runs(target label [ENVIRONMENT vars...]): the target's tests as ctest runs them.
 # A test process costs about 0.08 s of start-up (Qt, the tables, the catalogue), more than most
