@@ -125,7 +125,7 @@ endfunction()
 # code cannot be fortified, so the release build's _FORTIFY_SOURCE is taken back for it, and
 # the tests are never shipped, so it goes without the release build's line tables and the
 # guards it builds into the program's code (the stack protector, the stack clash and
-# control-flow protection), which cost a test program's build a twenty-fifth of its time.
+# control-flow protection), which cost a test program's build a thirtieth of its time.
 # Each such object records its flags in the binary it is linked into (.GCC.command.line), so
 # that a program which must hold none of it, a benchmark, can be checked for it
 # (cmake/shipped_code.cmake): the linker keeps one copy of an inline function that several
